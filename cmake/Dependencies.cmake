@@ -1,0 +1,30 @@
+# Third-party libraries, each as the target PkgConfig::<Name>. Their packages are listed in Tools/packages.txt.
+
+find_package(PkgConfig REQUIRED)
+
+function(tarvo_dependency name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+endfunction()
+
+tarvo_dependency(Crypto libcrypto)
+tarvo_dependency(Curl libcurl)
+tarvo_dependency(Expat expat)
+tarvo_dependency(FreeType freetype2)
+tarvo_dependency(FriBidi fribidi)
+tarvo_dependency(GLES glesv2)
+tarvo_dependency(HarfBuzz harfbuzz)
+tarvo_dependency(HttpLib cpp-httplib)
+tarvo_dependency(OpenAL openal)
+tarvo_dependency(PCRE2 libpcre2-8)
+tarvo_dependency(SDL2 sdl2)
+tarvo_dependency(SDL2Image SDL2_image)
+tarvo_dependency(Secret libsecret-1)
+tarvo_dependency(SndFile sndfile)
+tarvo_dependency(SQLite sqlite3)
+tarvo_dependency(Yaml yaml-0.1)
+tarvo_dependency(ZLib zlib)
+
+find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
+
+# Debian's own interpreter: another python3 on the path would not see the packaged modules.
+set(TARVO_PYTHON /usr/bin/python3 -B)
