@@ -36,20 +36,21 @@ add_link_options(-fuse-ld=mold -pthread ${instrumentation})
 # With relative paths, every checkout on a machine shares one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${PROJECT_SOURCE_DIR} hash_dir=false depend_mode=true
-        sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
-# Builds the precompiled header of one kind of code. The header is piped in, which keeps the checkout's path out of
-# the result; CMake's own precompiled headers would give every checkout cache entries of its own.
+# Builds the precompiled header of one kind of code. Piping the text in, from the root directory, keeps the checkout's
+# path out of the result; CMake's own precompiled headers would give every checkout cache entries of its own.
 function(tarvo_precompile kind)
     list(TRANSFORM ARGN PREPEND ${PROJECT_SOURCE_DIR}/cmake/ OUTPUT_VARIABLE headers)
     add_custom_command(
         OUTPUT ${CMAKE_BINARY_DIR}/${kind}.pch
         COMMAND cat ${headers} | ${CMAKE_CXX_COMPILER} -std=c++20 ${TARVO_COMPILE_OPTIONS} ${TARVO_OPTIMISATION_${kind}}
-                -fpch-instantiate-templates -Xclang -fno-pch-timestamp -x c++-header - -o ${kind}.pch
+                -fpch-instantiate-templates -Xclang -fno-pch-timestamp -x c++-header -
+                -o ${CMAKE_BINARY_DIR}/${kind}.pch
         DEPENDS ${headers} ${CMAKE_CXX_COMPILER}
-        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+        WORKING_DIRECTORY /
         COMMENT "Precompiling the ${kind} headers")
     add_custom_target(Precompiled_${kind} DEPENDS ${CMAKE_BINARY_DIR}/${kind}.pch)
 endfunction()
