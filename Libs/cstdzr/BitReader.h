@@ -8,7 +8,10 @@ class BinaryIStream;
 class BitReader
 {
 public:
-    explicit BitReader(BinaryIStream& stream) : stream_(stream) {}
+    explicit BitReader(BinaryIStream& stream)
+        : stream_(stream)
+    {
+    }
 
     int get(int nBits);
 

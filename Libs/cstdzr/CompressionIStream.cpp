@@ -3,7 +3,8 @@
 #include "Libs/cstdzr/BinaryIStream.h"
 #include "Libs/cstdzr/Debug.h"
 
-CompressionIStream::CompressionIStream(BinaryIStream& stream) : pStream_(&stream)
+CompressionIStream::CompressionIStream(BinaryIStream& stream)
+    : pStream_(&stream)
 {
     uint8_t type = COMPRESSION_NONE;
     stream >> type;

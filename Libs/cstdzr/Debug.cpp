@@ -12,8 +12,9 @@ constexpr const char* DEVELOPMENT_NOTICE =
     "Please investigate potential misuses of the engine at the time of the failure.\n";
 } // namespace
 
-DebugMessageHelper::DebugMessageHelper(int componentPriority, int messagePriority) :
-    componentPriority_(componentPriority), messagePriority_(messagePriority)
+DebugMessageHelper::DebugMessageHelper(int componentPriority, int messagePriority)
+    : componentPriority_(componentPriority)
+    , messagePriority_(messagePriority)
 {
 }
 

@@ -36,11 +36,11 @@ std::string zr_vformat(const char* format, va_list args);
 /// Execution goes on after a failed assertion, so each needs a safe path behind it. ZR_VERIFY yields the
 /// expression's truth for that purpose: `if (!ZR_VERIFY(handler)) { return; }`
 #define ZR_VERIFY(expression) (static_cast<bool>(expression) || zr_assertionFailed(#expression, __FILE__, __LINE__))
-#define ZR_VERIFY_DEV(expression) \
+#define ZR_VERIFY_DEV(expression)                                                                                      \
     (static_cast<bool>(expression) || zr_devAssertionFailed(#expression, __FILE__, __LINE__))
-#define ZR_ASSERT(expression) \
+#define ZR_ASSERT(expression)                                                                                          \
     static_cast<void>(static_cast<bool>(expression) || zr_assertionFailed(#expression, __FILE__, __LINE__))
-#define ZR_ASSERT_DEV(expression) \
+#define ZR_ASSERT_DEV(expression)                                                                                      \
     static_cast<void>(static_cast<bool>(expression) || zr_devAssertionFailed(#expression, __FILE__, __LINE__))
 
 #define ZR_CRITICAL(...) DebugMessageHelper().criticalMessage(__VA_ARGS__)

@@ -5,8 +5,8 @@
 
 const char* messagePrefix(int priority)
 {
-    static constexpr const char* PREFIXES[] = {"TRACE: ",   "DEBUG: ", "INFO: ",     "NOTICE: ",
-                                               "WARNING: ", "ERROR: ", "CRITICAL: ", "HACK: "};
+    static constexpr const char* PREFIXES[] = {
+        "TRACE: ", "DEBUG: ", "INFO: ", "NOTICE: ", "WARNING: ", "ERROR: ", "CRITICAL: ", "HACK: "};
     return priority >= 0 && priority < std::ssize(PREFIXES) ? PREFIXES[priority] : "";
 }
 

@@ -7,7 +7,8 @@ struct MD5::MD5Data
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context{EVP_MD_CTX_new(), EVP_MD_CTX_free};
 };
 
-MD5::MD5() : pData_(std::make_unique<MD5Data>())
+MD5::MD5()
+    : pData_(std::make_unique<MD5Data>())
 {
     EVP_DigestInit_ex(pData_->context.get(), EVP_md5(), nullptr);
 }

@@ -8,12 +8,16 @@
 class MemoryIStream : public BinaryIStream
 {
 public:
-    MemoryIStream(const void* pData, int length) :
-        pCurr_(pData ? static_cast<const char*>(pData) : ""), pEnd_(pCurr_ + (pData && length > 0 ? length : 0))
+    MemoryIStream(const void* pData, int length)
+        : pCurr_(pData ? static_cast<const char*>(pData) : "")
+        , pEnd_(pCurr_ + (pData && length > 0 ? length : 0))
     {
     }
 
-    explicit MemoryIStream(std::string_view bytes) : MemoryIStream(bytes.data(), static_cast<int>(bytes.size())) {}
+    explicit MemoryIStream(std::string_view bytes)
+        : MemoryIStream(bytes.data(), static_cast<int>(bytes.size()))
+    {
+    }
 
     const void* retrieve(int nBytes) override;
     int remainingLength() const override { return static_cast<int>(pEnd_ - pCurr_); }

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <utility>
 
-MemoryOStream::MemoryOStream(int initialCapacity) : buffer_(std::max(initialCapacity, 1))
+MemoryOStream::MemoryOStream(int initialCapacity)
+    : buffer_(std::max(initialCapacity, 1))
 {
 }
 

@@ -4,9 +4,7 @@
 namespace NQConcurrency
 {
 
-inline void NoOp()
-{
-}
+inline void NoOp() {}
 
 inline void (*pMainThreadIdleStartFunc)() = NoOp;
 inline void (*pMainThreadIdleEndFunc)() = NoOp;

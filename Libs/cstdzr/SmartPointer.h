@@ -14,7 +14,8 @@ class SmartPointer
 public:
     SmartPointer() = default;
 
-    SmartPointer(T* object) : object_(object)
+    SmartPointer(T* object)
+        : object_(object)
     {
         if (object_)
         {
@@ -22,12 +23,19 @@ public:
         }
     }
 
-    SmartPointer(const SmartPointer& other) : SmartPointer(other.object_) {}
-    SmartPointer(SmartPointer&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+    SmartPointer(const SmartPointer& other)
+        : SmartPointer(other.object_)
+    {
+    }
+    SmartPointer(SmartPointer&& other) noexcept
+        : object_(std::exchange(other.object_, nullptr))
+    {
+    }
 
     template <class U>
         requires std::convertible_to<U*, T*>
-    SmartPointer(const SmartPointer<U>& other) : SmartPointer(other.get())
+    SmartPointer(const SmartPointer<U>& other)
+        : SmartPointer(other.get())
     {
     }
 

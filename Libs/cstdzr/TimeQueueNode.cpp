@@ -3,8 +3,11 @@
 #include "Libs/cstdzr/TimeQueue.h"
 #include "Libs/cstdzr/TimerHandler.h"
 
-TimeQueueNode::TimeQueueNode(TimeStamp time, TimeStamp interval, TimerHandler& handler, void* arg) :
-    pHandler_(&handler), arg_(arg), time_(time), interval_(interval)
+TimeQueueNode::TimeQueueNode(TimeStamp time, TimeStamp interval, TimerHandler& handler, void* arg)
+    : pHandler_(&handler)
+    , arg_(arg)
+    , time_(time)
+    , interval_(interval)
 {
     handler.incTimerRegisterCount();
 }

@@ -9,7 +9,10 @@ class TimerHandle
 {
 public:
     TimerHandle() = default;
-    explicit TimerHandle(TimeQueueNode* pNode) : pNode_(pNode) {}
+    explicit TimerHandle(TimeQueueNode* pNode)
+        : pNode_(pNode)
+    {
+    }
 
     void cancel()
     {

@@ -28,7 +28,8 @@ TimeStamp timestamp()
     return bootTime + readClock(CLOCK_BOOTTIME);
 }
 
-ManualClock::ManualClock() : ManualClock(timestamp())
+ManualClock::ManualClock()
+    : ManualClock(timestamp())
 {
 }
 
