@@ -1,0 +1,513 @@
+#include "Libs/pickle/PickleMachine.h"
+
+#include "Libs/pickle/BigInt.h"
+#include "Libs/pickle/TextLiterals.h"
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
+namespace OC
+{
+namespace
+{
+
+constexpr uint32_t kHighestProtocol = 2;
+
+// Values are copied, compared and destroyed recursively, so their depth is bounded where they enter.
+constexpr int kMaxDepth = 100;
+
+// A few bytes can fetch a memoised container again and again, doubling it each time. Honest pickles copy about one
+// value for every two bytes of input; this allows several times that.
+constexpr size_t kCopyBudgetBase = 4 << 20;
+constexpr size_t kCopyBudgetPerInputByte = 128;
+
+// Pickles may number their memos from 1, or keep the numbers of an unoptimised original.
+constexpr size_t kMemoSlack = 256;
+
+// Printing a big integer takes quadratic time.
+constexpr size_t kMaxBigIntBytes = 1024;
+
+[[noreturn]] void fail(const std::string& reason)
+{
+    throw std::runtime_error("bad pickle: " + reason);
+}
+
+int checkedDepth(int depth)
+{
+    if (depth > kMaxDepth)
+    {
+        fail("nested too deeply");
+    }
+    return depth;
+}
+
+std::string_view checkedBigInt(std::string_view digits)
+{
+    if (digits.size() > kMaxBigIntBytes)
+    {
+        fail("integer too long");
+    }
+    return digits;
+}
+
+/// Protocol 0 writes True and False as integers with a leading zero, and ends long integers with an L.
+Val parseInteger(std::string_view line)
+{
+    if (line == "00" || line == "01")
+    {
+        return line == "01";
+    }
+    line.remove_suffix(line.ends_with('L') ? 1 : 0);
+    return BigInt::fromDecimal(checkedBigInt(line));
+}
+
+Val emptySequence(Val::Kind kind)
+{
+    return kind == Val::Kind::Tup ? Val(Tup()) : kind == Val::Kind::Arr ? Val(Arr()) : Val(NumericArray());
+}
+
+} // namespace
+
+PickleMachine::PickleMachine(std::string_view bytes, const PickleLoader::Factories& factories, const Val& environment)
+    : input_(bytes)
+    , factories_(factories)
+    , environment_(environment)
+    , memoLimit_(bytes.size() + kMemoSlack)
+    , copyBudget_(kCopyBudgetBase + bytes.size() * kCopyBudgetPerInputByte)
+{
+}
+
+Val PickleMachine::run()
+{
+    for (;;)
+    {
+        const auto opcode = static_cast<Opcode>(readBytes(1)[0]);
+        if (opcode == Opcode::Stop)
+        {
+            return std::move(stack_[topSlots(1)].value);
+        }
+        execute(opcode);
+    }
+}
+
+inline void PickleMachine::execute(Opcode opcode)
+{
+    switch (opcode)
+    {
+    case Opcode::Proto:
+        if (readUnsigned(1) > kHighestProtocol)
+        {
+            fail("unsupported protocol");
+        }
+        break;
+
+    case Opcode::None:
+        stack_.emplace_back(Val());
+        break;
+    case Opcode::NewTrue:
+    case Opcode::NewFalse:
+        stack_.emplace_back(opcode == Opcode::NewTrue);
+        break;
+    case Opcode::BinInt1:
+        stack_.emplace_back(readUnsigned(1));
+        break;
+    case Opcode::BinInt2:
+        stack_.emplace_back(readUnsigned(2));
+        break;
+    case Opcode::BinInt:
+        stack_.emplace_back(static_cast<int32_t>(readUnsigned(4)));
+        break;
+    case Opcode::Long1:
+    case Opcode::Long4:
+        stack_.emplace_back(BigInt::fromBytes(checkedBigInt(readBytes(readUnsigned(opcode == Opcode::Long1 ? 1 : 4)))));
+        break;
+    case Opcode::Int:
+    case Opcode::Long:
+        stack_.emplace_back(parseInteger(readLine()));
+        break;
+    case Opcode::BinFloat:
+        stack_.emplace_back(readBigEndianReal());
+        break;
+    case Opcode::Float:
+        stack_.emplace_back(parseRealLiteral(readLine()));
+        break;
+    case Opcode::ShortBinString:
+        stack_.emplace_back(readBytes(readUnsigned(1)));
+        break;
+    case Opcode::BinString:
+    case Opcode::BinUnicode:
+        stack_.emplace_back(readBytes(readUnsigned(4)));
+        break;
+    case Opcode::String:
+        stack_.emplace_back(parseStringLiteral(readLine()));
+        break;
+    case Opcode::Unicode:
+        stack_.emplace_back(parseUnicodeLiteral(readLine()));
+        break;
+
+    case Opcode::EmptyTuple:
+        stack_.emplace_back(Tup(), 1);
+        break;
+    case Opcode::Tuple1:
+    case Opcode::Tuple2:
+    case Opcode::Tuple3:
+        buildSequence(Tup(), topSlots(static_cast<size_t>(opcode) - static_cast<size_t>(Opcode::Tuple1) + 1));
+        break;
+    case Opcode::Tuple:
+        buildSequence(Tup(), popMark());
+        break;
+    case Opcode::EmptyList:
+        stack_.emplace_back(Arr(), 1);
+        break;
+    case Opcode::List:
+        buildSequence(Arr(), popMark());
+        break;
+    case Opcode::Append:
+        appendToList(topSlots(1));
+        break;
+    case Opcode::Appends:
+        appendToList(popMark());
+        break;
+    case Opcode::EmptyDict:
+        stack_.emplace_back(Tab(), 1);
+        break;
+    case Opcode::Dict:
+        buildDictionary(popMark());
+        break;
+    case Opcode::SetItem:
+        addToDictionary(topSlots(2));
+        break;
+    case Opcode::SetItems:
+        addToDictionary(popMark());
+        break;
+
+    case Opcode::Mark:
+        marks_.push_back(stack_.size());
+        break;
+    case Opcode::Pop:
+        discardFrom(stack_.size() == floor() ? popMark() : topSlots(1));
+        break;
+    case Opcode::PopMark:
+        discardFrom(popMark());
+        break;
+    case Opcode::Dup:
+        pushCopy(describeTop());
+        break;
+
+    case Opcode::BinPut:
+        remember(readUnsigned(1));
+        break;
+    case Opcode::LongBinPut:
+        remember(readUnsigned(4));
+        break;
+    case Opcode::Put:
+        remember(parseInteger(readLine()).as<size_t>());
+        break;
+    case Opcode::BinGet:
+        recall(readUnsigned(1));
+        break;
+    case Opcode::LongBinGet:
+        recall(readUnsigned(4));
+        break;
+    case Opcode::Get:
+        recall(parseInteger(readLine()).as<size_t>());
+        break;
+
+    case Opcode::Global:
+        pushGlobal();
+        break;
+    case Opcode::Reduce:
+        reduce();
+        break;
+
+    default:
+        fail("unsupported opcode " + std::to_string(static_cast<int>(opcode)));
+    }
+}
+
+inline std::string_view PickleMachine::readBytes(size_t count)
+{
+    if (count > input_.size())
+    {
+        fail("truncated");
+    }
+    const std::string_view bytes(input_.data(), count);
+    input_.remove_prefix(count);
+    return bytes;
+}
+
+std::string_view PickleMachine::readLine()
+{
+    const std::string_view line = readBytes(input_.find('\n'));
+    input_.remove_prefix(1);
+    return line;
+}
+
+inline uint32_t PickleMachine::readUnsigned(size_t width)
+{
+    const std::string_view bytes = readBytes(width);
+    uint32_t value = 0;
+    for (size_t i = 0; i < width; ++i)
+    {
+        value |= uint32_t{static_cast<uint8_t>(bytes[i])} << (8 * i);
+    }
+    return value;
+}
+
+double PickleMachine::readBigEndianReal()
+{
+    uint64_t bits = 0;
+    for (const unsigned char byte : readBytes(sizeof(bits)))
+    {
+        bits = bits << 8 | byte;
+    }
+    return std::bit_cast<double>(bits);
+}
+
+/// Returns the position of the first of the topmost slots.
+inline size_t PickleMachine::topSlots(size_t count) const
+{
+    if (stack_.size() - floor() < count)
+    {
+        fail("stack underflow");
+    }
+    return stack_.size() - count;
+}
+
+size_t PickleMachine::popMark()
+{
+    if (marks_.empty())
+    {
+        fail("no mark");
+    }
+    const size_t first = marks_.back();
+    marks_.pop_back();
+    return first;
+}
+
+void PickleMachine::discardFrom(size_t first)
+{
+    for (; stack_.size() > first; stack_.pop_back())
+    {
+        keepAlive(stack_.back().value);
+    }
+}
+
+void PickleMachine::keepAlive(Val& value)
+{
+    if (value.isContainer())
+    {
+        discarded_.push_back(std::move(value));
+    }
+}
+
+void PickleMachine::buildSequence(Val&& empty, size_t first)
+{
+    Slot sequence(std::move(empty), 1);
+    moveElements(first, sequence);
+    stack_.push_back(std::move(sequence));
+}
+
+void PickleMachine::buildDictionary(size_t first)
+{
+    Slot dictionary(Tab(), 1);
+    moveEntries(first, dictionary);
+    stack_.push_back(std::move(dictionary));
+}
+
+void PickleMachine::appendToList(size_t first)
+{
+    Slot& list = containerBelow(first);
+    if (!list.value.isList())
+    {
+        fail("appending to something that is no list");
+    }
+    moveElements(first, list);
+}
+
+void PickleMachine::addToDictionary(size_t first)
+{
+    moveEntries(first, containerBelow(first));
+}
+
+PickleMachine::Slot& PickleMachine::containerBelow(size_t first)
+{
+    if (first <= floor())
+    {
+        fail("stack underflow");
+    }
+    return stack_[first - 1];
+}
+
+void PickleMachine::moveElements(size_t first, Slot& container)
+{
+    Sequence& sequence = container.value.sequence();
+    if (sequence.entries() == 0)
+    {
+        sequence.reserve(stack_.size() - first);
+    }
+    for (size_t i = first; i < stack_.size(); ++i)
+    {
+        container.depth = checkedDepth(std::max(container.depth, stack_[i].depth + 1));
+        sequence.append(std::move(stack_[i].value));
+    }
+    stack_.erase(stack_.begin() + first, stack_.end());
+}
+
+void PickleMachine::moveEntries(size_t first, Slot& container)
+{
+    if ((stack_.size() - first) % 2 != 0)
+    {
+        fail("a key without a value");
+    }
+
+    Tab& dictionary = container.value.tab();
+    for (size_t i = first; i < stack_.size(); i += 2)
+    {
+        Slot& key = stack_[i];
+        Slot& value = stack_[i + 1];
+        container.depth = checkedDepth(std::max({container.depth, key.depth + 1, value.depth + 1}));
+        if (Val* existing = dictionary.tryInsert(std::move(key.value), std::move(value.value)))
+        {
+            keepAlive(key.value);
+            keepAlive(*existing);
+            *existing = std::move(value.value);
+        }
+    }
+    stack_.erase(stack_.begin() + first, stack_.end());
+}
+
+void PickleMachine::pushGlobal()
+{
+    std::string name = std::string(readLine()) + '\n';
+    name += std::string(readLine()) + '\n';
+    if (!factories_.contains(name))
+    {
+        constexpr size_t kLongestNameShown = 80;
+        fail("unknown global " + Val(name.substr(0, kLongestNameShown)).repr());
+    }
+    stack_.emplace_back(std::move(name), 0, true);
+}
+
+void PickleMachine::reduce()
+{
+    const size_t first = topSlots(2);
+    const Slot& global = stack_[first];
+    const Val& arguments = stack_[first + 1].value;
+    if (!global.isGlobal || !arguments.isTuple())
+    {
+        fail("a call needs a global and a tuple");
+    }
+
+    Val result;
+    factories_.at(global.value.string())(global.value.string(), arguments, environment_, result);
+    const int depth = checkedDepth(chargeForCopy(result));
+    discardFrom(first);
+    stack_.emplace_back(std::move(result), depth);
+}
+
+PickleMachine::Memo PickleMachine::describeTop()
+{
+    const Slot& top = stack_[topSlots(1)];
+    Memo memo{};
+    memo.isSet = true;
+    memo.isGlobal = top.isGlobal;
+    memo.kind = top.value.kind();
+    if (top.value.isDictionary())
+    {
+        memo.tab = &top.value.tab();
+    }
+    else if (top.value.isSequence())
+    {
+        memo.sequence = &top.value.sequence();
+    }
+    else
+    {
+        chargeForCopy(top.value);
+        memo.scalar = memoScalars_.size();
+        memoScalars_.push_back(top.value);
+    }
+    return memo;
+}
+
+void PickleMachine::remember(size_t index)
+{
+    if (index > memoLimit_)
+    {
+        fail("memo number out of range");
+    }
+    if (index >= memos_.size())
+    {
+        memos_.resize(std::max(index + 1, memos_.size() * 2));
+    }
+    memos_[index] = describeTop();
+}
+
+void PickleMachine::recall(size_t index)
+{
+    if (index >= memos_.size() || !memos_[index].isSet)
+    {
+        fail("unknown memo");
+    }
+    pushCopy(memos_[index]);
+}
+
+void PickleMachine::pushCopy(const Memo& memo)
+{
+    Val copy;
+    if (memo.kind < Val::Kind::Tab)
+    {
+        copy = memoScalars_[memo.scalar];
+    }
+    else if (memo.kind == Val::Kind::Tab || memo.kind == Val::Kind::OTab)
+    {
+        copy = memo.kind == Val::Kind::Tab ? Val(Tab()) : Val(OTab());
+        copy.tab() = *memo.tab;
+    }
+    else
+    {
+        copy = emptySequence(memo.kind);
+        copy.sequence() = *memo.sequence;
+    }
+    const int depth = chargeForCopy(copy);
+    stack_.emplace_back(std::move(copy), depth, memo.isGlobal);
+}
+
+/// Takes the value's memory from the budget and returns its depth.
+int PickleMachine::chargeForCopy(const Val& value)
+{
+    size_t cost = sizeof(Val);
+    if (value.isString())
+    {
+        cost += value.string().size();
+    }
+    else if (value.kind() == Val::Kind::BigInt)
+    {
+        cost += value.bigInt().bytes().size();
+    }
+    if (cost > copyBudget_)
+    {
+        fail("expands too much");
+    }
+    copyBudget_ -= cost;
+
+    int depth = 0;
+    if (value.isDictionary())
+    {
+        for (const Tab::Entry& entry : value.tab())
+        {
+            depth = std::max({depth, chargeForCopy(entry.key), chargeForCopy(entry.value)});
+        }
+    }
+    else if (value.isSequence())
+    {
+        for (const Val& element : value.sequence())
+        {
+            depth = std::max(depth, chargeForCopy(element));
+        }
+    }
+    return value.isContainer() ? depth + 1 : 0;
+}
+
+} // namespace OC

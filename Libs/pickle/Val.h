@@ -1,0 +1,359 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <iosfwd>
+#include <list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+/// Python values in C++: what the game server's pickles load into.
+namespace OC
+{
+
+class Arr;
+class BigInt;
+class NumericArray;
+class OTab;
+class Sequence;
+class Tab;
+class Tup;
+
+template <typename T>
+using Array = std::vector<T>;
+
+struct Complex
+{
+    double real;
+    double imaginary;
+
+    bool operator==(const Complex&) const = default;
+};
+
+/// A dynamic value. Copies are deep. Asking a value for what its kind cannot give throws a std::exception.
+class Val
+{
+public:
+    enum class Kind : uint8_t
+    {
+        None,
+        Bool,
+        Int,  ///< Any integer that fits int64_t, whatever type it was built from.
+        UInt, ///< An integer above that range that fits uint64_t.
+        Real,
+        Complex,
+        String, ///< Bytes; text is UTF-8.
+        BigInt, ///< An integer beyond 64 bits.
+        Tab,
+        OTab,
+        Tup,
+        Arr,
+        NumericArray
+    };
+
+    struct Item;
+
+    Val() noexcept {}
+    Val(double value) noexcept;
+    Val(Complex value) noexcept;
+    Val(const char* text);
+    Val(std::string_view bytes);
+    Val(std::string bytes) noexcept;
+    Val(BigInt value);
+    Val(Tab value);
+    Val(OTab value);
+    Val(Tup value);
+    Val(Arr value);
+    Val(NumericArray value);
+
+    /// From bool, any integer or an enumeration.
+    template <typename T>
+        requires std::is_integral_v<T> || std::is_enum_v<T>
+    Val(T value) noexcept
+        : kind_(std::is_same_v<T, bool> ? Kind::Bool : Kind::Int)
+        , integer_(static_cast<int64_t>(value))
+    {
+        if (std::is_unsigned_v<T> && integer_ < 0)
+        {
+            kind_ = Kind::UInt;
+        }
+    }
+
+    Val(const Val& other);
+    Val(Val&& other) noexcept { takeFrom(other); }
+    Val& operator=(Val other) noexcept;
+
+    ~Val()
+    {
+        if (kind_ >= Kind::String)
+        {
+            destroy();
+        }
+    }
+
+    Kind kind() const { return kind_; }
+    bool isNone() const { return kind_ == Kind::None; }
+    bool isBool() const { return kind_ == Kind::Bool; }
+    bool isInteger() const { return kind_ == Kind::Int || kind_ == Kind::UInt || kind_ == Kind::BigInt; }
+    bool isReal() const { return kind_ == Kind::Real; }
+    bool isComplex() const { return kind_ == Kind::Complex; }
+    bool isNumeric() const { return isInteger() || isReal() || isComplex(); }
+    bool isString() const { return kind_ == Kind::String; }
+    bool isDictionary() const { return kind_ == Kind::Tab || kind_ == Kind::OTab; }
+    bool isTuple() const { return kind_ == Kind::Tup; }
+    bool isList() const { return kind_ == Kind::Arr; }
+    bool isSequence() const { return kind_ >= Kind::Tup; }
+    bool isContainer() const { return kind_ >= Kind::Tab; }
+
+    /// Converts to bool (Python's truth value), any integer or enumeration, float, double or std::string.
+    /// Scalars never fail: None is 0 and "None", reals truncate, integers keep their low bits, and a string gives its
+    /// leading number. A container throws when asked for a number.
+    template <typename T>
+    T as() const
+    {
+        if constexpr (std::is_same_v<T, bool>)
+        {
+            return isTrue();
+        }
+        else if constexpr (std::is_same_v<T, std::string>)
+        {
+            return toText();
+        }
+        else if constexpr (std::is_floating_point_v<T>)
+        {
+            return static_cast<T>(toReal());
+        }
+        else
+        {
+            return static_cast<T>(toInteger());
+        }
+    }
+
+    /// The converted values() of a container.
+    template <typename T>
+    std::vector<T> asVector() const
+    {
+        std::vector<T> result;
+        for (const Val& value : values())
+        {
+            result.push_back(value.as<T>());
+        }
+        return result;
+    }
+
+    // The stored object itself. Each throws for any other kind.
+    const std::string& string() const;
+    Complex complex() const;
+    const BigInt& bigInt() const;
+    const Tab& tab() const;
+    Tab& tab();
+    const Sequence& sequence() const;
+    Sequence& sequence();
+
+    /// The size of a container; throws for a scalar.
+    size_t entries() const;
+
+    /// The entry of a dictionary, or null when it is absent or this is no dictionary. Never throws.
+    const Val* find(const Val& key) const;
+    Val* find(const Val& key);
+    bool contains(const Val& key) const { return find(key) != nullptr; }
+
+    /// The entry of a dictionary, or None (or the fallback) when it is absent. Throws when this is no dictionary.
+    const Val& get(const Val& key) const;
+    Val get(const Val& key, Val fallback) const;
+
+    /// The entry of a dictionary by key, or of a sequence by position. Throws when there is none.
+    const Val& at(const Val& key) const;
+    const Val& operator[](const Val& key) const { return at(key); }
+
+    /// Like at(), but a dictionary gains a missing key, with None.
+    Val& operator[](const Val& key);
+
+    /// One walk for dictionaries, lists and tuples; a sequence is keyed "0", "1", ... Anything else is empty.
+    std::vector<Item> items() const;
+    std::vector<std::reference_wrapper<const Val>> values() const;
+
+    /// Values of different kinds are never equal: 1, 1.0, True and "1" are four keys.
+    bool operator==(const Val& other) const;
+    size_t hash() const;
+
+    /// The value as Python would list it, strings in quotes.
+    std::string repr() const;
+
+private:
+    void takeFrom(Val& other) noexcept;
+    void destroy() noexcept;
+    [[noreturn]] void throwNotA(const char* wanted) const;
+
+    bool isTrue() const;
+    int64_t toInteger() const;
+    double toReal() const;
+    std::string toText() const;
+
+    Kind kind_ = Kind::None;
+    union
+    {
+        int64_t integer_ = 0;
+        double real_;
+        Complex complex_;
+        std::string string_;
+        BigInt* bigInt_;
+        Tab* tab_;
+        Sequence* sequence_;
+    };
+};
+
+inline void Val::takeFrom(Val& other) noexcept
+{
+    kind_ = other.kind_;
+    if (kind_ == Kind::String)
+    {
+        new (&string_) std::string(std::move(other.string_));
+        other.string_.~basic_string();
+    }
+    else
+    {
+        std::memcpy(&complex_, &other.complex_, sizeof(complex_)); // the widest of the plain members
+    }
+    other.kind_ = Kind::None;
+}
+
+struct Val::Item
+{
+    Val key;
+    const Val& value;
+};
+
+extern const Val None;
+
+std::ostream& operator<<(std::ostream& stream, const Val& value);
+
+/// Turns ordered dictionaries into dictionaries, tuples into lists and big integers into strings, at every depth.
+void ConvertAllOTabTupBigIntToTabArrStr(Val& value);
+
+/// What lists, tuples and numeric arrays share.
+class Sequence
+{
+public:
+    Sequence() = default;
+    Sequence(std::initializer_list<Val> elements);
+
+    size_t entries() const { return elements_.size(); }
+    void reserve(size_t count) { elements_.reserve(count); }
+    void append(Val value) { elements_.push_back(std::move(value)); }
+
+    /// Throws std::out_of_range beyond the end.
+    const Val& operator[](size_t index) const { return elements_.at(index); }
+    Val& operator[](size_t index) { return elements_.at(index); }
+
+    std::vector<Val>::const_iterator begin() const { return elements_.begin(); }
+    std::vector<Val>::const_iterator end() const { return elements_.end(); }
+    std::vector<Val>::iterator begin() { return elements_.begin(); }
+    std::vector<Val>::iterator end() { return elements_.end(); }
+
+    bool operator==(const Sequence& other) const;
+
+private:
+    std::vector<Val> elements_;
+};
+
+/// A list.
+class Arr : public Sequence
+{
+public:
+    using Sequence::Sequence;
+
+    /// A list of the elements of any C++ container.
+    template <typename Container>
+    static Arr from(const Container& elements)
+    {
+        Arr list;
+        for (const auto& element : elements)
+        {
+            list.append(element);
+        }
+        return list;
+    }
+};
+
+/// A tuple.
+class Tup : public Sequence
+{
+public:
+    using Sequence::Sequence;
+};
+
+/// Python's array.array: numbers that are all integers or all reals.
+class NumericArray : public Sequence
+{
+public:
+    using Sequence::Sequence;
+};
+
+/// A dictionary. It iterates in insertion order, and a reference to an entry holds until that entry is removed.
+class Tab
+{
+public:
+    struct Entry
+    {
+        Entry(Val key, Val value) noexcept
+            : key(std::move(key))
+            , value(std::move(value))
+        {
+        }
+
+        const Val key;
+        Val value;
+    };
+
+    Tab();
+    Tab(std::initializer_list<Entry> entries);
+    Tab(const Tab& other);
+    Tab(Tab&& other) noexcept;
+    Tab& operator=(Tab other) noexcept;
+    ~Tab();
+
+    size_t entries() const { return entries_.size(); }
+
+    const Val* find(const Val& key) const;
+    Val* find(const Val& key);
+    bool contains(const Val& key) const { return find(key) != nullptr; }
+
+    /// The entry under the key, added as None when absent.
+    Val& operator[](Val key);
+
+    /// Adds an entry. When the key is there already, nothing is moved from and the result is that entry's value.
+    Val* tryInsert(Val&& key, Val&& value);
+
+    /// Returns whether the key was there.
+    bool remove(const Val& key);
+
+    std::list<Entry>::const_iterator begin() const { return entries_.begin(); }
+    std::list<Entry>::const_iterator end() const { return entries_.end(); }
+    std::list<Entry>::iterator begin() { return entries_.begin(); }
+    std::list<Entry>::iterator end() { return entries_.end(); }
+
+    /// The order of the entries does not matter.
+    bool operator==(const Tab& other) const;
+
+private:
+    void rebuildIndex();
+    void addToIndex(Entry& entry);
+
+    std::list<Entry> entries_;
+    std::vector<Entry*> index_; ///< Open addressing; empty while a linear search is faster.
+};
+
+/// Python's OrderedDict. It differs from Tab only in how it is pickled.
+class OTab : public Tab
+{
+public:
+    using Tab::Tab;
+};
+
+} // namespace OC
