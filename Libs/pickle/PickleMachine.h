@@ -3,8 +3,6 @@
 #include "Libs/pickle/Opcode.h"
 #include "Libs/pickle/PickleLoader.h"
 
-#include <deque>
-
 namespace OC
 {
 
@@ -86,7 +84,7 @@ private:
     std::vector<Slot> stack_;
     std::vector<size_t> marks_;
     std::vector<Memo> memos_;
-    std::deque<Val> memoScalars_;
+    std::vector<Val> memoScalars_;
     std::vector<Val> discarded_;
 };
 

@@ -3,6 +3,7 @@
 #include "Libs/pickle/BigInt.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -79,6 +80,18 @@ size_t mix(uint64_t bits)
 
 } // namespace
 
+/// A string never changes once it is in a value, so copies can share it.
+struct Val::SharedString : Pooled
+{
+    explicit SharedString(std::string&& bytes)
+        : bytes(std::move(bytes))
+    {
+    }
+
+    const std::string bytes;
+    std::atomic<uint32_t> owners = 1;
+};
+
 const Val None;
 
 Val::Val(double value) noexcept
@@ -87,9 +100,9 @@ Val::Val(double value) noexcept
 {
 }
 
-Val::Val(Complex value) noexcept
+Val::Val(Complex value)
     : kind_(Kind::Complex)
-    , complex_(value)
+    , complex_(new Complex(value))
 {
 }
 
@@ -99,14 +112,13 @@ Val::Val(const char* text)
 }
 
 Val::Val(std::string_view bytes)
-    : kind_(Kind::String)
-    , string_(bytes)
+    : Val(std::string(bytes))
 {
 }
 
-Val::Val(std::string bytes) noexcept
+Val::Val(std::string bytes)
     : kind_(Kind::String)
-    , string_(std::move(bytes))
+    , string_(new SharedString(std::move(bytes)))
 {
 }
 
@@ -156,10 +168,11 @@ Val::Val(NumericArray value)
 
 Val::Val(const Val& other)
     : kind_(other.kind_)
+    , integer_(other.integer_)
 {
     if (isString())
     {
-        new (&string_) std::string(other.string_);
+        ++string_->owners;
     }
     else if (isDictionary())
     {
@@ -173,17 +186,17 @@ Val::Val(const Val& other)
     {
         bigInt_ = new BigInt(*other.bigInt_);
     }
-    else
+    else if (isComplex())
     {
-        std::memcpy(&complex_, &other.complex_, sizeof(complex_));
+        complex_ = new Complex(*other.complex_);
     }
 }
 
 // Taking the source by value makes it safe to assign a value one of its own entries.
 Val& Val::operator=(Val other) noexcept
 {
-    destroy();
-    takeFrom(other);
+    std::swap(kind_, other.kind_);
+    std::swap(integer_, other.integer_);
     return *this;
 }
 
@@ -191,7 +204,10 @@ void Val::destroy() noexcept
 {
     if (isString())
     {
-        string_.~basic_string();
+        if (--string_->owners == 0)
+        {
+            delete string_;
+        }
     }
     else if (isDictionary())
     {
@@ -204,6 +220,10 @@ void Val::destroy() noexcept
     else if (kind_ == Kind::BigInt)
     {
         delete bigInt_;
+    }
+    else if (isComplex())
+    {
+        delete complex_;
     }
 }
 
@@ -218,7 +238,7 @@ const std::string& Val::string() const
     {
         throwNotA("a string");
     }
-    return string_;
+    return string_->bytes;
 }
 
 Complex Val::complex() const
@@ -227,7 +247,7 @@ Complex Val::complex() const
     {
         throwNotA("a complex number");
     }
-    return complex_;
+    return *complex_;
 }
 
 const BigInt& Val::bigInt() const
@@ -352,12 +372,8 @@ std::vector<std::reference_wrapper<const Val>> Val::values() const
     return result;
 }
 
-bool Val::operator==(const Val& other) const
+bool Val::equalsSameKind(const Val& other) const
 {
-    if (kind_ != other.kind_)
-    {
-        return false;
-    }
     switch (kind_)
     {
     case Kind::None:
@@ -369,9 +385,9 @@ bool Val::operator==(const Val& other) const
     case Kind::Real:
         return real_ == other.real_;
     case Kind::Complex:
-        return complex_ == other.complex_;
+        return *complex_ == *other.complex_;
     case Kind::String:
-        return string_ == other.string_;
+        return string_->bytes == other.string_->bytes;
     case Kind::BigInt:
         return *bigInt_ == *other.bigInt_;
     default:
@@ -383,7 +399,7 @@ size_t Val::hash() const
 {
     if (isString())
     {
-        return std::hash<std::string>()(string_);
+        return std::hash<std::string>()(string_->bytes);
     }
     if (isReal() || isComplex())
     {
@@ -409,9 +425,9 @@ bool Val::isTrue() const
     }
     if (isString())
     {
-        return !string_.empty();
+        return !string_->bytes.empty();
     }
-    return isComplex() ? complex_ != Complex{0, 0} : toReal() != 0;
+    return isComplex() ? *complex_ != Complex{0, 0} : toReal() != 0;
 }
 
 int64_t Val::toInteger() const
@@ -429,7 +445,7 @@ int64_t Val::toInteger() const
         return truncate(toReal());
     case Kind::String:
         // The unsigned reading covers both ranges: it wraps negative numbers.
-        return static_cast<int64_t>(std::strtoull(string_.c_str(), nullptr, 10));
+        return static_cast<int64_t>(std::strtoull(string_->bytes.c_str(), nullptr, 10));
     case Kind::BigInt:
         return static_cast<int64_t>(bigInt_->lowBits());
     default:
@@ -446,7 +462,7 @@ double Val::toReal() const
     case Kind::Real:
         return real_;
     case Kind::Complex:
-        return complex_.real;
+        return complex_->real;
     case Kind::String:
     case Kind::BigInt:
         return std::strtod(toText().c_str(), nullptr);
@@ -457,7 +473,7 @@ double Val::toReal() const
 
 std::string Val::toText() const
 {
-    return isString() ? string_ : repr();
+    return isString() ? string_->bytes : repr();
 }
 
 std::string Val::repr() const
@@ -475,9 +491,9 @@ std::string Val::repr() const
     case Kind::Real:
         return realToText(real_);
     case Kind::Complex:
-        return "complex(" + realToText(complex_.real) + ", " + realToText(complex_.imaginary) + ")";
+        return "complex(" + realToText(complex_->real) + ", " + realToText(complex_->imaginary) + ")";
     case Kind::String:
-        return quote(string_);
+        return quote(string_->bytes);
     case Kind::BigInt:
         return bigInt_->toDecimal();
     default:

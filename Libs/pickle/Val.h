@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Libs/pickle/Pool.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <iosfwd>
@@ -60,10 +61,10 @@ public:
 
     Val() noexcept {}
     Val(double value) noexcept;
-    Val(Complex value) noexcept;
+    Val(Complex value);
     Val(const char* text);
     Val(std::string_view bytes);
-    Val(std::string bytes) noexcept;
+    Val(std::string bytes);
     Val(BigInt value);
     Val(Tab value);
     Val(OTab value);
@@ -85,12 +86,18 @@ public:
     }
 
     Val(const Val& other);
-    Val(Val&& other) noexcept { takeFrom(other); }
+    Val(Val&& other) noexcept
+        : kind_(other.kind_)
+        , integer_(other.integer_)
+    {
+        other.kind_ = Kind::None;
+    }
+
     Val& operator=(Val other) noexcept;
 
     ~Val()
     {
-        if (kind_ >= Kind::String)
+        if (kind_ >= Kind::Complex)
         {
             destroy();
         }
@@ -179,17 +186,23 @@ public:
     std::vector<std::reference_wrapper<const Val>> values() const;
 
     /// Values of different kinds are never equal: 1, 1.0, True and "1" are four keys.
-    bool operator==(const Val& other) const;
+    bool operator==(const Val& other) const
+    {
+        return kind_ == other.kind_ && (kind_ == Kind::Int ? integer_ == other.integer_ : equalsSameKind(other));
+    }
+
     size_t hash() const;
 
     /// The value as Python would list it, strings in quotes.
     std::string repr() const;
 
 private:
-    void takeFrom(Val& other) noexcept;
+    struct SharedString;
+
     void destroy() noexcept;
     [[noreturn]] void throwNotA(const char* wanted) const;
 
+    bool equalsSameKind(const Val& other) const;
     bool isTrue() const;
     int64_t toInteger() const;
     double toReal() const;
@@ -198,30 +211,15 @@ private:
     Kind kind_ = Kind::None;
     union
     {
-        int64_t integer_ = 0;
+        int64_t integer_ = 0; ///< Also stands for whichever member is live when a value is moved.
         double real_;
-        Complex complex_;
-        std::string string_;
+        Complex* complex_;
+        SharedString* string_;
         BigInt* bigInt_;
         Tab* tab_;
         Sequence* sequence_;
     };
 };
-
-inline void Val::takeFrom(Val& other) noexcept
-{
-    kind_ = other.kind_;
-    if (kind_ == Kind::String)
-    {
-        new (&string_) std::string(std::move(other.string_));
-        other.string_.~basic_string();
-    }
-    else
-    {
-        std::memcpy(&complex_, &other.complex_, sizeof(complex_)); // the widest of the plain members
-    }
-    other.kind_ = Kind::None;
-}
 
 struct Val::Item
 {
@@ -237,9 +235,11 @@ std::ostream& operator<<(std::ostream& stream, const Val& value);
 void ConvertAllOTabTupBigIntToTabArrStr(Val& value);
 
 /// What lists, tuples and numeric arrays share.
-class Sequence
+class Sequence : public Pooled
 {
 public:
+    using Elements = std::vector<Val, PoolAllocator<Val>>;
+
     Sequence() = default;
     Sequence(std::initializer_list<Val> elements);
 
@@ -251,15 +251,15 @@ public:
     const Val& operator[](size_t index) const { return elements_.at(index); }
     Val& operator[](size_t index) { return elements_.at(index); }
 
-    std::vector<Val>::const_iterator begin() const { return elements_.begin(); }
-    std::vector<Val>::const_iterator end() const { return elements_.end(); }
-    std::vector<Val>::iterator begin() { return elements_.begin(); }
-    std::vector<Val>::iterator end() { return elements_.end(); }
+    Elements::const_iterator begin() const { return elements_.begin(); }
+    Elements::const_iterator end() const { return elements_.end(); }
+    Elements::iterator begin() { return elements_.begin(); }
+    Elements::iterator end() { return elements_.end(); }
 
     bool operator==(const Sequence& other) const;
 
 private:
-    std::vector<Val> elements_;
+    Elements elements_;
 };
 
 /// A list.
@@ -296,7 +296,7 @@ public:
 };
 
 /// A dictionary. It iterates in insertion order, and a reference to an entry holds until that entry is removed.
-class Tab
+class Tab : public Pooled
 {
 public:
     struct Entry
@@ -310,6 +310,8 @@ public:
         const Val key;
         Val value;
     };
+
+    using Entries = std::list<Entry, PoolAllocator<Entry>>;
 
     Tab();
     Tab(std::initializer_list<Entry> entries);
@@ -333,10 +335,10 @@ public:
     /// Returns whether the key was there.
     bool remove(const Val& key);
 
-    std::list<Entry>::const_iterator begin() const { return entries_.begin(); }
-    std::list<Entry>::const_iterator end() const { return entries_.end(); }
-    std::list<Entry>::iterator begin() { return entries_.begin(); }
-    std::list<Entry>::iterator end() { return entries_.end(); }
+    Entries::const_iterator begin() const { return entries_.begin(); }
+    Entries::const_iterator end() const { return entries_.end(); }
+    Entries::iterator begin() { return entries_.begin(); }
+    Entries::iterator end() { return entries_.end(); }
 
     /// The order of the entries does not matter.
     bool operator==(const Tab& other) const;
@@ -345,7 +347,7 @@ private:
     void rebuildIndex();
     void addToIndex(Entry& entry);
 
-    std::list<Entry> entries_;
+    Entries entries_;
     std::vector<Entry*> index_; ///< Open addressing; empty while a linear search is faster.
 };
 
