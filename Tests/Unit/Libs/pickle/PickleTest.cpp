@@ -69,12 +69,14 @@ TEST(Pickle, ReadsWhatPythonWritesUnderEveryProtocol)
 {
     for (const std::string protocol : {"0", "1", "2"})
     {
-        const Val loaded = Load(RunPython("sys.stdout.buffer.write(pickle.dumps(" + kSampleInPython + ", " + protocol + "))"));
+        const Val loaded =
+            Load(RunPython("sys.stdout.buffer.write(pickle.dumps(" + kSampleInPython + ", " + protocol + "))"));
         EXPECT_EQ(loaded, Sample()) << protocol;
         EXPECT_EQ(loaded.repr(), Sample().repr()) << "the order of entries, protocol " << protocol;
 
         const Val shared = Load(RunPython("x = [{1: (2,)}]; y = array.array(\"h\", [3, -4])\n"
-                                          "sys.stdout.buffer.write(pickle.dumps([x, x[0], x, y], " + protocol + "))"));
+                                          "sys.stdout.buffer.write(pickle.dumps([x, x[0], x, y], " +
+                                          protocol + "))"));
         EXPECT_EQ(shared.repr(), "[[{1: (2,)}], {1: (2,)}, [{1: (2,)}], [3, -4]]");
     }
 }
@@ -97,13 +99,22 @@ TEST(Pickle, ReadsTheFormsOfPython2)
     EXPECT_EQ(Load("S'a\\x00\\n\\'\\377'\np0\n."), Val("a\0\n'\xFF"sv));
     EXPECT_EQ(Load("T\x02\0\0\0\xFF\0."sv), Val("\xFF\0"sv));
     EXPECT_EQ(Load("(I01\nI00\nI1\nL-5L\nt.").repr(), "(True, False, 1, -5)");
-    EXPECT_EQ(Load("ccollections\nOrderedDict\n](]K\x01" "aK\x02" "ae\x85R."), Val(OTab{{1, 2}}));
+    EXPECT_EQ(Load("ccollections\nOrderedDict\n](]K\x01"
+                   "aK\x02"
+                   "ae\x85R."),
+              Val(OTab{{1, 2}}));
 }
 
 TEST(Pickle, MemoOutlivesWhatWasPoppedOrOverwritten)
 {
-    EXPECT_EQ(Load("]q\x01K\x07" "a0h\x01.").repr(), "[7]");
-    EXPECT_EQ(Load("(}N]q\x01K\x07" "asNNsh\x01t.").repr(), "({None: None}, [7])");
+    EXPECT_EQ(Load("]q\x01K\x07"
+                   "a0h\x01.")
+                  .repr(),
+              "[7]");
+    EXPECT_EQ(Load("(}N]q\x01K\x07"
+                   "asNNsh\x01t.")
+                  .repr(),
+              "({None: None}, [7])");
 }
 
 TEST(Pickle, RefusesBadInput)
@@ -124,7 +135,8 @@ TEST(Pickle, RefusesBadInput)
                                  "}(Nu.",
                                  "N(\x85.",
                                  "cos\nsystem\nU\x02ls\x85R.",
-                                 "U\x0C" "array\narray\n)R.",
+                                 "U\x0C"
+                                 "array\narray\n)R.",
                                  "S'open\n.",
                                  "Ix\n.",
                                  "N" + std::string(100000, '\x85') + ".",
