@@ -8,8 +8,6 @@ namespace ZipUtils
 namespace
 {
 
-constexpr size_t kMaxUnzippedSize = size_t{256} << 20;
-
 /// Runs compress or uncompress into a buffer of the given capacity; returns zlib's result.
 int Transform(decltype(compress) function, const std::string& in, size_t capacity, std::string& out)
 {
@@ -32,12 +30,12 @@ bool ZipString(const std::string& in, std::string& out)
     return Transform(compress, in, in.size(), out) == Z_OK;
 }
 
-bool UnzipString(const std::string& in, std::string& out)
+bool UnzipString(const std::string& in, std::string& out, size_t maxSize)
 {
     int result = Z_BUF_ERROR;
-    for (size_t capacity = in.size(); result == Z_BUF_ERROR && capacity != 0 && capacity < kMaxUnzippedSize;)
+    for (size_t capacity = in.size(); result == Z_BUF_ERROR && capacity != 0 && capacity < maxSize;)
     {
-        capacity = std::min(capacity * 2, kMaxUnzippedSize);
+        capacity = std::min(capacity * 2, maxSize);
         result = Transform(uncompress, in, capacity, out);
     }
     return result == Z_OK;
