@@ -47,5 +47,6 @@ private:
     void BeginNextOn(int32 track);
 
     Vector<RefPtr<Animation>> animations; // in the order they were started
+    RefPtr<Animation> lastRefused;
 };
 } // namespace Pelma
