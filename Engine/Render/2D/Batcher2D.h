@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Engine/Render/2D/RenderSystem2D.h"
+#include "Engine/Render/Gpu/GpuBuffer.h"
+#include "Engine/Render/Gpu/Shader.h"
+#include "Engine/Render/Gpu/Texture.h"
+
+namespace Pelma
+{
+/// Gathers 2D triangles into few draw calls. A shape joins an earlier batch of the same material when nothing that was
+/// added in between touches it, so alternating icons and labels cost two calls, and the picture is unchanged.
+class Batcher2D
+{
+public:
+    struct Material
+    {
+        Texture* texture = nullptr;
+        Shader* shader = nullptr;
+        UniqueHandle renderState = RenderState::RENDERSTATE_2D_BLEND;
+        std::optional<PixelRect> scissor;
+
+        bool operator==(const Material&) const = default;
+    };
+
+    /// One shape: a list of triangles in pixels of the viewport.
+    void Add(const Material& material, std::span<const Vertex2D> triangles);
+    void Flush();
+
+private:
+    struct Bounds
+    {
+        float left, top, right, bottom;
+
+        void Include(const Bounds& other);
+        bool Overlaps(const Bounds& other) const;
+    };
+
+    struct Batch
+    {
+        Material material;
+        RefPtr<Texture> retainedTexture;
+        RefPtr<Shader> retainedShader;
+        std::vector<Vertex2D> vertices;
+        std::vector<Bounds> shapes;
+        Bounds bounds{};
+
+        bool Touches(const Bounds& shape) const;
+    };
+
+    Batch& ChooseBatch(const Material& material, const Bounds& shape);
+
+    std::vector<Batch> batches; ///< those from `batchCount` on are spares that keep their memory
+    size_t batchCount = 0;
+    std::vector<Vertex2D> allVertices;
+    GpuBuffer vertexBuffer;
+};
+} // namespace Pelma
