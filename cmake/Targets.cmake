@@ -53,7 +53,8 @@ function(tarvo_library name)
 
     if(ARG_OBJECT)
         add_library(${name} OBJECT ${sources})
-        target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+        # Objects reach only those who link their library directly, so everyone who depends on it does.
+        set_property(TARGET ${name} PROPERTY INTERFACE_LINK_LIBRARIES_DIRECT ${name})
     else()
         add_library(${name} STATIC ${sources})
     endif()
