@@ -10,9 +10,9 @@ namespace JOIN_FAILURE
 
 /// By the server's code. The space before TEAM_IS_FULL is part of its localisation key.
 constexpr std::array<std::wstring_view, 13> JOIN_FAILURE_NAMES = {
-    L"UNKNOWN",       L"TIME_OUT",   L"NOT_FOUND",          L"ACCOUNT_LOCK", L"WRONG_VEHICLE",
-    L" TEAM_IS_FULL", L"WRONG_ARGS", L"CAPTCHA",            L"WRONG_ARENA_STATE",
-    L"CANNOT_CREATE", L"PRIVACY",    L"WRONG_ACCOUNT_TYPE", L"COOLDOWN"};
+    L"UNKNOWN",       L"TIME_OUT",           L"NOT_FOUND", L"ACCOUNT_LOCK",      L"WRONG_VEHICLE",
+    L" TEAM_IS_FULL", L"WRONG_ARGS",         L"CAPTCHA",   L"WRONG_ARENA_STATE", L"CANNOT_CREATE",
+    L"PRIVACY",       L"WRONG_ACCOUNT_TYPE", L"COOLDOWN"};
 
 /// The localisation key of the error dialog's text.
 inline std::wstring GetTextKey(int code)

@@ -56,7 +56,9 @@ void ReplayMessageHandler::onBasePlayerCreate(EntityID id, EntityTypeID type, Bi
     }
 }
 
-void ReplayMessageHandler::onCellPlayerCreate(EntityID id, SpaceID spaceID, EntityID vehicleID, const NQ::Vector3& position, float yaw, float pitch, float roll, BinaryIStream& data)
+void ReplayMessageHandler::onCellPlayerCreate(EntityID id, SpaceID spaceID, EntityID vehicleID,
+                                              const NQ::Vector3& position, float yaw, float pitch, float roll,
+                                              BinaryIStream& data)
 {
     if (passThrough)
     {
@@ -89,7 +91,9 @@ void ReplayMessageHandler::onEntityLeave(EntityID id, const CacheStamps& stamps)
     }
 }
 
-void ReplayMessageHandler::onEntityCreate(EntityID id, EntityTypeID type, SpaceID spaceID, EntityID vehicleID, const NQ::Vector3& position, float yaw, float pitch, float roll, BinaryIStream& data)
+void ReplayMessageHandler::onEntityCreate(EntityID id, EntityTypeID type, SpaceID spaceID, EntityID vehicleID,
+                                          const NQ::Vector3& position, float yaw, float pitch, float roll,
+                                          BinaryIStream& data)
 {
     if (passThrough)
     {
@@ -134,7 +138,8 @@ void ReplayMessageHandler::onNestedEntityProperty(EntityID id, BinaryIStream& da
     }
 }
 
-void ReplayMessageHandler::onEntityMove(EntityID id, SpaceID spaceID, EntityID vehicleID, const NQ::Vector3& position, float yaw, float pitch, float roll, bool isVolatile)
+void ReplayMessageHandler::onEntityMove(EntityID id, SpaceID spaceID, EntityID vehicleID, const NQ::Vector3& position,
+                                        float yaw, float pitch, float roll, bool isVolatile)
 {
     if (passThrough)
     {
@@ -142,7 +147,9 @@ void ReplayMessageHandler::onEntityMove(EntityID id, SpaceID spaceID, EntityID v
     }
 }
 
-void ReplayMessageHandler::onEntityMoveWithError(EntityID id, SpaceID spaceID, EntityID vehicleID, const NQ::Vector3& position, const NQ::Vector3& positionError, float yaw, float pitch, float roll, bool isVolatile)
+void ReplayMessageHandler::onEntityMoveWithError(EntityID id, SpaceID spaceID, EntityID vehicleID,
+                                                 const NQ::Vector3& position, const NQ::Vector3& positionError,
+                                                 float yaw, float pitch, float roll, bool isVolatile)
 {
     if (passThrough)
     {
@@ -150,7 +157,8 @@ void ReplayMessageHandler::onEntityMoveWithError(EntityID id, SpaceID spaceID, E
     }
 }
 
-void ReplayMessageHandler::spaceData(SpaceID spaceID, const SpaceEntryID& entryID, uint16_t key, const std::string& data)
+void ReplayMessageHandler::spaceData(SpaceID spaceID, const SpaceEntryID& entryID, uint16_t key,
+                                     const std::string& data)
 {
     if (passThrough)
     {
@@ -183,7 +191,9 @@ void ReplayMessageHandler::onEntitiesReset(bool keepPlayerOnBase)
     }
 }
 
-void ReplayMessageHandler::onRestoreClient(EntityID id, SpaceID spaceID, EntityID vehicleID, const NQ::Vector3& position, const Direction3D& direction, BinaryIStream& data)
+void ReplayMessageHandler::onRestoreClient(EntityID id, SpaceID spaceID, EntityID vehicleID,
+                                           const NQ::Vector3& position, const Direction3D& direction,
+                                           BinaryIStream& data)
 {
     if (passThrough)
     {

@@ -38,22 +38,28 @@ public:
     // The live connection's messages. Voice data are never passed on.
 
     void onBasePlayerCreate(EntityID id, EntityTypeID type, BinaryIStream& data) override;
-    void onCellPlayerCreate(EntityID id, SpaceID spaceID, EntityID vehicleID, const NQ::Vector3& position, float yaw, float pitch, float roll, BinaryIStream& data) override;
+    void onCellPlayerCreate(EntityID id, SpaceID spaceID, EntityID vehicleID, const NQ::Vector3& position, float yaw,
+                            float pitch, float roll, BinaryIStream& data) override;
     void onEntityControl(EntityID id, bool isControlling) override;
     void onEntityEnter(EntityID id, SpaceID spaceID, EntityID vehicleID) override;
     void onEntityLeave(EntityID id, const CacheStamps& stamps) override;
-    void onEntityCreate(EntityID id, EntityTypeID type, SpaceID spaceID, EntityID vehicleID, const NQ::Vector3& position, float yaw, float pitch, float roll, BinaryIStream& data) override;
+    void onEntityCreate(EntityID id, EntityTypeID type, SpaceID spaceID, EntityID vehicleID,
+                        const NQ::Vector3& position, float yaw, float pitch, float roll, BinaryIStream& data) override;
     void onEntityProperties(EntityID id, BinaryIStream& data) override;
     void onEntityMethod(EntityID id, int methodID, BinaryIStream& data) override;
     void onEntityProperty(EntityID id, int propertyID, BinaryIStream& data) override;
     void onNestedEntityProperty(EntityID id, BinaryIStream& data, bool isSlice) override;
-    void onEntityMove(EntityID id, SpaceID spaceID, EntityID vehicleID, const NQ::Vector3& position, float yaw, float pitch, float roll, bool isVolatile) override;
-    void onEntityMoveWithError(EntityID id, SpaceID spaceID, EntityID vehicleID, const NQ::Vector3& position, const NQ::Vector3& positionError, float yaw, float pitch, float roll, bool isVolatile) override;
+    void onEntityMove(EntityID id, SpaceID spaceID, EntityID vehicleID, const NQ::Vector3& position, float yaw,
+                      float pitch, float roll, bool isVolatile) override;
+    void onEntityMoveWithError(EntityID id, SpaceID spaceID, EntityID vehicleID, const NQ::Vector3& position,
+                               const NQ::Vector3& positionError, float yaw, float pitch, float roll,
+                               bool isVolatile) override;
     void spaceData(SpaceID spaceID, const SpaceEntryID& entryID, uint16_t key, const std::string& data) override;
     void spaceGone(SpaceID spaceID) override;
     void onStreamComplete(uint16_t id, const std::string& description, BinaryIStream& data) override;
     void onEntitiesReset(bool keepPlayerOnBase) override;
-    void onRestoreClient(EntityID id, SpaceID spaceID, EntityID vehicleID, const NQ::Vector3& position, const Direction3D& direction, BinaryIStream& data) override;
+    void onRestoreClient(EntityID id, SpaceID spaceID, EntityID vehicleID, const NQ::Vector3& position,
+                         const Direction3D& direction, BinaryIStream& data) override;
     void onEnableEntitiesRejected() override;
     void onSwitchBaseApp(LoginHandler& loginHandler) override;
     bool onEntityCacheTest(EntityID id, const CacheStamps*& pStamps) override;

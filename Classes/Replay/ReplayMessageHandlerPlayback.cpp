@@ -109,7 +109,8 @@ void ReplayMessageHandler::playCellPlayerCreate()
     const auto at = file->read<Placement>();
     const auto angles = file->read<Angles>();
     auto body = file->readStream();
-    original->onCellPlayerCreate(id, at.spaceID, at.vehicleID, at.position, angles.yaw, angles.pitch, angles.roll, body);
+    original->onCellPlayerCreate(id, at.spaceID, at.vehicleID, at.position, angles.yaw, angles.pitch, angles.roll,
+                                 body);
 }
 
 void ReplayMessageHandler::playEntityControl()
@@ -138,7 +139,8 @@ void ReplayMessageHandler::playEntityCreate()
     const auto at = file->read<Placement>();
     const auto angles = file->read<Angles>();
     auto body = file->readStream();
-    original->onEntityCreate(id, type, at.spaceID, at.vehicleID, at.position, angles.yaw, angles.pitch, angles.roll, body);
+    original->onEntityCreate(id, type, at.spaceID, at.vehicleID, at.position, angles.yaw, angles.pitch, angles.roll,
+                             body);
 }
 
 void ReplayMessageHandler::playEntityProperties()
@@ -169,7 +171,8 @@ void ReplayMessageHandler::playEntityMove()
     const auto id = file->read<EntityID>();
     const auto at = file->read<Placement>();
     const auto angles = file->read<Angles>();
-    original->onEntityMove(id, at.spaceID, at.vehicleID, at.position, angles.yaw, angles.pitch, angles.roll, file->readBool());
+    original->onEntityMove(id, at.spaceID, at.vehicleID, at.position, angles.yaw, angles.pitch, angles.roll,
+                           file->readBool());
 }
 
 void ReplayMessageHandler::playEntityMoveWithError()
@@ -178,7 +181,8 @@ void ReplayMessageHandler::playEntityMoveWithError()
     const auto at = file->read<Placement>();
     const auto positionError = file->read<NQ::Vector3>();
     const auto angles = file->read<Angles>();
-    original->onEntityMoveWithError(id, at.spaceID, at.vehicleID, at.position, positionError, angles.yaw, angles.pitch, angles.roll, file->readBool());
+    original->onEntityMoveWithError(id, at.spaceID, at.vehicleID, at.position, positionError, angles.yaw, angles.pitch,
+                                    angles.roll, file->readBool());
 }
 
 void ReplayMessageHandler::playSpaceData()

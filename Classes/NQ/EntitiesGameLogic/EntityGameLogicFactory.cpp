@@ -4,8 +4,8 @@
 #include "Classes/NQ/GeneratedSource/Entities/AccountExtension.h"
 #include "Classes/NQ/GeneratedSource/Entities/AreaDestructiblesExtension.h"
 #include "Classes/NQ/GeneratedSource/Entities/AvatarExtension.h"
-#include "Classes/NQ/GeneratedSource/Entities/FlockExtension.h"
 #include "Classes/NQ/GeneratedSource/Entities/FlockExoticExtension.h"
+#include "Classes/NQ/GeneratedSource/Entities/FlockExtension.h"
 #include "Classes/NQ/GeneratedSource/Entities/LoginExtension.h"
 #include "Classes/NQ/GeneratedSource/Entities/VehicleExtension.h"
 
