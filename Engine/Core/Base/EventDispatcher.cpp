@@ -71,6 +71,20 @@ void EventDispatcher::RemoveEventsOf(const BaseObject* target)
     });
 }
 
+void EventDispatcher::RemoveEventsIf(const Function<bool(const Message&)>& predicate)
+{
+    RemoveIf([&](const Subscription& subscription) { return predicate(subscription.message); });
+}
+
+void EventDispatcher::ForEachEvent(const Function<void(EventId, const Message&)>& visitor) const
+{
+    const Vector<RefPtr<Subscription>> visited = subscriptions;
+    for (const RefPtr<Subscription>& subscription : visited)
+    {
+        visitor(subscription->id, subscription->message);
+    }
+}
+
 void EventDispatcher::RemoveAllEvents()
 {
     RemoveIf([](const Subscription&) { return true; });

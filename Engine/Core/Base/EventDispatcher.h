@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Base/BaseObject.h"
+#include "Engine/Core/Base/Function.h"
 #include "Engine/Core/Base/Message.h"
 
 #include <type_traits>
@@ -40,7 +41,10 @@ public:
     bool RemoveEvent(EventId id, const Message& message);
     /// Removes every subscription whose target is the given object.
     void RemoveEventsOf(const BaseObject* target);
+    void RemoveEventsIf(const Function<bool(const Message&)>& predicate);
     void RemoveAllEvents();
+    /// The visitor may change the subscriptions; it sees those that were there at the call.
+    void ForEachEvent(const Function<void(EventId, const Message&)>& visitor) const;
     /// Replaces the subscriptions with those of another dispatcher.
     void CopyEventsFrom(const EventDispatcher& other);
 

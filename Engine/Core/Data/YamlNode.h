@@ -50,6 +50,9 @@ public:
 
     /// The key under which this node stands in its map.
     const String& GetKey() const { return key; }
+    /// Where the node begins in the text it was parsed from, counted from 1; 0 for a node made in code.
+    uint32 GetLine() const { return line; }
+    void SetLine(uint32 value) { line = value; }
     /// The number of children.
     uint32 GetCount() const { return static_cast<uint32>(children.size()); }
     const YamlNode* begin() const { return children.data(); }
@@ -111,6 +114,7 @@ private:
     static String RealToText(double value);
 
     Type type = Type::Absent;
+    uint32 line = 0;
     String key;
     String text;
     Vector<YamlNode> children;

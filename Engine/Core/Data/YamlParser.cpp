@@ -80,6 +80,13 @@ private:
 
         Event event;
         Next(event);
+        YamlNode node = ReadContent(event, depth);
+        node.SetLine(static_cast<uint32>(event.raw.start_mark.line + 1));
+        return node;
+    }
+
+    YamlNode ReadContent(const Event& event, int depth)
+    {
         const auto& data = event.raw.data;
         switch (event.raw.type)
         {
@@ -201,7 +208,7 @@ String JsonToYaml(std::string_view json)
 }
 
 /// The log names the source and the line, never the text: replies from servers hold tokens.
-std::optional<YamlNode> ParseText(std::string_view text, std::string_view source)
+std::optional<YamlNode> ParseText(std::string_view text, std::string_view source, String* description = nullptr)
 {
     const std::size_t first = text.find_first_not_of(" \t\r\n");
     const bool isJson = first != String::npos && (text[first] == '{' || text[first] == '[');
@@ -212,15 +219,22 @@ std::optional<YamlNode> ParseText(std::string_view text, std::string_view source
     }
     catch (const ParseError& error)
     {
-        Logger::Warning("Malformed YAML in %s, line %u: %s", source, error.line, error.problem);
+        if (description != nullptr)
+        {
+            *description = Format("%u: %s", error.line, error.problem);
+        }
+        else
+        {
+            Logger::Warning("Malformed YAML in %s, line %u: %s", source, error.line, error.problem);
+        }
         return std::nullopt;
     }
 }
 
-std::optional<YamlNode> ParseFile(const FilePath& path)
+std::optional<YamlNode> ParseFile(const FilePath& path, String* description = nullptr)
 {
     const std::optional<String> text = FileSystem::ReadFile(path);
-    return text ? ParseText(*text, path.GetStringValue()) : std::nullopt;
+    return text ? ParseText(*text, path.GetStringValue(), description) : std::nullopt;
 }
 
 constexpr std::string_view kMemorySource = "a text";
@@ -243,9 +257,9 @@ RefPtr<YamlParser> YamlParser::CreateAndParseString(std::string_view text)
     return root ? RefPtr<YamlParser>::Adopt(new YamlParser(std::move(*root))) : nullptr;
 }
 
-YamlNode YamlParser::Load(const FilePath& path)
+YamlNode YamlParser::Load(const FilePath& path, String* error)
 {
-    return ParseFile(path).value_or(YamlNode());
+    return ParseFile(path, error).value_or(YamlNode());
 }
 
 YamlNode YamlParser::Parse(std::string_view text)

@@ -15,7 +15,8 @@ public:
     static RefPtr<YamlParser> CreateAndParseString(std::string_view text);
 
     /// The root by value, and an absent node on any failure: `YamlParser::Load(path)["key"].AsInt32()`.
-    static YamlNode Load(const FilePath& path);
+    /// With `error`, a malformed file is described there as "LINE: PROBLEM" in place of the log.
+    static YamlNode Load(const FilePath& path, String* error = nullptr);
     static YamlNode Parse(std::string_view text);
 
     /// Null for an empty document.
