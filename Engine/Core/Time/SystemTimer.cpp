@@ -17,16 +17,20 @@ std::optional<uint64> frameStartMicroseconds;
 float timeScale = 1.0f;
 float frameDelta = SystemTimer::kMinFrameDelta;
 
-uint64 Microseconds()
+uint64 RealMicroseconds()
 {
     using namespace std::chrono;
     static const steady_clock::time_point origin = steady_clock::now() - milliseconds(1);
+    return duration_cast<microseconds>(steady_clock::now() - origin).count();
+}
 
+uint64 Microseconds()
+{
     if (const uint64 stopped = stoppedAtMS)
     {
         return stopped * kMicrosecondsPerMS;
     }
-    return duration_cast<microseconds>(steady_clock::now() - origin).count() + skippedMS * kMicrosecondsPerMS;
+    return RealMicroseconds() + skippedMS * kMicrosecondsPerMS;
 }
 
 [[maybe_unused]] const uint64 kStartsTheClock = Microseconds();
@@ -82,6 +86,16 @@ void SystemTimer::SetAbsoluteMS(uint64 milliseconds)
 void SystemTimer::AdvanceMS(uint64 milliseconds)
 {
     (stoppedAtMS != 0 ? stoppedAtMS : skippedMS) += milliseconds;
+}
+
+void SystemTimer::ResumeClock()
+{
+    if (const uint64 stopped = stoppedAtMS)
+    {
+        // Wraps around when the stopped clock has fallen behind, which the addition undoes.
+        skippedMS = stopped - RealMicroseconds() / kMicrosecondsPerMS;
+        stoppedAtMS = 0;
+    }
 }
 
 void SystemTimer::UseRealClock()

@@ -31,6 +31,8 @@ public:
     static void SetAbsoluteMS(uint64 milliseconds);
     static void AdvanceMS(uint64 milliseconds);
     static void UseRealClock();
+    /// A stopped clock runs on from where it stands.
+    static void ResumeClock();
 
     /// `AbsoluteMS` at the start of the frame.
     static inline std::atomic<uint64> stampTime = 1;

@@ -1,0 +1,468 @@
+#include "Engine/Desktop/Driver/Driver.h"
+
+#include "Engine/Application/Input/InputSystem.h"
+#include "Engine/Application/SystemServices.h"
+#include "Engine/Core/Base/ContentProblems.h"
+#include "Engine/Core/Data/YamlParser.h"
+#include "Engine/Core/Threads/GameLock.h"
+#include "Engine/Core/Time/SystemTimer.h"
+#include "Engine/Desktop/DesktopApplication.h"
+#include "Engine/Desktop/Driver/ControlQuery.h"
+#include "Engine/Desktop/Driver/DriverChannel.h"
+#include "Engine/Desktop/Input/KeyboardInput.h"
+#include "Engine/Render/Gpu/Gpu.h"
+#include "Engine/Render/Image.h"
+#include "Engine/Render/RenderManager.h"
+#include "Engine/Render/Text/TextBlock.h"
+#include "Engine/Render/VirtualCoordinatesSystem.h"
+#include "Engine/UI/Screens/UIScreenManager.h"
+#include "Engine/UI/UIControlHelpers.h"
+#include "Engine/UI/UIControlSystem.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace Pelma
+{
+namespace
+{
+using State = HelperAppDelegate::State;
+
+constexpr int kIdleFrameMilliseconds = 40;
+constexpr int kGestureFrameMilliseconds = 16;
+/// Time that merely passes does so in longer frames, which are still short of the engine's limit.
+constexpr int kLongFrameMilliseconds = 50;
+/// A control that slides in is given this many frames to come to rest before it is tapped.
+constexpr int kFramesToRest = 120;
+/// Far above the ids that the mouse uses.
+constexpr int kFirstTouchId = 1'000'000;
+
+constexpr std::pair<std::string_view, State> kStates[] = {
+    {"active", State::Active}, {"inactive", State::Inactive}, {"background", State::Background}};
+
+constexpr std::pair<std::string_view, UIEvent::ePhase> kPhases[] = {{"down", UIEvent::PHASE_BEGAN},
+                                                                    {"move", UIEvent::PHASE_DRAG},
+                                                                    {"up", UIEvent::PHASE_ENDED},
+                                                                    {"cancel", UIEvent::PHASE_CANCELLED}};
+
+template <typename Value, size_t Count>
+Value LookUp(const std::pair<std::string_view, Value> (&table)[Count], const std::string& name)
+{
+    for (const auto& [known, value] : table)
+    {
+        if (known == name)
+        {
+            return value;
+        }
+    }
+    throw DriverError("\"" + name + "\" is not known here");
+}
+
+HelperAppDelegate::Payload ReadPayload(const YamlNode& node)
+{
+    HelperAppDelegate::Payload payload;
+    for (const YamlNode& entry : node)
+    {
+        payload[entry.GetKey()] = entry.AsString();
+    }
+    return payload;
+}
+
+/// A place is a point, or the path of a control whose centre it is.
+Vector2 ReadPlace(const YamlNode& place)
+{
+    return place.IsArray() ? place.AsVector2() : ControlQuery::GetCentre(ControlQuery::FindVisible(place.AsString()));
+}
+
+void SendTouch(UIEvent::ePhase phase, int finger, const Vector2& point, int tapCount = 1)
+{
+    InputSystem::Instance()->SendTouch(phase, kFirstTouchId + finger, point, tapCount);
+}
+
+const UIControl* GetLocker(int finger)
+{
+    for (const UIEvent& touch : UIControlSystem::Instance()->GetAllInputs())
+    {
+        if (touch.id == kFirstTouchId + finger)
+        {
+            return touch.locker;
+        }
+    }
+    return nullptr;
+}
+
+void CheckReachable(const UIControl& target, const std::string& path)
+{
+    const Vector2 centre = ControlQuery::GetCentre(target);
+    bool inView = VirtualCoordinatesSystem::Instance()->GetFullScreenVirtualRect().PointInside(centre);
+    for (const UIControl* ancestor = target.GetParent(); ancestor; ancestor = ancestor->GetParent())
+    {
+        inView = inView && (!ancestor->GetClipContents() || ancestor->IsPointInside(centre));
+    }
+    if (!inView)
+    {
+        throw DriverError(path + " is out of view");
+    }
+    if (target.GetDisabled())
+    {
+        throw DriverError(path + " is disabled");
+    }
+}
+
+/// A control that takes no input itself, such as a label, is tapped for the sake of the one it lies in.
+bool IsMeantFor(const UIControl& locker, const UIControl& target)
+{
+    return target.Contains(&locker) || (!target.GetInputEnabled() && locker.Contains(&target));
+}
+
+void SendKeyEvent(SDL_EventType type, SDL_Keycode key, Uint16 modifiers)
+{
+    SDL_KeyboardEvent event{};
+    event.type = type;
+    event.keysym = {SDL_GetScancodeFromKey(key), key, modifiers, 0};
+    KeyboardInput::OnKey(event);
+}
+} // namespace
+
+Driver::Driver(DesktopApplication& application, DriverChannel& channel)
+    : application(application)
+    , channel(channel)
+{
+    // TODO(SoundSystem): offer a command "sounds" with the ids of the events that have been started.
+    const std::pair<const char*, Json (Driver::*)(const YamlNode&)> handlers[] = {
+        {"launch", &Driver::Launch},
+        {"advance", &Driver::Advance},
+        {"tap", &Driver::Tap},
+        {"drag", &Driver::Drag},
+        {"touch", &Driver::Touch},
+        {"wheel", &Driver::Wheel},
+        {"type", &Driver::Type},
+        {"key", &Driver::Key},
+        {"gamepad", &Driver::Gamepad},
+        {"raise", &Driver::Raise},
+        {"status", &Driver::GetStatus},
+        {"find", &Driver::Find},
+        {"screenshot", &Driver::Screenshot},
+    };
+    for (const auto& [name, handler] : handlers)
+    {
+        commands.emplace_back(name, std::bind_front(handler, this));
+    }
+
+    SystemServices::SetUrlOpener([this](const std::string& address) {
+        openedUrls.push_back(address);
+        return true;
+    });
+}
+
+Driver::~Driver()
+{
+    SystemServices::SetUrlOpener({});
+}
+
+void Driver::RunUntilQuit()
+{
+    using namespace std::chrono;
+
+    steady_clock::time_point nextFrame = steady_clock::now();
+    while (!Core::Instance()->IsQuitRequested() && !channel.HasEnded())
+    {
+        const auto timeLeft = std::max(ceil<milliseconds>(nextFrame - steady_clock::now()), 0ms);
+        if (const std::optional<std::string> line = channel.Receive(int(timeLeft.count())))
+        {
+            Answer(*line);
+        }
+        if (steady_clock::now() >= nextFrame)
+        {
+            if (application.IsLaunched())
+            {
+                application.RunFrame();
+            }
+            nextFrame = steady_clock::now() + milliseconds(kIdleFrameMilliseconds);
+        }
+    }
+}
+
+void Driver::Answer(const std::string& line)
+{
+    const GameLock::Hold hold;
+    try
+    {
+        channel.Send(Json::Object({{"result", DriverCommand::Execute(YamlParser::Parse(line))}}));
+    }
+    catch (const DriverError& error)
+    {
+        channel.Send(Json::Object({{"error", error.what()}}));
+    }
+    SystemTimer::ResumeClock();
+}
+
+void Driver::Step(float seconds, bool needsPixels)
+{
+    if (!application.IsLaunched())
+    {
+        throw DriverError("the game has not been launched");
+    }
+    int millisecondsLeft = std::max(int(std::lround(seconds * 1000)), kGestureFrameMilliseconds);
+    while (millisecondsLeft > 0 && !Core::Instance()->IsQuitRequested())
+    {
+        const int frame = std::min(millisecondsLeft, kLongFrameMilliseconds);
+        millisecondsLeft -= frame;
+        SystemTimer::SetAbsoluteMS(SystemTimer::AbsoluteMS() + frame);
+
+        // A loading thread gets its turn between frames.
+        const GameLock::Pause pause;
+        application.RunFrame(needsPixels);
+    }
+}
+
+RefPtr<UIControl> Driver::FindAtRest(const std::string& path)
+{
+    for (int frame = 0;; ++frame)
+    {
+        const Vector2 before = ControlQuery::GetCentre(ControlQuery::FindVisible(path));
+        Step();
+        UIControl& control = ControlQuery::FindVisible(path);
+        if (ControlQuery::GetCentre(control) == before || frame == kFramesToRest)
+        {
+            return &control;
+        }
+    }
+}
+
+Json Driver::Launch(const YamlNode& request)
+{
+    if (application.IsLaunched())
+    {
+        throw DriverError("the game has been launched already");
+    }
+    HelperAppDelegate::LaunchOptions options;
+    if (request["payload"].IsMap())
+    {
+        options.remoteNotification = ReadPayload(request["payload"]);
+    }
+    application.Launch(options);
+    Step();
+    return {};
+}
+
+Json Driver::Advance(const YamlNode& request)
+{
+    if (request["jump"].AsBool())
+    {
+        SystemTimer::AdvanceMS(uint64(std::max(request["seconds"].AsDouble(), 0.0) * 1000));
+        Step();
+    }
+    else
+    {
+        Step(request["seconds"].AsFloat());
+    }
+    return {};
+}
+
+Json Driver::Tap(const YamlNode& request)
+{
+    const YamlNode& place = request["at"];
+    const bool checked = !place.IsArray() && !request["force"].AsBool();
+    const RefPtr<UIControl> target = checked ? FindAtRest(place.AsString()) : nullptr;
+    if (target)
+    {
+        if (UIControlSystem::Instance()->IsSwitchingScreens())
+        {
+            throw DriverError("the screen is being switched");
+        }
+        CheckReachable(*target, place.AsString());
+    }
+
+    const Vector2 point = ReadPlace(place);
+    for (int tapCount = 1; tapCount <= request["count"].AsInt32(1); ++tapCount)
+    {
+        SendTouch(UIEvent::PHASE_BEGAN, 0, point, tapCount);
+        if (const UIControl* locker = GetLocker(0); target && tapCount == 1 && locker && !IsMeantFor(*locker, *target))
+        {
+            const std::string thief =
+                ControlQuery::GetClassName(*locker) + " " + UIControlHelpers::GetControlPath(locker);
+            SendTouch(UIEvent::PHASE_CANCELLED, 0, point);
+            throw DriverError(place.AsString() + " is covered by " + thief);
+        }
+        Step(request["hold"].AsFloat());
+        SendTouch(UIEvent::PHASE_ENDED, 0, point, tapCount);
+        Step();
+    }
+    return {};
+}
+
+Json Driver::Drag(const YamlNode& request)
+{
+    Step();
+    std::vector<std::pair<Vector2, Vector2>> strokes;
+    for (const YamlNode& stroke : request["fingers"])
+    {
+        strokes.emplace_back(ReadPlace(stroke["from"]), ReadPlace(stroke["to"]));
+    }
+    const auto sendAll = [&](UIEvent::ePhase phase, float progress) {
+        for (int finger = 0; const auto& [from, to] : strokes)
+        {
+            SendTouch(phase, finger++, from + (to - from) * progress);
+        }
+    };
+
+    sendAll(UIEvent::PHASE_BEGAN, 0.0f);
+    Step();
+    const int frames = std::max(int(request["seconds"].AsFloat() * 1000 / kGestureFrameMilliseconds), 1);
+    for (int frame = 1; frame <= frames; ++frame)
+    {
+        sendAll(UIEvent::PHASE_DRAG, float(frame) / frames);
+        Step();
+    }
+    if (const float rest = request["rest"].AsFloat(); rest > 0)
+    {
+        Step(rest);
+    }
+    sendAll(UIEvent::PHASE_ENDED, 1.0f);
+    Step();
+    return {};
+}
+
+Json Driver::Touch(const YamlNode& request)
+{
+    SendTouch(LookUp(kPhases, request["phase"].AsString()), request["finger"].AsInt32(), ReadPlace(request["at"]));
+    Step();
+    return {};
+}
+
+Json Driver::Wheel(const YamlNode& request)
+{
+    application.GetPointer().TurnWheel(request["notches"].AsFloat(), ReadPlace(request["at"]));
+    do
+    {
+        Step();
+    } while (application.GetPointer().IsPinching() && !Core::Instance()->IsQuitRequested());
+    return {};
+}
+
+Json Driver::Type(const YamlNode& request)
+{
+    if (!UIControlSystem::Instance()->GetEditedTextField())
+    {
+        throw DriverError("no text field has the focus");
+    }
+    if (request["paste"].AsBool())
+    {
+        SDL_SetClipboardText(request["text"].AsString().c_str());
+        SendKeyEvent(SDL_KEYDOWN, SDLK_v, KMOD_CTRL);
+    }
+    else
+    {
+        for (const wchar_t character : request["text"].AsWString())
+        {
+            UIControlSystem::Instance()->OnTextInput(std::wstring(1, character));
+        }
+    }
+    Step();
+    return {};
+}
+
+Json Driver::Key(const YamlNode& request)
+{
+    const SDL_Keycode key = SDL_GetKeyFromName(request["name"].AsString().c_str());
+    if (key == SDLK_UNKNOWN)
+    {
+        throw DriverError("there is no key \"" + request["name"].AsString() + "\"");
+    }
+    const Uint16 modifiers = request["shift"].AsBool() ? KMOD_SHIFT : KMOD_NONE;
+    for (int press = 0; press < request["count"].AsInt32(1); ++press)
+    {
+        SendKeyEvent(SDL_KEYDOWN, key, modifiers);
+        Step(request["hold"].AsFloat());
+        SendKeyEvent(SDL_KEYUP, key, modifiers);
+    }
+    Step();
+    return {};
+}
+
+Json Driver::Gamepad(const YamlNode& request)
+{
+    const uint32 element = request["element"].AsUInt32();
+    if (element >= GamepadDevice::ELEMENT_COUNT)
+    {
+        throw DriverError("there is no such gamepad element");
+    }
+    InputSystem::Instance()->SendGamepadElement(GamepadDevice::eElement(element), request["value"].AsFloat());
+    Step();
+    return {};
+}
+
+Json Driver::Raise(const YamlNode& request)
+{
+    HelperAppDelegate& delegate = application.GetDelegate();
+    const YamlNode& value = request["value"];
+    Json result;
+    const std::pair<std::string_view, std::function<void()>> events[] = {
+        {"state", [&] { delegate.MoveToState(LookUp(kStates, value.AsString())); }},
+        {"lock", [&] { delegate.LockDevice(); }},
+        {"memory_warning", [&] { delegate.DidReceiveMemoryWarning(); }},
+        {"push", [&] { delegate.DidReceiveRemoteNotification(ReadPayload(value)); }},
+        {"push_token", [&] { delegate.DidRegisterForRemoteNotifications(value.AsString()); }},
+        {"push_failure", [&] { delegate.DidFailToRegisterForRemoteNotifications(value.AsString()); }},
+        {"open_url", [&] { result = delegate.HandleOpenURL(value.AsString()); }},
+        {"keyboard_shown", [&] { UIControlSystem::Instance()->OnKeyboardShown(value.AsRect()); }},
+        {"keyboard_hidden", [&] { UIControlSystem::Instance()->OnKeyboardHidden(); }},
+    };
+    Step();
+    LookUp(events, request["event"].AsString())();
+    Step();
+    return result;
+}
+
+Json Driver::GetStatus(const YamlNode& /*request*/)
+{
+    const UIScreen* screen = UIControlSystem::Instance()->GetScreen();
+    const Size2i size = VirtualCoordinatesSystem::Instance()->GetVirtualScreenSize();
+    const State state = application.GetDelegate().GetApplicationState();
+    const auto stateEntry =
+        std::find_if(std::begin(kStates), std::end(kStates), [&](const auto& entry) { return entry.second == state; });
+    return Json::Object({
+        {"screen", screen ? Json(ControlQuery::GetClassName(*screen)) : Json()},
+        {"screen_name", screen ? Json(screen->GetName()) : Json()},
+        {"screen_id", UIScreenManager::Instance()->GetScreenId()},
+        {"switching", UIControlSystem::Instance()->IsSwitchingScreens()},
+        {"size", Json::Array({size.dx, size.dy})},
+        {"state", std::string(stateEntry->first)},
+        {"seconds", SystemTimer::AbsoluteSeconds()},
+        {"frames", Core::Instance()->GetFrameCount()},
+        {"fps", RenderManager::Instance()->GetFPS()},
+        {"draw_calls", Gpu::Instance()->GetCounters().drawCalls},
+        {"triangles", Gpu::Instance()->GetCounters().triangles},
+        {"shapings", TextBlock::GetShapingCount()},
+        {"badge", SystemServices::GetIconBadgeNumber()},
+        {"opened_urls", openedUrls},
+        {"problems", ContentProblems::GetAll()},
+    });
+}
+
+Json Driver::Find(const YamlNode& request)
+{
+    const std::string& path = request["path"].AsString();
+    std::vector<Json> found;
+    for (const UIControl* control : path.empty() ? ControlQuery::GetRoots() : ControlQuery::FindAll(path))
+    {
+        found.push_back(ControlQuery::Describe(*control, request["children"].AsBool()));
+    }
+    return Json::Array(found);
+}
+
+Json Driver::Screenshot(const YamlNode& request)
+{
+    Step(0.0f, true);
+    const RefPtr<Image> image = Gpu::Instance()->ReadScreen();
+    if (!image || !image->Save(request["file"].AsString()))
+    {
+        throw DriverError("cannot write " + request["file"].AsString());
+    }
+    return {};
+}
+} // namespace Pelma

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Engine/Application/Driver/DriverCommand.h"
+#include "Engine/Core/Base/RefPtr.h"
+
+#include <list>
+
+namespace Pelma
+{
+class DesktopApplication;
+class DriverChannel;
+class UIControl;
+
+/// Plays the game for a test: it does only what a player or the phone could do, and reports what they could see.
+/// Docs/Testing.md lists the commands.
+///
+/// Between requests the game runs in real time, at a low frame rate. During one, every frame is a fixed step of game
+/// time, so that a gesture has the same effect however busy the machine is.
+class Driver
+{
+public:
+    Driver(DesktopApplication& application, DriverChannel& channel);
+    ~Driver();
+
+    /// Serves requests until the game quits or the input ends. The game waits for the request "launch".
+    void RunUntilQuit();
+
+private:
+    void Answer(const std::string& line);
+    /// Runs frames that together take this much game time; at least one.
+    void Step(float seconds = 0.0f, bool needsPixels = false);
+    RefPtr<UIControl> FindAtRest(const std::string& path);
+
+    Json Launch(const YamlNode& request);
+    Json Advance(const YamlNode& request);
+    Json Tap(const YamlNode& request);
+    Json Drag(const YamlNode& request);
+    Json Touch(const YamlNode& request);
+    Json Wheel(const YamlNode& request);
+    Json Type(const YamlNode& request);
+    Json Key(const YamlNode& request);
+    Json Gamepad(const YamlNode& request);
+    Json Raise(const YamlNode& request);
+    Json GetStatus(const YamlNode& request);
+    Json Find(const YamlNode& request);
+    Json Screenshot(const YamlNode& request);
+
+    DesktopApplication& application;
+    DriverChannel& channel;
+    std::list<DriverCommand> commands;
+    std::vector<std::string> openedUrls;
+};
+} // namespace Pelma
