@@ -7,8 +7,10 @@ namespace Achievements
 namespace
 {
 
-constexpr const char* kTankExperts[] = {TankExpertUSSR, TankExpertGermany, TankExpertUSA, TankExpertChina, TankExpertFrance, TankExpertUK};
-constexpr const char* kMechanicEngineers[] = {MechanicEngineerUSSR, MechanicEngineerGermany, MechanicEngineerUSA, MechanicEngineerChina, MechanicEngineerFrance, MechanicEngineerUK};
+constexpr const char* kTankExperts[] = {TankExpertUSSR,  TankExpertGermany, TankExpertUSA,
+                                        TankExpertChina, TankExpertFrance,  TankExpertUK};
+constexpr const char* kMechanicEngineers[] = {MechanicEngineerUSSR,  MechanicEngineerGermany, MechanicEngineerUSA,
+                                              MechanicEngineerChina, MechanicEngineerFrance,  MechanicEngineerUK};
 
 std::string ForNation(std::span<const char* const> names, Nations::eNationId nation)
 {

@@ -179,14 +179,10 @@ void DossiersV2::InitRecords()
     };
 
     blockRecords["singleAchievements"] = {
-        Record::MakePrimitive("titleSniper", kFlag, 58, "av"),
-        Record::MakePrimitive("invincible", kFlag, 59, "av"),
-        Record::MakePrimitive("diehard", kFlag, 60, "av"),
-        Record::MakePrimitive("handOfDeath", kFlag, 62, "av"),
-        Record::MakePrimitive("armorPiercer", kFlag, 63, "av"),
-        Record::MakePrimitive("cadet", kFlag, 156, "a"),
-        Record::MakePrimitive("firstBlood", kFlag, 157, "a"),
-        Record::MakePrimitive("firstVictory", kFlag, 158, "a"),
+        Record::MakePrimitive("titleSniper", kFlag, 58, "av"),  Record::MakePrimitive("invincible", kFlag, 59, "av"),
+        Record::MakePrimitive("diehard", kFlag, 60, "av"),      Record::MakePrimitive("handOfDeath", kFlag, 62, "av"),
+        Record::MakePrimitive("armorPiercer", kFlag, 63, "av"), Record::MakePrimitive("cadet", kFlag, 156, "a"),
+        Record::MakePrimitive("firstBlood", kFlag, 157, "a"),   Record::MakePrimitive("firstVictory", kFlag, 158, "a"),
         Record::MakePrimitive("androidTest", kFlag, 163, "a"),
     };
 

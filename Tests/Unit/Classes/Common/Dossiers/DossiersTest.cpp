@@ -48,14 +48,27 @@ constexpr uint32_t kVehicle = 0x1B11;
 const std::string kTotals =
     Bytes(60, {{4, 4, 1000}, {8, 4, 520}, {16, 4, 350}, {32, 4, 8000}, {36, 4, 6000}, {44, 4, 800000}});
 
-const std::string kVehicleFormat1 =
-    Bytes(319, {{0, 2, 29}, {10, 1, 7}, {15, 2, 60000}, {17, 4, 1000}, {21, 4, 520}, {29, 4, 350}, {49, 4, 8000},
-                {53, 4, 6000}, {61, 4, 800000}, {161, 2, 0x11}, {165, 1, 1}, {173, 1, 3}, {308, 1, 2}, {309, 2, 311},
-                {311, 2, 1}, {313, 4, kVehicle}, {317, 2, 4}});
+const std::string kVehicleFormat1 = Bytes(319, {{0, 2, 29},
+                                                {10, 1, 7},
+                                                {15, 2, 60000},
+                                                {17, 4, 1000},
+                                                {21, 4, 520},
+                                                {29, 4, 350},
+                                                {49, 4, 8000},
+                                                {53, 4, 6000},
+                                                {61, 4, 800000},
+                                                {161, 2, 0x11},
+                                                {165, 1, 1},
+                                                {173, 1, 3},
+                                                {308, 1, 2},
+                                                {309, 2, 311},
+                                                {311, 2, 1},
+                                                {313, 4, kVehicle},
+                                                {317, 2, 4}});
 
-const std::string kVehicleFormat2 =
-    Format2({"", "", kTotals, Bytes(126, {{0, 2, 0x11}, {82, 1, 3}, {125, 1, 2}}),
-             Bytes(7, {{0, 4, kVehicle}, {4, 2, 4}}), Bytes(10), Bytes(3, {{0, 2, 60000}, {2, 1, 7}}), "", "", "", "\x04"});
+const std::string kVehicleFormat2 = Format2({"", "", kTotals, Bytes(126, {{0, 2, 0x11}, {82, 1, 3}, {125, 1, 2}}),
+                                             Bytes(7, {{0, 4, kVehicle}, {4, 2, 4}}), Bytes(10),
+                                             Bytes(3, {{0, 2, 60000}, {2, 1, 7}}), "", "", "", "\x04"});
 
 const std::string kAccount =
     Format2({Bytes(52), Bytes(52), kTotals, Bytes(133, {{0, 2, 2}, {22, 2, 12}, {132, 1, 4}}), Bytes(2, {{1, 1, 1}}),
@@ -106,8 +119,8 @@ TEST(Dossiers, AnAccountAddsItsVehiclesAndRareAchievements)
 TEST(Dossiers, TheServerEncodesTheSameBytes)
 {
     DevServer::StatisticsRecord record;
-    record.values = {{"battlesCount", 1000}, {"wins", 520},      {"survivedBattles", 350},     {"shots", 8000},
-                     {"hits", 6000},         {"warrior", 12},    {"damageDealt", 800000},      {"punisher", 9},
+    record.values = {{"battlesCount", 1000},   {"wins", 520},      {"survivedBattles", 350},    {"shots", 8000},
+                     {"hits", 6000},           {"warrior", 12},    {"damageDealt", 800000},     {"punisher", 9},
                      {"mechanicEngineer0", 1}, {"androidTest", 1}, {"creationTime", 1433160000}};
     record.entries = {{"rareAchievements", {{3}}}, {"a7x7Cut", {{kVehicle, 9, 5, 2, 700}}}};
     EXPECT_EQ(record.EncodeForAccount(), kAccount);
