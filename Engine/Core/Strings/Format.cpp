@@ -35,30 +35,10 @@ bool IsText(const FormatArgument& argument)
     return argument.kind == Kind::Text || argument.kind == Kind::WideText;
 }
 
-int64 AsInteger(const FormatArgument& argument)
-{
-    constexpr double kLimit = 9.2e18;
-    if (argument.kind == Kind::Real)
-    {
-        return std::isnan(argument.real) ? 0 : static_cast<int64>(std::clamp(argument.real, -kLimit, kLimit));
-    }
-    return static_cast<int64>(argument.integer);
-}
-
-double AsReal(const FormatArgument& argument)
-{
-    if (argument.kind == Kind::Real)
-    {
-        return argument.real;
-    }
-    return argument.kind == Kind::Signed ? static_cast<double>(AsInteger(argument))
-                                         : static_cast<double>(argument.integer);
-}
-
 /// A negative `int` shows 32 bits, as in printf.
 uint64 AsBits(const FormatArgument& argument)
 {
-    const auto bits = static_cast<uint64>(AsInteger(argument));
+    const auto bits = static_cast<uint64>(argument.AsInteger());
     return argument.kind == Kind::Signed && argument.size <= sizeof(uint32) ? static_cast<uint32>(bits) : bits;
 }
 
@@ -76,7 +56,7 @@ String PrintNumber(const Conversion& conversion, const FormatArgument& argument)
     const char type = conversion.type;
     if (IsOneOf(type, "fFeEgGaA"))
     {
-        return Print(conversion, {type}, AsReal(argument));
+        return Print(conversion, {type}, argument.AsReal());
     }
     if (IsOneOf(type, "uxXo"))
     {
@@ -94,7 +74,7 @@ String PrintNumber(const Conversion& conversion, const FormatArgument& argument)
     {
         return Print(conversion, "llu", static_cast<unsigned long long>(argument.integer));
     }
-    return Print(conversion, "lld", static_cast<long long>(AsInteger(argument)));
+    return Print(conversion, "lld", static_cast<long long>(argument.AsInteger()));
 }
 
 template <class Char>
@@ -154,7 +134,7 @@ private:
         if (Accept("*"))
         {
             const FormatArgument* argument = arguments.Take();
-            return argument ? static_cast<int>(std::clamp<int64>(AsInteger(*argument), -kMaxField, kMaxField)) : 0;
+            return argument ? static_cast<int>(std::clamp<int64>(argument->AsInteger(), -kMaxField, kMaxField)) : 0;
         }
         int value = 0;
         while (const char digit = Accept("0123456789"))
@@ -199,7 +179,7 @@ private:
         }
         else if (conversion.type == 'c')
         {
-            const auto wide = static_cast<wchar_t>(AsInteger(*argument));
+            const auto wide = static_cast<wchar_t>(argument->AsInteger());
             AppendPadded(conversion, argument->size == 1 ? Text(1, static_cast<Char>(static_cast<uint8>(wide)))
                                                          : AsText<Char>(std::wstring_view(&wide, 1)));
         }
@@ -270,6 +250,31 @@ FormatArgument::FormatArgument(const void* value)
     : kind(Kind::Pointer)
     , integer(reinterpret_cast<std::uintptr_t>(value))
 {
+}
+
+FormatArgument::FormatArgument(std::nullptr_t)
+    : kind(Kind::Pointer)
+    , integer(0)
+{
+}
+
+int64 FormatArgument::AsInteger() const
+{
+    constexpr double kLimit = 9.2e18;
+    if (kind == Kind::Real)
+    {
+        return std::isnan(real) ? 0 : static_cast<int64>(std::clamp(real, -kLimit, kLimit));
+    }
+    return static_cast<int64>(integer);
+}
+
+double FormatArgument::AsReal() const
+{
+    if (kind == Kind::Real)
+    {
+        return real;
+    }
+    return kind == Kind::Signed ? static_cast<double>(AsInteger()) : static_cast<double>(integer);
 }
 
 String FormatVL(std::string_view format, FormatArguments& arguments)

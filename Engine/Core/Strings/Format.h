@@ -37,6 +37,7 @@ struct FormatArgument
     FormatArgument(const String& value);
     FormatArgument(const WideString& value);
     FormatArgument(const void* value);
+    FormatArgument(std::nullptr_t);
 
     /// `FastName`, `FilePath` and whatever else has a `c_str()`.
     template <class T>
@@ -45,6 +46,10 @@ struct FormatArgument
         : FormatArgument(value.c_str())
     {
     }
+
+    /// Either kind of number as the other; a real is truncated.
+    int64 AsInteger() const;
+    double AsReal() const;
 
     Kind kind;
     std::size_t size = 0; // of an integer in bytes, of a text in characters
