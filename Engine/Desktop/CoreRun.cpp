@@ -3,6 +3,7 @@
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Desktop/CommandLine.h"
 #include "Engine/Desktop/DesktopApplication.h"
+#include "Engine/Desktop/Driver/CrashTrace.h"
 #include "Engine/Desktop/Driver/Driver.h"
 #include "Engine/Desktop/Driver/DriverChannel.h"
 
@@ -49,6 +50,8 @@ void Play(const CommandLine& commandLine)
 {
     if (commandLine.drive)
     {
+        TraceCrashes();
+
         // The channel outlives the application, so that what goes wrong at exit is reported too.
         DriverChannel channel;
         DesktopApplication application(commandLine);

@@ -72,7 +72,7 @@ void ScreenShotMaker::InvalidateTexture(Texture* texture)
 {
     if (sprite && texture == sprite->GetTexture())
     {
-        JobManager::CreateMainJob([this, alive = lifetime.Watch()] {
+        JobManager::CreateMainJob([this, alive = std::weak_ptr(lifetime)] {
             if (!alive.expired())
             {
                 dirty = true;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Engine/Core/Base/LifetimeFlag.h"
 #include "Engine/Core/Base/RefPtr.h"
 #include "Engine/Render/Gpu/TextureInvalidater.h"
+
+#include <memory>
 
 namespace Pelma
 {
@@ -37,5 +38,5 @@ private:
     Pelma::RefPtr<Pelma::UIControl> control;
     Pelma::RefPtr<Pelma::Sprite> sprite;
     bool dirty = true;
-    Pelma::LifetimeFlag lifetime;
+    std::shared_ptr<bool> lifetime = std::make_shared<bool>(); ///< Queued jobs watch it.
 };

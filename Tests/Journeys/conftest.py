@@ -1,0 +1,70 @@
+"""The fixtures of all journeys. Whatever they start is stopped at the end, and must have run without a fault."""
+import contextlib
+import itertools
+
+import pytest
+
+from harness import Client, Gallery, Server
+
+
+@pytest.fixture
+def _run(tmp_path):
+    """Starts a program in a fresh folder. The last one started is the first to be stopped."""
+    numbers = itertools.count(1)
+    with contextlib.ExitStack() as stack:
+
+        def run(kind, stop, **options):
+            program = kind(tmp_path / f"{kind.__name__.lower()}{next(numbers)}", **options)
+            stack.callback(stop, program)
+            return program
+
+        yield run
+
+
+@pytest.fixture(params=["tablet", "phone"])
+def device(request):
+    """A journey that asks for this runs once for each, and what it starts is of that kind."""
+    return request.param
+
+
+@pytest.fixture
+def _default_device(request):
+    return request.getfixturevalue("device") if "device" in request.fixturenames else "tablet"
+
+
+@pytest.fixture
+def start_server(_run):
+    """Takes entries of the settings file."""
+    return lambda **settings: _run(Server, Server.stop, **settings)
+
+
+@pytest.fixture
+def server(start_server):
+    return start_server()
+
+
+@pytest.fixture
+def start_game(_run, _default_device, request):
+    """Takes the options of `Client`. Unless `server` says otherwise, the game finds that of the fixture."""
+
+    def start(**options):
+        if "server" not in options:
+            options["server"] = request.getfixturevalue("server")
+        return _run(Client, Client.finish, **{"device": _default_device, **options})
+
+    return start
+
+
+@pytest.fixture
+def game(start_game):
+    return start_game()
+
+
+@pytest.fixture
+def start_gallery(_run, _default_device):
+    return lambda **options: _run(Gallery, Gallery.finish, **{"device": _default_device, **options})
+
+
+@pytest.fixture
+def gallery(start_gallery):
+    return start_gallery()

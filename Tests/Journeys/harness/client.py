@@ -1,0 +1,331 @@
+"""The game, played through --drive.
+
+A path is steps joined by "/", each looked for anywhere below the one before: a name, ":Class" or "@text", with "[n]"
+for the n-th visible match. A place is a path or a point (x, y).
+"""
+import os
+import pathlib
+import re
+import time
+import types
+
+from .program import PATIENCE, POLL_SECONDS, Program, isolated_environment, wait_until
+
+SHOTS = os.environ.get("TARVO_SHOTS")
+
+# A wait first hurries through this much game time, which ends animations. Then it goes at the pace of the real clock,
+# so that the game's time-outs do not run ahead of a server that is short of processor time.
+HURRIED_SECONDS = 1.5
+HURRIED_STEP = 0.05
+
+
+class DriverError(AssertionError):
+    """A player could not have done that."""
+
+
+class Control(types.SimpleNamespace):
+    """What a control looked like when it was asked for: name, type, path, tag, rect, visible, state, disabled,
+    selected, focused, color, sprite, frame, text, text_size, text_color and, from `tree`, children."""
+
+    def __init__(self, description):
+        super().__init__(**{**description, "children": [Control(child) for child in description.get("children", [])]})
+        self.x, self.y, self.width, self.height = self.rect
+        self.centre = (self.x + self.width / 2, self.y + self.height / 2)
+
+    def walk(self):
+        """Itself and all that is visible below it."""
+        if self.visible:
+            yield self
+            for child in self.children:
+                yield from child.walk()
+
+    def __repr__(self):
+        return f"<{self.type} {self.path} {self.rect}{'' if self.text is None else ' ' + repr(self.text)}>"
+
+
+class Client:
+    """One device with the game on it. Its folders last through `restart`."""
+
+    PROGRAM = "tarvo"
+
+    def __init__(self, folder, server=None, device="tablet", scale=1, locale="en", resources=(), files=None,
+                 environment=None, launch=True):
+        """`files` maps paths below ~res: to the text or bytes to lay over them. With `launch` off the program runs and
+        takes commands, but the game waits for `launch()`."""
+        self.folder, self.server, self.device, self.scale, self.locale = folder, server, device, scale, locale
+        self.documents = folder / "documents"
+        self.overlay = folder / "overlay"
+        self.warnings, self.errors, self.problems = [], [], []
+        self._resources = resources
+        self._environment = {**isolated_environment(folder), **(environment or {})}
+        self._expected_errors, self._expected_problems = [], []
+        self._program = None
+
+        self.overlay.mkdir(parents=True)
+        for name, content in (files or {}).items():
+            (self.overlay / name).parent.mkdir(parents=True, exist_ok=True)
+            (self.overlay / name).write_bytes(content if isinstance(content, bytes) else content.encode())
+        self.start(launch)
+
+    # Its life
+
+    def start(self, launch=True):
+        arguments = ["--drive", "--device", self.device, "--scale", self.scale, "--locale", self.locale,
+                     "--documents", self.documents]
+        for folder in [*([self.server.resources] if self.server else []), *self._resources, self.overlay]:
+            arguments += ["--resources", folder]
+        self._program = Program(self.PROGRAM, arguments, self._environment, self.folder / "log")
+        if launch:
+            self.launch()
+
+    def launch(self, payload=None):
+        """`payload` is that of a notification that opens the game."""
+        self.call("launch", payload=payload)
+
+    def quit(self):
+        """Closes the game, which must end cleanly."""
+        if self._program:
+            self._program.close_input()
+            self.wait_for_exit()
+
+    def wait_for_exit(self):
+        """For a game that quits by itself."""
+        program, self._program = self._program, None
+        while (message := program.receive()) is not None:
+            self._record(message)
+        if code := program.wait():
+            raise program.failure(f"has ended with {code}")
+
+    def kill(self):
+        """As a phone does: with no chance to save anything."""
+        self.status()
+        self._program.kill()
+        self._program = None
+
+    def restart(self, launch=True):
+        self.quit()
+        self.start(launch)
+
+    def expect_error(self, pattern):
+        """Lets the error lines in which the regular expression is found pass."""
+        self._expected_errors.append(pattern)
+
+    def expect_problem(self, pattern):
+        """The same for content problems."""
+        self._expected_problems.append(pattern)
+
+    def finish(self):
+        """The end of every journey."""
+        self.quit()
+        unexpected = [f"{kind}: {line}"
+                      for kind, lines, patterns in [("error", self.errors, self._expected_errors),
+                                                    ("content problem", self.problems, self._expected_problems)]
+                      for line in lines if not any(re.search(pattern, line) for pattern in patterns)]
+        assert not unexpected, "\n".join(unexpected)
+
+    @property
+    def log(self):
+        """All that it has logged, in all its runs."""
+        return (self.folder / "log").read_text(errors="replace")
+
+    # Commands
+
+    def call(self, command, /, **arguments):
+        """Any command of the driver, or one that the game offers through a DriverCommand."""
+        __tracebackhide__ = True
+        self._program.send({"command": command, **{key: value for key, value in arguments.items() if value is not None}})
+        while (message := self._program.receive()) is not None:
+            if "result" in message:
+                return message["result"]
+            if "error" in message:
+                raise DriverError(message["error"])
+            self._record(message)
+        program, self._program = self._program, None
+        raise program.failure(f'has ended with {program.wait()} during "{command}"')
+
+    def _record(self, message):
+        if "log" in message:
+            (self.errors if message["log"] == "error" else self.warnings).append(message["text"])
+        self.problems += [problem for problem in message.get("problems", []) if problem not in self.problems]
+
+    # Time
+
+    def advance(self, seconds=0):
+        """Runs the frames of this much game time as fast as they go; at least one."""
+        self.call("advance", seconds=seconds)
+
+    def skip(self, seconds):
+        """Moves the game's clock on at one blow, and runs one frame: for minutes and hours."""
+        self.call("advance", seconds=seconds, jump=True)
+
+    def wait_until(self, condition, what=None, timeout=PATIENCE):
+        """Lets the game run until `condition()` is true, and returns its value."""
+        __tracebackhide__ = True
+        hurried_steps = iter(range(round(HURRIED_SECONDS / HURRIED_STEP)))
+
+        def pause():
+            time.sleep(POLL_SECONDS) if next(hurried_steps, None) is None else self.advance(HURRIED_STEP)
+
+        def explain():
+            return f"{what() if callable(what) else what or 'a condition'}\non {self.screen}, showing {self.texts()}"
+
+        return wait_until(condition, explain, timeout, pause)
+
+    def wait_for(self, path):
+        """The control, once it is visible."""
+        __tracebackhide__ = True
+        return self.wait_until(lambda: self.find_all(path), path)[-1]
+
+    def wait_gone(self, path):
+        __tracebackhide__ = True
+        self.wait_until(lambda: not self.is_visible(path), f"{path} to go")
+
+    def wait_for_text(self, text, below=""):
+        """Until some visible text holds this one."""
+        __tracebackhide__ = True
+        self.wait_until(lambda: any(text in shown for shown in self.texts(below)), f"the text {text!r}")
+
+    def wait_for_screen(self, screen):
+        """`screen` is its class, its name or its id."""
+        __tracebackhide__ = True
+
+        def is_shown():
+            status = self.status()
+            return not status.switching and screen in (status.screen, status.screen_name, status.screen_id)
+
+        self.wait_until(is_shown, f"the screen {screen}")
+
+    def wait_for_log(self, text):
+        __tracebackhide__ = True
+        self.wait_until(lambda: text in self.log, f"{text!r} in the log")
+
+    # What the player does
+
+    def tap(self, place, count=1, hold=0, wait=True, force=False):
+        """Waits until the control is there, enabled, at rest and uncovered; without `wait` that is a DriverError.
+        `force` touches its centre whatever lies there."""
+        __tracebackhide__ = True
+        refusals = []
+
+        def attempt():
+            try:
+                self.call("tap", at=place, count=count, hold=hold, force=force)
+                return True
+            except DriverError as refusal:
+                if not wait:
+                    raise
+                refusals.append(refusal)
+
+        self.wait_until(attempt, lambda: f"a tap: {refusals[-1]}")
+
+    def drag(self, start, to=None, by=None, seconds=0.2, rest=0.2):
+        """To a place, or by an offset. The finger rests before it lets go, so that nothing coasts."""
+        if by:
+            x, y = self.find(start).centre if isinstance(start, str) else start
+            to = (x + by[0], y + by[1])
+        self.drag_fingers([(start, to)], seconds, rest)
+
+    def flick(self, start, by, seconds=0.1):
+        self.drag(start, by=by, seconds=seconds, rest=0)
+
+    def drag_fingers(self, strokes, seconds=0.2, rest=0):
+        """Several fingers at once, each a pair of places."""
+        self.call("drag", fingers=[{"from": start, "to": end} for start, end in strokes], seconds=seconds, rest=rest)
+
+    def touch(self, phase, place, finger=0):
+        """One step of a touch: "down", "move", "up" or "cancel"."""
+        self.call("touch", phase=phase, at=place, finger=finger)
+
+    def wheel(self, place, notches):
+        self.call("wheel", at=place, notches=notches)
+
+    def type(self, text, paste=False):
+        self.call("type", text=text, paste=paste)
+
+    def fill(self, path, text):
+        """Taps a text field and replaces what it holds."""
+        self.tap(path)
+        self.key("End")
+        if length := max((len(field.text or "") for field in self.tree(path)[-1].walk() if field.focused), default=0):
+            self.key("Backspace", count=length)
+        self.type(text)
+
+    def key(self, name, count=1, hold=0, shift=False):
+        """Such as "Return", "Tab", "Backspace", "Left" or "W"."""
+        self.call("key", name=name, count=count, hold=hold, shift=shift)
+
+    def back(self):
+        self.key("Escape")
+
+    def gamepad(self, element, value):
+        self.call("gamepad", element=element, value=value)
+
+    # What the phone does
+
+    def set_state(self, state):
+        """ "active", "inactive" or "background"."""
+        self.raise_event("state", state)
+
+    def raise_event(self, event, value=None):
+        """ "lock", "memory_warning", "push", "push_token", "push_failure", "open_url", "keyboard_shown" (a rectangle)
+        or "keyboard_hidden"."""
+        return self.call("raise", event=event, value=value)
+
+    # What the player sees
+
+    def status(self):
+        """screen, screen_name, screen_id, switching, size, state, seconds, frames, fps, draw_calls, triangles,
+        shapings, badge, opened_urls and problems."""
+        status = self.call("status")
+        self._record(status)
+        return types.SimpleNamespace(**status)
+
+    @property
+    def screen(self):
+        """The class of the screen."""
+        return self.status().screen
+
+    def find_all(self, path, hidden=False):
+        """In drawing order."""
+        return [Control(found) for found in self.call("find", path=path) if hidden or found["visible"]]
+
+    def find(self, path):
+        """The topmost visible match, now."""
+        __tracebackhide__ = True
+        if found := self.find_all(path):
+            return found[-1]
+        raise DriverError(f"{path} is not shown")
+
+    def is_visible(self, path):
+        return bool(self.find_all(path))
+
+    def text(self, path):
+        return self.find(path).text
+
+    def tree(self, path=""):
+        """The visible matches with their children; by default the screen and the layer of popups."""
+        return [Control(found) for found in self.call("find", path=path, children=True) if found["visible"]]
+
+    def texts(self, below=""):
+        return [control.text for root in self.tree(below) for control in root.walk() if control.text]
+
+    def sounds(self):
+        """The ids of the sound events that have been started."""
+        return self.call("sounds")
+
+    def picture(self):
+        """The screen as a Pillow image."""
+        from PIL import Image
+
+        self.call("screenshot", file=str(self.folder / "picture.png"))
+        return Image.open(self.folder / "picture.png").convert("RGB")
+
+    def shot(self, name):
+        """Lets animations end and, under `./dev shots`, saves the screen as <name>-<device>.png."""
+        self.advance(1)
+        if not SHOTS:
+            return self.advance()
+        variant = [self.device] + [f"{self.scale}x"] * (self.scale != 1) + [self.locale] * (self.locale != "en")
+        file = pathlib.Path(SHOTS).resolve() / f"{name}-{'-'.join(variant)}.png"
+        file.parent.mkdir(parents=True, exist_ok=True)
+        self.call("screenshot", file=str(file))
