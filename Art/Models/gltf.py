@@ -9,6 +9,7 @@ import numpy as np
 UNSIGNED_BYTE, UNSIGNED_SHORT, FLOAT = 5121, 5123, 5126
 COMPONENT_TYPES = {np.dtype("u1"): UNSIGNED_BYTE, np.dtype("u2"): UNSIGNED_SHORT, np.dtype("f4"): FLOAT}
 VERTEX_BUFFER, INDEX_BUFFER = 34962, 34963
+CLAMP = 33071
 UNLIT = "KHR_materials_unlit"
 
 
@@ -52,10 +53,15 @@ class Writer:
                 png = io.BytesIO()
                 material.texture.save(png, "PNG", compress_level=3)
                 image = self.add("images", {"bufferView": self.add_bytes(png.getvalue()), "mimeType": "image/png"})
-                entry["pbrMetallicRoughness"]["baseColorTexture"] = {"index": self.add("textures", {"source": image})}
+                texture = {"source": image}
+                if material.unlit:  # baked for one place
+                    texture["sampler"] = self.add("samplers", {"wrapS": CLAMP, "wrapT": CLAMP})
+                entry["pbrMetallicRoughness"]["baseColorTexture"] = {"index": self.add("textures", texture)}
             if material.unlit:
                 entry["extensions"] = {UNLIT: {}}
                 self.document["extensionsUsed"] = [UNLIT]
+            else:
+                entry["extras"] = {"qualityGroup": "Tank"}  # only vehicles are lit as they are drawn
             if material.blended:
                 entry["alphaMode"] = "BLEND"
             self.materials[material] = self.add("materials", entry)
@@ -98,9 +104,12 @@ class Writer:
 def write_scene(path, nodes):
     writer = Writer()
     writer.document["scene"] = writer.add("scenes", {"nodes": [writer.add_node(node) for node in nodes]})
-    writer.add("buffers", {"byteLength": len(writer.binary)})
+    if writer.binary:
+        writer.add("buffers", {"byteLength": len(writer.binary)})
     text = json.dumps(writer.document, separators=(",", ":")).encode()
     text += b" " * (-len(text) % 4)
-    chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(writer.binary), b"BIN") + writer.binary
+    chunks = struct.pack("<I4s", len(text), b"JSON") + text
+    if writer.binary:
+        chunks += struct.pack("<I4s", len(writer.binary), b"BIN") + writer.binary
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)

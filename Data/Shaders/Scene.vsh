@@ -1,0 +1,51 @@
+// Everything in a 3D scene. Light and fog are worked out for each vertex: the models are flat-faced anyway.
+uniform mat4 world;
+uniform mat4 viewProjection;
+uniform vec3 eye;
+uniform vec4 fog; // colour, and density per metre
+
+#ifdef LIT
+uniform vec3 keyDirection;
+uniform vec3 keyColor;
+uniform vec3 skyColor;
+uniform vec3 groundColor;
+#endif
+
+in vec3 inPosition;
+in vec3 inNormal;
+in vec4 inColor;
+in vec2 inTexCoord0;
+
+out vec2 texCoord;
+out vec4 tint; // multiplies the texture
+out vec3 glow; // is added to it
+
+void main()
+{
+    vec4 position = world * vec4(inPosition, 1.0);
+    vec3 toEye = eye - position.xyz;
+    tint = inColor;
+    glow = vec3(0.0);
+
+#ifdef LIT
+    vec3 normal = normalize(mat3(world) * inNormal);
+    tint.rgb *= mix(groundColor, skyColor, normal.z * 0.5 + 0.5) + keyColor * max(dot(normal, keyDirection), 0.0);
+#endif
+
+#ifdef SHEEN
+    // Satin paint: a broad highlight, and the sky at grazing angles. The vertex colour holds the occlusion.
+    vec3 view = normalize(toEye);
+    float highlight = pow(max(dot(normal, normalize(view + keyDirection)), 0.0), 18.0);
+    float grazing = pow(1.0 - clamp(dot(normal, view), 0.0, 1.0), 4.0);
+    glow = (keyColor * highlight * 0.16 + skyColor * grazing * 0.12) * inColor.g * inColor.g;
+#endif
+
+    float clarity = exp(-fog.w * fog.w * dot(toEye, toEye));
+    tint.rgb *= clarity;
+#ifndef ADDITIVE
+    glow = mix(fog.rgb, glow, clarity);
+#endif
+
+    texCoord = inTexCoord0;
+    gl_Position = viewProjection * position;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Engine/Core/Base/BaseTypes.h"
+
+#include <memory>
+
+namespace Pelma
+{
+class Entity;
+
+/// One ability of an entity, which owns it and has at most one of each type. Every subclass names its type as `kType`.
+class Component
+{
+public:
+    enum eType : uint8
+    {
+        RENDER_COMPONENT = 1,
+        LOD_COMPONENT = 2,
+        CUSTOM_PROPERTIES_COMPONENT = 3,
+        ENVIRONMENT_COMPONENT = 4,
+        PARTICLE_EFFECT_COMPONENT = 7,
+        SOUND_COMPONENT = 16,
+
+        COMPONENT_COUNT
+    };
+
+    virtual ~Component() = default;
+    Component& operator=(const Component&) = delete;
+
+    eType GetType() const { return type; }
+    Entity* GetEntity() const { return entity; }
+
+    /// A copy that belongs to no entity and shares nothing that can change.
+    virtual std::unique_ptr<Component> Clone() const = 0;
+
+protected:
+    explicit Component(eType type)
+        : type(type)
+    {
+    }
+    Component(const Component& other)
+        : type(other.type)
+    {
+    }
+
+    virtual void OnLeaveScene() {}
+
+private:
+    friend class Entity;
+    friend class Scene;
+
+    eType type;
+    Entity* entity = nullptr;
+    std::size_t placeInScene = 0; ///< in the scene's list of this type
+};
+} // namespace Pelma

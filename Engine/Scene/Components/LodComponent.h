@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Engine/Scene/Components/Component.h"
+
+#include <array>
+#include <limits>
+
+namespace Pelma
+{
+/// Picks the level of detail of its entity's render object by the distance from the camera.
+class LodComponent final : public Component
+{
+public:
+    static constexpr eType kType = LOD_COMPONENT;
+    static constexpr int kMaxLayers = 4;
+    /// The level beyond the last layer, at which nothing is drawn.
+    static constexpr int kOutOfSight = -1;
+
+    struct Layer
+    {
+        float distance = 0.0f;
+        float nearDistance = 0.0f;
+        float farDistance = std::numeric_limits<float>::infinity();
+    };
+
+    LodComponent()
+        : Component(kType)
+    {
+    }
+
+    /// Also ends the layer before it there, and takes the layer into use.
+    void SetLodLayerDistance(int layer, float distance);
+    void SetLodLayerFar(int layer, float distance) { layers.at(layer).farDistance = distance; }
+    const Layer& GetLodLayer(int layer) const { return layers.at(layer); }
+    int GetLodLayersCount() const { return layerCount; }
+
+    int GetCurrentLod() const { return currentLod; }
+    void SelectLod(float distance);
+
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<LodComponent>(*this); }
+
+private:
+    std::array<Layer, kMaxLayers> layers;
+    int layerCount = 1;
+    int currentLod = 0;
+};
+} // namespace Pelma

@@ -1,0 +1,242 @@
+#include "Engine/Scene/Drawing/RenderSystem.h"
+
+#include "Engine/Core/Quality/QualitySettingsSystem.h"
+#include "Engine/Render/2D/Sprite.h"
+#include "Engine/Render/Gpu/Gpu.h"
+#include "Engine/Render/Gpu/ShaderCache.h"
+#include "Engine/Render/RenderManager.h"
+#include "Engine/Scene/Camera.h"
+#include "Engine/Scene/Components/ParticleEffectComponent.h"
+#include "Engine/Scene/Components/RenderComponent.h"
+#include "Engine/Scene/Drawing/Frustum.h"
+#include "Engine/Scene/Scene.h"
+
+#include <algorithm>
+
+namespace Pelma
+{
+namespace
+{
+using Blending = NMaterial::Blending;
+
+bool IsOn(RenderOptions::eOption option)
+{
+    return RenderManager::Instance()->GetOptions()->IsOptionEnabled(option);
+}
+
+RenderStateData StateFor(Blending blending)
+{
+    RenderStateData data = RenderState::GetData(RenderState::RENDERSTATE_3D_OPAQUE);
+    if (blending != Blending::Opaque)
+    {
+        data.state = (data.state | RenderStateData::STATE_BLEND) & ~RenderStateData::STATE_DEPTH_WRITE;
+        data.sourceFactor = BLEND_SRC_ALPHA;
+        data.destFactor = blending == Blending::Additive ? BLEND_ONE : BLEND_ONE_MINUS_SRC_ALPHA;
+    }
+    return data;
+}
+
+std::array<uint8, 4> ToBytes(const Color& color)
+{
+    const auto byte = [](float channel) { return static_cast<uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+} // namespace
+
+void RenderSystem::Draw(const Scene& scene, const Camera& camera)
+{
+    environment = {};
+    scene.ForEachComponent<EnvironmentComponent>([&](const auto& component) { environment = component.environment; });
+    if (!IsOn(RenderOptions::FOG_ENABLE))
+    {
+        environment.fogDensity = 0.0f;
+    }
+    viewProjection = camera.GetViewProjMatrix();
+    eye = camera.GetPose().position;
+
+    const Vector3& space = environment.fogColor;
+    Gpu::Instance()->Clear(Gpu::CLEAR_ALL, Color(space.x, space.y, space.z));
+    CollectVisible(scene);
+    if (IsOn(RenderOptions::OPAQUE_DRAW))
+    {
+        DrawOpaque();
+    }
+    if (IsOn(RenderOptions::TRANSPARENT_DRAW))
+    {
+        DrawBlended();
+    }
+    if (IsOn(RenderOptions::PARTICLES_DRAW))
+    {
+        DrawParticles(scene, camera);
+    }
+    merger.EndFrame();
+}
+
+void RenderSystem::CollectVisible(const Scene& scene)
+{
+    const Frustum frustum(viewProjection);
+    const bool culls = IsOn(RenderOptions::FRUSTUM_CULLING);
+    opaque.clear();
+    blended.clear();
+    scene.ForEachComponent<RenderComponent>([&](const RenderComponent& component) {
+        const RenderObject* object = component.GetRenderObject();
+        if (object == nullptr)
+        {
+            return;
+        }
+        const Matrix4& transform = component.GetEntity()->GetWorldTransform();
+        for (const RenderBatch& batch : object->GetRenderBatches())
+        {
+            if (!object->IsShown(batch))
+            {
+                continue;
+            }
+            const AABBox3 box = batch.polygons->GetBoundingBox().GetTransformedBox(transform);
+            if (!culls || frustum.Touches(box))
+            {
+                Vector<Item>& items = batch.material->GetSurface().blending == Blending::Opaque ? opaque : blended;
+                items.push_back(
+                    {batch.polygons.Get(), batch.material.Get(), &transform, Distance(eye, box.GetCenter())});
+            }
+        }
+    });
+}
+
+void RenderSystem::DrawOpaque()
+{
+    // What has its light baked is the backdrop. Drawn last, much of it fails the depth test before it is shaded.
+    std::ranges::sort(opaque, {}, [](const Item& item) {
+        return std::pair(!item.material->GetSurface().lit, item.material->GetSortingKey());
+    });
+
+    Vector<BatchMerger::Part> parts;
+    for (auto item = opaque.begin(); item != opaque.end();)
+    {
+        const NMaterial& material = *item->material;
+        parts.clear();
+        for (; item != opaque.end() && item->material->GetSortingKey() == material.GetSortingKey(); ++item)
+        {
+            parts.push_back({item->polygons, *item->transform});
+        }
+
+        if (PolygonGroup* merged = merger.Merge(material.GetSortingKey(), parts))
+        {
+            Submit(*merged, material.GetSurface(), Matrix4::Identity);
+            continue;
+        }
+        for (const BatchMerger::Part& part : parts)
+        {
+            Submit(*part.polygons, material.GetSurface(), part.transform);
+        }
+    }
+}
+
+void RenderSystem::DrawBlended()
+{
+    std::ranges::sort(blended, std::greater(), &Item::distance);
+    for (const Item& item : blended)
+    {
+        Submit(*item.polygons, item.material->GetSurface(), *item.transform);
+    }
+}
+
+void RenderSystem::DrawParticles(const Scene& scene, const Camera& camera)
+{
+    NMaterial::Surface surface;
+    surface.lit = false;
+    Vector<PolygonGroup::Vertex> vertices;
+    Vector<uint16> indices;
+    const auto flush = [&] {
+        if (!indices.empty())
+        {
+            particleQuads->SetData(std::exchange(vertices, {}), std::exchange(indices, {}));
+            Submit(*particleQuads, surface, Matrix4::Identity);
+        }
+    };
+
+    const auto addQuad = [&](const ParticleLayer& layer, const ParticleQuad& quad) {
+        const Blending blending = layer.additive ? Blending::Additive : Blending::Alpha;
+        if (surface.albedo != layer.sprite->GetTexture() || surface.blending != blending ||
+            vertices.size() + quad.corners.size() > PolygonGroup::kMaxVertices)
+        {
+            flush();
+            surface.albedo = layer.sprite->GetTexture();
+            surface.blending = blending;
+        }
+        for (const int corner : ParticleQuad::kTriangles)
+        {
+            indices.push_back(static_cast<uint16>(vertices.size() + corner));
+        }
+        for (const ParticleQuad::Corner& corner : quad.corners)
+        {
+            vertices.push_back({corner.position, {}, ToBytes(quad.color), corner.texCoord});
+        }
+    };
+
+    scene.ForEachComponent<ParticleEffectComponent>([&](ParticleEffectComponent& component) {
+        component.GetEffect().ForEachQuad(camera.GetPose().right, camera.GetPose().up, addQuad);
+    });
+    flush();
+}
+
+void RenderSystem::Submit(PolygonGroup& polygons, const NMaterial::Surface& surface, const Matrix4& transform)
+{
+    DrawCall call;
+    call.shader = GetShader(surface);
+    if (call.shader == nullptr)
+    {
+        return;
+    }
+    call.shader->SetUniform("world", transform);
+    call.shader->SetUniform("viewProjection", viewProjection);
+    call.shader->SetUniform("eye", eye);
+    call.shader->SetUniform("fog", Vector4(environment.fogColor, environment.fogDensity));
+    if (surface.lit)
+    {
+        call.shader->SetUniform("keyDirection", environment.keyDirection);
+        call.shader->SetUniform("keyColor", environment.keyColor);
+        call.shader->SetUniform("skyColor", environment.skyColor);
+        call.shader->SetUniform("groundColor", environment.groundColor);
+    }
+    call.state = StateFor(surface.blending);
+    call.textures[0] = surface.albedo.Get();
+    polygons.Bind(call);
+    Gpu::Instance()->Draw(call);
+}
+
+Shader* RenderSystem::GetShader(const NMaterial::Surface& surface)
+{
+    const bool lit = surface.lit && IsOn(RenderOptions::LIGHTING_ENABLE);
+    const auto quality = QualitySettingsSystem::Instance()->GetMaterialLevel(surface.qualityGroup);
+    const struct
+    {
+        Variant flag;
+        const char* define;
+        bool wanted;
+    } features[] = {
+        {kTextured, "TEXTURED", surface.albedo && IsOn(RenderOptions::TEXTURES_ENABLE)},
+        {kLit, "LIT", lit},
+        {kSheen, "SHEEN", lit && quality != QualitySettingsSystem::Level::Low},
+        {kAdditive, "ADDITIVE", surface.blending == Blending::Additive},
+    };
+
+    unsigned variant = 0;
+    for (const auto& feature : features)
+    {
+        variant |= feature.wanted ? feature.flag : 0;
+    }
+    if (!shaders[variant])
+    {
+        Vector<String> defines;
+        for (const auto& feature : features)
+        {
+            if (feature.wanted)
+            {
+                defines.emplace_back(feature.define);
+            }
+        }
+        shaders[variant] = ShaderCache::Instance()->Get("~res:/Shaders/Scene", defines);
+    }
+    return shaders[variant].Get();
+}
+} // namespace Pelma

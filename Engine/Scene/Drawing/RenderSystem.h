@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Engine/Scene/Components/EnvironmentComponent.h"
+#include "Engine/Scene/Drawing/BatchMerger.h"
+#include "Engine/Scene/Geometry/NMaterial.h"
+
+#include <array>
+
+namespace Pelma
+{
+class Camera;
+class Scene;
+
+/// Draws a scene: the opaque batches by surface, the blended ones from back to front, then the particles.
+class RenderSystem
+{
+public:
+    void Draw(const Scene& scene, const Camera& camera);
+
+private:
+    struct Item
+    {
+        PolygonGroup* polygons;
+        const NMaterial* material;
+        const Matrix4* transform;
+        float distance;
+    };
+
+    enum Variant : unsigned
+    {
+        kTextured = 1,
+        kLit = 2,
+        kSheen = 4,
+        kAdditive = 8,
+
+        kVariantCount = 16
+    };
+
+    void CollectVisible(const Scene& scene);
+    void DrawOpaque();
+    void DrawBlended();
+    void DrawParticles(const Scene& scene, const Camera& camera);
+    void Submit(PolygonGroup& polygons, const NMaterial::Surface& surface, const Matrix4& transform);
+    Shader* GetShader(const NMaterial::Surface& surface);
+
+    // Of the frame being drawn.
+    Environment environment;
+    Matrix4 viewProjection;
+    Vector3 eye;
+    Vector<Item> opaque;
+    Vector<Item> blended;
+
+    BatchMerger merger;
+    RefPtr<PolygonGroup> particleQuads = MakeRef<PolygonGroup>();
+    std::array<RefPtr<Shader>, kVariantCount> shaders;
+};
+} // namespace Pelma

@@ -1,0 +1,79 @@
+#include "Engine/Scene/Files/NodeExtras.h"
+
+#include "Engine/Core/Data/YamlNode.h"
+#include "Engine/Scene/Components/CustomPropertiesComponent.h"
+#include "Engine/Scene/Components/EnvironmentComponent.h"
+#include "Engine/Scene/Components/LodComponent.h"
+#include "Engine/Scene/Components/ParticleEffectComponent.h"
+#include "Engine/Scene/Components/SoundComponent.h"
+#include "Engine/Scene/Entity.h"
+
+#include <algorithm>
+
+namespace Pelma
+{
+namespace
+{
+std::unique_ptr<Component> ReadProperties(const YamlNode& node)
+{
+    auto properties = std::make_unique<CustomPropertiesComponent>();
+    properties->GetArchive()->LoadFromYamlNode(&node);
+    return properties;
+}
+
+std::unique_ptr<Component> ReadLod(const YamlNode& node)
+{
+    auto lod = std::make_unique<LodComponent>();
+    const YamlNode& distances = node["distances"];
+    for (int layer = 0; layer < std::min<int>(distances.GetCount(), LodComponent::kMaxLayers); ++layer)
+    {
+        lod->SetLodLayerDistance(layer, distances[layer].AsFloat());
+    }
+    return lod;
+}
+
+std::unique_ptr<Component> ReadEnvironment(const YamlNode& node)
+{
+    const Environment usual;
+    return std::make_unique<EnvironmentComponent>(Environment{
+        .keyDirection = node["keyDirection"].AsVector3(usual.keyDirection).Normalized(),
+        .keyColor = node["keyColor"].AsVector3(usual.keyColor),
+        .skyColor = node["skyColor"].AsVector3(usual.skyColor),
+        .groundColor = node["groundColor"].AsVector3(usual.groundColor),
+        .fogColor = node["fogColor"].AsVector3(usual.fogColor),
+        .fogDensity = node["fogDensity"].AsFloat(usual.fogDensity),
+    });
+}
+
+std::unique_ptr<Component> ReadParticles(const YamlNode& node)
+{
+    return std::make_unique<ParticleEffectComponent>(ParticleEffectDefinition::Read(node));
+}
+
+std::unique_ptr<Component> ReadSounds(const YamlNode& node)
+{
+    auto sounds = std::make_unique<SoundComponent>();
+    for (const YamlNode& event : node)
+    {
+        sounds->AddAmbience(event.AsString());
+    }
+    return sounds;
+}
+
+constexpr std::pair<std::string_view, std::unique_ptr<Component> (*)(const YamlNode&)> kReaders[] = {
+    {"properties", ReadProperties}, {"lod", ReadLod},       {"environment", ReadEnvironment},
+    {"particles", ReadParticles},   {"sounds", ReadSounds},
+};
+} // namespace
+
+void AddComponentsFromExtras(Entity& entity, const YamlNode& extras)
+{
+    for (const auto& [key, read] : kReaders)
+    {
+        if (const YamlNode* node = extras.Get(key))
+        {
+            entity.AddComponent(read(*node));
+        }
+    }
+}
+} // namespace Pelma

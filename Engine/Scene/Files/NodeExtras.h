@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Pelma
+{
+class Entity;
+class YamlNode;
+
+/// Gives an entity the components that the `extras` of its node describe.
+void AddComponentsFromExtras(Entity& entity, const YamlNode& extras);
+} // namespace Pelma

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Engine/Core/Base/BaseObject.h"
+#include "Engine/Core/Math/AABBox3.h"
+#include "Engine/Render/Gpu/DrawCall.h"
+#include "Engine/Render/Gpu/GpuBuffer.h"
+
+namespace Pelma
+{
+/// Indexed triangles. They stay readable in main memory, and go to the GPU when they are first drawn.
+class PolygonGroup final : public BaseObject
+{
+public:
+    static constexpr std::size_t kMaxVertices = 65536; // indices have 16 bits
+
+    struct Vertex
+    {
+        Vector3 position;
+        Vector3 normal;
+        std::array<uint8, 4> color{255, 255, 255, 255};
+        Vector2 texCoord;
+    };
+
+    /// Every index must name a vertex.
+    void SetData(Vector<Vertex> newVertices, Vector<uint16> newIndices);
+
+    const Vector<Vertex>& GetVertices() const { return vertices; }
+    const Vector<uint16>& GetIndices() const { return indices; }
+    const AABBox3& GetBoundingBox() const { return box; }
+
+    /// Points a draw call at these triangles. Main thread only.
+    void Bind(DrawCall& call);
+
+private:
+    Vector<Vertex> vertices;
+    Vector<uint16> indices;
+    AABBox3 box;
+    bool buffersAreCurrent = false;
+    GpuBuffer vertexBuffer;
+    GpuBuffer indexBuffer;
+};
+} // namespace Pelma

@@ -1,0 +1,125 @@
+#include "Engine/Scene/Scene.h"
+
+#include "Engine/Render/RenderManager.h"
+#include "Engine/Scene/Camera.h"
+#include "Engine/Scene/Components/ParticleEffectComponent.h"
+#include "Engine/Scene/Components/SoundComponent.h"
+#include "Engine/Scene/Drawing/LodSystem.h"
+#include "Engine/Scene/Drawing/RenderSystem.h"
+#include "Engine/Scene/Files/SceneFile.h"
+#include "Engine/Sound/SoundSystem.h"
+
+namespace Pelma
+{
+Scene::Scene()
+    : lodSystem(std::make_unique<LodSystem>())
+    , renderSystem(std::make_unique<RenderSystem>())
+{
+    SetScene(this);
+}
+
+Scene::~Scene()
+{
+    // The components sign off while the lists are still there.
+    SetScene(nullptr);
+}
+
+void Scene::AddCamera(Camera* camera)
+{
+    cameras.emplace_back(camera);
+}
+
+void Scene::SetCurrentCamera(Camera* camera)
+{
+    currentCamera = camera;
+    lodSystem->SetForceUpdateAll();
+}
+
+void Scene::Update(float timeElapsed)
+{
+    UpdateParticles(timeElapsed);
+    if (currentCamera)
+    {
+        lodSystem->Update(*this, *currentCamera);
+        UpdateSounds();
+    }
+}
+
+void Scene::UpdateParticles(float timeElapsed)
+{
+    ForEachComponent<ParticleEffectComponent>([&](ParticleEffectComponent& particles) {
+        particles.GetEffect().Update(timeElapsed, particles.GetEntity()->GetWorldTransform());
+    });
+}
+
+void Scene::UpdateSounds()
+{
+    // A silent scene, such as a small overlay, leaves the listener to the other.
+    if (!componentsByType[SoundComponent::kType].empty() && SoundSystem::Instance())
+    {
+        const Camera::Pose& pose = currentCamera->GetPose();
+        SoundSystem::Instance()->SetListener(pose.position, pose.forward, pose.up);
+        ForEachComponent<SoundComponent>([](SoundComponent& sounds) { sounds.Update(); });
+    }
+}
+
+void Scene::Draw()
+{
+    const PixelRect viewport = RenderManager::Instance()->GetViewport();
+    if (!currentCamera || viewport.dx <= 0 || viewport.dy <= 0)
+    {
+        return;
+    }
+    const float aspect = static_cast<float>(viewport.dy) / static_cast<float>(viewport.dx);
+    if (aspect != currentCamera->GetAspect())
+    {
+        currentCamera->SetAspect(aspect);
+    }
+    renderSystem->Draw(*this, *currentCamera);
+}
+
+Entity* Scene::GetRootNode(const FilePath& path)
+{
+    if (path.IsEmpty())
+    {
+        return nullptr;
+    }
+    const auto [entry, isNew] = rootNodes.try_emplace(path);
+    if (isNew)
+    {
+        entry->second = SceneFile::Load(path);
+    }
+    return entry->second.Get();
+}
+
+void Scene::ReleaseRootNode(const FilePath& path)
+{
+    rootNodes.erase(path);
+}
+
+void Scene::ReleaseRootNode(const Entity* root)
+{
+    std::erase_if(rootNodes, [root](const auto& entry) { return entry.second == root; });
+}
+
+void Scene::ReleaseAllRootNodes()
+{
+    rootNodes.clear();
+}
+
+void Scene::Register(Component& component)
+{
+    Vector<Component*>& list = componentsByType[component.GetType()];
+    component.placeInScene = list.size();
+    list.push_back(&component);
+}
+
+void Scene::Unregister(Component& component)
+{
+    Vector<Component*>& list = componentsByType[component.GetType()];
+    list[component.placeInScene] = list.back();
+    list.back()->placeInScene = component.placeInScene;
+    list.pop_back();
+    component.OnLeaveScene();
+}
+} // namespace Pelma

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Engine/Core/Files/FilePath.h"
+#include "Engine/Scene/Entity.h"
+
+#include <array>
+
+namespace Pelma
+{
+class Camera;
+class LodSystem;
+class RenderSystem;
+
+/// The root of what a 3D view shows, with its cameras, its systems and the files loaded for it.
+class Scene : public Entity
+{
+public:
+    Scene();
+
+    void AddCamera(Camera* camera);
+    void SetCurrentCamera(Camera* camera);
+    Camera* GetCurrentCamera() const { return currentCamera.Get(); }
+
+    LodSystem& GetLodSystem() const { return *lodSystem; }
+
+    virtual void Update(float timeElapsed);
+    /// Into the current viewport, whose shape the current camera is given. Nothing is drawn without one.
+    virtual void Draw();
+
+    /// The root of a scene file: loaded at the first call, the same at every later one. Null for an empty path, and for
+    /// a file that is missing or broken, which is a content problem.
+    Entity* GetRootNode(const FilePath& path);
+    /// The cache lets go, and the next `GetRootNode` loads afresh. Harmless for what it does not hold.
+    void ReleaseRootNode(const FilePath& path);
+    void ReleaseRootNode(const Entity* root);
+    void ReleaseAllRootNodes();
+
+    /// Visits the components of one class that are in the scene, in no particular order.
+    template <class T, class Visit>
+    void ForEachComponent(Visit visit) const
+    {
+        for (Component* component : componentsByType[T::kType])
+        {
+            visit(static_cast<T&>(*component));
+        }
+    }
+
+protected:
+    ~Scene() override;
+
+private:
+    friend class Entity;
+
+    void Register(Component& component);
+    void Unregister(Component& component);
+    void UpdateParticles(float timeElapsed);
+    void UpdateSounds();
+
+    std::array<Vector<Component*>, Component::COMPONENT_COUNT> componentsByType;
+    Vector<RefPtr<Camera>> cameras;
+    RefPtr<Camera> currentCamera;
+    Map<FilePath, RefPtr<Entity>> rootNodes;
+    std::unique_ptr<LodSystem> lodSystem;
+    std::unique_ptr<RenderSystem> renderSystem;
+};
+} // namespace Pelma
