@@ -255,8 +255,13 @@ bool KeyedArchive::Save(File* file) const
 
 bool KeyedArchive::LoadFromYamlFile(const FilePath& path)
 {
-    const YamlNode root = YamlParser::Load(path);
-    return LoadFromYamlNode(&root);
+    const RefPtr<YamlParser> parser = YamlParser::Create(path);
+    const YamlNode* root = parser ? parser->GetRootNode() : nullptr;
+    if (parser && root == nullptr)
+    {
+        Logger::Error("YAML archive: %s is empty", path);
+    }
+    return LoadFromYamlNode(root);
 }
 
 bool KeyedArchive::LoadFromYamlNode(const YamlNode* root)

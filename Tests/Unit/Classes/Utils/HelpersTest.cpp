@@ -48,9 +48,9 @@ TEST_F(HelpersTest, ProposesNicknamesOnlyForLatinNames)
 TEST_F(HelpersTest, RepetitionsLowerAPasswordsLevelButHideNoneOfItsCharacters)
 {
     const std::tuple<const wchar_t*, PasswordComplexityLevel, bool> cases[] = {
-        {L"", PASSWORD_EMPTY, false},       {L"aaaaaaaaaaaaB1", PASSWORD_WEAK, true},
+        {L"", PASSWORD_EMPTY, false},           {L"aaaaaaaaaaaaB1", PASSWORD_WEAK, true},
         {L"aB1aB1aB1aB1", PASSWORD_WEAK, true}, {L"abcde1", PASSWORD_WEAK, false},
-        {L"abcdef1", PASSWORD_FAIR, false}, {L"Abcdefg1", PASSWORD_GOOD, true},
+        {L"abcdef1", PASSWORD_FAIR, false},     {L"Abcdefg1", PASSWORD_GOOD, true},
         {L"Abcdefg1_", PASSWORD_STRONG, true},
     };
     for (const auto& [password, expectedLevel, accepted] : cases)

@@ -17,10 +17,13 @@ using ValUtilsTest = Testing::EngineTest;
 /// `module.name(*arguments)` as the server's Python 2 pickles it.
 std::string Call(const std::string& module, const std::string& name, const std::string& arguments)
 {
-    return "\x80\x02" "c" + module + "\n" + name + "\n(" + arguments + "tR.";
+    return "\x80\x02"
+           "c" +
+           module + "\n" + name + "\n(" + arguments + "tR.";
 }
 
-const std::string kOneAndTwo = "](K\x01K\x02" "e";
+const std::string kOneAndTwo = "](K\x01K\x02"
+                               "e";
 /// 2015-06-01 12:00:00.123456
 const std::string kNoon = "U\x0A\x07\xDF\x06\x01\x0C\x00\x00\x01\xE2\x40"s;
 
@@ -75,8 +78,8 @@ TEST_F(ValUtilsTest, PathsWalkDictionariesOnlyAndTellNumbersFromTexts)
 {
     const Val root = Tab{{"a", OTab{{0, Tab{{"b", "zero"}}}, {"00", "text"}, {-1, "minus"}, {"+3", "plus"}, {3, None}}},
                          {"list", Arr{1, 2}}};
-    const std::pair<const char*, Val> cases[] = {{"a.0.b", "zero"}, {"a.00", "text"}, {"a.-1", "minus"},
-                                                         {"a.+3", "plus"},  {"a.3", None}};
+    const std::pair<const char*, Val> cases[] = {
+        {"a.0.b", "zero"}, {"a.00", "text"}, {"a.-1", "minus"}, {"a.+3", "plus"}, {"a.3", None}};
     const Val* found = nullptr;
     for (const auto& [path, value] : cases)
     {

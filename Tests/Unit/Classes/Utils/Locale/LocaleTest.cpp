@@ -65,9 +65,12 @@ zh:
 uk: ru
 )");
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"de_DE", nullptr, "en first de de"},      {"de_DE", "eu", "de de de de"},
-        {"de_CH", "eu", "fr de region whole"},     {"de_CH", "us", "en de region whole"},
-        {"zh_TW", "us", "script language zh-Hant region"}, {"uk_UA", "us", "ru ru ru ru"},
+        {"de_DE", nullptr, "en first de de"},
+        {"de_DE", "eu", "de de de de"},
+        {"de_CH", "eu", "fr de region whole"},
+        {"de_CH", "us", "en de region whole"},
+        {"zh_TW", "us", "script language zh-Hant region"},
+        {"uk_UA", "us", "ru ru ru ru"},
         {"fi_FI", "us", "fi fi fi fi"},
     };
     for (const auto& [device, realm, chosen] : cases)

@@ -9,9 +9,14 @@ namespace
 {
 TEST(Base32, GivesTheVectorsOfItsRfc)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"", ""},         {"f", "MY======"},     {"fo", "MZXQ===="},             {"foo", "MZXW6==="},
-        {"foob", "MZXW6YQ="}, {"fooba", "MZXW6YTB"}, {"foobar", "MZXW6YTBOI======"}, {"\x01\xFF", "AH7Q===="}};
+    const std::pair<const char*, const char*> cases[] = {{"", ""},
+                                                         {"f", "MY======"},
+                                                         {"fo", "MZXQ===="},
+                                                         {"foo", "MZXW6==="},
+                                                         {"foob", "MZXW6YQ="},
+                                                         {"fooba", "MZXW6YTB"},
+                                                         {"foobar", "MZXW6YTBOI======"},
+                                                         {"\x01\xFF", "AH7Q===="}};
     for (const auto& [bytes, encoded] : cases)
     {
         EXPECT_EQ(Base32::Encode(bytes), encoded);
@@ -20,9 +25,9 @@ TEST(Base32, GivesTheVectorsOfItsRfc)
 
 TEST(UnicodeUtils, TheFirstByteAloneGivesTheLength)
 {
-    const std::tuple<const char*, int32, int32> cases[] = {
-        {"a", 1, 'a'},     {"é", 2, 0xE9}, {"€", 3, 0x20AC}, {"😀", 4, 0x1F600},
-        {"\xC3", 2, 0xC0}, {"\x80", 1, 0}, {"\xF8", 1, 0},   {"\xE2z", 3, 0x2000}};
+    const std::tuple<const char*, int32, int32> cases[] = {{"a", 1, 'a'},      {"é", 2, 0xE9},      {"€", 3, 0x20AC},
+                                                           {"😀", 4, 0x1F600}, {"\xC3", 2, 0xC0},   {"\x80", 1, 0},
+                                                           {"\xF8", 1, 0},     {"\xE2z", 3, 0x2000}};
     for (const auto& [sequence, length, codePoint] : cases)
     {
         const String text = String("é") + sequence;

@@ -115,8 +115,8 @@ TEST_F(KeyedArchiveTest, ADamagedBinaryFileFailsWithOneLineAndLeavesTheArchiveEm
 
 TEST_F(KeyedArchiveTest, AWrongYamlFileFailsWithOneLineAndAMissingFileQuietly)
 {
-    for (const char* text : {"a: 1", "a: {float: 1, bool: true}", "a: {double: 1}", "a: {bytes: xyz}", "a: {archive: 1}",
-                             "a: {int32: many}", "a: {vector3: [1]}", "[1]", "a: {", ""})
+    for (const char* text : {"a: 1", "a: {float: 1, bool: true}", "a: {double: 1}", "a: {bytes: xyz}",
+                             "a: {archive: 1}", "a: {int32: many}", "a: {vector3: [1]}", "[1]", "a: {", ""})
     {
         const FilePath path = WriteDocument("a.yaml", text);
         log.Clear();

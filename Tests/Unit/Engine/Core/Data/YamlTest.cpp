@@ -71,8 +71,8 @@ TEST_F(YamlTest, BrokenTextGivesNoParserAndOneLineThatDoesNotQuoteIt)
     {
         bomb += Format("- &%d [*%d, *%d]\n", level, level - 1, level - 1);
     }
-    const String broken[] = {"a: [secret", "a: \"secret", "{\"secret\": 1} }", "a: *secret", "a: &secret [*secret]",
-                             "[secret]: 1", "a: \xFF",    String(20'000, '['), bomb};
+    const String broken[] = {"a: [secret",  "a: \"secret", "{\"secret\": 1} }", "a: *secret", "a: &secret [*secret]",
+                             "[secret]: 1", "a: \xFF",     String(20'000, '['), bomb};
 
     for (const String& text : broken)
     {

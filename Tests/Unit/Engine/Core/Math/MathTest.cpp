@@ -28,8 +28,8 @@ TEST(Matrix4, RotatesClockwiseAndAppliesTheLeftFactorFirst)
     EXPECT_THAT(kX * Matrix4::MakeRotation(kY, kHalfPi), IsAt(0, 0, 1));
     EXPECT_THAT(kX * Matrix4::MakeRotation(kZ, kHalfPi), IsAt(0, -1, 0));
 
-    const Matrix4 transform = Matrix4::MakeScale(2.0f) * Matrix4::MakeRotation(kZ, kHalfPi) *
-                              Matrix4::MakeTranslation({10.0f, 20.0f, 30.0f});
+    const Matrix4 transform =
+        Matrix4::MakeScale(2.0f) * Matrix4::MakeRotation(kZ, kHalfPi) * Matrix4::MakeTranslation({10.0f, 20.0f, 30.0f});
     EXPECT_THAT(kX * transform, IsAt(10, 18, 30));
     EXPECT_THAT(transform.TransformDirection(kX), IsAt(0, -2, 0));
 

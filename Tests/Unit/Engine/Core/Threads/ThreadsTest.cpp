@@ -76,12 +76,13 @@ TEST_F(ThreadsTest, TheGameLockIsGivenUpAtAMutexAndAtAJoin)
     const RefPtr<Thread> loader = Thread::Create([&] {
         mutex.Lock();
         mutexTaken = true;
+        mutexTaken.notify_one();
         const GameLock::Hold loaderHold;
         order += "loader ";
         mutex.Unlock();
     });
     loader->Start();
-    ASSERT_TRUE(Testing::PumpUntil([&] { return mutexTaken.load(); }));
+    mutexTaken.wait(false);
 
     order += "main ";
     const LockGuard guard(mutex);
