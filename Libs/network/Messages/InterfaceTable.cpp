@@ -31,12 +31,12 @@ void InterfaceTable::identify(std::string name, int id)
 
 Reason InterfaceTable::registerWithMachined(const Address& address) const
 {
-    return name_.empty() ? REASON_SUCCESS : MachineDaemon::registerWithMachined(address, name_, id_);
+    return MachineDaemon::registerWithMachined(address, name_, id_);
 }
 
 Reason InterfaceTable::deregisterWithMachined(const Address& address) const
 {
-    return name_.empty() ? REASON_SUCCESS : MachineDaemon::deregisterWithMachined(address, name_, id_);
+    return MachineDaemon::deregisterWithMachined(address, name_, id_);
 }
 
 void InterfaceTable::handleTimeout(TimerHandle /*handle*/, void* /*arg*/)
