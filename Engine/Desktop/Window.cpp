@@ -5,15 +5,20 @@
 #include "Engine/Render/VirtualCoordinatesSystem.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Pelma
 {
 namespace
 {
 constexpr const char* kOffscreenDriver = "offscreen";
+/// Frames are drawn into a texture, so a window that nobody sees need only carry the context.
+constexpr Size2i kOffscreenWindowSize{16, 16};
 
 [[noreturn]] void Fail(const std::string& what)
 {
@@ -28,6 +33,35 @@ float GetFittingScale(Size2i size, Size2i room)
 Size2i Scaled(Size2i size, float scale)
 {
     return {int(std::lround(size.dx * scale)), int(std::lround(size.dy * scale))};
+}
+
+/// A graphics driver that is unloaded leaves its global tables behind, and a leak checker then blames the game.
+void KeepLibrariesLoaded()
+{
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries)
+    {
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
+/// The size itself, or as much of it as the desktop has room for.
+Size2i FitOnDesktop(Size2i size)
+{
+    constexpr int kTitleBarHeight = 40;
+
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.h <= kTitleBarHeight)
+    {
+        return size;
+    }
+    return Scaled(size, std::min(GetFittingScale(size, {room.w, room.h - kTitleBarHeight}), 1.0f));
 }
 } // namespace
 
@@ -94,8 +128,10 @@ void Window::Open(const CommandLine& commandLine)
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (commandLine.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screenSize.dx, screenSize.dy, flags);
+    const Size2i size = offscreen ? kOffscreenWindowSize : FitOnDesktop(screenSize);
+    window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.dx, size.dy, flags);
     context = window ? SDL_GL_CreateContext(window) : nullptr;
+    KeepLibrariesLoaded();
     if (!context)
     {
         Fail("OpenGL ES 3.0 is not available");

@@ -11,6 +11,8 @@ namespace
 {
 /// A finger that has moved less is still tapping.
 constexpr float kDragThreshold = 12;
+/// A diagonal drag, such as the mouse wheel makes, counts for both directions.
+constexpr float kDiagonalSlack = 0.5f;
 
 bool IsDrag(const Vector2& travel, const ScrollGesture::Freedom& freedom)
 {
@@ -18,7 +20,8 @@ bool IsDrag(const Vector2& travel, const ScrollGesture::Freedom& freedom)
     const float sideways = std::abs(travel.x);
     const float upright = std::abs(travel.y);
     return std::max(sideways, upright) >= kDragThreshold &&
-           (sideways > upright ? freedom.horizontal : freedom.vertical);
+           ((freedom.horizontal && sideways + kDiagonalSlack >= upright) ||
+            (freedom.vertical && upright + kDiagonalSlack >= sideways));
 }
 } // namespace
 

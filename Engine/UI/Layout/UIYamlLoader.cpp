@@ -20,6 +20,17 @@ void AlignInStandIn(UIControl& control, const Vector2& parentSize)
     standIn->AddControl(&control);
     standIn->RemoveControl(&control);
 }
+
+/// The centre of a control that its anchors stretch is known only once they have been applied.
+void CentrePivotIfAsked(UIControl& control, const LayoutNode& node)
+{
+    if (const LayoutValue* pivot = node.Find("pivot"); pivot && pivot->Is("center"))
+    {
+        const Vector2 corner = control.GetRect().GetPosition();
+        control.SetPivotPoint(control.GetSize() / 2);
+        control.SetPosition(corner + control.GetPivotPoint());
+    }
+}
 } // namespace
 
 bool UIYamlLoader::Load(UIControl* root, const FilePath& path)
@@ -84,6 +95,7 @@ RefPtr<UIControl> UIYamlLoader::CreateControl(const LayoutNode& node, UIControl*
         AlignInStandIn(*control, parent ? parent->GetSize() : UIControlSystem::GetVirtualScreenRect().GetSize());
     }
 
+    CentrePivotIfAsked(*control, node);
     CreateChildren(*control, node);
     control->LoadFromYamlNodeCompleted();
     if (parent && !attachNow)
