@@ -215,7 +215,7 @@ RefPtr<Sprite> LayoutValue::AsSprite() const
     }
 
     const FilePath path(name.starts_with('~') ? name : "~res:/Gfx/" + name);
-    RefPtr<Sprite> sprite = Sprite::Create(path);
+    RefPtr<Sprite> sprite = Sprite::Exists(path) ? Sprite::Create(path) : nullptr;
     if (!sprite)
     {
         Report(Format("missing sprite \"%s\"", name));

@@ -97,3 +97,34 @@ def test_a_control_drawn_off_screen_looks_the_same(start_gallery, scale):
     red, _, blue = at(picture, backdrop, 80 + 1 / scale, 76, scale)
     assert blue > 200 > red
     assert at(picture, backdrop, 30, 80, scale) == (255, 255, 255)
+
+
+def test_polygon_clips_shaders_and_shapes(gallery):
+    gallery.open("Drawing")
+    picture = gallery.picture()
+    sector = gallery.find("sector/sample")
+    assert [at(picture, sector, x, y) for y in (30, 90) for x in (50, 150)] == [INK, AMBER, AMBER, AMBER]
+    assert at(picture, gallery.find("added/sample"), 50, 50) == near((*AMBER[:2], AMBER[2] + 128))
+
+    red, green, blue = at(picture, gallery.find("grey/sample"), 50, 50)
+    assert red == green == blue > 128
+
+    shapes = gallery.find("shapes/sample")
+    stripes = {at(picture, shapes, x, 10) for x in range(int(shapes.width))}
+    assert list(stripes) == [near(mix(INK, (255, 255, 255)))]
+    assert at(picture, shapes, 0, 90) == (255, 255, 255) and at(picture, shapes, 1, 90) == INK
+
+
+def test_text_survives_a_glyph_atlas_that_fills_up_in_the_middle_of_a_frame(start_gallery):
+    glyphs = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+    layout = "first (Title): {rawText: Tarvo, pos: [16, 16]}\nlast (Title): {rawText: Tarvo, pos: [16, 640]}\n"
+    flood = "".join(f"s{size} (Label): {{rawText: {glyphs}, font: {size}, rect: [0, 200, 1024, 300], wrap: true}}\n"
+                    for size in range(40, 73))
+    gallery = start_gallery(scale=2, files={"UI/Gallery/Calm.yaml": layout,
+                                            "UI/Gallery/Flood.yaml": layout.replace("last", flood + "last")})
+    pictures = []
+    for page in ["Calm", "Flood"]:
+        gallery.open(page)
+        picture = gallery.picture()
+        pictures += [cut(picture, gallery.find(name), 2).tobytes() for name in ["first", "last"]]
+    assert len(set(pictures)) == 1

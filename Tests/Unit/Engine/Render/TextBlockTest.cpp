@@ -28,8 +28,10 @@ TEST_F(TextBlockTest, LinesBreakAtWordsWithinTheRequestedSize)
         Vector2 requested;
         int lines;
     } cases[] = {
-        {L"heavy tank heavy tank", {0, -1}, 2}, {L"heavy tank heavy tank", {70, -1}, 4},
-        {L"heavy tank heavy tank", {-1, 0}, 1}, {L"a\n\nb", {-1, -1}, 3},
+        {L"heavy tank heavy tank", {0, -1}, 2},
+        {L"heavy tank heavy tank", {70, -1}, 4},
+        {L"heavy tank heavy tank", {-1, 0}, 1},
+        {L"a\n\nb", {-1, -1}, 3},
         {L"mmmmmmmmmm", {0, -1}, 2},
     };
     block->SetMultiline(true);
