@@ -1,0 +1,197 @@
+#include "Engine/Scene/Scene.h"
+
+#include "Engine/Core/Data/YamlParser.h"
+#include "Engine/Core/Math/MathConstants.h"
+#include "Engine/Render/Gpu/Gpu.h"
+#include "Engine/Scene/Camera.h"
+#include "Engine/Scene/Components/CustomPropertiesComponent.h"
+#include "Engine/Scene/Components/LodComponent.h"
+#include "Engine/Scene/Components/ParticleEffectComponent.h"
+#include "Engine/Scene/Components/RenderComponent.h"
+#include "Engine/Scene/Controls/UI3DView.h"
+#include "Engine/Scene/Drawing/LodSystem.h"
+#include "Engine/Scene/Geometry/NMaterial.h"
+#include "Engine/Scene/Geometry/PolygonGroup.h"
+#include "Tests/Support/UI/UITest.h"
+
+using namespace Pelma;
+
+namespace
+{
+RefPtr<PolygonGroup> Triangles(int count)
+{
+    Vector<PolygonGroup::Vertex> vertices(3);
+    vertices[1].position.x = vertices[2].position.z = 1.0f;
+    Vector<uint16> indices;
+    for (int i = 0; i < 3 * count; ++i)
+    {
+        indices.push_back(i % 3);
+    }
+    auto polygons = MakeRef<PolygonGroup>();
+    polygons->SetData(vertices, indices);
+    return polygons;
+}
+
+/// A scene in a view, with a camera at the origin that looks along +y and has a zoom factor of 1.
+class SceneTest : public Testing::UITest
+{
+protected:
+    SceneTest()
+    {
+        camera->SetupPerspective(90.0f, 1.0f, 0.5f, 500.0f);
+        scene->SetCurrentCamera(camera.Get());
+        Add<UI3DView>(Rect(0, 0, 400, 200))->SetScene(scene.Get());
+    }
+
+    /// With a batch of so many triangles for each level of detail.
+    Entity* Place(const Vector3& position, std::initializer_list<int> triangles = {1})
+    {
+        const auto object = MakeRef<RenderObject>();
+        for (int level = 0; const int count : triangles)
+        {
+            object->AddRenderBatch({Triangles(count), MakeRef<NMaterial>(paint), level++});
+        }
+        Entity* entity = scene->AddNode(MakeRef<Entity>());
+        entity->GetOrCreateComponent<RenderComponent>()->SetRenderObject(object.Get());
+        entity->SetLocalTransform(Matrix4::MakeTranslation(position));
+        return entity;
+    }
+
+    Gpu::Counters DrawFrame()
+    {
+        RunFrames();
+        return Gpu::Instance()->GetCounters();
+    }
+
+    RefPtr<Scene> scene = MakeRef<Scene>();
+    RefPtr<Camera> camera = MakeRef<Camera>();
+    RefPtr<NMaterial> paint = MakeRef<NMaterial>(FastName("paint"), NMaterial::Surface());
+};
+} // namespace
+
+TEST(Entity, WorldTransformsFollowEveryChangeAboveThem)
+{
+    const auto hull = MakeRef<Entity>();
+    Entity* turret = hull->AddNode(MakeRef<Entity>());
+    const RefPtr<Entity> gun = turret->AddNode(MakeRef<Entity>());
+    const auto muzzle = [&] { return gun->GetWorldTransform().GetTranslationVector(); };
+    gun->SetLocalTransform(Matrix4::MakeTranslation({0, 2, 0}));
+    EXPECT_EQ(muzzle(), Vector3(0, 2, 0));
+
+    turret->SetLocalTransform(Matrix4::MakeRotation({0, 0, 1}, kHalfPi));
+    hull->SetLocalTransform(Matrix4::MakeTranslation({10, 0, 0}));
+    EXPECT_LT(Distance(muzzle(), {12, 0, 0}), 1e-5f);
+    EXPECT_LT(Distance(gun->AccamulateLocalTransform(hull.Get()).GetTranslationVector(), {2, 0, 0}), 1e-5f);
+
+    hull->AddNode(turret->GetChildren().front());
+    EXPECT_TRUE(turret->GetChildren().empty());
+    EXPECT_EQ(muzzle(), Vector3(10, 2, 0));
+    hull->RemoveAllChildren();
+    EXPECT_EQ(muzzle(), Vector3(0, 2, 0));
+}
+
+TEST_F(SceneTest, AClonesPropertiesAndMaterialsAreItsOwn)
+{
+    Entity* part = Place({});
+    part->SetName("part");
+    part->GetOrCreateComponent<CustomPropertiesComponent>()->GetArchive()->SetInt32("team", 1);
+
+    const RefPtr<Entity> copy = scene->Clone()->FindByName("part");
+    copy->GetCustomProperties()->SetInt32("team", 2);
+    EXPECT_EQ(part->GetCustomProperties()->GetInt32("team"), 1);
+    EXPECT_EQ(copy->GetScene(), nullptr);
+
+    const RenderBatch& original = part->GetRenderObject()->GetRenderBatches().front();
+    const RenderBatch& copied = copy->GetRenderObject()->GetRenderBatches().front();
+    EXPECT_NE(copied.material, original.material);
+    EXPECT_EQ(copied.material->GetParent(), paint.Get());
+}
+
+TEST_F(SceneTest, OnlyWhatIsInSightAndInTheSceneIsDrawn)
+{
+    // The view is twice as wide as high, so at 10 metres it reaches 10 to each side and 5 up.
+    Entity* ahead = Place({9.5f, 10, 0}, {1});
+    Place({0, 10, 4.5f}, {2});
+    Place({10.5f, 10, 0}, {4});
+    Place({0, 10, 5.5f}, {8});
+    Place({0, -10, 0}, {16});
+    Place({0, 600, 0}, {32});
+    EXPECT_EQ(DrawFrame().triangles, 1 + 2);
+    EXPECT_EQ(camera->GetAspect(), 0.5f);
+
+    ahead->RemoveFromParent();
+    EXPECT_EQ(DrawFrame().triangles, 2);
+}
+
+TEST_F(SceneTest, BatchesThatStandStillShareADrawCall)
+{
+    Entity* wheel = Place({0, 10, 0});
+    Place({1, 10, 0});
+    Place({2, 10, 0});
+    EXPECT_EQ(DrawFrame().drawCalls, 3);
+    EXPECT_EQ(DrawFrame().drawCalls, 1);
+    EXPECT_EQ(DrawFrame().triangles, 3);
+
+    wheel->SetLocalTransform(Matrix4::MakeTranslation({0, 11, 0}));
+    EXPECT_EQ(DrawFrame().drawCalls, 3);
+}
+
+TEST_F(SceneTest, DetailGoesWithDistanceAndComesBackWithZoom)
+{
+    Entity* tank = Place({}, {100, 10, 1});
+    LodComponent* lod = tank->GetOrCreateComponent<LodComponent>();
+    lod->SetLodLayerDistance(1, 30);
+    lod->SetLodLayerDistance(2, 50);
+    lod->SetLodLayerFar(2, 200);
+
+    const struct
+    {
+        float distance, fov;
+        int triangles;
+    } cases[] = {{29, 90, 100}, {31, 90, 10}, {199, 90, 1}, {201, 90, 0}, {201, 10, 100}};
+    for (const auto& [distance, fov, triangles] : cases)
+    {
+        tank->SetLocalTransform(Matrix4::MakeTranslation({0, distance, 0}));
+        camera->SetFOV(fov);
+        scene->GetLodSystem().SetForceUpdateAll();
+        EXPECT_EQ(DrawFrame().triangles, triangles) << distance << " m at " << fov;
+    }
+}
+
+TEST_F(SceneTest, LookingStraightDownAndBeyondHalfATurnStillShowsSomething)
+{
+    Place({0, 0, -10});
+    camera->SetDirection({0, 0, -1});
+    camera->SetFOV(200.0f);
+    EXPECT_EQ(DrawFrame().triangles, 1);
+}
+
+TEST_F(SceneTest, AnEffectRunsFromItsStartAndOnlyInAScene)
+{
+    const auto entity = MakeRef<Entity>();
+    entity->AddComponent(std::make_unique<ParticleEffectComponent>(ParticleEffectDefinition::Read(YamlParser::Parse(
+        "{duration: 1, loops: true, layers: [{sprite: '~res:/Gfx/FX/Spark', burst: 3, rate: 10, life: 5}]}"))));
+    ParticleEffectComponent& particles = *entity->GetComponent<ParticleEffectComponent>();
+    const auto aliveAfter = [&](float seconds) {
+        scene->Update(seconds);
+        return particles.GetEffect().GetParticleCount();
+    };
+
+    particles.Start();
+    EXPECT_EQ(aliveAfter(1), 0u);
+    EXPECT_TRUE(entity->Clone()->GetComponent<ParticleEffectComponent>()->IsStopped());
+
+    scene->AddNode(entity);
+    EXPECT_EQ(aliveAfter(0.5f), 3u + 5);
+    EXPECT_EQ(aliveAfter(1), 2 * 3u + 15);
+    particles.Stop(false);
+    EXPECT_EQ(aliveAfter(1), 2 * 3u + 15);
+    EXPECT_EQ(aliveAfter(5), 0u);
+
+    particles.Start();
+    particles.StopAfterNRepeats(2);
+    EXPECT_EQ(aliveAfter(4), 2 * 13u);
+    EXPECT_EQ(DrawFrame().triangles, 2 * 2 * 13);
+    particles.Stop(true);
+    EXPECT_TRUE(particles.IsStopped());
+}
