@@ -3,23 +3,24 @@
 #include "Engine/Application/Core.h"
 #include "Engine/Core/Animation/AnimationManager.h"
 #include "Engine/Render/RenderManager.h"
+#include "Engine/Sound/SoundSystem.h"
 #include "Engine/UI/UIControlSystem.h"
 
 namespace Pelma
 {
 void ApplicationCore::OnSuspend()
 {
-    // TODO(SoundSystem): suspend it.
+    SoundSystem::Instance()->Suspend();
 }
 
 void ApplicationCore::OnResume()
 {
-    // TODO(SoundSystem): resume it; the game only ever suspends it.
+    SoundSystem::Instance()->Resume();
 }
 
 void ApplicationCore::Update(float timeElapsed)
 {
-    // TODO(SoundSystem): update it, so that ended playbacks are reported.
+    SoundSystem::Instance()->Update(timeElapsed);
     AnimationManager::Update(timeElapsed);
     UIControlSystem::Instance()->Update(timeElapsed);
 }

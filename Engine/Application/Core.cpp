@@ -9,13 +9,16 @@
 #include "Engine/Render/2D/SpriteCache.h"
 #include "Engine/Render/RenderServices.h"
 #include "Engine/Render/VirtualCoordinatesSystem.h"
+#include "Engine/Services/LocalNotificationController.h"
+#include "Engine/Sound/SoundSystem.h"
 #include "Engine/UI/UIControlSystem.h"
 
 namespace Pelma
 {
 struct Core::Systems
 {
-    // TODO(SoundSystem): create it here.
+    SoundSystem sound;
+    LocalNotificationController localNotifications;
     RenderServices render;
     InputSystem input;
     UIControlSystem controls;

@@ -9,6 +9,9 @@
 #include "Engine/Desktop/Input/KeyboardInput.h"
 #include "Engine/Render/Gpu/Gpu.h"
 #include "Engine/Render/RenderManager.h"
+#include "Engine/Services/SecureStorage.h"
+#include "Engine/Sound/AudioDevice.h"
+#include "Engine/Sound/SoundSystem.h"
 
 #include <SDL.h>
 
@@ -31,6 +34,12 @@ DesktopApplication::DesktopApplication(const CommandLine& commandLine)
     Gpu::Instance()->AttachContext();
     RenderManager::Instance()->BeginFrame(window.IsVisible());
 
+    // A driven game keeps a clock of its own, and has no business with the user's speakers or keyring.
+    if (!commandLine.drive)
+    {
+        SoundSystem::Instance()->SetDevice(AudioDevice::Open());
+        SecureStorage::UseSecretService(true);
+    }
     SystemServices::SetUrlOpener([](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; });
     delegate = CreateAppDelegate();
 }

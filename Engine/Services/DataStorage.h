@@ -14,7 +14,7 @@ public:
     virtual void SetLongValue(const String& key, int64 value) = 0;
     virtual void SetStringValue(const String& key, const String& value) = 0;
     virtual void RemoveEntry(const String& key) = 0;
-    /// Synchronises now, and not only when the object is released.
+    /// Synchronises now, and not when the platform sees fit.
     virtual void Push() = 0;
 };
 

@@ -15,6 +15,8 @@
 #include "Engine/Render/RenderManager.h"
 #include "Engine/Render/Text/TextBlock.h"
 #include "Engine/Render/VirtualCoordinatesSystem.h"
+#include "Engine/Services/LocalNotificationController.h"
+#include "Engine/Sound/SoundSystem.h"
 #include "Engine/UI/Screens/UIScreenManager.h"
 #include "Engine/UI/UIControlHelpers.h"
 #include "Engine/UI/UIControlSystem.h"
@@ -131,7 +133,6 @@ Driver::Driver(DesktopApplication& application, DriverChannel& channel)
     : application(application)
     , channel(channel)
 {
-    // TODO(SoundSystem): offer a command "sounds" with the ids of the events that have been started.
     const std::pair<const char*, Json (Driver::*)(const YamlNode&)> handlers[] = {
         {"launch", &Driver::Launch},
         {"advance", &Driver::Advance},
@@ -144,6 +145,8 @@ Driver::Driver(DesktopApplication& application, DriverChannel& channel)
         {"gamepad", &Driver::Gamepad},
         {"raise", &Driver::Raise},
         {"status", &Driver::GetStatus},
+        {"sounds", &Driver::GetSounds},
+        {"notifications", &Driver::GetNotifications},
         {"find", &Driver::Find},
         {"screenshot", &Driver::Screenshot},
     };
@@ -442,6 +445,34 @@ Json Driver::GetStatus(const YamlNode& /*request*/)
         {"opened_urls", openedUrls},
         {"problems", ContentProblems::GetAll()},
     });
+}
+
+Json Driver::GetSounds(const YamlNode& /*request*/)
+{
+    SoundSystem& sound = *SoundSystem::Instance();
+    return Json::Object({{"started", sound.TakeStartedEvents()},
+                         {"active", sound.GetActiveEvents()},
+                         {"suspended", sound.IsSuspended()}});
+}
+
+Json Driver::GetNotifications(const YamlNode& /*request*/)
+{
+    const LocalNotificationController& controller = *LocalNotificationController::Instance();
+    std::vector<Json> described;
+    for (const auto& [title, text, delaySeconds] : controller.GetDelayedNotifications())
+    {
+        described.push_back(Json::Object({{"title", title}, {"text", text}, {"delay", delaySeconds}}));
+    }
+    for (const RefPtr<LocalNotification>& notification : controller.GetNotifications())
+    {
+        if (notification->IsVisible())
+        {
+            const auto& [title, text, total, current] = notification->GetShownContent();
+            described.push_back(
+                Json::Object({{"title", title}, {"text", text}, {"total", total}, {"current", current}}));
+        }
+    }
+    return Json::Array(described);
 }
 
 Json Driver::Find(const YamlNode& request)

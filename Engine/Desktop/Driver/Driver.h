@@ -42,6 +42,8 @@ private:
     Json Gamepad(const YamlNode& request);
     Json Raise(const YamlNode& request);
     Json GetStatus(const YamlNode& request);
+    Json GetSounds(const YamlNode& request);
+    Json GetNotifications(const YamlNode& request);
     Json Find(const YamlNode& request);
     Json Screenshot(const YamlNode& request);
 

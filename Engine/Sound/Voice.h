@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine/Core/Math/Vector3.h"
+#include "Engine/Sound/SoundDefinition.h"
+
+namespace Pelma
+{
+class SoundClip;
+
+/// A clip on its way to the device. It begins paused, and the clip must outlive it.
+class Voice
+{
+public:
+    Voice(const SoundClip& clip, const SoundDefinition& definition);
+    ~Voice();
+    Voice(const Voice&) = delete;
+    Voice& operator=(const Voice&) = delete;
+
+    void SetMix(const SoundMix& mix);
+    /// Ignored unless the sound has a place in the scene.
+    void SetPlace(const Vector3& position, const Vector3& velocity);
+    void SetPaused(bool paused);
+    bool HasEnded() const;
+
+private:
+    int GetState() const;
+
+    const bool placed;
+    uint32 source = 0;
+    uint32 filter = 0;
+};
+} // namespace Pelma
