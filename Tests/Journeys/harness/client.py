@@ -60,6 +60,7 @@ class Client:
         self._environment = {**isolated_environment(folder), **(environment or {})}
         self._expected_errors, self._expected_problems = [], []
         self._program = None
+        self._sounds = []
 
         self.overlay.mkdir(parents=True)
         for name, content in (files or {}).items():
@@ -310,8 +311,33 @@ class Client:
         return [control.text for root in self.tree(below) for control in root.walk() if control.text]
 
     def sounds(self):
-        """The ids of the sound events that have been started."""
-        return self.call("sounds")
+        """The ids of the sound events that have been started, oldest first."""
+        self._sound_status()
+        return list(self._sounds)
+
+    def active_sounds(self):
+        """The ids of those that play now, or would if sound were not suspended."""
+        return self._sound_status()["active"]
+
+    def is_sound_suspended(self):
+        return self._sound_status()["suspended"]
+
+    def _sound_status(self):
+        status = self.call("sounds")
+        self._sounds += status["started"]
+        return status
+
+    def notifications(self):
+        """The local notifications that are waiting (title, text, delay) or shown (title, text, total, current)."""
+        return [types.SimpleNamespace(**notification) for notification in self.call("notifications")]
+
+    def kit(self, name, /, **script):
+        """Changes the script of an outside service's stand-in, and returns its state and `calls`; see Docs/Services.md."""
+        return types.SimpleNamespace(**self.call(f"kit.{name}", script=script))
+
+    def kit_calls(self, name, call):
+        """The arguments of each call of this name that the stand-in has had."""
+        return [made["arguments"] for made in self.kit(name).calls if made["name"] == call]
 
     def picture(self):
         """The screen as a Pillow image."""
