@@ -123,8 +123,8 @@ public:
 
 private:
     void LogStep(const std::string& name, int value = 0) { CustomEvent(name, 0, value, "Flow", "Steps"); }
-    void OnLogEventToPartnerSystemComplete(const Pelma::Function<void(bool)>& callback, UrlRequestSender* sender,
-                                           bool success);
+    void OnLogEventToPartnerSystemComplete(eRequestToPartnerSystem kind, const Pelma::Function<void(bool)>& callback,
+                                           UrlRequestSender* sender, bool success);
 
     std::string apiKey;
     AnalyticsImpl impl;

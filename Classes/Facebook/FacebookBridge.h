@@ -68,10 +68,10 @@ private:
         const StepList* steps = nullptr;
         std::size_t position = 0; ///< of the next step
         Step lastStep{};
-        Callback callback;
-        std::string tankUrl;
-        Pelma::RefPtr<Pelma::Image> image;
-        std::wstring invitationText;
+        Callback callback{};
+        std::string tankUrl{};
+        Pelma::RefPtr<Pelma::Image> image = nullptr;
+        std::wstring invitationText{};
     };
 
     static const StepList InitSteps;

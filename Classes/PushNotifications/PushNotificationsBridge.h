@@ -55,6 +55,9 @@ private:
         Unsubscribe,
     };
 
+    /// The account's data go with the connection.
+    void OnDisconnected() { hasAccountRepository = false; }
+
     // The platform side, in PushNotificationsBridgeImpl.cpp.
     bool ReadyToSendTargetingData() const;
     void SendOSSpecificCriterias();
@@ -68,4 +71,5 @@ private:
     std::set<PushNotificationsBridgeListener*> listeners;
     std::map<std::string, std::string> pendingCriteria;
     std::vector<std::pair<std::string, ChannelChange>> pendingChannelChanges;
+    bool hasAccountRepository = false;
 };

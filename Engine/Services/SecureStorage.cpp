@@ -101,8 +101,9 @@ std::optional<String> SecureStorage::Read(const String& name, Scope scope)
 bool SecureStorage::Delete(const String& name, Scope scope)
 {
     const String item = GetItemPath(name, scope);
-    AskService(
-        [&](GError** error) { secret_password_clear_sync(GetSchema(), nullptr, error, "item", item.c_str(), nullptr); });
+    AskService([&](GError** error) {
+        secret_password_clear_sync(GetSchema(), nullptr, error, "item", item.c_str(), nullptr);
+    });
     return FileSystem::DeleteFile(DeviceInfo::GetDeviceFolder() + item);
 }
 } // namespace Pelma

@@ -15,7 +15,7 @@ struct UIEvent;
 ///     button->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayButtonOk});
 ///
 /// Their caller is the control and their caller data the `UIEvent`; either may be null. Silent until `SfxSystem` has
-/// loaded. It keeps no state, so a handler may outlive it.
+/// loaded.
 class UISounds final : public Pelma::Singleton<UISounds>
 {
 public:

@@ -1,0 +1,11 @@
+"""What a recipe yields: a sound, and how the engine is to play it (see Docs/Sound.md)."""
+import dataclasses
+
+import numpy as np
+
+
+@dataclasses.dataclass
+class Event:
+    sound: np.ndarray
+    peak: float
+    definition: dict = dataclasses.field(default_factory=dict)
