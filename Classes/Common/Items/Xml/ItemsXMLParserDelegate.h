@@ -12,6 +12,7 @@
 
 namespace Pelma
 {
+class FastName;
 struct Vector2;
 struct Vector3;
 struct AABBox3;
@@ -76,11 +77,17 @@ public:
     bool ParseVehicleComponent(VehicleComponent* component, const std::string& element) const;
     bool ParseDeviceHealthParams(DeviceHealth& health, const std::string& element, bool withHysteresis = true) const;
 
-    /// Stores the text in the field if the element has that name, so that `||` chains read like a table.
-    bool Take(const std::string& element, const char* name, std::string& field) const;
-    bool Take(const std::string& element, const char* name, int32_t& field) const;
-    bool Take(const std::string& element, const char* name, float& field) const;
-    bool Take(const std::string& element, const char* name, bool& field) const;
+    /// If the element has that name, converts the text into the field (a list grows by it) and returns true; so a chain
+    /// of these with `||` reads like a table.
+    template <typename Field> bool Take(const std::string& element, const char* name, Field& field) const
+    {
+        if (element != name)
+        {
+            return false;
+        }
+        Convert(field);
+        return true;
+    }
 
 protected:
     virtual void OnStart(const std::string& /*element*/) {}
@@ -93,6 +100,19 @@ private:
         std::string ownText;
         bool hasChildren = false;
     };
+
+    void Convert(std::string& field) const;
+    void Convert(Pelma::FastName& field) const;
+    void Convert(Pelma::FilePath& field) const;
+    void Convert(int32_t& field) const;
+    void Convert(float& field) const;
+    void Convert(bool& field) const;
+    void Convert(Pelma::Vector2& field) const;
+    void Convert(Pelma::Vector3& field) const;
+    void Convert(std::vector<std::string>& field) const;
+    void Convert(std::vector<int32_t>& field) const;
+    void Convert(std::vector<float>& field) const;
+    void Convert(std::set<std::string>& field) const;
 
     std::vector<OpenElement> path;
     std::string text;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Classes/Common/Items/Components/Turret.h"
+#include "Classes/Common/Items/Components/Readers/ComponentsReader.h"
+
+/// The turret file gives only names and ids: turrets are defined with their vehicles.
+class TurretsReader final : public ComponentsReader
+{
+private:
+    Pelma::RefPtr<VehicleComponent> CreateComponent() const override { return Pelma::MakeRef<Turret>(); }
+};

@@ -1,0 +1,28 @@
+#include "Classes/Common/Items/Effects/EffectFiles.h"
+
+#include "Classes/Common/Items/DefinitionArchive.h"
+
+void ReadChassisEffectGroups(const Pelma::FilePath& path, std::map<std::string, Effect>& groups)
+{
+    const auto archive = LoadDefinitionArchive(path);
+    for (const auto& [name, value] : archive->GetArchieveData())
+    {
+        Effect& effect = groups[name] = {};
+        if (const Pelma::KeyedArchive* group = archive->GetArchive(name))
+        {
+            for (const auto& [material, file] : group->GetArchieveData())
+            {
+                effect[MaterialIndex::GetIndexByName(material)] = group->GetString(material);
+            }
+        }
+    }
+}
+
+void ReadExplosionEffects(const Pelma::FilePath& path, std::map<std::string, std::string>& effects)
+{
+    const auto archive = LoadDefinitionArchive(path);
+    for (const auto& [key, value] : archive->GetArchieveData())
+    {
+        effects[key] = archive->GetString(key);
+    }
+}

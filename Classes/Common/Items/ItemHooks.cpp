@@ -1,0 +1,7 @@
+#include "Classes/Common/Items/ItemHooks.h"
+
+ItemHooks& ItemHooks::Get()
+{
+    static ItemHooks hooks;
+    return hooks;
+}
