@@ -1,0 +1,107 @@
+"""What all vehicles share: material kinds, item types, extras, balance and the effect groups."""
+from Items.output import TEXT, VEHICLES
+
+PLATES = {"front": "armor_1", "rear": "armor_2", "side": "armor_3"}
+CLASS_BALANCE = {"lightTank": 0.0, "mediumTank": 1.0, "heavyTank": 3.0, "SPG": 1.0, "AT-SPG": 1.0}
+
+ITEM_TYPES = {
+    "vehicle": ("Vehicle", [*CLASS_BALANCE, "premium", "secret"]),
+    "vehicleChassis": ("Suspension", []),
+    "vehicleTurret": ("Turret", []),
+    "vehicleGun": ("Gun", ["automatic"]),
+    "vehicleEngine": ("Engine", ["petrol", "diesel"]),
+    "vehicleFuelTank": ("Fuel tank", []),
+    "vehicleRadio": ("Radio", []),
+    "optionalDevice": ("Equipment", []),
+    "shell": ("Shell", []),
+    "equipment": ("Consumable", []),
+}
+
+# The positions of the extras are part of the protocol; ExtrasTypes.h has the same numbers.
+CONSUMABLE_RUNS = {"handExtinguisher": 26, "largeRecoverKit": 38, "largeRepairKit": 60, "berserk": 107,
+                   "afterburning": 118}
+RUN_LENGTH = 10
+FIRST_DEVICE = 128
+DEVICES = {"engine": "Engine", "ammoBay": "Ammunition rack", "fuelTank": "Fuel tank", "radio": "Radio",
+           "leftTrack": "Left track", "rightTrack": "Right track", "gun": "Gun", "turretRotator": "Turret ring",
+           "surveyingDevice": "Periscope"}
+CREW = ["commander", "driver", "radioman1", "radioman2", "gunner1", "gunner2", "loader1", "loader2"]
+
+# Families of guns: the largest calibre of each, and the jolt of a hit.
+GUN_SIZES = {"auto": (25, 0.1), "small": (52, 0.4), "medium": (78, 0.8), "large": (102, 1.2), "huge": (999, 1.8)}
+ROUND_EFFECTS = {"ARMOR_PIERCING": "Piercing", "HIGH_EXPLOSIVE": "Explosive", "HOLLOW_CHARGE": "HollowCharge",
+                 "ARMOR_PIERCING_CR": "HardCore"}
+
+
+def gun_size(calibre):
+    return next(size for size, (largest, _) in GUN_SIZES.items() if calibre <= largest)
+
+
+def shot_effect(calibre, kind):
+    return gun_size(calibre) + ROUND_EFFECTS.get(kind, "Piercing")
+
+
+def shot_effects():
+    """A battle message names a group by its position."""
+    # TODO(TracerManager): give the groups their hits, and the gun, chassis and explosion groups their effects and sounds.
+    return {size + name: {"targetImpulse": impulse, "waterParams": {"shallowWaterDepth": 1.0, "rippleDiameter": 1 + impulse}}
+            for size, (_, impulse) in GUN_SIZES.items()
+            for name in (("Piercing", "HardCore") if size == "auto" else ROUND_EFFECTS.values())}
+
+
+def extras(output):
+    placed = {1: ("fire", "Fire"), 2: ("shoot", "ShowShooting")}
+    for name, first in CONSUMABLE_RUNS.items():
+        placed |= {first + i: (f"{name}{i}", "EntityExtra") for i in range(RUN_LENGTH)}
+    result = dict(placed.get(index, (f"unused{index}", "EntityExtra")) for index in range(1, FIRST_DEVICE))
+
+    for name, title in DEVICES.items():
+        extra = {TEXT: "DamageMarker", "deviceUserString": output.string(f"#devices:{name}", title)}
+        if name.endswith("Track"):
+            extra |= {TEXT: "TrackHealth", "isLeft": name == "leftTrack"}
+        result[f"{name}Health"] = extra
+    for name in CREW:
+        role = name.rstrip("12")
+        title = "Radio operator" if role == "radioman" else role.capitalize()
+        result[f"{name}Health"] = {TEXT: "DamageMarker", "deviceUserString": output.string(f"#devices:{role}", title),
+                                   "tankmanRole": role, "indexInRole": int(name.endswith("2"))}
+    return result
+
+
+def configuration(output):
+    return {
+        "balance": {
+            "byComponentLevels": (2, 3, 5, 8, 12, 18, 27, 40, 60, 100),
+            "bySquadSize": (1.0, 1.05, 1.1),
+            "byVehicleClasses": CLASS_BALANCE,
+            "modulesWeightMultipliers": {"vehicle": 1.0, "gun": 0.2, "turret": 0.08, "engine": 0.06, "chassis": 0.04,
+                                         "radio": 0.02},
+        },
+        "lodLevels": {"NEAR": 50, "MEDIUM": 150, "FAR": 300},
+        "miscParams": {
+            "damageStickersLodDist": "NEAR", "projectileSpeedFactor": 0.8, "minFireStartingDamage": 15,
+            "window": 1.0, "clientWindowExpansion": 0.1, "maxSignals": 10,
+            "collisionEffectVelocities": {"hull": (1.5, 8), "track": (2, 9), "waterContact": (1.5, 6)},
+        },
+        "extras": extras(output),
+        "deviceExtras": {
+            "devices": {f"{name}Health": "track" if name.endswith("Track") else name for name in DEVICES},
+            "tankmen": {f"{name}Health": name.rstrip("12") for name in CREW},
+        },
+        "materialDevices": {plate: "armor" for plate in PLATES.values()} | {name: f"{name}Health" for name in DEVICES},
+    }
+
+
+def write(output):
+    kinds = [{"id": number, "desc": name} for number, name in enumerate([*PLATES.values(), *DEVICES], 1)]
+    output.write_xml("XML/material_kinds.xml", {"kind": kinds})
+    output.write_xml("XML/items_def/item_types.xml", {
+        name: {"userString": output.string(name, title), "tags": dict.fromkeys(tags, "")}
+        for name, (title, tags) in ITEM_TYPES.items()})
+
+    output.write_xml(f"{VEHICLES}/common/vehicle.xml", configuration(output))
+    output.write_xml(f"{VEHICLES}/common/player_emblems.xml", {"common": "", "restricted": ""})
+    output.write_xml(f"{VEHICLES}/common/shot_effects.xml", shot_effects())
+    output.write_xml(f"{VEHICLES}/common/gun_effects.xml", dict.fromkeys(GUN_SIZES, ""))
+    output.write_lines("XML/chassis_effects.yaml", [f"track{kind}: {{archive: {{}}}}" for kind in ("Dust", "Mud", "Wave")])
+    output.write_lines("XML/explosion_effects.yaml", [f'{key}: {{string: ""}}' for key in ("burnOut", "ammoBlast")])
