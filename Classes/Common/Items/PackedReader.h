@@ -14,7 +14,11 @@ public:
     }
 
     /// Fills the fields in order. False at the first that is cut short; it and all later ones keep their values.
-    template <std::unsigned_integral... Field> bool Read(Field&... fields) { return (ReadOne(fields) && ...); }
+    template <std::unsigned_integral... Field>
+    bool Read(Field&... fields)
+    {
+        return (ReadOne(fields) && ...);
+    }
 
     /// The next bytes, or as many of them as there are.
     std::string_view Take(size_t count)
@@ -25,7 +29,8 @@ public:
     }
 
 private:
-    template <typename Field> bool ReadOne(Field& field)
+    template <typename Field>
+    bool ReadOne(Field& field)
     {
         const std::string_view bytes = Take(sizeof(Field));
         if (bytes.size() < sizeof(Field))

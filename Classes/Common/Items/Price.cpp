@@ -23,7 +23,8 @@ void Add(int32_t& amount, int32_t other)
     }
 }
 
-template <typename Real> void Multiply(int32_t& amount, Real factor)
+template <typename Real>
+void Multiply(int32_t& amount, Real factor)
 {
     if (IsSet(amount))
     {

@@ -12,7 +12,8 @@ void Chassi::CopyDataFrom(const VehicleComponent* source)
     if (const auto* chassis = dynamic_cast<const Chassi*>(source))
     {
         VehicleModule::CopyDataFrom(source);
-        const std::optional<float> limit = chassis->rotationSpeedLimit ? chassis->rotationSpeedLimit : rotationSpeedLimit;
+        const std::optional<float> limit =
+            chassis->rotationSpeedLimit ? chassis->rotationSpeedLimit : rotationSpeedLimit;
         ChassiProperties::operator=(*chassis);
         rotationSpeedLimit = limit;
     }

@@ -34,7 +34,8 @@ void CrewReader::OnEnd(const std::string& element)
 
 void CrewReader::ParseSkillElement(const std::string& element, Skill& skill) const
 {
-    if (!(Take(element, "userString", skill.userString) || Take(element, "effectDescription", skill.effectDescription) ||
+    if (!(Take(element, "userString", skill.userString) ||
+          Take(element, "effectDescription", skill.effectDescription) ||
           Take(element, "featuresDescription", skill.featuresDescription) ||
           Take(element, "tipDescription", skill.tipDescription) || Take(element, "icon", skill.icon)))
     {

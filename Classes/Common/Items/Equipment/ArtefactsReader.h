@@ -6,7 +6,8 @@
 #include "Classes/Common/Items/Xml/ItemsXMLParserDelegate.h"
 
 /// What the readers of equipment and of optional devices share: each child of the root is one item.
-template <typename Item> class ArtefactsReader : public ItemsXMLParserDelegate
+template <typename Item>
+class ArtefactsReader : public ItemsXMLParserDelegate
 {
 public:
     ArtefactsReader(ItemIdMap& ids, std::map<int32_t, Pelma::RefPtr<Item>>& items)

@@ -5,8 +5,9 @@
 namespace
 {
 /// By `ScriptKind` and `KitKind`, whose first values have no name.
-constexpr std::array SCRIPT_NAMES = {"-",       "Extinguisher", "Fuel",        "Stimulator", "Repairkit", "RemovedRpmLimiter",
-                                     "Berserk", "Recoverkit",   "Afterburning"};
+constexpr std::array SCRIPT_NAMES = {"-",          "Extinguisher", "Fuel",
+                                     "Stimulator", "Repairkit",    "RemovedRpmLimiter",
+                                     "Berserk",    "Recoverkit",   "Afterburning"};
 constexpr std::array KIT_TAGS = {"-", "repairkit", "medkit"};
 } // namespace
 

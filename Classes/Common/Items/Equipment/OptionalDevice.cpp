@@ -16,11 +16,11 @@ struct TarvoIdRange
 };
 
 constexpr std::pair<TarvoIdRange, float DeviceEffects::*> FACTORS[] = {
-    {{0, 0}, &DeviceEffects::repairSpeedFactor},      {{1, 3}, &DeviceEffects::splashProtectionFactor},
-    {{5, 5}, &DeviceEffects::visionRadiusFactor},     {{7, 16}, &DeviceEffects::chassisHealthFactor},
-    {{21, 24}, &DeviceEffects::reloadTimeFactor},     {{25, 25}, &DeviceEffects::aimingTimeFactor},
-    {{26, 27}, &DeviceEffects::ammoBayHealthFactor},  {{28, 28}, &DeviceEffects::fuelTankHealthFactor},
-    {{29, 29}, &DeviceEffects::engineHealthFactor},   {{30, 31}, &DeviceEffects::shotDispersionFactor}};
+    {{0, 0}, &DeviceEffects::repairSpeedFactor},     {{1, 3}, &DeviceEffects::splashProtectionFactor},
+    {{5, 5}, &DeviceEffects::visionRadiusFactor},    {{7, 16}, &DeviceEffects::chassisHealthFactor},
+    {{21, 24}, &DeviceEffects::reloadTimeFactor},    {{25, 25}, &DeviceEffects::aimingTimeFactor},
+    {{26, 27}, &DeviceEffects::ammoBayHealthFactor}, {{28, 28}, &DeviceEffects::fuelTankHealthFactor},
+    {{29, 29}, &DeviceEffects::engineHealthFactor},  {{30, 31}, &DeviceEffects::shotDispersionFactor}};
 
 constexpr TarvoIdRange CREW_LEVEL_DEVICES = {17, 19};
 } // namespace

@@ -9,7 +9,8 @@ constexpr std::array SCRIPT_NAMES = {
     "-", "StaticFactorDevice", "StaticAdditiveDevice", "StillVehicleFactorDevice", "EnhancedSuspension", "Grousers"};
 
 /// A script's name counts only when one of these comes first in it.
-constexpr std::array LEADING_ELEMENTS = {"weight", "chassisMaxLoadFactor", "vehicleWeightFraction", "attribute", "factor"};
+constexpr std::array LEADING_ELEMENTS = {"weight", "chassisMaxLoadFactor", "vehicleWeightFraction", "attribute",
+                                         "factor"};
 } // namespace
 
 void OptionalDevicesReader::OnScriptChild(const std::string& element, OptionalDevice& device) const
@@ -23,9 +24,9 @@ void OptionalDevicesReader::OnScriptChild(const std::string& element, OptionalDe
 void OptionalDevicesReader::ParseItemElement(const std::string& element, OptionalDevice& device) const
 {
     Take(element, "removable", device.removable) || Take(element, "weight", device.weight) ||
-        Take(element, "vehicleWeightFraction", device.vehicleWeightFraction) || Take(element, "factor", device.factor) ||
-        Take(element, "chassisMaxLoadFactor", device.factor) || Take(element, "value", device.factor) ||
-        Take(element, "softGroundResistanceFactor", device.factor) ||
+        Take(element, "vehicleWeightFraction", device.vehicleWeightFraction) ||
+        Take(element, "factor", device.factor) || Take(element, "chassisMaxLoadFactor", device.factor) ||
+        Take(element, "value", device.factor) || Take(element, "softGroundResistanceFactor", device.factor) ||
         Take(element, "chassisHealthFactor", device.secondFactor) ||
         Take(element, "mediumGroundResistanceFactor", device.secondFactor) ||
         Take(element, "activateWhenStillSec", device.activateWhenStillSec) ||

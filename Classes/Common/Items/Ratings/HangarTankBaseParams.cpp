@@ -7,7 +7,8 @@ HangarTankBaseParams::HangarTankBaseParams()
 {
     const auto archive = LoadDefinitionArchive("~res:/hangarBaseParamsBalance.yaml");
     const auto read = [&archive](const std::string& name) {
-        return Scale{archive->GetFloat(name + "Min"), archive->GetFloat(name + "Max"), archive->GetFloat(name + "Weight")};
+        return Scale{archive->GetFloat(name + "Min"), archive->GetFloat(name + "Max"),
+                     archive->GetFloat(name + "Weight")};
     };
 
     protectability = read("protectability");

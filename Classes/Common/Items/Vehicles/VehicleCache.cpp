@@ -18,7 +18,8 @@ Pelma::FilePath CommonFile(const char* name)
     return std::string(Vehicles::DEFINITIONS_ROOT) + "common/" + name;
 }
 
-template <typename Item> const Item* FindItem(const std::map<int32_t, Pelma::RefPtr<Item>>& items, int32_t id)
+template <typename Item>
+const Item* FindItem(const std::map<int32_t, Pelma::RefPtr<Item>>& items, int32_t id)
 {
     const Pelma::RefPtr<Item>* item = FindValue(items, id);
     return item ? item->Get() : nullptr;

@@ -10,7 +10,8 @@
 
 namespace
 {
-template <typename Module> uint16_t IdOf(const Module* module)
+template <typename Module>
+uint16_t IdOf(const Module* module)
 {
     return module ? static_cast<uint16_t>(module->id) : 0;
 }
@@ -106,7 +107,8 @@ VehicleCompactDescr VehicleDescr::CreateServerBoughtConfigDescr(ItemCompactDescr
 bool VehicleDescr::MakeDescrWithStockItems(ItemCompactDescr vehicle, VehicleCompactDescr& result)
 {
     const VehicleType* type = FindType(vehicle);
-    return type && MakeDescrWithBestAvailableItems(vehicle, {type->defaultUnlocks.begin(), type->defaultUnlocks.end()}, result);
+    return type &&
+           MakeDescrWithBestAvailableItems(vehicle, {type->defaultUnlocks.begin(), type->defaultUnlocks.end()}, result);
 }
 
 bool VehicleDescr::MakeDescrWithTopItems(ItemCompactDescr vehicle, VehicleCompactDescr& result)
@@ -124,7 +126,8 @@ bool VehicleDescr::MakeDescrWithTopItems(ItemCompactDescr vehicle, VehicleCompac
     return MakeDescrWithBestAvailableItems(vehicle, everything, result);
 }
 
-bool VehicleDescr::MakeDescrWithBestAvailableItems(ItemCompactDescr vehicle, const std::set<ItemCompactDescr>& available,
+bool VehicleDescr::MakeDescrWithBestAvailableItems(ItemCompactDescr vehicle,
+                                                   const std::set<ItemCompactDescr>& available,
                                                    VehicleCompactDescr& result)
 {
     const VehicleType* type = FindType(vehicle);
@@ -201,7 +204,8 @@ void VehicleDescr::GetInstalledModules(std::string_view compactDescr, std::set<I
 {
     InstalledModules installed;
     GetInstalledModules(compactDescr, installed);
-    modules.insert({installed.chassis, installed.engine, installed.fuelTank, installed.radio, installed.turret, installed.gun});
+    modules.insert(
+        {installed.chassis, installed.engine, installed.fuelTank, installed.radio, installed.turret, installed.gun});
 }
 
 const EntityExtra* VehicleDescr::GetExtraByIndex(uint32_t index) const

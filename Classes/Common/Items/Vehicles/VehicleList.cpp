@@ -17,7 +17,8 @@ Tank::eTankClass FindClass(const std::set<std::string>& tags)
 {
     for (const std::string& tag : tags)
     {
-        if (const auto found = IndexOfName(Vehicles::VEHICLE_CLASS_TAGS, tag, Tank::UnknownClass); found != Tank::UnknownClass)
+        if (const auto found = IndexOfName(Vehicles::VEHICLE_CLASS_TAGS, tag, Tank::UnknownClass);
+            found != Tank::UnknownClass)
         {
             return found;
         }

@@ -23,12 +23,14 @@ const VehicleComponent* Vehicles::GetDictDescr(ItemCompactDescr item)
 Vehicles::eComponentType Vehicles::GetComponentType(ItemType::eType type)
 {
     const auto found = std::ranges::find(componentItemTypes, type);
-    return found != componentItemTypes.end() ? static_cast<eComponentType>(found - componentItemTypes.begin()) : NoComponent;
+    return found != componentItemTypes.end() ? static_cast<eComponentType>(found - componentItemTypes.begin())
+                                             : NoComponent;
 }
 
 ItemCompactDescr Vehicles::MakeIntCompactDescrByID(std::string_view itemTypeName, Nations::eNationId nation, int32_t id)
 {
-    return ItemCompactDescr(ItemCompactDescr(ItemType::Reserved, nation, id).GetValue() | Items::GetItemTypeIndex(itemTypeName));
+    return ItemCompactDescr(ItemCompactDescr(ItemType::Reserved, nation, id).GetValue() |
+                            Items::GetItemTypeIndex(itemTypeName));
 }
 
 std::string Vehicles::GetTankClassName(Tank::eTankClass tankClass)

@@ -189,7 +189,8 @@ bool ItemsXMLParserDelegate::ParseVehicleComponent(VehicleComponent* component, 
     return element == "icon" || Take(element, "userString", component->userString) ||
            Take(element, "shortUserString", component->shortUserString) ||
            Take(element, "description", component->description) || Take(element, "level", component->level) ||
-           Take(element, "weight", component->weight) || Take(element, "tags", component->tags) || Take(element, "id", component->id);
+           Take(element, "weight", component->weight) || Take(element, "tags", component->tags) ||
+           Take(element, "id", component->id);
 }
 
 bool ItemsXMLParserDelegate::ParseDeviceHealthParams(DeviceHealth& health, const std::string& element,

@@ -79,7 +79,8 @@ public:
 
     /// If the element has that name, converts the text into the field (a list grows by it) and returns true; so a chain
     /// of these with `||` reads like a table.
-    template <typename Field> bool Take(const std::string& element, const char* name, Field& field) const
+    template <typename Field>
+    bool Take(const std::string& element, const char* name, Field& field) const
     {
         if (element != name)
         {

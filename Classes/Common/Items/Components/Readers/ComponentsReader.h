@@ -31,7 +31,11 @@ protected:
     /// Gives every listed name a component with its nation, id and descriptor, and finishes those that are defined.
     void OnReadComponents();
 
-    template <typename Kind> Kind& Current() const { return static_cast<Kind&>(*current); }
+    template <typename Kind>
+    Kind& Current() const
+    {
+        return static_cast<Kind&>(*current);
+    }
 
     Nations::eNationId nation = Nations::Unknown;
     Pelma::RefPtr<VehicleComponent> current;

@@ -37,8 +37,8 @@ bool ParseSeries(const ItemsXMLParserDelegate& xml, const std::string& element, 
     if (element == "rate")
     {
         const int32_t shotsPerMinute = xml.GetInt();
-        series.interval = shotsPerMinute != 0 ? 60.0f / static_cast<float>(shotsPerMinute)
-                                              : std::numeric_limits<float>::infinity();
+        series.interval =
+            shotsPerMinute != 0 ? 60.0f / static_cast<float>(shotsPerMinute) : std::numeric_limits<float>::infinity();
         return true;
     }
     return xml.Take(element, "count", series.count);

@@ -8,7 +8,8 @@ class GunsReader final : public ComponentsReader
 {
 public:
     /// These two also serve the guns in a vehicle file. The second returns whether it knew the element.
-    static void StartGunElement(const ItemsXMLParserDelegate& xml, const std::string& element, Nations::eNationId nation, Gun& gun);
+    static void StartGunElement(const ItemsXMLParserDelegate& xml, const std::string& element,
+                                Nations::eNationId nation, Gun& gun);
     static bool ParseBaseGunInfo(const ItemsXMLParserDelegate& xml, const std::string& element, Gun& gun);
 
 private:

@@ -81,7 +81,8 @@ void Normalise(ShotSeries& series)
     }
 }
 
-template <typename Number> void OverrideIfSet(Number& value, Number local)
+template <typename Number>
+void OverrideIfSet(Number& value, Number local)
 {
     if (IsSet(local))
     {

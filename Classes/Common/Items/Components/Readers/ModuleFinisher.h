@@ -35,7 +35,8 @@ public:
     void Finish(VehicleComponent& component);
 
     /// For the modules that a vehicle lists: each either refers to the nation's definition ("shared") or becomes it.
-    template <typename Module> void OnReadInstallableComponents(const std::vector<Pelma::RefPtr<Module>>& modules)
+    template <typename Module>
+    void OnReadInstallableComponents(const std::vector<Pelma::RefPtr<Module>>& modules)
     {
         for (const auto& module : modules)
         {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Classes/Common/Items/Components/Readers/ComponentsReader.h"
 #include "Classes/Common/Items/Components/Shell.h"
 #include "Classes/Common/Items/Icon.h"
-#include "Classes/Common/Items/Components/Readers/ComponentsReader.h"
 
 /// The shell file has no "ids" and "shared": each child of the root is a shell with its own id, apart from "icons".
 class ShellsReader final : public ComponentsReader

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Classes/Common/Items/Components/Turret.h"
 #include "Classes/Common/Items/Components/Readers/ComponentsReader.h"
+#include "Classes/Common/Items/Components/Turret.h"
 
 /// The turret file gives only names and ids: turrets are defined with their vehicles.
 class TurretsReader final : public ComponentsReader

@@ -106,8 +106,8 @@ void CommonConfigReader::ParseExtra(const std::string& element)
     }
     else
     {
-        Take(element, "deviceUserString", currentExtra.deviceUserString) || Take(element, "isLeft", currentExtra.isLeft) ||
-            Take(element, "tankmanRole", currentExtra.tankmanRole) ||
+        Take(element, "deviceUserString", currentExtra.deviceUserString) ||
+            Take(element, "isLeft", currentExtra.isLeft) || Take(element, "tankmanRole", currentExtra.tankmanRole) ||
             Take(element, "indexInRole", currentExtra.indexInRole);
     }
 }

@@ -57,7 +57,8 @@ bool HullSectionReader::ParseMovingParts(const std::string& element)
     }
     if (parent == "fakeTurrets")
     {
-        return xml.Take(element, "battle", hull.fakeTurrets.battle) || xml.Take(element, "lobby", hull.fakeTurrets.lobby);
+        return xml.Take(element, "battle", hull.fakeTurrets.battle) ||
+               xml.Take(element, "lobby", hull.fakeTurrets.lobby);
     }
     return parent == "turretPositions" && element == "turret" && xml.ParseVector3(hull.turretPositions.emplace_back());
 }

@@ -24,7 +24,8 @@ constexpr std::string_view ENGINES = "engines";
 constexpr std::string_view FUEL_TANKS = "fuelVoduv";
 constexpr std::string_view RADIOS = "radios";
 
-template <typename Module> void Append(std::vector<Pelma::RefPtr<Module>>& modules, const std::string& name)
+template <typename Module>
+void Append(std::vector<Pelma::RefPtr<Module>>& modules, const std::string& name)
 {
     modules.emplace_back(Pelma::MakeRef<Module>())->name = name;
 }
@@ -131,7 +132,8 @@ bool ModuleSectionsReader::ParseStatusAndUnlocks(const std::string& element, Veh
     }
     if (!xml.Take(element, "cost", unlockCost) && xml.GetParentName() == "unlocks")
     {
-        module.GetUnlocksParsingData()->unlocks.push_back({std::exchange(unlockCost, Unset::INT), element, xml.GetOwnText()});
+        module.GetUnlocksParsingData()->unlocks.push_back(
+            {std::exchange(unlockCost, Unset::INT), element, xml.GetOwnText()});
     }
     return true;
 }

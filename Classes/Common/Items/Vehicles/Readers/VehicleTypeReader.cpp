@@ -23,7 +23,8 @@ std::vector<const EntityExtra*> SelectCrewExtras(const std::vector<CrewMan>& cre
         const std::string& role = crew[i].role;
         number = i > 0 && crew[i - 1].role == role ? number + 1 : 1;
         const bool isAlone = role == "commander" || role == "driver";
-        if (const EntityExtra* extra = ValueOr(config.extrasByName, role + (isAlone ? "" : std::to_string(number)) + "Health"))
+        if (const EntityExtra* extra =
+                ValueOr(config.extrasByName, role + (isAlone ? "" : std::to_string(number)) + "Health"))
         {
             extras.push_back(extra);
         }
@@ -43,7 +44,8 @@ ItemCompactDescr FindUnlockedItem(Nations::eNationId nation, const UnlockItemSrc
     return {source.itemType, nation, id};
 }
 
-void CollectReqItemsRecursively(ItemSet& result, const ItemSet& start, const std::map<ItemCompactDescr, ItemSet>& requirements)
+void CollectReqItemsRecursively(ItemSet& result, const ItemSet& start,
+                                const std::map<ItemCompactDescr, ItemSet>& requirements)
 {
     for (const ItemCompactDescr item : start)
     {
@@ -54,7 +56,8 @@ void CollectReqItemsRecursively(ItemSet& result, const ItemSet& start, const std
     }
 }
 
-std::vector<UnlockItem> ConvertAndValidateUnlocksDescrs(Nations::eNationId nation, const std::vector<UnlockItemSrc>& sources)
+std::vector<UnlockItem> ConvertAndValidateUnlocksDescrs(Nations::eNationId nation,
+                                                        const std::vector<UnlockItemSrc>& sources)
 {
     std::vector<UnlockItem> unlocks;
     std::map<ItemCompactDescr, ItemSet> requirements;
@@ -70,7 +73,8 @@ std::vector<UnlockItem> ConvertAndValidateUnlocksDescrs(Nations::eNationId natio
     return unlocks;
 }
 
-template <typename Modules> void CollectComponents(ItemSet& components, const Modules& modules)
+template <typename Modules>
+void CollectComponents(ItemSet& components, const Modules& modules)
 {
     for (const auto& module : modules)
     {
@@ -176,7 +180,8 @@ void VehicleTypeReader::ParseSimpleSection(const std::string& section, const std
     }
     else if (section == "horns")
     {
-        Take(element, "priceFactor", type.horns.priceFactor) || Take(element, "distanceFactor", type.horns.distanceFactor) ||
+        Take(element, "priceFactor", type.horns.priceFactor) ||
+            Take(element, "distanceFactor", type.horns.distanceFactor) ||
             Take(element, "volumeFactor", type.horns.volumeFactor);
     }
     else if (section == "unlocks")

@@ -37,7 +37,7 @@ protected:
 
     static void ExpectText(const std::string& key)
     {
-        EXPECT_THAT(Pelma::LocalizedUtf8String(key), AllOf(Ne(key), Not(IsEmpty()))) << key;
+        EXPECT_TRUE(Pelma::LocalizationSystem::FindLocalizedString(std::wstring(key.begin(), key.end()))) << key;
     }
 
     static void ExpectSprite(const std::string& path)
@@ -65,7 +65,7 @@ protected:
             ASSERT_TRUE(shot.shell) << shot.shellName;
             ExpectText(shot.shell->userString);
             ExpectText(shot.shell->abbreviation);
-            EXPECT_THAT(Cache().GetShotEffects(), Contains(Pointee(Field(&ShotEffectDict::name, shot.shell->effects))));
+            EXPECT_EQ(std::ranges::count(Cache().GetShotEffects(), shot.shell->effects, &ShotEffectDict::name), 1);
         }
         int32_t rounds = 0;
         for (const auto& [shell, count] : Vehicles::GetDefaultAmmoForGun(vehicle.gun))
@@ -129,7 +129,8 @@ TEST_F(ShippedItems, EverythingButStartersAndSpecialVehiclesIsResearchedExactlyO
     }
     for (const Tank* tank : AllTanks())
     {
-        EXPECT_EQ(parents.contains(tank->compactDescr), tank->level > 1 && tank->inShop && !tank->IsPremium()) << tank->name;
+        EXPECT_EQ(parents.contains(tank->compactDescr), tank->level > 1 && tank->inShop && !tank->IsPremium())
+            << tank->name;
     }
     EXPECT_EQ(parents[VehicleNamed("germany:Anvil")], 2);
 }
@@ -157,7 +158,8 @@ TEST_F(ShippedItems, AVehicleIsBoughtWithItsBestResearchedModulesExceptAtLevelOn
     EXPECT_EQ(VehicleDescr::CreateServerBoughtConfig(VehicleNamed("ussr:Siskin"), {gun})->gun->name, "P37");
     EXPECT_EQ(VehicleDescr::CreateServerBoughtConfig(VehicleNamed("ussr:Goshawk"), {engine})->engine->name, "D8M");
     EXPECT_FALSE(VehicleDescr::CreateServerBoughtConfig({ItemType::Vehicle, Nations::UK, 1}, {}));
-    EXPECT_EQ(VehicleDescr::CreateStockDescr({ItemType::Vehicle, Nations::Unknown, 1}), VehicleCompactDescr::INVALID_VALUE);
+    EXPECT_EQ(VehicleDescr::CreateStockDescr({ItemType::Vehicle, Nations::Unknown, 1}),
+              VehicleCompactDescr::INVALID_VALUE);
 }
 
 TEST_F(ShippedItems, AnUnknownModuleGivesTheStockVehicleAndAnUnknownDeviceAnEmptySlot)
@@ -264,10 +266,15 @@ TEST_F(ShippedItems, AFilterTellsWhichOfItsTestsFailed)
     fromLevel3.minLevel = 3;
     upToLevel2.maxLevel = 2;
 
-    const std::pair<VehicleFilter, int32_t> cases[] = {
-        {{{}, {}}, -1},         {{{petrolMedium}, {}}, 1},          {{{petrol}, {}}, 0},
-        {{{american}, {}}, 0},  {{{upToLevel2, fromLevel3}, {}}, -1}, {{{upToLevel2}, {}}, 0},
-        {{{}, {fromLevel3}}, 1}, {{{fromLevel3}, {petrolMedium}}, 0}, {{{}, {petrol}}, -1}};
+    const std::pair<VehicleFilter, int32_t> cases[] = {{{{}, {}}, -1},
+                                                       {{{petrolMedium}, {}}, 1},
+                                                       {{{petrol}, {}}, 0},
+                                                       {{{american}, {}}, 0},
+                                                       {{{upToLevel2, fromLevel3}, {}}, -1},
+                                                       {{{upToLevel2}, {}}, 0},
+                                                       {{{}, {fromLevel3}}, 1},
+                                                       {{{fromLevel3}, {petrolMedium}}, 0},
+                                                       {{{}, {petrol}}, -1}};
     for (const auto& test : cases)
     {
         EXPECT_EQ(test.first.CheckCompatibilityWithVehicle(rook.Get()), test.second) << &test - cases;
@@ -278,9 +285,9 @@ TEST_F(ShippedItems, ExtrasAndShotEffectsLieWhereTheProtocolExpectsThem)
 {
     const CommonConfig& config = *Cache().GetCommonConfig();
     const std::pair<const char*, int32_t> positions[] = {
-        {"_NoneExtra", 0},     {"handExtinguisher0", 26}, {"largeRecoverKit0", 38},       {"largeRepairKit0", 60},
-        {"berserk0", 107},     {"afterburning9", 127},    {"engineHealth", 128},          {"leftTrackHealth", 132},
-        {"commanderHealth", 137}, {"loader2Health", 144}, {"surveyingDeviceHealth", 136}};
+        {"_NoneExtra", 0},        {"handExtinguisher0", 26}, {"largeRecoverKit0", 38},      {"largeRepairKit0", 60},
+        {"berserk0", 107},        {"afterburning9", 127},    {"engineHealth", 128},         {"leftTrackHealth", 132},
+        {"commanderHealth", 137}, {"loader2Health", 144},    {"surveyingDeviceHealth", 136}};
     for (const auto& [name, position] : positions)
     {
         EXPECT_EQ(config.extrasByName.at(name)->type, position) << name;
@@ -303,9 +310,12 @@ TEST_F(ShippedItems, RatingsStayWithinTheirBars)
         {
             SCOPED_TRACE(tank->name);
             const ModulesConfiguration modules(VehicleDescr::CreateTop(tank->compactDescr).Get(), stock);
-            EXPECT_THAT(params.GetProtectability(&modules), AllOf(Gt(params.GetMinProtectability()), Lt(params.GetMaxProtectability())));
-            EXPECT_THAT(params.GetFirePower(&modules), AllOf(Gt(params.GetMinFirePower()), Lt(params.GetMaxFirePower())));
-            EXPECT_THAT(params.GetShotEfficiency(&modules), AllOf(Gt(params.GetMinShotEfficiency()), Lt(params.GetMaxShotEfficiency())));
+            EXPECT_THAT(params.GetProtectability(&modules),
+                        AllOf(Gt(params.GetMinProtectability()), Lt(params.GetMaxProtectability())));
+            EXPECT_THAT(params.GetFirePower(&modules),
+                        AllOf(Gt(params.GetMinFirePower()), Lt(params.GetMaxFirePower())));
+            EXPECT_THAT(params.GetShotEfficiency(&modules),
+                        AllOf(Gt(params.GetMinShotEfficiency()), Lt(params.GetMaxShotEfficiency())));
             EXPECT_THAT(params.GetMobility(&modules), AllOf(Gt(params.GetMinMobility()), Lt(params.GetMaxMobility())));
         }
     }
