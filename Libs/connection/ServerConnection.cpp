@@ -64,6 +64,7 @@ ServerConnection::~ServerConnection()
     disconnect();
     pInterface(nullptr);
     condemnedInterfaces_.removeAll();
+    dispatcher_.cancelAllTimers();
 }
 
 void ServerConnection::pTime(const double* pTime, double* pTimeSyncError)

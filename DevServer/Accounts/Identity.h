@@ -1,0 +1,15 @@
+#pragma once
+
+#include "DevServer/Accounts/AccountStore.h"
+
+namespace DevServer
+{
+/// Whom the login server has let in; the base server gives the session to them.
+struct Identity
+{
+    AccountRecord account;
+
+    /// How they proved it: the "auth_method" of the log-on.
+    std::string authMethod = {};
+};
+} // namespace DevServer

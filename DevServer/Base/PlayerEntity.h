@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Libs/connection/BasicTypes.h"
+
+#include <string>
+
+class BinaryIStream;
+class BinaryOStream;
+
+namespace DevServer
+{
+/// The server's half of the entity that a client plays as. Owned by its session.
+class PlayerEntity
+{
+public:
+    virtual ~PlayerEntity() = default;
+
+    virtual EntityTypeID Type() const = 0;
+    virtual const char* TypeName() const = 0;
+    virtual void WriteBasePlayerData(BinaryOStream& stream) const = 0;
+
+    /// The client has its half now, and can be called.
+    virtual void OnCreated() {}
+
+    /// Ten times a second from then on.
+    virtual void Tick() {}
+
+    /// False for a method that the entity does not have, or arguments that are cut short.
+    virtual bool OnBaseMethod(int /*index*/, BinaryIStream& /*arguments*/) { return false; }
+
+    /// Tells the client why its session is about to end. `banExpiry` is a Unix time.
+    virtual void AnnounceKick(const std::string& reason, std::uint32_t banExpiry) = 0;
+};
+} // namespace DevServer

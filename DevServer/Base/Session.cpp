@@ -1,0 +1,189 @@
+#include "DevServer/Base/Session.h"
+
+#include "DevServer/Support/Secrets.h"
+#include "Libs/connection/DataDownload.h"
+#include "Libs/connection/Protocol/ClientInterface.h"
+#include "Libs/connection/Protocol/StructMessage.h"
+
+#include <zlib.h>
+
+#include <stdexcept>
+#include <utility>
+
+namespace DevServer
+{
+namespace
+{
+constexpr float kMinResendSeconds = 0.2f;
+constexpr std::size_t kFragmentBytes = 8 * 1024;
+
+// How long a client may stay silent. One that has started may be standing in a debugger.
+constexpr double kUnstartedTimeoutSeconds = 30.0;
+constexpr double kStartedTimeoutSeconds = 600.0;
+
+std::string Deflate(std::string_view payload)
+{
+    uLongf size = compressBound(payload.size());
+    std::string packed(size, '\0');
+    if (compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(payload.data()),
+                 payload.size()) != Z_OK)
+    {
+        throw std::runtime_error("cannot compress a stream");
+    }
+    packed.resize(size);
+    return packed;
+}
+} // namespace
+
+Session::Session(Ostrel::NetworkInterface& network, const Ostrel::Address& client, Identity identity,
+                 Ostrel::EncryptionFilterPtr filter, SessionKey ticket)
+    : identity(std::move(identity)), filter(filter), ticket(ticket), key(RandomKey()),
+      channel(new Ostrel::Channel(network, client, Ostrel::Channel::EXTERNAL, kMinResendSeconds, filter))
+{
+    channel->isLocalRegular(false);
+    channel->isRemoteRegular(false);
+}
+
+Session::~Session()
+{
+    // The players may still have something to say.
+    nextPlayer.reset();
+    formerPlayer.reset();
+    player.reset();
+    channel.release()->condemn();
+}
+
+void Session::Start(GameTime now)
+{
+    using namespace ClientInterface;
+
+    isStarted = true;
+    addStructMessage(Bundle(), updateFrequencyNotification, updateFrequencyNotificationArgs{kTicksPerSecond});
+    addStructMessage(Bundle(), setGameTime, setGameTimeArgs{now});
+}
+
+void Session::SetPlayer(std::unique_ptr<PlayerEntity> next)
+{
+    nextPlayer = std::move(next);
+    if (player)
+    {
+        formerPlayer = std::move(player);
+        addStructMessage(Bundle(), ClientInterface::resetEntities, ClientInterface::resetEntitiesArgs{false});
+    }
+}
+
+void Session::OnEnableEntities(EntityID nextPlayerId)
+{
+    if (!nextPlayer)
+    {
+        return;
+    }
+    player = std::move(nextPlayer);
+    playerId = nextPlayerId;
+    Bundle().startMessage(ClientInterface::createBasePlayer, Ostrel::RELIABLE_DRIVER);
+    Bundle() << playerId << player->Type();
+    player->WriteBasePlayerData(Bundle());
+    player->OnCreated();
+}
+
+BinaryOStream& Session::startMethod(int index, int streamSize)
+{
+    return StartPlayerMessage(ClientInterface::entityMethod, index, streamSize);
+}
+
+BinaryOStream& Session::startProperty(int index, int streamSize)
+{
+    return StartPlayerMessage(ClientInterface::entityProperty, index, streamSize);
+}
+
+BinaryOStream& Session::StartPlayerMessage(const Ostrel::InterfaceElement& firstOfRange, int index, int streamSize)
+{
+    addStructMessage(Bundle(), ClientInterface::selectPlayerEntity, ClientInterface::selectPlayerEntityArgs{});
+
+    // No entity has so many methods that one would need a sub-id.
+    const auto id = static_cast<Ostrel::MessageID>(firstOfRange.id() + index);
+    const auto style = streamSize >= 0 ? Ostrel::FIXED_LENGTH_MESSAGE : Ostrel::VARIABLE_LENGTH_MESSAGE;
+    Bundle().startMessage({firstOfRange.name(), id, style, std::abs(streamSize)}, Ostrel::RELIABLE_DRIVER);
+    return Bundle();
+}
+
+void Session::SendStream(std::uint16_t id, const std::string& description, std::string_view payload)
+{
+    std::string packed = Deflate(payload);
+    if (std::exchange(corruptNextStream, false))
+    {
+        packed.back() = static_cast<char>(~packed.back()); // the checksum
+    }
+
+    Bundle().startMessage(ClientInterface::resourceHeader, Ostrel::RELIABLE_DRIVER);
+    Bundle() << id << description;
+
+    std::string_view rest = packed;
+    for (int number = 0; !rest.empty(); ++number)
+    {
+        const std::string_view fragment = rest.substr(0, kFragmentBytes);
+        rest.remove_prefix(fragment.size());
+
+        using Args = ClientInterface::ResourceFragmentArgs;
+        Bundle().startMessage(ClientInterface::resourceFragment, Ostrel::RELIABLE_DRIVER);
+        Bundle() << Args{id, static_cast<std::uint8_t>(number % DataDownload::SEQUENCE_LENGTH),
+                         rest.empty() ? Args::LAST : std::uint8_t{0}};
+        Bundle().addBlob(fragment.data(), static_cast<int>(fragment.size()));
+        channel->send();
+    }
+}
+
+void Session::Kick(const std::string& reason, std::uint32_t banExpiry)
+{
+    if (player)
+    {
+        player->AnnounceKick(reason, banExpiry);
+    }
+    LogOff();
+}
+
+void Session::LogOff()
+{
+    addStructMessage(Bundle(), ClientInterface::loggedOff, ClientInterface::loggedOffArgs{});
+    Close();
+}
+
+void Session::Tick(GameTime now)
+{
+    const double silence = stampsToSeconds(timestamp() - channel->lastReceivedTime());
+    if (silence > (isStarted ? kStartedTimeoutSeconds : kUnstartedTimeoutSeconds))
+    {
+        Close();
+    }
+    if (!isStarted || isClosed)
+    {
+        return;
+    }
+
+    if (player)
+    {
+        player->Tick();
+    }
+
+    // An idle client sends nothing but acknowledgements, so now and then it is given something to acknowledge.
+    if (now % kTicksPerSecond == 0 && !channel->hasUnackedPackets())
+    {
+        addStructMessage(Bundle(), ClientInterface::authenticate, ClientInterface::authenticateArgs{key});
+    }
+    Flush();
+
+    // In a bundle of its own, or it would be resent with the others and arrive stale.
+    addStructMessage(Bundle(), ClientInterface::tickSync, ClientInterface::tickSyncArgs{static_cast<std::uint8_t>(now)},
+                     Ostrel::UNRELIABLE);
+    Flush();
+}
+
+void Session::Flush()
+{
+    formerPlayer.reset();
+    if (channel->hasUnsentData())
+    {
+        channel->send();
+    }
+}
+} // namespace DevServer

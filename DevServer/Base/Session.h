@@ -1,0 +1,89 @@
+#pragma once
+
+#include "DevServer/Accounts/Identity.h"
+#include "DevServer/Base/PlayerEntity.h"
+#include "Libs/entity_server/ClientCallSink.h"
+#include "Libs/network/Channel.h"
+#include "Libs/network/Ciphers/EncryptionFilter.h"
+
+#include <memory>
+#include <string_view>
+
+namespace DevServer
+{
+/// One client's connection to the base server. As a ClientCallSink it addresses that client's player entity.
+/// Whatever is written to it leaves when the server has finished its current pass.
+class Session final : public ClientCallSink
+{
+public:
+    static constexpr int kTicksPerSecond = 10;
+
+    /// `ticket` is the key that the client showed to get in.
+    Session(Ostrel::NetworkInterface& network, const Ostrel::Address& client, Identity identity,
+            Ostrel::EncryptionFilterPtr filter, SessionKey ticket);
+    ~Session() override;
+
+    const Identity& Who() const { return identity; }
+
+    /// Null while the client has none, which includes the moment between two players.
+    PlayerEntity* Player() const { return player.get(); }
+
+    EntityID PlayerId() const { return playerId; }
+
+    /// Replaces the player. The client is first told to drop its entities, and gets the new one when it has done so.
+    void SetPlayer(std::unique_ptr<PlayerEntity> next);
+
+    BinaryOStream& startMethod(int index, int streamSize) override;
+    BinaryOStream& startProperty(int index, int streamSize) override;
+
+    /// Compresses the payload and sends it as a download.
+    void SendStream(std::uint16_t id, const std::string& description, std::string_view payload);
+
+    /// For messages that have no function here.
+    Ostrel::Bundle& Bundle() { return channel->bundle(); }
+
+    void Kick(const std::string& reason, std::uint32_t banExpiry);
+
+    /// Ends the session and tells the client so.
+    void LogOff();
+
+    /// Ends the session in silence.
+    void Close() { isClosed = true; }
+
+    /// Makes the next stream one that cannot be inflated.
+    void CorruptNextStream() { corruptNextStream = true; }
+
+    // For the base server.
+
+    const Ostrel::Address& ClientAddress() const { return channel->addr(); }
+    const Ostrel::EncryptionFilterPtr& Filter() const { return filter; }
+    SessionKey Key() const { return key; }
+    SessionKey Ticket() const { return ticket; }
+    bool IsClosed() const { return isClosed; }
+
+    /// A client tries several ports at once. Only the session on the one that it settles for is ever started.
+    bool IsStarted() const { return isStarted; }
+
+    void Start(GameTime now);
+    void OnEnableEntities(EntityID nextPlayerId);
+    void Tick(GameTime now);
+    void Flush();
+
+private:
+    BinaryOStream& StartPlayerMessage(const Ostrel::InterfaceElement& firstOfRange, int index, int streamSize);
+
+    const Identity identity;
+    const Ostrel::EncryptionFilterPtr filter;
+    const SessionKey ticket;
+    const SessionKey key;
+    Ostrel::OwnedChannel channel;
+    bool isStarted = false;
+    bool isClosed = false;
+    bool corruptNextStream = false;
+
+    EntityID playerId = NULL_ENTITY_ID;
+    std::unique_ptr<PlayerEntity> player;
+    std::unique_ptr<PlayerEntity> nextPlayer;
+    std::unique_ptr<PlayerEntity> formerPlayer; // may be the very caller of SetPlayer, so it dies later
+};
+} // namespace DevServer

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "DevServer/Accounts/Identity.h"
+#include "Libs/connection/LogOnStatus.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace DevServer
+{
+/// What becomes of a log-on.
+struct Verdict
+{
+    LogOnStatus status;
+
+    /// Why it was refused; for an admitted client, the JSON text that holds its login token.
+    std::string message = {};
+
+    Identity identity = {};
+};
+
+/// Decides who may log on. The user name of a log-on is a JSON object whose "auth_method" says how to check it.
+class Authenticator
+{
+public:
+    /// May throw when the user name lacks a key or holds the wrong type in it.
+    using Method = std::function<Verdict(const nlohmann::json& user, const std::string& password)>;
+
+    /// Starts with the methods "basic" (a password) and "token2" (the token of an earlier log-on).
+    explicit Authenticator(AccountStore& accounts);
+    Authenticator(const Authenticator&) = delete;
+
+    void SetMethod(const std::string& name, Method method);
+
+    Verdict Authenticate(const std::string& username, const std::string& password);
+
+    /// Lets the account in, with a new login token unless one is given.
+    Verdict Admit(const AccountRecord& account, const std::string& token = {});
+
+private:
+    Verdict ByPassword(const nlohmann::json& user, const std::string& password);
+    Verdict ByToken(const nlohmann::json& user);
+
+    AccountStore& accounts;
+    std::map<std::string, Method> methods;
+};
+} // namespace DevServer

@@ -1,0 +1,122 @@
+#include "DevServer/Login/LoginServer.h"
+
+#include "DevServer/Base/BaseServer.h"
+#include "DevServer/Login/KeyPair.h"
+#include "Libs/connection/LogOn/ClientServerProtocolVersion.h"
+#include "Libs/connection/LogOn/LogOnParams.h"
+#include "Libs/connection/Protocol/LoginInterface.h"
+#include "Libs/cstdzr/MemoryOStream.h"
+#include "Libs/entity_defs/DefsDigest.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace DevServer
+{
+namespace
+{
+/// Longer than a client goes on repeating a request.
+constexpr double kReplyMemorySeconds = 30.0;
+
+std::string Refusal(LogOnStatus status, const std::string& message)
+{
+    MemoryOStream reply;
+    reply << static_cast<std::uint8_t>(status.value()) << message;
+    return std::string(reply.view());
+}
+
+std::string Admission(const LoginReplyRecord& record, const std::string& message,
+                      const Ostrel::EncryptionFilter& filter)
+{
+    MemoryOStream clearText;
+    clearText << record << message;
+
+    MemoryOStream reply;
+    reply << static_cast<std::uint8_t>(LogOnStatus::LOGGED_ON);
+    filter.encryptStream(clearText, reply);
+    return std::string(reply.view());
+}
+} // namespace
+
+LoginServer::LoginServer(Ostrel::EventDispatcher& dispatcher, int numHosts, const KeyPair& keys,
+                         Authenticator& authenticator, BaseServer& base)
+    : authenticator(authenticator), base(base), decoder(/*keyIsPrivate*/ true)
+{
+    if (!decoder.initFromKeyString(keys.privatePem))
+    {
+        throw std::runtime_error("the login server's key is no RSA key");
+    }
+
+    for (int i = 0; i < numHosts; ++i)
+    {
+        LoopbackSocket& host = *hosts.emplace_back(std::make_unique<LoopbackSocket>(dispatcher));
+        host.Serve(LoginInterface::login, [this, &host](const auto& source, auto& header, BinaryIStream& data) {
+            host.Reply(source, header.replyID, AnswerLogin(data));
+        });
+        host.Serve(LoginInterface::ping, [&host](const auto& source, auto& header, BinaryIStream& data) {
+            host.Reply(source, header.replyID, std::string(1, data.peek()));
+        });
+    }
+}
+
+void LoginServer::Refuse(LogOnStatus status, std::string message, int count)
+{
+    scriptedRefusal = {status, std::move(message)};
+    refusalsLeft = count;
+}
+
+std::string LoginServer::AnswerLogin(BinaryIStream& request)
+{
+    ClientServerProtocolVersion version;
+    version.readFromStream(request);
+    if (version != ClientServerProtocolVersion::currentVersion())
+    {
+        return Refusal(LogOnStatus::LOGIN_BAD_PROTOCOL_VERSION, "Unknown protocol version.");
+    }
+
+    LogOnParams params;
+    if (!params.readFromStream(request, decoder))
+    {
+        return Refusal(LogOnStatus::LOGIN_MALFORMED_REQUEST, "The request was not made for this server's key.");
+    }
+
+    std::erase_if(recentReplies, [](const auto& entry) { return entry.second.expiry < timestamp(); });
+    const std::pair key(params.encryptionKey(), params.nonce());
+    if (!recentReplies.contains(key))
+    {
+        recentReplies.emplace(key, RecentReply{Decide(params), timestamp() + secondsToStamps(kReplyMemorySeconds)});
+    }
+    return recentReplies.at(key).body;
+}
+
+std::string LoginServer::Decide(const LogOnParams& params)
+{
+    if (refusalsLeft > 0)
+    {
+        --refusalsLeft;
+        return Refusal(scriptedRefusal.status, scriptedRefusal.message);
+    }
+    if (params.digest() != DefsDigest::constants().digest)
+    {
+        return Refusal(LogOnStatus::LOGIN_REJECTED_BAD_DIGEST, "The client has other entity definitions.");
+    }
+    const Ostrel::EncryptionFilterPtr filter = new Ostrel::EncryptionFilter(params.encryptionKey());
+    if (!filter->isGood())
+    {
+        return Refusal(LogOnStatus::LOGIN_MALFORMED_REQUEST, "Unusable session key.");
+    }
+
+    const Verdict verdict = authenticator.Authenticate(params.username(), params.password());
+    if (!verdict.status.succeeded())
+    {
+        return Refusal(verdict.status, verdict.message);
+    }
+
+    std::string reply = Admission(base.Expect(verdict.identity, filter), verdict.message, *filter);
+    if (std::exchange(corruptNextReply, false))
+    {
+        reply.resize(1 + Ostrel::EncryptionFilter::BLOCK_SIZE);
+    }
+    return reply;
+}
+} // namespace DevServer

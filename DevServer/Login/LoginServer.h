@@ -1,0 +1,56 @@
+#pragma once
+
+#include "DevServer/Login/Authenticator.h"
+#include "DevServer/Support/LoopbackSocket.h"
+#include "Libs/connection/LogOn/RSAStreamEncoder.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class LogOnParams;
+
+namespace DevServer
+{
+class BaseServer;
+struct KeyPair;
+
+/// Answers pings and log-on requests, and sends the clients that it admits to the base server. It listens on several
+/// ports, which a client takes for the hosts of a region.
+class LoginServer
+{
+public:
+    LoginServer(Ostrel::EventDispatcher& dispatcher, int numHosts, const KeyPair& keys, Authenticator& authenticator,
+                BaseServer& base);
+
+    const std::vector<std::unique_ptr<LoopbackSocket>>& Hosts() const { return hosts; }
+
+    /// Refuses the next log-ons, whoever they are from. A count of 0 ends that.
+    void Refuse(LogOnStatus status, std::string message, int count);
+
+    /// Cuts the next admission short.
+    void CorruptNextReply() { corruptNextReply = true; }
+
+private:
+    /// A client repeats its request every second until it has an answer, and each must get the same one.
+    struct RecentReply
+    {
+        std::string body;
+        TimeStamp expiry;
+    };
+
+    std::string AnswerLogin(BinaryIStream& request);
+    std::string Decide(const LogOnParams& params);
+
+    Authenticator& authenticator;
+    BaseServer& base;
+    RSAStreamEncoder decoder;
+    std::vector<std::unique_ptr<LoopbackSocket>> hosts;
+    std::map<std::pair<std::string, std::uint32_t>, RecentReply> recentReplies; // by session key and nonce
+
+    Verdict scriptedRefusal;
+    int refusalsLeft = 0;
+    bool corruptNextReply = false;
+};
+} // namespace DevServer

@@ -1,0 +1,86 @@
+#include "DevServer/Server.h"
+#include "DevServer/Support/Files.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <iostream>
+
+namespace
+{
+constexpr char kUsage[] = R"(Usage: tarvo-devserver [--data FOLDER] [--settings FILE]
+
+Plays every server that Tarvo talks to, on free ports of this machine.
+
+  --data FOLDER    where the key and the accounts are kept (default: devserver/ in the build folder)
+  --settings FILE  sample accounts and time-outs (default: devserver.json in the build folder)
+
+The first line of output names the ports, and the folder to give the game as --resources.
+Each line of input is a command, such as {"command": "help"}. The server stops at the end of its input.
+)";
+
+/// Runs and answers the complete lines that have come in. False at the end of the input.
+bool ReadCommands(DevServer::Server& server, std::string& pending)
+{
+    char buffer[4096];
+    const ssize_t length = read(STDIN_FILENO, buffer, sizeof(buffer));
+    if (length <= 0)
+    {
+        return length < 0 && errno == EINTR;
+    }
+
+    pending.append(buffer, length);
+    for (std::size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n'))
+    {
+        std::cout << server.Commands().Run(std::string_view(pending).substr(0, end)) << std::endl;
+        pending.erase(0, end + 1);
+    }
+    return true;
+}
+
+void Serve(const std::string& folder, const std::string& settingsFile)
+{
+    DebugFilter::instance().output([](int, std::string_view text) { std::cerr << text << std::flush; });
+
+    DevServer::Server server(folder, DevServer::Settings::Load(settingsFile));
+    std::cout << server.Describe() << std::endl;
+
+    std::string pending;
+    while (!server.Wait(STDIN_FILENO) || ReadCommands(server, pending))
+    {
+        server.Process();
+    }
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    std::string folder = DevServer::BuildFolder() + "/devserver";
+    std::string settingsFile = DevServer::Settings::DefaultPath();
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string_view option = argv[i];
+        if (option == "--help")
+        {
+            std::cout << kUsage;
+            return 0;
+        }
+        if ((option != "--data" && option != "--settings") || ++i == argc)
+        {
+            std::cerr << kUsage;
+            return 2;
+        }
+        (option == "--data" ? folder : settingsFile) = argv[i];
+    }
+
+    try
+    {
+        Serve(folder, settingsFile);
+        return 0;
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "tarvo-devserver: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,67 @@
+#include "DevServer/Server.h"
+
+#include "DevServer/Script/ConnectionCommands.h"
+#include "DevServer/Support/Files.h"
+
+#include <nlohmann/json.hpp>
+#include <poll.h>
+
+#include <cmath>
+
+namespace DevServer
+{
+Server::Server(const std::string& folder, Settings settings)
+    : folder(CreatePrivateFolder(folder)), settings(std::move(settings)),
+      keys(KeyPair::LoadOrCreate(folder + "/login.key")), database(folder + "/accounts.sqlite"), accounts(database),
+      authenticator(accounts), base(dispatcher, this->settings),
+      login(dispatcher, this->settings.loginHosts, keys, authenticator, base)
+{
+    CreateSampleAccounts();
+    WriteResource("loginapp_frw.pubkey", keys.publicPem);
+    AddConnectionCommands(commands, login, base, accounts);
+}
+
+void Server::CreateSampleAccounts()
+{
+    for (const SampleAccount& sample : settings.accounts)
+    {
+        if (!accounts.FindByLogin(sample.login))
+        {
+            accounts.Create(sample.login, sample.password, sample.nickname);
+        }
+    }
+}
+
+void Server::Process()
+{
+    dispatcher.processOnce();
+    base.Flush();
+}
+
+bool Server::Wait(int otherDescriptor)
+{
+    std::vector<pollfd> watched = {{otherDescriptor, POLLIN, 0},
+                                   {base.Socket().Interface().socket().fileno(), POLLIN, 0}};
+    for (const auto& host : login.Hosts())
+    {
+        watched.push_back({host->Interface().socket().fileno(), POLLIN, 0});
+    }
+    const int milliseconds = static_cast<int>(std::ceil(dispatcher.calculateWait() * 1000.0));
+    return poll(watched.data(), watched.size(), milliseconds) > 0 && watched.front().revents != 0;
+}
+
+void Server::WriteResource(const std::string& relativePath, std::string_view content) const
+{
+    WriteFile(ResourcesFolder() + "/" + relativePath, content);
+}
+
+std::string Server::Describe() const
+{
+    nlohmann::json description = {{"resources", ResourcesFolder()}, {"base", base.Socket().Host()}};
+    for (const auto& host : login.Hosts())
+    {
+        description["login_hosts"].push_back(host->Host());
+    }
+    return description.dump();
+}
+} // namespace DevServer

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "DevServer/Accounts/AccountStore.h"
+#include "DevServer/Accounts/Database.h"
+#include "DevServer/Base/BaseServer.h"
+#include "DevServer/Login/KeyPair.h"
+#include "DevServer/Login/LoginServer.h"
+#include "DevServer/Script/CommandRegistry.h"
+#include "DevServer/Settings.h"
+
+#include <string>
+
+namespace DevServer
+{
+/// Every remote party that the game talks to, in one object. The game protocol runs on the thread that calls Process.
+class Server
+{
+public:
+    /// `folder` keeps the key and the accounts from one run to the next. Throws when the server cannot start.
+    Server(const std::string& folder, Settings settings);
+
+    /// Handles all that has arrived and is due, without waiting.
+    void Process();
+
+    /// Sleeps until Process has something to do or `otherDescriptor` is readable. True in the second case.
+    bool Wait(int otherDescriptor);
+
+    /// What the client must lay over its resources to find this server.
+    std::string ResourcesFolder() const { return folder + "/resources"; }
+
+    void WriteResource(const std::string& relativePath, std::string_view content) const;
+
+    /// The addresses and folders, as one line of JSON.
+    std::string Describe() const;
+
+    const Settings& GetSettings() const { return settings; }
+    const KeyPair& Keys() const { return keys; }
+    Database& GetDatabase() { return database; }
+    AccountStore& Accounts() { return accounts; }
+    Authenticator& GetAuthenticator() { return authenticator; }
+    BaseServer& Base() { return base; }
+    LoginServer& Login() { return login; }
+    CommandRegistry& Commands() { return commands; }
+
+private:
+    void CreateSampleAccounts();
+
+    const std::string folder;
+    const Settings settings;
+    const KeyPair keys;
+    Database database;
+    AccountStore accounts;
+    Authenticator authenticator;
+    CommandRegistry commands;
+    Ostrel::EventDispatcher dispatcher;
+    BaseServer base;
+    LoginServer login;
+};
+} // namespace DevServer

@@ -1,0 +1,39 @@
+#include "DevServer/Settings.h"
+
+#include "DevServer/Support/Files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+namespace DevServer
+{
+Settings Settings::Load(const std::string& path)
+{
+    const std::optional<std::string> text = ReadFile(path);
+    if (!text)
+    {
+        throw std::runtime_error("cannot read the settings file " + path);
+    }
+    const auto root = nlohmann::json::parse(*text);
+
+    Settings settings;
+    settings.loginHosts = root.value("login_hosts", settings.loginHosts);
+    if (settings.loginHosts < 1)
+    {
+        throw std::runtime_error("login_hosts must be 1 or more in " + path);
+    }
+    settings.inactivityTimeout = root.value("inactivity_timeout", settings.inactivityTimeout);
+    settings.battleInactivityTimeout = root.value("battle_inactivity_timeout", settings.battleInactivityTimeout);
+    for (const auto& account : root.value("accounts", nlohmann::json::array()))
+    {
+        settings.accounts.push_back({account.at("login"), account.at("password"), account.at("nickname")});
+    }
+    return settings;
+}
+
+std::string Settings::DefaultPath()
+{
+    return BuildFolder() + "/devserver.json";
+}
+} // namespace DevServer

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace DevServer
+{
+/// An account that exists from the first start, so that a developer can log on without registering.
+struct SampleAccount
+{
+    std::string login;
+    std::string password;
+    std::string nickname;
+};
+
+/// The server's settings file.
+struct Settings
+{
+    /// Throws when the file is missing or malformed.
+    static Settings Load(const std::string& path);
+
+    /// The file that the build puts beside the programs' folder.
+    static std::string DefaultPath();
+
+    /// How many login servers run. All of them lead to the same base server.
+    int loginHosts = 1;
+
+    // The longest frame, in seconds, that a client may take before it drops its connection; 0 allows any.
+    int inactivityTimeout = 0;
+    int battleInactivityTimeout = 0;
+
+    std::vector<SampleAccount> accounts;
+};
+} // namespace DevServer
