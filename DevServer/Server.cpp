@@ -11,10 +11,14 @@
 namespace DevServer
 {
 Server::Server(const std::string& folder, Settings settings)
-    : folder(CreatePrivateFolder(folder)), settings(std::move(settings)),
-      keys(KeyPair::LoadOrCreate(folder + "/login.key")), database(folder + "/accounts.sqlite"), accounts(database),
-      authenticator(accounts), base(dispatcher, this->settings),
-      login(dispatcher, this->settings.loginHosts, keys, authenticator, base)
+    : folder(CreatePrivateFolder(folder))
+    , settings(std::move(settings))
+    , keys(KeyPair::LoadOrCreate(folder + "/login.key"))
+    , database(folder + "/accounts.sqlite")
+    , accounts(database)
+    , authenticator(accounts)
+    , base(dispatcher, this->settings)
+    , login(dispatcher, this->settings.loginHosts, keys, authenticator, base)
 {
     CreateSampleAccounts();
     WriteResource("loginapp_frw.pubkey", keys.publicPem);

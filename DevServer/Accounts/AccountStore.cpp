@@ -19,7 +19,8 @@ std::optional<AccountRecord> FirstAccount(const std::vector<Database::Row>& rows
 }
 } // namespace
 
-AccountStore::AccountStore(Database& database) : database(database)
+AccountStore::AccountStore(Database& database)
+    : database(database)
 {
     database.Run(R"(CREATE TABLE IF NOT EXISTS accounts (
         id INTEGER PRIMARY KEY AUTOINCREMENT,

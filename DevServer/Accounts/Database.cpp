@@ -48,7 +48,8 @@ std::string Database::Row::Text(std::size_t column) const
     return text ? *text : std::string();
 }
 
-Database::Database(const std::string& path) : connection(nullptr, sqlite3_close)
+Database::Database(const std::string& path)
+    : connection(nullptr, sqlite3_close)
 {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(path.c_str(), &opened);

@@ -11,7 +11,8 @@ namespace DevServer
 {
 AccountEntity::AccountEntity(Session& session, const Settings& settings,
                              const std::vector<AccountHandlerFactory>& factories)
-    : session(session), settings(settings)
+    : session(session)
+    , settings(settings)
 {
     for (const AccountHandlerFactory& create : factories)
     {

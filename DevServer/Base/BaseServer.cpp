@@ -16,7 +16,8 @@ constexpr double kTicketSeconds = 60.0;
 } // namespace
 
 BaseServer::BaseServer(Ostrel::EventDispatcher& dispatcher, const Settings& settings)
-    : settings(settings), socket(dispatcher)
+    : settings(settings)
+    , socket(dispatcher)
 {
     // Moves and cell calls mean nothing without a battle, but a message that is not served would end its bundle.
     const auto& baseMethods = BaseAppExtInterface::Range::baseEntityMethodRange;

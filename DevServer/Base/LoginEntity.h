@@ -11,7 +11,10 @@ class Session;
 class LoginEntity : public PlayerEntity
 {
 public:
-    explicit LoginEntity(Session& session) : session(session) {}
+    explicit LoginEntity(Session& session)
+        : session(session)
+    {
+    }
 
     Session& GetSession() const { return session; }
     ServerSide::Login::Client Client() const;

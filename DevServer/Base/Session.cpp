@@ -37,8 +37,11 @@ std::string Deflate(std::string_view payload)
 
 Session::Session(Ostrel::NetworkInterface& network, const Ostrel::Address& client, Identity identity,
                  Ostrel::EncryptionFilterPtr filter, SessionKey ticket)
-    : identity(std::move(identity)), filter(filter), ticket(ticket), key(RandomKey()),
-      channel(new Ostrel::Channel(network, client, Ostrel::Channel::EXTERNAL, kMinResendSeconds, filter))
+    : identity(std::move(identity))
+    , filter(filter)
+    , ticket(ticket)
+    , key(RandomKey())
+    , channel(new Ostrel::Channel(network, client, Ostrel::Channel::EXTERNAL, kMinResendSeconds, filter))
 {
     channel->isLocalRegular(false);
     channel->isRemoteRegular(false);

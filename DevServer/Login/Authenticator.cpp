@@ -8,7 +8,8 @@ using nlohmann::json;
 
 namespace DevServer
 {
-Authenticator::Authenticator(AccountStore& accounts) : accounts(accounts)
+Authenticator::Authenticator(AccountStore& accounts)
+    : accounts(accounts)
 {
     SetMethod("basic", [this](const json& user, const std::string& password) { return ByPassword(user, password); });
     SetMethod("token2", [this](const json& user, const std::string&) { return ByToken(user); });

@@ -40,7 +40,9 @@ std::string Admission(const LoginReplyRecord& record, const std::string& message
 
 LoginServer::LoginServer(Ostrel::EventDispatcher& dispatcher, int numHosts, const KeyPair& keys,
                          Authenticator& authenticator, BaseServer& base)
-    : authenticator(authenticator), base(base), decoder(/*keyIsPrivate*/ true)
+    : authenticator(authenticator)
+    , base(base)
+    , decoder(/*keyIsPrivate*/ true)
 {
     if (!decoder.initFromKeyString(keys.privatePem))
     {

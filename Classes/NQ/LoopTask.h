@@ -1,0 +1,10 @@
+#pragma once
+
+/// Something that NQApp runs once a frame.
+class LoopTask
+{
+public:
+    virtual ~LoopTask() = default;
+
+    virtual void doLoop(float frameTime) = 0;
+};
