@@ -62,6 +62,11 @@ void EraseUnshared(std::map<std::string, RefPtr<Object>>& objects)
 {
     std::erase_if(objects, [](const auto& entry) { return !entry.second || entry.second->GetRetainCount() == 1; });
 }
+
+std::string GetCacheKey(const std::string& name)
+{
+    return VirtualCoordinatesSystem::Instance()->GetResourceFolder() + "|" + name;
+}
 } // namespace
 
 SpriteCache::SpriteCache() = default;
@@ -74,7 +79,7 @@ RefPtr<Sprite> SpriteCache::Get(const FilePath& path)
         return nullptr;
     }
     const std::string name = GetSpriteName(path);
-    const std::string key = VirtualCoordinatesSystem::Instance()->GetResourceFolder() + "|" + name;
+    const std::string key = GetCacheKey(name);
     {
         const std::lock_guard lock(mutex);
         if (const auto found = sprites.find(key); found != sprites.end())
@@ -99,7 +104,15 @@ RefPtr<Sprite> SpriteCache::Get(const FilePath& path)
 
 bool SpriteCache::Exists(const FilePath& path) const
 {
-    return !path.IsEmpty() && FindSpriteFile(GetSpriteName(path));
+    const std::string name = GetSpriteName(path);
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto found = sprites.find(GetCacheKey(name)); found != sprites.end() && found->second)
+        {
+            return true;
+        }
+    }
+    return !path.IsEmpty() && FindSpriteFile(name);
 }
 
 void SpriteCache::ReleaseUnused()

@@ -27,7 +27,7 @@ private:
     RefPtr<Sprite> LoadDescribed(const FilePath& descriptor);
     RefPtr<Texture> GetSheet(const FilePath& path);
 
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::map<std::string, RefPtr<Sprite>> sprites; ///< null for one that is known to be missing
     std::map<std::string, RefPtr<Texture>> sheets;
 };

@@ -107,3 +107,16 @@ def test_a_real_window_shows_the_picture_and_takes_the_mouse_and_the_keyboard(st
         xdotool("key", "Escape", "key", "Escape")
         gallery.wait_for_screen("Menu")
         gallery.quit()
+
+
+def test_without_the_driver_it_runs_by_itself_until_it_is_told_to_end(tmp_path):
+    from PIL import ImageGrab
+
+    with x_server() as display:
+        environment = {**isolated_environment(tmp_path), "DISPLAY": display, "SDL_VIDEODRIVER": "x11"}
+        with subprocess.Popen([GALLERY], env=environment) as program:
+            try:
+                wait_until(lambda: ImageGrab.grab(xdisplay=display).getpixel((800, 800)) == (0x0E, 0x14, 0x19), "a frame")
+            finally:
+                program.terminate()
+        assert program.returncode == 0
