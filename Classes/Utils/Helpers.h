@@ -3,7 +3,13 @@
 #include "Engine/Core/Data/VariantType.h"
 #include "Engine/Core/Math/Vector2.h"
 
-/// Checks of what the player types into the account forms, guest credentials, and a few small conversions.
+struct AuthTokenResult;
+struct Region;
+
+/// The account id and the one-time token with which the browser signs in to the portal.
+using TXAAuthData = AuthTokenResult;
+
+/// Checks of what the player types into the account forms, guest credentials, portal links and small conversions.
 namespace Helpers
 {
 /// How long a password would stand up to guessing.
@@ -29,6 +35,11 @@ void MakeValidNickname(std::wstring_view source, Pelma::WideString& nickname);
 Pelma::String GenerateDemoLoginEmail();
 /// 32 letters and digits from the secure random source.
 Pelma::String GenerateDemoPassword();
+
+/// Addresses for the browser that sign the player in on the way, in the current region unless one is given.
+/// They hold the token, so never log them.
+Pelma::String BuildForumLink(const TXAAuthData* authData, const Region* region = nullptr);
+Pelma::String BuildSupportLink(const TXAAuthData* authData, const Region* region = nullptr);
 
 /// A flat JSON object of the bools, int32s and strings; entries of other types are left out.
 Pelma::WideString DictionaryToJSON(const Pelma::Map<Pelma::String, Pelma::VariantType>& dictionary);

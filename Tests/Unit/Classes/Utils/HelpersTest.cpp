@@ -1,5 +1,8 @@
 #include "Classes/Utils/Helpers.h"
 
+#include "Classes/Login/Regions/Region.h"
+#include "Classes/NQ/Tokens/TXAAuthTokenProviderSingleton.h"
+#include "Classes/Utils/Locale/LocalizationHelper.h"
 #include "Classes/Utils/Version.h"
 #include "Engine/Core/Math/MathConstants.h"
 #include "Tests/Support/EngineTest.h"
@@ -69,6 +72,26 @@ TEST_F(HelpersTest, GuestCredentialsAreFreshAndPassOurOwnChecks)
     EXPECT_THAT(GenerateDemoPassword(), MatchesRegex("[0-9a-zA-Z]{32}"));
     EXPECT_NE(GenerateDemoLoginEmail(), GenerateDemoLoginEmail());
     EXPECT_NE(GenerateDemoPassword(), GenerateDemoPassword());
+}
+
+TEST_F(HelpersTest, PortalLinksInterpretNothingButTheLocalesPlace)
+{
+    LocalizationHelper localization;
+    localization.Init(WriteResource("rules.yaml", "en: {news: de}"));
+    const auto region = MakeRef<Region>();
+    region->kvxwn = "https://portal.test";
+    region->forumQuery = "/f?a=%s";
+    region->supportQuery = "%n%d/%s/%s%%";
+    TXAAuthData authData;
+    authData.databaseId = "42";
+    authData.token = "abc";
+
+    const String signIn = "https://portal.test/id/signin/token/?account_id=42&token=abc&next_site=";
+    EXPECT_EQ(BuildForumLink(&authData, region.Get()),
+              signIn + "frwt_forum&next_site_query=%2Ff%3Fa%3D%25s&continue_on_failure=1");
+    EXPECT_EQ(BuildSupportLink(&authData, region.Get()),
+              signIn + "support&next_site_query=%25n%25d%2Fde%2F%25s%25%25&continue_on_failure=1");
+    EXPECT_THAT(BuildForumLink(&authData), testing::StartsWith("/id/signin/")) << "with no region at all";
 }
 
 TEST_F(HelpersTest, JsonEscapesAndLeavesOutOtherTypes)
