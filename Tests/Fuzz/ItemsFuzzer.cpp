@@ -20,11 +20,18 @@ struct Definitions
         {
             std::abort(); // without the resources, nothing below would get past its first look-up
         }
+        for (int32_t section = 0; section <= DossierAchievements::SECTION_PLATOON; ++section)
+        {
+            const auto& names =
+                dossiers.GetAchievements().GetSectionAchievements(static_cast<DossierAchievements::eSection>(section));
+            achievements.insert(achievements.end(), names.begin(), names.end());
+        }
         Pelma::Logger::SetConsoleEnabled(false);
     }
 
     Items items;
     Dossiers dossiers;
+    std::vector<std::string> achievements;
 };
 
 void ReadVehicle(const std::string& bytes)
@@ -48,7 +55,7 @@ void ReadCrews(const std::string& bytes)
     }
 }
 
-void ReadRecord(const DossierDescr* record, const DossierAchievements& achievements)
+void ReadRecord(const DossierDescr* record, const std::string& achievement)
 {
     if (!record)
     {
@@ -60,32 +67,28 @@ void ReadRecord(const DossierDescr* record, const DossierAchievements& achieveme
     record->GetVehicleTypeFrags();
     record->GetVehicleDossiersCut();
     record->GetRareAchievements();
-    for (int32_t section = 0; section <= DossierAchievements::SECTION_PLATOON; ++section)
-    {
-        for (const std::string& name :
-             achievements.GetSectionAchievements(static_cast<DossierAchievements::eSection>(section)))
-        {
-            uint32_t value = 0;
-            uint32_t target = 0;
-            record->GetAchievementValue(name, value);
-            record->GetAchievementStep(name, value);
-            record->GetAchievementProgress(name, value, target);
-            record->GetAchievementSeries(name, value);
-            record->GetAchievementRank(name, value);
-        }
-    }
+
+    uint32_t value = 0;
+    uint32_t target = 0;
+    record->GetAchievementValue(achievement, value);
+    record->GetAchievementStep(achievement, value);
+    record->GetAchievementProgress(achievement, value, target);
+    record->GetAchievementSeries(achievement, value);
+    record->GetAchievementRank(achievement, value);
 }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Definitions definitions;
-    const DossierAchievements& achievements = definitions.dossiers.GetAchievements();
+    // Asking for every achievement would take most of the time, so the last byte chooses one.
+    const std::string& achievement =
+        definitions.achievements[(size ? data[size - 1] : 0) % definitions.achievements.size()];
 
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     ReadVehicle(bytes);
     ReadCrews(bytes);
-    ReadRecord(definitions.dossiers.CreateAccountDossierDescr(bytes).Get(), achievements);
-    ReadRecord(definitions.dossiers.CreateVehicleDossierDescr(bytes).Get(), achievements);
+    ReadRecord(definitions.dossiers.CreateAccountDossierDescr(bytes).Get(), achievement);
+    ReadRecord(definitions.dossiers.CreateVehicleDossierDescr(bytes).Get(), achievement);
     return 0;
 }
