@@ -14,8 +14,8 @@ namespace Pelma
 {
 namespace
 {
-/// Where the speakers of a stereo pair stand, to either side of straight ahead.
-constexpr float kSpeakerAngle = std::numbers::pi_v<float> / 6;
+/// A full pan is a source square to the side.
+constexpr float kFullPanAngle = std::numbers::pi_v<float> / 2;
 } // namespace
 
 Voice::Voice(const SoundClip& clip, const SoundDefinition& definition)
@@ -45,7 +45,7 @@ void Voice::SetMix(const SoundMix& mix)
     alSourcei(source, AL_DIRECT_FILTER, ALint(filter));
     if (!placed)
     {
-        const float angle = std::clamp(mix.pan, -1.0f, 1.0f) * kSpeakerAngle;
+        const float angle = std::clamp(mix.pan, -1.0f, 1.0f) * kFullPanAngle;
         alSource3f(source, AL_POSITION, std::sin(angle), 0.0f, -std::cos(angle));
     }
 }

@@ -29,7 +29,7 @@ void LocalKit::Script(const YamlNode& changes)
     OnScriptChanged(changes);
 }
 
-void LocalKit::Script(std::string_view yaml)
+void LocalKit::Script(const char* yaml)
 {
     Script(YamlParser::Parse(yaml));
 }

@@ -25,7 +25,7 @@ public:
     /// Changes the entries of the script that the map names. The script begins as the kit's "standIn" map in
     /// "~res:/services.yaml".
     void Script(const Pelma::YamlNode& changes);
-    void Script(std::string_view yaml);
+    void Script(const char* yaml);
 
     /// Oldest first; only the latest are kept.
     const std::deque<Call>& GetCalls() const { return calls; }

@@ -1,0 +1,183 @@
+#include "Classes/PushNotifications/PushNotificationsBridge.h"
+
+#include "Classes/Login/Portal/KVXService.h"
+#include "Classes/Login/Regions/PredefinedHosts.h"
+#include "Classes/NQ/ConnectionManager.h"
+#include "Classes/Options/GameOptions.h"
+#include "Classes/ScreenId.h"
+#include "Classes/Utils/ClientVersion.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/UI/Screens/UIScreenManager.h"
+
+using namespace Pelma;
+
+namespace
+{
+constexpr std::uint32_t kMaskAll = 15;
+constexpr std::uint32_t kMaskImportant = 9;
+constexpr std::uint32_t kMaskNone = 0;
+
+/// A notification must not pull the player out of a battle, or out of the queue for one.
+bool IsBusy(int screenId)
+{
+    return screenId == SCREEN_PREBATTLE || screenId == SCREEN_RANDOM_PREBATTLE || screenId == SCREEN_BATTLE ||
+           screenId == SCREEN_TUTORIAL_QUEUE;
+}
+
+std::optional<ScreenId> GetTargetScreen(const PushPayload& options)
+{
+    const std::string target = options.contains("goto") ? options.at("goto") : "";
+    if ((target == "friendshipOffer" || target == "squadOffer" || target == "chatMessage") && options.contains("id"))
+    {
+        return SCREEN_EXTERNAL_CHAT;
+    }
+    if (target == "buyPremium")
+    {
+        return SCREEN_SHOP;
+    }
+    if (target == "showNews")
+    {
+        return SCREEN_NEWS;
+    }
+    return std::nullopt;
+}
+} // namespace
+
+PushNotificationsBridge::PushNotificationsBridge()
+{
+    ConnectionManager& connection = *ConnectionManager::Instance();
+    connection.AddEvent(ConnectionManager::EVENT_LOGGED_ON, {this, &PushNotificationsBridge::OnConnected});
+    connection.AddEvent(ConnectionManager::EVENT_LOGGED_OFF, {this, &PushNotificationsBridge::OnDisconnected});
+    // TODO(GameCore): subscribe UpdateActionsState to EVENT_RESUME, and unsubscribe it in the destructor.
+
+    SetTargetingCriteriaString("gameVersion", kClientVersion);
+    SendOSSpecificCriterias();
+}
+
+PushNotificationsBridge::~PushNotificationsBridge()
+{
+    if (ConnectionManager* connection = ConnectionManager::Instance())
+    {
+        connection->RemoveEvent(ConnectionManager::EVENT_LOGGED_ON, {this, &PushNotificationsBridge::OnConnected});
+        connection->RemoveEvent(ConnectionManager::EVENT_LOGGED_OFF, {this, &PushNotificationsBridge::OnDisconnected});
+    }
+}
+
+void PushNotificationsBridge::AddListener(PushNotificationsBridgeListener* listener)
+{
+    listeners.insert(listener);
+}
+
+void PushNotificationsBridge::RemoveListener(PushNotificationsBridgeListener* listener)
+{
+    listeners.erase(listener);
+}
+
+void PushNotificationsBridge::OnRegisteredForPushNotifications()
+{
+    for (const auto& [name, value] : std::exchange(pendingCriteria, {}))
+    {
+        SetTargetingCriteriaStringImpl(name, value);
+    }
+    for (const auto& [channel, change] : std::exchange(pendingChannelChanges, {}))
+    {
+        change == ChannelChange::Subscribe ? SubscribeToChannelImpl(channel) : UnsubscribeFromChannelImpl(channel);
+    }
+
+    // A listener may remove itself or another.
+    for (PushNotificationsBridgeListener* listener : std::set(listeners))
+    {
+        if (listeners.contains(listener))
+        {
+            listener->OnRegisteredForPushNotifications();
+        }
+    }
+}
+
+void PushNotificationsBridge::SetTargetingCriteriaString(const std::string& name, const std::string& value)
+{
+    if (ReadyToSendTargetingData())
+    {
+        SetTargetingCriteriaStringImpl(name, value);
+    }
+    else
+    {
+        pendingCriteria[name] = value;
+    }
+}
+
+void PushNotificationsBridge::SetRealm(const std::string& realm)
+{
+    SetTargetingCriteriaString("realm", realm);
+}
+
+void PushNotificationsBridge::SetLocale(const std::string& locale)
+{
+    SetTargetingCriteriaString("locale", locale);
+}
+
+void PushNotificationsBridge::SetAccountToken(const std::string& token)
+{
+    SetTargetingCriteriaString(kAccountTokenCriterion, token);
+}
+
+void PushNotificationsBridge::OnConnected()
+{
+    const KVXService* service = KVXService::Instance();
+    if (const Region* region = service ? service->GetPredefinedHosts()->GetCurrentRegion() : nullptr)
+    {
+        SetRealm(region->realm);
+    }
+    SetLocale(LocalizationSystem::GetCurrentLocale());
+}
+
+void PushNotificationsBridge::OnAccountRepositoryAvailable()
+{
+    hasAccountRepository = true;
+    // TODO(StatsData): subscribe UpdateActionsState to the event of the push-notification mask (12).
+}
+
+void PushNotificationsBridge::UpdateActionsState()
+{
+    if (hasAccountRepository)
+    {
+        const auto mode = GameOptions::Instance()->GetPlayerOptions()->pushNotificationsMode;
+        const bool wanted = IsRegisteredForPushNotifications() && GetPushNotificationsMaskForMode(mode) == kMaskAll;
+        SetTargetingCriteriaString("subscribedToActions", wanted ? "true" : "false");
+    }
+}
+
+std::uint32_t PushNotificationsBridge::GetPushNotificationsMaskForMode(PlayerOptions::ePushNotificationsMode mode)
+{
+    switch (mode)
+    {
+    case PlayerOptions::PUSH_IMPORTANT:
+        return kMaskImportant;
+    case PlayerOptions::PUSH_OFF:
+        return kMaskNone;
+    default:
+        return kMaskAll;
+    }
+}
+
+bool PushNotificationsBridge::ProcessLaunchOptions()
+{
+    const PushPayload options = DequeueLaunchOptions();
+    UIScreenManager& screens = *UIScreenManager::Instance();
+    const std::optional<ScreenId> targetId = GetTargetScreen(options);
+    UIScreen* target = targetId ? screens.GetScreen(*targetId) : nullptr;
+    if (!target || !screens.GetScreen() || IsBusy(screens.GetScreenId()))
+    {
+        return false;
+    }
+
+    // TODO(ExternalChatScreen): when it is the target, select the contact whose database id is options["id"], and make
+    // the current screen its previous one unless it is the current screen itself.
+    // TODO(ShopScreen): when it is the target, ask it for the premium resource (4) with the amount -1, and make the
+    // current screen its previous one unless it is the current screen itself.
+    // TODO(NewsScreen): when it is the target, start on the item options["slug"], if any, and select the first tab.
+    target->AddToGroup(screens.GetScreen()->GetGroupId());
+    // TODO(ScreensFlow): ask for the screen through RequestToShowScreen instead.
+    screens.SetScreen(*targetId);
+    return true;
+}
