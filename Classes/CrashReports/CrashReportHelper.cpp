@@ -85,7 +85,8 @@ CrashReportHelper::~CrashReportHelper()
 
 void CrashReportHelper::SubscribeOnEvents()
 {
-    ConnectionManager::Instance()->AddEvent(ConnectionManager::EVENT_LOGGED_ON, {this, &CrashReportHelper::OnConnected});
+    ConnectionManager::Instance()->AddEvent(ConnectionManager::EVENT_LOGGED_ON,
+                                            {this, &CrashReportHelper::OnConnected});
     // TODO(AccountSingleton): subscribe OnSquadFormed and OnSquadDisbanded to the player events for a squad mate set
     // (28) and removed (29), and unsubscribe them in the destructor.
     UIControlSystem::Instance()->AddScreenSwitchListener(this);

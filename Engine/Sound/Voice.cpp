@@ -14,8 +14,8 @@ namespace Pelma
 {
 namespace
 {
-/// A full pan is a source square to the side.
-constexpr float kFullPanAngle = std::numbers::pi_v<float> / 2;
+/// This far from straight ahead, OpenAL's stereo mix has left the other speaker.
+constexpr float kFullPanAngle = std::numbers::pi_v<float> / 3;
 } // namespace
 
 Voice::Voice(const SoundClip& clip, const SoundDefinition& definition)

@@ -108,9 +108,9 @@ TEST_F(FacebookBridgeTest, OnlyAPostThatTheUserAskedForRequestsPermission)
     ASSERT_THAT(network.GetCallNames(), ElementsAre("RefreshPermissions", "RequestPublishPermission", "PostStory"));
     EXPECT_THAT(network.GetCalls()[1].arguments,
                 ElementsAre(Pair("audience", "friends"), Pair("permission", "publish_actions")));
-    EXPECT_THAT(network.GetCalls()[2].arguments, ElementsAre(Pair("fb:explicitly_shared", "1"),
-                                                             Pair("path", "me/frwtarvo:obtain"),
-                                                             Pair("tank", "http://tanks/t1/")));
+    EXPECT_THAT(network.GetCalls()[2].arguments,
+                ElementsAre(Pair("fb:explicitly_shared", "1"), Pair("path", "me/frwtarvo:obtain"),
+                            Pair("tank", "http://tanks/t1/")));
 
     bridge->PostImage(Image::Create(4, 2), Collect());
     EXPECT_THAT(Settle(), ElementsAre(Success));
