@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Classes/NQ/ConnectionManager.h"
+#include "Classes/Utils/TimeScheduler.h"
+#include "Libs/cstdzr/Timestamp.h"
+#include "Tests/Support/EngineTest.h"
+
+#include <memory>
+
+namespace DevServer
+{
+class Server;
+class Session;
+} // namespace DevServer
+
+namespace Testing
+{
+/// The game's connection and the development server in one thread, talking over real UDP. All clocks stand still
+/// between frames, so a minute of time-outs takes no time and a loaded machine changes nothing.
+class OnlineTest : public EngineTest
+{
+public:
+    static constexpr float kFrameSeconds = 0.02f;
+    // The sample accounts of the server's settings file.
+    static constexpr char kRookie[] = "rookie@tarvo.test";
+    static constexpr char kVeteran[] = "veteran@tarvo.test";
+
+    OnlineTest();
+    ~OnlineTest() override;
+
+    /// With the same accounts and key, on other ports.
+    void RestartServer();
+    /// Runs a script command, given as JSON, and returns the answer. A refusal fails the test.
+    std::string Script(std::string_view command);
+    std::string LoginHost(std::size_t index = 0) const;
+    std::string PasswordOf(const std::string& login) const;
+    /// The newest; throws when there is none.
+    DevServer::Session& Session() const;
+
+    /// Both return once the client has heard of it.
+    [[nodiscard]] bool LogOn(const std::string& login = kRookie);
+    void LogOff();
+
+    void RunClientFrame();
+    /// One for the client, then one for the server.
+    void RunFrame();
+    void Advance(float seconds);
+    /// False when that much game time has passed first.
+    [[nodiscard]] bool RunUntil(const Pelma::Function<bool()>& condition, float seconds = 60.0f);
+
+    ManualClock clock;
+    TimeScheduler scheduler;
+    ConnectionManager connection;
+    std::unique_ptr<DevServer::Server> server;
+};
+} // namespace Testing

@@ -1,0 +1,174 @@
+#include "DevServer/Base/AccountEntity.h"
+#include "DevServer/Server.h"
+#include "Libs/connection/Protocol/ClientInterface.h"
+#include "Libs/connection/Protocol/StructMessage.h"
+#include "Libs/connection/ServerMessageHandler.h"
+#include "Libs/connection/SmartServerConnection.h"
+#include "Libs/entity_defs/DefsDigest.h"
+#include "Libs/network/Messages/InterfaceMinder.h"
+#include "Tests/Support/Online/OnlineTest.h"
+
+#include <random>
+#include <zlib.h>
+
+using namespace std::string_literals;
+using Pelma::Format;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace
+{
+std::string Rest(BinaryIStream& data)
+{
+    const int length = data.remainingLength();
+    return {static_cast<const char*>(data.retrieve(length)), static_cast<std::size_t>(length)};
+}
+
+/// A bare connection, logged on, whose handler writes a journal. It takes every call for one with a one-byte length.
+class ServerMessages : public Testing::OnlineTest, private ServerMessageHandler
+{
+protected:
+    void SetUp() override
+    {
+        client.pTime(&time, nullptr);
+        client.setLoginAppPublicKeyString(server->Keys().publicPem);
+        client.logOnTo(LoginHost(), Format(R"({"auth_method": "basic", "login": "%s"})", kRookie), PasswordOf(kRookie));
+        Exchange(1);
+        ASSERT_TRUE(client.isOnline());
+    }
+
+    /// Returns the journal of that many seconds.
+    std::vector<std::string> Exchange(int seconds = 1)
+    {
+        for (const double end = time + seconds; time < end; time += kFrameSeconds)
+        {
+            RunFrame();
+            client.update(kFrameSeconds, this);
+        }
+        return std::exchange(journal, {});
+    }
+
+    void Send(const Ostrel::InterfaceElement& message, const std::string& body)
+    {
+        Session().Bundle().startMessage(message, Ostrel::RELIABLE_DRIVER);
+        Session().Bundle().addBlob(body.data(), static_cast<int>(body.size()));
+    }
+
+    void SendUpdate(int format, const std::string& body)
+    {
+        Send(ClientInterface::gMinder.elements()[ClientInterface::Range::avatarUpdateRange.firstMsgID() + format],
+             body);
+    }
+
+    double time = 0.0;
+    SmartServerConnection client{DefsDigest::constants()};
+
+private:
+    void onEntityMethod(EntityID, int, BinaryIStream& data) override { journal.push_back("call " + Rest(data)); }
+    void onEntityLeave(EntityID id, const CacheStamps&) override { journal.push_back(Format("leave %d", id)); }
+    void onEntityEnter(EntityID id, SpaceID, EntityID vehicle) override
+    {
+        journal.push_back(Format("enter %d on %d", id, vehicle));
+    }
+    void onEntityMove(EntityID id, SpaceID, EntityID, const NQ::Vector3& at, float yaw, float, float, bool) override
+    {
+        const std::string heading = yaw == ServerConnection::NO_DIRECTION ? "" : Format(" yaw %.2f", yaw);
+        journal.push_back(Format("move %d to %g %g %g%s", id, at.x, at.y, at.z, heading));
+    }
+    void onStreamComplete(std::uint16_t id, const std::string& description, BinaryIStream& data) override
+    {
+        journal.push_back(Format("stream %d %s ", id, description) + Rest(data));
+    }
+    int getEntityMethodStreamSize(EntityID, int) const override { return -1; }
+    int getEntityPropertyStreamSize(EntityID, int) const override { return -1; }
+
+    void onBasePlayerCreate(EntityID, EntityTypeID, BinaryIStream& data) override { Rest(data); }
+    void onCellPlayerCreate(EntityID, SpaceID, EntityID, const NQ::Vector3&, float, float, float,
+                            BinaryIStream&) override
+    {
+    }
+    void onEntityCreate(EntityID, EntityTypeID, SpaceID, EntityID, const NQ::Vector3&, float, float, float,
+                        BinaryIStream&) override
+    {
+    }
+    void onEntityProperties(EntityID, BinaryIStream&) override {}
+    void onEntityProperty(EntityID, int, BinaryIStream&) override {}
+    void onNestedEntityProperty(EntityID, BinaryIStream&, bool) override {}
+    void spaceData(SpaceID, const SpaceEntryID&, std::uint16_t, const std::string&) override {}
+    void spaceGone(SpaceID) override {}
+
+    std::vector<std::string> journal;
+};
+} // namespace
+
+TEST_F(ServerMessages, ALongCallAndALargeStreamSurviveHeavyLoss)
+{
+    std::string noise(100'000, '\0');
+    std::ranges::generate(noise, [random = std::mt19937()]() mutable { return static_cast<char>(random()); });
+    Script(R"({"command": "drop", "party": "base", "ratio": 0.3})");
+    client.networkInterface().setLossRatio(0.3f);
+
+    static_cast<DevServer::AccountEntity*>(Session().Player())->Client().showGUI(noise.substr(0, 300));
+    Session().SendStream(220, "noise", noise);
+    const std::vector<std::string> journal = Exchange(120);
+
+    ASSERT_EQ(journal.size(), 2u);
+    EXPECT_EQ(journal[0], "call \xFF\x2C\x01\x00"s + noise.substr(0, 300));
+    std::string inflated(noise.size() + 1, '\0');
+    uLongf size = inflated.size();
+    const std::string packed = journal[1].substr("stream 220 noise "s.size());
+    ASSERT_EQ(Z_OK, uncompress(reinterpret_cast<Bytef*>(inflated.data()), &size,
+                               reinterpret_cast<const Bytef*>(packed.data()), packed.size()));
+    EXPECT_TRUE(inflated.substr(0, size) == noise);
+}
+
+TEST_F(ServerMessages, FragmentsAreOrderedAndTakenOnceAndTheHeaderMayComeLast)
+{
+    for (const std::string& fragment : {"\2\1c"s, "\0\0a"s, "\0\0x"s, "\1\0b"s})
+    {
+        Send(ClientInterface::resourceFragment, "\x07\x00"s + fragment);
+    }
+    EXPECT_THAT(Exchange(), IsEmpty());
+    Send(ClientInterface::resourceHeader, "\x07\x00\x04late"s);
+    EXPECT_THAT(Exchange(), ElementsAre("stream 7 late abc"));
+}
+
+TEST_F(ServerMessages, PackedPositionsAreOffsetsUnlessTheEntityRides)
+{
+    enum UpdateFormat
+    {
+        kIdFullPosNoDir = 3,
+        kAliasFullPosYaw = 14,
+        kAliasOnGroundNoDir = 19,
+        kAliasNoPosNoDir = 23,
+    };
+    Send(ClientInterface::enterAoI, "\x64\0\0\0\x05"s);
+    Send(ClientInterface::enterAoIOnVehicle, "\x65\0\0\0\x64\0\0\0\x06"s);
+    SendUpdate(kIdFullPosNoDir, "\x64\0\0\0\x40\xA9\x59\x40\x14"s);
+    Send(ClientInterface::relativePosition, "\0\0\x7A\x44\0\0\0\0\0\0\x80\x3F"s); // (1000, 0, 1)
+    SendUpdate(kAliasFullPosYaw, "\x05\x40\xA9\x59\x40\x14\x40"s);
+    SendUpdate(kAliasOnGroundNoDir, "\x06\xFF\xFF\xFF"s);
+    SendUpdate(kAliasNoPosNoDir, "\x05"s);
+    Send(ClientInterface::leaveAoI, "\x65\0\0\0"s);
+
+    EXPECT_THAT(Exchange(), ElementsAre("enter 100 on 0", "enter 101 on 100", "move 100 to 100.5 10.25 -3",
+                                        "move 100 to 1100.5 10.25 -2 yaw 1.57", "move 101 to -509 -13000 -509",
+                                        "move 100 to -13000 -13000 -13000", "leave 101"));
+}
+
+TEST_F(ServerMessages, WhatFollowsALogOffInItsBundleIsDropped)
+{
+    Send(ClientInterface::loggedOff, "\0"s);
+    Session().startMethod(0, -1) << 5;
+    Send(ClientInterface::enterAoI, "\x64\0\0\0\x05"s);
+    EXPECT_THAT(Exchange(), IsEmpty());
+    EXPECT_FALSE(client.isOnline());
+}
+
+TEST_F(ServerMessages, ServerTimeRunsOnFromTheLastGameTime)
+{
+    time = 50.0;
+    client.setGameTime({1000});
+    EXPECT_NEAR(client.lastMessageTime(), 50.0, 1e-4);
+    EXPECT_NEAR(client.serverTime(51.0), 101.0, 1e-4);
+}
