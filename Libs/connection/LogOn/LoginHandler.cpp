@@ -3,6 +3,7 @@
 #include "Libs/connection/LogOn/BaseAppLoginRequest.h"
 #include "Libs/connection/LogOn/LoginAppLoginRequest.h"
 #include "Libs/connection/ServerConnection.h"
+#include "Libs/cstdzr/MemoryIStream.h"
 #include "Libs/cstdzr/MemoryOStream.h"
 #include "Libs/network/Ciphers/EncryptionFilter.h"
 #include "Libs/network/NetworkInterface.h"
@@ -86,11 +87,12 @@ void LoginHandler::onLoginReply(BinaryIStream& reply)
 
 bool LoginHandler::readAdmission(BinaryIStream& reply)
 {
-    MemoryOStream clearText;
-    if (connection_.pFilter()->decryptStream(reply, clearText) == -1)
+    MemoryOStream deciphered;
+    if (connection_.pFilter()->decryptStream(reply, deciphered) == -1)
     {
         return false;
     }
+    MemoryIStream clearText(deciphered.view());
     clearText >> replyRecord_;
     if (clearText.remainingLength() > 0)
     {
