@@ -9,10 +9,8 @@
 #include "Engine/Core/Base/Message.h"
 #include "Engine/Core/Base/Singleton.h"
 
-#include <memory>
-
-class AppContext;
 class ExternalAccountService;
+class FacebookBridge;
 class KVXWebSignIn;
 class PredefinedHosts;
 class UrlRequest;
@@ -29,7 +27,7 @@ class KVXService final : public Pelma::Singleton<KVXService>, public TXAAuthToke
 public:
     using RawResponse = KVXRawResponse;
 
-    explicit KVXService(AppContext* appContext);
+    explicit KVXService(FacebookBridge* facebookBridge);
     /// Breaks off every HTTP exchange of the program.
     ~KVXService() override;
 
@@ -41,6 +39,8 @@ public:
     /// Whether the current region has a portal. Without one, every request fails.
     bool IsAvailable() const;
     Pelma::String GetTarvoUserAgentString() const;
+    /// A path on the portal of a region, by default the current one. Empty when there is no such portal.
+    Pelma::String GetAddress(std::string_view path, const Region* region = nullptr) const;
     /// For the browser.
     Pelma::String GetChangePasswordUrl() const;
 
@@ -93,7 +93,6 @@ private:
     /// The same, and ends the web-profile session.
     void OnDisconnected();
 
-    Pelma::String GetAddress(std::string_view path, const Region* region = nullptr) const;
     Pelma::RefPtr<UrlRequest> CreateRequest(const Pelma::String& address, HttpMethod method) const;
     Pelma::RefPtr<UrlRequest> CreateSessionRequest(const Pelma::String& address, HttpMethod method) const;
     Pelma::RefPtr<UrlRequest> CreateCredentialsRequest(std::string_view path, HttpMethod method) const;
@@ -115,6 +114,7 @@ private:
     Pelma::RefPtr<ExternalAccountService> gameCenter;
     Pelma::RefPtr<ExternalAccountService> facebook;
 
-    /// Replaced when the player's account goes away; the replies that watch it are then dropped.
-    Pelma::RefPtr<Pelma::BaseObject> accountLifetime;
+    // A reply watches one of these, and is dropped when it has died.
+    Pelma::RefPtr<Pelma::BaseObject> lifetime;
+    Pelma::RefPtr<Pelma::BaseObject> accountLifetime; // replaced whenever the player's account goes away
 };

@@ -105,7 +105,8 @@ private:
 
     void StartPingPass(const Pelma::Vector<const Region*>& regions);
     void StartLoginQuery();
-    void DropLoginQuery();
+    /// True when one was under way.
+    bool DropLoginQuery();
     void SendCSISRequest(const Region* region);
     void OnCSISResponse();
     void OnAutoQueryStateChanged();
