@@ -2,7 +2,7 @@
 
 #include "Classes/Framework/Product.h"
 #include "Classes/NQ/Ping/KVPinger.h"
-#include "Classes/Utils/RealmDetector.h"
+#include "Classes/Utils/Locale/RealmDetector.h"
 #include "Classes/Utils/Url/HttpStatus.h"
 #include "Classes/Utils/Url/Url.h"
 #include "Classes/Utils/Url/UrlRequest.h"

@@ -1,0 +1,45 @@
+#include "DevServer/Portal/Portal.h"
+
+#include "DevServer/Base/AccountEntity.h"
+#include "DevServer/Server.h"
+#include "Libs/pickle/PickleWriter.h"
+#include "Libs/pickle/Val.h"
+
+namespace DevServer
+{
+namespace
+{
+constexpr std::uint8_t kWebSignInToken = 2;
+
+class WebTokenHandler final : public AccountHandler
+{
+public:
+    WebTokenHandler(AccountEntity& account, SignInPages& signIn) : account(account), signIn(signIn) {}
+
+    void requestToken(std::uint16_t requestID, std::uint8_t tokenType) override
+    {
+        if (tokenType != kWebSignInToken)
+        {
+            return;
+        }
+        const AccountId id = account.GetSession().Who().account.id;
+        OC::Tab reply;
+        reply["databaseID"] = std::to_string(id);
+        reply["token"] = signIn.IssueToken(id);
+        account.Client().onTokenReceived(requestID, tokenType, OC::Pickle(reply));
+    }
+
+private:
+    AccountEntity& account;
+    SignInPages& signIn;
+};
+} // namespace
+
+Portal::Portal(Server& server)
+    : profiles(server.GetDatabase()), captchas(server.Web(), server.Commands()), signIn(server.Web()),
+      registration(server, profiles, captchas), personal(server, profiles, captchas, signIn)
+{
+    server.Base().AddAccountHandler(
+        [this](AccountEntity& account) { return std::make_unique<WebTokenHandler>(account, signIn); });
+}
+} // namespace DevServer

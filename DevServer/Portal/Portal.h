@@ -1,0 +1,28 @@
+#pragma once
+
+#include "DevServer/Portal/Captchas.h"
+#include "DevServer/Portal/PersonalPages.h"
+#include "DevServer/Portal/Profiles.h"
+#include "DevServer/Portal/RegistrationPages.h"
+#include "DevServer/Portal/SignInPages.h"
+
+namespace DevServer
+{
+/// The web portal of every region. Its accounts are those of the login server.
+class Portal
+{
+public:
+    /// Also makes every Account entity answer its client's requests for a web sign-in token.
+    explicit Portal(Server& server);
+
+    const Profiles& GetProfiles() const { return profiles; }
+    SignInPages& SignIn() { return signIn; }
+
+private:
+    Profiles profiles;
+    Captchas captchas;
+    SignInPages signIn;
+    RegistrationPages registration;
+    PersonalPages personal;
+};
+} // namespace DevServer

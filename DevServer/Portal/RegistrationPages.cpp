@@ -1,0 +1,164 @@
+#include "DevServer/Portal/RegistrationPages.h"
+
+#include "DevServer/Portal/Forms.h"
+#include "DevServer/Server.h"
+
+using nlohmann::json;
+
+namespace DevServer
+{
+namespace
+{
+constexpr std::string_view kNicknamesPath = "/personal/account/nicknames/";
+constexpr char kStatusPath[] = "/registration/api/status/";
+constexpr int kSuggestions = 3;
+constexpr std::size_t kMaxStemLength = 18; // leaves room for a number
+constexpr std::uint32_t kNicknameNumbers = 10000;
+constexpr std::size_t kUnknownPasswordBytes = 16;
+
+json Describe(const AccountRecord& account)
+{
+    return {{"txa_id", account.id}, {"name", account.nickname}};
+}
+} // namespace
+
+RegistrationPages::RegistrationPages(Server& server, Profiles& profiles, Captchas& captchas)
+    : accounts(server.Accounts()), profiles(profiles), captchas(captchas), statusUrl(server.Web().Url(kStatusPath))
+{
+    const auto form = [this](json (RegistrationPages::*page)(const HttpRequest&)) {
+        return std::bind_front(&AnswerForm, FormHandler(std::bind_front(page, this)));
+    };
+    HttpServer& web = server.Web();
+    web.Get(std::string(kNicknamesPath) + "*", std::bind_front(&RegistrationPages::CheckNickname, this));
+    web.Post(std::string(kNicknamesPath) + "*", std::bind_front(&RegistrationPages::CheckNickname, this));
+    web.Post("/registration/api/create/basic/", form(&RegistrationPages::RegisterBasic));
+    web.Get(kStatusPath, form(&RegistrationPages::ReportRegistration));
+    web.Post("/registration/api/create/external/", form(&RegistrationPages::RegisterExternal));
+    web.Post("/registration/api/create/demo/", form(&RegistrationPages::RegisterGuest));
+    web.Post("/id/token/external/", form(&RegistrationPages::IssueExternalToken));
+
+    Authenticator& authenticator = server.GetAuthenticator();
+    authenticator.SetMethod("token", [this, &authenticator](const json& user, const std::string&) {
+        const std::optional<AccountId> id = logOnTokens.Redeem(user.at("account_id"), user.at("token"));
+        return id ? authenticator.Admit(accounts.FindById(*id).value())
+                  : Verdict{LogOnStatus::LOGIN_REJECTED_INVALID_PASSWORD, "Invalid token."};
+    });
+
+    server.Commands().Add("external_account", "external (gamecenter or facebook), uid, nickname. Registers it.",
+                          [this](const json& request, json& answer) {
+                              const ExternalIdentity identity{request.at("external"), request.at("uid")};
+                              answer["id"] = CreateExternalAccount(identity, request.at("nickname")).id;
+                          });
+}
+
+HttpResponse RegistrationPages::CheckNickname(const HttpRequest& request) const
+{
+    std::string nickname = request.path.substr(kNicknamesPath.size());
+    if (nickname.ends_with('/'))
+    {
+        nickname.pop_back();
+    }
+    if (!IsWellFormedNickname(nickname))
+    {
+        return HttpResponse::Status(HttpResponse::kConflict);
+    }
+
+    const std::optional<AccountRecord> owner = accounts.FindByNickname(nickname);
+    const bool isBanned = IsBannedNickname(nickname);
+    json reply = {{"banned", isBanned}, {"txa_id", owner ? json(owner->id) : json()}};
+    const bool wantsSuggestions = request.Query("suggestions") == "1" || request.Field("suggestions") == "1";
+    for (int i = 0; i < kSuggestions && wantsSuggestions && (owner || isBanned); ++i)
+    {
+        reply["suggestions"].push_back(FreeNickname(isBanned ? "Tanker" : nickname));
+    }
+    return HttpResponse::Json(reply);
+}
+
+std::string RegistrationPages::FreeNickname(const std::string& stem) const
+{
+    std::string nickname;
+    do
+    {
+        nickname = stem.substr(0, kMaxStemLength) + "_" + std::to_string(RandomKey() % kNicknameNumbers);
+    } while (accounts.FindByNickname(nickname));
+    return nickname;
+}
+
+// The outcome has to be polled for, so that this path of the client is in daily use.
+json RegistrationPages::RegisterBasic(const HttpRequest& request)
+{
+    FormCheck(request).Login().Nickname().Password().Captcha(captchas).Done();
+    RequireStrongPassword(request.Field("password"));
+    const AccountId id = CreateAccount(request.Field("login"), request.Field("password"), request.Field("name")).id;
+    return {{"status_url", statusUrl + "?id=" + std::to_string(id) + "&ticket=" + statusTickets.Issue(id)}};
+}
+
+json RegistrationPages::ReportRegistration(const HttpRequest& request)
+{
+    const std::optional<AccountId> id = statusTickets.Redeem(request.Query("id"), request.Query("ticket"));
+    if (!id)
+    {
+        throw Refusal{"already_processed"};
+    }
+    return Describe(accounts.FindById(*id).value());
+}
+
+json RegistrationPages::RegisterExternal(const HttpRequest& request)
+{
+    const ExternalIdentity identity = ReadExternalIdentity(request);
+    const std::string nickname = request.Field("name");
+    if (!IsWellFormedNickname(nickname) || IsBannedNickname(nickname))
+    {
+        throw Refusal{"invalid_nickname"};
+    }
+    const AccountRecord account = CreateExternalAccount(identity, nickname);
+    json reply = Describe(account);
+    if (request.Field("request_token") == "1")
+    {
+        reply["txa_token"] = logOnTokens.Issue(account.id);
+    }
+    return reply;
+}
+
+json RegistrationPages::RegisterGuest(const HttpRequest& request)
+{
+    FormCheck(request).Login().Password().Done();
+    const AccountRecord account =
+        CreateAccount(request.Field("login"), request.Field("password"), FreeNickname("Guest"));
+    profiles.Set(account.id, Profiles::Flag::Guest, true);
+    profiles.Set(account.id, Profiles::Flag::FreeRenaming, true);
+    return Describe(account);
+}
+
+json RegistrationPages::IssueExternalToken(const HttpRequest& request)
+{
+    const std::optional<AccountId> id = profiles.FindOwner(ReadExternalIdentity(request));
+    if (!id)
+    {
+        throw Refusal{"txa_uid_not_registered"};
+    }
+    return {{"txa_id", *id}, {"txa_token", logOnTokens.Issue(*id)}};
+}
+
+AccountRecord RegistrationPages::CreateAccount(const std::string& login, const std::string& password,
+                                               const std::string& nickname)
+{
+    const std::optional<AccountRecord> account = accounts.Create(login, password, nickname);
+    if (!account)
+    {
+        throw Refusal{accounts.FindByLogin(login) ? "txa_conflicted_login" : "txa_conflicted_nickname"};
+    }
+    return *account;
+}
+
+AccountRecord RegistrationPages::CreateExternalAccount(const ExternalIdentity& identity, const std::string& nickname)
+{
+    if (profiles.FindOwner(identity))
+    {
+        throw Refusal{"txa_conflicted_uid"};
+    }
+    const AccountRecord account = CreateAccount(ExternalLogin(identity), RandomHex(kUnknownPasswordBytes), nickname);
+    profiles.Bind(account.id, identity);
+    return account;
+}
+} // namespace DevServer

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <mutex>
+#include <string>
+
+namespace DevServer
+{
+class Server;
+
+/// The two configuration servers, "/config/a" and "/config/b". Both offer two regions: "North America", with the
+/// first login host, and "Europe", with all of them and an availability service.
+class RegionDirectory
+{
+public:
+    /// Also tells the client, through the server's resources, where to ask.
+    explicit RegionDirectory(Server& server);
+
+    /// Merges keys into the regions file, as a JSON merge patch: how another service publishes its address.
+    void Patch(const nlohmann::json& patch);
+
+    /// The regions file. JSON is YAML too.
+    std::string Text() const;
+
+private:
+    mutable std::mutex mutex;
+    nlohmann::ordered_json document;
+};
+} // namespace DevServer
