@@ -2,6 +2,7 @@
 
 #include "DevServer/Script/ConnectionCommands.h"
 #include "DevServer/Support/Files.h"
+#include "DevServer/Web/WebCommands.h"
 
 #include <nlohmann/json.hpp>
 #include <poll.h>
@@ -19,10 +20,19 @@ Server::Server(const std::string& folder, Settings settings)
     , authenticator(accounts)
     , base(dispatcher, this->settings)
     , login(dispatcher, this->settings.loginHosts, keys, authenticator, base)
+    , availability(web, commands)
+    , regions(*this)
+    , portal(*this)
 {
     CreateSampleAccounts();
     WriteResource("loginapp_frw.pubkey", keys.publicPem);
     AddConnectionCommands(commands, login, base, accounts);
+    AddWebCommands(commands, web);
+}
+
+Server::~Server()
+{
+    web.Stop();
 }
 
 void Server::CreateSampleAccounts()
@@ -61,7 +71,7 @@ void Server::WriteResource(const std::string& relativePath, std::string_view con
 
 std::string Server::Describe() const
 {
-    nlohmann::json description = {{"resources", ResourcesFolder()}, {"base", base.Socket().Host()}};
+    nlohmann::json description = {{"resources", ResourcesFolder()}, {"base", base.Socket().Host()}, {"web", web.Url()}};
     for (const auto& host : login.Hosts())
     {
         description["login_hosts"].push_back(host->Host());

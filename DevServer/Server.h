@@ -5,19 +5,25 @@
 #include "DevServer/Base/BaseServer.h"
 #include "DevServer/Login/KeyPair.h"
 #include "DevServer/Login/LoginServer.h"
+#include "DevServer/Portal/Portal.h"
+#include "DevServer/Regions/AvailabilityService.h"
+#include "DevServer/Regions/RegionDirectory.h"
 #include "DevServer/Script/CommandRegistry.h"
 #include "DevServer/Settings.h"
+#include "DevServer/Web/HttpServer.h"
 
 #include <string>
 
 namespace DevServer
 {
-/// Every remote party that the game talks to, in one object. The game protocol runs on the thread that calls Process.
+/// Every remote party that the game talks to, in one object. The game protocol runs on the thread that calls Process,
+/// and HTTP on threads of its own.
 class Server
 {
 public:
     /// `folder` keeps the key and the accounts from one run to the next. Throws when the server cannot start.
     Server(const std::string& folder, Settings settings);
+    ~Server();
 
     /// Handles all that has arrived and is due, without waiting.
     void Process();
@@ -40,6 +46,9 @@ public:
     Authenticator& GetAuthenticator() { return authenticator; }
     BaseServer& Base() { return base; }
     LoginServer& Login() { return login; }
+    HttpServer& Web() { return web; }
+    RegionDirectory& Regions() { return regions; }
+    Portal& GetPortal() { return portal; }
     CommandRegistry& Commands() { return commands; }
 
 private:
@@ -55,5 +64,9 @@ private:
     Ostrel::EventDispatcher dispatcher;
     BaseServer base;
     LoginServer login;
+    HttpServer web;
+    AvailabilityService availability;
+    RegionDirectory regions;
+    Portal portal;
 };
 } // namespace DevServer

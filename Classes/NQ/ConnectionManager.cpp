@@ -1,6 +1,7 @@
 #include "Classes/NQ/ConnectionManager.h"
 
 #include "Classes/CrashReports/CrashReportHelper.h"
+#include "Classes/Framework/Product.h"
 #include "Classes/NQ/NQApp.h"
 #include "Classes/NQ/NQWrapper.h"
 #include "Classes/Utils/Helpers.h"
@@ -17,8 +18,6 @@ using namespace Pelma;
 
 namespace
 {
-constexpr char TARVO_SHORT_NAME[] = "frwt";
-
 VariantType Text(std::string_view utf8)
 {
     return VariantType(UTF8Utils::EncodeToWideString(utf8));

@@ -55,6 +55,22 @@ std::optional<AccountRecord> AccountStore::FindByNickname(const std::string& nic
     return FirstAccount(database.Run("SELECT id, login, nickname FROM accounts WHERE nickname = ?", {nickname}));
 }
 
+bool AccountStore::SetLogin(AccountId id, const std::string& login)
+{
+    return !database.Run("UPDATE OR IGNORE accounts SET login = ? WHERE id = ? RETURNING id", {login, id}).empty();
+}
+
+bool AccountStore::SetNickname(AccountId id, const std::string& nickname)
+{
+    return !database.Run("UPDATE OR IGNORE accounts SET nickname = ? WHERE id = ? RETURNING id", {nickname, id})
+                .empty();
+}
+
+void AccountStore::SetPassword(AccountId id, const std::string& password)
+{
+    database.Run("UPDATE accounts SET password_hash = ? WHERE id = ?", {HashPassword(password), id});
+}
+
 bool AccountStore::CheckPassword(AccountId id, const std::string& password) const
 {
     const auto rows = database.Run("SELECT password_hash FROM accounts WHERE id = ?", {id});

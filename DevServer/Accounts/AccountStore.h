@@ -32,6 +32,11 @@ public:
     std::optional<AccountRecord> FindByLogin(const std::string& login) const;
     std::optional<AccountRecord> FindByNickname(const std::string& nickname) const;
 
+    // False when another account has it.
+    bool SetLogin(AccountId id, const std::string& login);
+    bool SetNickname(AccountId id, const std::string& nickname);
+
+    void SetPassword(AccountId id, const std::string& password);
     bool CheckPassword(AccountId id, const std::string& password) const;
 
     /// A new token with which the account can log on again and again without its password.

@@ -15,7 +15,8 @@ class Captchas;
 struct Refusal : std::runtime_error
 {
     explicit Refusal(const char* code, const nlohmann::json& fieldErrors = {})
-        : runtime_error(code), fieldErrors(fieldErrors)
+        : runtime_error(code)
+        , fieldErrors(fieldErrors)
     {
     }
 
@@ -34,7 +35,10 @@ HttpResponse AnswerForm(const FormHandler& handler, const HttpRequest& request);
 class FormCheck
 {
 public:
-    explicit FormCheck(const HttpRequest& request) : request(request) {}
+    explicit FormCheck(const HttpRequest& request)
+        : request(request)
+    {
+    }
 
     FormCheck& Login();
     FormCheck& Nickname();

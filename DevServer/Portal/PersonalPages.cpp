@@ -14,7 +14,9 @@ constexpr std::uint32_t kLowestCode = 10000; // codes have five digits
 } // namespace
 
 PersonalPages::PersonalPages(Server& server, Profiles& profiles, Captchas& captchas, const SignInPages& signIn)
-    : accounts(server.Accounts()), profiles(profiles), captchas(captchas)
+    : accounts(server.Accounts())
+    , profiles(profiles)
+    , captchas(captchas)
 {
     const auto signedIn = [this, &signIn](json (PersonalPages::*page)(AccountId, const HttpRequest&)) {
         return [this, &signIn, page](const HttpRequest& request) {

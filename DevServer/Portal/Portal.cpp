@@ -14,9 +14,13 @@ constexpr std::uint8_t kWebSignInToken = 2;
 class WebTokenHandler final : public AccountHandler
 {
 public:
-    WebTokenHandler(AccountEntity& account, SignInPages& signIn) : account(account), signIn(signIn) {}
+    WebTokenHandler(AccountEntity& account, SignInPages& signIn)
+        : account(account)
+        , signIn(signIn)
+    {
+    }
 
-    void requestToken(std::uint16_t requestID, std::uint8_t tokenType) override
+    void requestToken(const std::uint16_t& requestID, const std::uint8_t& tokenType) override
     {
         if (tokenType != kWebSignInToken)
         {
@@ -26,7 +30,7 @@ public:
         OC::Tab reply;
         reply["databaseID"] = std::to_string(id);
         reply["token"] = signIn.IssueToken(id);
-        account.Client().onTokenReceived(requestID, tokenType, OC::Pickle(reply));
+        account.Client().onTokenReceived(requestID, tokenType, OC::Dumps(reply));
     }
 
 private:
@@ -36,8 +40,11 @@ private:
 } // namespace
 
 Portal::Portal(Server& server)
-    : profiles(server.GetDatabase()), captchas(server.Web(), server.Commands()), signIn(server.Web()),
-      registration(server, profiles, captchas), personal(server, profiles, captchas, signIn)
+    : profiles(server.GetDatabase())
+    , captchas(server.Web(), server.Commands())
+    , signIn(server.Web())
+    , registration(server, profiles, captchas)
+    , personal(server, profiles, captchas, signIn)
 {
     server.Base().AddAccountHandler(
         [this](AccountEntity& account) { return std::make_unique<WebTokenHandler>(account, signIn); });

@@ -4,7 +4,8 @@
 
 namespace DevServer
 {
-Profiles::Profiles(Database& database) : database(database)
+Profiles::Profiles(Database& database)
+    : database(database)
 {
     database.Run(R"(CREATE TABLE IF NOT EXISTS profile_flags (
         account_id INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,

@@ -23,7 +23,10 @@ json Describe(const AccountRecord& account)
 } // namespace
 
 RegistrationPages::RegistrationPages(Server& server, Profiles& profiles, Captchas& captchas)
-    : accounts(server.Accounts()), profiles(profiles), captchas(captchas), statusUrl(server.Web().Url(kStatusPath))
+    : accounts(server.Accounts())
+    , profiles(profiles)
+    , captchas(captchas)
+    , statusUrl(server.Web().Url(kStatusPath))
 {
     const auto form = [this](json (RegistrationPages::*page)(const HttpRequest&)) {
         return std::bind_front(&AnswerForm, FormHandler(std::bind_front(page, this)));

@@ -19,14 +19,16 @@ HttpResponse Page(const std::string& content)
 }
 } // namespace
 
-SignInPages::SignInPages(HttpServer& web) : origin(web.Url())
+SignInPages::SignInPages(HttpServer& web)
+    : origin(web.Url())
 {
     web.Get("/id/signin/token/", std::bind_front(&SignInPages::Begin, this));
     web.Get(kConfirmPath, std::bind_front(&SignInPages::ShowConfirmation, this));
     web.Post(kConfirmPath, std::bind_front(&SignInPages::Confirm, this));
     web.Get(kPersonalPath, [](const HttpRequest&) { return Page("<h1>Personal area</h1>"); });
     web.Get("/personal/password_reset/new/", [](const HttpRequest&) {
-        return Page("<h1>Forgotten password</h1><p>The development server sends no e-mail. Register a new account.</p>");
+        return Page(
+            "<h1>Forgotten password</h1><p>The development server sends no e-mail. Register a new account.</p>");
     });
 }
 

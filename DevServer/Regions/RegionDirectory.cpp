@@ -2,6 +2,8 @@
 
 #include "DevServer/Server.h"
 
+#include <nlohmann/json.hpp>
+
 using nlohmann::json;
 using nlohmann::ordered_json;
 
@@ -10,6 +12,7 @@ namespace DevServer
 namespace
 {
 constexpr const char* kConfigurationServers[] = {"/config/a", "/config/b"};
+constexpr int kIndent = 2;
 
 /// Hosts are named `prefix` and their periphery id, which counts from 1.
 ordered_json DescribeRegion(Server& server, const std::string& realm, const std::string& prefix, std::size_t numHosts)
@@ -30,9 +33,11 @@ ordered_json DescribeRegion(Server& server, const std::string& realm, const std:
 
 RegionDirectory::RegionDirectory(Server& server)
 {
+    ordered_json document;
     document["Common"] = {{"public", true}, {"appleAppStore", server.Web().Url("/store/")}};
     document["Regions"]["North America"] = DescribeRegion(server, "us", "NA", 1);
     document["Regions"]["Europe"] = DescribeRegion(server, "eu", "EU", server.Login().Hosts().size());
+    text = document.dump(kIndent);
 
     json addresses;
     for (const std::string path : kConfigurationServers)
@@ -56,12 +61,14 @@ RegionDirectory::RegionDirectory(Server& server)
 void RegionDirectory::Patch(const json& patch)
 {
     const std::lock_guard lock(mutex);
+    ordered_json document = ordered_json::parse(text);
     document.merge_patch(ordered_json(patch));
+    text = document.dump(kIndent);
 }
 
 std::string RegionDirectory::Text() const
 {
     const std::lock_guard lock(mutex);
-    return document.dump(2);
+    return text;
 }
 } // namespace DevServer

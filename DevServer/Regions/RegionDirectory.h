@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <mutex>
 #include <string>
@@ -25,6 +25,6 @@ public:
 
 private:
     mutable std::mutex mutex;
-    nlohmann::ordered_json document;
+    std::string text;
 };
 } // namespace DevServer

@@ -61,7 +61,7 @@ HttpServer::HttpServer(const std::string& certificateFile, const std::string& ke
     };
     server->Get(".*", serve).Post(".*", serve);
     server->set_payload_max_length(kMaxBodyBytes).set_tcp_nodelay(true);
-    server->set_keep_alive_max_count(1);          // an idle connection would hold up Stop
+    server->set_keep_alive_max_count(1);         // an idle connection would hold up Stop
     server->set_socket_options([](socket_t) {}); // by default the port would be shared with other servers
 
     const int port = server->bind_to_any_port(kLoopback);

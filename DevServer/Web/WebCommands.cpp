@@ -28,7 +28,8 @@ void AddWebCommands(CommandRegistry& commands, HttpServer& web)
     const auto addFault = [&web](Fault::Kind kind) {
         return [&web, kind](const json& request, json&) { web.AddFault(ReadFault(request, kind)); };
     };
-    commands.Add("web_answer", "path (its beginning), [status: 200], [body: text or JSON], [times]. Answers so instead.",
+    commands.Add("web_answer",
+                 "path (its beginning), [status: 200], [body: text or JSON], [times]. Answers so instead.",
                  addFault(Fault::Kind::Answer));
     commands.Add("web_cut", "path, [times]. Breaks the connection in the middle of the answer.",
                  addFault(Fault::Kind::Cut));
@@ -36,12 +37,13 @@ void AddWebCommands(CommandRegistry& commands, HttpServer& web)
     commands.Add("web_restore", "Ends all HTTP faults.", [&web](const json&, json&) { web.ClearFaults(); });
 
     // Queries and forms stay out of the list: they hold passwords and tokens.
-    commands.Add("web_requests", "Lists the latest HTTP requests as \"METHOD path\".", [&web](const json&, json& answer) {
-        answer["requests"] = json::array();
-        for (const HttpRequest& request : web.Requests())
-        {
-            answer["requests"].push_back(request.method + " " + request.path);
-        }
-    });
+    commands.Add("web_requests", "Lists the latest HTTP requests as \"METHOD path\".",
+                 [&web](const json&, json& answer) {
+                     answer["requests"] = json::array();
+                     for (const HttpRequest& request : web.Requests())
+                     {
+                         answer["requests"].push_back(request.method + " " + request.path);
+                     }
+                 });
 }
 } // namespace DevServer

@@ -74,7 +74,8 @@ void ParseErrorDescriptions(const String& field, const YamlNode& codes, FormErro
     for (const YamlNode& code : codes)
     {
         const WideString key = StringToWString(Format("Registration_%s_%s", field, code.AsString()));
-        errors[field].push_back(LocalizationSystem::FindLocalizedString(key).value_or(StringToWString(code.AsString())));
+        errors[field].push_back(
+            LocalizationSystem::FindLocalizedString(key).value_or(StringToWString(code.AsString())));
     }
 }
 } // namespace

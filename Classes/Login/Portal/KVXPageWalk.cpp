@@ -45,7 +45,9 @@ String ReadCsrfToken()
 } // namespace
 
 KVXPageWalk::KVXPageWalk(String portal, String signInAddress, String userAgent)
-    : portal(std::move(portal)), userAgent(std::move(userAgent)), address(std::move(signInAddress))
+    : portal(std::move(portal))
+    , userAgent(std::move(userAgent))
+    , address(std::move(signInAddress))
 {
 }
 

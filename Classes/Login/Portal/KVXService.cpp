@@ -7,6 +7,7 @@
 #include "Classes/Login/Portal/KVXWebSignIn.h"
 #include "Classes/Login/Regions/PredefinedHosts.h"
 #include "Classes/NQ/ConnectionManager.h"
+#include "Classes/Utils/ClientVersion.h"
 #include "Classes/Utils/ExternalServices/Facebook/FacebookAccountService.h"
 #include "Classes/Utils/ExternalServices/GameCenter/GameCenterAccountService.h"
 #include "Classes/Utils/Helpers.h"
@@ -77,9 +78,13 @@ RefPtr<UrlRequest> CreateBareRequest(const String& address, HttpMethod method)
 } // namespace
 
 KVXService::KVXService(FacebookBridge* facebookBridge)
-    : hosts(MakeRef<PredefinedHosts>()), queries(MakeRef<UrlRequestQueue>()), signIn(MakeRef<KVXWebSignIn>(*this)),
-      gameCenter(MakeRef<GameCenterAccountService>()), facebook(MakeRef<FacebookAccountService>(facebookBridge)),
-      lifetime(MakeRef<BaseObject>()), accountLifetime(MakeRef<BaseObject>())
+    : hosts(MakeRef<PredefinedHosts>())
+    , queries(MakeRef<UrlRequestQueue>())
+    , signIn(MakeRef<KVXWebSignIn>(*this))
+    , gameCenter(MakeRef<GameCenterAccountService>())
+    , facebook(MakeRef<FacebookAccountService>(facebookBridge))
+    , lifetime(MakeRef<BaseObject>())
+    , accountLifetime(MakeRef<BaseObject>())
 {
     ConnectionManager::Instance()->AddEvent(ConnectionManager::EVENT_LOGGED_OFF, {this, &KVXService::OnDisconnected});
 }
@@ -130,7 +135,7 @@ bool KVXService::IsAvailable() const
 String KVXService::GetTarvoUserAgentString() const
 {
     const Region* region = hosts->GetCurrentRegion();
-    return region ? Format("%s-%s/%s", TARVO_SHORT_NAME, region->realm, TARVO_VERSION) : "";
+    return region ? Format("%s-%s/%s", TARVO_SHORT_NAME, region->realm, kClientVersion) : "";
 }
 
 String KVXService::GetChangePasswordUrl() const

@@ -10,7 +10,10 @@
 using namespace Pelma;
 using KVXCommonAPI::Status;
 
-KVXWebSignIn::KVXWebSignIn(const KVXService& service) : service(service) {}
+KVXWebSignIn::KVXWebSignIn(const KVXService& service)
+    : service(service)
+{
+}
 
 KVXWebSignIn::~KVXWebSignIn()
 {

@@ -1,7 +1,7 @@
 #include "Classes/Login/Regions/PredefinedHosts.h"
 
-#include "Classes/Framework/Product.h"
 #include "Classes/NQ/Ping/KVPinger.h"
+#include "Classes/Utils/ClientVersion.h"
 #include "Classes/Utils/Locale/RealmDetector.h"
 #include "Classes/Utils/Url/HttpStatus.h"
 #include "Classes/Utils/Url/Url.h"
@@ -28,7 +28,7 @@ constexpr std::pair<std::string_view, std::string_view> kFormerNames[] = {
 
 String RegionsFileIn(std::string_view folder)
 {
-    return Format("%s/regions_%s.yaml", folder, TARVO_VERSION);
+    return Format("%s/regions_%s.yaml", folder, kClientVersion);
 }
 
 void PrepareCacheFolder()
@@ -36,7 +36,7 @@ void PrepareCacheFolder()
     FileSystem::CreateDirectory(kCacheFolder);
     for (const FileList::Entry& entry : FileList(kCacheFolder))
     {
-        if (!entry.isDirectory && entry.name.find(TARVO_VERSION) == String::npos)
+        if (!entry.isDirectory && entry.name.find(kClientVersion) == String::npos)
         {
             FileSystem::DeleteFile(entry.path);
         }
@@ -66,7 +66,9 @@ String DownloadConfiguration()
 }
 } // namespace
 
-PredefinedHosts::PredefinedHosts() : realmDetector(MakeRef<RealmDetector>()), pinger(std::make_unique<KVPinger>(this))
+PredefinedHosts::PredefinedHosts()
+    : realmDetector(MakeRef<RealmDetector>())
+    , pinger(std::make_unique<KVPinger>(this))
 {
     PrepareCacheFolder();
 }

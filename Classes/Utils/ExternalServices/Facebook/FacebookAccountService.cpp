@@ -12,7 +12,10 @@ constexpr char kLoginDenied[] = "Facebook_login_denied_title";
 constexpr char kBindingLoginFailed[] = "#account:Blocks/Externals/FailedToLoginToExternalService";
 } // namespace
 
-FacebookAccountService::FacebookAccountService(FacebookBridge* bridge) : bridge(bridge) {}
+FacebookAccountService::FacebookAccountService(FacebookBridge* bridge)
+    : bridge(bridge)
+{
+}
 
 bool FacebookAccountService::IsAuthenticated() const
 {

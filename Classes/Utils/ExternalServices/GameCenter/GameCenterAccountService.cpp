@@ -20,7 +20,8 @@ void Report(void (AnalyticsBridge::*step)())
 }
 } // namespace
 
-GameCenterAccountService::GameCenterAccountService() : platform(std::make_unique<GameCenteriOSImpl>())
+GameCenterAccountService::GameCenterAccountService()
+    : platform(std::make_unique<GameCenteriOSImpl>())
 {
     platform->SetAuthenticateCompleteMessage({this, &GameCenterAccountService::OnAuthenticationCompleted});
     platform->SetVerificationSignatureGeneratedMessage(

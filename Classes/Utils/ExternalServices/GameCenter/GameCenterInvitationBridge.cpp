@@ -8,6 +8,7 @@ using namespace Pelma;
 void GameCenterInvitationBridge::RequestChallengeForScoreboard(const String& leaderboardId, int64 score,
                                                                const Message& message)
 {
-    GameCenterKit::Instance()->PresentChallengeComposer(
-        leaderboardId, score, LocalizedString("GameCenter_invitation_message"), {this, [this, message] { message(this); }});
+    GameCenterKit::Instance()->PresentChallengeComposer(leaderboardId, score,
+                                                        LocalizedString("GameCenter_invitation_message"),
+                                                        {this, [this, message] { message(this); }});
 }

@@ -25,7 +25,8 @@ protected:
     RefPtr<UrlRequest> Fetch(const String& body, int status = 200)
     {
         Serve("/", body, status, 1);
-        const RefPtr<UrlRequest> request = MakeRef<UrlRequest>(web.Url("/"), HttpMethod::Get, MakeRef<UrlStringStream>());
+        const RefPtr<UrlRequest> request =
+            MakeRef<UrlRequest>(web.Url("/"), HttpMethod::Get, MakeRef<UrlStringStream>());
         request->Start();
         return request;
     }
@@ -124,9 +125,9 @@ TEST_F(KVXReplyReadersTest, AGarbledAnswerIsNeitherAFreeNicknameNorACaptcha)
 TEST_F(KVXReplyReadersTest, ReadsTheRenamingStatus)
 {
     using namespace KVXPersonalAPI;
-    EXPECT_THAT(
-        ReadRenamingStatus(*Fetch(R"({"status": "error", "error_code": "time_restriction", "time_restriction": 3600})")),
-        FieldsAre(Status::Error, RenamingCost::Full, RenamingState::None, ErrorCode(39), 3600, ""));
+    EXPECT_THAT(ReadRenamingStatus(
+                    *Fetch(R"({"status": "error", "error_code": "time_restriction", "time_restriction": 3600})")),
+                FieldsAre(Status::Error, RenamingCost::Full, RenamingState::None, ErrorCode(39), 3600, ""));
     EXPECT_THAT(ReadRenamingStatus(*Fetch(R"({"status": "ok", "info_message": "has_backyard_free_renaming",
                                               "incomplete_state": "TXA_RENAMED", "time_restriction": 3600})")),
                 FieldsAre(Status::Ok, RenamingCost(1), RenamingState(3), ErrorCode::none, 0, ""));

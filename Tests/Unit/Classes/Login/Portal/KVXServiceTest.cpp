@@ -1,5 +1,6 @@
 #include "Classes/Login/Portal/KVXPageWalk.h"
 #include "Engine/Render/2D/Sprite.h"
+#include "Engine/Render/RenderServices.h"
 #include "Tests/Unit/Classes/Login/Portal/PortalFixture.h"
 
 using namespace Pelma;
@@ -12,7 +13,7 @@ namespace
 class KVXServiceTest : public PortalFixture
 {
 protected:
-    String SolveCaptcha(void (KVXService::*request)(const String&, const Message&))
+    String SolveCaptcha(void (KVXService::*request)(const String&, const Pelma::Message&))
     {
         Reply<KVXCommonAPI::CaptchaResponse> captcha;
         (service.*request)("key", captcha);
@@ -23,9 +24,9 @@ protected:
     KVXRegistrationAPI::Response Register(const String& login, const String& name, const String& captchaAnswer = {})
     {
         const String rightAnswer = SolveCaptcha(&KVXService::RequestRegistrationCaptcha);
-        service.RegisterAccount(
-            KVXRegistrationAPI::Request{login, name, "tracks77", "key", captchaAnswer.empty() ? rightAnswer : captchaAnswer},
-            registration);
+        service.RegisterAccount(KVXRegistrationAPI::Request{login, name, "tracks77", "key",
+                                                            captchaAnswer.empty() ? rightAnswer : captchaAnswer},
+                                registration);
         return registration.Take();
     }
 
@@ -36,6 +37,7 @@ protected:
         return registration.Take().txaId;
     }
 
+    RenderServices render; // for the captcha's sprite
     Reply<KVXRegistrationAPI::Response> registration;
     Reply<AuthenticationResponse> authentication;
     Reply<ChangeResponse> change;
@@ -170,7 +172,7 @@ TEST_F(KVXServiceTest, ALogOffDropsWhatConcernsTheAccountButNotARegistration)
     SignIn(CreateAccount("Ann"));
     const RefPtr<BaseObject> witness = MakeRef<BaseObject>();
     {
-        const Message unwanted = [witness] { ADD_FAILURE() << "delivered"; };
+        const Pelma::Message unwanted = [witness] { ADD_FAILURE() << "delivered"; };
         service.UnbindSocialNetwork(KVXCommonAPI::External::Google, unwanted);
         service.ChangeNickname({"Anna"}, unwanted);
         service.CheckRenamingStatus(unwanted);

@@ -81,14 +81,16 @@ protected:
 
     bool AcceptsToken(Pelma::int64 account, const std::string& token)
     {
-        const nlohmann::json user = {{"auth_method", "token"}, {"account_id", std::to_string(account)}, {"token", token}};
+        const nlohmann::json user = {
+            {"auth_method", "token"}, {"account_id", std::to_string(account)}, {"token", token}};
         return server.GetAuthenticator().Authenticate(user.dump(), "").status.succeeded();
     }
 
     /// Makes the portal refuse the next request below the path.
     void Refuse(const std::string& path, const std::string& code, int times = 1)
     {
-        Command("web_answer", {{"path", path}, {"times", times}, {"body", {{"status", "error"}, {"error_code", code}}}});
+        Command("web_answer",
+                {{"path", path}, {"times", times}, {"body", {{"status", "error"}, {"error_code", code}}}});
     }
 
     TimeScheduler scheduler;

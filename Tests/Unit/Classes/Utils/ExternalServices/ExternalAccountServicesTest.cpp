@@ -18,7 +18,7 @@ protected:
     void Authenticate(ExternalAccountService& external)
     {
         int completions = 0;
-        const Message count = [&] { ++completions; };
+        const Pelma::Message count = [&] { ++completions; };
         external.AddEvent(ExternalAccountService::EVENT_AUTHENTICATION_COMPLETED, count);
         external.Authenticate();
         ASSERT_TRUE(PumpUntil([&] { return completions > 0; }));

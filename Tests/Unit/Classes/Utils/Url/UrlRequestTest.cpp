@@ -186,12 +186,12 @@ TEST_F(UrlRequestTest, CompletesOnTheMainThreadThoughItsOwnerDroppedIt)
 TEST_F(UrlRequestTest, ACancelledRequestIsFreedInSilence)
 {
     const RefPtr<UrlRequestQueue> queue = MakeRef<UrlRequestQueue>();
-    const auto start = [&](const Message& message) {
+    const auto start = [&](const Pelma::Message& message) {
         const RefPtr<UrlRequest> request = MakeRef<UrlRequest>(web.Url("/"), HttpMethod::Get, nullptr);
         request->StartAsync(message, queue.Get());
         return WeakPtr<UrlRequest>(request.Get());
     };
-    const Message unwanted = [] { ADD_FAILURE() << "delivered"; };
+    const Pelma::Message unwanted = [] { ADD_FAILURE() << "delivered"; };
 
     const WeakPtr<UrlRequest> alone = start(unwanted);
     alone->Cancel();
