@@ -156,7 +156,7 @@ void Bundle::addReliableOrder()
     if (messageIsReliable_ && isOnExternalChannel_)
     {
         const auto length = static_cast<uint16_t>(currentPacket_->msgEndOffset() - rangeOffset_);
-        reliableOrders_.push_back({currentPacket_->data() + rangeOffset_, length, messageIsRequest_});
+        reliableOrders_.emplace_back(currentPacket_->data() + rangeOffset_, length, messageIsRequest_);
     }
 }
 

@@ -447,18 +447,23 @@ bool Channel::handleAck(SeqNum seq)
         return false;
     }
 
-    UnackedPacket* const pEntry = findUnacked(seq);
-    if (!pEntry)
+    if (findUnacked(seq))
     {
-        return true;
+        retire(seq, timestamp());
     }
+    return true;
+}
+
+void Channel::retire(SeqNum seq, TimeStamp now)
+{
+    UnackedPacket& entry = unackedPackets_[seq];
 
     // After a resend there is no telling which copy was acknowledged.
-    if (!pEntry->wasResent)
+    if (!entry.wasResent)
     {
-        sampleRoundTrip(timestamp() - pEntry->lastSentTime);
+        sampleRoundTrip(now - entry.lastSentTime);
     }
-    pEntry->pPacket = nullptr;
+    entry.pPacket = nullptr;
 
     if (seq == unackedCriticalSeq_)
     {
@@ -478,7 +483,6 @@ bool Channel::handleAck(SeqNum seq)
     {
         sendFirstHeldBack();
     }
-    return true;
 }
 
 bool Channel::handleCumulativeAck(SeqNum endSeq)
@@ -502,9 +506,10 @@ bool Channel::handleCumulativeAck(SeqNum endSeq)
         return false;
     }
 
+    const TimeStamp now = timestamp();
     while (hasUnackedPackets() && seqLessThan(oldestUnackedSeq_, endSeq) && findUnacked(oldestUnackedSeq_))
     {
-        handleAck(oldestUnackedSeq_);
+        retire(oldestUnackedSeq_, now);
     }
     return true;
 }

@@ -173,6 +173,7 @@ private:
     void sendUnacked(UnackedPacket& entry);
     void checkResendTimers(Bundle& bundle);
     void resend(SeqNum seq, Bundle& bundle);
+    void retire(SeqNum seq, TimeStamp now);
     void sampleRoundTrip(TimeStamp sample);
     void transmit(Bundle& bundle);
     void clearBundle();

@@ -12,6 +12,28 @@
 namespace Ostrel
 {
 
+namespace
+{
+// Byte by byte: for so few, a memcpy of variable size is the slower, and this runs for every message.
+void writeField(char* pField, int width, int32_t value)
+{
+    for (int i = 0; i < width; ++i)
+    {
+        pField[i] = static_cast<char>(value >> (8 * i));
+    }
+}
+
+int32_t readField(const char* pField, int width)
+{
+    int32_t value = 0;
+    for (int i = 0; i < width; ++i)
+    {
+        value |= static_cast<uint8_t>(pField[i]) << (8 * i);
+    }
+    return value;
+}
+} // namespace
+
 int InterfaceElement::compressLength(char* header, int length, Bundle& bundle, bool isRequest) const
 {
     if (lengthStyle_ == FIXED_LENGTH_MESSAGE)
@@ -40,7 +62,7 @@ int InterfaceElement::compressLength(char* header, int length, Bundle& bundle, b
         return specialCompressLength(header, length, bundle, isRequest);
     }
 
-    std::memcpy(header + sizeof(MessageID), &length, lengthParam_);
+    writeField(header + sizeof(MessageID), lengthParam_, length);
     return 0;
 }
 
@@ -79,8 +101,7 @@ int InterfaceElement::expandLength(char* header, Packet* pPacket, bool isRequest
         return 0;
     }
 
-    int32_t length = 0;
-    std::memcpy(&length, header + sizeof(MessageID), lengthParam_);
+    const int32_t length = readField(header + sizeof(MessageID), lengthParam_);
     if (canHandleLength(length))
     {
         return length < 0 ? -1 : length;

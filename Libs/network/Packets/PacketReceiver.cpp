@@ -69,7 +69,11 @@ int PacketReceiver::handleInputNotification(int /*fd*/)
 
 bool PacketReceiver::processSocket(bool expectingPacket)
 {
-    stats_.updateSocketStats();
+    // Once for a burst of datagrams is enough, and spares the clock.
+    if (expectingPacket)
+    {
+        stats_.updateSocketStats();
+    }
 
     Address source;
     const int length = pNextPacket_->recvFromEndpoint(socket_, source);
