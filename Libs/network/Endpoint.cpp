@@ -137,6 +137,30 @@ int Endpoint::recvfrom(void* buffer, int size, uint16_t* pPort, uint32_t* pAddr)
     return static_cast<int>(length);
 }
 
+int Endpoint::recvBurst(std::span<Datagram, MAX_BURST> datagrams)
+{
+    sockaddr_in senders[MAX_BURST];
+    iovec buffers[MAX_BURST];
+    mmsghdr messages[MAX_BURST]{};
+    for (size_t i = 0; i < MAX_BURST; ++i)
+    {
+        buffers[i] = {datagrams[i].buffer, static_cast<size_t>(datagrams[i].length)};
+        msghdr& header = messages[i].msg_hdr;
+        header.msg_name = &senders[i];
+        header.msg_namelen = sizeof(senders[i]);
+        header.msg_iov = &buffers[i];
+        header.msg_iovlen = 1;
+    }
+
+    const int count = recvmmsg(socket_, messages, MAX_BURST, MSG_WAITFORONE, nullptr);
+    for (int i = 0; i < count; ++i)
+    {
+        datagrams[i].length = static_cast<int>(messages[i].msg_len);
+        splitSocketAddress(senders[i], &datagrams[i].port, &datagrams[i].addr);
+    }
+    return count;
+}
+
 bool Endpoint::waitUntilReadable(int milliseconds) const
 {
     return good() && waitFor(socket_, POLLIN, milliseconds);

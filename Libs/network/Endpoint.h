@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace Ostrel
@@ -17,6 +18,17 @@ public:
 
     /// findIndicatedInterface understood the request, but no interface fits it.
     static constexpr int NO_MATCHING_INTERFACE = -2;
+
+    static constexpr size_t MAX_BURST = 16;
+
+    /// Room for one datagram and, once it is filled, its length and sender.
+    struct Datagram
+    {
+        char* buffer = nullptr;
+        int length = 0;
+        uint16_t port = 0;
+        uint32_t addr = 0;
+    };
 
     Endpoint() = default;
     ~Endpoint() { close(); }
@@ -41,6 +53,9 @@ public:
 
     int sendto(const void* data, int length, uint16_t port, uint32_t addr);
     int recvfrom(void* buffer, int size, uint16_t* pPort, uint32_t* pAddr);
+
+    /// Takes as many waiting datagrams as there is room for in one system call, and returns their number.
+    int recvBurst(std::span<Datagram, MAX_BURST> datagrams);
 
     /// False if the time ran out first.
     bool waitUntilReadable(int milliseconds) const;

@@ -1,8 +1,6 @@
 #include "Libs/network/Packets/Packet.h"
 
 #include "Libs/cstdzr/Debug.h"
-#include "Libs/network/Address.h"
-#include "Libs/network/Endpoint.h"
 #include "Libs/network/Packets/BundlePiggyback.h"
 
 #include <algorithm>
@@ -154,13 +152,6 @@ void Packet::addRequest(Offset messageOffset, Offset nextLinkOffset)
     lastRequestLinkOffset_ = nextLinkOffset;
     storeUnaligned<Offset>(data_ + nextLinkOffset, 0);
     enableFlags(FLAG_HAS_REQUESTS);
-}
-
-int Packet::recvFromEndpoint(Endpoint& endpoint, Address& source)
-{
-    const int length = endpoint.recvfrom(data_, MAX_SIZE, &source.port, &source.ip);
-    msgEndOffset_ = std::max(length, 0);
-    return length;
 }
 
 int Packet::chainLength() const

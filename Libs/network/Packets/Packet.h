@@ -6,13 +6,10 @@
 
 #include <span>
 
-class Endpoint;
-
 namespace Ostrel
 {
 
 class Packet;
-struct Address;
 
 using PacketPtr = SmartPointer<Packet>;
 
@@ -144,8 +141,6 @@ public:
 
     /// Links a request into this packet's list; `nextLinkOffset` is where its next-request field lies.
     void addRequest(Offset messageOffset, Offset nextLinkOffset);
-
-    int recvFromEndpoint(Endpoint& endpoint, Address& source);
 
     Packet* next() const { return pNext_.get(); }
     void chain(PacketPtr pNext) { pNext_ = std::move(pNext); }

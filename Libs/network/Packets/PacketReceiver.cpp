@@ -3,6 +3,7 @@
 #include "Libs/network/Events/ErrorReporter.h"
 #include "Libs/network/NetworkInterface.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace Ostrel
@@ -47,9 +48,9 @@ bool mustAckAtOnce(const Channel& channel)
 PacketReceiver::PacketReceiver(Endpoint& socket, NetworkInterface& networkInterface)
     : socket_(socket)
     , networkInterface_(networkInterface)
-    , pNextPacket_(new Packet)
     , onceOffReceiver_(networkInterface.dispatcher())
 {
+    std::ranges::generate(sparePackets_, [] { return new Packet; });
 }
 
 EventDispatcher& PacketReceiver::dispatcher()
@@ -69,39 +70,52 @@ int PacketReceiver::handleInputNotification(int /*fd*/)
 
 bool PacketReceiver::processSocket(bool expectingPacket)
 {
-    // Once for a burst of datagrams is enough, and spares the clock.
-    if (expectingPacket)
+    stats_.updateSocketStats();
+
+    std::array<Endpoint::Datagram, Endpoint::MAX_BURST> datagrams;
+    std::ranges::transform(sparePackets_, datagrams.begin(), [](const PacketPtr& pSpare) {
+        return Endpoint::Datagram{pSpare->data(), Packet::MAX_SIZE};
+    });
+    const int count = socket_.recvBurst(datagrams);
+    if (count < 0)
     {
-        stats_.updateSocketStats();
+        return checkSocketErrors(errno, expectingPacket);
     }
 
-    Address source;
-    const int length = pNextPacket_->recvFromEndpoint(socket_, source);
-    if (length <= 0)
+    // All are taken before any is processed, in case a message handler reads the socket too.
+    std::array<PacketPtr, Endpoint::MAX_BURST> packets;
+    for (int i = 0; i < count; ++i)
     {
-        return checkSocketErrors(length, errno, expectingPacket);
+        packets[i] = std::exchange(sparePackets_[i], new Packet);
+        packets[i]->msgEndOffset(datagrams[i].length);
+    }
+    for (int i = 0; i < count && socket_.good(); ++i)
+    {
+        processDatagram({datagrams[i].addr, datagrams[i].port}, *packets[i]);
+    }
+    return count == std::ssize(datagrams);
+}
+
+void PacketReceiver::processDatagram(const Address& source, Packet& packet)
+{
+    if (packet.totalSize() == 0)
+    {
+        dispatcher().errorReporter().reportException(REASON_GENERAL_NETWORK);
+        return;
     }
 
     ProcessSocketStatsHelper statsHelper(stats_);
-    statsHelper.socketReadFinished(length);
-
-    const PacketPtr pPacket = std::exchange(pNextPacket_, new Packet);
-    const Reason result = processPacket(source, pPacket.get(), &statsHelper);
+    statsHelper.socketReadFinished(packet.totalSize());
+    const Reason result = processPacket(source, &packet, &statsHelper);
     if (result != REASON_SUCCESS && networkInterface_.isVerbose())
     {
         dispatcher().errorReporter().reportException(result, source);
     }
-    return true;
 }
 
-bool PacketReceiver::checkSocketErrors(int length, int error, bool expectingPacket)
+bool PacketReceiver::checkSocketErrors(int error, bool expectingPacket)
 {
     ErrorReporter& reporter = dispatcher().errorReporter();
-    if (length == 0)
-    {
-        reporter.reportException(REASON_GENERAL_NETWORK);
-        return true;
-    }
     if (error == EAGAIN && !expectingPacket)
     {
         return false;

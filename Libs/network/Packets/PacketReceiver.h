@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Libs/network/Endpoint.h"
 #include "Libs/network/Events/InputNotificationHandler.h"
 #include "Libs/network/NetworkCallbacks.h"
 #include "Libs/network/OnceOff/OnceOffReceiver.h"
 #include "Libs/network/Reason.h"
 #include "Libs/network/Stats/ProcessSocketStatsHelper.h"
 
+#include <array>
 #include <optional>
 
 namespace Ostrel
@@ -23,7 +25,7 @@ public:
     /// Reads until the socket is empty.
     int handleInputNotification(int fd) override;
 
-    /// Reads one datagram. Returns whether to try for another.
+    /// Reads a burst of datagrams. Returns whether more may be waiting.
     bool processSocket(bool expectingPacket);
 
     /// Takes a datagram as it came off the wire. The helper may be null.
@@ -52,7 +54,8 @@ private:
     /// Set when a stage has finished with the packet, for good or ill.
     using Verdict = std::optional<Reason>;
 
-    bool checkSocketErrors(int length, int error, bool expectingPacket);
+    void processDatagram(const Address& source, Packet& packet);
+    bool checkSocketErrors(int error, bool expectingPacket);
     void onPortClosed(const Address& address);
 
     Verdict processPiggybacks(Arrival& arrival);
@@ -69,7 +72,7 @@ private:
 
     Endpoint& socket_;
     NetworkInterface& networkInterface_;
-    PacketPtr pNextPacket_;
+    std::array<PacketPtr, Endpoint::MAX_BURST> sparePackets_; ///< Datagrams are read straight into these.
     PacketReceiverStats stats_;
     OnceOffReceiver onceOffReceiver_;
     INoSuchPort* pNoSuchPortCallback_ = nullptr;
