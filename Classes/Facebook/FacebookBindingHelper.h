@@ -26,9 +26,10 @@ public:
     /// Tells the player of the binding.
     void ShowAutobindDialog() const;
 
-private:
+    /// The caller data is a `KVXPersonalAPI::BindResponse`.
     void OnFacebookBindRequestComplete(Pelma::BaseObject* caller, void* userData, void* callerData);
 
+private:
     Pelma::RefPtr<FacebookBridge> bridge;
     Account account;
     Pelma::Function<void(bool)> pendingCallback;

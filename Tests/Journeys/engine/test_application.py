@@ -17,11 +17,13 @@ def test_life_cycle_events_come_in_order_and_frames_stop_in_the_background(galle
     frames = gallery.status().frames
     gallery.advance(1)
     assert gallery.status().frames == frames
+    assert gallery.is_sound_suspended()
 
     gallery.set_state("active")
     gallery.touch("up", "ready/plain")
     assert gallery.notes() == ["suspend", "locked", "background", "foreground", "resume"]
     assert gallery.status().frames > frames
+    assert not gallery.is_sound_suspended()
 
 
 @pytest.mark.parametrize("button, page", [("switch", "Buttons"), ("load", "Texts")])

@@ -79,3 +79,14 @@ TEST_F(StorageTest, UserDefaultsLastOnlyOnceSaved)
     EXPECT_TRUE(defaults.Save());
     EXPECT_TRUE(UserDefaults().GetBool("shown"));
 }
+
+TEST_F(StorageTest, ASecretServiceThatDoesNotAnswerLosesNothing)
+{
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + GetScratchFolder().GetAbsolutePathname() + "bus").c_str(), 1);
+    SecureStorage::UseSecretService(true);
+    EXPECT_TRUE(SecureStorage::Store("KVXtoken2", "s3cret"));
+    EXPECT_EQ(SecureStorage::Read("KVXtoken2"), "s3cret");
+    EXPECT_TRUE(log.Contains("No secret service"));
+    EXPECT_FALSE(log.Contains("s3cret"));
+    SecureStorage::UseSecretService(false);
+}
