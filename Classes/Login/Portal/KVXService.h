@@ -27,6 +27,7 @@ class KVXService final : public Pelma::Singleton<KVXService>, public TXAAuthToke
 public:
     using RawResponse = KVXRawResponse;
 
+    /// Call `Url::Initialize` first.
     explicit KVXService(FacebookBridge* facebookBridge);
     /// Breaks off every HTTP exchange of the program.
     ~KVXService() override;

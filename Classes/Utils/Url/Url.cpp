@@ -6,6 +6,7 @@
 #include "Engine/Core/Threads/Thread.h"
 
 #include <curl/curl.h>
+#include <openssl/crypto.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -42,6 +43,8 @@ void RunInBackground(Function<void()> work, Function<void()> onDone)
     const RefPtr<Thread> thread = Thread::Create([work = std::move(work), onDone = std::move(onDone)]() mutable {
         // The thread lets go of what it shares with `onDone` before that runs.
         std::exchange(work, nullptr)();
+        // Left to the very end of the thread, this could run into the library's own clean-up at exit.
+        OPENSSL_thread_stop();
         if (onDone && !IsAborting())
         {
             JobManager::CreateMainJob(std::exchange(onDone, nullptr));
