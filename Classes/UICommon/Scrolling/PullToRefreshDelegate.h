@@ -1,0 +1,9 @@
+#pragma once
+
+class PullToRefreshDelegate
+{
+public:
+    virtual ~PullToRefreshDelegate() = default;
+
+    virtual void OnRefresh() = 0;
+};
