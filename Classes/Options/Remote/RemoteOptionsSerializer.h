@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/NQ/Account/AccountResults.h"
+#include "Classes/Common/AccountProtocol/AccountResults.h"
 #include "Engine/Core/Base/Function.h"
 
 #include <string>

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Engine/Core/Base/BaseObject.h"
+#include "Engine/Core/Files/FilePath.h"
+
+class AccountRepository;
+class AppContext;
+class FacebookBindingHelper;
+class HangarTank;
+class SessionContext;
+class VehiclesXPBonusObserver;
+
+namespace Pelma
+{
+class UIPackagesCache;
+}
+
+/// What the hangar's screens share while the account is the player. They retain it, and it retains the session, so
+/// the data that it hands out stay valid for as long as a screen holds it.
+class HangarContext final : public Pelma::BaseObject
+{
+public:
+    explicit HangarContext(SessionContext* session);
+    ~HangarContext() override;
+
+    SessionContext* GetSessionContext() const { return session.Get(); }
+    AccountRepository* GetAccountRepository() const;
+    AppContext* GetAppContext() const;
+    /// The selected vehicle, or null.
+    HangarTank* GetHangarTank() const;
+
+    /// The parent of each lobby screen's own cache.
+    Pelma::UIPackagesCache* GetPackagesCache() const { return packagesCache.Get(); }
+    FacebookBindingHelper* GetFacebookBindingHelper() const { return bindingHelper.Get(); }
+    VehiclesXPBonusObserver* GetXPBonusObserver() const { return xpBonusObserver.Get(); }
+
+    /// The premium hangar or the plain one, or what the server has put in its place. Worked out on each call.
+    Pelma::FilePath GetHangarScenePath() const;
+
+private:
+    Pelma::RefPtr<SessionContext> session;
+    Pelma::RefPtr<Pelma::UIPackagesCache> packagesCache;
+    // TODO(VoduvTreeInfoCache): own one, with the accessor GetVoduvTreeInfoCache.
+    // TODO(ModulesTreeInfoCache): own one, made over the vehicles' tree cache, with GetModulesTreeInfoCache.
+    // TODO(HangarTutorial): own one, made with this context, with GetHangarTutorial.
+    // TODO(UIHangarNotificationSystem): own one, made with this context and released first, with GetNotificationSystem.
+    Pelma::RefPtr<FacebookBindingHelper> bindingHelper;
+    Pelma::RefPtr<VehiclesXPBonusObserver> xpBonusObserver;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Classes/ScreenId.h"
+#include "Engine/Core/Base/BaseObject.h"
+
+#include <set>
+#include <string>
+
+class AccountGameLogic;
+class AccountRepository;
+class AppContext;
+class AvatarGameLogic;
+class ClientChat;
+class LoginGameLogic;
+class RemoteOptionsProvider;
+struct Region;
+
+/// Holds all that lives as long as one logged-on connection, through every change of the player's entity.
+class SessionContext final : public Pelma::BaseObject
+{
+public:
+    /// `serverMessage` came with the log-on. The region may be null.
+    SessionContext(AppContext* appContext, const std::string& serverMessage, const Region* region);
+    ~SessionContext() override;
+
+    AppContext* GetAppContext() const { return appContext.Get(); }
+    const Region* GetRegion() const { return region.Get(); }
+    ClientChat* GetClientChat() const { return chat.Get(); }
+    AccountRepository* GetAccountRepository() const { return repository.Get(); }
+    RemoteOptionsProvider* GetRemoteOptionsProvider() const { return remoteOptions.Get(); }
+
+    /// Never log it: it may hold a login token.
+    const std::string& GetServerMessage() const { return serverMessage; }
+    /// The "state" bits of that message.
+    std::uint64_t GetState() const { return state; }
+    /// As the Login entity has it; 0 when there has been none.
+    std::int64_t GetLoginAccountId() const { return loginAccountId; }
+    const std::string& GetPlayerName() const { return playerName; }
+    bool IsDemoAccount() const;
+
+    /// For what a screen shows once a session.
+    void SetScreenShownInThisSession(ScreenId screen) { screensShown.insert(screen); }
+    bool GetScreenShownInThisSession(ScreenId screen) const { return screensShown.contains(screen); }
+
+    // For `AccountSingleton`; null when that entity stops being the player.
+    void SetLoginGameLogic(LoginGameLogic* logic);
+    void SetAccountGameLogic(AccountGameLogic* logic);
+    void SetAvatarGameLogic(AvatarGameLogic* logic);
+
+private:
+    void ParseServerMessage(const std::string& message);
+
+    Pelma::RefPtr<AppContext> appContext;
+    std::string serverMessage;
+    Pelma::RefPtr<const Region> region;
+    std::uint64_t state = 0;
+    std::int64_t loginAccountId = 0;
+    std::string playerName;
+
+    Pelma::RefPtr<ClientChat> chat;
+    Pelma::RefPtr<AccountRepository> repository;
+    Pelma::RefPtr<RemoteOptionsProvider> remoteOptions;
+    // TODO(QuestsSlotsManager): own one, made from the repository's events data and quests data, with an accessor here
+    // and in HangarContext (GetQuestsSlotsManager).
+    std::set<ScreenId> screensShown;
+};
