@@ -1,5 +1,6 @@
 #include "Classes/PushNotifications/PushNotificationsBridge.h"
 
+#include "Classes/Framework/GameCore.h"
 #include "Classes/Login/Portal/KVXService.h"
 #include "Classes/Login/Regions/PredefinedHosts.h"
 #include "Classes/NQ/ConnectionManager.h"
@@ -48,7 +49,10 @@ PushNotificationsBridge::PushNotificationsBridge()
     ConnectionManager& connection = *ConnectionManager::Instance();
     connection.AddEvent(ConnectionManager::EVENT_LOGGED_ON, {this, &PushNotificationsBridge::OnConnected});
     connection.AddEvent(ConnectionManager::EVENT_LOGGED_OFF, {this, &PushNotificationsBridge::OnDisconnected});
-    // TODO(GameCore): subscribe UpdateActionsState to EVENT_RESUME, and unsubscribe it in the destructor.
+    if (GameCore* core = GameCore::GetCore())
+    {
+        core->AddEvent(GameCore::EVENT_RESUME, {this, &PushNotificationsBridge::UpdateActionsState});
+    }
 
     SetTargetingCriteriaString("gameVersion", kClientVersion);
     SendOSSpecificCriterias();

@@ -26,6 +26,7 @@ public:
 
     /// Picks the files of events that have them by language.
     void SetCurrentLocale(const String& newLocale) { locale = newLocale; }
+    const String& GetCurrentLocale() const { return locale; }
     /// Reads the event definitions, and limits how many playbacks are heard at once by the sound-effect quality.
     void InitFromQualitySettings();
 

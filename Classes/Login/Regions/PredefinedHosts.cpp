@@ -1,5 +1,6 @@
 #include "Classes/Login/Regions/PredefinedHosts.h"
 
+#include "Classes/Misc/Cheats/Cheat.h"
 #include "Classes/NQ/Ping/KVPinger.h"
 #include "Classes/Utils/ClientVersion.h"
 #include "Classes/Utils/Locale/RealmDetector.h"
@@ -122,6 +123,14 @@ void PredefinedHosts::OnServersConfigResponse(const String& downloaded)
     else
     {
         Answer(nullptr);
+    }
+}
+
+void PredefinedHosts::OnCheat(Cheat* cheat)
+{
+    if (cheat)
+    {
+        UseDevelopmentRegions(cheat->IsActive());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Classes/Login/Regions/CSISReader.h"
 #include "Classes/Login/Regions/RegionsConfiguration.h"
+#include "Classes/Misc/Cheats/CheatListener.h"
 #include "Classes/NQ/Ping/PingReplyDelegate.h"
 #include "Engine/Core/Base/EventDispatcher.h"
 
@@ -16,7 +17,7 @@ class UrlRequest;
 /// The game's one instance is `KVXService::Instance()->GetPredefinedHosts()`.
 ///
 /// The two queries share one callback: starting either drops the callback of the one before.
-class PredefinedHosts final : public Pelma::BaseObject, public PingReplyDelegate
+class PredefinedHosts final : public Pelma::BaseObject, public PingReplyDelegate, public CheatListener
 {
 public:
     enum eEvent
@@ -54,8 +55,8 @@ public:
     void SetStoredLoginCheck(Pelma::Function<bool()> check) { hasStoredLogin = std::move(check); }
 
     /// Replaces the regions by those for developers, or the other way round, and selects the first.
-    // TODO(Cheat): be a CheatListener whose OnCheat ignores null and passes the cheat's active state to this.
     void UseDevelopmentRegions(bool use);
+    void OnCheat(Cheat* cheat) override;
 
     /// A name that no region has is remembered, and applied when the next configuration arrives.
     void SetCurrentRegion(Pelma::String name);

@@ -49,9 +49,9 @@ class Client:
     PROGRAM = "tarvo"
 
     def __init__(self, folder, server=None, device="tablet", scale=1, locale="en", resources=(), files=None,
-                 environment=None, launch=True):
+                 environment=None, launch=True, log_level=None):
         """`files` maps paths below ~res: to the text or bytes to lay over them. With `launch` off the program runs and
-        takes commands, but the game waits for `launch()`."""
+        takes commands, but the game waits for `launch()`. It logs errors only, unless `log_level` is 0 (all) to 3."""
         self.folder, self.server, self.device, self.scale, self.locale = folder, server, device, scale, locale
         self.documents = folder / "documents"
         self.overlay = folder / "overlay"
@@ -66,6 +66,9 @@ class Client:
         for name, content in (files or {}).items():
             (self.overlay / name).parent.mkdir(parents=True, exist_ok=True)
             (self.overlay / name).write_bytes(content if isinstance(content, bytes) else content.encode())
+        if log_level is not None:
+            self.documents.mkdir()
+            (self.documents / "loglevel").write_bytes(log_level.to_bytes(4, "little"))
         self.start(launch)
 
     # Its life

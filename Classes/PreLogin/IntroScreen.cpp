@@ -1,0 +1,108 @@
+#include "Classes/PreLogin/IntroScreen.h"
+
+#include "Classes/Analytics/AnalyticsBridge.h"
+#include "Classes/Framework/Screens/ScreensFlow.h"
+#include "Classes/Framework/Sound/UISounds.h"
+#include "Engine/Core/Animation/Animation.h"
+#include "Engine/UI/Controls/UIStaticText.h"
+#include "Engine/UI/Layout/UIYamlLoader.h"
+
+using namespace Pelma;
+
+namespace
+{
+constexpr float kHintDelay = 1.5f;
+constexpr float kHintFadeInSeconds = 4.0f;
+constexpr float kHintPulseSeconds = 3.0f;
+constexpr float kHintPulseAlpha = 0.4f;
+
+Color WithAlpha(Color color, float alpha)
+{
+    color.a = alpha;
+    return color;
+}
+} // namespace
+
+IntroScreen::IntroScreen()
+{
+    backMessage = {this, &IntroScreen::OnBackPressed};
+}
+
+IntroScreen::~IntroScreen() = default;
+
+void IntroScreen::LoadResources()
+{
+    UIYamlLoader::Load(this, "~res:/UI/Screens/Login/IntroScreen.yaml");
+    FindByName("Background")->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &IntroScreen::OnNewGame});
+
+    UIControl* entryButton = FindByName("EntryButton");
+    entryButton->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &IntroScreen::OnEntry});
+    entryButton->AddEvent(EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayButtonOpen});
+
+    hint = FindByName<UIStaticText>("TooltipLabel");
+    hint->SetVisible(false);
+    hintTimer.Start(kHintDelay, false, {this, &IntroScreen::OnAnimateMessage});
+
+    ScreensFlow::Instance()->StopFading();
+}
+
+void IntroScreen::UnloadResources()
+{
+    hintTimer.Stop();
+    hint = nullptr;
+    RemoveFromGroup();
+    RemoveAllControls();
+}
+
+void IntroScreen::WillAppear()
+{
+    ScreensFlow::Instance()->AttachKeyArt(this);
+    ScreensFlow::Instance()->ShowDebugPopup();
+    AnalyticsBridge::Instance()->LogShowTapToPlay();
+}
+
+void IntroScreen::DidDisappear()
+{
+    ScreensFlow::Instance()->DetachKeyArt(this);
+    ScreensFlow::Instance()->HideDebugPopup();
+}
+
+void IntroScreen::OnAnimateMessage()
+{
+    const Color color = hint->GetTextColor();
+    hint->SetTextColor(WithAlpha(color, 0.0f));
+    hint->SetVisible(true);
+    hint->TextColorAnimation(color, kHintFadeInSeconds)
+        ->AddEvent(Animation::EVENT_ANIMATION_END, {this, &IntroScreen::OnMessageShowed});
+}
+
+void IntroScreen::OnMessageShowed()
+{
+    Animation* pulse = hint->TextColorAnimation(WithAlpha(hint->GetTextColor(), kHintPulseAlpha), kHintPulseSeconds);
+    pulse->EnableReverse();
+    pulse->SetRepeatCount(Animation::kRepeatForever);
+}
+
+void IntroScreen::OnBackPressed()
+{
+    // TODO(ExitConfirmDlg): show one on this screen.
+}
+
+void IntroScreen::OnEntry()
+{
+    AnalyticsBridge::Instance()->LogNewRegistrationEvent("stat_start_login");
+    ScreensFlow::Instance()->RequestToShowScreen(SCREEN_ENTRY);
+}
+
+void IntroScreen::OnNewGame()
+{
+    AnalyticsBridge::Instance()->LogNewRegistrationEvent("stat_start_new_game");
+    // TODO(LoginManager): log in through the platform's account service when its authentication is complete.
+    LoginDemoOrGuest();
+}
+
+void IntroScreen::LoginDemoOrGuest()
+{
+    // TODO(LoginManager): log in to the stored guest account, if there is one.
+    ScreensFlow::Instance()->RequestToStartAccountTutotial(SCREEN_INTRO);
+}

@@ -1,0 +1,158 @@
+#include "Classes/Utils/Gameplay/GameplayUtils.h"
+
+#include "Classes/Common/Items/Components/Hull.h"
+#include "Classes/Common/Items/Extras/EntityExtra.h"
+#include "Classes/Common/Items/Vehicles/VehicleDescr.h"
+#include "Classes/Common/Items/Vehicles/VehicleType.h"
+#include "Classes/Options/Graphics/GraphicsDetect.h"
+#include "Engine/Core/Files/FileSystem.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/Core/Time/DateTime.h"
+#include "Engine/Render/2D/RenderSystem2D.h"
+#include "Engine/Scene/Components/ParticleEffectComponent.h"
+#include "Engine/Scene/Entity.h"
+#include "Engine/UI/UIControl.h"
+
+using namespace Pelma;
+
+namespace GameplayUtils
+{
+namespace
+{
+bool IsSelfPropelledGun(Tank::eTankClass tankClass)
+{
+    return tankClass == Tank::SPG || tankClass == Tank::AT_SPG;
+}
+
+ParticleEffectComponent* GetEffect(const Entity* entity)
+{
+    return entity ? entity->GetComponent<ParticleEffectComponent>() : nullptr;
+}
+
+Color Tint(int red, int green, int blue)
+{
+    return Color(float(red) / 255.0f, float(green) / 255.0f, float(blue) / 255.0f, 0.0f);
+}
+
+struct MarkerPalette
+{
+    MarkerColors bright;
+    MarkerColors dim;
+};
+
+constexpr MarkerPalette kEnemyMarkers = {{0xc8000000, 0xc8000000, 0xf40500ff, 0xff0000ff, 0xde0200ff, 0xff0000ff},
+                                         {0x21020100, 0x23040400, 0x471d1dff, 0x431b1bff, 0xde0200ff, 0x41414180}};
+constexpr MarkerPalette kSquadMarkers = {{0xd2490100, 0xd2490100, 0xff731dff, 0xff7800ff, 0xffcc00ff, 0xfc8a34ff},
+                                         {0x2c1c0200, 0x29190200, 0x503e20ff, 0x4a391eff, 0xffcc00ff, 0x41414180}};
+constexpr MarkerPalette kAllyMarkers = {{0x53841400, 0x53841400, 0x6db40fff, 0x83bb39ff, 0x91ff00ff, 0x9ae635ff},
+                                        {0x131f0300, 0x0f170500, 0x354324ff, 0x243016ff, 0x91ff00ff, 0x41414180}};
+constexpr MarkerColors kTeamKillerMarker = {0x0000af00, 0x0000af00, 0x0000afff, 0x0000afff, 0x00ffffff, 0x0000afff};
+} // namespace
+
+bool IsCrewExtra(eExtrasTypes type)
+{
+    return type >= EXTRA_COMMANDER && type <= EXTRA_LOADER_2;
+}
+
+int GetTankmentNumberByExtra(const VehicleDescr* descr, eExtrasTypes type)
+{
+    const std::vector<const EntityExtra*>& extras = descr->type->crewExtras;
+    const auto found = std::ranges::find(extras, descr->GetExtraByIndex(type));
+    return found == extras.end() || !*found ? -1 : int(found - extras.begin());
+}
+
+bool VehicleHasTurretRotator(const VehicleDescr* descr)
+{
+    return !IsSelfPropelledGun(descr->type->tank->tankClass) || descr->hull->fakeTurrets.battle.empty();
+}
+
+std::string FindCustomEffect(const std::string& path, const std::string& mapName)
+{
+    constexpr std::string_view kEffectsFolder = "3d/FX/";
+    const std::size_t start = path.find(kEffectsFolder);
+    if (start == std::string::npos)
+    {
+        return path;
+    }
+
+    const auto in = [&](const std::string& folder) {
+        return std::string(path).replace(start, kEffectsFolder.size(), "3d/" + folder + "/");
+    };
+    const std::string& quality = GraphicsDetect::Instance()->GetLevel().fxQuality;
+    for (const std::string& variant : {in(quality + "/" + mapName), in(quality), in("FX/" + mapName)})
+    {
+        if (FileSystem::IsFile(variant))
+        {
+            return variant;
+        }
+    }
+    return path;
+}
+
+void StartEffectInternal(Entity* entity, int repeatCount)
+{
+    if (ParticleEffectComponent* effect = GetEffect(entity))
+    {
+        effect->Start();
+        if (repeatCount > 0)
+        {
+            effect->StopAfterNRepeats(repeatCount);
+        }
+    }
+}
+
+void StopEffectInternal(Entity* entity, bool deleteAllParticles)
+{
+    if (ParticleEffectComponent* effect = GetEffect(entity))
+    {
+        effect->Stop(deleteAllParticles);
+    }
+}
+
+Entity* GetEffectComponentEntity(Entity* entity)
+{
+    if (!entity || GetEffect(entity))
+    {
+        return entity;
+    }
+    for (const RefPtr<Entity>& child : entity->GetChildren())
+    {
+        if (Entity* found = GetEffectComponentEntity(child.Get()))
+        {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+std::wstring FormatBanMessage(const std::string& reason, uint32 expiry)
+{
+    const WideString reasonText = LocalizationSystem::GetLocalizedStringQuiet(reason);
+    if (expiry == 0)
+    {
+        return Format(LocalizedString("BAN_PERMANENT_MESSAGE"), reasonText);
+    }
+    return Format(LocalizedString("BAN_MESSAGE"), DateTime(expiry).AsWString(L"%x %X"), reasonText);
+}
+
+void SetupTankIconByType(Tank::eTankClass tankClass, UIControl* icon, bool destroyed)
+{
+    const Color gunTint = destroyed ? Tint(91, 95, 130) : Tint(49, 56, 109);
+    const Color tankTint = destroyed ? Tint(120, 124, 129) : Tint(63, 71, 81);
+    icon->GetBackground()->SetShader(RenderSystem2D::TEXTURE_ADD_FLAT_COLOR);
+    icon->GetBackground()->SetColor(IsSelfPropelledGun(tankClass) ? gunTint : tankTint);
+}
+
+void SetupMarkerColors(MarkerColors& colors, bool ally, bool bright, bool squadMate, bool teamKiller)
+{
+    if (ally && teamKiller)
+    {
+        colors = kTeamKillerMarker;
+        return;
+    }
+    const MarkerPalette& friendly = squadMate ? kSquadMarkers : kAllyMarkers;
+    const MarkerPalette& palette = ally ? friendly : kEnemyMarkers;
+    colors = bright ? palette.bright : palette.dim;
+}
+} // namespace GameplayUtils

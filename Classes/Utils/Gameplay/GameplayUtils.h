@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Classes/Common/Items/Extras/ExtrasTypes.h"
+#include "Classes/Common/Items/ItemCompactDescr.h"
+#include "Classes/Common/Items/Price.h"
+#include "Classes/Common/Items/Vehicles/Tank.h"
+
+#include <array>
+#include <string>
+
+class Gun;
+class VehicleDescr;
+
+namespace Pelma
+{
+class Entity;
+class UIControl;
+} // namespace Pelma
+
+/// Small rules that the hangar, the shop and the battle share. Main thread only.
+namespace GameplayUtils
+{
+// TODO(BulletTankModel): IsTankInViewport and GetViewportCoordsForTank, over those corners of the selection box that
+// are in front of the camera.
+
+// TODO(ArenaVehicleInfo): CompareVehicle, the order of team lists: the living first, then by falling balance weight,
+// then by the vehicle's localised name, and within one type by the player's name.
+
+// Vehicles
+
+bool IsCrewExtra(eExtrasTypes type);
+/// The place in the vehicle's crew list; -1 when nobody has this extra.
+int GetTankmentNumberByExtra(const VehicleDescr* descr, eExtrasTypes type);
+/// False for a gun that is mounted in the hull.
+bool VehicleHasTurretRotator(const VehicleDescr* descr);
+
+// Prices, in GameplayPrices.cpp. They need an account, whose money and shop they go by.
+
+bool MayAffordPrice(const Price& price);
+/// What the gold of a price is worth in credits. False, and a plain copy, when it has none.
+bool ConvertPriceToCreditsOnly(const Price& source, Price& converted);
+/// Whether `left` is the cheaper.
+bool ComparePrice(const Price& left, const Price& right);
+/// `Price::None` for what the shop does not sell.
+const Price& GetServerPrice(ItemCompactDescr item);
+Price GetDefaultAmmoPrice(const Gun* gun);
+
+// Particle effects
+
+/// The variant of an effect for the graphics quality and the map, as far as there is one.
+// TODO(DestructiblesCache): an overload that takes the name of the current map from it.
+std::string FindCustomEffect(const std::string& path, const std::string& mapName);
+/// A `repeatCount` of 0 leaves the end to the effect. These two ignore an entity that is null or no effect.
+void StartEffectInternal(Pelma::Entity* entity, int repeatCount);
+void StopEffectInternal(Pelma::Entity* entity, bool deleteAllParticles);
+/// The entity or its first descendant that is an effect; null when there is none.
+Pelma::Entity* GetEffectComponentEntity(Pelma::Entity* entity);
+
+// Texts and colours
+
+/// `reason` is a text or a string key. `expiry` is in seconds since 1970, and 0 for never.
+std::wstring FormatBanMessage(const std::string& reason, std::uint32_t expiry);
+
+void SetupTankIconByType(Tank::eTankClass tankClass, Pelma::UIControl* icon, bool destroyed);
+
+/// Each is 0xRRGGBBAA.
+using MarkerColors = std::array<std::uint32_t, 6>;
+/// `squadMate` and `teamKiller` count for allies only, and the second for more.
+void SetupMarkerColors(MarkerColors& colors, bool ally, bool bright, bool squadMate, bool teamKiller);
+} // namespace GameplayUtils

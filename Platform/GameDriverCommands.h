@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Engine/Application/Driver/DriverCommand.h"
+
+/// What `--drive` offers for the game as a whole, beside the engine's commands and those of the kits.
+class GameDriverCommands
+{
+public:
+    GameDriverCommands();
+
+private:
+    /// "show_screen", with `id`: for a screen to which no tap leads.
+    Pelma::DriverCommand showScreen;
+    /// "network", with `type` and `strength`: the connection that the device claims to have.
+    Pelma::DriverCommand network;
+};
