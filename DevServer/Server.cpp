@@ -23,6 +23,8 @@ Server::Server(const std::string& folder, Settings settings)
     , availability(web, commands)
     , regions(*this)
     , portal(*this)
+    , economy(*this)
+    , matchmaker(*this)
 {
     CreateSampleAccounts();
     WriteResource("loginapp_frw.pubkey", keys.publicPem);

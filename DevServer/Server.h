@@ -3,6 +3,8 @@
 #include "DevServer/Accounts/AccountStore.h"
 #include "DevServer/Accounts/Database.h"
 #include "DevServer/Base/BaseServer.h"
+#include "DevServer/Economy/Economy.h"
+#include "DevServer/Lobby/Matchmaker.h"
 #include "DevServer/Login/KeyPair.h"
 #include "DevServer/Login/LoginServer.h"
 #include "DevServer/Portal/Portal.h"
@@ -49,6 +51,7 @@ public:
     HttpServer& Web() { return web; }
     RegionDirectory& Regions() { return regions; }
     Portal& GetPortal() { return portal; }
+    Economy& GetEconomy() { return economy; }
     CommandRegistry& Commands() { return commands; }
 
 private:
@@ -68,5 +71,7 @@ private:
     AvailabilityService availability;
     RegionDirectory regions;
     Portal portal;
+    Economy economy;
+    Matchmaker matchmaker;
 };
 } // namespace DevServer

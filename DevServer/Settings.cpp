@@ -27,7 +27,8 @@ Settings Settings::Load(const std::string& path)
     settings.battleInactivityTimeout = root.value("battle_inactivity_timeout", settings.battleInactivityTimeout);
     for (const auto& account : root.value("accounts", nlohmann::json::array()))
     {
-        settings.accounts.push_back({account.at("login"), account.at("password"), account.at("nickname")});
+        settings.accounts.push_back(
+            {account.at("login"), account.at("password"), account.at("nickname"), account.value("start", "new")});
     }
     return settings;
 }

@@ -11,6 +11,7 @@ struct SampleAccount
     std::string login;
     std::string password;
     std::string nickname;
+    std::string start = "new"; ///< see `StartingState`
 };
 
 /// The server's settings file.

@@ -1,13 +1,11 @@
 #include "DevServer/Base/Session.h"
 
+#include "DevServer/Support/Compression.h"
 #include "DevServer/Support/Secrets.h"
 #include "Libs/connection/DataDownload.h"
 #include "Libs/connection/Protocol/ClientInterface.h"
 #include "Libs/connection/Protocol/StructMessage.h"
 
-#include <zlib.h>
-
-#include <stdexcept>
 #include <utility>
 
 namespace DevServer
@@ -20,19 +18,6 @@ constexpr std::size_t kFragmentBytes = 8 * 1024;
 // How long a client may stay silent. One that has started may be standing in a debugger.
 constexpr double kUnstartedTimeoutSeconds = 30.0;
 constexpr double kStartedTimeoutSeconds = 600.0;
-
-std::string Deflate(std::string_view payload)
-{
-    uLongf size = compressBound(payload.size());
-    std::string packed(size, '\0');
-    if (compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(payload.data()),
-                 payload.size()) != Z_OK)
-    {
-        throw std::runtime_error("cannot compress a stream");
-    }
-    packed.resize(size);
-    return packed;
-}
 } // namespace
 
 Session::Session(Ostrel::NetworkInterface& network, const Ostrel::Address& client, Identity identity,

@@ -28,7 +28,7 @@ HttpResponse AnswerForm(const FormHandler& handler, const HttpRequest& request)
         reply["status"] = "ok";
         return HttpResponse::Json(reply);
     }
-    catch (const Refusal& refusal)
+    catch (const FormError& refusal)
     {
         json reply = {{"status", "error"}, {"error_code", refusal.what()}};
         if (!refusal.fieldErrors.empty())
@@ -77,7 +77,7 @@ void FormCheck::Done() const
 {
     if (!errors.empty())
     {
-        throw Refusal{"invalid_form", errors};
+        throw FormError{"invalid_form", errors};
     }
 }
 
@@ -103,7 +103,7 @@ void RequireStrongPassword(const std::string& password)
 {
     if (std::ranges::count(kWeakPasswords, password) > 0)
     {
-        throw Refusal{"txa_weak_password"};
+        throw FormError{"txa_weak_password"};
     }
 }
 
@@ -122,19 +122,19 @@ ExternalIdentity ReadExternalIdentity(const HttpRequest& request)
         const std::size_t dot = token.rfind('.');
         if (dot == 0 || dot == std::string::npos)
         {
-            throw Refusal{"facebook_invalid_access_token"};
+            throw FormError{"facebook_invalid_access_token"};
         }
         return {service, token.substr(0, dot)};
     }
     if (service != "gamecenter" || request.Field("uid").empty())
     {
-        throw Refusal{"invalid_external_parameters"};
+        throw FormError{"invalid_external_parameters"};
     }
     for (const char* proof : {"timestamp", "pkey_url", "salt", "signature"})
     {
         if (request.Field(proof).empty())
         {
-            throw Refusal{"gamecenter_invalid_signature"};
+            throw FormError{"gamecenter_invalid_signature"};
         }
     }
     return {service, request.Field("uid")};

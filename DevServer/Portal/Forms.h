@@ -12,9 +12,9 @@ namespace DevServer
 class Captchas;
 
 /// What a form's handler throws to answer with one of the portal's error codes.
-struct Refusal : std::runtime_error
+struct FormError : std::runtime_error
 {
-    explicit Refusal(const char* code, const nlohmann::json& fieldErrors = {})
+    explicit FormError(const char* code, const nlohmann::json& fieldErrors = {})
         : runtime_error(code)
         , fieldErrors(fieldErrors)
     {
@@ -24,7 +24,7 @@ struct Refusal : std::runtime_error
     nlohmann::json fieldErrors;
 };
 
-/// Returns the keys of a reply whose status is "ok", or throws a `Refusal`.
+/// Returns the keys of a reply whose status is "ok", or throws a `FormError`.
 using FormHandler = std::function<nlohmann::json(const HttpRequest& request)>;
 
 HttpResponse AnswerForm(const FormHandler& handler, const HttpRequest& request);

@@ -53,7 +53,7 @@ json PersonalPages::Bind(AccountId id, const HttpRequest& request)
     FormCheck(request).Password().Done();
     if (!profiles.Bind(id, identity))
     {
-        throw Refusal{profiles.IsBound(id, identity.service) ? "external_already_bound" : "txa_conflicted_uid"};
+        throw FormError{profiles.IsBound(id, identity.service) ? "external_already_bound" : "txa_conflicted_uid"};
     }
     if (profiles.Has(id, Profiles::Flag::Guest))
     {
@@ -69,7 +69,7 @@ json PersonalPages::Unbind(AccountId id, const HttpRequest& request)
 {
     if (!profiles.Unbind(id, request.Field("external")))
     {
-        throw Refusal{"external_is_not_bound"};
+        throw FormError{"external_is_not_bound"};
     }
     return {{"external", request.Field("external")}};
 }
@@ -86,11 +86,11 @@ json PersonalPages::Rename(AccountId id, const HttpRequest& request)
     FormCheck(request).Nickname().Done();
     if (request.Field("cost") != "full" && !profiles.Has(id, Profiles::Flag::FreeRenaming))
     {
-        throw Refusal{"can_not_request"};
+        throw FormError{"can_not_request"};
     }
     if (!accounts.SetNickname(id, request.Field("name")))
     {
-        throw Refusal{"txa_conflicted_nickname"};
+        throw FormError{"txa_conflicted_nickname"};
     }
     profiles.Set(id, Profiles::Flag::FreeRenaming, false);
     return json::object();
@@ -120,11 +120,11 @@ json PersonalPages::CreateCredentials(AccountId id, const HttpRequest& request)
     RequireStrongPassword(request.Field("password"));
     if (HasOwnLogin(id))
     {
-        throw Refusal{"txa_already_has_login"};
+        throw FormError{"txa_already_has_login"};
     }
     if (accounts.FindByLogin(request.Field("login")))
     {
-        throw Refusal{"txa_login_already_taken"};
+        throw FormError{"txa_login_already_taken"};
     }
     const std::string code = std::to_string(kLowestCode + RandomKey() % (9 * kLowestCode));
     activations[id] = {request.Field("login"), request.Field("password"), code, kActivationTries};
@@ -136,22 +136,22 @@ json PersonalPages::ActivateCredentials(AccountId id, const HttpRequest& request
     const auto found = activations.find(id);
     if (found == activations.end())
     {
-        throw Refusal{"no_active_request"};
+        throw FormError{"no_active_request"};
     }
     const bool isRight = request.Field("code") == found->second.code;
     if (!isRight && --found->second.triesLeft > 0)
     {
-        throw Refusal{"incorrect_confirmation_code"};
+        throw FormError{"incorrect_confirmation_code"};
     }
 
     const Activation activation = activations.extract(found).mapped();
     if (!isRight)
     {
-        throw Refusal{"incorrect_confirmation_code_request_deactivated"};
+        throw FormError{"incorrect_confirmation_code_request_deactivated"};
     }
     if (!accounts.SetLogin(id, activation.login))
     {
-        throw Refusal{"txa_login_already_taken"};
+        throw FormError{"txa_login_already_taken"};
     }
     accounts.SetPassword(id, activation.password);
     profiles.Set(id, Profiles::Flag::Guest, false);

@@ -101,7 +101,7 @@ json RegistrationPages::ReportRegistration(const HttpRequest& request)
     const std::optional<AccountId> id = statusTickets.Redeem(request.Query("id"), request.Query("ticket"));
     if (!id)
     {
-        throw Refusal{"already_processed"};
+        throw FormError{"already_processed"};
     }
     return Describe(accounts.FindById(*id).value());
 }
@@ -112,7 +112,7 @@ json RegistrationPages::RegisterExternal(const HttpRequest& request)
     const std::string nickname = request.Field("name");
     if (!IsWellFormedNickname(nickname) || IsBannedNickname(nickname))
     {
-        throw Refusal{"invalid_nickname"};
+        throw FormError{"invalid_nickname"};
     }
     const AccountRecord account = CreateExternalAccount(identity, nickname);
     json reply = Describe(account);
@@ -138,7 +138,7 @@ json RegistrationPages::IssueExternalToken(const HttpRequest& request)
     const std::optional<AccountId> id = profiles.FindOwner(ReadExternalIdentity(request));
     if (!id)
     {
-        throw Refusal{"txa_uid_not_registered"};
+        throw FormError{"txa_uid_not_registered"};
     }
     return {{"txa_id", *id}, {"txa_token", logOnTokens.Issue(*id)}};
 }
@@ -149,7 +149,7 @@ AccountRecord RegistrationPages::CreateAccount(const std::string& login, const s
     const std::optional<AccountRecord> account = accounts.Create(login, password, nickname);
     if (!account)
     {
-        throw Refusal{accounts.FindByLogin(login) ? "txa_conflicted_login" : "txa_conflicted_nickname"};
+        throw FormError{accounts.FindByLogin(login) ? "txa_conflicted_login" : "txa_conflicted_nickname"};
     }
     return *account;
 }
@@ -158,7 +158,7 @@ AccountRecord RegistrationPages::CreateExternalAccount(const ExternalIdentity& i
 {
     if (profiles.FindOwner(identity))
     {
-        throw Refusal{"txa_conflicted_uid"};
+        throw FormError{"txa_conflicted_uid"};
     }
     const AccountRecord account = CreateAccount(ExternalLogin(identity), RandomHex(kUnknownPasswordBytes), nickname);
     profiles.Bind(account.id, identity);

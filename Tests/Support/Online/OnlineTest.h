@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Common/Items/Items.h"
 #include "Classes/NQ/ConnectionManager.h"
 #include "Classes/Utils/TimeScheduler.h"
 #include "Libs/cstdzr/Timestamp.h"
@@ -48,6 +49,7 @@ public:
     /// False when that much game time has passed first.
     [[nodiscard]] bool RunUntil(const Pelma::Function<bool()>& condition, float seconds = 60.0f);
 
+    Items items; ///< shared by both sides; whichever needs them first reads them
     ManualClock clock;
     TimeScheduler scheduler;
     ConnectionManager connection;

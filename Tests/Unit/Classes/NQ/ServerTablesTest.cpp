@@ -1,6 +1,6 @@
-#include "Classes/NQ/BattleResultsConstants.h"
+#include "Classes/Common/AccountProtocol/BattleResultsConstants.h"
+#include "Classes/Common/AccountProtocol/LockReason.h"
 #include "Classes/NQ/JoinFailure.h"
-#include "Classes/NQ/LockReason.h"
 
 #include <gtest/gtest.h>
 

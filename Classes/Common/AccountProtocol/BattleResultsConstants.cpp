@@ -1,4 +1,4 @@
-#include "Classes/NQ/BattleResultsConstants.h"
+#include "Classes/Common/AccountProtocol/BattleResultsConstants.h"
 
 namespace BattleResultsConstants
 {

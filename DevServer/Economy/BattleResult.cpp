@@ -1,0 +1,73 @@
+#include "DevServer/Economy/BattleResult.h"
+
+#include "Classes/Common/AccountProtocol/BattleResultsConstants.h"
+#include "Libs/pickle/PickleWriter.h"
+
+using namespace BattleResultsConstants;
+
+namespace DevServer
+{
+namespace
+{
+constexpr int kMap = 1;
+constexpr int kPlayersTeam = 1;
+constexpr int kOtherTeam = 2;
+constexpr int kVehicleId = 1;
+constexpr int kFactorOfOne = 10; // factors travel in tenths
+
+/// The values in the order of the keys; 0 for those not given.
+OC::Arr InOrder(const Keys& keys, const OC::Val& values)
+{
+    OC::Arr list;
+    for (const std::string& key : keys)
+    {
+        list.append(values.get(key, 0));
+    }
+    return list;
+}
+} // namespace
+
+OC::Val BattleResult::FullRecord() const
+{
+    const OC::Val figures = OC::Tab{
+        {"accountDBID", player.id},
+        {"name", player.nickname},
+        {"clanAbbrev", ""},
+        {"team", kPlayersTeam},
+        {"typeCompDescr", vehicle},
+        {"credits", credits},
+        {"originalCredits", credits},
+        {"xp", xp},
+        {"originalXP", xp},
+        {"premiumXPFactor10", kFactorOfOne},
+        {"premiumCreditsFactor10", kFactorOfOne},
+        {"dailyXPFactor10", kFactorOfOne},
+        {"aogasFactor10", kFactorOfOne},
+        {"achievements", OC::Arr()},
+        {"details", ""},
+        {"dossierChanges", OC::None},
+        {"excellentBattleData", OC::Tab()},
+        {"questsProgress", OC::Tab()},
+        {"arenaTypeID", kMap},
+        {"arenaCreateTime", startedAt},
+        {"winnerTeam", won ? kPlayersTeam : kOtherTeam},
+    };
+    const OC::Tup everybody{InOrder(COMMON_RESULTS, figures), OC::Tab{{player.id, InOrder(PLAYER_INFO, figures)}},
+                            OC::Tab{{kVehicleId, InOrder(VEH_PUBLIC_RESULTS, figures)}}};
+    return OC::Tup{arenaId, InOrder(VEH_FULL_RESULTS, figures), OC::Dumps(everybody)};
+}
+
+OC::Val BattleResult::ShortRecord() const
+{
+    return OC::Tab{{"arenaUniqueID", arenaId},
+                   {"arenaTypeID", kMap},
+                   {"vehTypeCompDescr", vehicle},
+                   {"arenaCreateTime", startedAt},
+                   {"isWinner", won ? 1 : -1},
+                   {"credits", credits},
+                   {"xp", xp},
+                   {"creditsContributionOut", 0},
+                   {"creditsPenalty", 0},
+                   {"xpPenalty", 0}};
+}
+} // namespace DevServer

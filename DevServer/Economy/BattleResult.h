@@ -1,0 +1,25 @@
+#pragma once
+
+#include "DevServer/Accounts/AccountStore.h"
+#include "DevServer/Economy/PlayerState.h"
+#include "Libs/pickle/Val.h"
+
+namespace DevServer
+{
+/// How a battle went for one player, and the two records that tell the client of it.
+struct BattleResult
+{
+    /// What the client fetches.
+    OC::Val FullRecord() const;
+    /// What its system message carries.
+    OC::Val ShortRecord() const;
+
+    std::uint64_t arenaId = 0;
+    std::int64_t startedAt = 0; ///< Unix time
+    AccountRecord player;
+    ItemKey vehicle = 0;
+    bool won = false;
+    std::int32_t credits = 0;
+    std::int32_t xp = 0;
+};
+} // namespace DevServer

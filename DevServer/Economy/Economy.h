@@ -1,0 +1,47 @@
+#pragma once
+
+#include "DevServer/Accounts/AccountStore.h"
+#include "DevServer/Economy/Command.h"
+#include "DevServer/Economy/PlayerState.h"
+
+#include <memory>
+
+namespace DevServer
+{
+class Server;
+class Shop;
+
+/// Keeps every player's state, and gives each Account entity a `Player` that serves it to the client.
+class Economy
+{
+public:
+    explicit Economy(Server& server);
+    ~Economy();
+
+    /// Made on the first request, so that a server that nobody logs on to reads no definitions.
+    const Shop& GetShop();
+
+    PlayerState Load(const AccountRecord& account);
+    void Save(AccountId account, const PlayerState& state);
+
+    struct ReceivedCommand
+    {
+        Command command;
+        int result;
+    };
+
+    /// For tests: what has come from all clients since it was last taken, and what shall go wrong next.
+    struct Script
+    {
+        std::vector<ReceivedCommand> commands;
+        std::vector<std::int64_t> confirmedMessages;
+        std::map<int, std::vector<int>> refusals; ///< the next results, by command id
+        std::map<int, int> emptyStreams;          ///< how many, by command id
+        int optionsCooldowns = 0;
+    } script;
+
+private:
+    Server& server;
+    std::unique_ptr<Shop> shop;
+};
+} // namespace DevServer

@@ -1,0 +1,206 @@
+#include "DevServer/Economy/EconomyCommands.h"
+
+#include "Classes/Common/Items/Vehicles/VehicleDescr.h"
+#include "DevServer/Economy/BattleResult.h"
+#include "DevServer/Economy/Economy.h"
+#include "DevServer/Economy/Garage.h"
+#include "DevServer/Economy/Mailbox.h"
+#include "DevServer/Economy/Player.h"
+#include "DevServer/Economy/StartingStates.h"
+#include "DevServer/Script/ChosenAccount.h"
+#include "DevServer/Script/CommandRegistry.h"
+#include "Libs/pickle/PickleWriter.h"
+
+#include <ctime>
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+
+namespace DevServer
+{
+namespace
+{
+OC::Val ToVal(const json& value)
+{
+    if (!value.is_structured())
+    {
+        return value.is_string()           ? OC::Val(value.get<std::string>())
+               : value.is_boolean()        ? OC::Val(value.get<bool>())
+               : value.is_number_integer() ? OC::Val(value.get<std::int64_t>())
+               : value.is_number()         ? OC::Val(value.get<double>())
+                                           : OC::None;
+    }
+    OC::Tab dictionary;
+    OC::Arr list;
+    for (const auto& [key, entry] : value.items())
+    {
+        value.is_array() ? list.append(ToVal(entry)) : void(dictionary[key] = ToVal(entry));
+    }
+    return value.is_array() ? OC::Val(list) : OC::Val(dictionary);
+}
+
+InventoryId OwnedId(const PlayerState& state, ItemKey type)
+{
+    const auto found = std::ranges::find(state.vehicles, type, [](const auto& entry) { return TypeKey(entry.second); });
+    Require(found != state.vehicles.end(), "the player does not own that vehicle");
+    return found->first;
+}
+
+void SetBalances(const json& request, PlayerState& state)
+{
+    state.credits = request.value("credits", state.credits);
+    state.gold = request.value("gold", state.gold);
+    state.freeXP = request.value("free_xp", state.freeXP);
+    state.slots = request.value("slots", state.slots);
+    if (request.contains("premium_seconds"))
+    {
+        state.premiumUntil = std::time(nullptr) + request["premium_seconds"].get<std::int64_t>();
+    }
+}
+
+void SetVehicle(const json& request, PlayerState& state, const Shop& shop)
+{
+    const ItemCompactDescr type(VehicleNamed(request.at("name"), shop));
+    if (request.contains("give"))
+    {
+        const bool top = request["give"] == "top";
+        Garage(state, shop).GiveVehicle(*(top ? VehicleDescr::CreateTop(type) : VehicleDescr::CreateStock(type)));
+    }
+    const InventoryId id = OwnedId(state, type.GetValue());
+    OwnedVehicle& vehicle = state.vehicles.at(id);
+    const auto described = Describe(vehicle);
+
+    state.vehicleXP[type.GetValue()] = request.value("xp", state.vehicleXP[type.GetValue()]);
+    vehicle.lock = request.value("lock", vehicle.lock);
+    vehicle.settings = request.value("settings", vehicle.settings);
+    vehicle.damage = std::clamp(request.value("damage", vehicle.damage), 0, described->maxHealth);
+    if (request.contains("shells"))
+    {
+        for (std::int32_t left = request["shells"]; auto& [shell, count] : vehicle.shells)
+        {
+            count = std::exchange(left, 0);
+        }
+    }
+    if (request.value("top_modules", false))
+    {
+        const OwnedVehicle before = vehicle;
+        state.vehicles.erase(id);
+        const InventoryId refitted = Garage(state, shop).GiveVehicle(*VehicleDescr::CreateTop(type));
+        state.vehicles[id] = state.vehicles.extract(refitted).mapped();
+        state.vehicles[id].settings = before.settings;
+    }
+    if (request.value("remove", false))
+    {
+        state.vehicles.erase(id);
+    }
+}
+
+json DescribePlayer(const PlayerState& state)
+{
+    json player = {{"credits", state.credits}, {"gold", state.gold},         {"free_xp", state.freeXP},
+                   {"slots", state.slots},     {"vehicles", json::object()}, {"options", state.clientOptions}};
+    for (const auto& [id, vehicle] : state.vehicles)
+    {
+        player["vehicles"][Describe(vehicle)->type->tank->name] = {{"id", id},
+                                                                   {"type", TypeKey(vehicle)},
+                                                                   {"damage", vehicle.damage},
+                                                                   {"lock", vehicle.lock},
+                                                                   {"shells", vehicle.shells},
+                                                                   {"equipment", vehicle.equipment},
+                                                                   {"settings", vehicle.settings},
+                                                                   {"repair_cost", RepairCost(vehicle)}};
+    }
+    return player;
+}
+
+std::uint64_t AddBattleResult(const json& request, AccountEntity& account)
+{
+    Player& player = *account.Find<Player>();
+    const BattleResult result{
+        .arenaId = player.State().battleResults.size() + 1,
+        .startedAt = std::time(nullptr),
+        .player = account.GetSession().Who().account,
+        .vehicle = VehicleNamed(request.at("vehicle"), player.GetShop()),
+        .won = request.value("won", true),
+        .credits = request.value("credits", 0),
+        .xp = request.value("xp", 0),
+    };
+    player.Change([&](PlayerState& state) {
+        Wallet(state, player.GetShop()).Earn(result.credits);
+        state.vehicleXP[result.vehicle] += result.xp;
+        state.battleResults[result.arenaId] = OC::Dumps(result.FullRecord());
+        if (result.won)
+        {
+            state.dailyBonusUsed.insert(result.vehicle);
+        }
+    });
+    account.Find<Mailbox>()->Post(Mailbox::kBattleResults, result.ShortRecord());
+    return result.arenaId;
+}
+
+void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
+{
+    const auto playerOf = [&base](const json& request) -> Player& {
+        return *ChosenAccount(request, base).Find<Player>();
+    };
+
+    commands.Add("player",
+                 "[login], [credits], [gold], [free_xp], [slots], [premium_seconds]. Sets these, and tells all.",
+                 [=](const json& request, json& answer) {
+                     playerOf(request).Change([&](PlayerState& state) { SetBalances(request, state); });
+                     answer["player"] = DescribePlayer(playerOf(request).State());
+                 });
+    commands.Add(
+        "vehicle",
+        "name, [login], [give: stock or top], [top_modules], [remove], [damage], [shells], [lock], [settings], [xp].",
+        [=](const json& request, json&) {
+            Player& player = playerOf(request);
+            player.Change([&](PlayerState& state) { SetVehicle(request, state, player.GetShop()); });
+        });
+    commands.Add("notify", "type, data, [login]. Sets a switch of the client, such as cmd_change_hangar.",
+                 [=](const json& request, json&) { playerOf(request).Notify(request.at("type"), request.at("data")); });
+    commands.Add("system_message", "type, data, [login], [now: true]. Otherwise it comes at the next log-on.",
+                 [&](const json& request, json& answer) {
+                     answer["id"] =
+                         ChosenAccount(request, base)
+                             .Find<Mailbox>()
+                             ->Post(request.at("type"), ToVal(request.at("data")), request.value("now", true));
+                 });
+    commands.Add("battle_result", "vehicle, [login], [won: true], [credits], [xp]. Pays it out and announces it.",
+                 [&](const json& request, json& answer) {
+                     answer["arena"] = AddBattleResult(request, ChosenAccount(request, base));
+                 });
+}
+
+void AddWireCommands(CommandRegistry& commands, Economy::Script& script)
+{
+    commands.Add("account_commands", "What clients have sent since this was last asked, with the results.",
+                 [&](const json&, json& answer) {
+                     answer["commands"] = json::array();
+                     for (const auto& [command, result] : std::exchange(script.commands, {}))
+                     {
+                         answer["commands"].push_back({{"id", command.id},
+                                                       {"request", command.requestId},
+                                                       {"result", result},
+                                                       {"arguments", command.arguments}});
+                     }
+                     answer["confirmed_messages"] = std::exchange(script.confirmedMessages, {});
+                 });
+    commands.Add("refuse_command", "id, [result: -1], [times: 1]. Refuses the next such account commands.",
+                 [&](const json& request, json&) {
+                     script.refusals[request.at("id")].assign(request.value("times", 1u), request.value("result", -1));
+                 });
+    commands.Add(
+        "empty_streams", "id, [times: 1]. The next streams that answer this command are empty.",
+        [&](const json& request, json&) { script.emptyStreams[request.at("id")] = request.value("times", 1); });
+    commands.Add("options_cooldown", "[times: 1]. The next sections of options come too soon.",
+                 [&](const json& request, json&) { script.optionsCooldowns = request.value("times", 1); });
+}
+} // namespace
+
+void AddEconomyCommands(CommandRegistry& commands, BaseServer& base, Economy& economy)
+{
+    AddPlayerCommands(commands, base);
+    AddWireCommands(commands, economy.script);
+}
+} // namespace DevServer

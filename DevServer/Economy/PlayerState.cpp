@@ -1,0 +1,31 @@
+#include "DevServer/Economy/PlayerState.h"
+
+#include <nlohmann/json.hpp>
+
+namespace DevServer
+{
+// A field that a stored state lacks keeps its default, so fields can be added without a migration.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StatisticsRecord, values, entries)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(VehicleRecord, figures, changedAt)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CrewSkills, unspentXP, activeSkill, levels)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OwnedVehicle, descriptor, damage, settings, lock, shells, shellLayouts,
+                                                equipment, equipmentLayout)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerState, revision, credits, gold, freeXP, slots, premiumUntil,
+                                                pushMask, vehicles, lastInventoryId, vehicleXP, unlocks, dailyBonusUsed,
+                                                mastery, skills, questSlots, questProgress, questsSkipped, record,
+                                                vehicleRecords, battleResults, unconfirmedMessages, lastMessageId,
+                                                clientOptions)
+
+// As CBOR, since descriptors and pickles are bytes that JSON text cannot hold.
+std::string PlayerState::Encode() const
+{
+    std::string bytes;
+    nlohmann::json::to_cbor(*this, bytes);
+    return bytes;
+}
+
+PlayerState PlayerState::Decode(const std::string& bytes)
+{
+    return nlohmann::json::from_cbor(bytes);
+}
+} // namespace DevServer

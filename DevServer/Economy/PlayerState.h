@@ -1,0 +1,91 @@
+#pragma once
+
+#include "DevServer/Records/StatisticsRecord.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace DevServer
+{
+/// The value of an `ItemCompactDescr`; 0 is no item.
+using ItemKey = std::int32_t;
+using InventoryId = std::int32_t;
+/// Shells with their counts, in the order in which they are loaded.
+using Ammunition = std::vector<std::pair<ItemKey, std::int32_t>>;
+
+struct OwnedVehicle
+{
+    static constexpr std::size_t kEquipmentSlots = 3;
+    using Equipment = std::array<ItemKey, kEquipmentSlots>;
+
+    enum Setting : std::int32_t
+    {
+        kAutoRepair = 2,
+        kAutoLoad = 4,
+        kAutoEquip = 8,
+    };
+
+    std::string descriptor;  ///< the bytes of a `VehicleCompactDescr`
+    std::int32_t damage = 0; ///< points of health
+    std::int32_t settings = 0;
+    std::int32_t lock = 0;
+    Ammunition shells;
+    std::map<std::pair<ItemKey, ItemKey>, Ammunition> shellLayouts; ///< by turret and gun
+    Equipment equipment{};
+    Equipment equipmentLayout{};
+};
+
+/// The skills of the crews of one vehicle class.
+struct CrewSkills
+{
+    std::int32_t unspentXP = 0;
+    std::int32_t activeSkill = 0;
+    std::array<std::int32_t, 5> levels{};
+};
+
+struct VehicleRecord
+{
+    StatisticsRecord figures;
+    std::int32_t changedAt = 0; ///< Unix time
+};
+
+/// All that the server knows of one player. Item sets hold what the player has earned, not what everybody has.
+struct PlayerState
+{
+    std::string Encode() const;
+    static PlayerState Decode(const std::string& bytes);
+
+    std::int32_t revision = 0; ///< grows with every change that the client is told of
+    std::int32_t credits = 0;
+    std::int32_t gold = 0;
+    std::int32_t freeXP = 0;
+    std::int32_t slots = 0;
+    std::int64_t premiumUntil = 0; ///< Unix time
+    std::int32_t pushMask = 0;
+
+    std::map<InventoryId, OwnedVehicle> vehicles;
+    InventoryId lastInventoryId = 0;
+    std::map<ItemKey, std::int32_t> vehicleXP;
+    std::set<ItemKey> unlocks;
+    std::set<ItemKey> dailyBonusUsed;
+    std::map<ItemKey, std::int32_t> mastery;   ///< per cent, by vehicle
+    std::map<std::int32_t, CrewSkills> skills; ///< by vehicle class
+
+    std::array<std::string, 3> questSlots;
+    std::map<std::string, std::map<std::string, std::int32_t>> questProgress;
+    std::int32_t questsSkipped = 0;
+
+    StatisticsRecord record;
+    std::map<ItemKey, VehicleRecord> vehicleRecords;
+
+    // Results and messages are kept as the pickles that are sent.
+    std::map<std::uint64_t, std::string> battleResults;
+    std::map<std::int64_t, std::string> unconfirmedMessages;
+    std::int64_t lastMessageId = 0;
+    std::map<std::string, std::map<std::string, std::string>> clientOptions;
+};
+} // namespace DevServer

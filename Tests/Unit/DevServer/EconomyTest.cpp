@@ -1,0 +1,121 @@
+#include "Classes/Common/AccountProtocol/AccountDataChecksum.h"
+#include "DevServer/Economy/AccountData.h"
+#include "DevServer/Economy/Command.h"
+#include "DevServer/Economy/Garage.h"
+#include "DevServer/Economy/PurchaseCommands.h"
+#include "DevServer/Economy/Shop.h"
+#include "DevServer/Economy/StartingStates.h"
+#include "Tests/Support/ItemsTest.h"
+
+using namespace AccountCommands;
+using namespace DevServer;
+
+namespace
+{
+class EconomyTest : public Testing::ItemsTest
+{
+protected:
+    /// The text of the refusal, or nothing. As on the server, a refused command leaves the state as it was.
+    std::string Run(AccountCommands::Enum id, std::vector<std::int64_t> arguments)
+    {
+        try
+        {
+            PlayerState changed = state;
+            ApplyCommand({0, id, std::move(arguments)}, changed, shop);
+            state = changed;
+            return "";
+        }
+        catch (const Refusal& refusal)
+        {
+            return refusal.what();
+        }
+    }
+
+    ItemKey Key(const std::string& name) const { return DevServer::VehicleNamed(name, shop); }
+
+    const Shop shop;
+    const std::int32_t rev = shop.Revision();
+    PlayerState state = StartingState("new", shop);
+};
+} // namespace
+
+TEST_F(EconomyTest, EveryStartSurvivesStorageUnchanged)
+{
+    for (const char* start : {"new", "veteran", "collector", "single", "empty"})
+    {
+        const PlayerState made = StartingState(start, shop);
+        const OC::Tab data = AccountData::Build(made, shop, {});
+        EXPECT_EQ(AccountData::Difference(data, AccountData::Build(PlayerState::Decode(made.Encode()), shop, {})),
+                  OC::Tab());
+        EXPECT_NO_THROW(ComputeAccountDataChecksum(data)) << start;
+    }
+}
+
+TEST_F(EconomyTest, AStarterCanBeResearchedAndFittedToTheTopAndItsSuccessorBought)
+{
+    const VehicleType& starter = *Cache().GetVehicle(ItemCompactDescr(Key("Siskin")));
+    state.vehicleXP[Key("Siskin")] = 100'000;
+    state.credits = 1'000'000;
+    EXPECT_EQ(Run(CMD_BUY_VEHICLE, {rev, Key("Plover"), 0x11, 2}), "NOT_UNLOCKED");
+
+    // Going round often enough meets every item after those that it needs.
+    int cost = 0;
+    for (std::size_t step = 0; step < starter.unlocks.size() * starter.unlocks.size(); ++step)
+    {
+        const auto index = static_cast<int>(step % starter.unlocks.size());
+        cost += Run(CMD_UNLOCK, {Key("Siskin"), index, 0}).empty() ? starter.unlocks[index].cost : 0;
+        Run(CMD_BUY_AND_EQUIP_ITEM, {rev, starter.unlocks[index].item.GetValue(), 1, 0, 0, 0});
+    }
+    EXPECT_EQ(state.vehicleXP[Key("Siskin")], 100'000 - cost);
+    EXPECT_TRUE(EliteVehicles(state, shop).contains(Key("Siskin")));
+    EXPECT_NE(Describe(state.vehicles.at(1))->turret, starter.turrets.front().Get());
+
+    const int before = state.credits;
+    const int price = shop.ItemPrice(Key("Plover")).credits;
+    ASSERT_EQ(Run(CMD_BUY_VEHICLE, {rev, Key("Plover"), 0, 2}), "");
+    EXPECT_EQ(Run(CMD_BUY_VEHICLE, {rev, Key("Plover"), 0, 2}), "ALREADY_OWNED");
+    EXPECT_EQ(Run(CMD_SELL_VEHICLE, {rev, state.lastInventoryId, 0x1F1}), "");
+    EXPECT_EQ(state.credits, before - price / 2);
+}
+
+TEST_F(EconomyTest, NothingIsToBeGainedFromOddArguments)
+{
+    const ItemKey shell = state.vehicles.at(1).shells.front().first;
+    const struct
+    {
+        AccountCommands::Enum id;
+        std::vector<std::int64_t> arguments;
+        const char* refusal;
+    } cases[] = {
+        {CMD_EXCHANGE, {rev + 1, 1, 0}, "SHOP_DESYNC"},
+        {CMD_EXCHANGE, {rev, -1, 0}, "WRONG_AMOUNT"},
+        {CMD_EXCHANGE, {rev, 301, 0}, "NOT_ENOUGH_GOLD"},
+        {CMD_EXCHANGE, {rev}, "WRONG_ARGS"},
+        {CMD_FREE_XP_CONV, {rev, 25}, "NOT_ENOUGH_XP"},
+        {CMD_FREE_XP_CONV, {rev, 25, Key("Siskin")}, "NOT_ELITE"},
+        {CMD_BUY_PREMIUM, {rev, 2, 0}, "NOT_ON_SALE"},
+        {CMD_BUY_VEHICLE, {rev, Key("Firebird"), 0, 0}, "NOT_ENOUGH_GOLD"},
+        {CMD_SET_AND_FILL_LAYOUTS, {rev, 1, 2, shell, -5}, "WRONG_SHELL"},
+        {CMD_SET_AND_FILL_LAYOUTS, {rev, 1, 2, shell, INT32_MAX}, "TOO_MANY_SHELLS"},
+        {CMD_SET_AND_FILL_LAYOUTS, {rev, 1, 4, shell, 1}, "WRONG_ARGS"},
+        {CMD_EQUIP, {rev, 1, 3, 0, 1}, "NO_SUCH_SLOT"},
+        {CMD_EQUIP, {rev, 1, 0, shell, 1}, "DOES_NOT_FIT"},
+        {CMD_REPAIR, {99, 0, 0}, "NO_SUCH_VEHICLE"},
+        {CMD_UNLOCK, {Key("Siskin"), -1, 0}, "NO_SUCH_UNLOCK"},
+        {CMD_SET_ACTIVE_SKILL, {3, 0, 0}, "NO_SUCH_SKILL"},
+    };
+    for (const auto& [id, arguments, refusal] : cases)
+    {
+        EXPECT_EQ(Run(id, arguments), refusal) << id;
+    }
+}
+
+TEST_F(EconomyTest, ADifferenceNamesOnlyWhatChanged)
+{
+    const OC::Tab before = AccountData::Build(state, shop, {});
+    ASSERT_EQ(Run(CMD_EXCHANGE, {rev, 10, 0}), "");
+    ASSERT_EQ(Run(CMD_VEH_SETTINGS, {2, 4, 0}), "");
+    const OC::Tab expected{{"stats", OC::Tab{{"credits", 24'000}, {"gold", 290}}},
+                           {"inventory", OC::Tab{{1, OC::Tab{{"settings", OC::Tab{{2, 8}}}}}}}};
+    EXPECT_EQ(AccountData::Difference(before, AccountData::Build(state, shop, {})), expected);
+}
