@@ -1,0 +1,58 @@
+#include "Classes/UICommon/Info/DebugPopup.h"
+
+#include "Classes/UICommon/ControlBinder.h"
+#include "Classes/Utils/ClientVersion.h"
+#include "Engine/Core/Files/File.h"
+#include "Engine/Core/Strings/StringUtils.h"
+
+using namespace Pelma;
+
+namespace
+{
+constexpr float kSoundsRefreshSeconds = 1;
+
+std::wstring ReadBuildLine()
+{
+    char line[1024] = {};
+    if (const auto file = File::Create("~res:/version.txt", File::OPEN | File::READ))
+    {
+        file->ReadLine(line, sizeof(line));
+    }
+    return StringToWString(line);
+}
+} // namespace
+
+DebugPopup::DebugPopup()
+{
+    SetName("DebugPopup");
+    UIControl::SetInputEnabled(false);
+}
+
+void DebugPopup::LoadResources()
+{
+    const ControlBinder ui = ControlBinder::Load(this, "DebugPopup.yaml");
+    ui.SetText("versionText", StringToWString(kClientVersion));
+    ui.SetText("buildInfoText", ReadBuildLine());
+}
+
+void DebugPopup::UnloadResources()
+{
+    RemoveAllControls();
+}
+
+void DebugPopup::WillAppear()
+{
+    timer.Start(kSoundsRefreshSeconds, true, {this, &DebugPopup::OnAmbientSoundsTimer});
+}
+
+void DebugPopup::DidDisappear()
+{
+    timer.Stop();
+}
+
+void DebugPopup::OnAmbientSoundsTimer()
+{
+    // TODO(ArenaSoundsController): while the battle screen is loaded, show "Wind: %ls\nShoots: %ls" instead, filled
+    // with "triggered" or "stopped" for its controller's AmbientSoundsActive() and BattleSoundsActive().
+    ControlBinder(this).SetText("ambientSounds", L"");
+}
