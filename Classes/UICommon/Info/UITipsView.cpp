@@ -16,7 +16,8 @@ constexpr char kFallbackPicture[] = "~res:/Gfx/UI/BattleLoadingScreen/Tips/other
 
 void UITipsView::ShowNextTip([[maybe_unused]] std::uint32_t battleCount)
 {
-    // TODO(TipsManager): ShowTip with the text key and the picture name of GetNextTip(battleCount), unless that is null.
+    // TODO(TipsManager): ShowTip with the text key and the picture name of GetNextTip(battleCount), unless that is
+    // null.
 }
 
 void UITipsView::ShowTip(const std::string& textKey, const std::string& pictureName)
