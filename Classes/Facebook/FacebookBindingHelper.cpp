@@ -2,9 +2,12 @@
 
 #include "Classes/Facebook/FacebookBridge.h"
 #include "Classes/Login/Portal/KVXService.h"
+#include "Classes/UICommon/Dialogs/ErrorDialog.h"
 #include "Classes/Utils/StringFormat.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/UI/Screens/UIScreen.h"
+#include "Engine/UI/UIControlSystem.h"
 
 using namespace Pelma;
 
@@ -48,9 +51,10 @@ void FacebookBindingHelper::OnFacebookBindRequestComplete(BaseObject*, void*, vo
 
 void FacebookBindingHelper::ShowAutobindDialog() const
 {
-    [[maybe_unused]] const WideString text =
-        StringFormat(LocalizedString("#facebook:autobind/dialog/text"), "service_name:Localized", "#socialNetwork:FB",
-                     "player_name:%ls", bridge->GetUserName());
-    // TODO(ErrorDialog): show one over the current screen, from the prototype "ErrorDialog" of
-    // "~res:/UI/Screens/Dialogs.yaml", with the localised title "Warning" and this text.
+    const WideString text = StringFormat(LocalizedString("#facebook:autobind/dialog/text"), "service_name:Localized",
+                                         "#socialNetwork:FB", "player_name:%ls", bridge->GetUserName());
+    const RefPtr<ErrorDialog> dialog = MakeRef<ErrorDialog>();
+    dialog->SetTitleText(LocalizedString("Warning"));
+    dialog->SetDialogText(text);
+    dialog->Show(UIControlSystem::Instance()->GetScreen());
 }

@@ -31,6 +31,8 @@ public:
 
 private:
     bool CanSelect(const Pelma::UIControl* tab) const;
+    /// Shows the one look that fits the state of the tab, which may be null.
+    void RefreshLook(Pelma::UIControl* tab) const;
     void LayOutTabs();
 
     Pelma::UIControl* selectedTab = nullptr;

@@ -2,6 +2,7 @@
 
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/UICommon/ControlBinder.h"
+#include "Classes/Utils/Gameplay/GameplayUtils.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 
 using namespace Pelma;
@@ -14,9 +15,9 @@ BanDialog::BanDialog(const std::string& layoutName, const Rect& rect, bool rectI
     BaseDialog::SetTitleText(LocalizedString("BAN_DIALOG_TITLE"));
 }
 
-void BanDialog::PrepareMessage([[maybe_unused]] const std::string& reason, [[maybe_unused]] std::uint32_t expiryTime)
+void BanDialog::PrepareMessage(const std::string& reason, std::uint32_t expiryTime)
 {
-    // TODO(GameplayUtils): SetDialogText(GameplayUtils::FormatBanMessage(reason, expiryTime)).
+    SetDialogText(GameplayUtils::FormatBanMessage(reason, expiryTime));
 }
 
 void BanDialog::OnOkPressed(BaseObject* caller, void*, void*)

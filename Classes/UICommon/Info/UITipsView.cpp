@@ -1,5 +1,6 @@
 #include "Classes/UICommon/Info/UITipsView.h"
 
+#include "Classes/Misc/TipsManager.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
@@ -14,16 +15,16 @@ constexpr char kPicturesFolder[] = "~res:/Gfx/UI/BattleLoadingScreen/Tips/";
 constexpr char kFallbackPicture[] = "~res:/Gfx/UI/BattleLoadingScreen/Tips/other_tips";
 } // namespace
 
-void UITipsView::ShowNextTip([[maybe_unused]] std::uint32_t battleCount)
+void UITipsView::ShowNextTip(std::uint32_t battleCount)
 {
-    // TODO(TipsManager): ShowTip with the text key and the picture name of GetNextTip(battleCount), unless that is
-    // null.
-}
+    const TipsManager::Tip* tip = TipsManager::Instance()->GetNextTip(battleCount);
+    if (!tip)
+    {
+        return;
+    }
 
-void UITipsView::ShowTip(const std::string& textKey, const std::string& pictureName)
-{
     const ControlBinder ui(this);
-    ui.SetText("hintText", LocalizedString(textKey));
-    const FilePath picture = kPicturesFolder + pictureName;
+    ui.SetText("hintText", LocalizedString(tip->key));
+    const FilePath picture = kPicturesFolder + tip->image;
     ui.Get("hintIcon")->SetSprite(Sprite::Exists(picture) ? picture : FilePath(kFallbackPicture));
 }

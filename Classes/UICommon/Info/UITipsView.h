@@ -10,7 +10,4 @@ public:
 
     /// Picks a tip for a player with this many battles; 0 stands for the count last given.
     void ShowNextTip(std::uint32_t battleCount);
-
-private:
-    void ShowTip(const std::string& textKey, const std::string& pictureName);
 };
