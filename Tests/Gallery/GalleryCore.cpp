@@ -1,6 +1,11 @@
 #include "Tests/Gallery/GalleryCore.h"
 
 #include "Classes/Framework/DeviceKind.h"
+#include "Classes/Framework/Sound/SfxSystem.h"
+#include "Classes/Misc/TipsManager.h"
+#include "Classes/Options/GameOptions.h"
+#include "Classes/Options/Maps/MapsList.h"
+#include "Classes/Utils/TimeScheduler.h"
 #include "Engine/Application/Core.h"
 #include "Engine/Core/Files/FileList.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
@@ -40,11 +45,23 @@ void SetUpLanguage()
 }
 } // namespace
 
+/// What the game's widgets need of the game.
+struct GalleryCore::Services
+{
+    TimeScheduler scheduler;
+    MapsList maps;
+    GameOptions options;
+    SfxSystem sfx;
+    TipsManager tips;
+};
+
 GalleryCore::GalleryCore()
     : pageCommand("page", [this](const YamlNode& request) { return Json(OpenPage(request["name"].AsString())); })
     , notesCommand("notes", [this](const YamlNode&) { return Json(std::exchange(notes, {})); })
 {
 }
+
+GalleryCore::~GalleryCore() = default;
 
 bool GalleryCore::OpenPage(const std::string& name, UIScreenTransition* transition)
 {
@@ -62,8 +79,21 @@ void GalleryCore::OnAppStarted()
 {
     SetUpScreen();
     SetUpLanguage();
+    services = std::make_unique<Services>();
+    services->sfx.LoadGameSfx();
     RegisterPages();
     OpenPage(kMenu);
+}
+
+void GalleryCore::OnAppFinished()
+{
+    services.reset();
+}
+
+void GalleryCore::Update(float timeElapsed)
+{
+    services->scheduler.Update();
+    ApplicationCore::Update(timeElapsed);
 }
 
 void GalleryCore::OnSuspend()

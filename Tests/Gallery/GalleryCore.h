@@ -17,6 +17,7 @@ public:
     static constexpr const char* kMenu = "Menu";
 
     GalleryCore();
+    ~GalleryCore() override;
 
     /// In name order, without the menu.
     const std::vector<std::string>& GetPages() const { return pages; }
@@ -27,6 +28,8 @@ public:
     static void Note(std::string text) { Instance()->notes.push_back(std::move(text)); }
 
     void OnAppStarted() override;
+    void OnAppFinished() override;
+    void Update(float timeElapsed) override;
     void OnSuspend() override;
     void OnResume() override;
     void OnBackground() override { Note("background"); }
@@ -34,8 +37,11 @@ public:
     void OnDeviceLocked() override { Note("locked"); }
 
 private:
+    struct Services;
+
     void RegisterPages();
 
+    std::unique_ptr<Services> services;
     std::vector<std::string> pages;
     std::vector<std::string> notes;
     Pelma::DriverCommand pageCommand;

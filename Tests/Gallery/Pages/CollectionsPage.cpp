@@ -1,0 +1,58 @@
+#include "Classes/UICommon/ControlBinder.h"
+#include "Classes/UICommon/Scrolling/UIListPullRefresh.h"
+#include "Classes/UICommon/Scrolling/UIParallaxSelector.h"
+#include "Classes/UICommon/UITable/UITable.h"
+#include "Engine/Core/Base/ObjectRegistrator.h"
+#include "Engine/UI/Layout/UIYamlLoader.h"
+#include "Tests/Gallery/GalleryCore.h"
+#include "Tests/Gallery/Pages/VehicleTable.h"
+
+using namespace Pelma;
+
+/// Pages to swipe, a table to sort and a list to pull.
+class CollectionsPage final : public UIControl, UIParallaxSelector::Listener, PullToRefreshDelegate, UIListDelegate
+{
+public:
+    void LoadFromYamlNodeCompleted() override
+    {
+        const ControlBinder ui(this);
+        auto* pager = ui.Get<UIParallaxSelector>("pager");
+        pager->InitParallax({0.25f, 1}, "pages", this);
+        pager->SetLimits(kOverscroll);
+
+        ui.Get<UITable>("table")->SetModel(vehicles.Get());
+        ui.OnTap("filter", {this, &CollectionsPage::ToggleFilter}, SOUND_BUTTON_CHECKBOX);
+
+        auto* news = ui.Get<UIListPullRefresh>("news");
+        news->SetDelegate(this);
+        news->refreshDelegate = this;
+    }
+
+private:
+    static constexpr float kOverscroll = 120;
+
+    void ToggleFilter()
+    {
+        UIControl* filter = FindByName("filter");
+        filter->SetSelected(!filter->GetSelected());
+        FindByName<UITable>("table")->ApplyFilter(filter->GetSelected() ? vehicles.Get() : nullptr);
+    }
+
+    void OnParallaxPageChanged(int page) override { GalleryCore::Note("page " + std::to_string(page)); }
+    void OnRefresh() override { GalleryCore::Note("refresh"); }
+
+    int ElementsCount(UIList*) override { return 20; }
+    int CellHeight(UIList*, int) override { return 56; }
+
+    RefPtr<UIListCell> CellAtIndex(UIList* list, int) override
+    {
+        const RefPtr<UIListCell> cell = UIYamlLoader::CreateFromTheme<UIListCell>("Cell");
+        cell->SetSize(list->GetSize());
+        cell->SetText(L"Pull down to refresh");
+        return cell;
+    }
+
+    RefPtr<VehicleTable> vehicles = MakeRef<VehicleTable>();
+};
+
+PELMA_REGISTER_CLASS(CollectionsPage);

@@ -1,0 +1,118 @@
+import pytest
+
+# Opener, class, a button, what that reports, and what the back key reports (None when it is swallowed).
+DIALOGS = [
+    ("error", ":ErrorDialog", "OkButton", "ok", None),
+    ("ban", ":BanDialog", "OkButton", "ok", None),
+    ("warning", ":WarningDialog", "OkButton", "ok", "cancel"),
+    ("plain", ":WarningDialog", "CancelButton", "cancel", "cancel"),
+    ("connection", ":WarningDialog", "OkButton", "ok", "cancel"),
+    ("choice", ":ChoiceDialog", "positiveButton", "positive", "cancel"),
+    ("choice", ":ChoiceDialog", "negativeButton", "negative", "cancel"),
+]
+
+
+@pytest.fixture
+def page(gallery):
+    gallery.open("Dialogs")
+    return gallery
+
+
+def open_dialog(page, opener):
+    page.tap(f"Page/{opener}")
+    page.notes()
+
+
+def test_dialogs_are_modal_and_answer_buttons_and_the_back_key(page, device):
+    for opener, dialog, button, answer, back_answer in DIALOGS:
+        open_dialog(page, opener)
+        page.shot(f"dialogs/{opener}")
+        page.tap("Page/error", force=True)
+        assert page.notes() == [], "a touch went through the dialog"
+
+        page.back()
+        assert page.notes() == [back_answer] * bool(back_answer)
+        assert page.is_visible(dialog) == (back_answer is None)
+        if back_answer:
+            open_dialog(page, opener)
+        page.tap(f"{dialog}/{button}")
+        assert page.notes() == [answer]
+        assert not page.is_visible(dialog)
+        assert page.status().screen_name == "Dialogs"
+
+    open_dialog(page, "noButton")
+    assert not page.is_visible("OkButton")
+    page.shot("dialogs/noButton")
+
+
+def test_buttons_click_and_cancel_has_a_sound_of_its_own(page):
+    open_dialog(page, "warning")
+    click, = page.sounds()
+    page.tap("CancelButton")
+    _, cancel = page.sounds()
+    assert cancel != click
+
+
+@pytest.mark.parametrize("locale", ["en", "ar"])
+def test_leaving_the_game_needs_a_yes(start_gallery, locale):
+    page = start_gallery(locale=locale)
+    page.open("Dialogs")
+    open_dialog(page, "exit")
+    page.shot("dialogs/exit")
+    page.tap("CancelButton")
+    open_dialog(page, "exit")
+    page.tap("OkButton")
+    page.wait_for_exit()
+
+
+def test_busy_overlays_block_what_they_cover(page, device):
+    open_dialog(page, "fade")
+    page.shot("dialogs/fade")
+    assert page.text("FadePopup/DescriptionControl") == "Synchronising"
+    page.back()
+    page.tap("Page/error", force=True)
+    assert page.notes() == [] and page.status().screen_name == "Dialogs"
+    page.advance(3)
+
+    open_dialog(page, "loading")
+    page.shot("dialogs/loading")
+    assert page.find("LoadingControl").rect == page.find("form").rect
+    page.back()
+    page.tap("check", force=True)
+    assert page.notes() == [] and page.status().screen_name == "Dialogs"
+    page.advance(3)
+    assert not page.is_visible("LoadingControl")
+
+
+def test_the_version_overlay_lets_touches_through(start_gallery):
+    page = start_gallery(files={"version.txt": "build 77\nsecond line\n"})
+    page.open("Dialogs")
+    open_dialog(page, "debug")
+    page.shot("dialogs/version")
+    assert page.texts("DebugPopup") == ["1.8.0", "build 77"]
+    page.tap("Page/debug")
+    assert not page.is_visible("DebugPopup")
+
+
+def test_panels_resize_and_stay_within_reach(page):
+    assert page.find("form").height == 64 + 16 + 56 + 16
+    page.tap("check")
+    assert page.find("form").height == 64 + 16 + 28 + 16 + 56 + 16
+    assert page.find("check").centre[0] == page.find("form").centre[0]
+
+    note = page.find("note")
+    page.drag((note.x + note.width - 2, note.y + 8), (0, note.y + 8))
+    assert page.find("note").x + note.width == page.find("Page").x + 10
+
+
+def test_tasks_and_screens_give_way_to_the_next(page):
+    page.tap("nextTask")
+    assert sorted(page.texts("tasks")) == ["Task 1", "Task 2"]
+    page.advance(0.5)
+    assert page.texts("tasks") == ["Task 2"]
+    assert page.find("task").centre == pytest.approx(page.find("tasks").centre)
+
+    for opener in ["crossFade", "waitScreen"]:
+        page.open("Dialogs")
+        page.tap(f"Page/{opener}")
+        page.wait_for_screen("Widgets")

@@ -1,0 +1,176 @@
+#include "Classes/Options/GameOptions.h"
+#include "Classes/Options/Maps/MapsList.h"
+#include "Classes/UICommon/Buttons/UITabSwitcher.h"
+#include "Classes/UICommon/ControlBinder.h"
+#include "Classes/UICommon/Dialogs/WarningDialog.h"
+#include "Classes/UICommon/Indicators/UISkipableControl.h"
+#include "Classes/UICommon/Input/CommonInputField.h"
+#include "Classes/UICommon/Numeric/UINumericTextFieldWithSpinnerController.h"
+#include "Classes/UICommon/UIFormatter/UIFormat.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Tests/Support/UI/UITest.h"
+
+#include <limits>
+
+using namespace Pelma;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace
+{
+using Widgets = Testing::UITest;
+
+struct StepRecorder final : UINumericSpinnerDelegate
+{
+    void SpinnerValueChanged(UINumericSpinner*, int value, bool) override { steps.push_back(value); }
+
+    std::vector<int> steps;
+};
+} // namespace
+
+TEST_F(Widgets, BinderFollowsPathsAndSurvivesAMissingControl)
+{
+    LoadLayout("left (Group): {ok (Button): {}}\nright (Group): {row (Group): {ok (Button): {pos: [300, 0]}}}");
+    const ControlBinder ui(screen.Get());
+    int taps = 0;
+    ui.OnTap("right/ok", [&] { ++taps; });
+    ui.OnBackKey([&] { taps += 10; });
+    Tap(ui.Get("left/ok"));
+    Tap(ui.Get("right/row/ok"));
+    PressBackKey();
+    EXPECT_EQ(taps, 11);
+
+    EXPECT_EQ(ui.Find("left/row"), nullptr);
+    ui.Get<UITextField>("left/ok")->SetText(L"lost");
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("left/ok")));
+}
+
+TEST_F(Widgets, DialogAnswersWhileAttachedAndThenDies)
+{
+    RefPtr<WarningDialog> dialog = MakeRef<WarningDialog>()->CloneAs<WarningDialog>();
+    const WeakPtr<WarningDialog> watched = dialog.Get();
+    int answers = 0;
+    dialog->SetOkMessage([&](BaseObject* caller) { answers += caller == watched.Get() && watched->GetParent(); });
+    dialog->Show(screen.Get());
+    dialog.Reset();
+
+    Tap(Find("OkButton"));
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(watched);
+}
+
+TEST_F(Widgets, DialogWithoutItsPrototypeDoesNotBlockTheScreen)
+{
+    LoadLayout("ok (Button): {}");
+    bool tapped = false;
+    ControlBinder(screen.Get()).OnTap("ok", [&] { tapped = true; });
+    MakeRef<WarningDialog>(screen->GetRect(), false, "Unheard")->Show(screen.Get());
+    Tap(Find("ok"));
+    EXPECT_TRUE(tapped);
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Unheard")));
+}
+
+TEST_F(Widgets, SkipableLayerGoesAndLetsTheTouchThrough)
+{
+    LoadLayout("ok (Button): {}");
+    std::string journal;
+    ControlBinder(screen.Get()).OnTap("ok", [&] { journal += "ok "; });
+    Add<UISkipableControl>(screen->GetRect())->AddEvent(EVENT_TAP_CAUGHT, [&] { journal += "caught "; });
+    Tap(Find("ok"));
+    Tap(Find("ok"));
+    EXPECT_EQ(journal, "caught ok ok ");
+}
+
+TEST_F(Widgets, InputHintGoesForGoodAtTheFirstFocus)
+{
+    LoadLayout("reason (Group): {inputMsg (TextField): {}, inputMsgHint (Label): {}}");
+    CommonInputField input(screen.Get(), "reason", L"dialog/ok", nullptr);
+    EXPECT_EQ(Find<UIStaticText>("inputMsgHint")->GetText(), L"OK");
+    Tap(input.GetTextField());
+    input.TextFieldShouldReturn(input.GetTextField(), true);
+    EXPECT_FALSE(input.GetTextField()->IsFocused());
+    EXPECT_EQ(screen->FindByName("inputMsgHint"), nullptr);
+}
+
+TEST_F(Widgets, TabsShareTheBarAndAHiddenOneKeepsItsPlace)
+{
+    LoadLayout("bar (TabBar): {width: 401, a (Tab): {}, b (Tab): {invisible (Group): {}}, c (Tab): {}, d (Tab): {}}");
+    auto* bar = Find<UITabSwitcher>("bar");
+    bar->SelectTab(Find("b"), false);
+    bar->SetTabVisible("b", false);
+    EXPECT_EQ(Find("b")->GetRect(), Rect(101, 0, 99, 48));
+    EXPECT_EQ(Find("d")->GetRect(), Rect(303, 0, 98, 48));
+    EXPECT_FALSE(screen->FindByPath("bar/b/selected")->GetVisible());
+
+    bar->SetTabVisible("b", true);
+    EXPECT_TRUE(screen->FindByPath("bar/b/selected")->GetVisible());
+    EXPECT_FALSE(Find("invisible")->GetVisible());
+
+    Find("b")->RemoveFromParent();
+    EXPECT_EQ(bar->GetSelectedTab(), nullptr);
+}
+
+TEST_F(Widgets, SpinnerStepsGrowTenfoldWithTimeAndDistance)
+{
+    const MapsList maps;
+    GameOptions options;
+    options.numericSpinner = {.firstPressTimeout = 0.5f,
+                              .repeatedPressTimeout = 1,
+                              .multiplierThreshold = 100,
+                              .multiplierTimeThreshold = 1,
+                              .dragThreshold = 10};
+    StepRecorder recorder;
+    Add<UINumericSpinner>(Rect(0, 400, 50, 100))->SetDelegate(&recorder);
+
+    Press({25, 490});
+    Advance(5);
+    Release({25, 490});
+    EXPECT_THAT(std::exchange(recorder.steps, {}), ElementsAre(-1, -10, -100, -1000, -1000));
+
+    Press({25, 410});
+    for (const float y : {399.0f, 364.0f, 358.0f, 300.0f, 320.0f})
+    {
+        Move({25, y});
+    }
+    Advance(2);
+    Release({25, 320});
+    EXPECT_THAT(recorder.steps, ElementsAre(3, 1, 50, -1));
+}
+
+TEST(NumericField, StepsLandOnMultiples)
+{
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    const int cases[][3] = {
+        {7, 1, 10}, {7, 2, 15}, {7, 0, 10}, {7, -1, 5}, {10, 0, 10}, {10, -2, 0}, {kLargest, 1000, kLargest}};
+    for (const auto& [value, steps, expected] : cases)
+    {
+        EXPECT_EQ(UINumericTextFieldWithSpinnerController::ChangeWithStep(value, steps, 5), expected)
+            << value << " by " << steps;
+    }
+}
+
+TEST_F(Widgets, RichTextKeepsTheFirstOfTwoNamesakesAndRefusesAnEntryWithoutType)
+{
+    const RefPtr<UIControl> text = UIFormatParts(L"%(a)%(b)", &UIDefaultTarvoFormat, {}, "a:Space", 10, 4, "a:Space",
+                                                 99, 99, "b:Space", 20, 8, nullptr);
+    EXPECT_EQ(text->GetSize(), Vector2(33, 8));
+    EXPECT_EQ(text->FindByName("a")->GetPosition(), Vector2(0, 2));
+    EXPECT_FALSE(UIFormatParts(L"%(a)", &UIDefaultTarvoFormat, {}, "a", 1));
+}
+
+TEST_F(Widgets, FormattedTextCanBeSetAgain)
+{
+    WriteResource("Strings/en.yaml", "greeting: Hello %(name)!");
+    LocalizationSystem::Init();
+    LoadLayout("title (Label): {left: 100, right: 100}");
+    auto* title = Find<UIStaticText>("title");
+    SetFormattedText(title, "greeting", "absent", L"name", L"Wren");
+    SetFormattedText(title, "greeting", "absent", L"name", L"Pike");
+
+    ASSERT_EQ(title->GetChildren().size(), 1u);
+    const UIControl::Children& items = Find("title_generated")->GetChildren().front()->GetChildren();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(DynamicRefCast<UIStaticText>(items[1])->GetText(), L"Pike");
+    EXPECT_EQ(items[1]->GetPosition().x, items[0]->GetSize().x + 3);
+    EXPECT_THAT(items[1]->GetChildren(), testing::IsEmpty());
+}
