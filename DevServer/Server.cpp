@@ -23,6 +23,7 @@ Server::Server(const std::string& folder, Settings settings)
     , availability(web, commands)
     , regions(*this)
     , portal(*this)
+    , content(web, commands)
     , economy(*this)
     , matchmaker(*this)
 {

@@ -3,6 +3,7 @@
 #include "DevServer/Accounts/AccountStore.h"
 #include "DevServer/Accounts/Database.h"
 #include "DevServer/Base/BaseServer.h"
+#include "DevServer/Content/ContentServer.h"
 #include "DevServer/Economy/Economy.h"
 #include "DevServer/Lobby/Matchmaker.h"
 #include "DevServer/Login/KeyPair.h"
@@ -71,6 +72,7 @@ private:
     AvailabilityService availability;
     RegionDirectory regions;
     Portal portal;
+    ContentServer content;
     Economy economy;
     Matchmaker matchmaker;
 };

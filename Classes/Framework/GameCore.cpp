@@ -22,6 +22,7 @@
 #include "Classes/Options/Maps/MapsList.h"
 #include "Classes/Options/Store/OptionNames.h"
 #include "Classes/PushNotifications/PushNotificationsBridge.h"
+#include "Classes/UICommon/Wait/WaitScreen.h"
 #include "Classes/Utils/Locale/LocalizationHelper.h"
 #include "Classes/Utils/Rendering/RenderStateUtils.h"
 #include "Classes/Utils/TimeScheduler.h"
@@ -68,6 +69,7 @@ struct GameCore::Services
     std::unique_ptr<LocalizationHelper> localization;
     std::unique_ptr<SfxSystem> sfx;
     std::unique_ptr<UISounds> uiSounds;
+    RefPtr<WaitScreen> waitScreen;
 
     std::unique_ptr<Items> items;
     std::unique_ptr<Dossiers> dossiers;
@@ -110,7 +112,7 @@ void GameCore::OnAppStarted()
     // TODO(ReplayController): create it.
 
     ScreenSetup::AdaptToDevice();
-    // TODO(WaitScreen): create it.
+    services->waitScreen = WaitScreen::Instance();
     CreateSettings();
     SetUpLanguage();
     QualitySettingsSystem::Instance()->SetCurSFXQuality(FastName(services->graphics->GetLevel().sfxQuality));

@@ -2,7 +2,8 @@
 
 #include "Classes/Analytics/AnalyticsBridge.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
-#include "Classes/Framework/Sound/UISounds.h"
+#include "Classes/UICommon/ControlBinder.h"
+#include "Classes/UICommon/Dialogs/ExitConfirmDlg.h"
 #include "Engine/Core/Animation/Animation.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/Layout/UIYamlLoader.h"
@@ -33,13 +34,11 @@ IntroScreen::~IntroScreen() = default;
 void IntroScreen::LoadResources()
 {
     UIYamlLoader::Load(this, "~res:/UI/Screens/Login/IntroScreen.yaml");
-    FindByName("Background")->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &IntroScreen::OnNewGame});
+    const ControlBinder ui(this);
+    ui.Get("Background")->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &IntroScreen::OnNewGame});
+    ui.OnTap("EntryButton", {this, &IntroScreen::OnEntry}, SOUND_BUTTON_OPEN);
 
-    UIControl* entryButton = FindByName("EntryButton");
-    entryButton->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &IntroScreen::OnEntry});
-    entryButton->AddEvent(EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayButtonOpen});
-
-    hint = FindByName<UIStaticText>("TooltipLabel");
+    hint = ui.Get<UIStaticText>("TooltipLabel");
     hint->SetVisible(false);
     hintTimer.Start(kHintDelay, false, {this, &IntroScreen::OnAnimateMessage});
 
@@ -85,7 +84,7 @@ void IntroScreen::OnMessageShowed()
 
 void IntroScreen::OnBackPressed()
 {
-    // TODO(ExitConfirmDlg): show one on this screen.
+    MakeRef<ExitConfirmDlg>(GetRect())->Show(this);
 }
 
 void IntroScreen::OnEntry()

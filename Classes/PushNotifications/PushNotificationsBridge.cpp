@@ -1,6 +1,7 @@
 #include "Classes/PushNotifications/PushNotificationsBridge.h"
 
 #include "Classes/Framework/GameCore.h"
+#include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Login/Portal/KVXService.h"
 #include "Classes/Login/Regions/PredefinedHosts.h"
 #include "Classes/NQ/ConnectionManager.h"
@@ -181,7 +182,6 @@ bool PushNotificationsBridge::ProcessLaunchOptions()
     // current screen its previous one unless it is the current screen itself.
     // TODO(NewsScreen): when it is the target, start on the item options["slug"], if any, and select the first tab.
     target->AddToGroup(screens.GetScreen()->GetGroupId());
-    // TODO(ScreensFlow): ask for the screen through RequestToShowScreen instead.
-    screens.SetScreen(*targetId);
+    ScreensFlow::Instance()->RequestToShowScreen(*targetId);
     return true;
 }

@@ -34,7 +34,9 @@ ordered_json DescribeRegion(Server& server, const std::string& realm, const std:
 RegionDirectory::RegionDirectory(Server& server)
 {
     ordered_json document;
-    document["Common"] = {{"public", true}, {"appleAppStore", server.Web().Url("/store/")}};
+    document["Common"] = {{"public", true},
+                          {"appleAppStore", server.Web().Url("/store/")},
+                          {"dlc", server.Web().Url(ContentServer::kPath)}};
     document["Regions"]["North America"] = DescribeRegion(server, "us", "NA", 1);
     document["Regions"]["Europe"] = DescribeRegion(server, "eu", "EU", server.Login().Hosts().size());
     text = document.dump(kIndent);

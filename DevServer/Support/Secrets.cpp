@@ -93,8 +93,13 @@ bool PasswordMatches(std::string_view password, const std::string& hash)
 
 std::string HashToken(std::string_view token)
 {
+    return Sha256Hex(token);
+}
+
+std::string Sha256Hex(std::string_view bytes)
+{
     Sha256 digest;
-    SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(), digest.data());
+    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
     return ToHex(digest);
 }
 } // namespace DevServer

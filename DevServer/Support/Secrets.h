@@ -20,4 +20,7 @@ bool PasswordMatches(std::string_view password, const std::string& hash);
 
 /// A fast hash, good only for secrets that are long and random already.
 std::string HashToken(std::string_view token);
+
+/// In lower-case digits.
+std::string Sha256Hex(std::string_view bytes);
 } // namespace DevServer

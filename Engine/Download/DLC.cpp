@@ -92,7 +92,8 @@ uint32 DLC::ReadVersion(const FilePath& versionFile)
 {
     const String text = FileSystem::ReadFile(versionFile).value_or("");
     uint32 version = 0;
-    std::from_chars(text.data() + std::min(text.find_first_not_of(" \t"), text.size()), text.data() + text.size(), version);
+    std::from_chars(text.data() + std::min(text.find_first_not_of(" \t"), text.size()), text.data() + text.size(),
+                    version);
     return version;
 }
 

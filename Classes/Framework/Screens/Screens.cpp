@@ -1,5 +1,6 @@
 #include "Classes/Framework/Screens/Screens.h"
 
+#include "Classes/PreLogin/Dlc/DlcScreen.h"
 #include "Classes/PreLogin/IntroScreen.h"
 #include "Classes/PreLogin/VideoSplashScreen.h"
 
@@ -45,7 +46,7 @@ void Screens::InitScreens()
     // TODO(SlotPurchaseScreen): register it as SCREEN_SLOT_PURCHASE, "SlotPurchaseScreen".
     // TODO(NewsScreen): register it as SCREEN_NEWS, "NewsScreen".
     Register<IntroScreen>(SCREEN_INTRO, "IntroScreen");
-    // TODO(DlcScreen): register it as SCREEN_DLC, "DlcScreen".
+    Register<DlcScreen>(SCREEN_DLC, "DlcScreen");
     // TODO(EntryScreen): register it as SCREEN_ENTRY, "EntryScreen".
     // TODO(LoginScreen): register it as SCREEN_LOGIN, "LoginScreen".
     // TODO(RegisterKVXAccountScreen): register it as SCREEN_REGISTER_KVX_ACCOUNT, "CreateKVXAccountScreen".

@@ -6,10 +6,12 @@
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Store/OptionNames.h"
 #include "Classes/PreLogin/PreLoginFlow.h"
+#include "Classes/UICommon/Dialogs/FadePopup.h"
+#include "Classes/UICommon/Info/DebugPopup.h"
+#include "Classes/UICommon/Wait/UICrossFadeTransition.h"
 #include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Strings/UTF8Utils.h"
 #include "Engine/UI/Layout/UIYamlLoader.h"
-#include "Engine/UI/Screens/UIScreenTransition.h"
 #include "Engine/UI/UIControlSystem.h"
 
 #include <algorithm>
@@ -58,6 +60,8 @@ ScreensFlow::ScreensFlow()
     : deviceData(MakeRef<LocalDeviceData>())
     , preLoginFlow(std::make_unique<PreLoginFlow>())
     , screens(std::make_unique<Screens>())
+    , fadePopup(MakeRef<FadePopup>())
+    , debugPopup(MakeRef<DebugPopup>())
 {
     ConnectionManager::Instance()->AddEvent(ConnectionManager::EVENT_LOGGED_OFF, {this, &ScreensFlow::OnDisconnected});
     BuildTransitions();
@@ -84,8 +88,7 @@ void ScreensFlow::Initialize()
 
 void ScreensFlow::BuildTransitions()
 {
-    // TODO(UICrossFadeTransition): use it.
-    const auto crossFade = MakeRef<UIScreenTransition>();
+    const auto crossFade = MakeRef<UICrossFadeTransition>();
     crossFade->SetDuration(kCrossFadeSeconds);
     for (const ScreenId target : kCrossFadedScreens)
     {
@@ -215,37 +218,32 @@ void ScreensFlow::RequestToShowConnectingScreen(const std::wstring& description)
 void ScreensFlow::StartFading(const std::wstring& description)
 {
     SetFadeDescription(description);
-    // TODO(FadePopup): show it.
+    fadePopup->Show();
 }
 
 void ScreensFlow::StopFading()
 {
-    // TODO(FadePopup): hide it.
+    fadePopup->Hide();
 }
 
-void ScreensFlow::SetFadeDescription(const std::wstring& /*description*/)
+void ScreensFlow::SetFadeDescription(const std::wstring& description)
 {
-    // TODO(FadePopup): set its description.
+    fadePopup->SetDescription(description);
 }
 
 std::wstring ScreensFlow::GetFadeDescription() const
 {
-    // TODO(FadePopup): return its description.
-    return {};
+    return fadePopup->GetDescription();
 }
 
 void ScreensFlow::ShowDebugPopup()
 {
-    // TODO(DebugPopup): show it.
+    debugPopup->Show();
 }
 
 void ScreensFlow::HideDebugPopup()
 {
-    if (IsDebugPopupPinned())
-    {
-        ShowDebugPopup();
-    }
-    // TODO(DebugPopup): otherwise hide it.
+    IsDebugPopupPinned() ? debugPopup->Show() : debugPopup->Hide();
 }
 
 UIControl* ScreensFlow::GetKeyArtControl()
@@ -277,7 +275,7 @@ void ScreensFlow::DetachKeyArt(UIControl* screen)
 
 void ScreensFlow::OnDevOptionsChanged()
 {
-    IsDebugPopupPinned() ? ShowDebugPopup() : HideDebugPopup();
+    HideDebugPopup(); // or show it, if it has just been pinned
     if (currentDevOptionsDelegate)
     {
         currentDevOptionsDelegate->OnDevOptionsChanged();

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+class DebugPopup;
+class FadePopup;
 class LocalDeviceData;
 class PreLoginFlow;
 class Screens;
@@ -134,6 +136,8 @@ private:
     std::unique_ptr<Screens> screens;
     // TODO(ArenaLoadingScreen): own one, and offer it to the battle.
 
+    Pelma::RefPtr<FadePopup> fadePopup;
+    Pelma::RefPtr<DebugPopup> debugPopup;
     Pelma::RefPtr<Pelma::UIControl> keyArt;
     /// By the screen left and the screen entered. `SCREEN_UNKNOWN` stands for any, and null for a plain cut.
     std::map<std::pair<ScreenId, ScreenId>, Pelma::RefPtr<Pelma::UIScreenTransition>> transitions;

@@ -1,5 +1,6 @@
 #include "Classes/Login/Regions/PredefinedHosts.h"
 
+#include "Classes/Framework/GameCore.h"
 #include "Classes/Misc/Cheats/Cheat.h"
 #include "Classes/NQ/Ping/KVPinger.h"
 #include "Classes/Utils/ClientVersion.h"
@@ -110,11 +111,17 @@ void PredefinedHosts::OnServersConfigResponse(const String& downloaded)
     }
 
     const bool wasChoosingHost = DropLoginQuery();
-    // TODO(GameCore): while automated testing is active, in place of the next three calls:
-    // ReadRegionsYaml(kDevelopmentRegions) and SetCurrentRegion("AUTOTESTS_TRUNK").
-    ReadPublishedRegions();
-    ChooseRegion();
-    PingAllRegions();
+    if (GameCore::IsAutotestingActive())
+    {
+        ReadRegionsYaml(kDevelopmentRegions);
+        SetCurrentRegion("AUTOTESTS_TRUNK");
+    }
+    else
+    {
+        ReadPublishedRegions();
+        ChooseRegion();
+        PingAllRegions();
+    }
 
     if (wasChoosingHost)
     {

@@ -21,10 +21,10 @@ PELMA_REGISTER_CLASS(DlcProgressUI);
 namespace
 {
 /// By `DeviceInfo::NetworkType`.
-constexpr const char* kNetworkKeys[] = {
-    "Progress_connection_type_not_connected", "Progress_connection_type_unknown", "Progress_connection_type_cellular",
-    "Progress_connection_type_wifi",          "Progress_connection_type_wimax",   "Progress_connection_type_ethernet",
-    "Progress_connection_type_bluetooth"};
+constexpr const char* kNetworkKeys[] = {"Progress_connection_type_not_connected", "Progress_connection_type_unknown",
+                                        "Progress_connection_type_cellular",      "Progress_connection_type_wifi",
+                                        "Progress_connection_type_wimax",         "Progress_connection_type_ethernet",
+                                        "Progress_connection_type_bluetooth"};
 
 /// Amounts keep their unit for up to four digits.
 constexpr uint64 kAmountLimit = 10000;
@@ -91,10 +91,10 @@ void DlcProgressUI::UpdateDownloadAmount(uint64 current, uint64 total)
 {
     const std::size_t unit = DlcUtils::ChooseUnit(total, kAmountLimit);
     const uint64 unitBytes = DlcUtils::PREFIX[unit];
-    ControlBinder(this).SetText("Downloaded",
-                                StringFormat(LocalizedString("Progress_data_format"), "current:C",
-                                             int(current / unitBytes), "total:C", int((total + unitBytes - 1) / unitBytes),
-                                             "units:%ls", LocalizedString(DlcUtils::PREFIX_STRING[unit])));
+    ControlBinder(this).SetText("Downloaded", StringFormat(LocalizedString("Progress_data_format"), "current:C",
+                                                           int(current / unitBytes), "total:C",
+                                                           int((total + unitBytes - 1) / unitBytes), "units:%ls",
+                                                           LocalizedString(DlcUtils::PREFIX_STRING[unit])));
 }
 
 void DlcProgressUI::UpdateDownloadSpeed()

@@ -113,7 +113,8 @@ void SendDlcStartAnalyticMessage(bool firstInstall)
 {
     if (GetAnalyticsState().IsKeyExists(DLC_START_KEY))
     {
-        AnalyticsBridge::Instance()->LogDlcEvent(firstInstall ? "dlc_restart" : "patch_restart", GetSecondsSinceStart());
+        AnalyticsBridge::Instance()->LogDlcEvent(firstInstall ? "dlc_restart" : "patch_restart",
+                                                 GetSecondsSinceStart());
         return;
     }
     StoreTime(DLC_START_KEY);

@@ -1,9 +1,12 @@
 #include "Classes/Utils/ExternalServices/GameCenter/GameCenterAccountService.h"
 
 #include "Classes/Analytics/AnalyticsBridge.h"
+#include "Classes/Framework/GameCore.h"
+#include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Login/Portal/KVXService.h"
 #include "Classes/Login/Regions/Region.h"
 #include "Classes/Utils/ExternalServices/GameCenter/iOS/GameCenteriOSImpl.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
 
 using namespace Pelma;
 
@@ -18,6 +21,19 @@ void Report(void (AnalyticsBridge::*step)())
         (analytics->*step)();
     }
 }
+
+/// Returns what the busy overlay said before.
+WideString ExchangeBusyText(const WideString& text)
+{
+    ScreensFlow* flow = ScreensFlow::Instance();
+    if (!flow)
+    {
+        return {};
+    }
+    WideString former = flow->GetFadeDescription();
+    flow->SetFadeDescription(text);
+    return former;
+}
 } // namespace
 
 GameCenterAccountService::GameCenterAccountService()
@@ -26,15 +42,17 @@ GameCenterAccountService::GameCenterAccountService()
     platform->SetAuthenticateCompleteMessage({this, &GameCenterAccountService::OnAuthenticationCompleted});
     platform->SetVerificationSignatureGeneratedMessage(
         {this, &GameCenterAccountService::OnVerificationSignatureGenerated});
-    // TODO(GameCore): subscribe OnAppBackground to EVENT_BACKGROUND.
+    if (GameCore* core = GameCore::GetCore())
+    {
+        core->AddEvent(GameCore::EVENT_BACKGROUND, {this, &GameCenterAccountService::OnAppBackground});
+    }
 }
 
 GameCenterAccountService::~GameCenterAccountService() = default;
 
 bool GameCenterAccountService::IsAuthenticationAvailable() const
 {
-    // TODO(GameCore): false while automated testing is active.
-    return platform->IsAuthenticationAvailable();
+    return !GameCore::IsAutotestingActive() && platform->IsAuthenticationAvailable();
 }
 
 bool GameCenterAccountService::IsAuthenticated() const
@@ -90,9 +108,11 @@ void GameCenterAccountService::WithIdentity(const Message& message, const Functi
         return;
     }
 
-    // TODO(ScreensFlow): remember GetFadeDescription() and SetFadeDescription to the localised
-    // "GC_GENERATE_SIGNATURE_MESSAGE"; put the remembered text back at the start of the lambda below.
-    waiting.emplace_back([send, fail](const Identity* identity) { identity ? send(*identity) : fail(nullptr); });
+    const WideString formerText = ExchangeBusyText(LocalizedString("GC_GENERATE_SIGNATURE_MESSAGE"));
+    waiting.emplace_back([send, fail, formerText](const Identity* identity) {
+        ExchangeBusyText(formerText);
+        identity ? send(*identity) : fail(nullptr);
+    });
     platform->RequestIdentityVerificationSignature();
 }
 

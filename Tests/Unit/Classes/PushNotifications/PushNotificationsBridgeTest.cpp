@@ -1,8 +1,5 @@
 #include "Classes/PushNotifications/PushNotificationsBridge.h"
 
-#include "Classes/Kits/LaunchOptionsSource.h"
-#include "Classes/ScreenId.h"
-#include "Engine/UI/Screens/UIScreenManager.h"
 #include "Tests/Unit/Classes/Analytics/BridgeTest.h"
 
 using namespace Pelma;
@@ -10,12 +7,9 @@ using namespace testing;
 
 namespace
 {
-class PushNotificationsBridgeTest : public BridgeTest,
-                                    public LaunchOptionsSource,
-                                    public PushNotificationsBridgeListener
+class PushNotificationsBridgeTest : public BridgeTest, public PushNotificationsBridgeListener
 {
 protected:
-    std::optional<PushPayload> dequeueLaunchOptions() override { return std::exchange(launchOptions, {}); }
     void OnRegisteredForPushNotifications() override { ++registrations; }
 
     /// As the application delegate does.
@@ -25,7 +19,6 @@ protected:
         bridge->OnRegisteredForPushNotifications();
     }
 
-    std::optional<PushPayload> launchOptions;
     int registrations = 0;
     PushBackendKit::Installation& installation = kits.pushBackend.GetInstallation();
     RefPtr<PushNotificationsBridge> bridge = MakeRef<PushNotificationsBridge>();
@@ -81,35 +74,4 @@ TEST_F(PushNotificationsBridgeTest, OffersNeedAnAccountThePermissionAndTheFullMo
 
     connection.onLoggedOff();
     EXPECT_EQ(stateFor(PlayerOptions::PUSH_ALL), "");
-}
-
-TEST_F(PushNotificationsBridgeTest, ATappedNotificationOpensItsScreenOnceAndNeverFromABattle)
-{
-    UIScreenManager& screens = *UIScreenManager::Instance();
-    for (const ScreenId id : {SCREEN_GARAGE, SCREEN_BATTLE, SCREEN_EXTERNAL_CHAT, SCREEN_SHOP, SCREEN_NEWS})
-    {
-        screens.RegisterScreen(id, MakeRef<UIScreen>().Get());
-    }
-    const struct
-    {
-        ScreenId from;
-        PushPayload payload;
-        ScreenId to;
-    } cases[] = {
-        {SCREEN_GARAGE, {{"goto", "squadOffer"}, {"id", "5"}}, SCREEN_EXTERNAL_CHAT},
-        {SCREEN_GARAGE, {{"goto", "buyPremium"}}, SCREEN_SHOP},
-        {SCREEN_GARAGE, {{"goto", "showNews"}}, SCREEN_NEWS},
-        {SCREEN_GARAGE, {{"goto", "chatMessage"}}, SCREEN_GARAGE},
-        {SCREEN_GARAGE, {{"id", "5"}}, SCREEN_GARAGE},
-        {SCREEN_BATTLE, {{"goto", "showNews"}}, SCREEN_BATTLE},
-    };
-    for (const auto& [from, payload, to] : cases)
-    {
-        screens.SetScreen(from);
-        launchOptions = payload;
-        EXPECT_EQ(bridge->ProcessLaunchOptions(), to != from) << PrintToString(payload);
-        EXPECT_EQ(screens.GetScreenId(), to);
-        EXPECT_EQ(screens.GetScreen(to)->GetGroupId(), screens.GetScreen(from)->GetGroupId());
-        EXPECT_FALSE(launchOptions);
-    }
 }

@@ -1,0 +1,92 @@
+#include "Classes/Common/Items/Extras/EntityExtra.h"
+#include "Classes/Common/Items/Vehicles/VehicleDescr.h"
+#include "Classes/Common/Items/Vehicles/VehicleType.h"
+#include "Classes/Options/Graphics/GraphicsDetect.h"
+#include "Classes/Utils/Gameplay/ContinuousSpringAnimator.h"
+#include "Classes/Utils/Gameplay/GameCameraUtils.h"
+#include "Classes/Utils/Gameplay/GameplayUtils.h"
+#include "Classes/Utils/Gameplay/SquadIndexer.h"
+#include "Tests/Support/ItemsTest.h"
+#include "Tests/Support/ScopedTimeZone.h"
+
+using namespace Pelma;
+using namespace testing;
+
+using GameplayUtilsTest = Testing::ItemsTest;
+
+TEST_F(GameplayUtilsTest, ABanNamesItsEndUnlessItHasNone)
+{
+    const Testing::ScopedTimeZone zone("UTC");
+    EXPECT_EQ(GameplayUtils::FormatBanMessage("100%s rude", 0),
+              L"Your account is blocked for good. Reason: 100%s rude");
+    const std::wstring text = GameplayUtils::FormatBanMessage("intro/log_in", 1700000000);
+    EXPECT_NE(text.find(L":13:20"), std::wstring::npos);
+    EXPECT_TRUE(text.ends_with(L"Reason: Log in"));
+}
+
+TEST_F(GameplayUtilsTest, AnEffectIsReplacedByItsMapsVariant)
+{
+    const GraphicsDetect graphics;
+    WriteResource("3d/FX/dunes/dust.yaml", "");
+    EXPECT_EQ(GameplayUtils::FindCustomEffect("~res:/3d/FX/dust.yaml", "dunes"), "~res:/3d/FX/dunes/dust.yaml");
+    EXPECT_EQ(GameplayUtils::FindCustomEffect("~res:/3d/FX/dust.yaml", "port"), "~res:/3d/FX/dust.yaml");
+    EXPECT_EQ(GameplayUtils::FindCustomEffect("~res:/FX/dust.yaml", "dunes"), "~res:/FX/dust.yaml");
+}
+
+TEST_F(GameplayUtilsTest, CrewMembersAreFoundByTheirExtras)
+{
+    const RefPtr<VehicleDescr> vehicle = VehicleDescr::CreateStock(VehicleNamed("ussr:Siskin"));
+    EXPECT_EQ(GameplayUtils::GetTankmentNumberByExtra(vehicle.Get(), EXTRA_COMMANDER), 0);
+    EXPECT_GT(GameplayUtils::GetTankmentNumberByExtra(vehicle.Get(), EXTRA_DRIVER), 0);
+    EXPECT_EQ(GameplayUtils::GetTankmentNumberByExtra(vehicle.Get(), EXTRA_LOADER_2), -1);
+}
+
+TEST(SquadIndexer, ThePlayersSquadChangesPlacesWithTheFirst)
+{
+    SquadIndexer squads;
+    squads.playerTeam = 1;
+    for (const auto& [id, team] : {std::pair(30, 1), {10, 1}, {20, 1}, {0, 1}, {7, 2}, {5, 2}})
+    {
+        EXPECT_EQ(squads.GetPrebattleIndex(id, team), 0);
+    }
+    squads.FinalizeIndex(30);
+    for (const auto& [id, team, number] :
+         {std::tuple(30, 1, 1), {20, 1, 2}, {10, 1, 3}, {0, 1, 0}, {5, 2, 1}, {7, 2, 2}})
+    {
+        EXPECT_EQ(squads.GetPrebattleIndex(id, team), number) << id;
+    }
+}
+
+TEST(GameCameraUtils, ASectorMayLieAcrossZero)
+{
+    EXPECT_TRUE(GameCameraUtils::CheckAngleInRange(350, 40, 5));
+    EXPECT_TRUE(GameCameraUtils::CheckAngleInRange(-10, 40, 730));
+    EXPECT_FALSE(GameCameraUtils::CheckAngleInRange(-10, 40, 12));
+    EXPECT_FALSE(GameCameraUtils::CheckAngleInRange(90, 40, 270));
+}
+
+TEST(ContinuousSpringAnimator, ItComesToRestWithoutPassingItsTarget)
+{
+    ContinuousSpringAnimator spring;
+    spring.SetPeriod(0.5f, 0.0f);
+    spring.SetEndValue(10.0f);
+    int frames = 0;
+    for (; spring.Update(1.0f / 60.0f) && frames < 1000; ++frames)
+    {
+        ASSERT_LE(spring.current, 10.0f);
+    }
+    EXPECT_NEAR(frames, 94, 2);
+}
+
+TEST(ContinuousSpringAnimator, ALongerJumpTakesLongerAndATinyOneKeepsThePace)
+{
+    ContinuousSpringAnimator spring;
+    spring.SetPeriod(0.5f, 10.0f);
+    spring.SetEndValue(40.0f);
+    EXPECT_FLOAT_EQ(spring.frequency, 0.5f);
+    spring.SetCurrentValue(39.0f);
+    spring.SetEndValue(40.05f);
+    EXPECT_FLOAT_EQ(spring.frequency, 0.5f);
+    spring.SetEndValue(39.0f);
+    EXPECT_FLOAT_EQ(spring.frequency, spring.maxFrequency);
+}
