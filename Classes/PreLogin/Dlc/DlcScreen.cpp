@@ -139,7 +139,7 @@ bool DlcScreen::CreateDLC()
     FilePath workingFolder;
     if (!DlcUtils::GetOrCreateDirectories(root, dataFolder, workingFolder))
     {
-        DlcUtils::ShowErrorDialog(this, LocalizedString(DlcUtils::GetErrorKey(DLC::DE_WRITE_ERROR)),
+        DlcUtils::ShowErrorDialog(this, LocalizedString(DlcUtils::GetErrorKeyAndAction(DLC::DE_WRITE_ERROR)),
                                   {this, &DlcScreen::OnTryAgain});
         return false;
     }
@@ -265,7 +265,7 @@ void DlcScreen::HandleDlcResult()
         forceFull = true;
         OnTryAgain();
     }
-    else if (const std::string key = DlcUtils::GetErrorKey(error); !key.empty())
+    else if (const std::string key = DlcUtils::GetErrorKeyAndAction(error); !key.empty())
     {
         DlcUtils::ShowErrorDialog(this, LocalizedString(key), {this, &DlcScreen::OnTryAgain});
     }
@@ -325,7 +325,7 @@ void DlcScreen::UpdateStatusBarNotification()
     {
         notification->Hide();
         notification->SetTitle(LocalizedString("DLC_download_error_status_bar"));
-        notification->SetText(LocalizationSystem::GetLocalizedStringQuiet(DlcUtils::GetErrorKey(error)));
+        notification->SetText(LocalizationSystem::GetLocalizedStringQuiet(DlcUtils::GetErrorKeyAndAction(error)));
         notificationActive = false;
     }
     else if (state == DLC::DS_DOWNLOADING || (state == DLC::DS_PATCHING && done.current != done.total))

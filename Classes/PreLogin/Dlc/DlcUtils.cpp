@@ -58,7 +58,7 @@ std::wstring FormatBytes(uint64 bytes)
                                        : Format(L"%.0f %ls", std::ceil(value), unitName);
 }
 
-std::string GetErrorKey(DLC::DLCError error)
+std::string GetErrorKeyAndAction(DLC::DLCError error)
 {
     switch (error)
     {

@@ -28,7 +28,7 @@ std::size_t ChooseUnit(std::uint64_t bytes, std::uint64_t limit);
 std::wstring FormatBytes(std::uint64_t bytes);
 
 /// Empty for an error that the player is not told of.
-std::string GetErrorKey(Pelma::DLC::DLCError error);
+std::string GetErrorKeyAndAction(Pelma::DLC::DLCError error);
 /// With a button that says "try again", unless `ok` is empty.
 void ShowErrorDialog(Pelma::UIControl* parent, const std::wstring& text, const Pelma::Message& ok);
 
