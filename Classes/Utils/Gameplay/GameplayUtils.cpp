@@ -4,6 +4,7 @@
 #include "Classes/Common/Items/Extras/EntityExtra.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Common/Items/Vehicles/VehicleType.h"
+#include "Classes/NQ/ConnectionManager.h"
 #include "Classes/Options/Graphics/GraphicsDetect.h"
 #include "Engine/Core/Files/FileSystem.h"
 #include "Engine/Core/Strings/Format.h"
@@ -129,6 +130,11 @@ Entity* GetEffectComponentEntity(Entity* entity)
 std::wstring FormatBanMessage(const std::string& reason, uint32 expiry)
 {
     const WideString reasonText = LocalizationSystem::GetLocalizedStringQuiet(reason);
+    if (expiry == INVALID_BAN_EXPIRE_TIME)
+    {
+        return reason.empty() ? LocalizedString("You were disconnected from server.")
+                              : Format(LocalizedString("KICK_MESSAGE"), reasonText);
+    }
     if (expiry == 0)
     {
         return Format(LocalizedString("BAN_PERMANENT_MESSAGE"), reasonText);

@@ -58,7 +58,8 @@ Pelma::Entity* GetEffectComponentEntity(Pelma::Entity* entity);
 
 // Texts and colours
 
-/// `reason` is a text or a string key. `expiry` is in seconds since 1970, and 0 for never.
+/// `reason` is a text or a string key. `expiry` is in seconds since 1970, 0 for never, and
+/// `INVALID_BAN_EXPIRE_TIME` for a kick that is no ban.
 std::wstring FormatBanMessage(const std::string& reason, std::uint32_t expiry);
 
 void SetupTankIconByType(Tank::eTankClass tankClass, Pelma::UIControl* icon, bool destroyed);

@@ -19,6 +19,7 @@ TEST_F(GameplayUtilsTest, ABanNamesItsEndUnlessItHasNone)
     const Testing::ScopedTimeZone zone("UTC");
     EXPECT_EQ(GameplayUtils::FormatBanMessage("100%s rude", 0),
               L"Your account is blocked for good. Reason: 100%s rude");
+    EXPECT_EQ(GameplayUtils::FormatBanMessage("Repairs", 1), L"The server has ended your session. Reason: Repairs");
     const std::wstring text = GameplayUtils::FormatBanMessage("intro/log_in", 1700000000);
     EXPECT_NE(text.find(L":13:20"), std::wstring::npos);
     EXPECT_TRUE(text.ends_with(L"Reason: Log in"));
