@@ -32,6 +32,5 @@ private:
     void CreateLocalNotifications() const;
 
     HangarContext* context; // owns this
-    bool nothingToRemind = true;
     Timer resetTimer;
 };

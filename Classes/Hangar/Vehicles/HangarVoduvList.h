@@ -90,15 +90,14 @@ private:
     void AddTank(const VehicleProperties& properties);
     void UpdateTank(HangarTank& tank, const VehicleProperties& properties);
     void UpdateLock(const VehicleProperties& properties);
-    void DropUnknownVehicles();
     void Arrange();
 
     const InventoryData* inventory; // of the repository that owns this
     std::vector<Pelma::RefPtr<HangarTank>> tanks;
-    std::map<std::uint32_t, std::int32_t> locks; ///< the reasons, by inventory id
+    std::map<std::uint32_t, std::int32_t> locks; ///< the reason or 0, by inventory id
     ItemCompactDescr selectedType;
     int selectedIndex = NO_TANK;
-    std::vector<TankSelectedListener*> selectionListeners;
+    std::set<TankSelectedListener*> selectionListeners;
 
     bool loadingStarted = false;
     std::unique_ptr<TankDescriptorLoader> loader;

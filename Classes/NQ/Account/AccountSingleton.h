@@ -4,8 +4,9 @@
 #include "Classes/NQ/Account/PlayerEvents.h"
 #include "Engine/Core/Base/Singleton.h"
 
+#include <set>
 #include <string>
-#include <vector>
+
 
 class AccountGameLogic;
 class AccountRepository;
@@ -21,7 +22,6 @@ class PushNotificationsBridge;
 class ScreenTimer;
 class ServerStatsListener;
 class SessionContext;
-struct CommandResponse;
 struct ServerStatistics;
 
 /// The hub of everything about the player. It follows the connection and the player's entity, holds the contexts that
@@ -146,7 +146,7 @@ private:
     void AcceptPendingInvite();
     void ReportFirstLogin(std::uint64_t databaseId);
     void DidSendLoginMessageToPartnerAnalytics(std::uint64_t databaseId, bool sent);
-    void OnPushNotificationsTokenReceived(const CommandResponse* response);
+    void OnPushNotificationsTokenReceived(Pelma::BaseObject* caller, void* userData, void* answer);
 
     PlayerEvents playerEvents;
     AccountFacts facts;
@@ -158,7 +158,7 @@ private:
     Pelma::RefPtr<AnalyticsBridge> analyticsBridge;
     // TODO(GameCenterInvitationBridge): own one, made between the other two bridges, for the chat screens.
     Pelma::RefPtr<PushNotificationsBridge> pushBridge;
-    std::vector<AccountSingletonListener*> listeners;
+    std::set<AccountSingletonListener*> listeners;
     ServerStatsListener* statsListener = nullptr;
     Pelma::RefPtr<ScreenTimer> outOfBattleTimer;
 

@@ -92,7 +92,7 @@ public:
 
     void LoadClientOptions() override;
     void SaveClientOptions(const std::vector<std::string>& keys, const std::vector<std::string>& values) override;
-    bool SynchronizeAvalable() const override { return !isTutorialAccount; }
+    bool SynchronizeAvalable() const override;
     void RequestTXAAuthToken(std::uint16_t requestId, KV_TOKEN_TYPE::Enum type) override;
     void ChatCommand(const EntityMailBoxRef& mailbox, std::int64_t requestId, std::uint8_t command,
                      std::int32_t channel, std::int64_t int64Arg, std::int16_t int16Arg, const std::string& strArg1,
@@ -138,7 +138,7 @@ public:
     void onPrebattleJoinFailure(const uint8_t& errorCode) override;
     void onPrebattleLeft() override;
     void onKickedFromPrebattle(const uint8_t& reasonCode) override;
-    void updatePrebattle(const uint8_t& updateType, const std::string& data) override;
+    // TODO(ClientPrebattle): override updatePrebattle and pass both arguments to its Update.
 
 private:
     void onBecomePlayer() override;
@@ -153,7 +153,7 @@ private:
     void SendWithoutResponse(AccountCommands::Enum command, std::int64_t a = 0, std::int32_t b = 0, std::int32_t c = 0);
     void SendFromHangar(AccountCommands::Enum command, std::int64_t a = 0, std::int32_t b = 0, std::int32_t c = 0);
     void AskFromHangar(AccountCommands::Enum command, std::int64_t a, std::int32_t b, const Pelma::Message& message);
-    bool ReadGuiContext(const std::string& pickledContext);
+    void ReadGuiContext(const OC::Val& context);
 
     StreamEventPublisher streams;
     std::int16_t lastRequestId = AccountCommands::REQUEST_ID_FIRST;
@@ -167,5 +167,4 @@ private:
     bool inTutorialQueue = false;
     std::uint32_t prebattleId = 0;
     // TODO(ClientPrebattle): own the model of that prebattle, with an accessor, and release it wherever the id changes.
-    bool isTutorialAccount = false;
 };

@@ -17,14 +17,16 @@ public:
     /// Deletes the file when there is no value.
     void DumpToFile(const Pelma::FilePath& path) const;
 
-    /// Takes in what it keeps of a data set; true when there was any. Throws, and changes nothing, on a wrong shape.
+    /// Takes in what it keeps of a data set; true when there was any. Throws, half way, on a wrong shape.
     bool UpdateCache(const OC::Val& data);
 
     const OC::Val& GetValue() const { return value; }
     std::int32_t GetCrc() const { return crc; }
 
 private:
-    bool Merge(const OC::Val& data);
+    bool ReplaceStats(const OC::Val& data);
+    bool MergeSection(const OC::Val& data, const char* name);
+    void ReplaceShellsLayouts(const OC::Val& data);
     void RecalculateCrc();
 
     OC::Val value;

@@ -20,6 +20,9 @@ public:
         Disabled, ///< no account is the player
     };
 
+    /// How often a request whose stream fails is sent again.
+    static constexpr int MAX_RESENDS = 3;
+
     virtual void OnAccountBecomePlayer();
     virtual void OnAccountBecomeNonPlayer();
 

@@ -1,0 +1,430 @@
+#include "Classes/NQ/Account/AccountSingleton.h"
+
+#include "Classes/Analytics/AnalyticsBridge.h"
+#include "Classes/Analytics/ScreenTimer.h"
+#include "Classes/AppContext.h"
+#include "Classes/CrashReports/CrashReportHelper.h"
+#include "Classes/Facebook/FacebookBridge.h"
+#include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Vehicles/HangarVoduvList.h"
+#include "Classes/Login/Portal/KVXService.h"
+#include "Classes/Login/Regions/PredefinedHosts.h"
+#include "Classes/NQ/Account/AccountRepository.h"
+#include "Classes/NQ/Account/AccountSingletonListener.h"
+#include "Classes/NQ/Account/ServerStatsListener.h"
+#include "Classes/NQ/ConnectionManager.h"
+#include "Classes/NQ/EntitiesGameLogic/AccountGameLogic.h"
+#include "Classes/NQ/EntitiesGameLogic/LoginGameLogic.h"
+#include "Classes/NQ/NQApp.h"
+#include "Classes/Options/GameOptions.h"
+#include "Classes/Options/Store/NotifyAll.h"
+#include "Classes/PushNotifications/PushNotificationsBridge.h"
+#include "Classes/SessionContext.h"
+#include "Classes/Utils/ValUtils.h"
+#include "Engine/Core/Base/Logger.h"
+#include "Engine/Core/Platform/DeviceInfo.h"
+#include "Engine/Core/Strings/UTF8Utils.h"
+#include "Libs/connection_model/NQConnection.h"
+#include "Libs/cstdzr/Base64.h"
+
+using namespace Pelma;
+
+namespace
+{
+/// Follows the account's name. Older versions kept one nation for all accounts, under this key alone.
+constexpr char kTutorialNationKey[] = "tutorialTankNation";
+
+KeyedArchive& ApplicationData()
+{
+    return *GameOptions::Instance()->GetApplicationData();
+}
+
+std::string LoginReportedKey(std::uint64_t databaseId)
+{
+    return Format("loginMessageSent_%ld", static_cast<int64>(databaseId));
+}
+
+double ClientClock()
+{
+    return NQApp::Instance() ? NQApp::Instance()->GetClientTime() : 0.0;
+}
+
+bool HasPlayerEntity()
+{
+    const NQEntity* entity = NQApp::Instance() ? NQApp::Instance()->GetConnection().entities().pPlayer() : nullptr;
+    return entity && entity->isPlayer();
+}
+
+void NotePlayerForCrashReports(const std::string& name)
+{
+    if (CrashReportHelper* reports = CrashReportHelper::Instance())
+    {
+        reports->SetPlayerNameStr(UTF8Utils::EncodeToWideString(name));
+    }
+}
+} // namespace
+
+AccountSingleton::AccountSingleton(AppContext* appContext)
+    : appContext(appContext)
+{
+    ConnectionManager& connection = *ConnectionManager::Instance();
+    connection.AddEvent(ConnectionManager::EVENT_LOGGED_ON, {this, &AccountSingleton::OnConnected});
+    connection.AddEvent(ConnectionManager::EVENT_LOGGED_OFF, {this, &AccountSingleton::OnDisconnected});
+
+    analyticsBridge = MakeRef<AnalyticsBridge>(GameOptions::GetOptionValue<bool>(ANALYTICS_GROUP, ANALYTICS_TEST_MODE));
+    pushBridge = MakeRef<PushNotificationsBridge>();
+    outOfBattleTimer = MakeRef<ScreenTimer>();
+    outOfBattleTimer->Start();
+}
+
+AccountSingleton::~AccountSingleton()
+{
+    ReleaseSession();
+    if (ConnectionManager* connection = ConnectionManager::Instance())
+    {
+        connection->RemoveEvent(ConnectionManager::EVENT_LOGGED_ON, {this, &AccountSingleton::OnConnected});
+        connection->RemoveEvent(ConnectionManager::EVENT_LOGGED_OFF, {this, &AccountSingleton::OnDisconnected});
+    }
+}
+
+void AccountSingleton::AddListener(AccountSingletonListener* listener)
+{
+    listeners.insert(listener);
+}
+
+void AccountSingleton::RemoveListener(AccountSingletonListener* listener)
+{
+    listeners.erase(listener);
+}
+
+AccountRepository* AccountSingleton::GetAccountRepository() const
+{
+    return session ? session->GetAccountRepository() : nullptr;
+}
+
+ClientChat* AccountSingleton::GetClientChat() const
+{
+    return session ? session->GetClientChat() : nullptr;
+}
+
+HangarTank* AccountSingleton::GetHangarTank() const
+{
+    return session ? GetAccountRepository()->GetHangarVoduvList()->GetSelectedTank() : nullptr;
+}
+
+void AccountSingleton::OnConnected(BaseObject* /*caller*/, void* /*userData*/, void* serverMessage)
+{
+    const KVXService* portal = KVXService::Instance();
+    session = MakeRef<SessionContext>(appContext.Get(), *static_cast<const std::string*>(serverMessage),
+                                      portal ? portal->GetPredefinedHosts()->GetCurrentRegion() : nullptr);
+    GameOptions::Instance()->SetRemoteOptionsProvider(session->GetRemoteOptionsProvider());
+    pushBridge->OnAccountRepositoryAvailable();
+}
+
+void AccountSingleton::OnDisconnected()
+{
+    facts = {};
+    ReleaseSessionIfOver();
+}
+
+void AccountSingleton::ReleaseSessionIfOver()
+{
+    if (ConnectionManager::Instance()->IsOffline() && !HasPlayerEntity())
+    {
+        ReleaseSession();
+    }
+}
+
+void AccountSingleton::ReleaseSession()
+{
+    if (session)
+    {
+        GameOptions::Instance()->SetRemoteOptionsProvider(nullptr);
+        session.Reset();
+    }
+}
+
+void AccountSingleton::OnLoginBecomePlayer(LoginGameLogic* logic)
+{
+    loginLogic = logic;
+    session->SetLoginGameLogic(logic);
+}
+
+void AccountSingleton::OnLoginBecomeNonPlayer()
+{
+    loginLogic = nullptr;
+    session->SetLoginGameLogic(nullptr);
+    facts.lastArenaGuiType = 0;
+    ReleaseSessionIfOver();
+}
+
+void AccountSingleton::OnAccountBecomePlayer(AccountGameLogic* logic)
+{
+    hangarContext = MakeRef<HangarContext>(session.Get());
+    accountLogic = logic;
+    SetPlayerName(logic->entity()->name());
+    Logger::Debug("%s", "OnAccountBecomePlayer");
+
+    IntroduceClient();
+    session->SetAccountGameLogic(logic);
+    // TODO(ObsceneLangFilter): have it reload its dictionaries for the session's region.
+    AcceptPendingInvite();
+    InitServerInactivityTimeout(logic->entity()->serverSettings());
+    NotifyAll(listeners, &AccountSingletonListener::OnAccountPlayer);
+}
+
+void AccountSingleton::OnAccountBecomeNonPlayer()
+{
+    NotePlayerForCrashReports({});
+    Logger::Debug("%s %p", "OnAccountBecomeNonPlayer", static_cast<const void*>(accountLogic));
+    ClearBattleResults();
+    accountLogic = nullptr;
+    session->SetAccountGameLogic(nullptr);
+    NotifyAll(listeners, &AccountSingletonListener::OnAccountNonPlayer);
+    hangarContext.Reset();
+    ReleaseSessionIfOver();
+}
+
+void AccountSingleton::OnAvatarBecomePlayer(AvatarGameLogic* logic)
+{
+    // TODO(BattleContext): make it here, from the session and the logic.
+    // TODO(AvatarGameLogic): SetPlayerName from its entity's name, and keep the entity's arenaGuiType in the facts.
+    arenaInProgress = true;
+    session->SetAvatarGameLogic(logic);
+    NotifyAll(listeners, &AccountSingletonListener::OnAvatarPlayer, logic);
+}
+
+void AccountSingleton::OnAvatarBecomeNonPlayer()
+{
+    NotePlayerForCrashReports({});
+    session->SetAvatarGameLogic(nullptr);
+    NotifyAll(listeners, &AccountSingletonListener::OnAvatarNonPlayer);
+    // TODO(BattleContext): release it here.
+    ReleaseSessionIfOver();
+}
+
+void AccountSingleton::SetPlayerName(const std::string& name)
+{
+    facts.name = name;
+    NotePlayerForCrashReports(name);
+}
+
+void AccountSingleton::IntroduceClient()
+{
+    accountLogic->SendCmdStr(AccountCommands::CMD_SET_LANGUAGE, appContext->GetServerLanguageCode(), {});
+    accountLogic->LogDeviceInfo(DeviceInfo::GetPlatformString(), DeviceInfo::GetVersion(),
+                                DeviceInfo::GetManufacturer(), DeviceInfo::GetModel(), DeviceInfo::GetRegion(),
+                                DeviceInfo::GetDistributionChannel());
+}
+
+void AccountSingleton::AcceptPrebattleInviteFromOtherPeriphery(std::uint32_t prebattleId, std::int32_t peripheryId)
+{
+    pendingInvite = {prebattleId, peripheryId};
+    // TODO(LoginManager): ChangePeriphery(peripheryId).
+}
+
+void AccountSingleton::AcceptPendingInvite()
+{
+    if (pendingInvite.prebattleId != 0 && pendingInvite.peripheryId == ConnectionManager::Instance()->GetPeripheryId())
+    {
+        accountLogic->PrebattleAcceptInvite(pendingInvite.prebattleId, pendingInvite.peripheryId);
+        pendingInvite = {};
+    }
+}
+
+void AccountSingleton::OnShowGUI(bool inRandomQueue, bool /*inTutorialQueue*/, std::uint32_t prebattleId,
+                                 std::uint64_t databaseId)
+{
+    facts.databaseId = databaseId;
+    Logger::Debug("AccountSingleton::OnShowGUI isInQueue=%d prebattleId=%u", inRandomQueue, prebattleId);
+    // TODO(ReplayController): leave the event out while it plays a replay back.
+    playerEvents.PerformEvent(PLAYER_EVENT_SHOW_GUI);
+    ReportFirstLogin(databaseId);
+    appContext->GetFacebookBridge()->ValidateUser(databaseId);
+}
+
+void AccountSingleton::ReportFirstLogin(std::uint64_t databaseId)
+{
+    const KeyedArchive* state = ApplicationData().GetArchive(GameOptions::ANALYTICS_STATE);
+    if (!state || !state->IsKeyExists(LoginReportedKey(databaseId)))
+    {
+        analyticsBridge->LogEventToPartnerSystem(
+            eRequestToPartnerSystem::Login, static_cast<int64>(databaseId),
+            {&playerEvents, [this, databaseId](bool sent) { DidSendLoginMessageToPartnerAnalytics(databaseId, sent); }});
+    }
+}
+
+void AccountSingleton::DidSendLoginMessageToPartnerAnalytics(std::uint64_t databaseId, bool sent)
+{
+    if (sent)
+    {
+        ApplicationData().GetOrCreateArchive(GameOptions::ANALYTICS_STATE)->SetBool(LoginReportedKey(databaseId), true);
+        GameOptions::Instance()->SaveApplicationData();
+    }
+}
+
+void AccountSingleton::OnReceivedBattleResults(bool received, std::uint64_t arenaUniqueId)
+{
+    if (received)
+    {
+        facts.resultsArenaId = arenaUniqueId;
+        // TODO(BattleContext): leave the event out while its battle is still loading.
+        playerEvents.PerformEvent(PLAYER_EVENT_BATTLE_RESULTS_READY);
+        facts.resultsReady = true;
+    }
+}
+
+void AccountSingleton::ClearBattleResults()
+{
+    facts.resultsArenaId = 0;
+    facts.resultsReady = false;
+}
+
+void AccountSingleton::SetTimeCorrection(double clientClock, double serverUtc)
+{
+    facts.clientClockAtCorrection = clientClock;
+    facts.serverUtcAtCorrection = serverUtc;
+}
+
+double AccountSingleton::GetServerUTCTime() const
+{
+    return facts.serverUtcAtCorrection + (ClientClock() - facts.clientClockAtCorrection);
+}
+
+void AccountSingleton::InitServerInactivityTimeout(const std::string& pickledSettings)
+{
+    if (facts.inactivityTimeout > 0)
+    {
+        return;
+    }
+    OC::Val settings;
+    if (!ValUtils::TarvoLoadValFromString(pickledSettings, settings))
+    {
+        Logger::Error("[AccountSingleton::InitServerInactivityTimeout] Wrong pickled data was recieved");
+        return;
+    }
+    const auto read = [&settings](const char* key, std::int32_t& seconds) {
+        if (const OC::Val* value = settings.find(key); value && (value->isInteger() || value->isReal()))
+        {
+            seconds = value->as<std::int32_t>();
+        }
+    };
+    read("inactivity_timeout", facts.inactivityTimeout);
+    read("battle_inactivity_timeout", facts.battleInactivityTimeout);
+}
+
+std::int32_t AccountSingleton::GetServerInactivityTimeout() const
+{
+    return accountLogic ? facts.inactivityTimeout : facts.battleInactivityTimeout;
+}
+
+void AccountSingleton::RequestServerStats()
+{
+    if (accountLogic)
+    {
+        accountLogic->RequestServerStats();
+    }
+}
+
+void AccountSingleton::ReceiveServerStats(const ServerStatistics& statistics)
+{
+    if (statsListener)
+    {
+        statsListener->OnServerStatsReceived(statistics);
+    }
+}
+
+void AccountSingleton::RemoveStatsListener(ServerStatsListener* listener)
+{
+    if (statsListener == listener)
+    {
+        statsListener = nullptr;
+    }
+}
+
+void AccountSingleton::RequestQueueInfo(std::uint8_t queueType)
+{
+    if (accountLogic)
+    {
+        accountLogic->RequestQueueInfo(queueType);
+    }
+}
+
+void AccountSingleton::CreateArenaFromQueue()
+{
+    if (accountLogic)
+    {
+        accountLogic->CreateArenaFromQueue();
+    }
+}
+
+void AccountSingleton::EnqueueInTutorial(Nations::eNationId nation)
+{
+    if (accountLogic)
+    {
+        // TODO(TutorialDriver): delete the checkpoint file of this server and account, so that the battle starts anew.
+        SetBattleTutorialNation(nation);
+        accountLogic->EnqueueInTutorial(nation);
+    }
+}
+
+void AccountSingleton::DequeueFromTutorial()
+{
+    if (accountLogic)
+    {
+        accountLogic->DequeueFromTutorial();
+    }
+}
+
+void AccountSingleton::DequeueFromLogin()
+{
+    if (loginLogic)
+    {
+        loginLogic->DequeueFromLogin();
+    }
+}
+
+bool AccountSingleton::IsOnTutorialQueue() const
+{
+    return accountLogic && accountLogic->IsInTutorialQueue();
+}
+
+void AccountSingleton::SetBattleTutorialNation(Nations::eNationId nation)
+{
+    ApplicationData().SetInt32(facts.name + kTutorialNationKey, nation);
+    GameOptions::Instance()->SaveApplicationData();
+}
+
+Nations::eNationId AccountSingleton::GetBattleTutorialNation() const
+{
+    for (const std::string& key : {facts.name + kTutorialNationKey, std::string(kTutorialNationKey)})
+    {
+        if (const int32 nation = ApplicationData().GetInt32(key, Nations::Unknown); Nations::IsValid(nation))
+        {
+            return static_cast<Nations::eNationId>(nation);
+        }
+    }
+    return Nations::USSR;
+}
+
+void AccountSingleton::PushSubscribe(std::uint32_t mask)
+{
+    if (accountLogic)
+    {
+        accountLogic->PushSubscribe(static_cast<int32>(mask), DeviceInfo::GetTimeZoneOffset(),
+                                    {this, &AccountSingleton::OnPushNotificationsTokenReceived});
+    }
+}
+
+void AccountSingleton::OnPushNotificationsTokenReceived(BaseObject* /*caller*/, void* /*userData*/, void* answer)
+{
+    const auto& response = *static_cast<const CommandResponse*>(answer);
+    if (response.result != AccountResults::RES_SUCCESS)
+    {
+        Logger::Error("CMD_PUSH_SUBSCRIBE failed.");
+    }
+    else if (response.extraData)
+    {
+        pushBridge->SetAccountToken(Base64::encode(response.extraData->as<std::string>()));
+    }
+}
