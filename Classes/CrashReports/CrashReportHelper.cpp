@@ -7,6 +7,7 @@
 #include "Engine/Core/Time/SystemTimer.h"
 #include "Engine/UI/Screens/UIScreen.h"
 #include "Engine/UI/UIControlSystem.h"
+#include "Classes/NQ/Account/AccountSingleton.h"
 
 using namespace Pelma;
 
@@ -77,6 +78,12 @@ CrashReportHelper::~CrashReportHelper()
     {
         connection->RemoveEvent(ConnectionManager::EVENT_LOGGED_ON, {this, &CrashReportHelper::OnConnected});
     }
+    if (AccountSingleton* account = AccountSingleton::Instance())
+    {
+        PlayerEvents& events = account->GetPlayerEvents();
+        events.RemoveEvent(PLAYER_EVENT_SQUAD_FORMED, {this, &CrashReportHelper::OnSquadFormed});
+        events.RemoveEvent(PLAYER_EVENT_SQUAD_DISBANDED, {this, &CrashReportHelper::OnSquadDisbanded});
+    }
     if (UIControlSystem* controls = UIControlSystem::Instance())
     {
         controls->RemoveScreenSwitchListener(this);
@@ -87,8 +94,11 @@ void CrashReportHelper::SubscribeOnEvents()
 {
     ConnectionManager::Instance()->AddEvent(ConnectionManager::EVENT_LOGGED_ON,
                                             {this, &CrashReportHelper::OnConnected});
-    // TODO(AccountSingleton): subscribe OnSquadFormed and OnSquadDisbanded to the player events for a squad mate set
-    // (28) and removed (29), and unsubscribe them in the destructor.
+    if (AccountSingleton* account = AccountSingleton::Instance())
+    {
+        account->GetPlayerEvents().AddEvent(PLAYER_EVENT_SQUAD_FORMED, {this, &CrashReportHelper::OnSquadFormed});
+        account->GetPlayerEvents().AddEvent(PLAYER_EVENT_SQUAD_DISBANDED, {this, &CrashReportHelper::OnSquadDisbanded});
+    }
     UIControlSystem::Instance()->AddScreenSwitchListener(this);
 }
 

@@ -7,8 +7,6 @@
 class FacebookBridge;
 
 /// Binds the game account to the social-network user who has just shared something, so that they can log in that way.
-// TODO(HangarContext): own one, made with the application context's bridge and an Account over the statistics data's
-// authentication methods (StatsData::SetAccountAuthMethods).
 class FacebookBindingHelper final : public Pelma::BaseObject
 {
 public:

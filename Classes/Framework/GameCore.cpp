@@ -40,6 +40,7 @@
 #include "Engine/Render/Text/FontManager.h"
 #include "Engine/Render/Text/TextBlock.h"
 #include "Engine/Sound/SoundSystem.h"
+#include "Classes/NQ/Account/AccountSingleton.h"
 
 #include <csignal>
 
@@ -80,9 +81,7 @@ struct GameCore::Services
     std::unique_ptr<TXAAuthTokenProviderSingleton> tokenProvider;
     std::unique_ptr<KVXService> portal;
 
-    // TODO(AccountSingleton): own it here, in place of the two bridges.
-    RefPtr<AnalyticsBridge> analytics;
-    RefPtr<PushNotificationsBridge> pushNotifications;
+    std::unique_ptr<AccountSingleton> account;
 
     std::unique_ptr<ScreensFlow> screensFlow;
 };
@@ -192,10 +191,7 @@ void GameCore::CreateOnlineServices()
     services->portal = std::make_unique<KVXService>(appContext->GetFacebookBridge());
     services->screensFlow = std::make_unique<ScreensFlow>();
 
-    // TODO(AccountSingleton): create it here, in place of the two bridges.
-    services->analytics =
-        MakeRef<AnalyticsBridge>(GameOptions::GetOptionValue<bool>(ANALYTICS_GROUP, ANALYTICS_TEST_MODE));
-    services->pushNotifications = MakeRef<PushNotificationsBridge>();
+    services->account = std::make_unique<AccountSingleton>(appContext.Get());
 
     services->tokenProvider = std::make_unique<TXAAuthTokenProviderSingleton>();
     // TODO(ObsceneLangFilterService): create it.
@@ -203,7 +199,7 @@ void GameCore::CreateOnlineServices()
     // TODO(XChatService): create it.
     Url::Initialize();
 
-    // TODO(AccountSingleton): make the token provider its listener.
+    services->account->AddListener(services->tokenProvider.get());
 
     // TODO(XChatService): make it an availability listener of the token provider, ahead of the portal.
     services->tokenProvider->AddAvailabilityListener(services->portal.get());
@@ -258,8 +254,7 @@ void GameCore::Update(float timeElapsed)
 
 void GameCore::DisconnectAfterLongFrame(float realFrameTime)
 {
-    // TODO(AccountSingleton): take this from GetServerInactivityTimeout().
-    const int timeout = InactivityGuard::kTimeoutUnknown;
+    const int timeout = services->account->GetServerInactivityTimeout();
     if (const auto reason = InactivityGuard::Judge(realFrameTime, timeout, !services->connection->IsOffline()))
     {
         services->connection->RequestDisconnect(*reason);
@@ -281,7 +276,10 @@ void GameCore::OnResume()
     AnalyticsBridge::Instance()->StartSession();
     ApplicationCore::OnResume();
     events.PerformEvent(EVENT_RESUME);
-    // TODO(AccountSingleton): while it has an account game logic, PushNotificationsBridge::ProcessLaunchOptions().
+    if (services->account->GetAccountGameLogic())
+    {
+        services->account->GetPushNotificationsBridge()->ProcessLaunchOptions();
+    }
 }
 
 void GameCore::OnDeviceLocked()

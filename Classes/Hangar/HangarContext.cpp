@@ -1,6 +1,6 @@
 #include "Classes/Hangar/HangarContext.h"
 
-#include "Classes/AppContext.h"
+#include "Classes/Framework/AppContext.h"
 #include "Classes/Facebook/FacebookBindingHelper.h"
 #include "Classes/Facebook/FacebookBridge.h"
 #include "Classes/Hangar/Vehicles/HangarVoduvList.h"

@@ -13,6 +13,7 @@
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Files/File.h"
 #include "Engine/Core/Strings/StringUtils.h"
+#include "Classes/NQ/Account/BattleResults/BattleResultsCache.h"
 
 using Pelma::KeyedArchive;
 using Pelma::Logger;
@@ -151,7 +152,7 @@ void GameOptions::CheckOptionsVersion()
 
     DeleteOptionsFile(kDeviceFile);
     DeleteOptionsFile(kGlobalFile);
-    // TODO(BattleResultsCache): empty the cache here with BattleResultsCache::CleanCache().
+    BattleResultsCache::CleanCache();
     // TODO(QuestsSlotsManager): empty the quest-slot history here with QuestsSlotsManager::CleanCache().
 
     applicationData->SetWideString(APP_VERSION, kOptionsVersion);

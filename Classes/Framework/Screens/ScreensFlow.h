@@ -6,6 +6,8 @@
 #include "Classes/ScreenId.h"
 #include "Engine/Core/Base/Singleton.h"
 #include "Engine/UI/Screens/ScreenSwitchListener.h"
+#include "Classes/NQ/Account/PlayerEvents.h"
+#include "Classes/NQ/Account/Sync/AccountSyncDataDelegate.h"
 
 #include <map>
 #include <memory>
@@ -26,7 +28,8 @@ class UIScreenTransition;
 /// The one way from screen to screen. It also owns what the screens share (the busy overlay, the key art), and answers
 /// what happens to the session by showing the right screen. Main thread only; see Docs/Startup.md.
 class ScreensFlow final : public Pelma::Singleton<ScreensFlow>,
-                          public DevOptionsDelegate,
+                          public AccountSyncDataDelegate,
+ public DevOptionsDelegate,
                           public Pelma::ScreenSwitchListener
 {
 public:
@@ -93,6 +96,7 @@ public:
     /// Hears whether the partner has been told of the installation.
     void AnalyticsMessageCallback(bool sent);
 
+    void OnAccountDataSync(AccountResults::Enum result, const Pelma::Function<void(AccountResults::Enum)>& callback) override;
     void OnDevOptionsChanged() override;
     void OnScreenWillSwitch(Pelma::UIScreen* next) override;
 
@@ -112,6 +116,7 @@ private:
     void PrepareScreen(ScreenId from, ScreenId to);
     void LeaveLoginScreens();
 
+    std::vector<std::pair<ePlayerEvent, Pelma::Message>> GetPlayerEventHandlers();
     void SubscribeToSession();
     void UnsubscribeFromSession();
     void OnDisconnected();
@@ -125,6 +130,15 @@ private:
     void OnAccountShowGUI();
     void SynchronizeStatsAndProceedToHangar();
     void ProceedToHangar();
+
+    void OnEnqueuedRandom();
+    void OnTutorialEnqueued(Pelma::BaseObject* caller, void* userData, void* position);
+    void OnTutorialDequeued();
+    void OnTutorialEnqueueFailure();
+    void OnLoginEnqueued(Pelma::BaseObject* caller, void* userData, void* position);
+    void OnLoginDequeued();
+    void OnLeaveLoginQueue();
+    void OnGuestTutorialFinished(Pelma::BaseObject* caller, void* userData, void* passed);
 
     void ProceedToTutorialVoduv(ScreenId returnTo, NationCallback onChosen);
     void OnStartGuestTutorial(Nations::eNationId nation);

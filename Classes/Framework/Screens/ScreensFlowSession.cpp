@@ -10,17 +10,52 @@
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/UIControlSystem.h"
+#include "Classes/NQ/Account/AccountSingleton.h"
+#include "Classes/Analytics/AnalyticsBridge.h"
+#include "Classes/Hangar/Vehicles/HangarVoduvList.h"
+#include "Classes/NQ/Account/AccountRepository.h"
+#include "Classes/NQ/Account/Sync/AccountSyncData.h"
 
 using namespace Pelma;
 
+std::vector<std::pair<ePlayerEvent, Message>> ScreensFlow::GetPlayerEventHandlers()
+{
+    // TODO(RandomQueueInfoMonitor): hand it PLAYER_EVENT_RANDOM_QUEUE_INFO. Stop it on each way out of the random
+    // queue: dequeued, kicked, failed to join, left, and the squad dequeued.
+    // TODO(TutorialQueueInfoMonitor): hand it PLAYER_EVENT_TUTORIAL_QUEUE_INFO, and for a tutorial login
+    // PLAYER_EVENT_LOGIN_QUEUE_POSITION. Stop it on each way out of either queue.
+    // TODO(LoginQueueInfoMonitor): hand it PLAYER_EVENT_LOGIN_QUEUE_POSITION, unless this is a tutorial login.
+    return {
+        {PLAYER_EVENT_SHOW_GUI, {this, &ScreensFlow::OnAccountShowGUI}},
+        {PLAYER_EVENT_ENQUEUED_RANDOM, {this, &ScreensFlow::OnEnqueuedRandom}},
+        {PLAYER_EVENT_SQUAD_ENQUEUED, {this, &ScreensFlow::OnEnqueuedRandom}},
+        {PLAYER_EVENT_TUTORIAL_ENQUEUED, {this, &ScreensFlow::OnTutorialEnqueued}},
+        {PLAYER_EVENT_TUTORIAL_DEQUEUED, {this, &ScreensFlow::OnTutorialDequeued}},
+        {PLAYER_EVENT_TUTORIAL_ENQUEUE_FAILURE, {this, &ScreensFlow::OnTutorialEnqueueFailure}},
+        {PLAYER_EVENT_LOGIN_QUEUE_ENTERED, {this, &ScreensFlow::OnLoginEnqueued}},
+        {PLAYER_EVENT_LOGIN_QUEUE_LEFT, {this, &ScreensFlow::OnLoginDequeued}},
+        {PLAYER_EVENT_LOGIN_QUEUE_KICKED, {this, &ScreensFlow::OnLeaveLoginQueue}},
+        {PLAYER_EVENT_GUEST_BATTLE_RESULTS, {this, &ScreensFlow::OnGuestTutorialFinished}},
+    };
+}
+
 void ScreensFlow::SubscribeToSession()
 {
-    // TODO(AccountSingleton): subscribe OnAccountShowGUI and the handlers of the queues to its player events.
+    for (const auto& [event, handler] : GetPlayerEventHandlers())
+    {
+        AccountSingleton::Instance()->GetPlayerEvents().AddEvent(event, handler);
+    }
 }
 
 void ScreensFlow::UnsubscribeFromSession()
 {
-    // TODO(AccountSingleton): unsubscribe from its player events.
+    if (AccountSingleton* account = AccountSingleton::Instance())
+    {
+        for (const auto& [event, handler] : GetPlayerEventHandlers())
+        {
+            account->GetPlayerEvents().RemoveEvent(event, handler);
+        }
+    }
 }
 
 void ScreensFlow::InitAfterLogin()
@@ -160,9 +195,21 @@ void ScreensFlow::OnScreenWillSwitch(UIScreen* /*next*/)
 
 void ScreensFlow::SynchronizeStatsAndProceedToHangar()
 {
-    // TODO(AccountSyncData): unless the statistics are synchronised, StartFading with "hangar loading sync data" and
-    // proceed only when WaitForSync answers, whatever the result.
-    ProceedToHangar();
+    AccountSyncData& sync = *AccountSingleton::Instance()->GetAccountRepository()->GetAccountSyncData();
+    // Back from a battle, the data of before will do until the difference comes.
+    if (sync.HasData())
+    {
+        ProceedToHangar();
+        return;
+    }
+    StartFading(LocalizedString("hangar loading sync data"));
+    sync.RemoveSyncListener(this);
+    sync.WaitForSync(this, {this, &ScreensFlow::ProceedToHangar});
+}
+
+void ScreensFlow::OnAccountDataSync(AccountResults::Enum result, const Function<void(AccountResults::Enum)>& callback)
+{
+    callback(result);
 }
 
 void ScreensFlow::ProceedToHangar()
@@ -189,25 +236,115 @@ void ScreensFlow::ProceedToTutorialVoduv(ScreenId /*returnTo*/, NationCallback /
     RequestToShowScreen(SCREEN_TUTORIAL_VODUV);
 }
 
-void ScreensFlow::OnStartGuestTutorial(Nations::eNationId /*nation*/)
+void ScreensFlow::OnStartGuestTutorial(Nations::eNationId nation)
 {
-    // TODO(AccountSingleton): SetBattleTutorialNation(nation).
-
+    AccountSingleton::Instance()->SetBattleTutorialNation(nation);
     // TODO(LoginManager): LoginInTutorialAccount(nation).
 }
 
-void ScreensFlow::OnStartAccountTutorial(Nations::eNationId /*nation*/)
+void ScreensFlow::OnStartAccountTutorial(Nations::eNationId nation)
 {
-    // TODO(AccountSingleton): EnqueueInTutorial(nation).
+    AccountSingleton::Instance()->EnqueueInTutorial(nation);
 }
 
 void ScreensFlow::RequestToTutorialDequeue()
 {
-    // TODO(AccountSingleton): DequeueFromTutorial() with an account game logic, else DequeueFromLogin() with a login
-    // one.
+    // A guest waits for the tutorial in the login queue.
+    AccountSingleton& account = *AccountSingleton::Instance();
+    account.GetAccountGameLogic() ? account.DequeueFromTutorial() : account.DequeueFromLogin();
 }
 
 void ScreensFlow::RequestToLoginDequeue()
 {
-    // TODO(AccountSingleton): DequeueFromLogin().
+    AccountSingleton::Instance()->DequeueFromLogin();
+}
+
+void ScreensFlow::OnEnqueuedRandom()
+{
+    AnalyticsBridge::Instance()->battleStartPending = true;
+    // TODO(RandomQueueInfoMonitor): start it.
+    if (AccountSingleton::Instance()->GetAccountRepository()->GetHangarVoduvList()->DescriptorsLoaded())
+    {
+        RequestToShowRandomPrebattleScreen();
+    }
+}
+
+void ScreensFlow::OnTutorialEnqueued(BaseObject* /*caller*/, void* /*userData*/, void* position)
+{
+    AnalyticsBridge::Instance()->battleStartPending = true;
+    // TODO(TutorialQueueInfoMonitor): start it, and hand it the position.
+    if (const int32 wait = static_cast<const QueuePosition*>(position)->wait; wait > 0)
+    {
+        Logger::Info("OnTutorialEnqueued avgWaitingTime %d", wait);
+    }
+    // TODO(TutorialQueueScreen): set its waiting time back to 0.
+    RequestToShowScreen(SCREEN_TUTORIAL_QUEUE);
+}
+
+void ScreensFlow::OnTutorialDequeued()
+{
+    if (UIScreen* screen = Screens::Get(Screens::GetCurrentId()))
+    {
+        screen->RemoveFromGroup();
+    }
+    if (IsTutorialLogin())
+    {
+        RequestToShowConnectingScreen(LocalizedString("Connecting..."));
+        // TODO(LoginManager): ask it for login data, with OnTutorialFinishedAutoLoginDataReceived as the reply.
+        return;
+    }
+    // TODO(HangarTutorial): record the first lesson as completed, with the battle tutorial's nation, and go on to the
+    // hangar when it reports that.
+}
+
+void ScreensFlow::OnTutorialEnqueueFailure()
+{
+    if (Screens::GetCurrentId() == SCREEN_TUTORIAL_QUEUE)
+    {
+        Screens::Get(SCREEN_TUTORIAL_QUEUE)->RemoveFromGroup();
+        RequestToShowScreen(SCREEN_GARAGE);
+    }
+}
+
+void ScreensFlow::OnLoginEnqueued(BaseObject* caller, void* userData, void* position)
+{
+    if (IsTutorialLogin())
+    {
+        return OnTutorialEnqueued(caller, userData, position);
+    }
+    // TODO(LoginQueueInfoMonitor): start it.
+    RequestToShowScreen(SCREEN_LOGIN_QUEUE);
+}
+
+void ScreensFlow::OnLoginDequeued()
+{
+    if (IsTutorialLogin())
+    {
+        return OnTutorialDequeued();
+    }
+    // TODO(LoginQueueInfoMonitor): stop it.
+    RequestToShowScreen(SCREEN_LOGIN);
+}
+
+void ScreensFlow::OnLeaveLoginQueue()
+{
+    // TODO(LoginQueueInfoMonitor): stop it, unless this is a tutorial login.
+
+    // When the queue has ended with the connection, the way back has been chosen already.
+    if (!IsTutorialLogin() && !ConnectionManager::Instance()->IsOffline())
+    {
+        RequestToShowConnectingScreen({});
+    }
+}
+
+void ScreensFlow::OnGuestTutorialFinished(BaseObject* /*caller*/, void* /*userData*/, void* passed)
+{
+    if (FromMessageData<bool>(passed))
+    {
+        RequestToShowConnectingScreen(LocalizedString("Connecting..."));
+        // TODO(LoginManager): RequestToRegisterAccount(true).
+        return;
+    }
+    // TODO(TutorialRetryScreen): set its guest flag.
+    RequestToShowScreen(SCREEN_TUTORIAL_RETRY);
 }

@@ -3,7 +3,7 @@
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/NQ/Account/Inventory/VehicleProperties.h"
-#include "Classes/Utils/GameplayUtils.h"
+#include "Classes/Utils/Gameplay/GameplayUtils.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "Classes/Analytics/AnalyticsBridge.h"
 #include "Classes/Analytics/ScreenTimer.h"
-#include "Classes/AppContext.h"
+#include "Classes/Framework/AppContext.h"
 #include "Classes/CrashReports/CrashReportHelper.h"
 #include "Classes/Facebook/FacebookBridge.h"
 #include "Classes/Hangar/HangarContext.h"
@@ -425,6 +425,7 @@ void AccountSingleton::OnPushNotificationsTokenReceived(BaseObject* /*caller*/, 
     }
     else if (response.extraData)
     {
-        pushBridge->SetAccountToken(Base64::encode(response.extraData->as<std::string>()));
+        const auto token = response.extraData->as<std::string>();
+        pushBridge->SetAccountToken(Base64::encode(token.data(), token.size()));
     }
 }

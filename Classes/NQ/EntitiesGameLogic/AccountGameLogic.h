@@ -114,7 +114,8 @@ public:
     void resyncDossiers() override;
     void reloadShop() override;
     void processSpecialOffer(const int32_t& offerID, const std::string& data) override;
-    void onChatAction(const ChatActionData& action) override;
+    // TODO(ClientChat): override onChatAction and, while there is a hangar context, hand the action to OnChatAction of
+    // the session's chat, `Guarded`.
     void onKickedFromServer(const std::string& reason, const uint8_t& isBan, const uint32_t& expiryTime) override;
     void onTokenReceived(const uint16_t& requestID, const uint8_t& tokenType, const std::string& token) override;
     void onClientOptionsLoad(const int16_t& resultID, const std::string& errorText,

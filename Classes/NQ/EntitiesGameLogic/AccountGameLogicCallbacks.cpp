@@ -1,6 +1,5 @@
 // What AccountGameLogic does with the server's calls and with the steps of its entity's life.
 
-#include "Classes/Chat/ClientChat.h"
 #include "Classes/Hangar/HangarContext.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
@@ -11,7 +10,6 @@
 #include "Classes/NQ/EntitiesGameLogic/AccountGameLogic.h"
 #include "Classes/NQ/NQApp.h"
 #include "Classes/NQ/Tokens/TXAAuthTokenProviderSingleton.h"
-#include "Classes/SessionContext.h"
 #include "Classes/Utils/ValUtils.h"
 #include "Engine/Core/Base/Logger.h"
 
@@ -180,14 +178,6 @@ void AccountGameLogic::processSpecialOffer(const int32_t& offerID, const std::st
     if (AccountRepository* repository = GetRepository())
     {
         repository->GetSpecialOffers()->SetSpecialOffer(offerID, data);
-    }
-}
-
-void AccountGameLogic::onChatAction(const ChatActionData& action)
-{
-    if (hangarContext)
-    {
-        Guarded("onChatAction", [&] { hangarContext->GetSessionContext()->GetClientChat()->OnChatAction(action); });
     }
 }
 

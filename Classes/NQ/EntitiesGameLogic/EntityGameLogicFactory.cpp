@@ -1,18 +1,19 @@
 #include "Classes/NQ/EntitiesGameLogic/EntityGameLogicFactory.h"
 
 #include "Classes/NQ/EntitiesGameLogic/OfflineEntityGameLogic.h"
-#include "Classes/NQ/GeneratedSource/Entities/AccountExtension.h"
 #include "Classes/NQ/GeneratedSource/Entities/AreaDestructiblesExtension.h"
 #include "Classes/NQ/GeneratedSource/Entities/AvatarExtension.h"
 #include "Classes/NQ/GeneratedSource/Entities/FlockExoticExtension.h"
 #include "Classes/NQ/GeneratedSource/Entities/FlockExtension.h"
-#include "Classes/NQ/GeneratedSource/Entities/LoginExtension.h"
 #include "Classes/NQ/GeneratedSource/Entities/VehicleExtension.h"
+#include "Classes/NQ/Account/AccountSingleton.h"
+#include "Classes/NQ/EntitiesGameLogic/AccountGameLogic.h"
+#include "Classes/NQ/EntitiesGameLogic/LoginGameLogic.h"
 
 EntityExtension* EntityGameLogicFactory::createForEntity(const Account& entity)
 {
-    // TODO(AccountGameLogic): create it here; it must also be a StreamReceiver to get the data streams.
-    return new AccountExtension(entity);
+    // The player's logic reports to the hub. A program that only uses the connection has none, and needs none.
+    return AccountSingleton::Instance() ? new AccountGameLogic(entity) : new AccountExtension(entity);
 }
 
 EntityExtension* EntityGameLogicFactory::createForEntity(const AreaDestructibles& entity)
@@ -41,8 +42,7 @@ EntityExtension* EntityGameLogicFactory::createForEntity(const FlockExotic& enti
 
 EntityExtension* EntityGameLogicFactory::createForEntity(const Login& entity)
 {
-    // TODO(LoginGameLogic): create it here in place of the plain extension.
-    return new LoginExtension(entity);
+    return AccountSingleton::Instance() ? new LoginGameLogic(entity) : new LoginExtension(entity);
 }
 
 EntityExtension* EntityGameLogicFactory::createForEntity(const OfflineEntity& entity)

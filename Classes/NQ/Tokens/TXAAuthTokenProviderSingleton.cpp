@@ -3,6 +3,8 @@
 #include "Classes/Replay/ReplayMessageHandler.h"
 #include "Classes/Utils/ValUtils.h"
 #include "Engine/Core/Base/Logger.h"
+#include "Classes/NQ/Account/AccountSingleton.h"
+#include "Classes/NQ/EntitiesGameLogic/AccountGameLogic.h"
 
 #include <algorithm>
 
@@ -109,6 +111,12 @@ void TXAAuthTokenProviderSingleton::AddAvailabilityListener(TXAAuthTokenAvailabi
     {
         TellListeners(&TXAAuthTokenAvailabilityListener::OnTXAAuthTokenAvailable);
     }
+}
+
+void TXAAuthTokenProviderSingleton::OnAccountPlayer()
+{
+    AccountGameLogic* logic = AccountSingleton::Instance()->GetAccountGameLogic();
+    SetProvider(logic, !logic->SynchronizeAvalable());
 }
 
 void TXAAuthTokenProviderSingleton::SetProvider(TXAAuthTokenProvider* newProvider, bool isGuest)

@@ -6,6 +6,7 @@
 #include "Classes/Utils/Timer.h"
 #include "Engine/Core/Base/Message.h"
 #include "Engine/Core/Base/Singleton.h"
+#include "Classes/NQ/Account/AccountSingletonListener.h"
 
 #include <deque>
 #include <string>
@@ -22,7 +23,7 @@ struct AuthTokenResult
 };
 
 /// Gets tokens of the web account service, for chat and web sign-in, from the game server through the player entity.
-class TXAAuthTokenProviderSingleton final : public Pelma::Singleton<TXAAuthTokenProviderSingleton>
+class TXAAuthTokenProviderSingleton final : public Pelma::Singleton<TXAAuthTokenProviderSingleton>, public AccountSingletonListener
 {
 public:
     TXAAuthTokenProviderSingleton();
@@ -37,9 +38,9 @@ public:
     /// While there is a provider, this tells all listeners again that tokens are available.
     void AddAvailabilityListener(TXAAuthTokenAvailabilityListener* listener);
 
-    // TODO(AccountSingleton): be an AccountSingletonListener. OnAccountPlayer and OnAvatarPlayer call SetProvider with
-    // the player's game logic, as a guest when the account's SynchronizeAvalable() is false; OnAccountNonPlayer and
-    // OnAvatarNonPlayer call ClearProvider.
+    void OnAccountPlayer() override;
+    void OnAccountNonPlayer() override { ClearProvider(); }
+    // TODO(AvatarGameLogic): OnAvatarPlayer calls SetProvider with the logic, and OnAvatarNonPlayer ClearProvider.
 
     /// The listeners are not told of a guest, who has no web account.
     void SetProvider(TXAAuthTokenProvider* newProvider, bool isGuest);

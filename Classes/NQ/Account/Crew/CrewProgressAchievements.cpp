@@ -1,6 +1,5 @@
 #include "Classes/NQ/Account/Crew/CrewProgressAchievements.h"
 
-#include "Classes/Chat/ChatResponses.h"
 #include "Classes/NQ/Account/Crew/CrewProgressAchievementsListener.h"
 #include "Libs/pickle/Val.h"
 
@@ -36,15 +35,14 @@ void CrewProgressAchievements::OnAccountBecomeNonPlayer()
     topMasteryVehicles.clear();
 }
 
-void CrewProgressAchievements::OnSysMessage(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* response)
+void CrewProgressAchievements::OnSysMessage(std::int32_t type, const OC::Val& message)
 {
-    const auto& message = *static_cast<const ChatResponse_SysMessage*>(static_cast<const BaseChatResponse*>(response));
-    const OC::Val* data = message.value.find("data");
-    if (data && message.type == kSkillTrained)
+    const OC::Val* data = message.find("data");
+    if (data && type == kSkillTrained)
     {
         pending |= ExtractSkills(*data);
     }
-    else if (data && message.type == kTopMasteryReached)
+    else if (data && type == kTopMasteryReached)
     {
         pending |= ExtractVehicle(*data);
     }

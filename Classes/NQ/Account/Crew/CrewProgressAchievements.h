@@ -33,8 +33,8 @@ public:
     void SetIndexOfLastTopMasteryVehicleShownInNotification(int index) { lastVehicleShown = index; }
 
     void OnAccountBecomeNonPlayer();
-    /// The caller data is a `ChatResponse_SysMessage`.
-    void OnSysMessage(Pelma::BaseObject* caller, void* userData, void* response);
+    /// Takes any system message, and keeps those about the crew.
+    void OnSysMessage(std::int32_t type, const OC::Val& message);
     void OnAvatarUpdated();
     void OnTimer(Timer* timer) override;
 

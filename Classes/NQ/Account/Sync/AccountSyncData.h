@@ -15,6 +15,8 @@ public:
     void OnAccountBecomePlayer() override;
     void OnAccountBecomeNonPlayer() override;
 
+    /// Whether the whole account has arrived in this session.
+    bool HasData() const { return !resyncPending; }
     void SetRevision(std::int32_t value) { revision = value; }
 
     /// Keeps the file in step with data that did not come from it. Throws, and changes nothing, on a wrong shape.
