@@ -22,9 +22,9 @@ std::vector<std::pair<ePlayerEvent, Message>> ScreensFlow::GetPlayerEventHandler
 {
     // TODO(RandomQueueInfoMonitor): hand it PLAYER_EVENT_RANDOM_QUEUE_INFO. Stop it on each way out of the random
     // queue: dequeued, kicked, failed to join, left, and the squad dequeued.
-    // TODO(TutorialQueueInfoMonitor): hand it PLAYER_EVENT_TUTORIAL_QUEUE_INFO, and for a tutorial login
+    // TODO(QueueInfoMonitor): hand the tutorial's PLAYER_EVENT_TUTORIAL_QUEUE_INFO, and for a tutorial login
     // PLAYER_EVENT_LOGIN_QUEUE_POSITION. Stop it on each way out of either queue.
-    // TODO(LoginQueueInfoMonitor): hand it PLAYER_EVENT_LOGIN_QUEUE_POSITION, unless this is a tutorial login.
+    // TODO(QueueInfoMonitor): hand the login queue's PLAYER_EVENT_LOGIN_QUEUE_POSITION, unless this is a tutorial login.
     return {
         {PLAYER_EVENT_SHOW_GUI, {this, &ScreensFlow::OnAccountShowGUI}},
         {PLAYER_EVENT_ENQUEUED_RANDOM, {this, &ScreensFlow::OnEnqueuedRandom}},
@@ -272,7 +272,7 @@ void ScreensFlow::OnEnqueuedRandom()
 void ScreensFlow::OnTutorialEnqueued(BaseObject* /*caller*/, void* /*userData*/, void* position)
 {
     AnalyticsBridge::Instance()->battleStartPending = true;
-    // TODO(TutorialQueueInfoMonitor): start it, and hand it the position.
+    // TODO(QueueInfoMonitor): start the tutorial's, and hand it the position.
     if (const int32 wait = static_cast<const QueuePosition*>(position)->wait; wait > 0)
     {
         Logger::Info("OnTutorialEnqueued avgWaitingTime %d", wait);
@@ -312,7 +312,7 @@ void ScreensFlow::OnLoginEnqueued(BaseObject* caller, void* userData, void* posi
     {
         return OnTutorialEnqueued(caller, userData, position);
     }
-    // TODO(LoginQueueInfoMonitor): start it.
+    // TODO(QueueInfoMonitor): start the login queue's.
     RequestToShowScreen(SCREEN_LOGIN_QUEUE);
 }
 
@@ -322,13 +322,13 @@ void ScreensFlow::OnLoginDequeued()
     {
         return OnTutorialDequeued();
     }
-    // TODO(LoginQueueInfoMonitor): stop it.
+    // TODO(QueueInfoMonitor): stop the login queue's.
     RequestToShowScreen(SCREEN_LOGIN);
 }
 
 void ScreensFlow::OnLeaveLoginQueue()
 {
-    // TODO(LoginQueueInfoMonitor): stop it, unless this is a tutorial login.
+    // TODO(QueueInfoMonitor): stop the login queue's, unless this is a tutorial login.
 
     // When the queue has ended with the connection, the way back has been chosen already.
     if (!IsTutorialLogin() && !ConnectionManager::Instance()->IsOffline())

@@ -167,7 +167,7 @@ void AccountSingleton::OnAccountBecomePlayer(AccountGameLogic* logic)
 
     IntroduceClient();
     session->SetAccountGameLogic(logic);
-    // TODO(ObsceneLangFilter): have it reload its dictionaries for the session's region.
+    // TODO(ObsceneLangFilterService): have it reload its dictionaries for the session's region.
     AcceptPendingInvite();
     InitServerInactivityTimeout(logic->entity()->serverSettings());
     NotifyAll(listeners, &AccountSingletonListener::OnAccountPlayer);
@@ -362,7 +362,7 @@ void AccountSingleton::EnqueueInTutorial(Nations::eNationId nation)
 {
     if (accountLogic)
     {
-        // TODO(TutorialDriver): delete the checkpoint file of this server and account, so that the battle starts anew.
+        // TODO(TutorialController): delete the checkpoint file of this server and account, so that the battle starts anew.
         SetBattleTutorialNation(nation);
         accountLogic->EnqueueInTutorial(nation);
     }
