@@ -1,0 +1,108 @@
+#include "Classes/NQ/Account/BattleResults/BattleResultsCache.h"
+
+#include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
+#include "Classes/Utils/Text/FileNames.h"
+#include "Engine/Core/Files/FileSystem.h"
+#include "Tests/Support/Online/AccountTest.h"
+
+using namespace AccountResults;
+using namespace Pelma;
+using namespace testing;
+
+namespace
+{
+class BattleResultsCacheTest : public Testing::AccountTest, public BattleResultsCacheCallbackDelegate
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(EnterHangar());
+        Arrange(R"({"command": "battle_result", "vehicle": "Siskin", "credits": 1200})");
+        TakeCommands();
+    }
+
+    static BattleResultsCache& Cache() { return *Repository().GetBattleResultsCache(); }
+
+    void OnBattleResultsReceived(AccountResults::Enum status, BattleResultsStructs::FullResultData* record) override
+    {
+        answers.push_back(record ? Format("%d: %d credits", status, record->personal.credits) : Format("%d", status));
+    }
+
+    std::vector<std::string> Get(std::uint64_t arena)
+    {
+        Cache().Get(arena, this);
+        Advance(2);
+        return std::exchange(answers, {});
+    }
+
+    std::vector<std::string> answers;
+};
+} // namespace
+
+TEST_F(BattleResultsCacheTest, AResultIsFetchedOnceAndThenReadFromItsFile)
+{
+    Cache().Get(1, this);
+    EXPECT_THAT(Get(1), ElementsAre("-5", "1: 1200 credits"));
+    EXPECT_THAT(TakeCommands(), ElementsAre(FieldsAre(1500, _, RES_STREAM, ElementsAre(1, 0, 0)),
+                                            FieldsAre(1501, 202, _, ElementsAre(1, 0, 0))));
+
+    RestartClient();
+    ASSERT_TRUE(EnterHangar());
+    TakeCommands();
+    EXPECT_THAT(Get(1), ElementsAre("2: 1200 credits"));
+    EXPECT_THAT(TakeCommands(), IsEmpty());
+
+    FileSystem::WriteFile(BattleResultsCache::GetFolderName() + "1_full.dat", "no pickle");
+    EXPECT_THAT(Get(1), ElementsAre("1: 1200 credits"));
+}
+
+TEST_F(BattleResultsCacheTest, EveryFailureIsAnsweredAndFreesTheCache)
+{
+    EXPECT_THAT(Get(2), ElementsAre("-1"));
+    Script(R"({"command": "empty_streams", "id": 1500, "times": 7})");
+    EXPECT_THAT(Get(1), ElementsAre("-1"));
+    EXPECT_THAT(TakeCommands(), AllOf(SizeIs(1 + 4), Each(Field(&SentCommand::id, 1500))));
+
+    // The last three are forgiven, and a delegate that has left does not stop the fetch.
+    Cache().Get(1, this);
+    Cache().RemoveCalbackDelegate(this);
+    Advance(2);
+    EXPECT_THAT(Get(1), ElementsAre("2: 1200 credits"));
+
+    const RefPtr<BattleResultsCache> cache = &Cache();
+    LogOff();
+    cache->Get(1, this);
+    EXPECT_THAT(answers, ElementsAre("-3"));
+}
+
+TEST_F(BattleResultsCacheTest, ASessionStartsWithTheLastTenAndTheirFiles)
+{
+    const auto store = [](std::uint64_t arena, std::uint64_t endTime) {
+        Cache().StoreShortResult(endTime, OC::Tab{{"arenaUniqueID", arena}});
+        Cache().MarkResultAsShared(arena);
+    };
+    // Arena 101 is among the oldest two and, by its second entry, also among the last ten.
+    constexpr std::uint64_t kFuture = 1ull << 40;
+    store(101, kFuture + 50);
+    for (std::uint64_t arena = 111; arena >= 101; --arena)
+    {
+        store(arena, kFuture + arena - 100);
+    }
+
+    RestartClient();
+    ASSERT_TRUE(EnterHangar());
+    ASSERT_THAT(Cache().GetAvailableResults(), SizeIs(10));
+    EXPECT_EQ(Cache().GetAvailableResults().front().arenaUniqueId, 103u);
+    for (const std::uint64_t arena : {101, 102, 103})
+    {
+        EXPECT_EQ(Cache().GetShortResult(arena) != nullptr, arena != 102) << arena;
+        EXPECT_EQ(Cache().IsResultShared(arena), arena != 102) << arena;
+    }
+}
+
+TEST(EscapeFileName, LeavesOrdinaryNamesAndDisarmsTheRest)
+{
+    using namespace std::string_view_literals;
+    EXPECT_EQ(EscapeFileName("Mr. Tank_Europe 1"), "Mr. Tank_Europe 1");
+    EXPECT_EQ(EscapeFileName("../a\\b\0%"sv), "%2E%2E%2Fa%5Cb%00%25");
+}
