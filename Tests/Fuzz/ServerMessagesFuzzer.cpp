@@ -11,6 +11,15 @@
 #include "Libs/connection/Protocol/ClientInterface.h"
 #include "Libs/connection/SmartServerConnection.h"
 #include "Libs/network/Messages/InterfaceMinder.h"
+#include "Classes/Common/Dossiers/Dossiers.h"
+#include "Classes/Framework/AppContext.h"
+#include "Classes/NQ/Account/AccountSingleton.h"
+#include "Classes/NQ/Tokens/TXAAuthTokenProviderSingleton.h"
+#include "Classes/Options/GameOptions.h"
+#include "Classes/Options/Maps/MapsList.h"
+#include "Engine/Services/LocalNotificationController.h"
+#include "Engine/Core/Platform/DeviceInfo.h"
+#include "Platform/Kits/LocalKits.h"
 
 #include <filesystem>
 #include <fuzzer/FuzzedDataProvider.h>
@@ -20,6 +29,18 @@ namespace
 {
 constexpr float kFrameSeconds = 0.06f; // long enough for the client to send in every frame
 
+/// What the game logic of the Login and Account entities leans on.
+struct Client
+{
+    LocalKits kits;
+    Pelma::LocalNotificationController notifications;
+    MapsList maps;
+    GameOptions options;
+    Dossiers dossiers;
+    TXAAuthTokenProviderSingleton tokens;
+    AccountSingleton hub{Pelma::MakeRef<AppContext>().Get()};
+};
+
 /// Kept between inputs, and logged on again whenever an input has ended the connection.
 class World
 {
@@ -28,6 +49,8 @@ public:
     {
         Pelma::Logger::SetConsoleEnabled(false);
         Pelma::FilePath::SetDocumentsFolder(folder + "/documents/");
+        Pelma::DeviceInfo::SetDeviceFolder(folder + "/device/");
+        client = std::make_unique<Client>();
         NQWrapper::CreateNQApp();
         NQWrapper::InitConnection(server.ResourcesFolder() + "/loginapp_frw.pubkey", &connection);
         account = *server.Accounts().Create("fuzzer", "", "Fuzzer");
@@ -73,6 +96,7 @@ private:
     TimeScheduler scheduler;
     ConnectionManager connection;
     DevServer::Server server{folder, {}};
+    std::unique_ptr<Client> client;
     DevServer::AccountRecord account;
     std::string token;
 };
