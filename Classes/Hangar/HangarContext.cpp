@@ -43,7 +43,7 @@ HangarContext::HangarContext(SessionContext* session)
     StatsData* stats = GetAccountRepository()->GetStatsData();
     bindingHelper = MakeRef<FacebookBindingHelper>(
         GetAppContext()->GetFacebookBridge(),
-        FacebookBindingHelper::Account{{stats, &StatsData::GetAccountAuthMethods},
+        FacebookBindingHelper::Account{{stats, &StatsData::GetAuthMethods},
                                        {stats, &StatsData::SetAccountAuthMethods}});
 
     xpBonusObserver = MakeRef<VehiclesXPBonusObserver>(this);

@@ -229,14 +229,14 @@ bool HangarVoduvList::CompareVoduv(const HangarTank* a, const HangarTank* b)
     const auto rank = [](const HangarTank* tank) {
         const auto& nations = Nations::GetAvailableNations();
         return std::tuple(!tank->IsFavorite(), std::ranges::find(nations, tank->GetNation()), tank->GetNation(),
-                          tank->GetClass(), tank->GetLevel());
+                          tank->GetClass(), tank->GetLevel(), tank->GetItemCompactDescr());
     };
     return rank(a) < rank(b);
 }
 
 void HangarVoduvList::SortVoduv()
 {
-    std::ranges::stable_sort(tanks, CompareVoduv, &RefPtr<HangarTank>::Get);
+    std::ranges::sort(tanks, CompareVoduv, &RefPtr<HangarTank>::Get);
     InternalSelectTank(std::max(IndexOf(selectedType), 0));
     refreshedMessage(this);
 }

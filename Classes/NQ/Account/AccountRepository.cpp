@@ -42,11 +42,11 @@ AccountRepository::AccountRepository()
     , questsData(MakeRef<QuestsData>(eventsData.Get()))
     , specialOffers(std::make_unique<SpecialOffers>())
 {
-    statsData->AddEvent(StatsData::STATS_EVENT_ACCOUNT_ATTRS, {systemMessages.Get(), &SystemMessages::OnAccountUpdated});
+    statsData->AddEvent(STATS_EVENT_ACCOUNT_ATTRS, {systemMessages.Get(), &SystemMessages::OnAccountUpdated});
     shopRequester->SetData(shopData.Get());
     dossierCache->SetData(dossierData.Get());
     inventoryData->AddListener(vehicles.Get());
-    inventoryData->AddEvent(InventoryData::INVENTORY_EVENT_AVATAR,
+    inventoryData->AddEvent(INVENTORY_EVENT_AVATAR,
                             {crewAchievements.Get(), &CrewProgressAchievements::OnAvatarUpdated});
 }
 

@@ -283,7 +283,7 @@ void BattleResultsCache::LoadAvailableResults()
 
 void BattleResultsCache::SaveAvailableResults()
 {
-    std::ranges::stable_sort(results, {},
+    std::ranges::sort(results, {},
                              [](const ShortBattleResult& result) { return static_cast<int64>(result.arenaEndTime); });
 
     YamlNode entries = YamlNode::CreateArray();

@@ -138,7 +138,7 @@ TEST_F(AccountGameLogicTest, TheLogOnMessageTellsGuestsFromOthers)
     for (const auto& [message, methods] : cases)
     {
         const auto session = MakeRef<SessionContext>(Hub().GetSessionContext()->GetAppContext(), message, nullptr);
-        EXPECT_EQ(session->GetAccountRepository()->GetStatsData()->GetAccountAuthMethods(), methods) << message;
+        EXPECT_EQ(session->GetAccountRepository()->GetStatsData()->GetAuthMethods(), methods) << message;
         EXPECT_EQ(session->IsDemoAccount(), methods < 4) << message;
     }
 }

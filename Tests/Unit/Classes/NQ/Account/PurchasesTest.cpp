@@ -24,11 +24,11 @@ protected:
         ASSERT_TRUE(EnterHangar());
         LoadVehicles();
         Arrange(R"({"command": "player", "credits": 500000, "free_xp": 50000})");
-        Stats().AddEvent(StatsData::STATS_EVENT_MONEY, [this] { heard.insert("money"); });
-        Stats().AddEvent(StatsData::STATS_EVENT_UNLOCKS, [this] { heard.insert("unlocks"); });
+        Stats().AddEvent(STATS_EVENT_MONEY, [this] { heard.insert("money"); });
+        Stats().AddEvent(STATS_EVENT_UNLOCKS, [this] { heard.insert("unlocks"); });
         InventoryData& inventory = *Repository().GetInventoryData();
-        inventory.AddEvent(InventoryData::INVENTORY_EVENT_VEHICLES_LIST, [this] { heard.insert("vehicles"); });
-        inventory.AddEvent(InventoryData::INVENTORY_EVENT_VEHICLES_PROPERTIES, [this] { heard.insert("properties"); });
+        inventory.AddEvent(INVENTORY_EVENT_VEHICLES_LIST, [this] { heard.insert("vehicles"); });
+        inventory.AddEvent(INVENTORY_EVENT_VEHICLES_PROPERTIES, [this] { heard.insert("properties"); });
         TakeEvents();
     }
 
