@@ -10,6 +10,9 @@
 #include "Classes/Utils/ClientVersion.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Screens/UIScreenManager.h"
+#include "Classes/NQ/Account/AccountSingleton.h"
+#include "Classes/NQ/Account/AccountRepository.h"
+#include "Classes/NQ/Account/Stats/StatsData.h"
 
 using namespace Pelma;
 
@@ -139,7 +142,10 @@ void PushNotificationsBridge::OnConnected()
 void PushNotificationsBridge::OnAccountRepositoryAvailable()
 {
     hasAccountRepository = true;
-    // TODO(StatsData): subscribe UpdateActionsState to the event of the push-notification mask (12).
+    if (const AccountSingleton* account = AccountSingleton::Instance())
+    {
+        account->GetAccountRepository()->GetStatsData()->AddEvent(STATS_EVENT_PUSH_MASK, {this, &PushNotificationsBridge::UpdateActionsState});
+    }
 }
 
 void PushNotificationsBridge::UpdateActionsState()

@@ -130,3 +130,12 @@ TEST_F(PurchasesTest, WithoutAnAccountTheCallbackHearsSoAtOnce)
     repository->GetInventoryRequester()->Repair(1, {});
     EXPECT_THAT(results, ElementsAre(-3, -3, -3));
 }
+
+TEST_F(PurchasesTest, PricesAreJudgedByTheAccountsMoneyAndTheRateOfGold)
+{
+    EXPECT_TRUE(GameplayUtils::MayAffordPrice(Price(500000, 300)));
+    EXPECT_FALSE(GameplayUtils::MayAffordPrice(Price(1, 301)));
+    EXPECT_FALSE(GameplayUtils::MayAffordPrice(Price(500001, 0)));
+    EXPECT_TRUE(GameplayUtils::ComparePrice(Price(1199, 0), Price(0, 3)));
+    EXPECT_TRUE(GameplayUtils::ComparePrice(Price(0, 3), Price(1201, 0)));
+}
