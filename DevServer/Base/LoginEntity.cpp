@@ -11,7 +11,7 @@ ServerSide::Login::Client LoginEntity::Client() const
 
 void LoginEntity::WriteBasePlayerData(BinaryOStream& stream) const
 {
-    ServerSide::Login::Properties().writeBasePlayerData(stream);
+    ServerSide::Login::Properties{.loginText = std::to_string(session.Who().account.id)}.writeBasePlayerData(stream);
 }
 
 void LoginEntity::AnnounceKick(const std::string& /*reason*/, std::uint32_t /*banExpiry*/)
