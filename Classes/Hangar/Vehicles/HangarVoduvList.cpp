@@ -7,7 +7,6 @@
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/Inventory/InventoryData.h"
 #include "Classes/Options/GameOptions.h"
-#include "Classes/Options/Store/NotifyAll.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 
@@ -196,7 +195,7 @@ void HangarVoduvList::InternalSelectTank(int index)
         GameOptions::Instance()->SaveApplicationData();
     }
     NoteSelectionForCrashReports(selectedType);
-    NotifyAll(selectionListeners, &TankSelectedListener::OnTankSelected, tank.Get());
+    selectionListeners.Notify(&TankSelectedListener::OnTankSelected, tank.Get());
 }
 
 void HangarVoduvList::EnsureSelectedTutorialTankOfLevel(int level)
@@ -216,12 +215,12 @@ void HangarVoduvList::EnsureSelectedTutorialTankOfLevel(int level)
 
 void HangarVoduvList::AddTankSelectedListener(TankSelectedListener* listener)
 {
-    selectionListeners.insert(listener);
+    selectionListeners.Add(listener);
 }
 
 void HangarVoduvList::RemoveTankSelectedListener(TankSelectedListener* listener)
 {
-    selectionListeners.erase(listener);
+    selectionListeners.Remove(listener);
 }
 
 bool HangarVoduvList::CompareVoduv(const HangarTank* a, const HangarTank* b)

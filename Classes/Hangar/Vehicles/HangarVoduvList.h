@@ -2,6 +2,7 @@
 
 #include "Classes/NQ/Account/Inventory/InventoryDiffListener.h"
 #include "Classes/Utils/Timer.h"
+#include "Classes/Utils/ListenerSet.h"
 
 #include <map>
 #include <memory>
@@ -97,7 +98,7 @@ private:
     std::map<std::uint32_t, std::int32_t> locks; ///< the reason or 0, by inventory id
     ItemCompactDescr selectedType;
     int selectedIndex = NO_TANK;
-    std::set<TankSelectedListener*> selectionListeners;
+    ListenerSet<TankSelectedListener> selectionListeners;
 
     bool loadingStarted = false;
     std::unique_ptr<TankDescriptorLoader> loader;

@@ -17,7 +17,6 @@
 #include "Classes/NQ/EntitiesGameLogic/LoginGameLogic.h"
 #include "Classes/NQ/NQApp.h"
 #include "Classes/Options/GameOptions.h"
-#include "Classes/Options/Store/NotifyAll.h"
 #include "Classes/PushNotifications/PushNotificationsBridge.h"
 #include "Classes/SessionContext.h"
 #include "Classes/Utils/ValUtils.h"
@@ -89,12 +88,12 @@ AccountSingleton::~AccountSingleton()
 
 void AccountSingleton::AddListener(AccountSingletonListener* listener)
 {
-    listeners.insert(listener);
+    listeners.Add(listener);
 }
 
 void AccountSingleton::RemoveListener(AccountSingletonListener* listener)
 {
-    listeners.erase(listener);
+    listeners.Remove(listener);
 }
 
 AccountRepository* AccountSingleton::GetAccountRepository() const
@@ -170,7 +169,7 @@ void AccountSingleton::OnAccountBecomePlayer(AccountGameLogic* logic)
     // TODO(ObsceneLangFilterService): have it reload its dictionaries for the session's region.
     AcceptPendingInvite();
     InitServerInactivityTimeout(logic->entity()->serverSettings());
-    NotifyAll(listeners, &AccountSingletonListener::OnAccountPlayer);
+    listeners.Notify(&AccountSingletonListener::OnAccountPlayer);
 }
 
 void AccountSingleton::OnAccountBecomeNonPlayer()
@@ -180,7 +179,7 @@ void AccountSingleton::OnAccountBecomeNonPlayer()
     ClearBattleResults();
     accountLogic = nullptr;
     session->SetAccountGameLogic(nullptr);
-    NotifyAll(listeners, &AccountSingletonListener::OnAccountNonPlayer);
+    listeners.Notify(&AccountSingletonListener::OnAccountNonPlayer);
     hangarContext.Reset();
     ReleaseSessionIfOver();
 }
@@ -191,14 +190,14 @@ void AccountSingleton::OnAvatarBecomePlayer(AvatarGameLogic* logic)
     // TODO(AvatarGameLogic): SetPlayerName from its entity's name, and keep the entity's arenaGuiType in the facts.
     arenaInProgress = true;
     session->SetAvatarGameLogic(logic);
-    NotifyAll(listeners, &AccountSingletonListener::OnAvatarPlayer, logic);
+    listeners.Notify(&AccountSingletonListener::OnAvatarPlayer, logic);
 }
 
 void AccountSingleton::OnAvatarBecomeNonPlayer()
 {
     NotePlayerForCrashReports({});
     session->SetAvatarGameLogic(nullptr);
-    NotifyAll(listeners, &AccountSingletonListener::OnAvatarNonPlayer);
+    listeners.Notify(&AccountSingletonListener::OnAvatarNonPlayer);
     // TODO(BattleContext): release it here.
     ReleaseSessionIfOver();
 }
@@ -248,6 +247,7 @@ void AccountSingleton::ReportFirstLogin(std::uint64_t databaseId)
     const KeyedArchive* state = ApplicationData().GetArchive(GameOptions::ANALYTICS_STATE);
     if (!state || !state->IsKeyExists(LoginReportedKey(databaseId)))
     {
+        // Tied to a member, because the hub is no counted object and the answer may come after its end.
         analyticsBridge->LogEventToPartnerSystem(
             eRequestToPartnerSystem::Login, static_cast<int64>(databaseId),
             {&playerEvents, [this, databaseId](bool sent) { DidSendLoginMessageToPartnerAnalytics(databaseId, sent); }});

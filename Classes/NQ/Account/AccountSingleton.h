@@ -3,8 +3,8 @@
 #include "Classes/Common/Items/Nations.h"
 #include "Classes/NQ/Account/PlayerEvents.h"
 #include "Engine/Core/Base/Singleton.h"
+#include "Classes/Utils/ListenerSet.h"
 
-#include <set>
 #include <string>
 
 
@@ -158,7 +158,7 @@ private:
     Pelma::RefPtr<AnalyticsBridge> analyticsBridge;
     // TODO(GameCenterInvitationBridge): own one, made between the other two bridges, for the chat screens.
     Pelma::RefPtr<PushNotificationsBridge> pushBridge;
-    std::set<AccountSingletonListener*> listeners;
+    ListenerSet<AccountSingletonListener> listeners;
     ServerStatsListener* statsListener = nullptr;
     Pelma::RefPtr<ScreenTimer> outOfBattleTimer;
 

@@ -95,6 +95,7 @@ void SyncProtocol::Apply(int syncId, const Function<void()>& apply)
     catch (const std::exception& error)
     {
         Logger::Error("SyncObject: the server's data have the wrong shape: %s", error.what());
+        state = state == State::Synchronized ? State::Running : state;
         RetryOrGiveUp(syncId);
     }
 }
