@@ -15,8 +15,10 @@ using namespace Pelma;
 namespace
 {
 /// The ways to log in that the server lists under "externals", and their bits in `StatsData`.
-constexpr std::pair<std::string_view, uint32> kAuthMethods[] = {
-    {"email", StatsData::AUTH_EMAIL}, {"gamecenter", StatsData::AUTH_GAME_CENTER}, {"google", StatsData::AUTH_GOOGLE}, {"facebook", StatsData::AUTH_FACEBOOK}};
+constexpr std::pair<std::string_view, uint32> kAuthMethods[] = {{"email", StatsData::AUTH_EMAIL},
+                                                                {"gamecenter", StatsData::AUTH_GAME_CENTER},
+                                                                {"google", StatsData::AUTH_GOOGLE},
+                                                                {"facebook", StatsData::AUTH_FACEBOOK}};
 
 /// This bit of "state" goes along with them as their lowest.
 constexpr int kCarriedStateBit = 5;

@@ -1,13 +1,13 @@
 #include "Classes/CrashReports/CrashReportHelper.h"
 
 #include "Classes/CrashReports/CrashReportImpl.h"
+#include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/ConnectionManager.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/StringUtils.h"
 #include "Engine/Core/Time/SystemTimer.h"
 #include "Engine/UI/Screens/UIScreen.h"
 #include "Engine/UI/UIControlSystem.h"
-#include "Classes/NQ/Account/AccountSingleton.h"
 
 using namespace Pelma;
 

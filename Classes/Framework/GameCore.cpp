@@ -14,6 +14,7 @@
 #include "Classes/Login/Portal/KVXService.h"
 #include "Classes/Misc/ImageCache.h"
 #include "Classes/Misc/TipsManager.h"
+#include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/ConnectionManager.h"
 #include "Classes/NQ/NQWrapper.h"
 #include "Classes/NQ/Tokens/TXAAuthTokenProviderSingleton.h"
@@ -40,7 +41,6 @@
 #include "Engine/Render/Text/FontManager.h"
 #include "Engine/Render/Text/TextBlock.h"
 #include "Engine/Sound/SoundSystem.h"
-#include "Classes/NQ/Account/AccountSingleton.h"
 
 #include <csignal>
 

@@ -1,8 +1,8 @@
 #include "Classes/Hangar/HangarContext.h"
 
-#include "Classes/Framework/AppContext.h"
 #include "Classes/Facebook/FacebookBindingHelper.h"
 #include "Classes/Facebook/FacebookBridge.h"
+#include "Classes/Framework/AppContext.h"
 #include "Classes/Hangar/Vehicles/HangarVoduvList.h"
 #include "Classes/Hangar/VehiclesXPBonusObserver.h"
 #include "Classes/NQ/Account/AccountRepository.h"
@@ -41,10 +41,10 @@ HangarContext::HangarContext(SessionContext* session)
     , packagesCache(MakeRef<UIPackagesCache>())
 {
     StatsData* stats = GetAccountRepository()->GetStatsData();
-    bindingHelper = MakeRef<FacebookBindingHelper>(
-        GetAppContext()->GetFacebookBridge(),
-        FacebookBindingHelper::Account{{stats, &StatsData::GetAuthMethods},
-                                       {stats, &StatsData::SetAccountAuthMethods}});
+    bindingHelper =
+        MakeRef<FacebookBindingHelper>(GetAppContext()->GetFacebookBridge(),
+                                       FacebookBindingHelper::Account{{stats, &StatsData::GetAuthMethods},
+                                                                      {stats, &StatsData::SetAccountAuthMethods}});
 
     xpBonusObserver = MakeRef<VehiclesXPBonusObserver>(this);
     stats->AddListener(xpBonusObserver.Get());

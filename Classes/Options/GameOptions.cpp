@@ -1,6 +1,7 @@
 #include "Classes/Options/GameOptions.h"
 
 #include "Classes/Framework/DeviceKind.h"
+#include "Classes/NQ/Account/BattleResults/BattleResultsCache.h"
 #include "Classes/Options/BattleControls/BattleControlsLayout.h"
 #include "Classes/Options/Maps/MapsList.h"
 #include "Classes/Options/Player/MarkerOptions.h"
@@ -13,7 +14,6 @@
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Files/File.h"
 #include "Engine/Core/Strings/StringUtils.h"
-#include "Classes/NQ/Account/BattleResults/BattleResultsCache.h"
 
 using Pelma::KeyedArchive;
 using Pelma::Logger;

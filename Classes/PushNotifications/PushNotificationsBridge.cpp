@@ -4,15 +4,15 @@
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Login/Portal/KVXService.h"
 #include "Classes/Login/Regions/PredefinedHosts.h"
+#include "Classes/NQ/Account/AccountRepository.h"
+#include "Classes/NQ/Account/AccountSingleton.h"
+#include "Classes/NQ/Account/Stats/StatsData.h"
 #include "Classes/NQ/ConnectionManager.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/ScreenId.h"
 #include "Classes/Utils/ClientVersion.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Screens/UIScreenManager.h"
-#include "Classes/NQ/Account/AccountSingleton.h"
-#include "Classes/NQ/Account/AccountRepository.h"
-#include "Classes/NQ/Account/Stats/StatsData.h"
 
 using namespace Pelma;
 
@@ -144,7 +144,8 @@ void PushNotificationsBridge::OnAccountRepositoryAvailable()
     hasAccountRepository = true;
     if (const AccountSingleton* account = AccountSingleton::Instance())
     {
-        account->GetAccountRepository()->GetStatsData()->AddEvent(STATS_EVENT_PUSH_MASK, {this, &PushNotificationsBridge::UpdateActionsState});
+        account->GetAccountRepository()->GetStatsData()->AddEvent(STATS_EVENT_PUSH_MASK,
+                                                                  {this, &PushNotificationsBridge::UpdateActionsState});
     }
 }
 

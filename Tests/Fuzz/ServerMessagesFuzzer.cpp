@@ -1,24 +1,24 @@
 // Sends any messages from the development server to a client that is logged on, through to the game logic.
 // An input is a row of messages, each an id, a length byte unless the id fixes the length, and the body.
 
+#include "Classes/Common/Dossiers/Dossiers.h"
+#include "Classes/Framework/AppContext.h"
+#include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/ConnectionManager.h"
 #include "Classes/NQ/NQApp.h"
 #include "Classes/NQ/NQWrapper.h"
+#include "Classes/NQ/Tokens/TXAAuthTokenProviderSingleton.h"
+#include "Classes/Options/GameOptions.h"
+#include "Classes/Options/Maps/MapsList.h"
 #include "Classes/Utils/TimeScheduler.h"
 #include "DevServer/Server.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Files/FilePath.h"
+#include "Engine/Core/Platform/DeviceInfo.h"
+#include "Engine/Services/LocalNotificationController.h"
 #include "Libs/connection/Protocol/ClientInterface.h"
 #include "Libs/connection/SmartServerConnection.h"
 #include "Libs/network/Messages/InterfaceMinder.h"
-#include "Classes/Common/Dossiers/Dossiers.h"
-#include "Classes/Framework/AppContext.h"
-#include "Classes/NQ/Account/AccountSingleton.h"
-#include "Classes/NQ/Tokens/TXAAuthTokenProviderSingleton.h"
-#include "Classes/Options/GameOptions.h"
-#include "Classes/Options/Maps/MapsList.h"
-#include "Engine/Services/LocalNotificationController.h"
-#include "Engine/Core/Platform/DeviceInfo.h"
 #include "Platform/Kits/LocalKits.h"
 
 #include <filesystem>

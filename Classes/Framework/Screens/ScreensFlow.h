@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Classes/Common/Items/Nations.h"
+#include "Classes/NQ/Account/PlayerEvents.h"
+#include "Classes/NQ/Account/Sync/AccountSyncDataDelegate.h"
 #include "Classes/NQ/ConnectionManager.h"
 #include "Classes/Options/Store/DevOptionsDelegate.h"
 #include "Classes/ScreenId.h"
 #include "Engine/Core/Base/Singleton.h"
 #include "Engine/UI/Screens/ScreenSwitchListener.h"
-#include "Classes/NQ/Account/PlayerEvents.h"
-#include "Classes/NQ/Account/Sync/AccountSyncDataDelegate.h"
 
 #include <map>
 #include <memory>
@@ -29,7 +29,7 @@ class UIScreenTransition;
 /// what happens to the session by showing the right screen. Main thread only; see Docs/Startup.md.
 class ScreensFlow final : public Pelma::Singleton<ScreensFlow>,
                           public AccountSyncDataDelegate,
- public DevOptionsDelegate,
+                          public DevOptionsDelegate,
                           public Pelma::ScreenSwitchListener
 {
 public:
@@ -96,7 +96,8 @@ public:
     /// Hears whether the partner has been told of the installation.
     void AnalyticsMessageCallback(bool sent);
 
-    void OnAccountDataSync(AccountResults::Enum result, const Pelma::Function<void(AccountResults::Enum)>& callback) override;
+    void OnAccountDataSync(AccountResults::Enum result,
+                           const Pelma::Function<void(AccountResults::Enum)>& callback) override;
     void OnDevOptionsChanged() override;
     void OnScreenWillSwitch(Pelma::UIScreen* next) override;
 

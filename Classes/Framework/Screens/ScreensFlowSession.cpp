@@ -1,8 +1,13 @@
 // How the screens follow the session: log-on, queues, the tutorial battle and every kind of disconnect.
+#include "Classes/Analytics/AnalyticsBridge.h"
 #include "Classes/Common/Dossiers/Dossiers.h"
 #include "Classes/Common/Items/Items.h"
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
+#include "Classes/Hangar/Vehicles/HangarVoduvList.h"
+#include "Classes/NQ/Account/AccountRepository.h"
+#include "Classes/NQ/Account/AccountSingleton.h"
+#include "Classes/NQ/Account/Sync/AccountSyncData.h"
 #include "Classes/Options/BattleControls/BattleControlsLayout.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/PreLogin/PreLoginFlow.h"
@@ -10,11 +15,6 @@
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/UIControlSystem.h"
-#include "Classes/NQ/Account/AccountSingleton.h"
-#include "Classes/Analytics/AnalyticsBridge.h"
-#include "Classes/Hangar/Vehicles/HangarVoduvList.h"
-#include "Classes/NQ/Account/AccountRepository.h"
-#include "Classes/NQ/Account/Sync/AccountSyncData.h"
 
 using namespace Pelma;
 
@@ -24,7 +24,8 @@ std::vector<std::pair<ePlayerEvent, Message>> ScreensFlow::GetPlayerEventHandler
     // queue: dequeued, kicked, failed to join, left, and the squad dequeued.
     // TODO(QueueInfoMonitor): hand the tutorial's PLAYER_EVENT_TUTORIAL_QUEUE_INFO, and for a tutorial login
     // PLAYER_EVENT_LOGIN_QUEUE_POSITION. Stop it on each way out of either queue.
-    // TODO(QueueInfoMonitor): hand the login queue's PLAYER_EVENT_LOGIN_QUEUE_POSITION, unless this is a tutorial login.
+    // TODO(QueueInfoMonitor): hand the login queue's PLAYER_EVENT_LOGIN_QUEUE_POSITION, unless this is a tutorial
+    // login.
     return {
         {PLAYER_EVENT_SHOW_GUI, {this, &ScreensFlow::OnAccountShowGUI}},
         {PLAYER_EVENT_ENQUEUED_RANDOM, {this, &ScreensFlow::OnEnqueuedRandom}},

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Classes/NQ/Account/Inventory/InventoryDiffListener.h"
-#include "Classes/Utils/Timer.h"
 #include "Classes/Utils/ListenerSet.h"
+#include "Classes/Utils/Timer.h"
 
 #include <map>
 #include <memory>

@@ -2,9 +2,9 @@
 
 #include "Classes/Analytics/AnalyticsBridge.h"
 #include "Classes/Analytics/ScreenTimer.h"
-#include "Classes/Framework/AppContext.h"
 #include "Classes/CrashReports/CrashReportHelper.h"
 #include "Classes/Facebook/FacebookBridge.h"
+#include "Classes/Framework/AppContext.h"
 #include "Classes/Hangar/HangarContext.h"
 #include "Classes/Hangar/Vehicles/HangarVoduvList.h"
 #include "Classes/Login/Portal/KVXService.h"
@@ -248,9 +248,10 @@ void AccountSingleton::ReportFirstLogin(std::uint64_t databaseId)
     if (!state || !state->IsKeyExists(LoginReportedKey(databaseId)))
     {
         // Tied to a member, because the hub is no counted object and the answer may come after its end.
-        analyticsBridge->LogEventToPartnerSystem(
-            eRequestToPartnerSystem::Login, static_cast<int64>(databaseId),
-            {&playerEvents, [this, databaseId](bool sent) { DidSendLoginMessageToPartnerAnalytics(databaseId, sent); }});
+        analyticsBridge->LogEventToPartnerSystem(eRequestToPartnerSystem::Login, static_cast<int64>(databaseId),
+                                                 {&playerEvents, [this, databaseId](bool sent) {
+                                                      DidSendLoginMessageToPartnerAnalytics(databaseId, sent);
+                                                  }});
     }
 }
 
@@ -362,7 +363,8 @@ void AccountSingleton::EnqueueInTutorial(Nations::eNationId nation)
 {
     if (accountLogic)
     {
-        // TODO(TutorialController): delete the checkpoint file of this server and account, so that the battle starts anew.
+        // TODO(TutorialController): delete the checkpoint file of this server and account, so that the battle starts
+        // anew.
         SetBattleTutorialNation(nation);
         accountLogic->EnqueueInTutorial(nation);
     }

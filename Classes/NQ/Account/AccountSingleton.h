@@ -2,11 +2,10 @@
 
 #include "Classes/Common/Items/Nations.h"
 #include "Classes/NQ/Account/PlayerEvents.h"
-#include "Engine/Core/Base/Singleton.h"
 #include "Classes/Utils/ListenerSet.h"
+#include "Engine/Core/Base/Singleton.h"
 
 #include <string>
-
 
 class AccountGameLogic;
 class AccountRepository;

@@ -1,14 +1,14 @@
 #include "Classes/NQ/EntitiesGameLogic/EntityGameLogicFactory.h"
 
+#include "Classes/NQ/Account/AccountSingleton.h"
+#include "Classes/NQ/EntitiesGameLogic/AccountGameLogic.h"
+#include "Classes/NQ/EntitiesGameLogic/LoginGameLogic.h"
 #include "Classes/NQ/EntitiesGameLogic/OfflineEntityGameLogic.h"
 #include "Classes/NQ/GeneratedSource/Entities/AreaDestructiblesExtension.h"
 #include "Classes/NQ/GeneratedSource/Entities/AvatarExtension.h"
 #include "Classes/NQ/GeneratedSource/Entities/FlockExoticExtension.h"
 #include "Classes/NQ/GeneratedSource/Entities/FlockExtension.h"
 #include "Classes/NQ/GeneratedSource/Entities/VehicleExtension.h"
-#include "Classes/NQ/Account/AccountSingleton.h"
-#include "Classes/NQ/EntitiesGameLogic/AccountGameLogic.h"
-#include "Classes/NQ/EntitiesGameLogic/LoginGameLogic.h"
 
 EntityExtension* EntityGameLogicFactory::createForEntity(const Account& entity)
 {

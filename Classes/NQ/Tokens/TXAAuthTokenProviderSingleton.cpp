@@ -1,10 +1,10 @@
 #include "Classes/NQ/Tokens/TXAAuthTokenProviderSingleton.h"
 
+#include "Classes/NQ/Account/AccountSingleton.h"
+#include "Classes/NQ/EntitiesGameLogic/AccountGameLogic.h"
 #include "Classes/Replay/ReplayMessageHandler.h"
 #include "Classes/Utils/ValUtils.h"
 #include "Engine/Core/Base/Logger.h"
-#include "Classes/NQ/Account/AccountSingleton.h"
-#include "Classes/NQ/EntitiesGameLogic/AccountGameLogic.h"
 
 #include <algorithm>
 

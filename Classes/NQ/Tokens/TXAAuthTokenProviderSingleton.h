@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Classes/NQ/Account/AccountSingletonListener.h"
 #include "Classes/NQ/Tokens/TXAAuthTokenAvailabilityListener.h"
 #include "Classes/NQ/Tokens/TXAAuthTokenProvider.h"
 #include "Classes/Utils/SequenceIdGenerator.h"
 #include "Classes/Utils/Timer.h"
 #include "Engine/Core/Base/Message.h"
 #include "Engine/Core/Base/Singleton.h"
-#include "Classes/NQ/Account/AccountSingletonListener.h"
 
 #include <deque>
 #include <string>
@@ -23,7 +23,8 @@ struct AuthTokenResult
 };
 
 /// Gets tokens of the web account service, for chat and web sign-in, from the game server through the player entity.
-class TXAAuthTokenProviderSingleton final : public Pelma::Singleton<TXAAuthTokenProviderSingleton>, public AccountSingletonListener
+class TXAAuthTokenProviderSingleton final : public Pelma::Singleton<TXAAuthTokenProviderSingleton>,
+                                            public AccountSingletonListener
 {
 public:
     TXAAuthTokenProviderSingleton();

@@ -284,7 +284,7 @@ void BattleResultsCache::LoadAvailableResults()
 void BattleResultsCache::SaveAvailableResults()
 {
     std::ranges::sort(results, {},
-                             [](const ShortBattleResult& result) { return static_cast<int64>(result.arenaEndTime); });
+                      [](const ShortBattleResult& result) { return static_cast<int64>(result.arenaEndTime); });
 
     YamlNode entries = YamlNode::CreateArray();
     for (const ShortBattleResult& result : results)

@@ -54,8 +54,8 @@ void AccountSyncData::OnAccountBecomeNonPlayer()
 
 void AccountSyncData::SendSyncRequest(int /*syncId*/, const CommandCallback& callback)
 {
-    accountLogic->SendCmdInt3(AccountCommands::CMD_SYNC_DATA, resyncPending ? 0 : revision,
-                              cache ? cache->GetCrc() : 0, 0, callback);
+    accountLogic->SendCmdInt3(AccountCommands::CMD_SYNC_DATA, resyncPending ? 0 : revision, cache ? cache->GetCrc() : 0,
+                              0, callback);
 }
 
 void AccountSyncData::OnSyncResponse(int /*syncId*/, AccountResults::Enum result, const OC::Val* data,

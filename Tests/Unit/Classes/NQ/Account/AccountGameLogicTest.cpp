@@ -34,7 +34,8 @@ class LoginGameLogicTest : public Testing::AccountTest
 protected:
     void SetUp() override
     {
-        server->Base().SetFirstPlayer([](DevServer::Session& s) { return std::make_unique<DevServer::LoginEntity>(s); });
+        server->Base().SetFirstPlayer(
+            [](DevServer::Session& s) { return std::make_unique<DevServer::LoginEntity>(s); });
         ASSERT_TRUE(LogOn());
         ASSERT_TRUE(RunUntil([] { return Hub().GetLoginGameLogic() != nullptr; }));
     }

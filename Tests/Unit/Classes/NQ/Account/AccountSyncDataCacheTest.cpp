@@ -34,22 +34,21 @@ TEST(AccountDataChecksum, CoversEveryWidthOfIntegerStringAndMemo)
         descriptors[id] = "same";
     }
     descriptors[7] = None;
-    const Val data = Tab{
-        {"stats", Tab{{"dossier", std::string(300, 'd')},
-                      {"unlocks", Arr{70000, -1, 256, 3}},
-                      {"eliteVehicles", None},
-                      {"vehTypeXP", Tab{{513, 9}, {1, 65536}}},
-                      {"credits", 5}}},
-        {"economics", Tab{{"unlocks", Arr{2, 1}}}},
-        {"inventory", Tab{{1, Tab{{"compDescr", descriptors},
-                                  {"customizations", Tab{{1, 1}}},
-                                  {"eqs", Tab{{7, Arr{9, 0, 4}}}},
-                                  {"repair", Tab{{2, Tup{150, 10}}, {3, None}}},
-                                  {"settings", Tab{{2, 14}}},
-                                  {"shells", Tab{{2, Arr{10, 30, 266, 0}}}},
-                                  {"shellsLayout", Tab{{2, Tab{{Tup{3, 4}, Arr{10, 30}}}}}}}},
-                          {4, Tab{{260, 1}}},
-                          {12, Tab{{"compDescr", "crew"}}}}}};
+    const Val data = Tab{{"stats", Tab{{"dossier", std::string(300, 'd')},
+                                       {"unlocks", Arr{70000, -1, 256, 3}},
+                                       {"eliteVehicles", None},
+                                       {"vehTypeXP", Tab{{513, 9}, {1, 65536}}},
+                                       {"credits", 5}}},
+                         {"economics", Tab{{"unlocks", Arr{2, 1}}}},
+                         {"inventory", Tab{{1, Tab{{"compDescr", descriptors},
+                                                   {"customizations", Tab{{1, 1}}},
+                                                   {"eqs", Tab{{7, Arr{9, 0, 4}}}},
+                                                   {"repair", Tab{{2, Tup{150, 10}}, {3, None}}},
+                                                   {"settings", Tab{{2, 14}}},
+                                                   {"shells", Tab{{2, Arr{10, 30, 266, 0}}}},
+                                                   {"shellsLayout", Tab{{2, Tab{{Tup{3, 4}, Arr{10, 30}}}}}}}},
+                                           {4, Tab{{260, 1}}},
+                                           {12, Tab{{"compDescr", "crew"}}}}}};
     EXPECT_EQ(ComputeAccountDataChecksum(data), -1986199033);
     EXPECT_ANY_THROW(ComputeAccountDataChecksum(Vehicles({{"repair", Tab{{1, 5}}}})));
 }

@@ -44,7 +44,7 @@ TEST_F(HangarModelTest, TheVeteransGarageHasEveryState)
         return state + (List().IsTankLocked(List().IndexOf(tank.GetItemCompactDescr())) ? "locked " : "");
     };
     const std::pair<const char*, const char*> cases[] = {
-        {"Bustard", ""},         {"Anvil", "broken "},         {"Homesteader", "destroyed "}, {"Auger", "low short "},
+        {"Bustard", ""},       {"Anvil", "broken "},         {"Homesteader", "destroyed "}, {"Auger", "low short "},
         {"Mallet", "locked "}, {"Outrider", "empty short "}, {"Marshal", "unequipped "}};
     for (const auto& [name, state] : cases)
     {

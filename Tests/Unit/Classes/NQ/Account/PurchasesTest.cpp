@@ -33,7 +33,10 @@ protected:
     }
 
     static StatsData& Stats() { return *Repository().GetStatsData(); }
-    static HangarTank* Owned(ItemCompactDescr type) { return Repository().GetHangarVoduvList()->GetTankByCompDescr(type); }
+    static HangarTank* Owned(ItemCompactDescr type)
+    {
+        return Repository().GetHangarVoduvList()->GetTankByCompDescr(type);
+    }
     std::set<std::string> Heard() { return std::exchange(heard, {}); }
 
     /// Researches all that the vehicle leads to, and returns the next vehicle.
