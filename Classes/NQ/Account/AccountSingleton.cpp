@@ -19,6 +19,7 @@
 #include "Classes/Options/GameOptions.h"
 #include "Classes/PushNotifications/PushNotificationsBridge.h"
 #include "Classes/SessionContext.h"
+#include "Classes/Utils/ExternalServices/GameCenter/GameCenterInvitationBridge.h"
 #include "Classes/Utils/ValUtils.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Platform/DeviceInfo.h"
@@ -71,6 +72,7 @@ AccountSingleton::AccountSingleton(AppContext* appContext)
     connection.AddEvent(ConnectionManager::EVENT_LOGGED_OFF, {this, &AccountSingleton::OnDisconnected});
 
     analyticsBridge = MakeRef<AnalyticsBridge>(GameOptions::GetOptionValue<bool>(ANALYTICS_GROUP, ANALYTICS_TEST_MODE));
+    invitationBridge = MakeRef<GameCenterInvitationBridge>();
     pushBridge = MakeRef<PushNotificationsBridge>();
     outOfBattleTimer = MakeRef<ScreenTimer>();
     outOfBattleTimer->Start();

@@ -14,6 +14,7 @@ class AnalyticsBridge;
 class AppContext;
 class AvatarGameLogic;
 class ClientChat;
+class GameCenterInvitationBridge;
 class HangarContext;
 class HangarTank;
 class LoginGameLogic;
@@ -53,6 +54,7 @@ public:
     LoginGameLogic* GetLoginGameLogic() const { return loginLogic; }
 
     AnalyticsBridge* GetAnalyticsBridge() const { return analyticsBridge.Get(); }
+    GameCenterInvitationBridge* GetGameCenterInvitationBridge() const { return invitationBridge.Get(); }
     PushNotificationsBridge* GetPushNotificationsBridge() const { return pushBridge.Get(); }
     ScreenTimer* OutOfBattleTimer() const { return outOfBattleTimer.Get(); }
 
@@ -155,7 +157,7 @@ private:
 
     Pelma::RefPtr<AppContext> appContext;
     Pelma::RefPtr<AnalyticsBridge> analyticsBridge;
-    // TODO(GameCenterInvitationBridge): own one, made between the other two bridges, for the chat screens.
+    Pelma::RefPtr<GameCenterInvitationBridge> invitationBridge;
     Pelma::RefPtr<PushNotificationsBridge> pushBridge;
     ListenerSet<AccountSingletonListener> listeners;
     ServerStatsListener* statsListener = nullptr;
