@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Classes/Lobby/Hangar/HangarBaseMenu.h"
+#include "Classes/Utils/ScopedSubscriptions.h"
+
+namespace Pelma
+{
+class UIList;
+}
+
+/// Fills the side menu of a player who is past the tutorial, and keeps its badges current.
+class HangarMenuController final : public HangarBaseMenu
+{
+public:
+    HangarMenuController(HangarMainController* mainController, UIHangarMenuController* menuList,
+                         Pelma::UIList* squadInvitesList);
+    ~HangarMenuController() override;
+
+private:
+    void PrepareMenu();
+    void OnUnreadChanged();
+    void OnSysNotificationsUnreadCountChange();
+    void OnSquadFormed();
+    void OnSquadDisbanded();
+
+    void OnSquadPressed();
+    void ShowSquadInvites();
+    void HideSquadInvites();
+    void OnForumPressed();
+    static void OnTXAAuthTokenReceived(Pelma::BaseObject* caller, void* userData, void* authData);
+
+    Pelma::RefPtr<Pelma::UIList> squadInvitesList;
+    // TODO(SquadInviteList): own one, made over that list with the menu and the main controller.
+    int unreadSystemMessages = 0;
+    ScopedSubscriptions subscriptions;
+};

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "Classes/Common/Items/Crew/SkillID.h"
+#include "Classes/Common/Items/ItemCompactDescr.h"
+#include "Classes/Hangar/Tutorial/HangarAction.h"
+#include "Classes/Hangar/Tutorial/HangarTutorialListener.h"
+#include "Classes/Hangar/Tutorial/TutorialProgress.h"
+#include "Classes/NQ/Account/Crew/CrewProgressAchievementsListener.h"
+#include "Classes/Options/Store/DevOptionsDelegate.h"
+#include "Classes/Utils/ListenerSet.h"
+#include "Classes/Utils/ScopedSubscriptions.h"
+#include "Classes/Utils/Timer.h"
+
+#include <map>
+
+class AccountRepository;
+class HangarContext;
+class ScreenTimer;
+
+namespace BattleResultsStructs
+{
+struct FullResultData;
+}
+
+/// Knows how far the player has come in the garage's tutorial, and hears from the screens what the player does.
+/// The server keeps what is completed; in the developers' debug mode that stays on the device. Main thread only.
+class HangarTutorial final : public Pelma::BaseObject,
+                             public DevOptionsDelegate,
+                             public CrewProgressAchievementsListener
+{
+public:
+    /// As the value of `MarkLessonCompleted`: the selected vehicle's inventory id.
+    static constexpr int SELECTED_VEHICLE = -1;
+
+    explicit HangarTutorial(HangarContext* context);
+    ~HangarTutorial() override;
+
+    void HandleAction(HangarAction action);
+
+    bool IsTutorialActive() const { return status == Status::InProgress; }
+    bool IsTutorialCancelled() const { return status == Status::Cancelled; }
+    /// Once the tutorial is over, in whichever way, every lesson counts as completed. Hints do not.
+    bool IsLessonCompleted(TutorialIds::Enum lesson) const;
+    static TutorialIds::Enum GetPreviousLesson(TutorialIds::Enum lesson);
+
+    /// `value` is the chosen nation for the battle tutorial, and otherwise a vehicle's inventory id. The lesson counts
+    /// as completed when the server says so.
+    void MarkLessonCompleted(TutorialIds::Enum lesson, int value, bool logAnalytics);
+    void CancelTutorial();
+
+    /// A new listener is told at once.
+    void AddListener(HangarTutorialListener* listener);
+    void RemoveListener(HangarTutorialListener* listener) { listeners.Remove(listener); }
+
+    void SetCurrentVehicle(const ItemCompactDescr& vehicle) { currentVehicle = vehicle; }
+    ItemCompactDescr GetCurrentVehicle() const { return currentVehicle; }
+    void SetBattleResultData(BattleResultsStructs::FullResultData* results);
+    BattleResultsStructs::FullResultData* GetBattleResultData() const { return battleResults.Get(); }
+    SkillID GetLastTrainedSkill() const { return lastTrainedSkill; }
+
+    /// Keeps a vehicle of the level that the lessons expect selected.
+    void EnsureCorrectSelectedTank();
+    /// That of the player's first-level vehicle.
+    Nations::eNationId GetTutorialSelectedNation() const;
+
+    // What the lessons have the player research. Invalid for a nation that the tutorial does not know.
+    ItemCompactDescr GetTurretUnlock(Nations::eNationId nation) const;
+    ItemCompactDescr GetGunUnlock(Nations::eNationId nation) const;
+    ItemCompactDescr GetVehicleUnlock(Nations::eNationId nation) const;
+    ItemCompactDescr Get2ndLevelVehicle() const { return GetVehicleUnlock(GetTutorialSelectedNation()); }
+
+    /// The first class with two vehicles whose crews have full mastery; -1 when there is none.
+    int GetVehicleClassWithFullMasteryVoduv() const;
+
+    // TODO(HangarLesson): GetCurrentLesson, CancelCurrentLesson, Update, FinishLessonIfCompleted, and GetPredicate for
+    // the values of HangarPredicate.
+    // TODO(ModulesGameLogic): IsTurretResearched, IsTurretInstalled, IsGunResearched and IsGunInstalled for the modules
+    // screen's vehicle; CanResearchTank, HasResearchableTankInModulesGameLogic and CanStartFreeXpLesson2.
+
+    void OnDevOptionsChanged() override;
+    void OnTrainedSkillsChanged(CrewProgressAchievements* achievements) override;
+
+private:
+    /// As the server numbers them.
+    enum class Status
+    {
+        InProgress = 0,
+        Cancelled = 1,
+        Completed = 2,
+    };
+
+    struct UnlockPath
+    {
+        ItemCompactDescr turret;
+        ItemCompactDescr gun;
+        ItemCompactDescr vehicle;
+    };
+
+    void LoadConfig();
+    UnlockPath FindUnlocks(Nations::eNationId nation, const char* getterName) const;
+    void SendCompletedTutorialToServer(TutorialIds::Enum lesson, int value);
+    void NotifyListeners();
+
+    void OnTutorialsCompletedUpdated();
+    void OnMoneyUpdated() { HandleAction(ACTION_MONEY_CHANGED); }
+    void OnAccountUpdated();
+    void OnSquadFormed() { HandleAction(ACTION_SQUAD_FORMED); }
+    void OnSquadDisbanded();
+    void OnCompletedTutorialsSent(Pelma::BaseObject* caller, void* userData, void* response);
+    void OnCancelTutorialSent(Pelma::BaseObject* caller, void* userData, void* response);
+    void OnDebugMarkedOnServer() { HandleAction(ACTION_LESSON_MARKED); }
+
+    /// Stands in for the server's mask in debug mode, and so outlives a session.
+    static inline std::uint64_t debugServerLessonsCompleted = 0;
+
+    Pelma::RefPtr<AccountRepository> repository;
+    const std::string playerName;
+    // TODO(LessonsContainer): own one, and the lesson that is running with its flag for being cancelled.
+    // TODO(UIHangarTutorialLayer): own one of the virtual screen's size, with an accessor.
+    // TODO(VoduvTreeInfoCache): retain the context's.
+    std::map<Nations::eNationId, UnlockPath> unlocks;
+
+    std::uint64_t completed = 0;
+    Status status = Status::InProgress;
+    TutorialProgress progress;
+    Pelma::RefPtr<ScreenTimer> lessonTimer;
+
+    ItemCompactDescr currentVehicle;
+    Pelma::RefPtr<BattleResultsStructs::FullResultData> battleResults;
+    SkillID lastTrainedSkill;
+
+    bool debugMode = false;
+    Timer debugTimer;
+    ListenerSet<HangarTutorialListener> listeners;
+    ScopedSubscriptions subscriptions;
+};
