@@ -7,6 +7,7 @@
 #include "DevServer/Economy/Economy.h"
 #include "DevServer/Lobby/Matchmaker.h"
 #include "DevServer/Login/KeyPair.h"
+#include "DevServer/Login/LoginQueue.h"
 #include "DevServer/Login/LoginServer.h"
 #include "DevServer/Portal/Portal.h"
 #include "DevServer/Regions/AvailabilityService.h"
@@ -68,6 +69,7 @@ private:
     Ostrel::EventDispatcher dispatcher;
     BaseServer base;
     LoginServer login;
+    LoginQueue loginQueue;
     HttpServer web;
     AvailabilityService availability;
     RegionDirectory regions;

@@ -2,8 +2,11 @@
 
 #include "Classes/Analytics/AnalyticsBridge.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
+#include "Classes/Login/LoginManager.h"
+#include "Classes/Login/Portal/KVXService.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/UICommon/Dialogs/ExitConfirmDlg.h"
+#include "Classes/Utils/ExternalServices/ExternalAccountService.h"
 #include "Engine/Core/Animation/Animation.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/Layout/UIYamlLoader.h"
@@ -96,12 +99,47 @@ void IntroScreen::OnEntry()
 void IntroScreen::OnNewGame()
 {
     AnalyticsBridge::Instance()->LogNewRegistrationEvent("stat_start_new_game");
-    // TODO(LoginManager): log in through the platform's account service when its authentication is complete.
-    LoginDemoOrGuest();
+    ExternalAccountService* native = KVXService::Instance()->GetNativeExternalAccountService();
+    if (!native || !native->IsAuthenticationComplete())
+    {
+        return LoginDemoOrGuest();
+    }
+
+    LoginManager& manager = GetLoginManager();
+    manager.externalService = native;
+    if (manager.HasExternalTokenFor(*native))
+    {
+        const LocalAccountData::ExternalLoginData& stored = manager.GetDeviceData().externalLoginData;
+        return manager.LoginExternal(stored.accountId, "", stored.token);
+    }
+    manager.RequestExternLoginData({this, &IntroScreen::OnExternalLoginDataReceived});
+}
+
+void IntroScreen::OnExternalLoginDataReceived(BaseObject* /*caller*/, void* /*userData*/, void* response)
+{
+    const auto* result = static_cast<const KVXAuthenticationAPI::Response*>(response);
+    if (!result)
+    {
+        ScreensFlow::Instance()->StopFading();
+        ScreensFlow::Instance()->RequestToShowScreen(SCREEN_INTRO);
+    }
+    else if (result->status == KVXCommonAPI::Status::Ok)
+    {
+        GetLoginManager().LoginExternal(result->txaId, result->txaToken, "");
+    }
+    else
+    {
+        LoginDemoOrGuest();
+    }
 }
 
 void IntroScreen::LoginDemoOrGuest()
 {
-    // TODO(LoginManager): log in to the stored guest account, if there is one.
+    LoginManager& manager = GetLoginManager();
+    if (const auto& guest = manager.GetDeviceData().demoLoginData; !guest.name.empty() && !guest.password.empty())
+    {
+        return manager.LoginDemo();
+    }
+    manager.externalService = KVXService::Instance()->GetNativeExternalAccountService();
     ScreensFlow::Instance()->RequestToStartAccountTutotial(SCREEN_INTRO);
 }

@@ -9,9 +9,10 @@
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Framework/Sound/IngameSoundNotifications.h"
 #include "Classes/Framework/Sound/SfxSystem.h"
-#include "Classes/Login/LocalDeviceData.h"
+#include "Classes/Login/LoginManager.h"
 #include "Classes/Login/Portal/KVXService.h"
 #include "Classes/Login/Regions/PredefinedHosts.h"
+#include "Classes/Login/Screens/ChangeRegionScreen.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Store/OptionNames.h"
 #include "Classes/PreLogin/VideoSplashScreen.h"
@@ -33,12 +34,7 @@ constexpr float kRegionListDelay = 1.0f;
 
 const LocalDeviceData& GetDeviceData()
 {
-    return ScreensFlow::Instance()->GetDeviceData();
-}
-
-PredefinedHosts& GetHosts()
-{
-    return *KVXService::Instance()->GetPredefinedHosts();
+    return GetLoginManager().GetDeviceData();
 }
 
 /// The platform's own account service, when a player can sign in to it here.
@@ -196,9 +192,7 @@ void PreLoginFlow::OnExternalAuthCompleted()
 
 void PreLoginFlow::SyncGuestData()
 {
-    // TODO(LoginManager): SyncDemoData with this callback instead.
-    ScreensFlow::Instance()->GetDeviceData().SyncWithExternalStorage(
-        {this, &PreLoginFlow::OnExternalDataStorageSynced});
+    GetLoginManager().SyncDemoData({this, &PreLoginFlow::OnExternalDataStorageSynced});
 }
 
 void PreLoginFlow::AutoDetermineRegion()
@@ -216,14 +210,14 @@ void PreLoginFlow::AutoDetermineRegionAfterDelay()
     }
     else if (device.demoLoginData.HasData())
     {
-        GetHosts().SetCurrentRegion(device.demoLoginData.region);
+        GetPredefinedHosts().SetCurrentRegion(device.demoLoginData.region);
         regionDecision = RegionDecision::Known;
     }
     else
     {
         regionDecision = RegionDecision::AskPlayer;
     }
-    GetHosts().AutoDetermineRegionQuery({this, &PreLoginFlow::OnAutoRegionQueryCompleted});
+    GetPredefinedHosts().AutoDetermineRegionQuery({this, &PreLoginFlow::OnAutoRegionQueryCompleted});
 }
 
 void PreLoginFlow::SetUpSound()
@@ -248,21 +242,22 @@ void PreLoginFlow::ProcessAutoRegionQueryResult()
 
 void PreLoginFlow::OnManualDetermineRegion()
 {
-    PredefinedHosts& hosts = GetHosts();
+    PredefinedHosts& hosts = GetPredefinedHosts();
     if (!hosts.GetCurrentRegion() && !hosts.GetRegions().empty())
     {
         hosts.SetCurrentRegion(hosts.GetRegions().front().Get());
     }
     ScreensFlow::Instance()->StopFading();
-    // TODO(ChangeRegionScreen): hide its back button, and make SCREEN_INTRO the screen that follows a choice.
+    ChangeRegionScreen& regionList = *Screens::Get<ChangeRegionScreen>(SCREEN_CHANGE_REGION);
+    regionList.showBackButton = false;
+    regionList.returnScreen = SCREEN_INTRO;
     ScreensFlow::Instance()->RequestToShowScreen(SCREEN_CHANGE_REGION);
     regionDecision = RegionDecision::Known;
 }
 
 void PreLoginFlow::TryAutoLogin()
 {
-    // TODO(LoginManager): TryAutoLogin({this, &PreLoginFlow::OnAutoLoginComplete}) instead.
-    OnAutoLoginComplete(nullptr, nullptr, ToMessageData(false));
+    GetLoginManager().TryAutoLogin({this, &PreLoginFlow::OnAutoLoginComplete});
 }
 
 void PreLoginFlow::OnAutoLoginComplete(BaseObject* /*caller*/, void* /*userData*/, void* callerData)

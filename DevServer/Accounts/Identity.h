@@ -11,5 +11,8 @@ struct Identity
 
     /// How they proved it: the "auth_method" of the log-on.
     std::string authMethod = {};
+
+    /// They have come for the tutorial battle, and have no account.
+    bool isTutorial = false;
 };
 } // namespace DevServer

@@ -43,12 +43,18 @@ Verdict Authenticator::Authenticate(const std::string& username, const std::stri
 
 Verdict Authenticator::Admit(const AccountRecord& account, const std::string& token)
 {
-    const json message = {{"token2", token.empty() ? accounts.IssueToken(account.id) : token}};
+    const json message = {{"token2", token.empty() ? accounts.IssueToken(account.id) : token},
+                          {"state", 0},
+                          {"externals", externalsOf ? externalsOf(account) : std::vector<std::string>()}};
     return {LogOnStatus::LOGGED_ON, message.dump(), Identity{account}};
 }
 
 Verdict Authenticator::ByPassword(const json& user, const std::string& password)
 {
+    if (user.value("tutorial", false))
+    {
+        return {LogOnStatus::LOGGED_ON, "{}", Identity{.account = {}, .isTutorial = true}};
+    }
     const std::optional<AccountRecord> account = accounts.FindByLogin(user.at("login"));
     if (!account || !accounts.CheckPassword(account->id, password))
     {

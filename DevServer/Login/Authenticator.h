@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace DevServer
 {
@@ -35,6 +36,11 @@ public:
 
     void SetMethod(const std::string& name, Method method);
 
+    /// Tells the ways by which an account can be logged in to, such as "email"; a client takes one without any for a
+    /// guest.
+    using ExternalsSource = std::function<std::vector<std::string>(const AccountRecord& account)>;
+    void SetExternalsSource(ExternalsSource source) { externalsOf = std::move(source); }
+
     Verdict Authenticate(const std::string& username, const std::string& password);
 
     /// Lets the account in, with a new login token unless one is given.
@@ -46,5 +52,6 @@ private:
 
     AccountStore& accounts;
     std::map<std::string, Method> methods;
+    ExternalsSource externalsOf;
 };
 } // namespace DevServer

@@ -52,8 +52,8 @@ LoginServer::LoginServer(Ostrel::EventDispatcher& dispatcher, int numHosts, cons
     for (int i = 0; i < numHosts; ++i)
     {
         LoopbackSocket& host = *hosts.emplace_back(std::make_unique<LoopbackSocket>(dispatcher));
-        host.Serve(LoginInterface::login, [this, &host](const auto& source, auto& header, BinaryIStream& data) {
-            host.Reply(source, header.replyID, AnswerLogin(data));
+        host.Serve(LoginInterface::login, [this, &host, i](const auto& source, auto& header, BinaryIStream& data) {
+            host.Reply(source, header.replyID, AnswerLogin(i, data));
         });
         host.Serve(LoginInterface::ping, [&host](const auto& source, auto& header, BinaryIStream& data) {
             host.Reply(source, header.replyID, std::string(1, data.peek()));
@@ -67,7 +67,7 @@ void LoginServer::Refuse(LogOnStatus status, std::string message, int count)
     refusalsLeft = count;
 }
 
-std::string LoginServer::AnswerLogin(BinaryIStream& request)
+std::string LoginServer::AnswerLogin(std::size_t host, BinaryIStream& request)
 {
     ClientServerProtocolVersion version;
     version.readFromStream(request);
@@ -86,12 +86,13 @@ std::string LoginServer::AnswerLogin(BinaryIStream& request)
     const std::pair key(params.encryptionKey(), params.nonce());
     if (!recentReplies.contains(key))
     {
-        recentReplies.emplace(key, RecentReply{Decide(params), timestamp() + secondsToStamps(kReplyMemorySeconds)});
+        recentReplies.emplace(key,
+                              RecentReply{Decide(host, params), timestamp() + secondsToStamps(kReplyMemorySeconds)});
     }
     return recentReplies.at(key).body;
 }
 
-std::string LoginServer::Decide(const LogOnParams& params)
+std::string LoginServer::Decide(std::size_t host, const LogOnParams& params)
 {
     if (refusalsLeft > 0)
     {
@@ -114,6 +115,7 @@ std::string LoginServer::Decide(const LogOnParams& params)
         return Refusal(verdict.status, verdict.message);
     }
 
+    lastAdmitted = {host, verdict.message};
     std::string reply = Admission(base.Expect(verdict.identity, filter), verdict.message, *filter);
     if (std::exchange(corruptNextReply, false))
     {

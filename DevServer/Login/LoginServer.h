@@ -32,6 +32,15 @@ public:
     /// Cuts the next admission short.
     void CorruptNextReply() { corruptNextReply = true; }
 
+    struct Admitted
+    {
+        std::size_t host = 0; ///< an index of `Hosts`
+        std::string message;
+    };
+
+    /// Where the last client got in, and what it was told.
+    const Admitted& LastAdmitted() const { return lastAdmitted; }
+
 private:
     /// A client repeats its request every second until it has an answer, and each must get the same one.
     struct RecentReply
@@ -40,8 +49,8 @@ private:
         TimeStamp expiry;
     };
 
-    std::string AnswerLogin(BinaryIStream& request);
-    std::string Decide(const LogOnParams& params);
+    std::string AnswerLogin(std::size_t host, BinaryIStream& request);
+    std::string Decide(std::size_t host, const LogOnParams& params);
 
     Authenticator& authenticator;
     BaseServer& base;
@@ -49,6 +58,7 @@ private:
     std::vector<std::unique_ptr<LoopbackSocket>> hosts;
     std::map<std::pair<std::string, std::uint32_t>, RecentReply> recentReplies; // by session key and nonce
 
+    Admitted lastAdmitted;
     Verdict scriptedRefusal;
     int refusalsLeft = 0;
     bool corruptNextReply = false;

@@ -1,6 +1,7 @@
 #include "DevServer/Portal/Portal.h"
 
 #include "DevServer/Base/AccountEntity.h"
+#include "DevServer/Portal/Forms.h"
 #include "DevServer/Server.h"
 #include "Libs/pickle/PickleWriter.h"
 #include "Libs/pickle/Val.h"
@@ -48,5 +49,24 @@ Portal::Portal(Server& server)
 {
     server.Base().AddAccountHandler(
         [this](AccountEntity& account) { return std::make_unique<WebTokenHandler>(account, signIn); });
+    server.GetAuthenticator().SetExternalsSource(
+        [this](const AccountRecord& account) { return GetExternals(account); });
+}
+
+std::vector<std::string> Portal::GetExternals(const AccountRecord& account) const
+{
+    std::vector<std::string> externals;
+    if (!profiles.Has(account.id, Profiles::Flag::Guest) && IsEmailAddress(account.login))
+    {
+        externals.push_back("email");
+    }
+    for (const char* service : {"gamecenter", "facebook"})
+    {
+        if (profiles.IsBound(account.id, service))
+        {
+            externals.push_back(service);
+        }
+    }
+    return externals;
 }
 } // namespace DevServer

@@ -19,6 +19,8 @@ public:
     SignInPages& SignIn() { return signIn; }
 
 private:
+    std::vector<std::string> GetExternals(const AccountRecord& account) const;
+
     Profiles profiles;
     Captchas captchas;
     SignInPages signIn;

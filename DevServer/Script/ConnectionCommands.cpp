@@ -90,6 +90,12 @@ void AddLogOnCommands(CommandRegistry& commands, LoginServer& login, AccountStor
                      login.Refuse(LogOnStatus(status), request.value("message", ""), request.value("times", 1));
                  });
 
+    commands.Add("last_log_on", "Tells the index of the host that let the last client in, and the log-on message.",
+                 [&](const json&, json& answer) {
+                     answer.update(json::parse(login.LastAdmitted().message));
+                     answer["host"] = login.LastAdmitted().host;
+                 });
+
     commands.Add("revoke_tokens", "login. The account needs its password again.", [&](const json& request, json&) {
         const std::optional<AccountRecord> account = accounts.FindByLogin(request.at("login"));
         if (!account)

@@ -5,6 +5,7 @@ import itertools
 import pytest
 
 from harness import Client, Gallery, Server
+from harness.login import log_in
 
 
 @pytest.fixture
@@ -58,6 +59,12 @@ def start_game(_run, _default_device, request):
 @pytest.fixture
 def game(start_game):
     return start_game()
+
+
+@pytest.fixture
+def start_player(start_game):
+    """Starts a game and logs it on to a sample account. Takes the nickname and the options of `Client`."""
+    return lambda nickname="Rookie", **options: log_in(start_game(**options), nickname)
 
 
 @pytest.fixture

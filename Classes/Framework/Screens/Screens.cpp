@@ -1,5 +1,15 @@
 #include "Classes/Framework/Screens/Screens.h"
 
+#include "Classes/Login/Queues/LoginQueueScreen.h"
+#include "Classes/Login/Queues/TutorialQueueScreen.h"
+#include "Classes/Login/Screens/ChangeRegionScreen.h"
+#include "Classes/Login/Screens/ConnectingScreen.h"
+#include "Classes/Login/Screens/EntryScreen.h"
+#include "Classes/Login/Screens/LoginScreen.h"
+#include "Classes/Login/Screens/RegisterExternalAccountScreen.h"
+#include "Classes/Login/Screens/RegisterKVXAccountScreen.h"
+#include "Classes/Login/Screens/TutorialRetryScreen.h"
+#include "Classes/Login/Screens/TutorialVoduvScreen.h"
 #include "Classes/PreLogin/Dlc/DlcScreen.h"
 #include "Classes/PreLogin/IntroScreen.h"
 #include "Classes/PreLogin/VideoSplashScreen.h"
@@ -36,7 +46,7 @@ void Screens::InitScreens()
     // TODO(VoduvTreeScreen): register it as SCREEN_VODUV_TREE, "VoduvTechTreeScreen".
     // TODO(ModulesTreeScreen): register it as SCREEN_MODULES_TREE, "ModulesTechTreeScreen".
     // TODO(RandomPrebattleScreen): register it as SCREEN_RANDOM_PREBATTLE, "RandomPrebattleScreen".
-    // TODO(TutorialQueueScreen): register it as SCREEN_TUTORIAL_QUEUE, "TutorialQueueScreen".
+    Register<TutorialQueueScreen>(SCREEN_TUTORIAL_QUEUE, "TutorialQueueScreen");
     // TODO(BattleResultsScreen): register it as SCREEN_BATTLE_RESULTS, "BattleResultsScreen".
     // TODO(ExternalChatScreen): register it as SCREEN_EXTERNAL_CHAT, "xchatScreen".
     // TODO(InventoryScreen): register it as SCREEN_INVENTORY, "inventoryScreen".
@@ -47,19 +57,18 @@ void Screens::InitScreens()
     // TODO(NewsScreen): register it as SCREEN_NEWS, "NewsScreen".
     Register<IntroScreen>(SCREEN_INTRO, "IntroScreen");
     Register<DlcScreen>(SCREEN_DLC, "DlcScreen");
-    // TODO(EntryScreen): register it as SCREEN_ENTRY, "EntryScreen".
-    // TODO(LoginScreen): register it as SCREEN_LOGIN, "LoginScreen".
-    // TODO(RegisterKVXAccountScreen): register it as SCREEN_REGISTER_KVX_ACCOUNT, "CreateKVXAccountScreen".
-    // TODO(RegisterExternalAccountScreen): register it as SCREEN_REGISTER_EXTERNAL_ACCOUNT,
-    // "CreateExternalAccountScreen".
-    // TODO(TutorialRetryScreen): register it as SCREEN_TUTORIAL_RETRY, under its own name.
-    // TODO(ChangeRegionScreen): register it as SCREEN_CHANGE_REGION, "ChangeRegionScreen".
-    // TODO(ConnectingScreen): register it as SCREEN_CONNECTING, "ConnectingScreen".
-    // TODO(LoginQueueScreen): register it as SCREEN_LOGIN_QUEUE, "LoginQueueScreen".
+    Register<EntryScreen>(SCREEN_ENTRY, "EntryScreen");
+    Register<LoginScreen>(SCREEN_LOGIN, "LoginScreen");
+    Register<RegisterKVXAccountScreen>(SCREEN_REGISTER_KVX_ACCOUNT, "CreateKVXAccountScreen");
+    Register<RegisterExternalAccountScreen>(SCREEN_REGISTER_EXTERNAL_ACCOUNT, "CreateExternalAccountScreen");
+    Register<TutorialRetryScreen>(SCREEN_TUTORIAL_RETRY);
+    Register<ChangeRegionScreen>(SCREEN_CHANGE_REGION, "ChangeRegionScreen");
+    Register<ConnectingScreen>(SCREEN_CONNECTING, "ConnectingScreen");
+    Register<LoginQueueScreen>(SCREEN_LOGIN_QUEUE, "LoginQueueScreen");
     // TODO(XpTimerHelpScreen): register it as SCREEN_XP_TIMER_HELP, "XpTimerHelpScreen".
     // TODO(ReplayResultsScreen): register it as SCREEN_REPLAY_RESULTS, "ReplayResultsScreen".
     // TODO(CrewScreen): register it as SCREEN_CREW, "CrewScreen".
     // TODO(QuestsScreen): register it as SCREEN_QUESTS, "QuestsScreen".
-    // TODO(TutorialVoduvScreen): register it as SCREEN_TUTORIAL_VODUV, "TutorialVoduvScreen".
+    Register<TutorialVoduvScreen>(SCREEN_TUTORIAL_VODUV, "TutorialVoduvScreen");
     // TODO(AccountScreen): register it as SCREEN_ACCOUNT, "AccountScreen".
 }

@@ -2,7 +2,8 @@
 
 #include "Classes/CrashReports/CrashReportHelper.h"
 #include "Classes/Framework/Screens/Screens.h"
-#include "Classes/Login/LocalDeviceData.h"
+#include "Classes/Login/LoginManager.h"
+#include "Classes/Login/Screens/ChangeRegionScreen.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Store/OptionNames.h"
 #include "Classes/PreLogin/PreLoginFlow.h"
@@ -57,7 +58,7 @@ bool IsDebugPopupPinned()
 } // namespace
 
 ScreensFlow::ScreensFlow()
-    : deviceData(MakeRef<LocalDeviceData>())
+    : loginManager(std::make_unique<LoginManager>())
     , preLoginFlow(std::make_unique<PreLoginFlow>())
     , screens(std::make_unique<Screens>())
     , fadePopup(MakeRef<FadePopup>())
@@ -79,8 +80,7 @@ ScreensFlow::~ScreensFlow()
 void ScreensFlow::Initialize()
 {
     SubscribeToSession();
-    // TODO(LoginManager): Initialize() it, in place of this line.
-    deviceData->Load();
+    loginManager->Initialize();
     preLoginFlow->Initialize();
     GameOptions::Instance()->AddDelegate(this);
     OnDevOptionsChanged();
@@ -171,7 +171,10 @@ void ScreensFlow::PrepareScreen(ScreenId from, ScreenId to)
         }
         break;
     case SCREEN_CHANGE_REGION:
-        // TODO(ChangeRegionScreen): unless it has a screen to return to, that is `from`.
+        if (ScreenId& returnTo = static_cast<ChangeRegionScreen&>(screen).returnScreen; returnTo == SCREEN_UNKNOWN)
+        {
+            returnTo = from;
+        }
         screen.AddToGroup(SCREEN_GROUP_LOGIN);
         break;
     case SCREEN_INTRO:

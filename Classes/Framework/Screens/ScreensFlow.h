@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Common/Items/Nations.h"
+#include "Classes/Login/Queues/QueueInfoMonitor.h"
 #include "Classes/NQ/Account/PlayerEvents.h"
 #include "Classes/NQ/Account/Sync/AccountSyncDataDelegate.h"
 #include "Classes/NQ/ConnectionManager.h"
@@ -15,7 +16,7 @@
 
 class DebugPopup;
 class FadePopup;
-class LocalDeviceData;
+class LoginManager;
 class PreLoginFlow;
 class Screens;
 
@@ -41,8 +42,9 @@ public:
     /// Once every service exists. Starts the way to the first screen.
     void Initialize();
 
-    // TODO(LoginManager): GetLoginManager(), in place of this.
-    LocalDeviceData& GetDeviceData() const { return *deviceData; }
+    LoginManager* GetLoginManager() const { return loginManager.get(); }
+    QueueInfoMonitor& GetLoginQueueMonitor() { return loginQueueMonitor; }
+    QueueInfoMonitor& GetTutorialQueueMonitor() { return tutorialQueueMonitor; }
     PreLoginFlow* GetPreLoginFlow() const { return preLoginFlow.get(); }
 
     // Switching. The new screen comes with the next frame.
@@ -125,7 +127,6 @@ private:
     void ReturnToRequestedScreen();
     void LogInAgain();
     void ReturnWithMessage(const Disconnect& disconnect);
-    ScreenId GetLoginScreenForReturn() const;
     bool IsTutorialLogin() const;
 
     void OnAccountShowGUI();
@@ -133,20 +134,26 @@ private:
     void ProceedToHangar();
 
     void OnEnqueuedRandom();
-    void OnTutorialEnqueued(Pelma::BaseObject* caller, void* userData, void* position);
-    void OnTutorialDequeued();
-    void OnTutorialEnqueueFailure();
-    void OnLoginEnqueued(Pelma::BaseObject* caller, void* userData, void* position);
-    void OnLoginDequeued();
-    void OnLeaveLoginQueue();
-    void OnGuestTutorialFinished(Pelma::BaseObject* caller, void* userData, void* passed);
 
     void ProceedToTutorialVoduv(ScreenId returnTo, NationCallback onChosen);
     void OnStartGuestTutorial(Nations::eNationId nation);
     void OnStartAccountTutorial(Nations::eNationId nation);
 
-    // TODO(LoginManager): own it here, in place of the device data.
-    Pelma::RefPtr<LocalDeviceData> deviceData;
+    // In ScreensFlowQueues.cpp.
+    void OnTutorialEnqueued(Pelma::BaseObject* caller, void* userData, void* queueInfo);
+    void OnTutorialDequeued();
+    void OnTutorialEnqueueFailure();
+    void OnLeaveTutorialQueue() { tutorialQueueMonitor.Stop(); }
+    void OnReceiveTutorialQueueInfo(Pelma::BaseObject* caller, void* userData, void* queueInfo);
+    void OnLoginEnqueued(Pelma::BaseObject* caller, void* userData, void* queueInfo);
+    void OnLoginDequeued();
+    void OnLeaveLoginQueue();
+    void OnReceiveLoginQueueInfo(Pelma::BaseObject* caller, void* userData, void* queueInfo);
+    void OnGuestTutorialFinished(Pelma::BaseObject* caller, void* userData, void* passed);
+
+    QueueInfoMonitor loginQueueMonitor;
+    QueueInfoMonitor tutorialQueueMonitor;
+    std::unique_ptr<LoginManager> loginManager;
     std::unique_ptr<PreLoginFlow> preLoginFlow;
     std::unique_ptr<Screens> screens;
     // TODO(ArenaLoadingScreen): own one, and offer it to the battle.

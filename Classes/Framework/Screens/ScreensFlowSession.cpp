@@ -5,6 +5,8 @@
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Hangar/Vehicles/HangarVoduvList.h"
+#include "Classes/Login/LoginManager.h"
+#include "Classes/Login/Screens/TutorialVoduvScreen.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/Sync/AccountSyncData.h"
@@ -22,10 +24,6 @@ std::vector<std::pair<ePlayerEvent, Message>> ScreensFlow::GetPlayerEventHandler
 {
     // TODO(RandomQueueInfoMonitor): hand it PLAYER_EVENT_RANDOM_QUEUE_INFO. Stop it on each way out of the random
     // queue: dequeued, kicked, failed to join, left, and the squad dequeued.
-    // TODO(QueueInfoMonitor): hand the tutorial's PLAYER_EVENT_TUTORIAL_QUEUE_INFO, and for a tutorial login
-    // PLAYER_EVENT_LOGIN_QUEUE_POSITION. Stop it on each way out of either queue.
-    // TODO(QueueInfoMonitor): hand the login queue's PLAYER_EVENT_LOGIN_QUEUE_POSITION, unless this is a tutorial
-    // login.
     return {
         {PLAYER_EVENT_SHOW_GUI, {this, &ScreensFlow::OnAccountShowGUI}},
         {PLAYER_EVENT_ENQUEUED_RANDOM, {this, &ScreensFlow::OnEnqueuedRandom}},
@@ -33,9 +31,12 @@ std::vector<std::pair<ePlayerEvent, Message>> ScreensFlow::GetPlayerEventHandler
         {PLAYER_EVENT_TUTORIAL_ENQUEUED, {this, &ScreensFlow::OnTutorialEnqueued}},
         {PLAYER_EVENT_TUTORIAL_DEQUEUED, {this, &ScreensFlow::OnTutorialDequeued}},
         {PLAYER_EVENT_TUTORIAL_ENQUEUE_FAILURE, {this, &ScreensFlow::OnTutorialEnqueueFailure}},
+        {PLAYER_EVENT_TUTORIAL_QUEUE_LEFT, {this, &ScreensFlow::OnLeaveTutorialQueue}},
+        {PLAYER_EVENT_TUTORIAL_QUEUE_INFO, {this, &ScreensFlow::OnReceiveTutorialQueueInfo}},
         {PLAYER_EVENT_LOGIN_QUEUE_ENTERED, {this, &ScreensFlow::OnLoginEnqueued}},
         {PLAYER_EVENT_LOGIN_QUEUE_LEFT, {this, &ScreensFlow::OnLoginDequeued}},
         {PLAYER_EVENT_LOGIN_QUEUE_KICKED, {this, &ScreensFlow::OnLeaveLoginQueue}},
+        {PLAYER_EVENT_LOGIN_QUEUE_POSITION, {this, &ScreensFlow::OnReceiveLoginQueueInfo}},
         {PLAYER_EVENT_GUEST_BATTLE_RESULTS, {this, &ScreensFlow::OnGuestTutorialFinished}},
     };
 }
@@ -79,20 +80,13 @@ void ScreensFlow::InitAfterReplay()
 void ScreensFlow::RequestLogout()
 {
     ConnectionManager::Instance()->RequestDisconnect(ConnectionManager::REASON_USER_REQUEST);
-    returnScreen = GetLoginScreenForReturn();
-    // TODO(LoginManager): RequestLogout().
-}
-
-ScreenId ScreensFlow::GetLoginScreenForReturn() const
-{
-    // TODO(LoginManager): ask it instead.
-    return SCREEN_LOGIN;
+    returnScreen = loginManager->GetLoginScreenForReturn();
+    loginManager->RequestLogout();
 }
 
 bool ScreensFlow::IsTutorialLogin() const
 {
-    // TODO(LoginManager): true when it has connection data of the tutorial kind.
-    return false;
+    return loginManager->IsConnectionType(LoginManager::CONNECTION_TUTORIAL);
 }
 
 void ScreensFlow::OnDisconnected()
@@ -125,7 +119,11 @@ void ScreensFlow::ProcessOnDisconnected(const Disconnect& disconnect)
     case ConnectionManager::REASON_INACTIVITY:
         return LogInAgain();
     case ConnectionManager::REASON_PERIPHERY_CHANGE:
-        // TODO(LoginManager): return when HandleDisconnectOnChangePeriphery() is true.
+        if (loginManager->HandleDisconnectOnChangePeriphery())
+        {
+            return;
+        }
+        [[fallthrough]];
     default:
         return ReturnWithMessage(disconnect);
     }
@@ -153,7 +151,7 @@ void ScreensFlow::LogInAgain()
     StopFading();
     if (IsTutorialLogin())
     {
-        RequestToShowScreen(GetLoginScreenForReturn());
+        RequestToShowScreen(loginManager->GetLoginScreenForReturn());
         return;
     }
     preLoginFlow->WaitForExternalAuthAndTryAutoLogin();
@@ -162,18 +160,15 @@ void ScreensFlow::LogInAgain()
 void ScreensFlow::ReturnWithMessage(const Disconnect& disconnect)
 {
     StopFading();
-    const ScreenId target = GetLoginScreenForReturn();
+    const ScreenId target = loginManager->GetLoginScreenForReturn();
     if (target == Screens::GetCurrentId())
     {
         return;
     }
-    [[maybe_unused]] const std::wstring message =
-        disconnect.reason == ConnectionManager::REASON_KICKED
-            ? GameplayUtils::FormatBanMessage(disconnect.kickText, disconnect.banExpireTime)
-            : LocalizedString("You were disconnected from server.");
-    // TODO(LoginScreen): SetLoginErrorMessage(message) when it is the target.
-    // TODO(EntryScreen): SetErrorMessage(message) when it is the target.
-    RequestToShowScreen(target);
+    const std::wstring message = disconnect.reason == ConnectionManager::REASON_KICKED
+                                     ? GameplayUtils::FormatBanMessage(disconnect.kickText, disconnect.banExpireTime)
+                                     : LocalizedString("You were disconnected from server.");
+    LoginErrorHandler::ShowOnScreen(target, message);
 }
 
 void ScreensFlow::OnAccountShowGUI()
@@ -228,19 +223,21 @@ void ScreensFlow::RequestToStartAccountTutotial(ScreenId returnTo)
 
 void ScreensFlow::RequestToStartTutorial()
 {
-    ProceedToTutorialVoduv(GetLoginScreenForReturn(), {this, &ScreensFlow::OnStartAccountTutorial});
+    ProceedToTutorialVoduv(loginManager->GetLoginScreenForReturn(), {this, &ScreensFlow::OnStartAccountTutorial});
 }
 
-void ScreensFlow::ProceedToTutorialVoduv(ScreenId /*returnTo*/, NationCallback /*onChosen*/)
+void ScreensFlow::ProceedToTutorialVoduv(ScreenId returnTo, NationCallback onChosen)
 {
-    // TODO(TutorialVoduvScreen): give it the callback and the screen to return to.
+    TutorialVoduvScreen& screen = *Screens::Get<TutorialVoduvScreen>(SCREEN_TUTORIAL_VODUV);
+    screen.onNationChosen = std::move(onChosen);
+    screen.returnScreen = returnTo;
     RequestToShowScreen(SCREEN_TUTORIAL_VODUV);
 }
 
 void ScreensFlow::OnStartGuestTutorial(Nations::eNationId nation)
 {
     AccountSingleton::Instance()->SetBattleTutorialNation(nation);
-    // TODO(LoginManager): LoginInTutorialAccount(nation).
+    loginManager->LoginInTutorialAccount(nation);
 }
 
 void ScreensFlow::OnStartAccountTutorial(Nations::eNationId nation)
@@ -268,84 +265,4 @@ void ScreensFlow::OnEnqueuedRandom()
     {
         RequestToShowRandomPrebattleScreen();
     }
-}
-
-void ScreensFlow::OnTutorialEnqueued(BaseObject* /*caller*/, void* /*userData*/, void* position)
-{
-    AnalyticsBridge::Instance()->battleStartPending = true;
-    // TODO(QueueInfoMonitor): start the tutorial's, and hand it the position.
-    if (const int32 wait = static_cast<const QueuePosition*>(position)->wait; wait > 0)
-    {
-        Logger::Info("OnTutorialEnqueued avgWaitingTime %d", wait);
-    }
-    // TODO(TutorialQueueScreen): set its waiting time back to 0.
-    RequestToShowScreen(SCREEN_TUTORIAL_QUEUE);
-}
-
-void ScreensFlow::OnTutorialDequeued()
-{
-    if (UIScreen* screen = Screens::Get(Screens::GetCurrentId()))
-    {
-        screen->RemoveFromGroup();
-    }
-    if (IsTutorialLogin())
-    {
-        RequestToShowConnectingScreen(LocalizedString("Connecting..."));
-        // TODO(LoginManager): ask it for login data, with OnTutorialFinishedAutoLoginDataReceived as the reply.
-        return;
-    }
-    // TODO(HangarTutorial): record the first lesson as completed, with the battle tutorial's nation, and go on to the
-    // hangar when it reports that.
-}
-
-void ScreensFlow::OnTutorialEnqueueFailure()
-{
-    if (Screens::GetCurrentId() == SCREEN_TUTORIAL_QUEUE)
-    {
-        Screens::Get(SCREEN_TUTORIAL_QUEUE)->RemoveFromGroup();
-        RequestToShowScreen(SCREEN_GARAGE);
-    }
-}
-
-void ScreensFlow::OnLoginEnqueued(BaseObject* caller, void* userData, void* position)
-{
-    if (IsTutorialLogin())
-    {
-        return OnTutorialEnqueued(caller, userData, position);
-    }
-    // TODO(QueueInfoMonitor): start the login queue's.
-    RequestToShowScreen(SCREEN_LOGIN_QUEUE);
-}
-
-void ScreensFlow::OnLoginDequeued()
-{
-    if (IsTutorialLogin())
-    {
-        return OnTutorialDequeued();
-    }
-    // TODO(QueueInfoMonitor): stop the login queue's.
-    RequestToShowScreen(SCREEN_LOGIN);
-}
-
-void ScreensFlow::OnLeaveLoginQueue()
-{
-    // TODO(QueueInfoMonitor): stop the login queue's, unless this is a tutorial login.
-
-    // When the queue has ended with the connection, the way back has been chosen already.
-    if (!IsTutorialLogin() && !ConnectionManager::Instance()->IsOffline())
-    {
-        RequestToShowConnectingScreen({});
-    }
-}
-
-void ScreensFlow::OnGuestTutorialFinished(BaseObject* /*caller*/, void* /*userData*/, void* passed)
-{
-    if (FromMessageData<bool>(passed))
-    {
-        RequestToShowConnectingScreen(LocalizedString("Connecting..."));
-        // TODO(LoginManager): RequestToRegisterAccount(true).
-        return;
-    }
-    // TODO(TutorialRetryScreen): set its guest flag.
-    RequestToShowScreen(SCREEN_TUTORIAL_RETRY);
 }

@@ -119,3 +119,8 @@ private:
     Pelma::RefPtr<Pelma::BaseObject> lifetime;
     Pelma::RefPtr<Pelma::BaseObject> accountLifetime; // replaced whenever the player's account goes away
 };
+
+inline PredefinedHosts& GetPredefinedHosts()
+{
+    return *KVXService::Instance()->GetPredefinedHosts();
+}

@@ -50,8 +50,6 @@ public:
     void AutoDetermineRegionQuery(const Pelma::Message& onDone);
 
     /// While the check holds, a region query other than the first makes do with the cached configuration.
-    // TODO(LoginManager): set a check that holds when automatic login is on and there is a stored portal token, or a
-    // stored external token whose service exists and accepts the stored player id.
     void SetStoredLoginCheck(Pelma::Function<bool()> check) { hasStoredLogin = std::move(check); }
 
     /// Replaces the regions by those for developers, or the other way round, and selects the first.

@@ -7,6 +7,7 @@
 #include "Classes/Framework/AppContext.h"
 #include "Classes/Hangar/HangarContext.h"
 #include "Classes/Hangar/Vehicles/HangarVoduvList.h"
+#include "Classes/Login/LoginManager.h"
 #include "Classes/Login/Portal/KVXService.h"
 #include "Classes/Login/Regions/PredefinedHosts.h"
 #include "Classes/NQ/Account/AccountRepository.h"
@@ -221,7 +222,7 @@ void AccountSingleton::IntroduceClient()
 void AccountSingleton::AcceptPrebattleInviteFromOtherPeriphery(std::uint32_t prebattleId, std::int32_t peripheryId)
 {
     pendingInvite = {prebattleId, peripheryId};
-    // TODO(LoginManager): ChangePeriphery(peripheryId).
+    GetLoginManager().ChangePeriphery(peripheryId);
 }
 
 void AccountSingleton::AcceptPendingInvite()

@@ -1,5 +1,7 @@
 #include "Classes/NQ/EntitiesGameLogic/LoginGameLogic.h"
 
+#include "Classes/Framework/Screens/ScreensFlow.h"
+#include "Classes/Login/LoginManager.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/ConnectionManager.h"
 #include "Engine/Core/Base/Logger.h"
@@ -44,15 +46,19 @@ void LoginGameLogic::onKickedFromServer(const int32_t& peripheryID)
 {
     Logger::Debug("LoginGameLogic::set_onKickedFromServer");
     DropOutOfQueue();
-    // TODO(LoginManager): ChangePeriphery(peripheryID) when that is 1 or more.
-    std::ignore = peripheryID;
+    if (const ScreensFlow* flow = ScreensFlow::Instance(); flow && peripheryID > 0)
+    {
+        flow->GetLoginManager()->ChangePeriphery(peripheryID);
+    }
 }
 
 void LoginGameLogic::receiveBattleResults(const uint8_t& flag, const uint64_t& arenaUniqueID)
 {
     Logger::Debug("LoginGameLogic::receiveBattleResults");
-    // TODO(LoginManager): unless it is 0, keep arenaUniqueID as the arena of the guest's tutorial battle.
-    std::ignore = arenaUniqueID;
+    if (const ScreensFlow* flow = ScreensFlow::Instance(); flow && arenaUniqueID != 0)
+    {
+        flow->GetLoginManager()->demoTicket = static_cast<std::int64_t>(arenaUniqueID);
+    }
 
     AccountSingleton& account = *AccountSingleton::Instance();
     account.battleTutorialFinished = flag != 0 || account.skipBattleTutorial;

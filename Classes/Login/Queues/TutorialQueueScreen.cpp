@@ -1,0 +1,87 @@
+#include "Classes/Login/Queues/TutorialQueueScreen.h"
+
+#include "Classes/Analytics/AnalyticsBridge.h"
+#include "Classes/Framework/Screens/ScreensFlow.h"
+#include "Classes/Login/Portal/KVXService.h"
+#include "Classes/UICommon/ControlBinder.h"
+#include "Classes/UICommon/UIFormatter/ArabicLayout.h"
+#include "Classes/Utils/ExternalServices/ExternalAccountService.h"
+#include "Engine/Render/RenderManager.h"
+
+using namespace Pelma;
+
+namespace
+{
+// In seconds.
+constexpr float kSkipDelaySignedIn = 10.0f;
+constexpr float kSkipDelay = 20.0f;
+constexpr int kLongestBearableWait = 120;
+} // namespace
+
+void TutorialQueueScreen::LoadResources()
+{
+    const ControlBinder ui = ControlBinder::Load(this, "TutorialQueue.yaml");
+    ui.OnTap("SkipButton", {this, &TutorialQueueScreen::OnSkipTutorial});
+    ui.SetVisible("SkipTutorialPanel", false);
+    for (const char* row : {"LeftTimeHolder", "WaitTimeHolder", "TotalVoduvHolder"})
+    {
+        ReverseControlChildrenForArabic(ui.Get(row));
+    }
+    ScreensFlow::Instance()->StopFading();
+}
+
+void TutorialQueueScreen::WillAppear()
+{
+    RenderManager::Instance()->SetFPS(kIdleFps);
+    KeyArtScreen::WillAppear();
+
+    const ExternalAccountService* gameCenter = KVXService::Instance()->GetNativeExternalAccountService();
+    skipTimer.Start(gameCenter && gameCenter->IsAuthenticated() ? kSkipDelaySignedIn : kSkipDelay, false,
+                    {this, &TutorialQueueScreen::OfferSkip});
+
+    // The first report came before the screen did.
+    QueueInfoMonitor& monitor = ScreensFlow::Instance()->GetTutorialQueueMonitor();
+    monitor.SetListener(this);
+    QueueInfoUpdated(monitor.GetInfo());
+}
+
+void TutorialQueueScreen::DidAppear()
+{
+    WaitTimeUpdated(0);
+    AnalyticsBridge::Instance()->LogEnterTutorQueue();
+}
+
+void TutorialQueueScreen::WillDisappear()
+{
+    skipTimer.Stop();
+    ScreensFlow::Instance()->GetTutorialQueueMonitor().SetListener(nullptr);
+}
+
+void TutorialQueueScreen::QueueInfoUpdated(const QueueInfo& info)
+{
+    const ControlBinder ui(this);
+    ui.SetText("WaitTimeHolder/Value", FormatWaitTime(info.wait));
+    ui.SetText("TotalVoduvHolder/Value", std::to_wstring(info.number));
+    if (info.wait > kLongestBearableWait)
+    {
+        OfferSkip();
+    }
+}
+
+void TutorialQueueScreen::WaitTimeUpdated(unsigned secondsWaited)
+{
+    waitedSecondsShown = secondsWaited;
+    ControlBinder(this).SetText("LeftTimeHolder/Value", FormatWaitTime(secondsWaited));
+}
+
+void TutorialQueueScreen::OfferSkip()
+{
+    skipTimer.Stop();
+    ControlBinder(this).SetVisible("SkipTutorialPanel", true);
+}
+
+void TutorialQueueScreen::OnSkipTutorial()
+{
+    ScreensFlow::Instance()->RequestToTutorialDequeue();
+    AnalyticsBridge::Instance()->LogTutorialSkip(static_cast<int>(waitedSecondsShown));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+namespace DevServer
+{
+class BaseServer;
+class CommandRegistry;
+
+/// Keeps clients waiting for their Account, for as long as a script says that the server is full.
+///
+/// Guests who have come for the tutorial battle always wait here, since there is no battle to give them. They are told
+/// of a wait so long that their client offers to skip it.
+class LoginQueue
+{
+public:
+    LoginQueue(BaseServer& base, CommandRegistry& commands);
+    LoginQueue(const LoginQueue&) = delete;
+
+private:
+    class WaitingPlayer;
+
+    BaseServer& base;
+    /// What all who wait are told; 0 lets them in.
+    std::uint64_t position = 0;
+};
+} // namespace DevServer

@@ -1,0 +1,56 @@
+"""From a game that has just been started to an account, the way a player goes."""
+
+
+def open_intro(game):
+    """Gets a first start past the splash video and the choice of a region. A later start is left at its first screen."""
+    def settled():
+        status = game.status()
+        if status.screen == "VideoSplashScreen":
+            game.call("tap", at=(status.size[0] / 2, status.size[1] / 2), force=True)
+        return not status.switching and status.screen in ("ChangeRegionScreen", "IntroScreen", "EntryScreen", "LoginScreen")
+
+    game.wait_until(settled, "the first screen")
+    if game.screen == "ChangeRegionScreen":
+        game.tap("RegionsList/North America")
+        game.wait_for_screen("IntroScreen")
+
+
+def open_entry(game):
+    open_intro(game)
+    if game.screen == "IntroScreen":
+        game.tap("EntryButton")
+        game.wait_for_screen("EntryScreen")
+
+
+def open_login_form(game):
+    open_entry(game)
+    if game.screen == "EntryScreen":
+        game.tap("KVXLoginButton")
+        game.wait_for_screen("LoginScreen")
+
+
+def submit_login(game, login, password):
+    open_login_form(game)
+    for field, text in [("LoginTextField", login), ("PasswordTextField", password)]:
+        if game.is_visible(f"{field}/ClearButton"):
+            game.tap(f"{field}/ClearButton")
+        game.tap(f"{field}/TextField")
+        game.type(text, paste=True)
+    game.tap("LoginButton")
+
+
+def wait_for_account(game, nickname):
+    """The server's description of the session, once the account is the player."""
+    def sessions():
+        return [session for session in game.server.call("sessions")["sessions"]
+                if session["nickname"] == nickname and session["player"] == "Account"]
+
+    return game.wait_until(sessions, f"{nickname} to be logged on")[0]
+
+
+def log_in(game, nickname="Rookie"):
+    """Logs on to a sample account and returns the game, which is then on its way to the garage."""
+    account = game.server.account(nickname)
+    submit_login(game, account["login"], account["password"])
+    wait_for_account(game, nickname)
+    return game

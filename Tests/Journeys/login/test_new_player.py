@@ -1,0 +1,182 @@
+"""The ways to an account that lead through the tutorial: an outside service, and a guest account."""
+import json
+import shutil
+
+from harness.login import open_entry, open_intro, wait_for_account
+
+
+def start_tutorial(game):
+    game.tap("StartBtn")
+    game.wait_for_screen("TutorialQueueScreen")
+
+
+def tap_to_play(game):
+    open_intro(game)
+    game.tap("Background")
+    game.wait_for_screen("TutorialVoduvScreen")
+
+
+def reach_nickname_dialog(game):
+    open_entry(game)
+    game.tap("FB")
+    game.tap("@Register")
+    start_tutorial(game)
+    game.tap("SkipButton")
+    game.wait_for(":NicknameDialog")
+
+
+def refuse_registration(server, code):
+    server.call("web_answer", path="/registration/api/create/external/", times=1,
+                body=json.dumps({"status": "error", "error_code": code}))
+
+
+def only_session(game):
+    return game.wait_until(lambda: [s for s in game.server.call("sessions")["sessions"] if s["player"] == "Account"])[0]
+
+
+def test_a_social_network_user_registers_after_skipping_the_tutorial(game, server, device):
+    open_entry(game)
+    game.kit("social", name="Big Tank")
+    game.tap("FB")
+    game.wait_for_text("Big Tank, your")
+    game.shot("login/register-offer")
+    game.tap("@Register")
+
+    game.wait_for_text("LT-1 Siskin")
+    game.shot("login/nation-first")
+    game.tap("Nations/usa")
+    game.wait_for_text("L1 Tenderfoot")
+    game.shot("login/nation-last")
+    game.flick((300, 350), by=(400, 0))
+    game.wait_for_text("LK 1 Rivet")
+    assert game.is_visible("Nations/germany/Selection") and len(game.find_all("Nations/Selection")) == 1
+
+    start_tutorial(game)
+    assert game.is_visible("SkipButton") and game.text("WaitTimeHolder/Value") == "10:00"
+    game.shot("login/tutorial-queue")
+    game.tap("SkipButton")
+
+    assert game.wait_for("NicknameTextField/TextField").text == "Big_Tank"
+    game.shot("login/nickname")
+    game.fill("NicknameTextField/TextField", "ab")
+    game.tap("ConfirmButton")
+    game.wait_for_text("Use 3 to 24", below="ErrorText")
+    game.fill("NicknameTextField/TextField", "Veteran")
+    game.tap("ConfirmButton")
+    suggestion = game.wait_for("SuggestionButton1").text
+    game.shot("login/nickname-taken")
+    game.tap("SuggestionButton1")
+    game.tap("ConfirmButton")
+    assert wait_for_account(game, suggestion)["auth_method"] == "token"
+    assert server.call("last_log_on")["externals"] == ["facebook"]
+
+
+def test_each_refusal_of_an_external_registration_leaves_a_way_on(game, server, device):
+    reach_nickname_dialog(game)
+    refuse_registration(server, "timeout")
+    game.tap("ConfirmButton")
+    game.wait_for_text("taking too long", below="ErrorText")
+
+    refuse_registration(server, "invalid_external_parameters")
+    game.tap("ConfirmButton")
+    game.wait_for_text("could not be reached")
+    game.shot("login/service-unavailable")
+
+    refuse_registration(server, "txa_conflicted_login")
+    game.tap("RetryButton")
+    game.wait_for(":EmailTakenDialog")
+    game.shot("login/email-taken")
+    game.tap("LoginButton")
+    game.wait_for_screen("LoginScreen")
+    assert "@" in game.text("LoginTextField/TextField")
+
+
+def test_a_profile_without_an_address_is_sent_to_the_form(game, server, device):
+    reach_nickname_dialog(game)
+    refuse_registration(server, "no_external_email")
+    game.tap("ConfirmButton")
+    game.wait_for_text("shares no e-mail address")
+    game.shot("login/no-email")
+    game.tap(":ErrorDialog/OkButton")
+    game.wait_for("CaptchaImage")
+
+
+def test_a_cancelled_sign_in_returns_to_the_entry_screen(game):
+    open_entry(game)
+    game.kit("social", login="cancel")
+    game.tap("FB")
+    game.wait_until(lambda: game.screen == "EntryScreen" and game.is_visible(":ErrorDialog"))
+    assert not game.is_visible(":FadePopup")
+    game.shot("login/entry-error")
+
+
+def test_a_game_centre_player_comes_back_by_token_and_outlives_its_refusal(start_game, server):
+    def start(**player):
+        game.kit("gameCenter", available=True, signedIn=True, **player)
+        game.launch()
+
+    server.call("external_account", external="gamecenter", uid="G:1000001", nickname="Centred")
+    game = start_game(launch=False)
+    start()
+    open_intro(game)
+    game.tap("Background")
+    session = wait_for_account(game, "Centred")
+    assert session["auth_method"] == "token"
+
+    for revoked, method in [(False, "token2"), (True, "token")]:
+        game.restart(launch=False)
+        game.wait_until(lambda: not server.call("sessions")["sessions"])
+        if revoked:
+            server.call("revoke_tokens", login=session["login"])
+        start()
+        assert wait_for_account(game, "Centred")["auth_method"] == method
+
+    game.restart(launch=False)
+    start(playerId="G:2")
+    game.wait_for_screen("EntryScreen")
+
+
+def test_skipping_the_tutorial_with_no_service_leads_to_the_ways_of_logging_in(game):
+    tap_to_play(game)
+    game.back()
+    game.wait_for_screen("IntroScreen")
+    tap_to_play(game)
+    start_tutorial(game)
+    game.tap("SkipButton")
+    game.wait_for_screen("EntryScreen")
+    game.tap("KVXLoginButton")
+    game.tap("KVXRegistrationButton")
+    game.wait_for("CaptchaImage")
+
+
+def test_a_guest_account_is_earned_in_the_tutorial_and_follows_the_player_to_a_fresh_device(game, server, device):
+    tap_to_play(game)
+    start_tutorial(game)
+    server.call("finish_tutorial", passed=False)
+    game.wait_for_screen("TutorialRetryScreen")
+    game.shot("login/tutorial-retry")
+    game.tap("@Try again")
+    start_tutorial(game)
+    server.call("finish_tutorial", ticket=77)
+    guest = only_session(game)["nickname"]
+    assert server.call("last_log_on")["externals"] == []
+
+    game.restart()
+    game.wait_until(lambda: game.screen == "ConnectingScreen")
+    wait_for_account(game, guest)
+
+    game.quit()
+    shutil.rmtree(game.documents)
+    game.start()
+    open_entry(game)
+    game.wait_for_text(f"Play as {guest}")
+    game.shot("login/entry-guest")
+    game.tap("DemoLoginButton")
+    wait_for_account(game, guest)
+
+    # A guest whom the server no longer knows is forgotten.
+    game.quit()
+    server.call("refuse", status=67)
+    game.start()
+    game.wait_for_screen("EntryScreen")
+    assert not game.is_visible("DemoLoginButton")

@@ -1,0 +1,137 @@
+"""Registering with the portal, logging in with a password, and coming back with the token."""
+import base64
+import json
+
+from harness.login import log_in, open_entry, open_login_form, submit_login, wait_for_account
+
+EMAIL, PASSWORD = "new.player@example.com", "Zq7_unguessable"
+
+
+def register(game, nickname):
+    for field, text in [("LoginTextField", EMAIL), ("NameTextField", nickname), ("PasswordTextField", PASSWORD)]:
+        game.fill(f"{field}/TextField", text)
+    game.fill("CaptchaTextField/TextField", game.server.call("captcha")["answer"])
+    game.tap("RegisterButton")
+
+
+def open_registration(game):
+    open_login_form(game)
+    game.tap("KVXRegistrationButton")
+    game.wait_for_screen("RegisterKVXAccountScreen")
+    game.wait_gone(":FadePopup")
+
+
+def test_a_new_player_registers_and_is_let_in_again_by_token_until_that_is_refused(start_game, server, device):
+    game = start_game(log_level=0)
+    open_registration(game)
+    game.shot("login/registration")
+    register(game, "Veteran")
+    game.wait_for_text("This nickname is taken", below="NameTextField/ErrorText")
+    game.wait_gone(":FadePopup")
+    assert not game.text("CaptchaTextField/TextField")
+    game.shot("login/registration-refused")
+
+    register(game, "Newcomer")
+    assert wait_for_account(game, "Newcomer")["auth_method"] == "basic"
+
+    game.restart()
+    game.wait_until(lambda: [session["auth_method"] for session in server.call("sessions")["sessions"]] == ["token2"])
+    token = server.call("last_log_on")["token2"]
+    game.quit()
+    for file in [*game.documents.rglob("*"), game.folder / "log", server.folder / "log"]:
+        for secret in (PASSWORD, token) if file.is_file() else ():
+            for form in (secret.encode(), secret.encode("utf-32-le"), base64.b64encode(secret.encode())):
+                assert form not in file.read_bytes(), file
+
+    server.call("revoke_tokens", login=EMAIL)
+    game.start()
+    game.wait_for_screen(23)
+    game.wait_for_text("Your session has expired", below="LoginErrorText")
+    assert game.text("LoginTextField/TextField") == EMAIL and not game.text("PasswordTextField/TextField")
+    game.shot("login/session-expired")
+
+
+def test_the_registration_form_shows_all_its_faults_at_once_and_sends_nothing(game, server, device):
+    open_registration(game)
+    game.fill("NameTextField/TextField", "ab")
+    game.tap("RegisterButton")
+    for below, text in [("LoginTextField", "Enter an address"), ("NameTextField", "at least 3"),
+                        ("PasswordTextField", "6 or more"), ("CaptchaInfoText", "Type the digits")]:
+        game.wait_for_text(text, below)
+    assert "/registration/api/create" not in json.dumps(server.call("web_requests"))
+    panel = game.find("Panel")
+    assert panel.y >= 0 and panel.y + panel.height <= game.status().size[1]
+    game.shot("login/registration-faults")
+
+
+def test_a_captcha_that_does_not_come_can_be_asked_for_again(game, server, device):
+    open_login_form(game)
+    server.call("web_answer", path="/registration", status=404, times=1)
+    game.tap("KVXRegistrationButton")
+    game.wait_for_text("not available in your region")
+    assert not game.is_visible("Panel")
+    game.shot("login/registration-offline")
+    game.tap(":WarningDialog/OkButton")
+    game.wait_for("CaptchaImage")
+
+
+def test_the_login_form_checks_its_fields_and_tells_of_a_wrong_password(game, server, device):
+    open_entry(game)
+    game.shot("login/entry")
+    open_login_form(game)
+    game.shot("login/form")
+
+    submit_login(game, "rookie@tarvo", "abc-def")
+    game.wait_for_text("Enter an address", below="LoginTextField")
+    game.wait_for_text("6 or more", below="PasswordTextField")
+    game.shot("login/form-faults")
+    submit_login(game, "bot1@tarvo.test", "secret123")
+    game.wait_for_text("are reserved", below="LoginErrorText")
+
+    submit_login(game, "rookie@tarvo.test", "not_the_one")
+    game.wait_for_text("Wrong e-mail address or password", below="LoginErrorText")
+    assert not game.is_visible("ErrorText")
+    game.shot("login/form-refused")
+    game.fill("PasswordTextField/TextField", "r")
+    game.wait_gone("LoginErrorText")
+
+    game.tap("ChangePasswordButton")
+    assert game.status().opened_urls[-1].startswith(server.info["web"])
+
+
+def test_a_dropped_player_finds_the_token_in_place_of_the_password(game, server):
+    log_in(game)
+    server.call("log_off")
+    game.wait_for_text("You were disconnected", below="LoginErrorText")
+    assert len(game.text("PasswordTextField/TextField")) == len(server.account("Rookie")["password"])
+    game.tap("LoginButton")
+    assert wait_for_account(game, "Rookie")["auth_method"] == "token2"
+
+    # The token is of one region only.
+    server.call("log_off")
+    game.tap("RegionButton")
+    game.tap("RegionsList/Europe")
+    game.wait_for_screen("LoginScreen")
+    assert game.text("RegionName") == "Europe" and not game.text("PasswordTextField/TextField")
+    game.tap("LoginButton")
+    game.wait_for_text("6 or more", below="PasswordTextField")
+
+
+def test_a_form_makes_room_for_the_keyboard(start_game):
+    game = start_game(device="phone")
+    for open_form, last_field in [(open_login_form, "PasswordTextField"), (open_registration, "CaptchaTextField")]:
+        open_form(game)
+        resting = game.find("Panel").y
+        game.tap("LoginTextField/TextField")
+        while not game.find(f"{last_field}/TextField").focused:
+            game.type(" ")
+            game.key("Return")
+        assert not game.text("LoginTextField/TextField")
+
+        game.raise_event("keyboard_shown", [0, 380, 960, 260])
+        game.advance(0.5)
+        field = game.find(last_field)
+        assert 0 < field.y and field.y + field.height < 380
+        game.raise_event("keyboard_hidden")
+        game.advance(0.7)
+        assert game.find("Panel").y == resting

@@ -1,0 +1,150 @@
+"""What the player sees when a server says no, says nothing, or says wait."""
+import json
+
+import pytest
+
+from harness.login import open_intro, open_login_form, submit_login, wait_for_account
+
+BAN = json.dumps({"bans": json.dumps({"reason": "Team killing", "expiryTime": 4102444800})})
+
+
+def try_to_log_in(game):
+    account = game.server.account("Rookie")
+    submit_login(game, account["login"], account["password"])
+
+
+def choose_europe(game):
+    open_login_form(game)
+    game.tap("RegionButton")
+    game.tap("RegionsList/Europe")
+    game.wait_for_screen("LoginScreen")
+
+
+def test_refusals_that_are_told_on_the_form(game, server):
+    for status, message, text in [(253, BAN, "Team killing"), (254, "Wipe at noon", "refused the login: Wipe at noon"),
+                                  (69, "1.7.9", "has not been updated"), (252, "", "queue is full"),
+                                  (200, "", "Something went wrong")]:
+        server.call("refuse", status=status, message=message)
+        try_to_log_in(game)
+        game.wait_for_text(text, below="LoginErrorText")
+        assert game.status().screen_id == 23
+        if status == 253:
+            game.shot("login/banned")
+
+
+def test_refusals_that_are_told_in_a_dialog(game, server, device):
+    server.call("refuse", status=69, message="1.9.2")
+    try_to_log_in(game)
+    game.wait_for_text("A new version", below=":ErrorDialog")
+    game.shot("login/update")
+    game.tap("@Update")
+    game.wait_for_screen("LoginScreen")
+    assert len(game.status().opened_urls) == 1
+
+    server.call("refuse", status=249)
+    try_to_log_in(game)
+    game.wait_for_text("Account not activated")
+    game.shot("login/not-activated")
+    game.tap(":ErrorDialog/OkButton")
+    game.wait_for_screen("LoginScreen")
+
+    server.call("refuse", status=81, times=2)
+    try_to_log_in(game)
+    game.wait_for_text("closed for maintenance", below=":WarningDialog")
+    game.shot("login/retry")
+    game.back()
+    game.wait_for_screen("LoginScreen")
+    try_to_log_in(game)
+    game.tap("@Try again")
+    game.wait_for(":FadePopup")
+    wait_for_account(game, "Rookie")
+
+
+def test_of_three_hosts_only_the_available_one_is_used(game, server):
+    server.call("availability", hosts=[-1, 1, -1])
+    choose_europe(game)
+    try_to_log_in(game)
+    wait_for_account(game, "Rookie")
+    assert server.call("last_log_on")["host"] == 1
+
+
+def test_with_all_hosts_silent_the_player_may_try_again(game, server, device):
+    choose_europe(game)
+    server.call("stall", party="login")
+    try_to_log_in(game)
+    game.wait_for_screen("ConnectingScreen")
+    assert game.text("RegionName") == "Europe" and game.find("RegionButton").disabled
+    game.shot("login/connecting")
+    game.wait_for_text("Cannot find the server", below=":WarningDialog")
+
+    server.call("stall", party="login", on=False)
+    game.tap("@Try again")
+    wait_for_account(game, "Rookie")
+
+
+def test_the_queue_shows_the_place_and_lets_the_player_leave_or_in(game, server, device):
+    server.call("login_queue", position=5_000_000_000)
+    try_to_log_in(game)
+    game.wait_for_text("Your place: 5000000000")
+    server.call("login_queue", position=17)
+    game.wait_for_text("Your place: 17")
+    game.wait_for_text("Time waited: 00:0")
+    game.shot("login/queue")
+
+    game.tap("CancelButton")
+    game.wait_for_screen("LoginScreen")
+    game.wait_until(lambda: not server.call("sessions")["sessions"])
+    game.tap("LoginButton")
+    game.wait_for_screen("LoginQueueScreen")
+    assert len(game.find_all("PositionText")) == 1
+    server.call("login_queue", position=0)
+    wait_for_account(game, "Rookie")
+    game.wait_until(lambda: game.screen != "LoginQueueScreen")
+
+
+@pytest.mark.parametrize("command, arguments", [("log_off", {}), ("redirect", {"periphery": 99})])
+def test_a_wait_that_is_cut_off_leads_back_to_the_form(game, server, command, arguments):
+    server.call("login_queue", position=3)
+    try_to_log_in(game)
+    game.wait_for_screen("LoginQueueScreen")
+    server.call(command, **arguments)
+    game.wait_for_text("You were disconnected", below="LoginErrorText")
+    game.advance(1)
+    assert game.screen == "LoginScreen" and not game.is_visible(":FadePopup")
+
+
+def test_a_waiting_player_follows_the_server_to_another_periphery(game, server):
+    server.call("availability", hosts=[1, -1, -1])
+    server.call("login_queue", position=3)
+    choose_europe(game)
+    try_to_log_in(game)
+    game.wait_for_screen("LoginQueueScreen")
+    server.call("redirect", periphery=3)
+    game.wait_until(lambda: server.call("last_log_on")["host"] == 2)
+    server.call("login_queue", position=0)
+    assert wait_for_account(game, "Rookie")["auth_method"] == "token2"
+
+
+def test_the_regions_outlive_their_configuration_servers(game, server, device):
+    def regions():
+        game.wait_for("RegionsList/RegionName")
+        return [name.text for name in game.find_all("RegionsList/RegionName")]
+
+    game.quit()
+    server.call("web_answer", path="/config/a", status=404)
+    game.start()
+    game.wait_until(lambda: game.screen == "ChangeRegionScreen" or game.key("Escape"))
+    assert regions() == ["North America", "Europe"] and not game.is_visible("BackButton")
+    game.wait_until(lambda: game.find("Europe/Ping").color == game.find("North America/Ping").color)
+    game.shot("login/regions")
+    assert [file.read_text() for file in (game.documents / "region_cache").iterdir()] == [server.call("regions")["text"]]
+    open_intro(game)
+
+    for status, body in [(500, ""), (200, "<html>rubbish</html>")]:
+        server.call("web_restore")
+        server.call("web_answer", path="/config/a", status=404)
+        server.call("web_answer", path="/config/b", status=status, body=body)
+        game.restart()
+        open_login_form(game)
+        game.tap("RegionButton")
+        assert regions() == ["North America", "Europe"] and game.is_visible("North America/Selection")
