@@ -53,7 +53,7 @@ private:
     bool IsTouchElsewhere(const Pelma::UIEvent& event) const;
     void BeginDrag(const Pelma::UIEvent& event);
     void FollowDrag(Pelma::UIEvent& event);
-    void Release();
+    void EndDrag();
     void Settle(float timeElapsed);
 
     std::vector<Pelma::RefPtr<Pelma::UIControl>> pages;

@@ -1,6 +1,9 @@
 #include "Classes/UICommon/Indicators/UIPingIndicator.h"
 
+#include "Classes/Hangar/UIHangarHelpers.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
+
+using namespace UIHangarHelpers;
 
 PELMA_REGISTER_CLASS(UIPingIndicator);
 
@@ -8,11 +11,6 @@ namespace
 {
 constexpr float kSlowestGoodPing = 0.15f;
 constexpr float kSlowestNormalPing = 0.3f;
-
-// TODO(UIHangarHelpers): these three are its shared constants; use them from there.
-constexpr Pelma::Color PING_TIMER_COLOR_GOOD{0.58f, 0.769f, 0.004f, 1};
-constexpr Pelma::Color PING_TIMER_COLOR_NORMAL{1, 0.824f, 0, 1};
-constexpr Pelma::Color PING_TIMER_COLOR_BAD{0.769f, 0.024f, 0.043f, 1};
 } // namespace
 
 void UIPingIndicator::SetPing(float seconds)

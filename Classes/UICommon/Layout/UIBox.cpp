@@ -1,6 +1,7 @@
 #include "Classes/UICommon/Layout/UIBox.h"
 
 #include "Engine/Core/Base/Logger.h"
+#include "Engine/UI/Layout/LayoutNode.h"
 #include "Engine/UI/UIControlHelpers.h"
 
 #include <algorithm>
@@ -84,6 +85,14 @@ void UIBox::CopyDataFrom(UIControl* source)
         settings = box->settings;
     }
     UIControl::CopyDataFrom(source);
+}
+
+void UIBox::LoadFromYamlNode(const LayoutNode& node, UIYamlLoader&)
+{
+    if (const LayoutValue* gap = node.Find("gap"))
+    {
+        settings.gap = gap->AsFloat();
+    }
 }
 
 void UIBox::Invalidate()

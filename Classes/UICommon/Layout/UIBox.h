@@ -49,6 +49,8 @@ public:
     void RemoveControl(Pelma::UIControl* control) override;
     void UpdateLayout() override;
     void CopyDataFrom(Pelma::UIControl* source) override;
+    /// Reads the key `gap`.
+    void LoadFromYamlNode(const Pelma::LayoutNode& node, Pelma::UIYamlLoader& loader) override;
 
 protected:
     UIBox(int mainAxis, const Pelma::Rect& rect, float gap, eHorGrowDirection horizontalGrowth,

@@ -1,0 +1,206 @@
+#include "Classes/Hangar/Inventory/UIHangarTankInventoryController.h"
+
+#include "Classes/Common/Items/Components/Shell.h"
+#include "Classes/Common/Items/Equipment/Equipment.h"
+#include "Classes/Common/Items/Equipment/OptionalDevice.h"
+#include "Classes/Common/Items/Vehicles/VehicleCache.h"
+#include "Classes/Common/Items/Vehicles/VehicleDescr.h"
+#include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Inventory/UIHangarTankInventoryPanel.h"
+#include "Classes/Hangar/Vehicles/HangarTank.h"
+#include "Classes/NQ/Account/AccountRepository.h"
+#include "Classes/NQ/Account/Inventory/InventoryData.h"
+#include "Classes/UICommon/ControlBinder.h"
+#include "Engine/Core/Animation/Animation.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/UI/Controls/UIStaticText.h"
+
+#include <span>
+
+using namespace Pelma;
+
+namespace
+{
+constexpr char kIconFolder[] = "~res:/Gfx/UI/InventoryIcons/Big/";
+constexpr int kEmptySlotFrame = 0;
+constexpr int kFilledSlotFrame = 1;
+constexpr float kCountPadding = 2;
+
+constexpr float kGlowFadeSeconds = 0.3f;
+constexpr float kGlowPauseSeconds = 0.8f;
+
+void ShowIcon(UIControl* slot, const std::string& name, int frame)
+{
+    UIControl* icon = ControlBinder(slot).Get("icon");
+    icon->SetVisible(true);
+    icon->SetSprite(kIconFolder + name, frame);
+}
+
+/// Equipment or devices; null for an empty slot.
+template <class Artefacts>
+void ShowArtefacts(std::span<UIControl* const> slots, const Artefacts& artefacts)
+{
+    for (std::size_t index = 0; index < slots.size(); ++index)
+    {
+        const Artefact* artefact = index < artefacts.size() ? artefacts[index] : nullptr;
+        slots[index]->SetSpriteFrame(artefact ? kFilledSlotFrame : kEmptySlotFrame);
+        ControlBinder(slots[index]).SetVisible("icon", false);
+        if (artefact)
+        {
+            ShowIcon(slots[index], artefact->iconName, 0);
+        }
+    }
+}
+
+/// Null for a slot that the gun has no shell for.
+void ShowShells(UIControl* slot, const ShellInfo* loaded)
+{
+    const ControlBinder ui(slot);
+    const Shell* shell = loaded ? VehicleCache::Instance()->FindShell(loaded->shell) : nullptr;
+    const bool hasAny = shell && loaded->count > 0;
+
+    slot->SetSpriteFrame(kFilledSlotFrame);
+    ui.SetVisible("icon", false);
+    if (shell)
+    {
+        ShowIcon(slot, hasAny ? "ammo" : "ammo_no", shell->iconFrame);
+    }
+
+    UIControl* count = ui.Get("count");
+    count->SetVisible(hasAny);
+    if (hasAny)
+    {
+        auto* text = ui.Get<UIStaticText>("countText");
+        text->SetText(Format(L"%d", loaded->count), {-1, 0});
+        count->SetSize({text->GetTextSize().x + kCountPadding, count->GetSize().y});
+        slot->UpdateChildrenLayout();
+    }
+}
+} // namespace
+
+UIHangarTankInventoryController::UIHangarTankInventoryController(UIControl* root, HangarContext* context)
+    : context(context)
+    , panel(ControlBinder(root).Get("tankInventory"))
+    , glow(ControlBinder(panel.Get()).Get("ammoGlowBg"))
+    , ammo(BindSection("tankAmmo", SECTION_AMMO))
+    , equipment(BindSection("tankEquipment", SECTION_EQUIPMENT))
+    , devices(BindSection("tankDevices", SECTION_DEVICES))
+{
+    // TODO(HangarTutorial): add this as a listener of the context's tutorial.
+}
+
+UIHangarTankInventoryController::~UIHangarTankInventoryController()
+{
+    // TODO(HangarTutorial): remove this listener.
+}
+
+UIHangarTankInventoryController::Section UIHangarTankInventoryController::BindSection(const char* name, eSection tag)
+{
+    Section section;
+    section.control =
+        ControlBinder(panel.Get())
+            .OnTap(name, {this, &UIHangarTankInventoryController::OnSlotTouchUpInside}, SOUND_BUTTON_OPEN);
+    section.control->SetTag(tag);
+    for (int index = 0; index < kSlotCount; ++index)
+    {
+        section.slots[index] = ControlBinder(section.control).Get(Format("slot%d", index));
+    }
+    return section;
+}
+
+void UIHangarTankInventoryController::RefreshInterfaceForTank(HangarTank* newTank)
+{
+    tank = newTank && newTank->GetDescriptor() ? newTank : nullptr;
+    RefreshInterface();
+}
+
+void UIHangarTankInventoryController::RefreshInterface()
+{
+    if (tank)
+    {
+        const InventoryData* inventory = context->GetAccountRepository()->GetInventoryData();
+        const VehicleProperties* properties =
+            inventory->GetVehiclePropertyByInvId(static_cast<int32>(tank->GetVehicleInventoryID()));
+        const bool disabled = (properties && properties->lock != 0) || tank->IsBroken();
+
+        using Panel = UIHangarTankInventoryPanel;
+        UIControl* backdrop = ControlBinder(panel.Get()).Get("bg");
+        backdrop->GetBackground()->SetColor(disabled ? Panel::DISABLED_BG_COLOR : Panel::NORMAL_BG_COLOR);
+        RefreshEquipments(disabled);
+        RefreshDevices(disabled);
+        RefreshAmmo(disabled);
+    }
+    RefreshVisibility();
+}
+
+void UIHangarTankInventoryController::OnCompletedTutorialsChanged(HangarTutorial*)
+{
+    RefreshVisibility();
+}
+
+void UIHangarTankInventoryController::RefreshEquipments(bool disabled)
+{
+    ShowArtefacts(equipment.slots, tank->GetEquipments());
+    equipment.control->SetDisabled(disabled);
+}
+
+void UIHangarTankInventoryController::RefreshDevices(bool disabled)
+{
+    ShowArtefacts(devices.slots, tank->GetDescriptor()->optionalDevices);
+    devices.control->SetDisabled(disabled);
+}
+
+void UIHangarTankInventoryController::RefreshAmmo(bool disabled)
+{
+    const std::vector<ShellInfo>& shells = tank->GetShells();
+    for (std::size_t index = 0; index < ammo.slots.size(); ++index)
+    {
+        ShowShells(ammo.slots[index], index < shells.size() ? &shells[index] : nullptr);
+    }
+    ammo.control->SetDisabled(disabled);
+    RefreshGlow();
+}
+
+/// The glow tells that the automatic resupply has left out shells that cost gold.
+void UIHangarTankInventoryController::RefreshGlow()
+{
+    Price missing;
+    if ((tank->GetSettings() & VehicleProperties::AUTO_LOAD) != 0 && !tank->HasFullAmmoLayout(true, missing))
+    {
+        glow->SetVisible(true);
+        AnimateFadeUpDown();
+    }
+    else
+    {
+        StopGlow();
+    }
+}
+
+void UIHangarTankInventoryController::RefreshVisibility()
+{
+    // TODO(HangarTutorial): show each section once the lesson before its own (ammunition, equipment, optional devices)
+    // is completed, and the panel only when one of them shows.
+    panel->SetVisible(bool(tank));
+}
+
+void UIHangarTankInventoryController::AnimateFadeUpDown()
+{
+    glow->StopAnimations();
+    glow->GetBackground()->SetColor(Color::Transparent);
+    glow->ColorAnimation(Color::White, kGlowFadeSeconds);
+    glow->ColorAnimation(Color::Transparent, kGlowFadeSeconds);
+    glow->WaitAnimation(kGlowPauseSeconds)
+        ->AddEvent(Animation::EVENT_ANIMATION_END, {this, &UIHangarTankInventoryController::AnimateFadeUpDown});
+}
+
+void UIHangarTankInventoryController::StopGlow()
+{
+    glow->StopAnimations();
+    glow->SetVisible(false);
+}
+
+void UIHangarTankInventoryController::OnSlotTouchUpInside(BaseObject* caller)
+{
+    StopGlow();
+    pressedMessage(caller, ToMessageData(static_cast<UIControl*>(caller)->GetTag()));
+}
