@@ -94,7 +94,7 @@ void UIAchievementItem::ShowProgress(const std::string& name, const AchievementD
     {
         compareValues->GetAchievementProgress(name, before, targetBefore);
     }
-    // A series that has been broken stands lower than before, which is no gain.
+    // The figures are unsigned, and one that has fallen is no gain.
     const std::uint32_t gain = current > before ? current - before : 0;
 
     const bool startsOver = target > 0 && !Dossiers::Instance()->GetAchievements().IsSeriesAchievement(name);

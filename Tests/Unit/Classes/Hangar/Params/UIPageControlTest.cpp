@@ -1,0 +1,114 @@
+#include "Classes/Hangar/Params/UIPageControl.h"
+
+#include "Engine/UI/Controls/UIScrollView.h"
+#include "Tests/Support/UI/UITest.h"
+
+using namespace Pelma;
+
+namespace
+{
+class UIPageControlTest : public Testing::UITest
+{
+protected:
+    UIPageControlTest()
+    {
+        for (const char* name : {"a", "b", "c"})
+        {
+            pages->AddPage(Page(name));
+        }
+    }
+
+    UIControl* Page(const std::string& name)
+    {
+        RefPtr<UIControl>& page = made[name];
+        if (!page)
+        {
+            page = MakeRef<UIScrollView>();
+            page->SetName(name);
+        }
+        return page.Get();
+    }
+
+    /// The pages that are attached, and the bullets with the current one as "*".
+    std::string Shown() const
+    {
+        std::string shown;
+        for (const RefPtr<UIControl>& page : Find("pageContainer")->GetChildren())
+        {
+            shown += page->GetName() + (page->GetPosition() == Vector2() ? " " : " (moved) ");
+        }
+        for (const RefPtr<UIControl>& bullet : Find("bullets")->GetChildren())
+        {
+            shown += bullet->GetBackground()->GetFrame() == 0 ? '*' : '.';
+        }
+        return shown;
+    }
+
+    UIPageControl* pages = Add<UIPageControl>(Rect(300, 0, 400, 300));
+    std::map<std::string, RefPtr<UIControl>> made;
+};
+} // namespace
+
+TEST_F(UIPageControlTest, ThePageInViewStaysWhileOthersComeAndGo)
+{
+    EXPECT_EQ(Find("bullets")->GetSize().x, 45);
+    pages->AddPage(0, Page("first"));
+    pages->AddPage(Page("b"));
+    EXPECT_EQ(Shown(), "a .*..");
+
+    pages->RemovePage(Page("first"));
+    EXPECT_EQ(Shown(), "a *..");
+    pages->RemovePage(Page("a"));
+    EXPECT_EQ(Shown(), "b *.");
+    pages->SetCurrentPage(99);
+    pages->RemovePage(Page("c"));
+    EXPECT_EQ(Shown(), "b *");
+
+    pages->RemovePage(Page("b"));
+    Drag({600, 100}, {320, 100});
+    EXPECT_EQ(pages->GetCurrentPage(), nullptr);
+    EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(UIPageControlTest, APageTurnsPastHalfItsWidthOrOnAFlick)
+{
+    const struct
+    {
+        int start;
+        float by;
+        bool flick;
+        const char* shown;
+    } cases[] = {{1, -210, false, "c ..*"}, {1, -190, false, "b .*."}, {1, 210, false, "a *.."},
+                 {1, -80, true, "c ..*"},   {1, 80, true, "a *.."},    {1, 9, true, "b .*."},
+                 {0, 300, true, "a *.."},   {2, -300, true, "c ..*"}};
+    for (const auto& [start, by, flick, shown] : cases)
+    {
+        pages->SetCurrentPage(start);
+        Drag({500, 100}, {500 + by, 100}, 0.1f, flick ? 0 : 0.3f);
+        Advance(1);
+        EXPECT_EQ(Shown(), shown) << start << " by " << by;
+    }
+}
+
+TEST_F(UIPageControlTest, TheEndsResistAndACancelledDragSnapsBack)
+{
+    Press({400, 100});
+    Move({420, 100});
+    Move({620, 100});
+    EXPECT_EQ(Page("a")->GetPosition().x, 20 + 200 / 20);
+
+    UIControlSystem::Instance()->CancelAllInputs();
+    RunFrames();
+    EXPECT_EQ(Shown(), "a *..");
+}
+
+TEST_F(UIPageControlTest, ATallPageScrollsWithoutTurning)
+{
+    auto* page = static_cast<UIScrollView*>(Page("a"));
+    page->AddControl(MakeRef<UIControl>(Rect(0, 0, 400, 900)));
+    page->RecalculateContentSize();
+
+    Drag({500, 250}, {460, 50}, 0.2f, 0.3f);
+    EXPECT_LT(page->GetVerticalScrollPosition(), -150);
+    EXPECT_EQ(Shown(), "a *..");
+}
