@@ -1,0 +1,129 @@
+#include "Classes/Hangar/Carousel/UIHangarVoduvListController.h"
+
+#include "Classes/Common/Items/Vehicles/VehicleCache.h"
+#include "Classes/Hangar/Carousel/HangarFilter.h"
+#include "Classes/Hangar/Carousel/UIBigVehicleCell.h"
+#include "Classes/Hangar/Format/UITarvoFormat.h"
+#include "Classes/Hangar/Vehicles/HangarTank.h"
+#include "Classes/Hangar/Vehicles/HangarVoduvList.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/Render/RenderServices.h"
+#include "Engine/Render/Text/FontManager.h"
+#include "Engine/Render/VirtualCoordinatesSystem.h"
+#include "Engine/UI/Controls/UIList.h"
+#include "Engine/UI/Layout/UIYamlLoader.h"
+#include "Engine/UI/UIControlSystem.h"
+#include "Tests/Support/Online/AccountTest.h"
+
+using namespace Pelma;
+using namespace testing;
+
+namespace
+{
+constexpr char kLayout[] = R"(
+import: [UI/Lobby/Carousel.yaml, UI/Lobby/VehicleCards.yaml]
+fade (UIControl): {}
+voduvPanel (VoduvPanel): {left: 0, right: 0}
+big (BigVehicleCell): {}
+)";
+
+class CarouselTest : public Testing::AccountTest
+{
+protected:
+    void SetUp() override
+    {
+        VirtualCoordinatesSystem::Instance()->RegisterAvailableResourceSize(1024, 768, "Gfx");
+        FontManager::Instance()->LoadFontsForLocale("en");
+        LocalizationSystem::Init();
+        ASSERT_TRUE(EnterHangar(kVeteran));
+        UIYamlLoader::Load(root.Get(), WriteResource("UI/CarouselTest.yaml", kLayout));
+        list = root->FindByName<UIList>("list");
+        carousel = MakeRef<UIHangarVoduvListController>(root.Get(), Hub().GetHangarContext());
+        EXPECT_EQ(carousel->ElementsCount(list), 0);
+
+        LoadVehicles();
+        carousel->Refresh();
+    }
+
+    void TearDown() override { EXPECT_THAT(ContentProblems::GetAll(), IsEmpty()); }
+
+    static HangarVoduvList& Owned() { return *Repository().GetHangarVoduvList(); }
+
+    /// The vehicles whose cell shows this part, each followed by the part's text.
+    std::vector<std::string> CellsWith(const char* part) const
+    {
+        std::vector<std::string> found;
+        for (int index = 0; index < carousel->ElementsCount(list) - 1; ++index)
+        {
+            const RefPtr<UIListCell> cell = carousel->CellAtIndex(list, index);
+            const auto* label = cell->FindByName<UIStaticText>(part);
+            if (cell->FindByName(part)->GetVisible())
+            {
+                found.push_back(Format("%s%s", cell->FindByName<UIStaticText>("name")->GetText(),
+                                       label ? L": " + label->GetText() : L""));
+            }
+        }
+        return found;
+    }
+
+    RenderServices render;
+    UIControlSystem controls;
+    RefPtr<UIControl> root = MakeRef<UIControl>(Rect(0, 0, 1024, 768));
+    UIList* list = nullptr;
+    RefPtr<UIHangarVoduvListController> carousel;
+};
+} // namespace
+
+TEST_F(CarouselTest, ASquadMarksTheVehiclesThatMatchAndThenHoldsTheChosenOne)
+{
+    carousel->squadLevel = 4;
+    // Anvil, Homesteader and Mallet are near enough too, but cannot fight.
+    EXPECT_THAT(CellsWith("squadMatch"),
+                UnorderedElementsAre("Goshawk: Best match", "Firebird: Best match", "Auger: Best match",
+                                     "Outrider: Best match", "Marshal: Best match", "Bustard: Good match"));
+
+    Owned().SelectTankByCompDescr(VehicleNamed("Goshawk"));
+    carousel->SetSelectedForSquad(VehicleNamed("Goshawk"));
+    EXPECT_THAT(CellsWith("squadMatch"), IsEmpty());
+    EXPECT_THAT(CellsWith("fade"), AllOf(SizeIs(10), Not(Contains("Goshawk"))));
+
+    list->Update(0);
+    carousel->OnCellSelected(list, list->GetVisibleCells().front());
+    EXPECT_EQ(Owned().GetSelectedTank()->GetName(), "Goshawk");
+}
+
+TEST_F(CarouselTest, TheSelectionIsScrolledToAndAFilterCanStandInForThePlayers)
+{
+    constexpr float kCell = 176;
+    const float view = list->GetSize().x;
+    Owned().SelectTank(6);
+    carousel->Refresh();
+    EXPECT_EQ(-list->GetScrollPosition(), 6 * kCell - (view - kCell) / 2);
+
+    const auto beginners = MakeRef<HangarFilter>(Hub().GetHangarContext());
+    beginners->SetLevelEnabled(1, true);
+    carousel->ReplaceFilter(beginners.Get(), false);
+    EXPECT_THAT(CellsWith("icon"), ElementsAre("Siskin"));
+    EXPECT_EQ(list->GetScrollPosition(), 0);
+
+    carousel->RestoreFilter();
+    EXPECT_THAT(CellsWith("icon"), SizeIs(11));
+}
+
+TEST_F(CarouselTest, OtherCardsAndTextsShowAnyVehicle)
+{
+    auto* card = root->FindByName<UIBigVehicleCell>("big");
+    card->ApplyVehicle(VehicleNamed("Siskin"), 3);
+    EXPECT_TRUE(card->FindByName("EliteIcon")->GetVisible());
+    EXPECT_EQ(card->FindByName<UIStaticText>("Label")->GetText(), L"x3");
+
+    card->ApplyVehicle({ItemType::Vehicle, Nations::USSR, 999}, 1);
+    EXPECT_EQ(card->FindByName<UIStaticText>("Name")->GetText(), L"Unknown vehicle");
+    EXPECT_FALSE(card->FindByName("EliteIcon")->GetVisible() || card->FindByName("XpMultiply")->GetVisible());
+
+    const VehicleType* siskin = VehicleCache::Instance()->GetVehicle(VehicleNamed("Siskin"));
+    const RefPtr<UIControl> text = UITarvoFormat(L"%(tank)", "tank:TankType", siskin);
+    const auto* name = dynamic_cast<const UIStaticText*>(text->FindByName("tank")->GetChildren().back().Get());
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->GetText(), L"LT-1 Siskin");
+}
