@@ -71,6 +71,7 @@ void LoginManager::RequestToRegisterKVXAccount(const std::wstring& nickname)
 
 void LoginManager::OnExternalCreateDemoAccount()
 {
+    ScreensFlow::Instance()->StartFading({});
     // The player may have a guest account from another device.
     SyncDemoData({this, &LoginManager::RequestToRegisterDemoAccount});
 }

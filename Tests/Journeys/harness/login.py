@@ -1,8 +1,8 @@
 """From a game that has just been started to an account, the way a player goes."""
 
 
-def open_intro(game):
-    """Gets a first start past the splash video and the choice of a region. A later start is left at its first screen."""
+def wait_for_first_screen(game):
+    """Skips the splash video, and waits until the player has a say."""
     def settled():
         status = game.status()
         if status.screen == "VideoSplashScreen":
@@ -10,6 +10,11 @@ def open_intro(game):
         return not status.switching and status.screen in ("ChangeRegionScreen", "IntroScreen", "EntryScreen", "LoginScreen")
 
     game.wait_until(settled, "the first screen")
+
+
+def open_intro(game):
+    """Gets a first start past the choice of a region. A later start is left at its first screen."""
+    wait_for_first_screen(game)
     if game.screen == "ChangeRegionScreen":
         game.tap("RegionsList/North America")
         game.wait_for_screen("IntroScreen")

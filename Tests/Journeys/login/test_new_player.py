@@ -2,6 +2,7 @@
 import json
 import shutil
 
+from harness import wait_until
 from harness.login import open_entry, open_intro, wait_for_account
 
 
@@ -16,18 +17,24 @@ def tap_to_play(game):
     game.wait_for_screen("TutorialVoduvScreen")
 
 
-def reach_nickname_dialog(game):
+def reach_nickname_dialog(game, service="FB"):
     open_entry(game)
-    game.tap("FB")
+    game.tap(service)
     game.tap("@Register")
     start_tutorial(game)
     game.tap("SkipButton")
     game.wait_for(":NicknameDialog")
 
 
-def refuse_registration(server, code):
-    server.call("web_answer", path="/registration/api/create/external/", times=1,
+def refuse_registration(server, code, kind="external"):
+    server.call("web_answer", path=f"/registration/api/create/{kind}/", times=1,
                 body=json.dumps({"status": "error", "error_code": code}))
+
+
+def restart_logged_off(game):
+    """So that the old session is not taken for a new one. The game is left waiting for its launch."""
+    game.restart(launch=False)
+    wait_until(lambda: not game.server.call("sessions")["sessions"], "the session to end")
 
 
 def only_session(game):
@@ -124,8 +131,7 @@ def test_a_game_centre_player_comes_back_by_token_and_outlives_its_refusal(start
     assert session["auth_method"] == "token"
 
     for revoked, method in [(False, "token2"), (True, "token")]:
-        game.restart(launch=False)
-        game.wait_until(lambda: not server.call("sessions")["sessions"])
+        restart_logged_off(game)
         if revoked:
             server.call("revoke_tokens", login=session["login"])
         start()
@@ -134,6 +140,19 @@ def test_a_game_centre_player_comes_back_by_token_and_outlives_its_refusal(start
     game.restart(launch=False)
     start(playerId="G:2")
     game.wait_for_screen("EntryScreen")
+
+
+def test_a_game_centre_that_fails_during_the_registration_is_replaced_by_a_guest_account(start_game, device):
+    game = start_game(launch=False)
+    game.kit("gameCenter", available=True, signedIn=True)
+    game.launch()
+    reach_nickname_dialog(game, "GC")
+    game.kit("gameCenter", signatureFailures=100)
+    game.tap("ConfirmButton")
+    game.wait_for_text("could not confirm who you are", below=":ErrorDialog")
+    game.shot("login/service-failed")
+    game.tap("@Make a new account")
+    assert only_session(game)["nickname"].startswith("Guest")
 
 
 def test_skipping_the_tutorial_with_no_service_leads_to_the_ways_of_logging_in(game):
@@ -157,12 +176,13 @@ def test_a_guest_account_is_earned_in_the_tutorial_and_follows_the_player_to_a_f
     game.shot("login/tutorial-retry")
     game.tap("@Try again")
     start_tutorial(game)
+    refuse_registration(server, "txa_conflicted_login", kind="demo")
     server.call("finish_tutorial", ticket=77)
     guest = only_session(game)["nickname"]
     assert server.call("last_log_on")["externals"] == []
 
-    game.restart()
-    game.wait_until(lambda: game.screen == "ConnectingScreen")
+    restart_logged_off(game)
+    game.launch()
     wait_for_account(game, guest)
 
     game.quit()

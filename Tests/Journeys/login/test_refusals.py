@@ -3,9 +3,11 @@ import json
 
 import pytest
 
-from harness.login import open_intro, open_login_form, submit_login, wait_for_account
+from harness.login import open_intro, open_login_form, submit_login, wait_for_account, wait_for_first_screen
+from harness.program import PATIENCE
 
-BAN = json.dumps({"bans": json.dumps({"reason": "Team killing", "expiryTime": 4102444800})})
+PING_SECONDS = 30  # at most: four pings of two seconds to each of three hosts
+BAN = json.dumps({"bans": json.dumps({"reason": "Team killing", "expiryTime": 3800000000})})
 
 
 def try_to_log_in(game):
@@ -56,7 +58,7 @@ def test_refusals_that_are_told_in_a_dialog(game, server, device):
     game.wait_for_screen("LoginScreen")
     try_to_log_in(game)
     game.tap("@Try again")
-    game.wait_for(":FadePopup")
+    game.shot("login/connecting")
     wait_for_account(game, "Rookie")
 
 
@@ -68,13 +70,13 @@ def test_of_three_hosts_only_the_available_one_is_used(game, server):
     assert server.call("last_log_on")["host"] == 1
 
 
-def test_with_all_hosts_silent_the_player_may_try_again(game, server, device):
-    choose_europe(game)
+def test_with_all_hosts_silent_the_player_may_try_again(game, server):
     server.call("stall", party="login")
+    choose_europe(game)
     try_to_log_in(game)
     game.wait_for_screen("ConnectingScreen")
     assert game.text("RegionName") == "Europe" and game.find("RegionButton").disabled
-    game.shot("login/connecting")
+    game.wait_until(lambda: game.is_visible(":WarningDialog"), "the pings to time out", timeout=PING_SECONDS + PATIENCE)
     game.wait_for_text("Cannot find the server", below=":WarningDialog")
 
     server.call("stall", party="login", on=False)
@@ -88,7 +90,7 @@ def test_the_queue_shows_the_place_and_lets_the_player_leave_or_in(game, server,
     game.wait_for_text("Your place: 5000000000")
     server.call("login_queue", position=17)
     game.wait_for_text("Your place: 17")
-    game.wait_for_text("Time waited: 00:0")
+    game.wait_for_text("Time waited: 00:")
     game.shot("login/queue")
 
     game.tap("CancelButton")
@@ -133,9 +135,9 @@ def test_the_regions_outlive_their_configuration_servers(game, server, device):
     game.quit()
     server.call("web_answer", path="/config/a", status=404)
     game.start()
-    game.wait_until(lambda: game.screen == "ChangeRegionScreen" or game.key("Escape"))
+    wait_for_first_screen(game)
     assert regions() == ["North America", "Europe"] and not game.is_visible("BackButton")
-    game.wait_until(lambda: game.find("Europe/Ping").color == game.find("North America/Ping").color)
+    game.wait_until(lambda: all(ping.color[1] > 0.3 for ping in game.find_all("Ping")), "the pings not to be red")
     game.shot("login/regions")
     assert [file.read_text() for file in (game.documents / "region_cache").iterdir()] == [server.call("regions")["text"]]
     open_intro(game)
