@@ -149,6 +149,7 @@ Driver::Driver(DesktopApplication& application, DriverChannel& channel)
         {"notifications", &Driver::GetNotifications},
         {"find", &Driver::Find},
         {"screenshot", &Driver::Screenshot},
+        {"time_frames", &Driver::TimeFrames},
     };
     for (const auto& [name, handler] : handlers)
     {
@@ -495,5 +496,17 @@ Json Driver::Screenshot(const YamlNode& request)
         throw DriverError("cannot write " + request["file"].AsString());
     }
     return {};
+}
+
+Json Driver::TimeFrames(const YamlNode& request)
+{
+    const int count = std::max(request["count"].AsInt32(), 1);
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < count; ++frame)
+    {
+        Step(0.0f, request["rasterise"].AsBool());
+        Gpu::Instance()->Finish();
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / count;
 }
 } // namespace Pelma

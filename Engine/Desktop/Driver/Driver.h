@@ -46,6 +46,8 @@ private:
     Json GetNotifications(const YamlNode& request);
     Json Find(const YamlNode& request);
     Json Screenshot(const YamlNode& request);
+    /// The seconds that one of `count` frames takes, with its pixels if `rasterise`.
+    Json TimeFrames(const YamlNode& request);
 
     DesktopApplication& application;
     DriverChannel& channel;

@@ -135,6 +135,14 @@ void Gpu::Present(Size2i windowSize, const PixelRect& picture)
                       GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
 }
 
+void Gpu::Finish()
+{
+    if (hasContext)
+    {
+        glFinish();
+    }
+}
+
 RefPtr<Image> Gpu::ReadScreen()
 {
     RefPtr<Image> image = screen ? screen->CreateImageFromMemory() : nullptr;

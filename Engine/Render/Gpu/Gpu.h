@@ -55,6 +55,8 @@ public:
     /// Copies the screen into `picture` within a window of that size, with black around it.
     void Present(Size2i windowSize, const PixelRect& picture);
     RefPtr<Image> ReadScreen();
+    /// Waits until all that was asked for has been drawn.
+    void Finish();
 
     /// Null is the screen. The viewport and the scissor stay as they are.
     void SetRenderTarget(Texture* newTarget);

@@ -19,6 +19,18 @@ HURRIED_SECONDS = 1.5
 HURRIED_STEP = 0.05
 
 
+def _shot_file(name):
+    file = pathlib.Path(SHOTS).resolve() / f"{name}.png"
+    file.parent.mkdir(parents=True, exist_ok=True)
+    return file
+
+
+def save_shot(name, picture):
+    """Under `./dev shots`, saves a picture that the journey has made itself."""
+    if SHOTS:
+        picture.save(_shot_file(name))
+
+
 class DriverError(AssertionError):
     """A player could not have done that."""
 
@@ -355,6 +367,4 @@ class Client:
         if not SHOTS:
             return self.advance()
         variant = [self.device] + [f"{self.scale}x"] * (self.scale != 1) + [self.locale] * (self.locale != "en")
-        file = pathlib.Path(SHOTS).resolve() / f"{name}-{'-'.join(variant)}.png"
-        file.parent.mkdir(parents=True, exist_ok=True)
-        self.call("screenshot", file=str(file))
+        self.call("screenshot", file=str(_shot_file(f"{name}-{'-'.join(variant)}")))
