@@ -270,5 +270,5 @@ class Hangar:
         environment = {"keyDirection": unit(light.key_direction).tolist(), "keyColor": light.key, "skyColor": light.sky,
                        "groundColor": light.ground, "fogColor": self.theme.fog, "fogDensity": studio.FOG_DENSITY}
         return [Node("hall", {None: self.batches()}, extras={"environment": environment, "sounds": ["ambient/hangar/hall"]}),
-                Node("spawn", translation=(0, 0, studio.FLOOR), yaw=studio.VEHICLE_YAW,
+                Node("spawn", translation=(*studio.VEHICLE_PLACE, studio.FLOOR), yaw=studio.VEHICLE_YAW,
                      extras={"properties": {"type": {"string": "spawnpoint"}}})]

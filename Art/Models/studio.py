@@ -7,6 +7,7 @@ from Models.mesh import unit
 
 FLOOR = -1.15  # the camera looks at the origin, which is then half way up a vehicle
 VEHICLE_YAW = 167  # the default view sees the bow and the left side
+VEHICLE_PLACE = (0.15, 0.65)  # behind the middle of the turntable, so that a long gun stays in view
 FOG_DENSITY = 0.014
 
 

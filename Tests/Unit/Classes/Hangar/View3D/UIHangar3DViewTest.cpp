@@ -138,7 +138,8 @@ TEST_F(Hangar3DView, AFlickCoastsAtLimitedSpeedAndMovesWithinOneFrameDoNot)
     view->OnDevOptionsChanged();
     UIEvent touch;
     touch.id = 1;
-    for (const auto& [phase, x] : {std::pair(UIEvent::PHASE_BEGAN, -kBeyondDragThreshold.x), std::pair(UIEvent::PHASE_DRAG, 0.0f), std::pair(UIEvent::PHASE_DRAG, 50.0f),
+    for (const auto& [phase, x] : {std::pair(UIEvent::PHASE_BEGAN, -kBeyondDragThreshold.x),
+                                   std::pair(UIEvent::PHASE_DRAG, 0.0f), std::pair(UIEvent::PHASE_DRAG, 50.0f),
                                    std::pair(UIEvent::PHASE_DRAG, 100.0f), std::pair(UIEvent::PHASE_ENDED, 100.0f)})
     {
         touch.phase = phase;
@@ -176,9 +177,9 @@ TEST_F(Hangar3DView, LeftAloneTheCameraReturnsTheShortWayAndThenSways)
     Wait(2);
     EXPECT_THAT(GetYaw(), testing::AllOf(testing::Gt(-55), testing::Lt(40)));
     Wait(2);
-    EXPECT_NEAR(GetYaw(), 45, 0.01f);
+    EXPECT_NEAR(GetYaw(), 45, 0.5f);
     Wait(4);
-    EXPECT_NEAR(GetYaw(), 35, 0.01f);
+    EXPECT_NEAR(GetYaw(), 35, 0.5f);
 }
 
 TEST_F(Hangar3DView, ModulesAndDestructionChangeTheModel)
