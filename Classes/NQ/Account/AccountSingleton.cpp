@@ -5,6 +5,7 @@
 #include "Classes/CrashReports/CrashReportHelper.h"
 #include "Classes/Facebook/FacebookBridge.h"
 #include "Classes/Framework/AppContext.h"
+#include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Hangar/HangarContext.h"
 #include "Classes/Hangar/Vehicles/HangarVoduvList.h"
 #include "Classes/Login/LoginManager.h"
@@ -222,7 +223,10 @@ void AccountSingleton::IntroduceClient()
 void AccountSingleton::AcceptPrebattleInviteFromOtherPeriphery(std::uint32_t prebattleId, std::int32_t peripheryId)
 {
     pendingInvite = {prebattleId, peripheryId};
-    GetLoginManager().ChangePeriphery(peripheryId);
+    if (const ScreensFlow* flow = ScreensFlow::Instance())
+    {
+        flow->GetLoginManager()->ChangePeriphery(peripheryId);
+    }
 }
 
 void AccountSingleton::AcceptPendingInvite()
