@@ -86,6 +86,9 @@ const Entry kEntries[] = {
     {Punisher, Tables::SECTION_PLATOON, 1057, {"punisherCount"}},
 };
 
+/// By section.
+constexpr std::array kGroupKeys = {"PROFILE_BATTLE_HERO", "PROFILE_COMMEMORATIVE_ACHIEVEMENTS", "PROFILE_EPIC_ACHIEVEMENTS", "PROFILE_STEP_ACHIEVEMENTS", "PROFILE_TITLES_OF_HONOR", "PROFILE_PLATOON_ACHIEVEMENTS"};
+
 const std::map<std::string, Tables::StepConfig> kStepConfigs = {
     {MedalTovik, {{1, 10, 100, 1000}}},
     {MedalMerlan, {{10, 100, 1000, 10000}}},
@@ -221,6 +224,11 @@ bool DossierAchievements::IsProgressAchievement(const std::string& name) const
 bool DossierAchievements::IsSeriesAchievement(const std::string& name) const
 {
     return std::find(kSeries.begin(), kSeries.end(), name) != kSeries.end();
+}
+
+const char* DossierAchievements::GetSectionGroupKey(eSection section)
+{
+    return kGroupKeys.at(section);
 }
 
 const DossierAchievements::Names& DossierAchievements::GetSectionAchievements(eSection section) const

@@ -44,6 +44,9 @@ public:
     bool IsProgressAchievement(const std::string& name) const;
     bool IsSeriesAchievement(const std::string& name) const;
 
+    /// The string key of the section's heading in the profile.
+    static const char* GetSectionGroupKey(eSection section);
+
     /// Sorted by name.
     const Names& GetSectionAchievements(eSection section) const;
     const Names& GetSectionRareAchievements(eSection section) const;
