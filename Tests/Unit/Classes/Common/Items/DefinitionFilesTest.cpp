@@ -64,6 +64,21 @@ TEST_F(DefinitionFiles, ListsAndComponentFiles)
     EXPECT_THAT(log.Errors(), IsEmpty()) << "absent files of a nation are no fault";
 }
 
+TEST_F(DefinitionFiles, ItemTypesNumberTheirTagsAndAnUndescribedTypeLosesItsTags)
+{
+    WriteResource("XML/items_def/item_types.xml", R"(<root><vehicleGun><userString>old</userString></vehicleGun>
+        <vehicleGun><tags><b><userString>tag</userString></b><a/></tags><userString>new</userString></vehicleGun></root>)");
+    items.Init();
+    const ItemTypeDict& guns = *items.GetTypeInfoByName("vehicleGun");
+    EXPECT_EQ(guns.userString, "new");
+    EXPECT_THAT(guns.tagNames, ElementsAre("b", "a"));
+    EXPECT_THAT(guns.tags.at("b"), FieldsAre("b", 0, "tag", ""));
+    EXPECT_EQ(guns.tags.at("a").index, 1);
+
+    EXPECT_FALSE(items.GetTypeInfoByName("vehicle"));
+    EXPECT_THAT(Cache().GetVehicleList().GetList(Nations::UK).at(1)->tags, ElementsAre("premium"));
+}
+
 TEST_F(DefinitionFiles, APlateWithADamageFactorKeepsItsThickness)
 {
     const VehicleType& type = Read(R"(<speedLimits><forward>36</forward></speedLimits><hull>

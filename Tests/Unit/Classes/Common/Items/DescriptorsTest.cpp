@@ -1,7 +1,9 @@
 #include "Classes/Common/Items/Crew/AvatarDescr.h"
 #include "Classes/Common/Items/Extras/EntityExtraFactory.h"
 #include "Classes/Common/Items/Extras/EntityExtraWithSound.h"
+#include "Classes/Common/Items/Icon.h"
 #include "Classes/Common/Items/ItemHooks.h"
+#include "Engine/Core/Data/KeyedArchive.h"
 #include "Classes/Common/Items/Items.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Common/Items/Vehicles/Vehicles.h"
@@ -101,6 +103,29 @@ TEST(Price, ArithmeticLeavesOutWhatIsNotSoldAndNeverWrapsRound)
     EXPECT_THAT(Price(100, 0) + Price(0, 50), FieldsAre(100, 50));
     EXPECT_THAT(Price(10, 0) * 0.55f, FieldsAre(5, Unset::INT));
     EXPECT_THAT(Price(2'000'000'000, 0) * 3, FieldsAre(Unset::INT - 1, Unset::INT));
+}
+
+TEST(ItemArchive, KeepsTheFieldsOfEachItemUnderItsIndex)
+{
+    const auto archive = Pelma::MakeRef<Pelma::KeyedArchive>();
+    Price(0, 50).Save(archive.Get(), 2);
+    Icon{"shells.png", 3, 4}.Save(archive.Get(), 2);
+    DeviceHealth{.maxHealth = 90, .repairCost = 1.5f}.Save(archive.Get(), 2);
+    EXPECT_EQ(archive->GetInt32("tank2gold"), 50);
+    EXPECT_EQ(archive->GetInt32("tank2index_y"), 4);
+    EXPECT_EQ(archive->GetFloat("tank2repairCost"), 1.5f);
+
+    Price price;
+    Icon icon;
+    EXPECT_TRUE(price.Load(archive.Get(), 2) && icon.Load(archive.Get(), 2));
+    EXPECT_EQ(price, Price(0, 50));
+    EXPECT_THAT(icon, FieldsAre("shells.png", 3, 4));
+
+    DeviceHealth health;
+    EXPECT_FALSE(health.Load(archive.Get(), 2)) << "no item of that index";
+    archive->SetInt32("tank2id", 1);
+    EXPECT_TRUE(health.Load(archive.Get(), 2));
+    EXPECT_EQ(health.maxHealth, 90);
 }
 
 TEST(Gun, RateOfFireCountsClipsAndBursts)

@@ -135,6 +135,63 @@ TEST_F(ShippedItems, EverythingButStartersAndSpecialVehiclesIsResearchedExactlyO
     EXPECT_EQ(parents[VehicleNamed("germany:Anvil")], 2);
 }
 
+TEST_F(ShippedItems, TheVehiclesThatTheGameNamesByIdExistAndEveryStarterCanBeTaughtOn)
+{
+    const std::pair<Nations::eNationId, std::vector<int32_t>> namedById[] = {
+        {Nations::USSR, {2, 14, 26}}, {Nations::Germany, {2, 5, 6, 27}}, {Nations::USA, {6, 15, 28}}};
+    for (const auto& [nation, ids] : namedById)
+    {
+        SCOPED_TRACE(Nations::IdToName(nation));
+        for (const int32_t id : ids)
+        {
+            EXPECT_TRUE(Cache().GetVehicle(nation, id)) << id;
+        }
+
+        // The garage tutorial has the player research a turret, a gun and the next vehicle.
+        const VehicleType& starter = *Cache().GetVehicle(nation, 1);
+        EXPECT_EQ(starter.tank->level, 1);
+        std::vector<ItemType::eType> researched;
+        for (const UnlockItem& unlock : starter.unlocks)
+        {
+            researched.push_back(unlock.item.GetItemType());
+        }
+        EXPECT_THAT(researched, IsSupersetOf({ItemType::Turret, ItemType::Gun, ItemType::Vehicle}));
+
+        const ModulesConfiguration stock(VehicleDescr::CreateStock(starter.tank->compactDescr).Get(), false);
+        const ModulesConfiguration top(VehicleDescr::CreateTop(starter.tank->compactDescr).Get(), false);
+        EXPECT_GT(top.gun->shots.at(0).piercingPower.at(0), stock.gun->shots.at(0).piercingPower.at(0));
+    }
+}
+
+TEST_F(ShippedItems, EverySpecialKindOfVehicleGunAndShellOccurs)
+{
+    std::set<std::string> seen;
+    const auto note = [&seen](bool occurs, const std::string& what) { seen.insert(occurs ? what : ""); };
+    for (const Tank* tank : AllTanks())
+    {
+        note(tank->IsPremium(), "premium");
+        note(tank->IsSecret(), "secret");
+        note(!tank->inShop, "not in shop");
+        for (const auto& turret : Cache().GetVehicle(tank->compactDescr)->turrets)
+        {
+            note(turret->yawLimits.IsLimited(), "casemate");
+            for (const auto& gun : turret->guns)
+            {
+                note(gun->clip.count > 1, "clip");
+                note(gun->burst.count > 1, "burst");
+                for (const Shot& shot : gun->shots)
+                {
+                    seen.insert(shot.shell->kind);
+                    note(shot.shell->price.HasGold(), "shell for gold");
+                }
+            }
+        }
+    }
+    EXPECT_THAT(seen, IsSupersetOf({"premium", "secret", "not in shop", "casemate", "clip", "burst", "shell for gold",
+                                    Shell::HOLLOW_CHARGE, Shell::HIGH_EXPLOSIVE, Shell::ARMOR_PIERCING,
+                                    Shell::ARMOR_PIERCING_HE, Shell::ARMOR_PIERCING_CR}));
+}
+
 TEST_F(ShippedItems, AGunThatFitsOnlyTheSecondTurretNeedsItFirst)
 {
     const VehicleType& rook = *Cache().GetVehicle(Nations::USSR, 14);
@@ -220,6 +277,8 @@ TEST_F(ShippedItems, SuppliesAndSkillsHaveKindsTextsAndIcons)
         kinds.insert(static_cast<int>(item->kind));
     }
     EXPECT_THAT(kinds, ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_FALSE(Cache().FindOptionalDevice(0)) << "that id marks an empty slot";
+    EXPECT_EQ(Cache().FindOptionalDevice(Cache().GetOptionalDeviceIDs().at("aimDrives"))->tarvoId, 25);
 
     for (const Tank::eTankClass tankClass : {Tank::LightTank, Tank::MediumTank, Tank::HeavyTank, Tank::AT_SPG})
     {
