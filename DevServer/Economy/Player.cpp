@@ -232,10 +232,11 @@ void Player::loadClientOptions()
 
 void Player::saveClientOptions(const std::vector<std::string>& names, const std::vector<std::string>& values)
 {
-    if (economy.script.optionsCooldowns > 0)
+    if (std::vector<int>& refusals = economy.script.optionsRefusals; !refusals.empty())
     {
-        --economy.script.optionsCooldowns;
-        return account.Client().onClientOptionsSave(RES_COOLDOWN, "COOLDOWN");
+        const auto result = static_cast<std::int16_t>(refusals.back());
+        refusals.pop_back();
+        return account.Client().onClientOptionsSave(result, "SCRIPTED");
     }
     // The first name is that of the section.
     if (names.size() != values.size() + 1)
