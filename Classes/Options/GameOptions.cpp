@@ -25,9 +25,7 @@ namespace
 {
 constexpr char kDeviceFile[] = "~doc:/optionsDevice.yaml";
 constexpr char kGlobalFile[] = "~doc:/optionsGlobal.yaml";
-constexpr char kLocalFile[] = "~doc:/localOptions.yaml";
 constexpr char kApplicationDataFile[] = "~doc:/Options.archive";
-constexpr char kSharedSection[] = "__formfacindep";
 
 /// Changing this discards every player's option files at their next start.
 constexpr wchar_t kOptionsVersion[] = L"1.8.0";
@@ -93,12 +91,6 @@ void SaveUserFile(const char* path, const KeyedArchive& store)
     {
         Logger::Error("GameOptions::Save Failed to save options to %s", path);
     }
-}
-
-const OptionTexts* FindFilledSection(const OptionSections& sections, const std::string& name)
-{
-    const auto found = sections.find(name);
-    return found != sections.end() && !found->second.empty() ? &found->second : nullptr;
 }
 } // namespace
 
@@ -397,115 +389,4 @@ const KeyedArchive::Entries& GameOptions::GetOptionsData() const
 const KeyedArchive::Entries& GameOptions::GetGlobalOptionsData() const
 {
     return globalStore->GetEntries();
-}
-
-bool GameOptions::LoadLocalOptions()
-{
-    const RefPtr<KeyedArchive> archive = LoadOptionsFile(kLocalFile);
-    if (!archive)
-    {
-        return false;
-    }
-    OptionTexts section;
-    for (const auto& [name, text] : archive->GetEntries())
-    {
-        section[name] = text.AsString();
-    }
-    LoadFromMap(section, OPTIONS_STORE_LOCAL);
-    return true;
-}
-
-bool GameOptions::SaveLocalOptions() const
-{
-    const auto archive = MakeRef<KeyedArchive>();
-    for (const auto& [name, text] : CollectSection(OPTIONS_STORE_LOCAL))
-    {
-        archive->SetString(name, text);
-    }
-    return SaveOptionsFile(*archive, kLocalFile);
-}
-
-void GameOptions::SaveSharedOptions() const
-{
-    if (remoteProvider)
-    {
-        remoteProvider->SaveClientOptions(GetDeviceKindName(), CollectSection(OPTIONS_STORE_DEVICE_KIND));
-        remoteProvider->SaveClientOptions(kSharedSection, CollectSection(OPTIONS_STORE_FORM_FACTOR_INDEPENDENT));
-    }
-}
-
-OptionTexts GameOptions::CollectSection(OptionsStoreType type) const
-{
-    OptionTexts section;
-    playerOptions->SaveToMap(section, type);
-    battleControlsLayout->SaveToMap(section, type);
-    markerOptions->SaveToMap(section, type);
-    return section;
-}
-
-void GameOptions::LoadFromMap(const OptionTexts& section, OptionsStoreType type)
-{
-    playerOptions->LoadFromMap(section, type);
-    battleControlsLayout->LoadFromMap(section, type);
-    ApplyPlayerOptionsToLayout();
-    markerOptions->LoadFromMap(section, type);
-}
-
-void GameOptions::ApplyPlayerOptionsToLayout()
-{
-    const PlayerOptions& player = *playerOptions;
-    BattleControlsLayout& layout = *battleControlsLayout;
-    layout.SetLeftHanded(player.leftHanded);
-    layout.SetLeftShootButtonVisible(player.leftShootButton);
-    layout.SetFollowAimSwitchVisible(player.followAimMode == PlayerOptions::FOLLOW_AIM_MODE_MANUAL);
-    layout.SetJoypadVisible(player.joypadType == PlayerOptions::JOYSTICK_STATIC);
-    layout.SetEquipmentAlign(player.controlAlignment);
-    layout.SetFreeCameraVisible(player.lookBack);
-}
-
-void GameOptions::ResetPlayerOptionsAndLayout()
-{
-    playerOptions->ResetToDefault();
-    ApplyPlayerOptionsToLayout(); // or the layout would stay mirrored for a player who is right-handed again
-    battleControlsLayout->ResetToDefault();
-    battleControlsLayout->SaveLayout();
-    playerOptions->CommitChanges(true);
-}
-
-void GameOptions::SetRemoteOptionsProvider(RemoteOptionsProvider* provider)
-{
-    if (remoteProvider)
-    {
-        remoteProvider->RemoveListener(this);
-    }
-    remoteProvider = provider;
-    if (remoteProvider)
-    {
-        remoteProvider->AddListener(this);
-    }
-}
-
-void GameOptions::OnOptionsLoadComplete(const OptionSections& sections)
-{
-    const OptionTexts* deviceSection = FindFilledSection(sections, GetDeviceKindName());
-    if (deviceSection)
-    {
-        LoadFromMap(*deviceSection, OPTIONS_STORE_DEVICE_KIND);
-    }
-    else
-    {
-        ResetPlayerOptionsAndLayout();
-        markerOptions->ResetToDefault();
-        markerOptions->CommitChanges();
-    }
-
-    // Before saving, or the first log-in on a new kind of device would overwrite this section with defaults.
-    if (const OptionTexts* sharedSection = FindFilledSection(sections, kSharedSection))
-    {
-        LoadFromMap(*sharedSection, OPTIONS_STORE_FORM_FACTOR_INDEPENDENT);
-    }
-    if (!deviceSection)
-    {
-        SaveSharedOptions();
-    }
 }

@@ -37,7 +37,7 @@ public:
         std::vector<std::int64_t> confirmedMessages;
         std::map<int, std::vector<int>> refusals; ///< the next results, by command id
         std::map<int, int> emptyStreams;          ///< how many, by command id
-        std::vector<int> optionsRefusals; ///< the results of the next saved sections
+        std::vector<int> optionsRefusals;         ///< the results of the next saved sections
     } script;
 
 private:

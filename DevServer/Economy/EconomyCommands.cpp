@@ -193,7 +193,8 @@ void AddWireCommands(CommandRegistry& commands, Economy::Script& script)
     commands.Add(
         "empty_streams", "id, [times: 1]. The next streams that answer this command are empty.",
         [&](const json& request, json&) { script.emptyStreams[request.at("id")] = request.value("times", 1); });
-    commands.Add("refuse_options", "[result: -1], [times: 1]. Refuses the next sections of options; -5 is \"too soon\".",
+    commands.Add("refuse_options",
+                 "[result: -1], [times: 1]. Refuses the next sections of options; -5 is \"too soon\".",
                  [&](const json& request, json&) {
                      script.optionsRefusals.assign(request.value("times", 1u), request.value("result", -1));
                  });

@@ -87,7 +87,9 @@ const Entry kEntries[] = {
 };
 
 /// By section.
-constexpr std::array kGroupKeys = {"PROFILE_BATTLE_HERO", "PROFILE_COMMEMORATIVE_ACHIEVEMENTS", "PROFILE_EPIC_ACHIEVEMENTS", "PROFILE_STEP_ACHIEVEMENTS", "PROFILE_TITLES_OF_HONOR", "PROFILE_PLATOON_ACHIEVEMENTS"};
+constexpr std::array kGroupKeys = {"PROFILE_BATTLE_HERO",       "PROFILE_COMMEMORATIVE_ACHIEVEMENTS",
+                                   "PROFILE_EPIC_ACHIEVEMENTS", "PROFILE_STEP_ACHIEVEMENTS",
+                                   "PROFILE_TITLES_OF_HONOR",   "PROFILE_PLATOON_ACHIEVEMENTS"};
 
 const std::map<std::string, Tables::StepConfig> kStepConfigs = {
     {MedalTovik, {{1, 10, 100, 1000}}},

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 
 namespace
 {
@@ -57,11 +56,14 @@ MapsList::MapsList()
 
     ArenaListReader arenas;
     Pelma::XMLParser::ParseFile("~res:/XML/arena_defs/_list_.xml", &arenas);
-    if (!arenas.complete)
+    if (arenas.complete)
     {
-        return;
+        OnIdsLoaded(arenas.ids);
     }
+}
 
+void MapsList::OnIdsLoaded(const std::map<std::string, std::int32_t>& ids)
+{
     for (const Pelma::YamlNode& entry : Pelma::YamlParser::Load("~res:/maps.yaml"))
     {
         const std::string& name = entry.GetKey();
@@ -74,7 +76,7 @@ MapsList::MapsList()
         {
             tutorialMapName = name;
         }
-        if (const auto arena = arenas.ids.find(name); arena != arenas.ids.end())
+        if (const auto arena = ids.find(name); arena != ids.end())
         {
             AddMap(arena->second, name, entry.AsString());
         }

@@ -3,6 +3,7 @@
 #include "Engine/Core/Base/Singleton.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ private:
         std::string localPath;
     };
 
+    /// Adds the entries of "maps.yaml" that have an arena id.
+    void OnIdsLoaded(const std::map<std::string, std::int32_t>& ids);
     void AddMap(std::int32_t id, const std::string& serverName, const std::string& localPath);
 
     template <typename Field>

@@ -1,5 +1,9 @@
 #include "Classes/Options/Player/PlayerOptions.h"
+#include "Classes/Options/Store/OptionsFile.h"
 #include "Tests/Unit/Classes/Options/OptionsFixture.h"
+
+#include <csignal>
+#include <sys/resource.h>
 
 using Pelma::ContentProblems;
 using Pelma::FileSystem;
@@ -236,4 +240,26 @@ TEST_F(GameOptionsTest, WhenTheBinaryFileCannotBeWrittenYamlTakesItsPlace)
 
     Start();
     EXPECT_EQ(options->hud.menuButtonScale, 1.75f);
+}
+
+TEST_F(GameOptionsTest, ASaveAsYamlRemovesTheStaleBinaryTwin)
+{
+    constexpr char kPath[] = "~doc:/some.yaml";
+    const auto archive = Pelma::MakeRef<Pelma::KeyedArchive>();
+    ASSERT_TRUE(SaveOptionsFile(*archive, kPath));
+
+    // Wide characters take more room in the binary form, so a limit on the size of files stops that form alone.
+    constexpr std::size_t kLength = 1 << 20;
+    archive->SetWideString("text", std::wstring(kLength, L'x'));
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit limit{kLength * 3 / 2, before.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_TRUE(SaveOptionsFile(*archive, kPath));
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_TRUE(FileSystem::IsFile(kPath));
+    EXPECT_EQ(LoadOptionsFile(kPath)->GetWideString("text").size(), kLength);
 }

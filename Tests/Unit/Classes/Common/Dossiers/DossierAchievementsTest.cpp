@@ -76,10 +76,10 @@ TEST_F(DossierAchievementsTest, TheKindOfAnAchievementFollowsFromItsRecord)
         const char* name;
         std::tuple<bool, bool, bool, bool> booleanStepProgressSeries;
     } cases[] = {
-        {"warrior", {false, false, false, false}},  {"medalTovik", {true, true, true, false}},
+        {"warrior", {false, false, false, false}},    {"medalTovik", {true, true, true, false}},
         {"markOfMastery", {true, true, true, false}}, {"tankExpert2", {true, false, false, false}},
-        {"diehard", {true, false, true, true}},     {"armorPiercer", {true, false, false, true}},
-        {"sinai", {false, false, true, false}},     {"unknown", {false, false, false, false}},
+        {"diehard", {true, false, true, true}},       {"armorPiercer", {true, false, false, true}},
+        {"sinai", {false, false, true, false}},       {"unknown", {false, false, false, false}},
     };
     for (const auto& [name, kinds] : cases)
     {
@@ -124,8 +124,11 @@ TEST_F(DossierAchievementsTest, RanksShowInTitlesAndIcons)
 TEST_F(DossierAchievementsTest, ProgressIsTheSumOfTheCountersAgainstTheNextGoal)
 {
     DevServer::StatisticsRecord figures;
-    figures.values = {{"damageDealt", 60000}, {"damageReceived", 40000}, {"battleHeroes", 1000},
-                      {"maxDiehardSeries", 37}, {"warrior", 5}};
+    figures.values = {{"damageDealt", 60000},
+                      {"damageReceived", 40000},
+                      {"battleHeroes", 1000},
+                      {"maxDiehardSeries", 37},
+                      {"warrior", 5}};
     figures.entries = {{"vehTypeFrags", {{0x1A11, 9}, {0x1B11, 4}}}};
     const auto record = dossiers.CreateAccountDossierDescr(figures.EncodeForAccount());
 

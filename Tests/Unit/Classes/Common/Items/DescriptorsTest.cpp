@@ -3,10 +3,10 @@
 #include "Classes/Common/Items/Extras/EntityExtraWithSound.h"
 #include "Classes/Common/Items/Icon.h"
 #include "Classes/Common/Items/ItemHooks.h"
-#include "Engine/Core/Data/KeyedArchive.h"
 #include "Classes/Common/Items/Items.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Common/Items/Vehicles/Vehicles.h"
+#include "Engine/Core/Data/KeyedArchive.h"
 #include "Tests/Support/CapturedLog.h"
 
 #include <gmock/gmock.h>
