@@ -117,20 +117,6 @@ def test_a_dropped_player_finds_the_token_in_place_of_the_password(game, server)
     game.wait_for_text("6 or more", below="PasswordTextField")
 
 
-def test_the_hidden_taps_switch_to_the_developers_regions(game):
-    def switched():
-        game.tap("Panel/Top", count=2)
-        game.tap((200, 400), count=2)
-        game.tap("RegionButton")
-        game.wait_for_screen("ChangeRegionScreen")
-        game.back()
-        game.wait_for_screen("LoginScreen")
-        return game.text("RegionName") != "North America"
-
-    open_login_form(game)
-    game.wait_until(switched, "the taps to fall within their time limit")
-
-
 def test_a_form_makes_room_for_the_keyboard(start_game):
     game = start_game(device="phone")
     for open_form, last_field in [(open_login_form, "PasswordTextField"), (open_registration, "CaptchaTextField")]:

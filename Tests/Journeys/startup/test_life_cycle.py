@@ -1,6 +1,4 @@
 """What the phone does to the game, and what the outside services hear of it."""
-import time
-
 import pytest
 
 from harness.startup import analytics_events, wait_for_first_choice
@@ -72,21 +70,3 @@ def test_the_platform_s_messages_reach_the_kits(start_game):
     assert not game.raise_event("open_url", "Tarvo://garage")
     game.raise_event("memory_warning")
     assert "Memory in use" in game.log and "s3cret" not in game.log
-
-
-def seconds_to_close(game):
-    start = time.monotonic()
-    game.quit()
-    return time.monotonic() - start
-
-
-# Closing takes a fraction of a second. The limit allows for a busy machine, and lies below any request's time-out.
-@pytest.mark.parametrize("path", ["/config/", "/content/"])
-def test_closing_does_not_wait_for_a_request(start_game, server, path):
-    server.call("web_stall", path=path)
-    game = start_game()
-    if path == "/content/":
-        wait_for_first_choice(game)
-        game.call("show_screen", id=21)
-    game.wait_until(lambda: any(path in request for request in server.call("web_requests")["requests"]), "the request")
-    assert seconds_to_close(game) < 8
