@@ -1,0 +1,42 @@
+#include "Classes/UICommon/Input/DragPinchCapture.h"
+#include "Engine/Core/Base/ObjectRegistrator.h"
+#include "Engine/UI/UIControl.h"
+#include "Tests/Gallery/GalleryCore.h"
+
+using namespace Pelma;
+
+/// Notes the gestures that a `DragPinchCapture` makes of its touches.
+class GesturePad final : public UIControl,
+                         DragPinchCapture::DragListener,
+                         DragPinchCapture::PinchListener,
+                         DragPinchCapture::TouchTapListener
+{
+public:
+    GesturePad()
+    {
+        capture->AddDragListener(this);
+        capture->AddPinchListener(this);
+        capture->AddTouchTapListener(this);
+    }
+
+    void Input(UIEvent* event) override { capture->Input(event); }
+    void InputCancelled(UIEvent* event) override { capture->InputCancelled(event); }
+    void Update(float timeElapsed) override { capture->Update(timeElapsed); }
+
+private:
+    static constexpr float kTapWindow = 0.3f;
+
+    void OnDragStart(const Vector2&) override { GalleryCore::Note("drag"); }
+    void OnDrag(const Vector2&, const Vector2&, double) override {}
+    void OnDragEnd(const Vector2&) override { GalleryCore::Note("drag end"); }
+    void OnPinchStart(const Vector2&, const Vector2&, const Vector2&) override { GalleryCore::Note("pinch"); }
+    void OnPinch(const Vector2&, const Vector2&, const Vector2&) override {}
+    void OnPinchEnd(const Vector2&) override { GalleryCore::Note("pinch end"); }
+    void OnTouchDown(const UIEvent*) override {}
+    void OnClick(const UIEvent*) override { GalleryCore::Note("click"); }
+    void OnDoubleClick(const UIEvent*) override { GalleryCore::Note("double click"); }
+
+    RefPtr<DragPinchCapture> capture = MakeRef<DragPinchCapture>(kTapWindow);
+};
+
+PELMA_REGISTER_CLASS(GesturePad);
