@@ -100,11 +100,11 @@ void LoginErrorHandler::ShowOnScreen(ScreenId screen, const std::wstring& messag
 {
     if (!message.empty() && screen == SCREEN_LOGIN)
     {
-        Screens::Get<LoginScreen>(SCREEN_LOGIN)->SetLoginErrorMessage(message);
+        Screens::GetLoginScreen()->SetLoginErrorMessage(message);
     }
     else if (!message.empty() && screen == SCREEN_ENTRY)
     {
-        Screens::Get<EntryScreen>(SCREEN_ENTRY)->SetErrorMessage(message);
+        Screens::GetEntryScreen()->SetErrorMessage(message);
     }
     ScreensFlow::Instance()->RequestToShowScreen(screen);
 }
@@ -149,7 +149,7 @@ void LoginErrorHandler::HandleInvalidPassword(const LogOnStatus& status, const s
         return flow.RequestToShowScreen(SCREEN_ENTRY);
     }
 
-    LoginScreen& form = *Screens::Get<LoginScreen>(SCREEN_LOGIN);
+    LoginScreen& form = *Screens::GetLoginScreen();
     if (usedToken)
     {
         loginManager->ResetKVXToken();

@@ -30,7 +30,7 @@ void OfferAnotherAccount(const std::string& textKey, const Message& onAccepted)
 
 RegisterExternalAccountScreen& GetExternalRegistrationScreen()
 {
-    return *Screens::Get<RegisterExternalAccountScreen>(SCREEN_REGISTER_EXTERNAL_ACCOUNT);
+    return *Screens::GetRegisterExternalAccountScreen();
 }
 } // namespace
 
@@ -65,7 +65,7 @@ void LoginManager::RequestToRegisterKVXAccount(const std::wstring& nickname)
 {
     AnalyticsBridge::Instance()->StartSession();
     AnalyticsBridge::Instance()->LogFullRegistrationStart();
-    Screens::Get<RegisterKVXAccountScreen>(SCREEN_REGISTER_KVX_ACCOUNT)->suggestedNickname = nickname;
+    Screens::GetRegisterKVXAccountScreen()->suggestedNickname = nickname;
     ScreensFlow::Instance()->RequestToShowScreen(SCREEN_REGISTER_KVX_ACCOUNT);
 }
 

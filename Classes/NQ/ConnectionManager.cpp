@@ -1,7 +1,7 @@
 #include "Classes/NQ/ConnectionManager.h"
 
 #include "Classes/CrashReports/CrashReportHelper.h"
-#include "Classes/Framework/Product.h"
+#include "Classes/Framework/SharedStrings.h"
 #include "Classes/NQ/NQApp.h"
 #include "Classes/NQ/NQWrapper.h"
 #include "Classes/Utils/Helpers.h"

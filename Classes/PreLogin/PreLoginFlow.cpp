@@ -248,7 +248,7 @@ void PreLoginFlow::OnManualDetermineRegion()
         hosts.SetCurrentRegion(hosts.GetRegions().front().Get());
     }
     ScreensFlow::Instance()->StopFading();
-    ChangeRegionScreen& regionList = *Screens::Get<ChangeRegionScreen>(SCREEN_CHANGE_REGION);
+    ChangeRegionScreen& regionList = *Screens::GetChangeRegionScreen();
     regionList.showBackButton = false;
     regionList.returnScreen = SCREEN_INTRO;
     ScreensFlow::Instance()->RequestToShowScreen(SCREEN_CHANGE_REGION);

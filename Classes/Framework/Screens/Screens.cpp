@@ -31,6 +31,31 @@ void Register(ScreenId id, const char* name = nullptr)
 }
 } // namespace
 
+EntryScreen* Screens::GetEntryScreen()
+{
+    return Get<EntryScreen>(SCREEN_ENTRY);
+}
+
+LoginScreen* Screens::GetLoginScreen()
+{
+    return Get<LoginScreen>(SCREEN_LOGIN);
+}
+
+RegisterKVXAccountScreen* Screens::GetRegisterKVXAccountScreen()
+{
+    return Get<RegisterKVXAccountScreen>(SCREEN_REGISTER_KVX_ACCOUNT);
+}
+
+RegisterExternalAccountScreen* Screens::GetRegisterExternalAccountScreen()
+{
+    return Get<RegisterExternalAccountScreen>(SCREEN_REGISTER_EXTERNAL_ACCOUNT);
+}
+
+ChangeRegionScreen* Screens::GetChangeRegionScreen()
+{
+    return Get<ChangeRegionScreen>(SCREEN_CHANGE_REGION);
+}
+
 ScreenId Screens::GetCurrentId()
 {
     const int id = UIScreenManager::Instance()->GetScreenId();

@@ -1,7 +1,7 @@
 #include "Classes/Login/Portal/KVXService.h"
 
 #include "Classes/Analytics/AnalyticsBridge.h"
-#include "Classes/Framework/Product.h"
+#include "Classes/Framework/SharedStrings.h"
 #include "Classes/Login/Portal/KVXPageWalk.h"
 #include "Classes/Login/Portal/KVXReplyReaders.h"
 #include "Classes/Login/Portal/KVXWebSignIn.h"

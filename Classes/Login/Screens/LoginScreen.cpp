@@ -111,11 +111,12 @@ void LoginScreen::InitCheats()
     {
         cheats->CreateCheat(id);
         cheats->AddCheatListener(id, listener);
-        if (!cheats->LoadSequence(id, this))
-        {
-            Logger::Warning("The login screen has no tap sequence for cheat %d", id);
-        }
     }
+    if (!cheats->LoadSequence(CheatManager::CHEAT_REGIONS, this))
+    {
+        Logger::Warning("ENABLE_CHEATS failed to create cheat sequence for CHEAT_REGIONS");
+    }
+    cheats->LoadSequence(CheatManager::CHEAT_ASSERT, this);
 }
 
 void LoginScreen::UnloadResources()

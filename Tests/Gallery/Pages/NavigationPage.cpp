@@ -29,7 +29,10 @@ public:
         button->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {this, &NumberedPage::GoDeeper});
     }
 
-    void Deactivate() override { button->RemoveEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {this, &NumberedPage::GoDeeper}); }
+    void Deactivate() override
+    {
+        button->RemoveEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {this, &NumberedPage::GoDeeper});
+    }
 
 private:
     void GoDeeper() { PushController(MakeRef<NumberedPage>(GetStack(), header.Get(), depth + 1).Get()); }

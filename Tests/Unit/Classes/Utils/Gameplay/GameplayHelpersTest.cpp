@@ -6,6 +6,8 @@
 #include "Classes/Utils/Gameplay/GameCameraUtils.h"
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
 #include "Classes/Utils/Gameplay/SquadIndexer.h"
+#include "Engine/Scene/Components/ParticleEffectComponent.h"
+#include "Engine/Scene/Entity.h"
 #include "Tests/Support/ItemsTest.h"
 #include "Tests/Support/ScopedTimeZone.h"
 
@@ -40,6 +42,45 @@ TEST_F(GameplayUtilsTest, CrewMembersAreFoundByTheirExtras)
     EXPECT_EQ(GameplayUtils::GetTankmentNumberByExtra(vehicle.Get(), EXTRA_COMMANDER), 0);
     EXPECT_GT(GameplayUtils::GetTankmentNumberByExtra(vehicle.Get(), EXTRA_DRIVER), 0);
     EXPECT_EQ(GameplayUtils::GetTankmentNumberByExtra(vehicle.Get(), EXTRA_LOADER_2), -1);
+}
+
+TEST(GameplayUtils, ATeamKillerIsMarkedAmongAlliesOnlyAndEvenInTheSquad)
+{
+    const struct
+    {
+        bool ally, bright, squadMate, teamKiller;
+        std::uint32_t third;
+    } cases[] = {{false, true, true, true, 0xf40500ff},
+                 {false, false, false, false, 0x471d1dff},
+                 {true, false, true, true, 0x0000afff},
+                 {true, true, true, false, 0xff731dff},
+                 {true, false, false, false, 0x354324ff}};
+    for (const auto& [ally, bright, squadMate, teamKiller, third] : cases)
+    {
+        GameplayUtils::MarkerColors colors{};
+        GameplayUtils::SetupMarkerColors(colors, ally, bright, squadMate, teamKiller);
+        EXPECT_EQ(colors[2], third);
+    }
+}
+
+TEST(GameplayUtils, AnEffectIsLookedForDepthFirst)
+{
+    const auto add = [](Entity& parent, bool isEffect) {
+        const auto child = MakeRef<Entity>();
+        if (isEffect)
+        {
+            child->AddComponent(std::make_unique<ParticleEffectComponent>());
+        }
+        parent.AddNode(child.Get());
+        return child.Get();
+    };
+    const auto root = MakeRef<Entity>();
+    Entity* branch = add(*root, false);
+    EXPECT_EQ(GameplayUtils::GetEffectComponentEntity(root.Get()), nullptr);
+
+    add(*root, true);
+    Entity* deep = add(*branch, true);
+    EXPECT_EQ(GameplayUtils::GetEffectComponentEntity(root.Get()), deep);
 }
 
 TEST(SquadIndexer, ThePlayersSquadChangesPlacesWithTheFirst)
