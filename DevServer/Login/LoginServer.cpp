@@ -2,12 +2,14 @@
 
 #include "DevServer/Base/BaseServer.h"
 #include "DevServer/Login/KeyPair.h"
+#include "DevServer/Support/Files.h"
 #include "Libs/connection/LogOn/ClientServerProtocolVersion.h"
 #include "Libs/connection/LogOn/LogOnParams.h"
 #include "Libs/connection/Protocol/LoginInterface.h"
 #include "Libs/cstdzr/MemoryOStream.h"
 #include "Libs/entity_defs/DefsDigest.h"
 
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -38,7 +40,7 @@ std::string Admission(const LoginReplyRecord& record, const std::string& message
 }
 } // namespace
 
-LoginServer::LoginServer(Ostrel::EventDispatcher& dispatcher, int numHosts, const KeyPair& keys,
+LoginServer::LoginServer(Ostrel::EventDispatcher& dispatcher, int numHosts, const std::string& portsFile, const KeyPair& keys,
                          Authenticator& authenticator, BaseServer& base)
     : authenticator(authenticator)
     , base(base)
@@ -49,9 +51,15 @@ LoginServer::LoginServer(Ostrel::EventDispatcher& dispatcher, int numHosts, cons
         throw std::runtime_error("the login server's key is no RSA key");
     }
 
+    std::istringstream formerPorts(ReadFile(portsFile).value_or(""));
+    std::string ports;
     for (int i = 0; i < numHosts; ++i)
     {
-        LoopbackSocket& host = *hosts.emplace_back(std::make_unique<LoopbackSocket>(dispatcher));
+        std::uint16_t formerPort = 0;
+        formerPorts >> formerPort;
+        LoopbackSocket& host = *hosts.emplace_back(std::make_unique<LoopbackSocket>(dispatcher, formerPort));
+        ports += std::to_string(host.Port()) + '\n';
+
         host.Serve(LoginInterface::login, [this, &host, i](const auto& source, auto& header, BinaryIStream& data) {
             host.Reply(source, header.replyID, AnswerLogin(i, data));
         });
@@ -59,6 +67,7 @@ LoginServer::LoginServer(Ostrel::EventDispatcher& dispatcher, int numHosts, cons
             host.Reply(source, header.replyID, std::string(1, data.peek()));
         });
     }
+    WriteFile(portsFile, ports);
 }
 
 void LoginServer::Refuse(LogOnStatus status, std::string message, int count)

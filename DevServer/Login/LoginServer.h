@@ -21,8 +21,10 @@ struct KeyPair;
 class LoginServer
 {
 public:
-    LoginServer(Ostrel::EventDispatcher& dispatcher, int numHosts, const KeyPair& keys, Authenticator& authenticator,
-                BaseServer& base);
+    /// A client names its caches after the host that it logs on to. So `portsFile` keeps the ports from one run to the
+    /// next, and each is taken again if it is free.
+    LoginServer(Ostrel::EventDispatcher& dispatcher, int numHosts, const std::string& portsFile, const KeyPair& keys,
+                Authenticator& authenticator, BaseServer& base);
 
     const std::vector<std::unique_ptr<LoopbackSocket>>& Hosts() const { return hosts; }
 

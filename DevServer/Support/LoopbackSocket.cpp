@@ -6,15 +6,30 @@
 
 namespace DevServer
 {
-LoopbackSocket::LoopbackSocket(Ostrel::EventDispatcher& dispatcher)
-    : network(&dispatcher, Ostrel::NETWORK_INTERFACE_EXTERNAL, 0, "127.0.0.1")
+namespace
 {
+constexpr char kLoopback[] = "127.0.0.1";
+}
+
+LoopbackSocket::LoopbackSocket(Ostrel::EventDispatcher& dispatcher, std::uint16_t preferredPort)
+    : network(&dispatcher, Ostrel::NETWORK_INTERFACE_EXTERNAL, htons(preferredPort), kLoopback)
+{
+    if (!network.isGood())
+    {
+        network.recreateListeningSocket(0, kLoopback);
+    }
+
     std::uint16_t port = 0;
     std::uint32_t ip = 0;
     if (!network.isGood() || network.socket().getlocaladdress(&port, &ip) != 0 || ip != htonl(INADDR_LOOPBACK))
     {
         throw std::runtime_error("cannot open a UDP socket on the loopback interface");
     }
+}
+
+std::uint16_t LoopbackSocket::Port() const
+{
+    return ntohs(Address().port);
 }
 
 void LoopbackSocket::Serve(const Ostrel::InterfaceElement& message, Handler handler)

@@ -16,8 +16,8 @@ public:
     using Handler =
         std::function<void(const Ostrel::Address& source, Ostrel::UnpackedMessageHeader& header, BinaryIStream& data)>;
 
-    /// Throws when there is no socket to be had.
-    explicit LoopbackSocket(Ostrel::EventDispatcher& dispatcher);
+    /// Takes any free port when the preferred one is 0 or in use. Throws when there is no socket to be had.
+    explicit LoopbackSocket(Ostrel::EventDispatcher& dispatcher, std::uint16_t preferredPort = 0);
 
     void Serve(const Ostrel::InterfaceElement& message, Handler handler);
 
@@ -31,6 +31,7 @@ public:
     Ostrel::NetworkInterface& Interface() { return network; }
     const Ostrel::Address& Address() const { return network.address(); }
 
+    std::uint16_t Port() const;
     /// "127.0.0.1:port"
     std::string Host() const { return Address().c_str(); }
 

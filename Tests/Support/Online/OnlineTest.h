@@ -29,7 +29,7 @@ public:
     OnlineTest();
     ~OnlineTest() override;
 
-    /// With the same accounts and key, on other ports.
+    /// With the same accounts and key, and on the same login ports unless another program has taken them.
     void RestartServer();
     /// Runs a script command, given as JSON, and returns the answer. A refusal fails the test.
     std::string Script(std::string_view command);

@@ -84,6 +84,40 @@ TEST_F(AccountSyncTest, AFreshDeviceAsksForEverythingAndTheNextStartUsesItsCache
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+TEST_F(AccountSyncTest, ARestartedServerTakesItsFormerPortIfThatIsFree)
+{
+    const std::string host = LoginHost();
+    const std::uint16_t port = server->Login().Hosts().front()->Port();
+    Ostrel::EventDispatcher dispatcher;
+    RestartServer();
+    // Another program may have been given the port in between, and then it cannot be had.
+    ASSERT_TRUE(LoginHost() == host || DevServer::LoopbackSocket(dispatcher, port).Port() != port);
+
+    server.reset();
+    const DevServer::LoopbackSocket squatter(dispatcher, port);
+    RestartServer();
+    EXPECT_NE(LoginHost(), squatter.Host());
+    EXPECT_TRUE(EnterHangar());
+}
+
+TEST_F(AccountSyncTest, ShopDataOfTheWrongShapeAreAskedForAgainAndNotCached)
+{
+    int sent = 0;
+    server->Base().AddAccountHandler([&](DevServer::AccountEntity& account) {
+        account.Find<DevServer::Player>()->Serve(AccountCommands::CMD_SYNC_SHOP, [&](const DevServer::Command&) {
+            ++sent;
+            const OC::Tab data{{"rev", 1}, {"padding", std::string(500, ' ')}, {"freeXPConversion", 5}};
+            return DevServer::Player::Answer{.result = RES_STREAM, .stream = OC::Dumps(data)};
+        });
+        return std::make_unique<DevServer::AccountHandler>();
+    });
+
+    ASSERT_TRUE(LogOn());
+    ASSERT_TRUE(RunUntil([&] { return connection.IsOffline(); }));
+    EXPECT_EQ(sent, 4);
+    EXPECT_TRUE(std::filesystem::is_empty(FilePath::GetDocumentsFolder() + "shop_data_cache/"));
+}
+
 TEST_F(AccountSyncTest, ADamagedCacheFileCostsNothing)
 {
     ASSERT_TRUE(EnterHangar(kVeteran));
