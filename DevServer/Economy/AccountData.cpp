@@ -17,7 +17,6 @@ namespace
 constexpr std::uint64_t kPremiumAttribute = std::uint64_t{1} << 32;
 constexpr int kQuestsEvent = 5;
 constexpr int kNotificationsEvent = 11;
-constexpr int kSalesLeft = 5;
 
 // There are no lessons to take yet, so every player has taken them all.
 constexpr int kTutorialComplete = 2;
@@ -117,7 +116,7 @@ OC::Tab Stats(const PlayerState& state, const Shop& shop)
             {"gold", state.gold},
             {"freeXP", state.freeXP},
             {"slots", state.slots},
-            {"vehicleSellsLeft", kSalesLeft},
+            {"vehicleSellsLeft", state.salesLeft},
             {"pushNotificationsMask", state.pushMask},
             {"vehTypeXP", ToDictionary(state.vehicleXP)},
             {"unlocks", OC::Arr::from(AllUnlocks(state, shop))},

@@ -29,6 +29,7 @@ OC::Arr InOrder(const Keys& keys, const OC::Val& values)
 
 OC::Val BattleResult::FullRecord() const
 {
+    const OC::Tab offer{{"arenaID", arenaId}, {"credits", Offer().credits}, {"xp", Offer().xp}};
     const OC::Val figures = OC::Tab{
         {"accountDBID", player.id},
         {"name", player.nickname},
@@ -46,7 +47,7 @@ OC::Val BattleResult::FullRecord() const
         {"achievements", OC::Arr()},
         {"details", ""},
         {"dossierChanges", OC::None},
-        {"excellentBattleData", OC::Tab()},
+        {"excellentBattleData", offersPremium ? offer : OC::Tab()},
         {"questsProgress", OC::Tab()},
         {"arenaTypeID", kMap},
         {"arenaCreateTime", startedAt},

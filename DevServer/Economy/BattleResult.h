@@ -13,6 +13,8 @@ struct BattleResult
     OC::Val FullRecord() const;
     /// What its system message carries.
     OC::Val ShortRecord() const;
+    /// Half as much again.
+    PremiumOffer Offer() const { return {vehicle, credits / 2, xp / 2}; }
 
     std::uint64_t arenaId = 0;
     std::int64_t startedAt = 0; ///< Unix time
@@ -21,5 +23,6 @@ struct BattleResult
     bool won = false;
     std::int32_t credits = 0;
     std::int32_t xp = 0;
+    bool offersPremium = false;
 };
 } // namespace DevServer

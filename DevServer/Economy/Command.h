@@ -3,6 +3,7 @@
 #include "Classes/Common/AccountProtocol/AccountCommands.h"
 #include "DevServer/Economy/Refusal.h"
 
+#include <string>
 #include <vector>
 
 namespace DevServer
@@ -27,5 +28,6 @@ struct Command
     std::int16_t requestId;
     AccountCommands::Enum id;
     std::vector<std::int64_t> arguments;
+    std::string text = {};
 };
 } // namespace DevServer

@@ -1,6 +1,7 @@
 #include "DevServer/Economy/Economy.h"
 
 #include "DevServer/Economy/EconomyCommands.h"
+#include "DevServer/Economy/Enquiries.h"
 #include "DevServer/Economy/Mailbox.h"
 #include "DevServer/Economy/Player.h"
 #include "DevServer/Economy/Shop.h"
@@ -19,6 +20,8 @@ Economy::Economy(Server& server)
         [this](AccountEntity& account) { return std::make_unique<Player>(account, *this); });
     server.Base().AddAccountHandler(
         [this](AccountEntity& account) { return std::make_unique<Mailbox>(account, *this); });
+    server.Base().AddAccountHandler(
+        [&server](AccountEntity& account) { return std::make_unique<Enquiries>(account, server); });
     AddEconomyCommands(server.Commands(), server.Base(), *this);
 }
 

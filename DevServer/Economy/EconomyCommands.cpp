@@ -22,21 +22,29 @@ namespace
 {
 OC::Val ToVal(const json& value)
 {
-    if (!value.is_structured())
+    if (value.is_array())
     {
-        return value.is_string()           ? OC::Val(value.get<std::string>())
-               : value.is_boolean()        ? OC::Val(value.get<bool>())
-               : value.is_number_integer() ? OC::Val(value.get<std::int64_t>())
-               : value.is_number()         ? OC::Val(value.get<double>())
-                                           : OC::None;
+        OC::Arr list;
+        for (const json& element : value)
+        {
+            list.append(ToVal(element));
+        }
+        return list;
     }
-    OC::Tab dictionary;
-    OC::Arr list;
-    for (const auto& [key, entry] : value.items())
+    if (value.is_object())
     {
-        value.is_array() ? list.append(ToVal(entry)) : void(dictionary[key] = ToVal(entry));
+        OC::Tab dictionary;
+        for (const auto& [key, entry] : value.items())
+        {
+            dictionary[key] = ToVal(entry);
+        }
+        return dictionary;
     }
-    return value.is_array() ? OC::Val(list) : OC::Val(dictionary);
+    return value.is_string()           ? OC::Val(value.get<std::string>())
+           : value.is_boolean()        ? OC::Val(value.get<bool>())
+           : value.is_number_integer() ? OC::Val(value.get<std::int64_t>())
+           : value.is_number()         ? OC::Val(value.get<double>())
+                                       : OC::None;
 }
 
 InventoryId OwnedId(const PlayerState& state, ItemKey type)
@@ -52,6 +60,7 @@ void SetBalances(const json& request, PlayerState& state)
     state.gold = request.value("gold", state.gold);
     state.freeXP = request.value("free_xp", state.freeXP);
     state.slots = request.value("slots", state.slots);
+    state.salesLeft = request.value("sales_left", state.salesLeft);
     if (request.contains("premium_seconds"))
     {
         state.premiumUntil = std::time(nullptr) + request["premium_seconds"].get<std::int64_t>();
@@ -124,11 +133,16 @@ std::uint64_t AddBattleResult(const json& request, AccountEntity& account)
         .won = request.value("won", true),
         .credits = request.value("credits", 0),
         .xp = request.value("xp", 0),
+        .offersPremium = request.value("offer", false),
     };
     player.Change([&](PlayerState& state) {
         Wallet(state, player.GetShop()).Earn(result.credits);
         state.vehicleXP[result.vehicle] += result.xp;
         state.battleResults[result.arenaId] = OC::Dumps(result.FullRecord());
+        if (result.offersPremium)
+        {
+            state.premiumOffers[result.arenaId] = result.Offer();
+        }
         if (result.won)
         {
             state.dailyBonusUsed.insert(result.vehicle);
@@ -145,7 +159,7 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
     };
 
     commands.Add("player",
-                 "[login], [credits], [gold], [free_xp], [slots], [premium_seconds]. Sets these, and tells all.",
+                 "[login], [credits], [gold], [free_xp], [slots], [sales_left], [premium_seconds]. Sets these, and tells all.",
                  [=](const json& request, json& answer) {
                      playerOf(request).Change([&](PlayerState& state) { SetBalances(request, state); });
                      answer["player"] = DescribePlayer(playerOf(request).State());
@@ -166,7 +180,7 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
                              .Find<Mailbox>()
                              ->Post(request.at("type"), ToVal(request.at("data")), request.value("now", true));
                  });
-    commands.Add("battle_result", "vehicle, [login], [won: true], [credits], [xp]. Pays it out and announces it.",
+    commands.Add("battle_result", "vehicle, [login], [won: true], [credits], [xp], [offer: of premium]. Pays it out and announces it.",
                  [&](const json& request, json& answer) {
                      answer["arena"] = AddBattleResult(request, ChosenAccount(request, base));
                  });

@@ -39,6 +39,17 @@ Ammunition DefaultLoad(const Gun& gun)
     return load;
 }
 
+/// The shells of a layout, however they are paid for.
+Ammunition Loaded(Ammunition layout)
+{
+    for (auto& [shell, count] : layout)
+    {
+        Require(shell != INT32_MIN, "WRONG_SHELL");
+        shell = std::abs(shell);
+    }
+    return layout;
+}
+
 Ammunition Emptied(Ammunition load)
 {
     for (auto& [shell, count] : load)
@@ -88,6 +99,11 @@ std::int32_t RepairCost(const OwnedVehicle& vehicle)
         std::ceil(static_cast<float>(vehicle.damage) * Describe(vehicle)->type->repairCost));
 }
 
+bool Garage::Owns(ItemKey vehicle) const
+{
+    return std::ranges::any_of(state.vehicles, [&](const auto& owned) { return TypeKey(owned.second) == vehicle; });
+}
+
 OwnedVehicle& Garage::Find(InventoryId id) const
 {
     Require(state.vehicles.contains(id), "NO_SUCH_VEHICLE");
@@ -109,9 +125,7 @@ OwnedVehicle& Garage::FindReady(InventoryId id) const
 InventoryId Garage::Add(const VehicleDescr& vehicle)
 {
     const ItemCompactDescr type = vehicle.type->tank->compactDescr;
-    Require(std::ranges::none_of(state.vehicles,
-                                 [&](const auto& owned) { return TypeKey(owned.second) == type.GetValue(); }),
-            "ALREADY_OWNED");
+    Require(!Owns(type.GetValue()), "ALREADY_OWNED");
 
     VehicleCompactDescr descriptor = VehicleDescr::CreateStockDescr(type);
     for (const VehicleComponent* installed : std::initializer_list<const VehicleComponent*>{
@@ -163,14 +177,27 @@ InventoryId Garage::GiveVehicle(const VehicleDescr& vehicle)
 void Garage::SellVehicle(InventoryId id)
 {
     const OwnedVehicle& vehicle = FindReady(id);
-    LoadShells(id, {});
-    for (std::int32_t slot = 0; slot < std::ssize(vehicle.equipment); ++slot)
+    Require(state.salesLeft-- > 0, "NO_SALES_LEFT_TODAY");
+    SellShells(vehicle.shells);
+    for (const ItemKey item : vehicle.equipment)
     {
-        SetEquipment(id, slot, 0);
-        SetDevice(id, slot, 0);
+        wallet.Sell(item);
     }
-    wallet.Earn(shop.SellingPrice(TypeKey(vehicle)));
+    const Pelma::RefPtr<VehicleDescr> described = Describe(vehicle);
+    for (const OptionalDevice* device : described->optionalDevices)
+    {
+        wallet.Sell(device ? device->compactDescr.GetValue() : 0);
+    }
+    wallet.Sell(TypeKey(vehicle));
     state.vehicles.erase(id);
+}
+
+void Garage::SellShells(const Ammunition& shells)
+{
+    for (const auto& [shell, count] : shells)
+    {
+        wallet.Sell(shell, count);
+    }
 }
 
 void Garage::Repair(InventoryId id)
@@ -193,20 +220,23 @@ void Garage::LoadShells(InventoryId id, const Ammunition& layout)
 {
     OwnedVehicle& vehicle = FindUnlocked(id);
     const Pelma::RefPtr<VehicleDescr> described = Describe(vehicle);
-    CheckLoad(layout, *described->gun);
+    const Ammunition load = Loaded(layout);
+    CheckLoad(load, *described->gun);
 
-    std::map<ItemKey, std::int32_t> missing(layout.begin(), layout.end());
+    std::map<ItemKey, std::int32_t> missing(load.begin(), load.end());
     for (const auto& [shell, count] : vehicle.shells)
     {
         const std::int32_t kept = std::min(count, missing[shell]);
         missing[shell] -= kept;
-        wallet.Earn(shop.SellingPrice(shell) * (count - kept));
+        wallet.Sell(shell, count - kept);
     }
-    for (const auto& [shell, count] : missing)
+    for (const auto& [key, count] : layout)
     {
-        wallet.Pay(shop.ItemPrice(shell), count);
+        const Price price = shop.ItemPrice(std::abs(key));
+        wallet.Pay(key < 0 ? Shop::InCredits(price) : price, missing[std::abs(key)]);
     }
-    vehicle.shells = vehicle.shellLayouts[LayoutKey(*described)] = layout;
+    vehicle.shells = load;
+    vehicle.shellLayouts[LayoutKey(*described)] = layout;
 }
 
 void Garage::BuyAndInstall(InventoryId id, ItemKey item, std::int32_t slot)
@@ -239,10 +269,17 @@ void Garage::SetEquipment(InventoryId id, std::int32_t slot, ItemKey item)
     }
     if (item != former)
     {
-        wallet.Earn(shop.SellingPrice(former));
+        wallet.Sell(former);
         wallet.Pay(item != 0 ? shop.ItemPrice(item) : Price::None);
     }
     vehicle.equipment[slot] = vehicle.equipmentLayout[slot] = item;
+}
+
+void Garage::SellDevice(InventoryId id, std::int32_t slot)
+{
+    const std::string before = Find(id).descriptor;
+    SetDevice(id, slot, 0);
+    Require(Find(id).descriptor != before, "NOTHING_TO_SELL");
 }
 
 void Garage::SetDevice(InventoryId id, std::int32_t slot, ItemKey item)
@@ -252,7 +289,7 @@ void Garage::SetDevice(InventoryId id, std::int32_t slot, ItemKey item)
     Require(slot >= 0 && slot < std::ssize(before->optionalDevices), "NO_SUCH_SLOT");
     if (const OptionalDevice* former = before->optionalDevices[slot])
     {
-        wallet.Earn(shop.SellingPrice(former->compactDescr.GetValue()));
+        wallet.Sell(former->compactDescr.GetValue());
     }
 
     const std::int32_t deviceId = ItemCompactDescr(item).GetItemId();
@@ -279,7 +316,7 @@ void Garage::InstallModule(InventoryId id, ItemKey item)
     VehicleCompactDescr descriptor(vehicle.descriptor);
     std::uint16_t& field = descriptor.*kModuleFields.at(wanted.GetItemType());
     Require(field != wanted.GetItemId(), "ALREADY_INSTALLED");
-    wallet.Earn(shop.SellingPrice(ItemCompactDescr(wanted.GetItemType(), descriptor.nation, field).GetValue()));
+    wallet.Sell(ItemCompactDescr(wanted.GetItemType(), descriptor.nation, field).GetValue());
     wallet.Pay(shop.ItemPrice(item));
     field = static_cast<std::uint16_t>(wanted.GetItemId());
 
@@ -287,12 +324,9 @@ void Garage::InstallModule(InventoryId id, ItemKey item)
     if (LayoutKey(*after) != LayoutKey(*before))
     {
         // Another gun, or the same in another turret: the shells go, and the player loads anew.
-        for (const auto& [shell, count] : vehicle.shells)
-        {
-            wallet.Earn(shop.SellingPrice(shell) * count);
-        }
-        vehicle.shells =
-            Emptied(vehicle.shellLayouts.try_emplace(LayoutKey(*after), DefaultLoad(*after->gun)).first->second);
+        SellShells(vehicle.shells);
+        const auto layout = vehicle.shellLayouts.try_emplace(LayoutKey(*after), DefaultLoad(*after->gun)).first;
+        vehicle.shells = Emptied(Loaded(layout->second));
     }
 }
 

@@ -34,8 +34,9 @@ public:
     void BuyAndInstall(InventoryId id, ItemKey item, std::int32_t slot);
     /// Item 0 empties the slot.
     void SetEquipment(InventoryId id, std::int32_t slot, ItemKey item);
-    void SetDevice(InventoryId id, std::int32_t slot, ItemKey item);
+    void SellDevice(InventoryId id, std::int32_t slot);
 
+    bool Owns(ItemKey vehicle) const;
     /// Refuses an unknown id.
     OwnedVehicle& Find(InventoryId id) const;
     /// Also refuses a vehicle that is locked or damaged.
@@ -44,6 +45,8 @@ public:
 private:
     OwnedVehicle& FindUnlocked(InventoryId id) const;
     InventoryId Add(const VehicleDescr& vehicle);
+    void SetDevice(InventoryId id, std::int32_t slot, ItemKey item);
+    void SellShells(const Ammunition& shells);
     void InstallModule(InventoryId id, ItemKey item);
     static Pelma::RefPtr<VehicleDescr> Rebuild(OwnedVehicle& vehicle, const VehicleCompactDescr& descriptor);
 

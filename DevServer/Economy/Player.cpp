@@ -61,9 +61,10 @@ void Player::Notify(const std::string& type, const std::string& data)
 
 void Player::Tick()
 {
-    if (isPremium && state.premiumUntil <= std::time(nullptr))
+    const std::int64_t now = std::time(nullptr);
+    if (state.day != PlayerState::DayAt(now) || (isPremium && state.premiumUntil <= now))
     {
-        Change([](PlayerState&) {});
+        Change([now](PlayerState& changed) { changed.TurnDay(now); });
     }
 }
 
@@ -85,9 +86,9 @@ void Player::Publish()
     }
 }
 
-void Player::Run(std::int16_t requestId, std::int16_t commandId, std::vector<std::int64_t> arguments)
+void Player::Run(std::int16_t requestId, std::int16_t commandId, std::vector<std::int64_t> arguments, std::string text)
 {
-    const Command command{requestId, static_cast<AccountCommands::Enum>(commandId), std::move(arguments)};
+    const Command command{requestId, static_cast<AccountCommands::Enum>(commandId), std::move(arguments), std::move(text)};
     Answer answer;
     std::string error;
     try
@@ -101,8 +102,14 @@ void Player::Run(std::int16_t requestId, std::int16_t commandId, std::vector<std
     }
 
     const auto result = static_cast<std::int16_t>(answer.result);
-    answer.extra.isNone() ? account.Client().onCmdResponse(requestId, result, error)
-                          : account.Client().onCmdResponseExt(requestId, result, error, OC::Dumps(answer.extra));
+    if (answer.extra.isNone())
+    {
+        account.Client().onCmdResponse(requestId, result, error);
+    }
+    else
+    {
+        account.Client().onCmdResponseExt(requestId, result, error, OC::Dumps(answer.extra));
+    }
     if (answer.result == RES_STREAM)
     {
         int& emptyStreams = economy.script.emptyStreams[commandId];
@@ -188,15 +195,15 @@ void Player::doCmd(const int16_t& requestID, const int16_t& commandID)
     Run(requestID, commandID, {});
 }
 
-void Player::doCmdStr(const int16_t& requestID, const int16_t& commandID, const std::string& /*text*/)
+void Player::doCmdStr(const int16_t& requestID, const int16_t& commandID, const std::string& text)
 {
-    Run(requestID, commandID, {});
+    Run(requestID, commandID, {}, text);
 }
 
 void Player::doCmdInt2Str(const int16_t& requestID, const int16_t& commandID, const int64_t& arg1, const int32_t& arg2,
-                          const std::string& /*text*/)
+                          const std::string& text)
 {
-    Run(requestID, commandID, {arg1, arg2});
+    Run(requestID, commandID, {arg1, arg2}, text);
 }
 
 void Player::doCmdInt3(const int16_t& requestID, const int16_t& commandID, const int64_t& arg1, const int32_t& arg2,

@@ -55,7 +55,8 @@ public:
     void saveClientOptions(const std::vector<std::string>& names, const std::vector<std::string>& values) override;
 
 private:
-    void Run(std::int16_t requestId, std::int16_t commandId, std::vector<std::int64_t> arguments);
+    void Run(std::int16_t requestId, std::int16_t commandId, std::vector<std::int64_t> arguments,
+             std::string text = {});
     Answer Decide(const Command& command);
     Answer SyncData(const Command& command);
     Answer SyncShop(const Command& command) const;

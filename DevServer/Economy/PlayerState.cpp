@@ -2,19 +2,38 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+
 namespace DevServer
 {
 // A field that a stored state lacks keeps its default, so fields can be added without a migration.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StatisticsRecord, values, entries)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(VehicleRecord, figures, changedAt)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PremiumOffer, vehicle, credits, xp)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CrewSkills, unspentXP, activeSkill, levels)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OwnedVehicle, descriptor, damage, settings, lock, shells, shellLayouts,
                                                 equipment, equipmentLayout)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerState, revision, credits, gold, freeXP, slots, premiumUntil,
-                                                pushMask, vehicles, lastInventoryId, vehicleXP, unlocks, dailyBonusUsed,
+                                                pushMask, day, salesLeft, premiumOffers, vehicles, lastInventoryId, vehicleXP, unlocks, dailyBonusUsed,
                                                 mastery, skills, questSlots, questProgress, questsSkipped, record,
                                                 vehicleRecords, battleResults, unconfirmedMessages, lastMessageId,
                                                 clientOptions)
+
+std::int64_t PlayerState::DayAt(std::int64_t time)
+{
+    using namespace std::chrono;
+    return floor<days>(seconds(time) - hours(kDailyResetHour)).count();
+}
+
+void PlayerState::TurnDay(std::int64_t time)
+{
+    if (std::exchange(day, DayAt(time)) != DayAt(time))
+    {
+        dailyBonusUsed.clear();
+        salesLeft = kSalesPerDay;
+        questsSkipped = 0;
+    }
+}
 
 // As CBOR, since descriptors and pickles are bytes that JSON text cannot hold.
 std::string PlayerState::Encode() const

@@ -14,7 +14,8 @@ namespace DevServer
 /// The value of an `ItemCompactDescr`; 0 is no item.
 using ItemKey = std::int32_t;
 using InventoryId = std::int32_t;
-/// Shells with their counts, in the order in which they are loaded.
+/// Shells with their counts, in the order in which they are loaded. In a layout, a shell's key is negated when its
+/// price in gold is to be paid in credits.
 using Ammunition = std::vector<std::pair<ItemKey, std::int32_t>>;
 
 struct OwnedVehicle
@@ -53,9 +54,25 @@ struct VehicleRecord
     std::int32_t changedAt = 0; ///< Unix time
 };
 
+/// What a battle would have earned on top with a premium account, which may still be bought for it.
+struct PremiumOffer
+{
+    ItemKey vehicle = 0;
+    std::int32_t credits = 0;
+    std::int32_t xp = 0;
+};
+
 /// All that the server knows of one player. Item sets hold what the player has earned, not what everybody has.
 struct PlayerState
 {
+    static constexpr std::int32_t kDailyResetHour = 4; ///< UTC
+    static constexpr std::int32_t kSalesPerDay = 5;
+
+    /// The number of the game's day at that Unix time.
+    static std::int64_t DayAt(std::int64_t time);
+    /// When a new day has begun, brings back the bonuses, the sales and the skipping of a quest.
+    void TurnDay(std::int64_t time);
+
     std::string Encode() const;
     static PlayerState Decode(const std::string& bytes);
 
@@ -66,6 +83,9 @@ struct PlayerState
     std::int32_t slots = 0;
     std::int64_t premiumUntil = 0; ///< Unix time
     std::int32_t pushMask = 0;
+    std::int64_t day = 0;
+    std::int32_t salesLeft = kSalesPerDay;
+    std::map<std::uint64_t, PremiumOffer> premiumOffers; ///< by arena
 
     std::map<InventoryId, OwnedVehicle> vehicles;
     InventoryId lastInventoryId = 0;

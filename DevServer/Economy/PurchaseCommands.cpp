@@ -61,7 +61,7 @@ void ApplyCommand(const Command& command, PlayerState& state, const Shop& shop)
     case CMD_BUY_AND_EQUIP_ITEM:
         return garage.BuyAndInstall(command[2], command[1], command[3]);
     case CMD_UNEQUIP_AND_SELL:
-        return garage.SetDevice(command[1], command[2], 0);
+        return garage.SellDevice(command[1], command[2]);
 
     case CMD_UNLOCK:
         return wallet.Research(command[0], command[1]);
@@ -75,11 +75,10 @@ void ApplyCommand(const Command& command, PlayerState& state, const Shop& shop)
         wallet.Pay(Shop::PremiumPrice(command[1]));
         return wallet.AddPremium(command[1]);
     case CMD_BUY_OFFER_PREMIUM:
-        Require(state.battleResults.contains(command[1]), "NO_SUCH_OFFER");
-        wallet.Pay(Price(0, Shop::kOfferPremium.second));
-        return wallet.AddPremium(Shop::kOfferPremium.first);
+        return wallet.AcceptPremiumOffer(command[1]);
 
     case CMD_SET_CREW_MASTERY:
+        Require(garage.Owns(command[1]), "NO_SUCH_VEHICLE");
         return wallet.BuyMastery(command[1], command[2]);
     case CMD_SET_ACTIVE_SKILL:
         return wallet.SetActiveSkill(command[0], command[1]);
@@ -94,7 +93,7 @@ void ApplyCommand(const Command& command, PlayerState& state, const Shop& shop)
         state.pushMask = command[0];
         return;
 
-    // All texts are English, all lessons count as taken and no offers are made, so these have nothing to change.
+    // All texts are English, all lessons count as taken and no special offers are made, so these have nothing to change.
     case CMD_SET_LANGUAGE:
     case CMD_COMPLETE_TUTORIAL:
     case CMD_CANCEL_TUTORIAL:

@@ -25,7 +25,6 @@ const std::map<std::int32_t, Price> kSchools = {{50, Price(0, 0)}, {75, Price(40
 constexpr int kVehicleLevels = 10;
 constexpr std::int32_t kFirstSkillCost = 500;
 constexpr double kDailyXPFactor = 2.0;
-constexpr int kDailyResetHour = 4; // UTC
 
 Price GoldPrice(const GoldTable& table, std::int32_t key)
 {
@@ -79,7 +78,7 @@ OC::Tab DescribeSchools()
         OC::Arr gold;
         for (int level = 1; level <= kVehicleLevels; ++level)
         {
-            price.HasGold() ? gold.append(price.gold * level) : credits.append(price.credits * level);
+            (price.HasGold() ? gold : credits).append((price.HasGold() ? price.gold : price.credits) * level);
         }
         schools[mastery] = OC::Tab{{"mastery", mastery}, {"creditsByLevel", credits}, {"goldByLevel", gold}};
     }
@@ -166,7 +165,7 @@ void Shop::Describe()
     data["gradeUpSkillCost"] = DescribeSkillCosts();
     data["freeXPtoAvatarXP"] = double{kCrewXPPerFreeXP};
     data["dailyXPFactor"] = kDailyXPFactor;
-    data["dailyXPTimes"] = OC::Arr{kDailyResetHour};
+    data["dailyXPTimes"] = OC::Arr{PlayerState::kDailyResetHour};
     data["sellPriceModifs"] = OC::Tab{{"vehicle", kSellingShare},
                                       {"equipment", kSellingShare},
                                       {"optionalDevice", kSellingShare},
@@ -210,15 +209,19 @@ std::int32_t Shop::SkillCost(std::int32_t fromLevel)
     return kFirstSkillCost << fromLevel;
 }
 
-std::int64_t Shop::SellingPrice(ItemKey item) const
+Price Shop::InCredits(const Price& price)
+{
+    return price.HasGold() ? Price(price.gold, 0) * kCreditsPerGold : price;
+}
+
+Price Shop::SellingPrice(ItemKey item, std::int32_t count) const
 {
     const auto found = prices.find(item);
     if (found == prices.end())
     {
-        return 0;
+        return Price::None;
     }
-    const Price& price = found->second;
-    const std::int64_t credits = price.HasGold() ? std::int64_t{price.gold} * kCreditsPerGold : price.credits;
-    return static_cast<std::int64_t>(static_cast<double>(credits) * kSellingShare);
+    const bool keepsCurrency = ItemCompactDescr(item).GetItemType() == ItemType::Equipment;
+    return (keepsCurrency ? found->second : InCredits(found->second)) * count * kSellingShare;
 }
 } // namespace DevServer

@@ -17,7 +17,7 @@ public:
     static constexpr std::int32_t kCreditsPerGold = 400;
     static constexpr std::int32_t kXPPerGold = 25; ///< when vehicle experience is made free
     static constexpr std::int32_t kCrewXPPerFreeXP = 5;
-    static constexpr std::int32_t kHighestSkillLevel = 7;
+    static constexpr std::int32_t kHighestSkillLevel = 5;
     static constexpr float kSellingShare = 0.5f;
     static constexpr std::pair<std::int32_t, std::int32_t> kOfferPremium{1, 150}; ///< days and gold
 
@@ -32,8 +32,9 @@ public:
     static Price MasteryPrice(std::int32_t mastery, std::int32_t vehicleLevel);
     static std::int32_t SkillCost(std::int32_t fromLevel);
 
-    /// In credits, whatever it was bought for.
-    std::int64_t SellingPrice(ItemKey item) const;
+    static Price InCredits(const Price& price);
+    /// As the client's screens announce it: equipment in the currency that it costs, all else in credits.
+    Price SellingPrice(ItemKey item, std::int32_t count) const;
 
     const std::vector<const VehicleType*>& AllVehicles() const { return vehicles; }
     /// Every level-1 and premium vehicle, with its stock modules.

@@ -138,6 +138,9 @@ void MakeVeteran(PlayerState& state, const Shop& shop)
         {
             state.record.values[record] += value;
         }
+        const auto key = static_cast<std::uint32_t>(type.GetValue());
+        state.record.entries["a7x7Cut"].push_back(
+            {key, figures.values.at("battlesCount"), figures.values.at("wins"), 0, figures.values.at("xp")});
     }
     state.credits = 1'234'567;
     state.gold = 4'850;
@@ -165,6 +168,8 @@ PlayerState StartingState(const std::string& name, const Shop& shop)
     PlayerState state;
     state.credits = 20'000;
     state.gold = 300;
+    state.day = PlayerState::DayAt(std::time(nullptr));
+    state.record.values["creationTime"] = static_cast<std::uint32_t>(std::time(nullptr));
     Quests::Deal(state);
 
     if (name == "veteran")

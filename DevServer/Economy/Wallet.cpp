@@ -76,6 +76,13 @@ void Wallet::Earn(std::int64_t credits)
     Give(state.credits, credits);
 }
 
+void Wallet::Sell(ItemKey item, std::int32_t count)
+{
+    const Price price = shop.SellingPrice(item, count);
+    Give(state.gold, price.HasGold() ? price.gold : 0);
+    Give(state.credits, price.HasCredits() ? price.credits : 0);
+}
+
 void Wallet::ExchangeGold(std::int32_t gold)
 {
     Take(state.gold, gold, "NOT_ENOUGH_GOLD");
@@ -107,6 +114,16 @@ void Wallet::BuySlots(std::int32_t count)
 void Wallet::AddPremium(std::int32_t days)
 {
     state.premiumUntil = std::max<std::int64_t>(state.premiumUntil, std::time(nullptr)) + days * kSecondsPerDay;
+}
+
+void Wallet::AcceptPremiumOffer(std::uint64_t arenaId)
+{
+    const auto offer = state.premiumOffers.extract(arenaId);
+    Require(!offer.empty(), "NO_SUCH_OFFER");
+    Pay(Price(0, Shop::kOfferPremium.second));
+    AddPremium(Shop::kOfferPremium.first);
+    Earn(offer.mapped().credits);
+    Give(state.vehicleXP[offer.mapped().vehicle], offer.mapped().xp);
 }
 
 void Wallet::Research(ItemKey vehicle, std::int32_t unlockIndex)
@@ -180,6 +197,7 @@ void Wallet::DistributeXP(std::int32_t vehicleClass, std::int32_t activeSkill,
     skills.activeSkill = activeSkill;
     for (std::size_t skill = 0; skill < addedLevels.size(); ++skill)
     {
+        Require(addedLevels[skill] >= 0, "WRONG_AMOUNT");
         for (std::int32_t step = 0; step < addedLevels[skill]; ++step)
         {
             Take(skills.unspentXP, Shop::SkillCost(skills.levels[skill]++), "NOT_ENOUGH_XP");

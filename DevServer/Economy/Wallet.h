@@ -21,12 +21,16 @@ public:
 
     void Pay(const Price& price, std::int64_t count = 1);
     void Earn(std::int64_t credits);
+    /// Item 0 brings nothing.
+    void Sell(ItemKey item, std::int32_t count = 1);
 
     void ExchangeGold(std::int32_t gold);
     void ConvertToFreeXP(std::int32_t xp, const std::vector<ItemKey>& fromVehicles);
     void BuySlots(std::int32_t count);
     /// From now, or from the end of the time that is left.
     void AddPremium(std::int32_t days);
+    /// Buys the premium time that was offered after that battle, and pays what it adds to the battle.
+    void AcceptPremiumOffer(std::uint64_t arenaId);
 
     /// The item at that position among the vehicle's unlocks, with its experience and then with free experience.
     void Research(ItemKey vehicle, std::int32_t unlockIndex);

@@ -41,11 +41,22 @@ Verdict Authenticator::Authenticate(const std::string& username, const std::stri
     }
 }
 
+Authenticator::SignInMethods Authenticator::MethodsOf(const AccountRecord& account) const
+{
+    constexpr std::uint32_t kHasPassword = 1 << 5;
+
+    SignInMethods ways{.externals = externalsOf ? externalsOf(account) : std::vector<std::string>()};
+    // The portal takes no address without a password.
+    ways.state = std::ranges::count(ways.externals, "email") != 0 ? kHasPassword : 0;
+    return ways;
+}
+
 Verdict Authenticator::Admit(const AccountRecord& account, const std::string& token)
 {
+    const SignInMethods ways = MethodsOf(account);
     const json message = {{"token2", token.empty() ? accounts.IssueToken(account.id) : token},
-                          {"state", 0},
-                          {"externals", externalsOf ? externalsOf(account) : std::vector<std::string>()}};
+                          {"state", ways.state},
+                          {"externals", ways.externals}};
     return {LogOnStatus::LOGGED_ON, message.dump(), Identity{account}};
 }
 

@@ -41,6 +41,14 @@ public:
     using ExternalsSource = std::function<std::vector<std::string>(const AccountRecord& account)>;
     void SetExternalsSource(ExternalsSource source) { externalsOf = std::move(source); }
 
+    /// What a client is told of them, at log-on and whenever it asks.
+    struct SignInMethods
+    {
+        std::uint32_t state = 0;
+        std::vector<std::string> externals;
+    };
+    SignInMethods MethodsOf(const AccountRecord& account) const;
+
     Verdict Authenticate(const std::string& username, const std::string& password);
 
     /// Lets the account in, with a new login token unless one is given.

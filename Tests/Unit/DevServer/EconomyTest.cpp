@@ -100,6 +100,13 @@ TEST_F(EconomyTest, NothingIsToBeGainedFromOddArguments)
         {CMD_SET_AND_FILL_LAYOUTS, {rev, 1, 4, shell, 1}, "WRONG_ARGS"},
         {CMD_EQUIP, {rev, 1, 3, 0, 1}, "NO_SUCH_SLOT"},
         {CMD_EQUIP, {rev, 1, 0, shell, 1}, "DOES_NOT_FIT"},
+        {CMD_SET_AND_FILL_LAYOUTS, {rev, 1, 4, shell, 1, -shell, 1}, "WRONG_SHELL"},
+        {CMD_SET_AND_FILL_LAYOUTS, {rev, 1, 2, INT32_MIN, 1}, "WRONG_SHELL"},
+        {CMD_UNEQUIP_AND_SELL, {rev, 1, 0, 1}, "NOTHING_TO_SELL"},
+        {CMD_BUY_OFFER_PREMIUM, {rev, 1, 0}, "NO_SUCH_OFFER"},
+        {CMD_SET_CREW_MASTERY, {rev, Key("Bustard"), 75}, "NO_SUCH_VEHICLE"},
+        {CMD_DISTRIBUTE_XP, {0, 0, -1, 0, 0, 0, 0}, "WRONG_AMOUNT"},
+        {CMD_DISTRIBUTE_XP, {0, 0, 1, 0, 0, 0, 0}, "NOT_ENOUGH_XP"},
         {CMD_REPAIR, {99, 0, 0}, "NO_SUCH_VEHICLE"},
         {CMD_UNLOCK, {Key("Siskin"), -1, 0}, "NO_SUCH_UNLOCK"},
         {CMD_SET_ACTIVE_SKILL, {3, 0, 0}, "NO_SUCH_SKILL"},
@@ -108,6 +115,25 @@ TEST_F(EconomyTest, NothingIsToBeGainedFromOddArguments)
     {
         EXPECT_EQ(Run(id, arguments), refusal) << id;
     }
+}
+
+TEST_F(EconomyTest, SalesAndSkipsRunOutAndComeBackWithTheBonusesAtFourInTheMorning)
+{
+    constexpr std::int64_t kFourOClock = 20'000 * 86'400 + 4 * 3600;
+    state.TurnDay(kFourOClock - 86'400);
+    state.salesLeft = 1;
+    state.dailyBonusUsed = {Key("Siskin")};
+    ASSERT_EQ(Run(CMD_SELL_VEHICLE, {rev, 1, 0}), "");
+    ASSERT_EQ(Run(CMD_SKIP_QUEST, {rev, 0, 0}), "");
+
+    state.TurnDay(kFourOClock - 1);
+    EXPECT_EQ(Run(CMD_SELL_VEHICLE, {rev, 2, 0}), "NO_SALES_LEFT_TODAY");
+    EXPECT_EQ(Run(CMD_SKIP_QUEST, {rev, 0, 0}), "ALREADY_SKIPPED");
+
+    state.TurnDay(kFourOClock);
+    EXPECT_EQ(Run(CMD_SELL_VEHICLE, {rev, 2, 0}), "");
+    EXPECT_EQ(Run(CMD_SKIP_QUEST, {rev, 0, 0}), "");
+    EXPECT_TRUE(state.dailyBonusUsed.empty());
 }
 
 TEST_F(EconomyTest, ADifferenceNamesOnlyWhatChanged)
