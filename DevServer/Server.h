@@ -25,7 +25,8 @@ namespace DevServer
 class Server
 {
 public:
-    /// `folder` keeps the key, the accounts and the login ports from one run to the next. Throws when the server cannot start.
+    /// `folder` keeps the key, the accounts and the login ports from one run to the next. Throws when the server cannot
+    /// start.
     Server(const std::string& folder, Settings settings);
     ~Server();
 

@@ -158,12 +158,13 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
         return *ChosenAccount(request, base).Find<Player>();
     };
 
-    commands.Add("player",
-                 "[login], [credits], [gold], [free_xp], [slots], [sales_left], [premium_seconds]. Sets these, and tells all.",
-                 [=](const json& request, json& answer) {
-                     playerOf(request).Change([&](PlayerState& state) { SetBalances(request, state); });
-                     answer["player"] = DescribePlayer(playerOf(request).State());
-                 });
+    commands.Add(
+        "player",
+        "[login], [credits], [gold], [free_xp], [slots], [sales_left], [premium_seconds]. Sets these, and tells all.",
+        [=](const json& request, json& answer) {
+            playerOf(request).Change([&](PlayerState& state) { SetBalances(request, state); });
+            answer["player"] = DescribePlayer(playerOf(request).State());
+        });
     commands.Add(
         "vehicle",
         "name, [login], [give: stock or top], [top_modules], [remove], [damage], [shells], [lock], [settings], [xp].",
@@ -180,7 +181,8 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
                              .Find<Mailbox>()
                              ->Post(request.at("type"), ToVal(request.at("data")), request.value("now", true));
                  });
-    commands.Add("battle_result", "vehicle, [login], [won: true], [credits], [xp], [offer: of premium]. Pays it out and announces it.",
+    commands.Add("battle_result",
+                 "vehicle, [login], [won: true], [credits], [xp], [offer: of premium]. Pays it out and announces it.",
                  [&](const json& request, json& answer) {
                      answer["arena"] = AddBattleResult(request, ChosenAccount(request, base));
                  });

@@ -88,7 +88,8 @@ void Player::Publish()
 
 void Player::Run(std::int16_t requestId, std::int16_t commandId, std::vector<std::int64_t> arguments, std::string text)
 {
-    const Command command{requestId, static_cast<AccountCommands::Enum>(commandId), std::move(arguments), std::move(text)};
+    const Command command{requestId, static_cast<AccountCommands::Enum>(commandId), std::move(arguments),
+                          std::move(text)};
     Answer answer;
     std::string error;
     try

@@ -14,10 +14,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CrewSkills, unspentXP, activeSki
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OwnedVehicle, descriptor, damage, settings, lock, shells, shellLayouts,
                                                 equipment, equipmentLayout)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerState, revision, credits, gold, freeXP, slots, premiumUntil,
-                                                pushMask, day, salesLeft, premiumOffers, vehicles, lastInventoryId, vehicleXP, unlocks, dailyBonusUsed,
-                                                mastery, skills, questSlots, questProgress, questsSkipped, record,
-                                                vehicleRecords, battleResults, unconfirmedMessages, lastMessageId,
-                                                clientOptions)
+                                                pushMask, day, salesLeft, premiumOffers, vehicles, lastInventoryId,
+                                                vehicleXP, unlocks, dailyBonusUsed, mastery, skills, questSlots,
+                                                questProgress, questsSkipped, record, vehicleRecords, battleResults,
+                                                unconfirmedMessages, lastMessageId, clientOptions)
 
 std::int64_t PlayerState::DayAt(std::int64_t time)
 {

@@ -93,7 +93,8 @@ void ApplyCommand(const Command& command, PlayerState& state, const Shop& shop)
         state.pushMask = command[0];
         return;
 
-    // All texts are English, all lessons count as taken and no special offers are made, so these have nothing to change.
+    // All texts are English, all lessons count as taken and no special offers are made, so these have nothing to
+    // change.
     case CMD_SET_LANGUAGE:
     case CMD_COMPLETE_TUTORIAL:
     case CMD_CANCEL_TUTORIAL:

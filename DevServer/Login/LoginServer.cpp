@@ -40,8 +40,8 @@ std::string Admission(const LoginReplyRecord& record, const std::string& message
 }
 } // namespace
 
-LoginServer::LoginServer(Ostrel::EventDispatcher& dispatcher, int numHosts, const std::string& portsFile, const KeyPair& keys,
-                         Authenticator& authenticator, BaseServer& base)
+LoginServer::LoginServer(Ostrel::EventDispatcher& dispatcher, int numHosts, const std::string& portsFile,
+                         const KeyPair& keys, Authenticator& authenticator, BaseServer& base)
     : authenticator(authenticator)
     , base(base)
     , decoder(/*keyIsPrivate*/ true)

@@ -20,6 +20,7 @@
 #include "Classes/NQ/NQApp.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/PushNotifications/PushNotificationsBridge.h"
+#include "Classes/Replay/ReplayMessageHandler.h"
 #include "Classes/SessionContext.h"
 #include "Classes/Utils/ExternalServices/GameCenter/GameCenterInvitationBridge.h"
 #include "Classes/Utils/ValUtils.h"
@@ -243,8 +244,10 @@ void AccountSingleton::OnShowGUI(bool inRandomQueue, bool /*inTutorialQueue*/, s
 {
     facts.databaseId = databaseId;
     Logger::Debug("AccountSingleton::OnShowGUI isInQueue=%d prebattleId=%u", inRandomQueue, prebattleId);
-    // TODO(ReplayController): leave the event out while it plays a replay back.
-    playerEvents.PerformEvent(PLAYER_EVENT_SHOW_GUI);
+    if (ReplayMessageHandler::IsLive())
+    {
+        playerEvents.PerformEvent(PLAYER_EVENT_SHOW_GUI);
+    }
     ReportFirstLogin(databaseId);
     appContext->GetFacebookBridge()->ValidateUser(databaseId);
 }

@@ -89,9 +89,10 @@ void InventoryData::SynchronizeData(const OC::Val& data)
     Changes changes;
     ReadVehicles(data, changes);
     ReadStorage(data, changes);
-    if (const OC::Val* crew = FindPresent(data, Format("inventory.%d.compDescr", int{ItemType::Avatar})))
+    if (const OC::Val* crew = FindPresent(data, Format("inventory.%d.compDescr", int{ItemType::Avatar}));
+        crew && crew->isString())
     {
-        avatarDescr.InitFromCompactDescr(crew->as<std::string>());
+        avatarDescr.InitFromCompactDescr(crew->string());
         changes.avatar = true;
     }
     for (const auto& [path, read, readsNone] : kProperties)
@@ -146,7 +147,14 @@ void InventoryData::ReadStorage(const OC::Val& data, Changes& changes)
         std::set<ItemCompactDescr>& changed = changes.modules ? *changes.modules : changes.modules.emplace();
         ForEachEntry(*counts, [&](int32_t key, const OC::Val& count) {
             const ItemCompactDescr item(key);
-            count.isNone() ? void(items.erase(item)) : void(items[item] = count.as<int32_t>());
+            if (count.isNone())
+            {
+                items.erase(item);
+            }
+            else
+            {
+                items[item] = count.as<int32_t>();
+            }
             changed.insert(item);
         });
     }

@@ -1,5 +1,6 @@
 #include "Classes/NQ/Account/Invites/PrebattleInvites.h"
 
+#include "Classes/Hangar/Prebattle/PrebattleRecords.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/ServerValues.h"
 #include "Classes/NQ/ConnectionManager.h"
@@ -17,7 +18,7 @@ PlayerEvents& Events()
 }
 
 /// What the entry does not mention stays.
-void Merge(const OC::Val& entry, PrebattleInvite::Value& invite)
+PrebattleInvite::Value Merged(PrebattleInvite::Value invite, const OC::Val& entry)
 {
     ReadInto(entry, "count", invite.count);
     ReadInto(entry, "creator", invite.creator);
@@ -25,6 +26,7 @@ void Merge(const OC::Val& entry, PrebattleInvite::Value& invite)
     ReadInto(entry, "type", invite.type);
     ReadInto(entry, "state", invite.state);
     ReadInto(entry, "createTime", invite.createTime);
+    return invite;
 }
 } // namespace
 
@@ -76,17 +78,19 @@ void PrebattleInvites::FillPrebattleInvites(const OC::Val& entries, bool notify)
             continue;
         }
         const PrebattleInvite::Key key{pair.at(0).as<uint32_t>(), pair.at(1).as<int32_t>()};
-        if (entry.isNone())
+        if (!entry.isDictionary())
         {
             invites.erase(key);
             continue;
         }
 
-        PrebattleInvite::Value& invite = invites[key];
-        const int64_t formerTime = invite.createTime;
-        Merge(entry, invite);
+        // Read before it is stored: an entry of the wrong shape must not leave an invitation from nobody.
+        const PrebattleInvite::Value former = invites.contains(key) ? invites.at(key) : PrebattleInvite::Value();
+        const PrebattleInvite::Value invite = Merged(former, entry);
+        invites[key] = invite;
         // TODO(XChatInstance): erase the invite and go on when IsBlocked(XChatService::DbId2JId(creatorDBID, false)).
-        if (invite.createTime > formerTime && invite.createTime > 0 && invite.state == PrebattleInvite::STATE_ACTIVE)
+        if (invite.createTime > former.createTime && invite.createTime > 0 &&
+            invite.state == PrebattleInvite::STATE_ACTIVE)
         {
             newest = key;
         }
@@ -105,7 +109,14 @@ void PrebattleInvites::SendInvite(int64_t accountId)
     }
     pendingInvitees.push_back(accountId);
     invitedAccounts.insert(accountId);
-    accountLogic->IsInPrebattle() ? OnPrebattleJoined() : accountLogic->PrebattleCreateSquad();
+    if (accountLogic->IsInPrebattle())
+    {
+        OnPrebattleJoined();
+    }
+    else
+    {
+        accountLogic->PrebattleCreateSquad();
+    }
 }
 
 void PrebattleInvites::OnPrebattleJoined()
@@ -116,15 +127,22 @@ void PrebattleInvites::OnPrebattleJoined()
     }
 }
 
-void PrebattleInvites::OnSquadFormed(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*teammate*/)
+void PrebattleInvites::OnSquadFormed(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* teammate)
 {
-    // TODO(PrbAccountInformation): erase the teammate's dbId from `invitedAccounts`.
+    invitedAccounts.erase(static_cast<const PrbAccountInformation*>(teammate)->dbId);
 }
 
 void PrebattleInvites::AcceptInvite(uint32_t prebattleId, int32_t peripheryId)
 {
     pendingAccept = {prebattleId, peripheryId};
-    accountLogic && accountLogic->IsInPrebattle() ? accountLogic->PrebattleLeave({}) : OnPrebattleLeft();
+    if (accountLogic && accountLogic->IsInPrebattle())
+    {
+        accountLogic->PrebattleLeave({});
+    }
+    else
+    {
+        OnPrebattleLeft();
+    }
 }
 
 void PrebattleInvites::OnPrebattleLeft()

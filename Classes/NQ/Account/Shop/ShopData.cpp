@@ -114,7 +114,14 @@ bool ShopData::SynchronizeFromCache()
 void ShopData::DumpToFile(const std::string& raw, const FilePath& path)
 {
     cacheData = Compressed(raw);
-    cacheData.empty() ? FileSystem::DeleteFile(path) : FileSystem::WriteFile(path, cacheData);
+    if (cacheData.empty())
+    {
+        FileSystem::DeleteFile(path);
+    }
+    else
+    {
+        FileSystem::WriteFile(path, cacheData);
+    }
 }
 
 const Price& ShopData::GetItemPrice(ItemCompactDescr item) const

@@ -105,7 +105,7 @@ void ReadLevelPrices(const OC::Val& school, ShopPrices::SetMasteryCost& cost)
     const std::vector<int32_t> gold = Entry(school, "goldByLevel").asVector<int32_t>();
     for (std::size_t level = 0; level < cost.prices.size() && !(credits.empty() && gold.empty()); ++level)
     {
-        cost.prices[level] = credits.empty() ? Price(Unset::INT, gold.at(level)) : Price(credits.at(level), Unset::INT);
+        cost.prices[level] = credits.empty() ? Price(0, gold.at(level)) : Price(credits.at(level), 0);
     }
 }
 

@@ -122,25 +122,39 @@ TEST_F(RequestersTest, MoneyAndExperience)
 
     Take({
         {[&](auto& done) { requester.Exchange(10, done); },
-         {202, rev, 10, 0}, 4000, -10,
+         {202, rev, 10, 0},
+         4000,
+         -10,
          [] { return Stats().GetGold() == 4840; }},
         {[&](auto& done) { requester.ConvertToFreeXP({elite}, 260, done); },
-         {203, rev, 260, elite.GetValue()}, 0, -11,
+         {203, rev, 260, elite.GetValue()},
+         0,
+         -11,
          [&] { return Stats().GetFreeXP() == freeXP + 260 && Stats().GetVehicleXP(elite) == xp - 260; }},
         {[&](auto& done) { requester.Unlock(stock, index, done); },
-         {201, stock.GetValue(), index, 0}, 0, 0,
+         {201, stock.GetValue(), index, 0},
+         0,
+         0,
          [&] { return Stats().IsItemUnlocked(open->item); }},
         {[&](auto& done) { requester.UpgradeToPremium(3, done); },
-         {204, rev, 3, 0}, 0, -650,
+         {204, rev, 3, 0},
+         0,
+         -650,
          [&] { return Stats().IsPremiumAccount() && std::lround(premiumDays()) == 3; }},
         {[&](auto& done) { requester.BuySpecialOfferPremium(1, done); },
-         {206, rev, 1, 0}, 1500, -150,
+         {206, rev, 1, 0},
+         1500,
+         -150,
          [&] { return std::lround(premiumDays()) == 4; }},
         {[&](auto& done) { requester.BuySlots(3, done); },
-         {205, rev, 3, 0}, 0, -810,
+         {205, rev, 3, 0},
+         0,
+         -810,
          [&] { return Stats().GetSlots() == slots + 3; }},
         {[&](auto& done) { Repository().GetQuestsRequester()->SkipQuest(1, done); },
-         {124, rev, 1, 0}, 0, 0,
+         {124, rev, 1, 0},
+         0,
+         0,
          [&] { return Repository().GetQuestsData()->GetQuestSlotIndex(quest) == QuestsData::NO_SLOT; }},
     });
 }
@@ -154,9 +168,8 @@ TEST_F(RequestersTest, VehiclesAndWhatTheyCarry)
     const int id = empty.invId;
 
     const ItemCompactDescr plain = empty.shells.front().shell;
-    const auto forGold = std::ranges::find_if(empty.shells, [](const ShellInfo& kind) {
-        return Shop().GetItemPrice(kind.shell).HasGold();
-    });
+    const auto forGold = std::ranges::find_if(
+        empty.shells, [](const ShellInfo& kind) { return Shop().GetItemPrice(kind.shell).HasGold(); });
     ASSERT_NE(forGold, empty.shells.end());
     const ItemCompactDescr golden = forGold->shell;
     const ItemCompactDescr goldenForCredits(-golden.GetValue());
@@ -176,34 +189,57 @@ TEST_F(RequestersTest, VehiclesAndWhatTheyCarry)
 
     Take({
         {[&](auto& done) { requester.Repair(damaged.invId, done); },
-         {106, damaged.invId, 0, 0}, -damaged.repairCost, 0,
+         {106, damaged.invId, 0, 0},
+         -damaged.repairCost,
+         0,
          [&] { return damaged.repairCost == 0; }},
         {[&](auto& done) { requester.ChangeVehicleSetting(id, 14, true, done); },
-         {107, id, 14, 1}, 0, 0,
+         {107, id, 14, 1},
+         0,
+         0,
          [&] { return empty.settings == 14; }},
         {[&](auto& done) { requester.SetAndFillShellsLayouts(id, {{plain, 10}, {golden, 2}}, done); },
-         {109, rev, id, 4, plain.GetValue(), 10, golden.GetValue(), 2}, -10 * CreditsFor(plain), -2 * gold,
+         {109, rev, id, 4, plain.GetValue(), 10, golden.GetValue(), 2},
+         -10 * CreditsFor(plain),
+         -2 * gold,
          [&] { return empty.shells == std::vector<ShellInfo>{{plain, 10}, {golden, 2}}; }},
         {[&](auto& done) { requester.SetAndFillShellsLayouts(id, {{plain, 7}, {goldenForCredits, 3}}, done); },
-         {109, rev, id, 4, plain.GetValue(), 7, -golden.GetValue(), 3}, 3 * CreditsFor(plain) / 2 - 400 * gold, 0,
-         [&] { return empty.shells[1] == ShellInfo{golden, 3} && empty.shellsLayout[0].shells[1].shell == goldenForCredits; }},
+         {109, rev, id, 4, plain.GetValue(), 7, -golden.GetValue(), 3},
+         3 * CreditsFor(plain) / 2 - 400 * gold,
+         0,
+         [&] {
+             return empty.shells[1] == ShellInfo{golden, 3} &&
+                    empty.shellsLayout[0].shells[1].shell == goldenForCredits;
+         }},
         {[&](auto& done) { requester.SetEquipmentToSlot(id, 0, {}, true, done); },
-         {111, rev, id, 0, 0, 1}, CreditsFor(kit) / 2, 0,
+         {111, rev, id, 0, 0, 1},
+         CreditsFor(kit) / 2,
+         0,
          [&] { return empty.eqs[0] == ItemCompactDescr::INVALID_VALUE; }},
         {[&](auto& done) { shop.BuyAndEquipItem(id, device, 2, true, {}, Passing(done)); },
-         {308, rev, device.GetValue(), id, 2, 1, 0}, -CreditsFor(device), 0,
+         {308, rev, device.GetValue(), id, 2, 1, 0},
+         -CreditsFor(device),
+         0,
          [&] { return Fitted("Outrider")->optionalDevices[2] != nullptr; }},
         {[&](auto& done) { requester.UnequipOptionalDeviceAndSell(id, 2, true, done); },
-         {309, rev, id, 2, 1}, CreditsFor(device) / 2, 0,
+         {309, rev, id, 2, 1},
+         CreditsFor(device) / 2,
+         0,
          [&] { return Fitted("Outrider")->optionalDevices[2] == nullptr; }},
         {[&](auto& done) { shop.BuyAndEquipItem(id, engine, 0, false, {}, Passing(done)); },
-         {308, rev, engine.GetValue(), id, 0, 0, 0}, CreditsFor(topEngine) / 2 - CreditsFor(engine), 0,
+         {308, rev, engine.GetValue(), id, 0, 0, 0},
+         CreditsFor(topEngine) / 2 - CreditsFor(engine),
+         0,
          [&] { return Fitted("Outrider")->engine->compactDescr == engine; }},
         {[&](auto& done) { shop.BuyVehicle(parked, false, true, TmanCostType::ForGold, Passing(done)); },
-         {301, rev, parked.GetValue(), 0x01, 2}, -CreditsFor(parked), 0,
+         {301, rev, parked.GetValue(), 0x01, 2},
+         -CreditsFor(parked),
+         0,
          [&] { return Inventory().IsItemInInventory(parked); }},
         {[&](auto& done) { requester.SellVehicle(parkedId, InventoryRequester::SELL_EVERYTHING, {kit}, done); },
-         {304, rev, parkedId, 0x1F1, kit.GetValue()}, CreditsFor(parked) / 2, 0,
+         {304, rev, parkedId, 0x1F1, kit.GetValue()},
+         CreditsFor(parked) / 2,
+         0,
          [&] { return !Inventory().IsItemInInventory(parked) && Stats().GetVehicleSellsLeft() == 4; }},
     });
 }
@@ -218,16 +254,24 @@ TEST_F(RequestersTest, Crews)
 
     Take({
         {[&](auto& done) { requester.SetAvatarMastery(vehicle, 100, done); },
-         {151, rev, vehicle.GetValue(), 100}, 0, -40,
+         {151, rev, vehicle.GetValue(), 100},
+         0,
+         -40,
          [&] { return crews.GetMasteryLevel(vehicle) == 100; }},
         {[&](auto& done) { requester.SetActiveCrewSkill(novice, done); },
-         {153, 1, 2, 0}, 0, 0,
+         {153, 1, 2, 0},
+         0,
+         0,
          [&] { return crews.GetActiveSkill(Tank::MediumTank) == novice; }},
         {[&](auto& done) { requester.AddFreeXPToCrewSkill(expert, 900, done); },
-         {152, 900, 1, 0}, 0, 0,
+         {152, 900, 1, 0},
+         0,
+         0,
          [&] { return crews.GetSkillLevel(expert) == 4 && Stats().GetFreeXP() == 12480 - 900; }},
         {[&](auto& done) { requester.DistributeXpBetweenSkills(Tank::MediumTank, 0, {0, 0, 1, 0, 0}, done); },
-         {155, 1, 0, 0, 0, 1, 0, 0}, 0, 0,
+         {155, 1, 0, 0, 0, 1, 0, 0},
+         0,
+         0,
          [&] { return crews.GetSkillLevel(novice) == 1 && crews.GetActiveSkill(Tank::MediumTank) == expert; }},
     });
 
@@ -245,7 +289,8 @@ TEST_F(RequestersTest, ASaleWaitsForThePricesThatAreOnTheirWay)
     Hub().GetAccountGameLogic()->reloadShop();
     const int id = Owned("Siskin").invId;
     EXPECT_EQ(Await([&](auto& done) { Repository().GetInventoryRequester()->SellVehicle(id, 0, {}, done); }), 0);
-    EXPECT_THAT(TakeCommands(), ElementsAre(FieldsAre(300, _, -1, _), FieldsAre(300, _, 2, _), FieldsAre(304, _, 0, _)));
+    EXPECT_THAT(TakeCommands(),
+                ElementsAre(FieldsAre(300, _, -1, _), FieldsAre(300, _, 2, _), FieldsAre(304, _, 0, _)));
 }
 
 TEST_F(RequestersTest, OtherPlayersRecordsAndOnesOwnWaysToSignIn)
@@ -261,7 +306,8 @@ TEST_F(RequestersTest, OtherPlayersRecordsAndOnesOwnWaysToSignIn)
     EXPECT_THAT(first, FieldsAre(VehicleNamed("Bustard"), 212u, _, _, _));
 
     const auto recordOf = [&](std::int64_t account) {
-        return Ask([&](auto& logic, auto& done) { logic.RequestVehicleDossier(account, first.vehicle.GetValue(), done); });
+        return Ask(
+            [&](auto& logic, auto& done) { logic.RequestVehicleDossier(account, first.vehicle.GetValue(), done); });
     };
     const OC::Val vehicle = recordOf(player.at("databaseID").as<std::int64_t>());
     EXPECT_EQ(dossiers.CreateVehicleDossierDescr(vehicle.at("dossier").string())->GetBattlesCount(), 212u);
