@@ -15,13 +15,10 @@ void TarvoServerMessageHandler::onStreamComplete(uint16_t id, const std::string&
     }
 
     std::string payload;
-    if (const int size = data.remainingLength(); size > 0)
+    if (const std::string compressed(data.retrieveRest());
+        !compressed.empty() && !ZipUtils::UnzipString(compressed, payload, MAX_STREAM_SIZE))
     {
-        const std::string compressed(static_cast<const char*>(data.retrieve(size)), size);
-        if (!ZipUtils::UnzipString(compressed, payload, MAX_STREAM_SIZE))
-        {
-            Pelma::Logger::Error("[TarvoServerMessageHandler] Stream %d is damaged or too large", id);
-        }
+        Pelma::Logger::Error("[TarvoServerMessageHandler] Stream %d is damaged or too large", id);
     }
 
     // Even after a failure: whoever waits for the stream learns from the empty payload that it is not coming.

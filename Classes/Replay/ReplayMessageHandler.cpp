@@ -1,18 +1,7 @@
 #include "Classes/Replay/ReplayMessageHandler.h"
 
+#include "Classes/Replay/RecordMemoryIStream.h"
 #include "Classes/Replay/ReplayFile.h"
-
-namespace
-{
-
-/// Consumes the rest of a message, however much of it the game's handler goes on to read.
-MemoryIStream TakeBody(BinaryIStream& data)
-{
-    const int length = data.remainingLength();
-    return {data.retrieve(length), length};
-}
-
-} // namespace
 
 ReplayMessageHandler::ReplayMessageHandler(NQEntities& entities)
     : NQServerMessageHandler(entities)
@@ -51,7 +40,7 @@ void ReplayMessageHandler::onBasePlayerCreate(EntityID id, EntityTypeID type, Bi
 {
     if (passThrough)
     {
-        MemoryIStream body = TakeBody(data);
+        RecordMemoryIStream body(data);
         original->onBasePlayerCreate(id, type, body);
     }
 }
@@ -62,7 +51,7 @@ void ReplayMessageHandler::onCellPlayerCreate(EntityID id, SpaceID spaceID, Enti
 {
     if (passThrough)
     {
-        MemoryIStream body = TakeBody(data);
+        RecordMemoryIStream body(data);
         original->onCellPlayerCreate(id, spaceID, vehicleID, position, yaw, pitch, roll, body);
     }
 }
@@ -97,7 +86,7 @@ void ReplayMessageHandler::onEntityCreate(EntityID id, EntityTypeID type, SpaceI
 {
     if (passThrough)
     {
-        MemoryIStream body = TakeBody(data);
+        RecordMemoryIStream body(data);
         original->onEntityCreate(id, type, spaceID, vehicleID, position, yaw, pitch, roll, body);
     }
 }
@@ -106,7 +95,7 @@ void ReplayMessageHandler::onEntityProperties(EntityID id, BinaryIStream& data)
 {
     if (passThrough)
     {
-        MemoryIStream body = TakeBody(data);
+        RecordMemoryIStream body(data);
         original->onEntityProperties(id, body);
     }
 }
@@ -115,7 +104,7 @@ void ReplayMessageHandler::onEntityMethod(EntityID id, int methodID, BinaryIStre
 {
     if (passThrough)
     {
-        MemoryIStream body = TakeBody(data);
+        RecordMemoryIStream body(data);
         original->onEntityMethod(id, methodID, body);
     }
 }
@@ -124,7 +113,7 @@ void ReplayMessageHandler::onEntityProperty(EntityID id, int propertyID, BinaryI
 {
     if (passThrough)
     {
-        MemoryIStream body = TakeBody(data);
+        RecordMemoryIStream body(data);
         original->onEntityProperty(id, propertyID, body);
     }
 }
@@ -133,7 +122,7 @@ void ReplayMessageHandler::onNestedEntityProperty(EntityID id, BinaryIStream& da
 {
     if (passThrough)
     {
-        MemoryIStream body = TakeBody(data);
+        RecordMemoryIStream body(data);
         original->onNestedEntityProperty(id, body, isSlice);
     }
 }
@@ -178,7 +167,7 @@ void ReplayMessageHandler::onStreamComplete(uint16_t id, const std::string& desc
 {
     if (passThrough)
     {
-        MemoryIStream body = TakeBody(data);
+        RecordMemoryIStream body(data);
         original->onStreamComplete(id, description, body);
     }
 }
@@ -197,7 +186,7 @@ void ReplayMessageHandler::onRestoreClient(EntityID id, SpaceID spaceID, EntityI
 {
     if (passThrough)
     {
-        MemoryIStream body = TakeBody(data);
+        RecordMemoryIStream body(data);
         original->onRestoreClient(id, spaceID, vehicleID, position, direction, body);
     }
 }

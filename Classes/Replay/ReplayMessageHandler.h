@@ -89,6 +89,7 @@ private:
     void playEntityCacheTest();
     void playSetArenaPeriod();
     void playSetArenaLength();
+    void playUpdateGunMarker();
     void playUpdateGunMarker2();
     void playOnControlModeChanged();
     void playUpdateTurretYaw();

@@ -78,12 +78,12 @@ bool ReplayMessageHandler::playMessage(uint32_t index)
         return false;
     }
 
-    // Nothing uses the gun marker's short form.
     const uint32_t id = file->getMessageId(index);
-    const bool isShortGunMarker = id == ON_UPDATE_GUN_MARKER && file->getMessageSize(index) == sizeof(ShortGunMarker);
-
-    const auto operation = operations.find(id);
-    if (operation != operations.end() && !isShortGunMarker)
+    if (id == ON_UPDATE_GUN_MARKER && file->getMessageSize(index) == sizeof(ShortGunMarker))
+    {
+        playUpdateGunMarker();
+    }
+    else if (const auto operation = operations.find(id); operation != operations.end())
     {
         (this->*operation->second)();
     }
@@ -249,9 +249,15 @@ void ReplayMessageHandler::playSetArenaLength()
     listener->arenaLength(file->read<float>());
 }
 
+void ReplayMessageHandler::playUpdateGunMarker()
+{
+    // Nothing uses these fields, with which the long form begins too.
+    file->read<ShortGunMarker>();
+}
+
 void ReplayMessageHandler::playUpdateGunMarker2()
 {
-    file->read<ShortGunMarker>();
+    playUpdateGunMarker();
     const auto vectorA = file->read<NQ::Vector3>();
     const auto vectorB = file->read<NQ::Vector3>();
     listener->gunMarker(vectorA, vectorB);

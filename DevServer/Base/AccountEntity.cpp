@@ -55,11 +55,10 @@ void AccountEntity::Tick()
 
 bool AccountEntity::OnBaseMethod(int index, BinaryIStream& arguments)
 {
-    const int length = arguments.remainingLength();
-    const void* bytes = arguments.retrieve(length);
+    const std::string_view bytes = arguments.retrieveRest();
     for (const auto& handler : handlers)
     {
-        MemoryIStream copy(bytes, length);
+        MemoryIStream copy(bytes);
         if (!handler->dispatchBaseMethod(index, copy))
         {
             return false;

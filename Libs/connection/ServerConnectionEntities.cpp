@@ -18,12 +18,6 @@ namespace
 /// The stream size that announces a length field of one byte.
 constexpr int ONE_BYTE_LENGTH = -1;
 
-std::string readRest(BinaryIStream& data)
-{
-    const int length = data.remainingLength();
-    return std::string(static_cast<const char*>(data.retrieve(length)), length);
-}
-
 /// Starts the message that stands for a method, and returns the sub-id that must still be written.
 short startMethodMessage(Ostrel::Bundle& bundle, Ostrel::InterfaceElement message,
                          const ExposedMethodMessageRange& range, int methodID, int numExposed)
@@ -267,7 +261,7 @@ void ServerConnection::spaceData(BinaryIStream& data)
     data >> spaceID >> entryID >> key;
     if (isWhole(data, "spaceData") && pHandler_)
     {
-        pHandler_->spaceData(spaceID, entryID, key, readRest(data));
+        pHandler_->spaceData(spaceID, entryID, key, std::string(data.retrieveRest()));
     }
 }
 
@@ -420,7 +414,7 @@ void ServerConnection::resourceFragment(BinaryIStream& data)
     if (isWhole(data, "resourceFragment"))
     {
         DataDownload& download = findOrAddDownload(args.id);
-        download.insert({args.seq, readRest(data)}, args.flags == ClientInterface::ResourceFragmentArgs::LAST);
+        download.insert({args.seq, std::string(data.retrieveRest())}, args.flags == ClientInterface::ResourceFragmentArgs::LAST);
         deliverIfComplete(download);
     }
 }

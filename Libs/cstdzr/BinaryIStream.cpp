@@ -9,6 +9,12 @@ int BinaryIStream::readPackedInt()
     return first < PACKED_INT_ESCAPE ? first : static_cast<int>(NQ_UNPACK3(retrieve(3)));
 }
 
+std::string_view BinaryIStream::retrieveRest()
+{
+    const int length = remainingLength();
+    return {static_cast<const char*>(retrieve(length)), static_cast<size_t>(length)};
+}
+
 const void* BinaryIStream::overrun(int nBytes)
 {
     error_ = true;

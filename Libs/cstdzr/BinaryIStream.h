@@ -3,6 +3,7 @@
 #include "Libs/cstdzr/WireFormat.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// Where messages and records are read from. Reading past the end yields zeros and sets a sticky error flag, so a
@@ -30,6 +31,8 @@ public:
     void error(bool hasError) { error_ = hasError; }
 
     int readPackedInt();
+    /// Consumes all that is unread. The view lasts as long as the stream's own bytes do.
+    std::string_view retrieveRest();
 
     template <PlainValue T>
     void extractRaw(T& value)

@@ -116,7 +116,7 @@ void TXAAuthTokenProviderSingleton::AddAvailabilityListener(TXAAuthTokenAvailabi
 void TXAAuthTokenProviderSingleton::OnAccountPlayer()
 {
     AccountGameLogic* logic = AccountSingleton::Instance()->GetAccountGameLogic();
-    SetProvider(logic, !logic->SynchronizeAvalable());
+    SetProvider(logic, !logic || !logic->SynchronizeAvalable());
 }
 
 void TXAAuthTokenProviderSingleton::SetProvider(TXAAuthTokenProvider* newProvider, bool isGuest)

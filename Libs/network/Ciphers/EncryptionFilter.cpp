@@ -38,12 +38,6 @@ std::string makeRandomKey(int size)
     std::string key(std::max(size, 0), '\0');
     return RAND_bytes(bytesOf(key.data()), static_cast<int>(key.size())) == 1 ? key : std::string();
 }
-
-std::string takeRest(BinaryIStream& in)
-{
-    const int length = in.remainingLength();
-    return std::string(static_cast<const char*>(in.retrieve(length)), length);
-}
 } // namespace
 
 struct EncryptionFilter::KeySchedule
@@ -161,7 +155,7 @@ int EncryptionFilter::decrypt(const uint8_t* source, uint8_t* destination, int l
 
 int EncryptionFilter::encryptStream(BinaryIStream& in, BinaryOStream& out) const
 {
-    std::string bytes = takeRest(in);
+    std::string bytes(in.retrieveRest());
     bytes.resize(roundUpToBlocks(static_cast<int>(bytes.size())));
     const int length = encrypt(bytesOf(bytes.data()), bytesOf(bytes.data()), static_cast<int>(bytes.size()));
     out.addBlob(bytes.data(), std::max(length, 0));
@@ -170,7 +164,7 @@ int EncryptionFilter::encryptStream(BinaryIStream& in, BinaryOStream& out) const
 
 int EncryptionFilter::decryptStream(BinaryIStream& in, BinaryOStream& out) const
 {
-    std::string bytes = takeRest(in);
+    std::string bytes(in.retrieveRest());
     const int length = decrypt(bytesOf(bytes.data()), bytesOf(bytes.data()), static_cast<int>(bytes.size()));
     out.addBlob(bytes.data(), std::max(length, 0));
     return length;

@@ -123,6 +123,5 @@ std::string UnknownMessage::describe() const
 void UnknownMessage::readImpl(BinaryIStream& stream)
 {
     markNotUnderstood();
-    const int length = stream.remainingLength();
-    data.assign(static_cast<const char*>(stream.retrieve(length)), length);
+    data = stream.retrieveRest();
 }

@@ -110,11 +110,10 @@ MessagePtr MachineGuardMessage::create(BinaryIStream& stream)
         return nullptr;
     }
 
-    const int length = stream.remainingLength();
-    const void* const pBytes = stream.retrieve(length);
+    const std::string_view whole = stream.retrieveRest();
     if (const Kind* const pKind = findKind(type))
     {
-        MemoryIStream bytes(pBytes, length);
+        MemoryIStream bytes(whole);
         MessagePtr pMessage = pKind->make();
         pMessage->read(bytes);
         if (!bytes.error())
@@ -123,7 +122,7 @@ MessagePtr MachineGuardMessage::create(BinaryIStream& stream)
         }
     }
 
-    MemoryIStream bytes(pBytes, length);
+    MemoryIStream bytes(whole);
     MessagePtr pUnknown = std::make_unique<UnknownMessage>(type);
     pUnknown->read(bytes);
     return pUnknown;

@@ -1,15 +1,15 @@
 #include "Classes/NQ/NQApp.h"
 #include "Classes/NQ/NQWrapper.h"
-#include "Classes/NQ/Ping/KVPinger.h"
 #include "DevServer/Server.h"
 #include "Engine/Core/Data/YamlParser.h"
 #include "Engine/Core/Files/FileSystem.h"
+#include "Engine/Core/Time/SystemTimer.h"
 #include "Libs/connection/Protocol/ClientInterface.h"
 #include "Libs/connection/Protocol/StructMessage.h"
 #include "Libs/connection/SmartServerConnection.h"
 #include "Libs/connection_model/NQConnection.h"
 #include "Libs/entity_defs/DefsDigest.h"
-#include "Tests/Support/Online/OnlineTest.h"
+#include "Tests/Support/Online/AccountTest.h"
 
 #include <sys/socket.h>
 
@@ -22,8 +22,10 @@ using testing::StartsWith;
 
 namespace
 {
+constexpr std::size_t kRequestHeaderBytes = 11; // flags, id, length, reply id, link to the next request
+
 /// Writes the connection's events into a journal: "on", "failed STATUS" and "off REASON".
-class LogOnTest : public Testing::OnlineTest
+class LogOnTest : public Testing::AccountTest
 {
 protected:
     LogOnTest()
@@ -107,7 +109,6 @@ std::string BytesOf(const T& value)
 TEST_F(LogOnTest, TheLoginRequestIsWhatOpensslReads)
 {
     connection.Login(1, LoginHost(), "Local", "zo\xC3\xAB\"@tarvo.test", "secret", "");
-    constexpr std::size_t kRequestHeaderBytes = 11; // flags, id, length, reply id, link to the next request
     const std::string body = Peek(*server->Login().Hosts().front()).substr(kRequestHeaderBytes);
     ASSERT_THAT(body, StartsWith("\x00\x08\x00\x02"s));
 
@@ -120,6 +121,29 @@ TEST_F(LogOnTest, TheLoginRequestIsWhatOpensslReads)
     const std::string clear = DecipherWithOpenssl(body.substr(4));
     EXPECT_THAT(clear, StartsWith(expected));
     EXPECT_EQ(clear.size(), expected.size() + sizeof(uint32)) << "the nonce";
+}
+
+TEST_F(LogOnTest, EachKindOfLogOnHasItsOwnUserName)
+{
+    const auto nameOf = [&](const Function<void()>& logOn) {
+        logOn();
+        const std::string body = Peek(*server->Login().Hosts().front()).substr(kRequestHeaderBytes + 4);
+        const std::string clear = DecipherWithOpenssl(body);
+        NQWrapper::Logout();
+        server->Process();
+        return clear.substr(2, static_cast<uint8>(clear.at(1)));
+    };
+    const std::string session = R"("session": ")" + ConnectionManager::GetSessionID() + R"(", )";
+
+    EXPECT_EQ(nameOf([&] { connection.LoginExternal(1, LoginHost(), "Local", 5'000'000'000, "t", ""); }),
+              R"({"account_id": "5000000000", "auth_method": "token", "check_ip": "0", "game": "frwt", "login": "", )"
+              R"("requested_for": "frwt", )" + session + R"("token": "t"})");
+    EXPECT_EQ(nameOf([&] { connection.LoginExternal(1, LoginHost(), "Local", 7, "t", "u"); }),
+              R"({"account_id": "7", "auth_method": "token2", "game": "frwt", "login": "", )" + session +
+                  R"("token2": "u"})");
+    EXPECT_EQ(nameOf([&] { connection.LoginTutorial(LoginHost(), "Local", static_cast<Nations::eNationId>(2)); }),
+              R"({"auth_method": "basic", "game": "frwt", "has_native_social_network": false, "login": "", )"
+              R"("nation_id": 2, "tutorial": true})");
 }
 
 TEST_F(LogOnTest, TheFirstChannelPacketsShowTheKeyAndAskForEntities)
@@ -195,6 +219,17 @@ TEST_F(LogOnTest, ABaseServerThatHasGoneEndsTheLogOn)
     EXPECT_THAT(Outcome(), ElementsAre("failed 90"));
 }
 
+TEST_F(LogOnTest, ABaseServerAttemptThatFailsEarlyIsFollowedByTheNext)
+{
+    Script(R"({"command": "stall", "party": "base"})");
+    Ostrel::NetworkInterface& firstSocket = Client().networkInterface();
+    Begin(LoginHost());
+    ASSERT_TRUE(RunUntil([] { return !Client().hasInterface(); }));
+
+    firstSocket.finaliseRequestManager(); // fails the attempt before its first second is over
+    EXPECT_THAT(Outcome(), ElementsAre("failed 90"));
+}
+
 TEST_F(LogOnTest, WithoutAKeyTheLogOnFailsAtOnce)
 {
     NQWrapper::DestroyNQApp();
@@ -203,6 +238,7 @@ TEST_F(LogOnTest, WithoutAKeyTheLogOnFailsAtOnce)
     Begin(LoginHost());
     RunFrame();
     EXPECT_THAT(events, ElementsAre("failed 7"));
+    EXPECT_TRUE(log.Contains("absent.pubkey"));
 }
 
 TEST_F(LogOnTest, LoggingOffCancelsALogOnAtEitherStage)
@@ -239,7 +275,7 @@ TEST_F(LogOnTest, EveryEndIsReportedOnceAndTheNextLogOnWorks)
     ASSERT_TRUE(LogOn());
     Advance(1);
     Script(R"({"command": "kick", "reason": "Maintenance"})");
-    EXPECT_THAT(Outcome(), ElementsAre("on", StartsWith("off")));
+    EXPECT_THAT(Outcome(), ElementsAre("on", "off 1"));
 
     ASSERT_TRUE(LogOn());
     connection.RequestDisconnect(ConnectionManager::REASON_SYNC_FAILED, 1.0f);
@@ -265,25 +301,35 @@ TEST_F(LogOnTest, AMoveToAnotherBaseServerGoesUnnoticed)
     EXPECT_TRUE(HasPlayer());
 }
 
-TEST_F(LogOnTest, ThePingerReportsEachHostOnce)
+TEST_F(LogOnTest, AMoveToABaseServerThatDoesNotAnswerIsOneLogOff)
 {
-    struct Results final : PingReplyDelegate
-    {
-        void onGetPingResult(const std::string& host, double ping, double loss) override
-        {
-            byHost[host] += Format("%s/%.1f;", ping < 0 ? "none" : "some", loss);
-        }
-        std::map<std::string, std::string> byHost;
-    } results;
+    ASSERT_TRUE(LogOn());
+    Advance(1);
+    Script(R"({"command": "switch"})");
+    server->Process();
+    Script(R"({"command": "stall", "party": "base"})");
+    EXPECT_THAT(Outcome(), ElementsAre("on", "off 4"));
+    EXPECT_FALSE(HasPlayer());
+}
 
-    Script(R"({"command": "stall", "party": "login", "host": 1})");
-    KVPinger pinger(&results);
-    pinger.Ping({"0.0.0.0", LoginHost(0), LoginHost(1)});
-    ASSERT_TRUE(Testing::PumpUntil([&] {
-        RunFrame();
-        return results.byHost.size() == 3;
-    }));
-    EXPECT_EQ(results.byHost["0.0.0.0"], "none/-1.0;");
-    EXPECT_EQ(results.byHost[LoginHost(0)], "some/0.0;");
-    EXPECT_EQ(results.byHost[LoginHost(1)], "none/1.0;");
+TEST_F(LogOnTest, AClockThatHasFallenBehindTheServersTicksCatchesUp)
+{
+    ASSERT_TRUE(LogOn());
+    Advance(3);
+    const auto lag = [] { return Client().lastMessageTime() - NQApp::Instance()->GetClientTime(); };
+    ASSERT_LT(lag(), 0.1);
+
+    // Frames that are reported shorter than they were.
+    for (int frame = 0; frame < 25; ++frame)
+    {
+        clock.advanceSeconds(kFrameSeconds);
+        SystemTimer::AdvanceMS(std::lround(kFrameSeconds * 1000));
+        server->Process();
+        NQWrapper::DoLoopTasks(0.0f);
+    }
+    ASSERT_GT(lag(), 0.3);
+
+    // Slewing alone, at 5 ms a tick, would need many times as long.
+    Advance(1);
+    EXPECT_LT(lag(), 0.1);
 }

@@ -2,6 +2,7 @@
 #include "Classes/Replay/ReplayMessageHandler.h"
 #include "Libs/connection/SmartServerConnection.h"
 #include "Libs/cstdzr/MemoryOStream.h"
+#include "Libs/math/Angle.h"
 #include "Libs/network/NetworkInterface.h"
 #include "Tests/Unit/Classes/Replay/MockReplayEventListener.h"
 #include "Tests/Unit/Libs/connection_model/EntityWorld.h"
@@ -84,4 +85,36 @@ TEST_F(MailBox, CellCallsNameTheirEntityAndAreMutedByAReplay)
     ReplayMessageHandler replay(entities);
     replay.StartPlayback(Pelma::MakeRef<ReplayFile>(), events);
     EXPECT_THAT(callAll(), testing::AllOf(Not(HasSubstr(bind)), Not(HasSubstr(feature)), HasSubstr(move)));
+}
+
+TEST_F(MailBox, AMoveIsExplicitOnlyWhenItsVehicleOrItsFootingIsNew)
+{
+    GoOnline();
+    SmartServerConnection& server = *connection.pServerConnection();
+    MemoryOStream cellPlayer;
+    cellPlayer << kSpace << NULL_ENTITY_ID << NQ::Vector3() << Direction3D();
+    server.createCellPlayer(cellPlayer);
+    constexpr EntityID kWard = 9;
+    const auto move = [&](EntityID id, SpaceID space, EntityID vehicle, bool onGround) {
+        server.addMove(id, space, vehicle, {1, 0, 0}, Angle::kPi / 2, 0.1f, -Angle::kPi / 2, onGround, {});
+    };
+
+    move(0, 0, 0, true);
+    move(kPlayer, kSpace, 0, true);
+    move(kPlayer, kSpace + 1, 0, true); // another space
+    move(kWard, 0, 0, true);            // not controlled yet
+    move(0, 0, 0, false);
+    server.controlEntity({kWard, true});
+    move(kWard, 0, 0, true);
+    move(kWard, 0, 5, true);
+    server.forcedPosition({kWard, kSpace, 0, {}, {}});
+    server.forcedPosition({kPlayer, kSpace, 0, {}, {}});
+
+    const std::string place = " 00 00 80 3F 00 00 00 00 00 00 00 00  40 08 C0 ";
+    EXPECT_THAT(Sent(), HasSubstr(Hex("03  07 00 00 00  00 00 00 00" + place + "01 00 " //
+                                      "02" + place + "01 "                              //
+                                      "03  07 00 00 00  00 00 00 00" + place + "00 02 " //
+                                      "04  09 00 00 00" + place +                       //
+                                      "05  09 00 00 00  07 00 00 00  05 00 00 00" + place + "00 " //
+                                      "07  09 00 00 00 00   06 00")));
 }

@@ -54,3 +54,21 @@ TEST_F(TokenProvider, ACooldownIsRetriedFiveTimes)
     EXPECT_EQ(asked.size(), 6u);
     EXPECT_THAT(results, ElementsAre("//Retry count has reached max value"));
 }
+
+TEST_F(TokenProvider, ListenersHearOfEveryPlayerButAGuest)
+{
+    struct Listener final : TXAAuthTokenAvailabilityListener
+    {
+        void OnTXAAuthTokenAvailable() override { heard += '+'; }
+        void OnTXAAuthTokenUnavailable() override { heard += '-'; }
+        std::string heard;
+    } early, late;
+
+    tokens.AddAvailabilityListener(&early);
+    tokens.SetProvider(this, /*isGuest*/ true);
+    tokens.ClearProvider();
+    tokens.SetProvider(this, /*isGuest*/ false);
+    tokens.AddAvailabilityListener(&late);
+    EXPECT_EQ(early.heard, "-++");
+    EXPECT_EQ(late.heard, "+");
+}

@@ -20,8 +20,7 @@ namespace
 {
 std::string Rest(BinaryIStream& data)
 {
-    const int length = data.remainingLength();
-    return {static_cast<const char*>(data.retrieve(length)), static_cast<std::size_t>(length)};
+    return std::string(data.retrieveRest());
 }
 
 /// A bare connection, logged on, whose handler writes a journal. It takes every call for one with a one-byte length.
@@ -165,10 +164,14 @@ TEST_F(ServerMessages, WhatFollowsALogOffInItsBundleIsDropped)
     EXPECT_FALSE(client.isOnline());
 }
 
-TEST_F(ServerMessages, ServerTimeRunsOnFromTheLastGameTime)
+TEST_F(ServerMessages, AServerThatAcknowledgesNothingIsGivenUp)
 {
-    time = 50.0;
-    client.setGameTime({1000});
-    EXPECT_NEAR(client.lastMessageTime(), 50.0, 1e-4);
-    EXPECT_NEAR(client.serverTime(51.0), 101.0, 1e-4);
+    Script(R"({"command": "stall", "party": "base"})");
+    int packets = 0;
+    for (; client.isOnline() && packets < 2000; ++packets)
+    {
+        client.requestEntityUpdate(5);
+        client.send();
+    }
+    EXPECT_EQ(packets, 1025);
 }

@@ -19,8 +19,7 @@ using Strings = std::vector<std::string>;
 
 inline std::string readRest(BinaryIStream& stream)
 {
-    const int length = stream.remainingLength();
-    return std::string(static_cast<const char*>(stream.retrieve(length)), length);
+    return std::string(stream.retrieveRest());
 }
 
 inline void addMessage(Bundle& bundle, std::string_view payload, ReliableType reliable = RELIABLE_DRIVER,

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Libs/cstdzr/MemoryIStream.h"
+
+/// A live message's body, borrowed. The message counts as read to its end, however much is read from here.
+class RecordMemoryIStream final : public MemoryIStream
+{
+public:
+    explicit RecordMemoryIStream(BinaryIStream& message)
+        : MemoryIStream(message.retrieveRest())
+    {
+    }
+};

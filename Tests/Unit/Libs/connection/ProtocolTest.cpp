@@ -1,0 +1,63 @@
+#include "Libs/connection/DataDownload.h"
+#include "Libs/connection/Protocol/BaseAppExtInterface.h"
+#include "Libs/connection/Protocol/ClientInterface.h"
+#include "Libs/cstdzr/MemoryIStream.h"
+#include "Libs/cstdzr/MemoryOStream.h"
+#include "Libs/network/Messages/InterfaceElement.h"
+
+#include <gtest/gtest.h>
+
+// The development server shares the tables, so talking to it would not show a message that has slipped.
+TEST(Protocol, MessagesHaveTheIdsThatServersUse)
+{
+    const auto span = [](const ExposedMessageRange& range) { return std::pair(range.firstMsgID(), range.lastMsgID()); };
+    EXPECT_EQ(span(ClientInterface::Range::avatarUpdateRange), std::pair(21, 44));
+    EXPECT_EQ(span(ClientInterface::Range::entityMethodRange), std::pair(56, 155));
+    EXPECT_EQ(span(ClientInterface::Range::entityPropertyRange), std::pair(156, 254));
+    EXPECT_EQ(span(BaseAppExtInterface::Range::cellEntityMethodRange), std::pair(12, 133));
+    EXPECT_EQ(span(BaseAppExtInterface::Range::baseEntityMethodRange), std::pair(134, 254));
+    EXPECT_EQ(ClientInterface::createBasePlayer.id(), 5);
+    EXPECT_EQ(ClientInterface::tickSync.id(), 14);
+    EXPECT_EQ(ClientInterface::loggedOff.id(), 53);
+}
+
+TEST(Protocol, MethodsBeyondTheLastIdsTakeASubId)
+{
+    const ExposedMethodMessageRange range(56, 155);
+    const struct
+    {
+        int numMethods, index;
+        short msgID, subID;
+    } cases[] = {{100, 99, 155, -1}, {101, 98, 154, -1}, {101, 99, 155, 0}, {300, 299, 155, 200}, {400, 399, 155, 45}};
+
+    for (const auto& [numMethods, index, msgID, subID] : cases)
+    {
+        std::pair<short, short> sent;
+        range.msgIDFromExposedID(index, numMethods, sent.first, sent.second);
+        EXPECT_EQ(sent, std::pair(msgID, subID)) << index;
+
+        MemoryIStream body(&subID, 1);
+        EXPECT_EQ(range.exposedIDFromMsgID(msgID, body, numMethods), index);
+        EXPECT_EQ(body.remainingLength(), subID < 0 ? 1 : 0) << index;
+    }
+}
+
+TEST(Protocol, ADownloadMayHaveMoreFragmentsThanThereAreNumbers)
+{
+    constexpr int kFragments = 600;
+    DataDownload download(1);
+    MemoryIStream description("\x01x");
+    download.setDesc(description);
+
+    std::string expected;
+    for (int i = 0; i < kFragments; ++i)
+    {
+        EXPECT_FALSE(download.complete());
+        download.insert({i % DataDownload::SEQUENCE_LENGTH, std::to_string(i)}, i == kFragments - 1);
+        expected += std::to_string(i);
+    }
+    ASSERT_TRUE(download.complete());
+    MemoryOStream data;
+    download.write(data);
+    EXPECT_EQ(data.view(), expected);
+}
