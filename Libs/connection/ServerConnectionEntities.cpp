@@ -414,7 +414,8 @@ void ServerConnection::resourceFragment(BinaryIStream& data)
     if (isWhole(data, "resourceFragment"))
     {
         DataDownload& download = findOrAddDownload(args.id);
-        download.insert({args.seq, std::string(data.retrieveRest())}, args.flags == ClientInterface::ResourceFragmentArgs::LAST);
+        download.insert({args.seq, std::string(data.retrieveRest())},
+                        args.flags == ClientInterface::ResourceFragmentArgs::LAST);
         deliverIfComplete(download);
     }
 }

@@ -137,7 +137,8 @@ TEST_F(LogOnTest, EachKindOfLogOnHasItsOwnUserName)
 
     EXPECT_EQ(nameOf([&] { connection.LoginExternal(1, LoginHost(), "Local", 5'000'000'000, "t", ""); }),
               R"({"account_id": "5000000000", "auth_method": "token", "check_ip": "0", "game": "frwt", "login": "", )"
-              R"("requested_for": "frwt", )" + session + R"("token": "t"})");
+              R"("requested_for": "frwt", )" +
+                  session + R"("token": "t"})");
     EXPECT_EQ(nameOf([&] { connection.LoginExternal(1, LoginHost(), "Local", 7, "t", "u"); }),
               R"({"account_id": "7", "auth_method": "token2", "game": "frwt", "login": "", )" + session +
                   R"("token2": "u"})");

@@ -111,10 +111,17 @@ TEST_F(MailBox, AMoveIsExplicitOnlyWhenItsVehicleOrItsFootingIsNew)
     server.forcedPosition({kPlayer, kSpace, 0, {}, {}});
 
     const std::string place = " 00 00 80 3F 00 00 00 00 00 00 00 00  40 08 C0 ";
-    EXPECT_THAT(Sent(), HasSubstr(Hex("03  07 00 00 00  00 00 00 00" + place + "01 00 " //
-                                      "02" + place + "01 "                              //
-                                      "03  07 00 00 00  00 00 00 00" + place + "00 02 " //
-                                      "04  09 00 00 00" + place +                       //
-                                      "05  09 00 00 00  07 00 00 00  05 00 00 00" + place + "00 " //
+    EXPECT_THAT(Sent(), HasSubstr(Hex("03  07 00 00 00  00 00 00 00" + place +
+                                      "01 00 " //
+                                      "02" +
+                                      place +
+                                      "01 " //
+                                      "03  07 00 00 00  00 00 00 00" +
+                                      place +
+                                      "00 02 " //
+                                      "04  09 00 00 00" +
+                                      place + //
+                                      "05  09 00 00 00  07 00 00 00  05 00 00 00" + place +
+                                      "00 " //
                                       "07  09 00 00 00 00   06 00")));
 }

@@ -20,7 +20,9 @@ TEST(ServerTime, SlewsOnlyBeyondTheToleranceAndFollowsTheTickByteRound)
         std::uint8_t tickByte;
         double arrival, error, serverTimeAt51;
     } cases[] = {
-        {233, 50.14, 0.04, 101.0},    {233, 50.16, 0.06, 100.995}, {233, 50.04, -0.06, 101.005},
+        {233, 50.14, 0.04, 101.0},
+        {233, 50.16, 0.06, 100.995},
+        {233, 50.04, -0.06, 101.005},
         {0, 52.41, 0.01, 101.0}, // tick 1024
     };
     for (const auto& [tickByte, arrival, error, serverTimeAt51] : cases)
