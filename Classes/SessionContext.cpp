@@ -1,8 +1,13 @@
 #include "Classes/SessionContext.h"
 
+#include "Classes/Chat/ChatResponses.h"
+#include "Classes/Chat/ClientChat.h"
 #include "Classes/Framework/AppContext.h"
+#include "Classes/Lobby/Quests/QuestsSlotsManager.h"
 #include "Classes/Login/Regions/Region.h"
 #include "Classes/NQ/Account/AccountRepository.h"
+#include "Classes/NQ/Account/Crew/CrewProgressAchievements.h"
+#include "Classes/NQ/Account/Messages/SystemMessages.h"
 #include "Classes/NQ/Account/Stats/StatsData.h"
 #include "Classes/NQ/EntitiesGameLogic/AccountGameLogic.h"
 #include "Classes/NQ/EntitiesGameLogic/LoginGameLogic.h"
@@ -28,16 +33,32 @@ SessionContext::SessionContext(AppContext* appContext, const std::string& server
     : appContext(appContext)
     , serverMessage(serverMessage)
     , region(region)
+    , chat(MakeRef<ClientChat>())
     , repository(MakeRef<AccountRepository>())
     , remoteOptions(MakeRef<RemoteOptionsProvider>())
+    , questSlots(MakeRef<QuestsSlotsManager>(repository->GetEventsData(), repository->GetQuestsData()))
 {
     ParseServerMessage(serverMessage);
-    // TODO(ClientChat): make `chat` ahead of the repository. On channel 0, subscribe SystemMessages::OnSysMessage to
-    // the actions 22 and 21, and CrewProgressAchievements::OnSysMessage to 22. The destructor removes the three and
-    // clears the chat's channels.
+    for (const ChatAction::type action : {ChatAction::SYS_MESSAGE, ChatAction::PERSONAL_SYS_MESSAGE})
+    {
+        chat->callbacks.SubscribeChatAction(action, {this, &SessionContext::OnSysMessage});
+    }
 }
 
-SessionContext::~SessionContext() = default;
+SessionContext::~SessionContext()
+{
+    chat->channels.Clear();
+}
+
+void SessionContext::OnSysMessage(BaseObject* /*caller*/, void* /*userData*/, void* response)
+{
+    const auto& message = static_cast<const ChatResponse_SysMessage&>(*static_cast<const BaseChatResponse*>(response));
+    repository->GetSystemMessages()->OnSysMessage(message.type, message.value);
+    if (message.action == ChatAction::PERSONAL_SYS_MESSAGE)
+    {
+        repository->GetCrewProgressAchievements()->OnSysMessage(message.type, message.value);
+    }
+}
 
 void SessionContext::ParseServerMessage(const std::string& message)
 {
@@ -69,7 +90,7 @@ void SessionContext::SetLoginGameLogic(LoginGameLogic* logic)
     if (logic)
     {
         loginAccountId = std::strtoll(logic->entity()->loginText().c_str(), nullptr, 10);
-        // TODO(QuestsSlotsManager): InitializeHistory with the region's name and this id.
+        questSlots->InitializeHistory(region ? region->name : "", static_cast<uint64>(loginAccountId));
     }
 }
 
@@ -88,12 +109,12 @@ void SessionContext::SetAccountGameLogic(AccountGameLogic* logic)
 
     repository->SetAccountGameLogic(logic);
     remoteOptions->SetSettingsSynchronizer(logic);
-    // TODO(ClientChat): SetChatCommandSender(logic).
+    chat->SetChatCommandSender(logic);
     if (logic)
     {
         repository->OnAccountBecomePlayer();
         remoteOptions->LoadClientOptions();
-        // TODO(ClientChat): RequestLastSysMessages().
+        chat->RequestLastSysMessages();
     }
 }
 

@@ -12,6 +12,7 @@ class AppContext;
 class AvatarGameLogic;
 class ClientChat;
 class LoginGameLogic;
+class QuestsSlotsManager;
 class RemoteOptionsProvider;
 struct Region;
 
@@ -28,6 +29,7 @@ public:
     ClientChat* GetClientChat() const { return chat.Get(); }
     AccountRepository* GetAccountRepository() const { return repository.Get(); }
     RemoteOptionsProvider* GetRemoteOptionsProvider() const { return remoteOptions.Get(); }
+    QuestsSlotsManager* GetQuestsSlotsManager() const { return questSlots.Get(); }
 
     /// Never log it: it may hold a login token.
     const std::string& GetServerMessage() const { return serverMessage; }
@@ -49,6 +51,7 @@ public:
 
 private:
     void ParseServerMessage(const std::string& message);
+    void OnSysMessage(Pelma::BaseObject* caller, void* userData, void* response);
 
     Pelma::RefPtr<AppContext> appContext;
     std::string serverMessage;
@@ -60,7 +63,6 @@ private:
     Pelma::RefPtr<ClientChat> chat;
     Pelma::RefPtr<AccountRepository> repository;
     Pelma::RefPtr<RemoteOptionsProvider> remoteOptions;
-    // TODO(QuestsSlotsManager): own one, made from the repository's events data and quests data, with an accessor here
-    // and in HangarContext (GetQuestsSlotsManager).
+    Pelma::RefPtr<QuestsSlotsManager> questSlots;
     std::set<ScreenId> screensShown;
 };

@@ -1,6 +1,7 @@
 #include "Classes/CrashReports/CrashReportHelper.h"
 
 #include "Classes/CrashReports/CrashReportImpl.h"
+#include "Classes/Hangar/Prebattle/ClientPrebattle.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/ConnectionManager.h"
 #include "Engine/Core/Strings/Format.h"
@@ -207,9 +208,8 @@ void CrashReportHelper::OnConnected()
 
 void CrashReportHelper::OnSquadFormed()
 {
-    // TODO(ClientPrebattle): append "(Creator)" when the player's own entry in the current prebattle's roster, looked
-    // up without adding one, has any of the role bits 0x4221.
-    report->SetString(kSquadInfo, L"In squad");
+    const ClientPrebattle* squad = ClientPrebattle::GetCurrent();
+    report->SetString(kSquadInfo, squad && squad->IsPlayerCreator() ? L"In squad(Creator)" : L"In squad");
 }
 
 void CrashReportHelper::OnSquadDisbanded()

@@ -1,6 +1,7 @@
 #include "Classes/Framework/GameCore.h"
 
 #include "Classes/Analytics/AnalyticsBridge.h"
+#include "Classes/Chat/ChatCommandsMetaInfo.h"
 #include "Classes/Common/Dossiers/Dossiers.h"
 #include "Classes/Common/Items/Items.h"
 #include "Classes/CrashReports/CrashReportHelper.h"
@@ -66,6 +67,7 @@ struct GameCore::Services
     std::unique_ptr<CrashReportHelper> crashReports;
     std::unique_ptr<MapsList> maps;
     std::unique_ptr<GameOptions> options;
+    std::unique_ptr<ChatCommandsMetaInfo> chatCommands;
     std::unique_ptr<GraphicsDetect> graphics;
     std::unique_ptr<LocalizationHelper> localization;
     std::unique_ptr<SfxSystem> sfx;
@@ -141,7 +143,7 @@ void GameCore::CreateSettings()
 {
     services->maps = std::make_unique<MapsList>();
     services->options = std::make_unique<GameOptions>();
-    // TODO(ChatCommandsMetaInfo): create it, with the options.
+    services->chatCommands = std::make_unique<ChatCommandsMetaInfo>(services->options.get());
     services->graphics = std::make_unique<GraphicsDetect>();
     services->scheduler = std::make_unique<TimeScheduler>();
     services->graphics->ReloadSettings();

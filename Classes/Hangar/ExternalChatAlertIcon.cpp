@@ -1,5 +1,6 @@
 #include "Classes/Hangar/ExternalChatAlertIcon.h"
 
+#include "Classes/Hangar/Prebattle/ClientPrebattle.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/Invites/PrebattleInvites.h"
@@ -13,7 +14,10 @@ namespace
 {
 int CountInvitations()
 {
-    // TODO(ClientPrebattle): none count while the account's prebattle has a squad partner.
+    if (const ClientPrebattle* squad = ClientPrebattle::GetCurrent(); squad && squad->GetSquadTeamMate())
+    {
+        return 0;
+    }
     const AccountRepository* repository = AccountSingleton::Instance()->GetAccountRepository();
     return repository ? repository->GetPrebattleInvites()->GetActiveInvitesCount() : 0;
 }

@@ -3,6 +3,7 @@
 #include "Classes/Facebook/FacebookBindingHelper.h"
 #include "Classes/Facebook/FacebookBridge.h"
 #include "Classes/Framework/AppContext.h"
+#include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Hangar/Vehicles/HangarVoduvList.h"
 #include "Classes/Hangar/VehiclesXPBonusObserver.h"
 #include "Classes/NQ/Account/AccountRepository.h"
@@ -40,6 +41,8 @@ HangarContext::HangarContext(SessionContext* session)
     : session(session)
     , packagesCache(MakeRef<UIPackagesCache>())
 {
+    tutorial = MakeRef<HangarTutorial>(this);
+
     StatsData* stats = GetAccountRepository()->GetStatsData();
     bindingHelper =
         MakeRef<FacebookBindingHelper>(GetAppContext()->GetFacebookBridge(),
@@ -65,6 +68,11 @@ AccountRepository* HangarContext::GetAccountRepository() const
 AppContext* HangarContext::GetAppContext() const
 {
     return session->GetAppContext();
+}
+
+QuestsSlotsManager* HangarContext::GetQuestsSlotsManager() const
+{
+    return session->GetQuestsSlotsManager();
 }
 
 HangarTank* HangarContext::GetHangarTank() const

@@ -7,6 +7,8 @@ class AccountRepository;
 class AppContext;
 class FacebookBindingHelper;
 class HangarTank;
+class HangarTutorial;
+class QuestsSlotsManager;
 class SessionContext;
 class VehiclesXPBonusObserver;
 
@@ -26,6 +28,8 @@ public:
     SessionContext* GetSessionContext() const { return session.Get(); }
     AccountRepository* GetAccountRepository() const;
     AppContext* GetAppContext() const;
+    QuestsSlotsManager* GetQuestsSlotsManager() const;
+    HangarTutorial* GetHangarTutorial() const { return tutorial.Get(); }
     /// The selected vehicle, or null.
     HangarTank* GetHangarTank() const;
 
@@ -42,7 +46,7 @@ private:
     Pelma::RefPtr<Pelma::UIPackagesCache> packagesCache;
     // TODO(VoduvTreeInfoCache): own one, with the accessor GetVoduvTreeInfoCache.
     // TODO(ModulesTreeInfoCache): own one, made over the vehicles' tree cache, with GetModulesTreeInfoCache.
-    // TODO(HangarTutorial): own one, made with this context, with GetHangarTutorial.
+    Pelma::RefPtr<HangarTutorial> tutorial;
     // TODO(UIHangarNotificationSystem): own one, made with this context and released first, with GetNotificationSystem.
     Pelma::RefPtr<FacebookBindingHelper> bindingHelper;
     Pelma::RefPtr<VehiclesXPBonusObserver> xpBonusObserver;

@@ -4,6 +4,7 @@
 #include "Classes/Hangar/DemoReminder.h"
 #include "Classes/Hangar/Format/UITarvoFormat.h"
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/Stats/StatsData.h"
@@ -214,8 +215,7 @@ void GetPrimaryTutorialBonus(const ShopPrices::TutorialLessonBonus& bonus, Natio
 
 bool ShowDemoRestrictionDialogIfRequired(const HangarContext* context)
 {
-    // TODO(HangarTutorial): return false too while the context's tutorial is active.
-    if (!context->GetSessionContext()->IsDemoAccount())
+    if (!context->GetSessionContext()->IsDemoAccount() || context->GetHangarTutorial()->IsTutorialActive())
     {
         return false;
     }

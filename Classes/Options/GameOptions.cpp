@@ -1,6 +1,7 @@
 #include "Classes/Options/GameOptions.h"
 
 #include "Classes/Framework/DeviceKind.h"
+#include "Classes/Lobby/Quests/QuestsSlotsManager.h"
 #include "Classes/NQ/Account/BattleResults/BattleResultsCache.h"
 #include "Classes/Options/BattleControls/BattleControlsLayout.h"
 #include "Classes/Options/Maps/MapsList.h"
@@ -145,7 +146,7 @@ void GameOptions::CheckOptionsVersion()
     DeleteOptionsFile(kDeviceFile);
     DeleteOptionsFile(kGlobalFile);
     BattleResultsCache::CleanCache();
-    // TODO(QuestsSlotsManager): empty the quest-slot history here with QuestsSlotsManager::CleanCache().
+    QuestsSlotsManager::CleanCache();
 
     applicationData->SetWideString(APP_VERSION, kOptionsVersion);
     applicationData->SetWideString(BUILD_INFO, ReadBuildLine());

@@ -6,6 +6,7 @@
 //   two bytes, a length byte, and the payload before compression;
 // - that of a reply, at the very start, for an Account that the server has synchronised first, which is slow.
 
+#include "Classes/Chat/ChatCommandsMetaInfo.h"
 #include "Classes/Common/Dossiers/Dossiers.h"
 #include "Classes/Common/Items/Items.h"
 #include "Classes/Framework/AppContext.h"
@@ -48,6 +49,7 @@ struct Client
     Pelma::LocalNotificationController notifications;
     MapsList maps;
     GameOptions options;
+    ChatCommandsMetaInfo chatCommands{&options};
     Dossiers dossiers;
     TXAAuthTokenProviderSingleton tokens;
     AccountSingleton hub{Pelma::MakeRef<AppContext>().Get()};

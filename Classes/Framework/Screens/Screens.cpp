@@ -1,5 +1,6 @@
 #include "Classes/Framework/Screens/Screens.h"
 
+#include "Classes/Hangar/XpTimerHelpScreen.h"
 #include "Classes/Login/Queues/LoginQueueScreen.h"
 #include "Classes/Login/Queues/TutorialQueueScreen.h"
 #include "Classes/Login/Screens/ChangeRegionScreen.h"
@@ -90,7 +91,7 @@ void Screens::InitScreens()
     Register<ChangeRegionScreen>(SCREEN_CHANGE_REGION, "ChangeRegionScreen");
     Register<ConnectingScreen>(SCREEN_CONNECTING, "ConnectingScreen");
     Register<LoginQueueScreen>(SCREEN_LOGIN_QUEUE, "LoginQueueScreen");
-    // TODO(XpTimerHelpScreen): register it as SCREEN_XP_TIMER_HELP, "XpTimerHelpScreen".
+    Register<XpTimerHelpScreen>(SCREEN_XP_TIMER_HELP, "XpTimerHelpScreen");
     // TODO(ReplayResultsScreen): register it as SCREEN_REPLAY_RESULTS, "ReplayResultsScreen".
     // TODO(CrewScreen): register it as SCREEN_CREW, "CrewScreen".
     // TODO(QuestsScreen): register it as SCREEN_QUESTS, "QuestsScreen".

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Common/Items/Nations.h"
+#include "Classes/Hangar/Tutorial/HangarTutorialListener.h"
 #include "Classes/Login/Queues/QueueInfoMonitor.h"
 #include "Classes/NQ/Account/PlayerEvents.h"
 #include "Classes/NQ/Account/Sync/AccountSyncDataDelegate.h"
@@ -31,6 +32,7 @@ class UIScreenTransition;
 class ScreensFlow final : public Pelma::Singleton<ScreensFlow>,
                           public AccountSyncDataDelegate,
                           public DevOptionsDelegate,
+                          public HangarTutorialListener,
                           public Pelma::ScreenSwitchListener
 {
 public:
@@ -101,6 +103,7 @@ public:
     void OnAccountDataSync(AccountResults::Enum result,
                            const Pelma::Function<void(AccountResults::Enum)>& callback) override;
     void OnDevOptionsChanged() override;
+    void OnCompletedTutorialsChanged(HangarTutorial* tutorial) override;
     void OnScreenWillSwitch(Pelma::UIScreen* next) override;
 
 private:
@@ -132,6 +135,9 @@ private:
     void OnAccountShowGUI();
     void SynchronizeStatsAndProceedToHangar();
     void ProceedToHangar();
+    /// Tells the server of a tutorial that was passed or is to be skipped.
+    void ReportTutorialOutcome(HangarTutorial& tutorial);
+    void MarkBattleTutorialCompleted(HangarTutorial& tutorial, Nations::eNationId nation);
 
     void OnEnqueuedRandom();
 
@@ -168,4 +174,7 @@ private:
     /// Where the next disconnect that the player has asked for leads; `SCREEN_UNKNOWN` for nowhere.
     ScreenId returnScreen = SCREEN_UNKNOWN;
     std::optional<Disconnect> pendingDisconnect;
+    // The way to the hangar waits until the server has recorded these.
+    bool waitingForLesson = false;
+    bool waitingForCancel = false;
 };

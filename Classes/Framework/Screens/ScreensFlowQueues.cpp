@@ -2,8 +2,11 @@
 #include "Classes/Analytics/AnalyticsBridge.h"
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
+#include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Login/LoginManager.h"
 #include "Classes/Login/Screens/TutorialRetryScreen.h"
+#include "Classes/NQ/Account/AccountSingleton.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 
@@ -33,9 +36,10 @@ void ScreensFlow::OnTutorialDequeued()
                                        false, false);
         return;
     }
-    // TODO(HangarTutorial): record its first lesson as completed with the battle tutorial's nation unless it is, and
-    // proceed only when it reports its completed lessons.
-    ProceedToHangar();
+    const AccountSingleton& account = *AccountSingleton::Instance();
+    HangarTutorial& tutorial = *account.GetHangarContext()->GetHangarTutorial();
+    MarkBattleTutorialCompleted(tutorial, account.GetBattleTutorialNation());
+    tutorial.AddListener(this);
 }
 
 void ScreensFlow::OnTutorialEnqueueFailure()

@@ -2,10 +2,14 @@
 #include "Classes/Analytics/AnalyticsBridge.h"
 #include "Classes/Common/Dossiers/Dossiers.h"
 #include "Classes/Common/Items/Items.h"
+#include "Classes/Framework/GameCore.h"
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
+#include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Hangar/Vehicles/HangarVoduvList.h"
 #include "Classes/Login/LoginManager.h"
+#include "Classes/Login/Screens/TutorialRetryScreen.h"
 #include "Classes/Login/Screens/TutorialVoduvScreen.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
@@ -174,7 +178,8 @@ void ScreensFlow::ReturnWithMessage(const Disconnect& disconnect)
 void ScreensFlow::OnAccountShowGUI()
 {
     RequestToShowConnectingScreen(LocalizedString("Connecting..."));
-    // TODO(HangarTutorial): stop waiting for its first lesson and for its cancellation.
+    waitingForLesson = false;
+    waitingForCancel = false;
 
     // TODO(ArenaLoadingScreen): while it is shown, only become a screen-switch listener; OnScreenWillSwitch goes on.
     SynchronizeStatsAndProceedToHangar();
@@ -210,10 +215,71 @@ void ScreensFlow::OnAccountDataSync(AccountResults::Enum result, const Function<
 
 void ScreensFlow::ProceedToHangar()
 {
-    // TODO(HangarTutorial): record the first lesson as completed when the tutorial battle was passed or skipped, cancel
-    // the tutorial when that was asked for (automated testing skips both), and wait until it reports these. While the
-    // first lesson is open, go to SCREEN_TUTORIAL_RETRY after a tutorial battle, or else RequestToStartTutorial().
-    RequestToShowScreen(SCREEN_GARAGE);
+    constexpr int32 kTutorialArena = 4;
+    const AccountSingleton& account = *AccountSingleton::Instance();
+    // The wait for the account's data also ends when the account does.
+    if (!account.GetAccountGameLogic())
+    {
+        return;
+    }
+
+    HangarTutorial& tutorial = *account.GetHangarContext()->GetHangarTutorial();
+    ReportTutorialOutcome(tutorial);
+    if (waitingForLesson || waitingForCancel)
+    {
+        tutorial.AddListener(this);
+    }
+    else if (tutorial.IsLessonCompleted(TutorialIds::BATTLE_TUTORIAL))
+    {
+        RequestToShowScreen(SCREEN_GARAGE);
+    }
+    else if (account.GetLastArenaGuiType() == kTutorialArena)
+    {
+        Screens::Get<TutorialRetryScreen>(SCREEN_TUTORIAL_RETRY)->isGuest = false;
+        RequestToShowScreen(SCREEN_TUTORIAL_RETRY);
+    }
+    else
+    {
+        RequestToStartTutorial();
+    }
+}
+
+void ScreensFlow::ReportTutorialOutcome(HangarTutorial& tutorial)
+{
+    AccountSingleton& account = *AccountSingleton::Instance();
+    const bool passedBattle = std::exchange(account.battleTutorialFinished, false);
+    const bool skipBattle = std::exchange(account.skipBattleTutorial, false) || GameCore::IsAutotestingActive();
+    const bool skipHangar = std::exchange(account.skipHangarTutorial, false) || GameCore::IsAutotestingActive();
+
+    if (passedBattle || skipBattle)
+    {
+        MarkBattleTutorialCompleted(tutorial, passedBattle ? account.GetBattleTutorialNation() : Nations::USSR);
+    }
+    if (skipHangar && tutorial.IsTutorialActive())
+    {
+        waitingForCancel = true;
+        tutorial.CancelTutorial();
+    }
+}
+
+void ScreensFlow::MarkBattleTutorialCompleted(HangarTutorial& tutorial, Nations::eNationId nation)
+{
+    if (!tutorial.IsLessonCompleted(TutorialIds::BATTLE_TUTORIAL))
+    {
+        waitingForLesson = true;
+        tutorial.MarkLessonCompleted(TutorialIds::BATTLE_TUTORIAL, nation, /*logAnalytics*/ true);
+    }
+}
+
+void ScreensFlow::OnCompletedTutorialsChanged(HangarTutorial* tutorial)
+{
+    waitingForLesson = waitingForLesson && !tutorial->IsLessonCompleted(TutorialIds::BATTLE_TUTORIAL);
+    waitingForCancel = waitingForCancel && !tutorial->IsTutorialCancelled();
+    if (!waitingForLesson && !waitingForCancel)
+    {
+        tutorial->RemoveListener(this);
+        ProceedToHangar();
+    }
 }
 
 void ScreensFlow::RequestToStartAccountTutotial(ScreenId returnTo)

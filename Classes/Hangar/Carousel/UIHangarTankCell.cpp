@@ -2,6 +2,7 @@
 
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Hangar/Vehicles/HangarTank.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/Shop/ShopData.h"
@@ -123,7 +124,10 @@ void UIHangarTankCell::RecreateFormatter()
 
 float UIHangarTankCell::GetXpFactor(ItemCompactDescr vehicle) const
 {
-    // TODO(HangarTutorial): the factor is 1 while the context's tutorial is active.
+    if (context->GetHangarTutorial()->IsTutorialActive())
+    {
+        return 1;
+    }
     const AccountRepository* repository = context->GetAccountRepository();
     return repository->GetStatsData()->IsMultipliedXPVehicle(vehicle) ? 0 : repository->GetShopData()->dailyXPFactor;
 }

@@ -9,6 +9,7 @@
 #include "Classes/Hangar/Carousel/UIHangarFilterController.h"
 #include "Classes/Hangar/Carousel/UIHangarTankCell.h"
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/Shop/ShopData.h"
 #include "Classes/NQ/Account/Stats/StatsData.h"
@@ -61,12 +62,12 @@ UIHangarVoduvListController::UIHangarVoduvListController(UIControl* root, Hangar
     subscriptions.Add(repository->GetShopData(), SHOP_EVENT_DAILY_XP_FACTOR,
                       {this, &UIHangarVoduvListController::OnDailyXpFactorChanged});
 
-    // TODO(HangarTutorial): add this as a listener of the context's tutorial.
+    context->GetHangarTutorial()->AddListener(this);
 }
 
 UIHangarVoduvListController::~UIHangarVoduvListController()
 {
-    // TODO(HangarTutorial): remove this listener.
+    context->GetHangarTutorial()->RemoveListener(this);
     scrollBar->SetDelegate(nullptr);
     strip->SetDelegate(nullptr);
 }
@@ -148,8 +149,9 @@ void UIHangarVoduvListController::Refresh()
     {
         return;
     }
-    // TODO(HangarTutorial): a TutorialHangarFilter takes its place while the tutorial is active.
-    shown->RefreshWithFilter(filter.Get());
+    TutorialHangarFilter tutorialFilter;
+    HangarFilterInterface* playersFilter = filter.Get();
+    shown->RefreshWithFilter(context->GetHangarTutorial()->IsTutorialActive() ? &tutorialFilter : playersFilter);
     strip->Refresh();
     ScrollToSelectedTank();
 }
@@ -228,18 +230,20 @@ void UIHangarVoduvListController::RefreshFilterText()
     label->SetTextColor(filter->IsEmpty() ? kFilterOffColor : Color::White);
 }
 
-void UIHangarVoduvListController::OnCompletedTutorialsChanged(HangarTutorial*)
+void UIHangarVoduvListController::OnCompletedTutorialsChanged(HangarTutorial* tutorial)
 {
-    // TODO(HangarTutorial): only once the lesson before the new nation's is completed.
-    const bool unlocked = true;
+    const bool unlocked =
+        tutorial->IsLessonCompleted(HangarTutorial::GetPreviousLesson(TutorialIds::LESSON_NEW_NATION));
     treeButton->SetVisible(unlocked);
     filterButton->SetVisible(unlocked);
     for (const auto& [control, anchor, distance] : margins)
     {
         control->SetAnchor(anchor, unlocked ? distance : 0);
     }
-    // TODO(HangarTutorial): not while the tutorial is active.
-    Refresh();
+    if (!tutorial->IsTutorialActive())
+    {
+        Refresh();
+    }
 }
 
 int UIHangarVoduvListController::ElementsCount(UIList*)

@@ -7,6 +7,7 @@
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Hangar/HangarContext.h"
 #include "Classes/Hangar/Inventory/UIHangarTankInventoryPanel.h"
+#include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Hangar/Vehicles/HangarTank.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/Inventory/InventoryData.h"
@@ -86,12 +87,12 @@ UIHangarTankInventoryController::UIHangarTankInventoryController(UIControl* root
     , equipment(BindSection("tankEquipment", SECTION_EQUIPMENT))
     , devices(BindSection("tankDevices", SECTION_DEVICES))
 {
-    // TODO(HangarTutorial): add this as a listener of the context's tutorial.
+    context->GetHangarTutorial()->AddListener(this);
 }
 
 UIHangarTankInventoryController::~UIHangarTankInventoryController()
 {
-    // TODO(HangarTutorial): remove this listener.
+    context->GetHangarTutorial()->RemoveListener(this);
 }
 
 UIHangarTankInventoryController::Section UIHangarTankInventoryController::BindSection(const char* name, eSection tag)
@@ -178,9 +179,17 @@ void UIHangarTankInventoryController::RefreshGlow()
 
 void UIHangarTankInventoryController::RefreshVisibility()
 {
-    // TODO(HangarTutorial): show each section once the lesson before its own (ammunition, equipment, optional devices)
-    // is completed, and the panel only when one of them shows.
-    panel->SetVisible(bool(tank));
+    const std::pair<UIControl*, TutorialIds::Enum> lessons[] = {
+        {ammo.control, TutorialIds::LESSON_AMMO},
+        {equipment.control, TutorialIds::LESSON_EQUIPMENT},
+        {devices.control, TutorialIds::LESSON_OPTIONAL_DEVICES}};
+    bool showsAny = false;
+    for (const auto& [section, lesson] : lessons)
+    {
+        section->SetVisible(context->GetHangarTutorial()->IsLessonCompleted(HangarTutorial::GetPreviousLesson(lesson)));
+        showsAny |= section->GetVisible();
+    }
+    panel->SetVisible(tank && showsAny);
 }
 
 void UIHangarTankInventoryController::AnimateFadeUpDown()

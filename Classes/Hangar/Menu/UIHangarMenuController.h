@@ -63,6 +63,7 @@ public:
 private:
     void BindButton(std::string_view name, const Pelma::Message& message);
     void SlideTo(float x, const Pelma::Message& onArrival);
+    void ReturnMenuButton();
     Pelma::RefPtr<Pelma::UIListCell> CreateCell();
 
     void OnScreenPressed();
@@ -76,6 +77,9 @@ private:
     Pelma::RefPtr<Pelma::UIControl> panel;
     Pelma::RefPtr<Pelma::UIList> menuList;
     Pelma::RefPtr<Pelma::UIControl> rowPrototype;
+    // These two become parts of their captions.
+    Pelma::RefPtr<Pelma::UIStaticText> serverName;
+    Pelma::RefPtr<Pelma::UIStaticText> playersOnline;
 
     std::vector<HangarMenuItem> items;
     HangarMenuItem placeholder;

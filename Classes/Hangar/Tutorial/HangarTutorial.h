@@ -89,11 +89,12 @@ private:
         Completed = 2,
     };
 
+    /// By name, because an account may arrive before the definitions have been read.
     struct UnlockPath
     {
-        ItemCompactDescr turret;
-        ItemCompactDescr gun;
-        ItemCompactDescr vehicle;
+        std::string turret;
+        std::string gun;
+        std::string vehicle;
     };
 
     void LoadConfig();

@@ -164,9 +164,10 @@ void AccountSingleton::OnLoginBecomeNonPlayer()
 
 void AccountSingleton::OnAccountBecomePlayer(AccountGameLogic* logic)
 {
+    // The hangar reads what the device remembers under that name.
+    SetPlayerName(logic->entity()->name());
     hangarContext = MakeRef<HangarContext>(session.Get());
     accountLogic = logic;
-    SetPlayerName(logic->entity()->name());
     Logger::Debug("%s", "OnAccountBecomePlayer");
 
     IntroduceClient();

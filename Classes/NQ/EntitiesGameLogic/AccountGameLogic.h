@@ -14,6 +14,7 @@
 #include <map>
 
 class AccountRepository;
+class ClientPrebattle;
 class HangarContext;
 
 /// The logic of the player's entity in the hangar: all that the hangar asks of the server leaves through it, and all
@@ -41,6 +42,8 @@ public:
     bool IsInTutorialQueue() const { return inTutorialQueue; }
     bool IsInPrebattle() const { return prebattleId != 0; }
     std::uint32_t GetPrebattleId() const { return prebattleId; }
+    /// Null unless the account is in one.
+    ClientPrebattle* GetPrebattle() const { return prebattle.Get(); }
     StreamEventPublisher& GetStreamPublisher() { return streams; }
 
     static CommandCallback AsCallback(const Pelma::Message& message);
@@ -114,8 +117,7 @@ public:
     void resyncDossiers() override;
     void reloadShop() override;
     void processSpecialOffer(const int32_t& offerID, const std::string& data) override;
-    // TODO(ClientChat): override onChatAction and, while there is a hangar context, hand the action to OnChatAction of
-    // the session's chat, `Guarded`.
+    void onChatAction(const ChatActionData& action) override;
     void onKickedFromServer(const std::string& reason, const uint8_t& isBan, const uint32_t& expiryTime) override;
     void onTokenReceived(const uint16_t& requestID, const uint8_t& tokenType, const std::string& token) override;
     void onClientOptionsLoad(const int16_t& resultID, const std::string& errorText,
@@ -139,7 +141,7 @@ public:
     void onPrebattleJoinFailure(const uint8_t& errorCode) override;
     void onPrebattleLeft() override;
     void onKickedFromPrebattle(const uint8_t& reasonCode) override;
-    // TODO(ClientPrebattle): override updatePrebattle and pass both arguments to its Update.
+    void updatePrebattle(const uint8_t& kind, const std::string& payload) override;
 
 private:
     void onBecomePlayer() override;
@@ -167,5 +169,5 @@ private:
     bool inRandomQueue = false;
     bool inTutorialQueue = false;
     std::uint32_t prebattleId = 0;
-    // TODO(ClientPrebattle): own the model of that prebattle, with an accessor, and release it wherever the id changes.
+    Pelma::RefPtr<ClientPrebattle> prebattle;
 };

@@ -1,6 +1,9 @@
 // What AccountGameLogic does with the server's calls and with the steps of its entity's life.
 
+#include "Classes/Chat/ClientChat.h"
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Prebattle/ClientPrebattle.h"
+#include "Classes/Hangar/Vehicles/HangarVoduvList.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/Dossier/DossierCache.h"
@@ -99,7 +102,12 @@ void AccountGameLogic::showGUI(const std::string& pickledContext)
     {
         return;
     }
-    // TODO(ClientPrebattle): make one, as not newly joined, when there is a prebattle id.
+    prebattle = prebattleId != 0 ? MakeRef<ClientPrebattle>(prebattleId, /*joinedNow*/ false) : nullptr;
+    if (AccountRepository* repository = GetRepository(); repository && !prebattle)
+    {
+        // The squad that held the player to one vehicle may have ended during the battle.
+        repository->GetHangarVoduvList()->selectionLocked = false;
+    }
     Hub().SetTimeCorrection(NQApp::Instance()->GetClientTime(), serverUtc);
     Hub().OnShowGUI(inRandomQueue, inTutorialQueue, prebattleId, databaseId);
 }
@@ -272,6 +280,7 @@ void AccountGameLogic::onKickedFromTutorialQueue()
 void AccountGameLogic::onArenaCreated()
 {
     Hub().arenaInProgress = true;
+    prebattle.Reset();
     prebattleId = 0;
 }
 
@@ -288,7 +297,7 @@ void AccountGameLogic::onKickedFromArena(const uint8_t& /*reasonCode*/)
 void AccountGameLogic::onPrebattleJoined(const int32_t& prebattleID)
 {
     prebattleId = static_cast<uint32>(prebattleID);
-    // TODO(ClientPrebattle): make one, as newly joined.
+    prebattle = MakeRef<ClientPrebattle>(prebattleId, /*joinedNow*/ true);
     Raise(PLAYER_EVENT_PREBATTLE_JOINED);
 }
 
@@ -299,7 +308,11 @@ void AccountGameLogic::onPrebattleJoinFailure(const uint8_t& errorCode)
 
 void AccountGameLogic::onPrebattleLeft()
 {
-    // TODO(ClientPrebattle): call its PrebattleLeft before it is released.
+    if (prebattle)
+    {
+        prebattle->PrebattleLeft();
+    }
+    prebattle.Reset();
     prebattleId = 0;
     Raise(PLAYER_EVENT_PREBATTLE_LEFT);
 }
@@ -307,4 +320,20 @@ void AccountGameLogic::onPrebattleLeft()
 void AccountGameLogic::onKickedFromPrebattle(const uint8_t& /*reasonCode*/)
 {
     onPrebattleLeft();
+}
+
+void AccountGameLogic::updatePrebattle(const uint8_t& kind, const std::string& payload)
+{
+    if (prebattle)
+    {
+        prebattle->Update(kind, payload);
+    }
+}
+
+void AccountGameLogic::onChatAction(const ChatActionData& action)
+{
+    if (hangarContext)
+    {
+        Guarded("onChatAction", [&] { Hub().GetClientChat()->OnChatAction(action); });
+    }
 }

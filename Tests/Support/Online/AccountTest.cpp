@@ -1,5 +1,6 @@
 #include "Tests/Support/Online/AccountTest.h"
 
+#include "Classes/Chat/ChatCommandsMetaInfo.h"
 #include "Classes/Common/Dossiers/Dossiers.h"
 #include "Classes/Framework/AppContext.h"
 #include "Classes/Hangar/Vehicles/HangarVoduvList.h"
@@ -26,6 +27,7 @@ struct AccountTest::Client
     LocalNotificationController notifications;
     MapsList maps;
     GameOptions options;
+    ChatCommandsMetaInfo chatCommands{&options};
     Dossiers dossiers;
     TXAAuthTokenProviderSingleton tokens;
     AccountSingleton hub{MakeRef<AppContext>().Get()};

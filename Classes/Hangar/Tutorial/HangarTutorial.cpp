@@ -1,0 +1,344 @@
+#include "Classes/Hangar/Tutorial/HangarTutorial.h"
+
+#include "Classes/Analytics/ScreenTimer.h"
+#include "Classes/Common/Items/Items.h"
+#include "Classes/Common/Items/Vehicles/VehicleCache.h"
+#include "Classes/Framework/Screens/Screens.h"
+#include "Classes/Hangar/GarageScreen.h"
+#include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Tutorial/TutorialOptions.h"
+#include "Classes/Hangar/UIHangarLayout.h"
+#include "Classes/Hangar/Vehicles/HangarTank.h"
+#include "Classes/Hangar/Vehicles/HangarVoduvList.h"
+#include "Classes/NQ/Account/AccountRepository.h"
+#include "Classes/NQ/Account/AccountSingleton.h"
+#include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
+#include "Classes/NQ/Account/Crew/CrewProgressAchievements.h"
+#include "Classes/NQ/Account/Inventory/InventoryData.h"
+#include "Classes/NQ/Account/Stats/StatsData.h"
+#include "Classes/NQ/EntitiesGameLogic/AccountGameLogic.h"
+#include "Classes/Options/GameOptions.h"
+#include "Engine/Core/Base/Logger.h"
+#include "Engine/Core/Data/YamlParser.h"
+#include "Engine/UI/Screens/UIScreenManager.h"
+
+using namespace Pelma;
+
+namespace
+{
+constexpr int kFullMastery = 100;
+
+/// 0 for what is no bit of the mask.
+constexpr uint64 BitOf(int lesson)
+{
+    return lesson >= 0 && lesson <= TutorialIds::ACCOUNT_COMPLETED ? uint64{1} << lesson : 0;
+}
+
+bool IsOptionSet(const char* name)
+{
+    return GameOptions::GetOptionValue<bool>(HANGAR_TUTORIAL_GROUP, name);
+}
+
+ItemCompactDescr FindModule(const char* typeName, Nations::eNationId nation, const ItemIdMap& ids,
+                            const std::string& name)
+{
+    const auto found = ids.find(name);
+    return found != ids.end() ? Items::MakeItemCompactDesc(typeName, nation, found->second)
+                              : ItemCompactDescr::INVALID_VALUE;
+}
+
+/// From the list, which unlike a vehicle's descriptor needs no loading. Null for an unknown vehicle.
+const Tank* FindDefinition(const HangarTank* vehicle)
+{
+    return vehicle ? VehicleCache::Instance()->GetVehicleList().FindTank(vehicle->GetItemCompactDescr()) : nullptr;
+}
+
+bool HasSucceeded(const char* command, const void* callerData)
+{
+    const auto* response = static_cast<const CommandResponse*>(callerData);
+    if (response->result < 0)
+    {
+        Logger::Debug("%s cmd error: %d, %s", command, response->result, response->errorText);
+    }
+    return response->result >= 0;
+}
+} // namespace
+
+HangarTutorial::HangarTutorial(HangarContext* context)
+    : repository(context->GetAccountRepository())
+    , playerName(AccountSingleton::Instance()->GetPlayerName())
+    , progress(TutorialProgress::Load(playerName))
+    , lessonTimer(MakeRef<ScreenTimer>())
+{
+    GameOptions::Instance()->AddDelegate(this);
+    OnDevOptionsChanged();
+    repository->GetCrewProgressAchievements()->AddListener(this);
+
+    StatsData* stats = repository->GetStatsData();
+    subscriptions.Add(stats, STATS_EVENT_GARAGE_TUTORIAL, {this, &HangarTutorial::OnTutorialsCompletedUpdated});
+    subscriptions.Add(stats, STATS_EVENT_MONEY, {this, &HangarTutorial::OnMoneyUpdated});
+    subscriptions.Add(stats, STATS_EVENT_ACCOUNT_ATTRS, {this, &HangarTutorial::OnAccountUpdated});
+    PlayerEvents* events = &AccountSingleton::Instance()->GetPlayerEvents();
+    subscriptions.Add(events, PLAYER_EVENT_SQUAD_FORMED, {this, &HangarTutorial::OnSquadFormed});
+    subscriptions.Add(events, PLAYER_EVENT_SQUAD_DISBANDED, {this, &HangarTutorial::OnSquadDisbanded});
+
+    OnTutorialsCompletedUpdated();
+    LoadConfig();
+}
+
+HangarTutorial::~HangarTutorial()
+{
+    repository->GetCrewProgressAchievements()->RemoveListener(this);
+    // At exit a screen may hold the hangar for longer than the options live.
+    if (GameOptions* options = GameOptions::Instance())
+    {
+        options->RemoveDelegate(this);
+        progress.secondsPassedSinceLessonStart = static_cast<int32>(lessonTimer->GetSeconds());
+        progress.Save(playerName);
+    }
+}
+
+void HangarTutorial::HandleAction(HangarAction /*action*/)
+{
+    // TODO(HangarLesson): unless GameCore::IsAutotestingActive(), hand the action to the running lesson and finish that
+    // if it is done. With none running, ACTION_LESSON_FINISHED, ACTION_HANGAR_SHOWN and ACTION_BATTLE_RESULTS_SHOWN
+    // take the next from the container while the tutorial is active; after it, every action goes to the hint
+    // scheduler. Starting a lesson other than `progress.lastStartedLesson` records it and restarts `lessonTimer`.
+}
+
+bool HangarTutorial::IsLessonCompleted(TutorialIds::Enum lesson) const
+{
+    return (completed & BitOf(lesson)) != 0 || (lesson <= TutorialIds::LESSON_CONGRATULATIONS && !IsTutorialActive());
+}
+
+TutorialIds::Enum HangarTutorial::GetPreviousLesson(TutorialIds::Enum lesson)
+{
+    const auto previous = static_cast<TutorialIds::Enum>(lesson - 1);
+    return previous == TutorialIds::LESSON_OPTIONAL_DEVICES ? GetPreviousLesson(previous) : previous;
+}
+
+void HangarTutorial::MarkLessonCompleted(TutorialIds::Enum lesson, int value, bool /*logAnalytics*/)
+{
+    SendCompletedTutorialToServer(lesson, value);
+    // TODO(HangarLesson): when this is the running lesson and does not count as completed yet: with `logAnalytics`,
+    // LogTutorialLessonComplete with its name and the timer's seconds; stop the timer, raise the sequential lesson
+    // number, clear the seconds passed, and save the progress.
+}
+
+void HangarTutorial::SendCompletedTutorialToServer(TutorialIds::Enum lesson, int value)
+{
+    if (debugMode)
+    {
+        debugServerLessonsCompleted |= BitOf(lesson);
+        completed |= BitOf(lesson);
+        NotifyListeners();
+        debugTimer.Start(0, false, {this, &HangarTutorial::OnDebugMarkedOnServer});
+        return;
+    }
+
+    AccountGameLogic* logic = AccountSingleton::Instance()->GetAccountGameLogic();
+    if (!logic || (repository->GetStatsData()->GetTutorialsCompleted() & BitOf(lesson)) != 0)
+    {
+        return;
+    }
+    // The lesson has dealt with the last battle, so the garage must not open its results.
+    AccountSingleton::Instance()->ClearBattleResults();
+    if (value < 0)
+    {
+        const HangarTank* selected = repository->GetHangarVoduvList()->GetSelectedTank();
+        value = selected ? static_cast<int>(selected->GetVehicleInventoryID()) : 0;
+    }
+    logic->CompleteTutorial(lesson, value, lesson == TutorialIds::BATTLE_TUTORIAL,
+                            {this, &HangarTutorial::OnCompletedTutorialsSent});
+}
+
+void HangarTutorial::OnCompletedTutorialsSent(BaseObject* /*caller*/, void* /*userData*/, void* response)
+{
+    if (HasSucceeded("CompleteTutorial", response))
+    {
+        HandleAction(ACTION_LESSON_MARKED);
+    }
+}
+
+void HangarTutorial::CancelTutorial()
+{
+    if (debugMode)
+    {
+        status = Status::Cancelled;
+    }
+    else if (AccountGameLogic* logic = AccountSingleton::Instance()->GetAccountGameLogic())
+    {
+        logic->CancelTutorial({this, &HangarTutorial::OnCancelTutorialSent});
+    }
+    // TODO(HangarLesson): cancel and finish the running lesson.
+    NotifyListeners();
+}
+
+void HangarTutorial::OnCancelTutorialSent(BaseObject* /*caller*/, void* /*userData*/, void* response)
+{
+    HasSucceeded("CancelTutorial", response);
+}
+
+void HangarTutorial::AddListener(HangarTutorialListener* listener)
+{
+    listeners.Add(listener);
+    listener->OnCompletedTutorialsChanged(this);
+}
+
+void HangarTutorial::NotifyListeners()
+{
+    listeners.Notify(&HangarTutorialListener::OnCompletedTutorialsChanged, this);
+}
+
+void HangarTutorial::OnTutorialsCompletedUpdated()
+{
+    if (!debugMode)
+    {
+        const StatsData& stats = *repository->GetStatsData();
+        debugServerLessonsCompleted = static_cast<uint64>(stats.GetTutorialsCompleted());
+        status = static_cast<Status>(stats.GetCompleteStatus());
+    }
+    completed |= debugServerLessonsCompleted;
+    NotifyListeners();
+}
+
+void HangarTutorial::OnDevOptionsChanged()
+{
+    debugMode = IsOptionSet(HANGAR_TUTORIAL_DEBUG);
+    if (!debugMode)
+    {
+        return;
+    }
+
+    status = IsOptionSet(HANGAR_TUTORIAL_SKIPPED) ? Status::Cancelled : Status::InProgress;
+    status = IsOptionSet(HANGAR_TUTORIAL_COMPLETED) ? Status::Completed : status;
+    completed = 0;
+    for (int lesson = 0; lesson < TutorialIds::COUNT; ++lesson)
+    {
+        completed |= IsOptionSet(HANGAR_TUTORIAL_LESSON_OPTIONS[lesson]) ? BitOf(lesson) : 0;
+    }
+    debugServerLessonsCompleted = completed;
+    NotifyListeners();
+}
+
+void HangarTutorial::OnAccountUpdated()
+{
+    if (repository->GetStatsData()->IsPremiumAccount())
+    {
+        HandleAction(ACTION_PREMIUM_ACTIVE);
+    }
+}
+
+void HangarTutorial::OnSquadDisbanded()
+{
+    const auto* garage = UIScreenManager::Instance() && Screens::GetCurrentId() == SCREEN_GARAGE
+                             ? Screens::Get<GarageScreen>(SCREEN_GARAGE)
+                             : nullptr;
+    const UIHangarLayout* layout = garage ? garage->GetHangarLayout() : nullptr;
+    if (layout && layout->GetCurrentLayout() == UIHangarLayout::LAYOUT_MAIN_HANGAR)
+    {
+        HandleAction(ACTION_SQUAD_DISBANDED);
+    }
+}
+
+void HangarTutorial::OnTrainedSkillsChanged(CrewProgressAchievements* achievements)
+{
+    const std::vector<SkillID>& skills = achievements->GetTrainedSkills();
+    lastTrainedSkill = skills.empty() ? SkillID::INVALID_ID : skills.back();
+}
+
+void HangarTutorial::SetBattleResultData(BattleResultsStructs::FullResultData* results)
+{
+    battleResults = results;
+}
+
+void HangarTutorial::EnsureCorrectSelectedTank()
+{
+    if (!IsLessonCompleted(TutorialIds::LESSON_NEW_TANK_1))
+    {
+        repository->GetHangarVoduvList()->EnsureSelectedTutorialTankOfLevel(1);
+    }
+    else if (!IsLessonCompleted(TutorialIds::LESSON_NEW_NATION))
+    {
+        repository->GetHangarVoduvList()->EnsureSelectedTutorialTankOfLevel(2);
+    }
+}
+
+Nations::eNationId HangarTutorial::GetTutorialSelectedNation() const
+{
+    const HangarVoduvList& vehicles = *repository->GetHangarVoduvList();
+    Nations::eNationId nation = ItemCompactDescr::INVALID_VALUE.GetNationID();
+    for (const RefPtr<HangarTank>& vehicle : vehicles.GetTanks())
+    {
+        if (const Tank* tank = FindDefinition(vehicle.Get()); tank && tank->level == 1)
+        {
+            nation = vehicle->GetNation();
+            if (vehicle.Get() == vehicles.GetSelectedTank())
+            {
+                break;
+            }
+        }
+    }
+    return nation;
+}
+
+int HangarTutorial::GetVehicleClassWithFullMasteryVoduv() const
+{
+    const AvatarDescr& crews = repository->GetInventoryData()->GetAvatarDescr();
+    std::map<int, int> masteredByClass;
+    for (const RefPtr<HangarTank>& vehicle : repository->GetHangarVoduvList()->GetTanks())
+    {
+        const Tank* tank = FindDefinition(vehicle.Get());
+        if (tank && tank->tankClass < Tank::CLASS_COUNT &&
+            crews.GetMasteryLevel(vehicle->GetItemCompactDescr()) >= kFullMastery)
+        {
+            ++masteredByClass[tank->tankClass];
+        }
+    }
+    const auto first = std::ranges::find_if(masteredByClass, [](const auto& entry) { return entry.second >= 2; });
+    return first != masteredByClass.end() ? first->first : -1;
+}
+
+void HangarTutorial::LoadConfig()
+{
+    const YamlNode config = YamlParser::Load("~res:/hangar_tutorial.yaml");
+    for (const YamlNode& path : config["vehicle_unlocks"])
+    {
+        if (const Nations::eNationId nation = Nations::NameToId(path.GetKey()); nation != Nations::Unknown)
+        {
+            unlocks[nation] = {path["turret"].AsString(), path["gun"].AsString(), path["vehicle"].AsString()};
+        }
+    }
+}
+
+HangarTutorial::UnlockPath HangarTutorial::FindUnlocks(Nations::eNationId nation, const char* getterName) const
+{
+    const auto found = unlocks.find(nation);
+    if (found == unlocks.end())
+    {
+        Logger::Error("HangarTutorial::%s unlock doesn't exist for nation %d", getterName, nation);
+        return {};
+    }
+    return found->second;
+}
+
+ItemCompactDescr HangarTutorial::GetTurretUnlock(Nations::eNationId nation) const
+{
+    return FindModule("vehicleTurret", nation, VehicleCache::Instance()->GetTurretIDs(nation),
+                      FindUnlocks(nation, "GetTurretUnlock").turret);
+}
+
+ItemCompactDescr HangarTutorial::GetGunUnlock(Nations::eNationId nation) const
+{
+    return FindModule("vehicleGun", nation, VehicleCache::Instance()->GetGunIDs(nation),
+                      FindUnlocks(nation, "GetGunUnlock").gun);
+}
+
+ItemCompactDescr HangarTutorial::GetVehicleUnlock(Nations::eNationId nation) const
+{
+    int32 id = 0;
+    return VehicleCache::Instance()->GetVehicleList().FindIdByName(nation,
+                                                                   FindUnlocks(nation, "GetVehicleUnlock").vehicle, id)
+               ? Items::MakeItemCompactDesc("vehicle", nation, id)
+               : ItemCompactDescr::INVALID_VALUE;
+}
