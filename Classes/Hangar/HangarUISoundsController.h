@@ -10,15 +10,15 @@ class StatsData;
 class HangarUISoundsController
 {
 public:
-    void SubscribeOnEvents();
+    void SubscribeOnEvents(StatsData* accountStats);
     void UnsubscribeFromEvents();
 
 private:
     struct Balance
     {
-        std::int64_t gold = 0;
-        std::int64_t credits = 0;
-        std::int64_t freeExperience = 0;
+        std::int32_t gold = 0;
+        std::int32_t credits = 0;
+        std::int32_t freeExperience = 0;
 
         bool operator==(const Balance&) const = default;
     };

@@ -20,6 +20,9 @@ class UIPackagesCache;
 class LobbyBaseScreen : public NavigatedScreen, public LobbyBasePackageLoader, public ControllerStackListener
 {
 public:
+    /// Half of the battle's, which spares the battery.
+    static constexpr int FRAME_RATE = 30;
+
     /// Shows `target` over `returnTo`, which stays loaded and is where going back leads.
     static void Open(ScreenId target, ScreenId returnTo);
 
@@ -84,4 +87,5 @@ private:
     Pelma::RefPtr<UIHangarTopPanelController> topPanel;
     ControllerStack controllers{this};
     ScreenId previousScreen = SCREEN_UNKNOWN;
+    bool hasAppeared = false;
 };

@@ -3,6 +3,7 @@
 #include "Engine/Core/Base/RefPtr.h"
 
 #include <cstdint>
+#include <memory>
 
 class RandomQueueInfoListener;
 struct RandomQueueInfo;
@@ -30,8 +31,9 @@ public:
     std::uint32_t GetWaitingPlayers() const { return waitingPlayers; }
     unsigned GetSeconds() const { return seconds; }
 
-    /// Set by a screen when it is about to be shown, and cleared when it is about to be hidden.
-    RandomQueueInfoListener* listener = nullptr;
+    /// The screen that is shown, or null. It is told at once what has been received since `Start`, because the first
+    /// answer usually arrives before the screen does.
+    void SetListener(RandomQueueInfoListener* newListener);
 
 private:
     void UpdateQueueTimer();
@@ -40,6 +42,8 @@ private:
     void OnTickUpdateQueueInfo();
 
     Pelma::RefPtr<Pelma::AnimatedObject> clock; ///< its animations are the two timers
+    RandomQueueInfoListener* listener = nullptr;
+    std::unique_ptr<RandomQueueInfo> lastInfo;
     std::uint32_t waitingPlayers = 0;
     unsigned seconds = 0;
 };

@@ -30,12 +30,12 @@ protected:
 private:
     void RequestSupportInfo();
     void OnResumed() { RequestSupportInfo(); }
-    void OnSupportInfoReceived(Pelma::BaseObject* request);
+    void OnSupportInfoReceived(Pelma::BaseObject* caller);
     void OnSupportPressed();
     static void OpenSupport(Pelma::BaseObject* caller, void* userData, void* authData);
 
     Pelma::RefPtr<UrlRequestQueue> requests;
-    std::optional<std::uint64_t> lastSupportRequest; ///< in milliseconds
+    std::optional<double> lastSupportRequest; ///< in seconds
     /// The player has gone to the support site, so the count is asked for on the return, however soon.
     bool forceSupportRequest = false;
 };

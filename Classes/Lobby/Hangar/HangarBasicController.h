@@ -3,6 +3,7 @@
 #include "Classes/Lobby/LobbyBaseController.h"
 
 #include <array>
+#include <bitset>
 #include <initializer_list>
 
 class SquadDialog;
@@ -47,10 +48,11 @@ protected:
     bool IsHangarSceneSupportDynamicSwitch() const;
     /// Loads the hangar that the account is due.
     void UpdateHangarType();
+    /// The same, unless a special hangar is shown.
     void UpdateStandardHangar();
 
 private:
     Pelma::RefPtr<UIHangarLayout> layout;
     std::array<Pelma::RefPtr<Pelma::UIControl>, CONTROLS_COUNT> groups;
-    std::uint32_t visibleControls = 0; ///< a bit for each of `eControls`
+    std::bitset<CONTROLS_COUNT> visibleControls;
 };

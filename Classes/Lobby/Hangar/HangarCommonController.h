@@ -5,6 +5,8 @@
 #include "Classes/Lobby/Hangar/HangarBasicController.h"
 #include "Classes/NQ/Account/ServerStatsListener.h"
 #include "Classes/Utils/ScopedSubscriptions.h"
+#include "Classes/Framework/Sound/SoundId.h"
+#include "Engine/Core/Math/Vector2.h"
 #include "Engine/Core/Animation/Interpolation.h"
 
 class HangarTutorial;
@@ -38,6 +40,9 @@ protected:
     virtual void RefreshTankList();
     virtual void OnFavoritesChanged();
 
+    /// Until `Deactivate`.
+    void OnTap(Pelma::UIControl* button, const Pelma::Message& handler, SoundId sound = SOUND_BUTTON_OPEN);
+
     void StartOnlineStatsUpdate();
     void CancelOnlineStatsUpdate();
     void ShowChat();
@@ -51,7 +56,8 @@ protected:
     ScopedSubscriptions subscriptions;
 
 private:
-    void PlaceTanksPanel(float visibleHeight);
+    void StopFilterAnimations();
+    Pelma::Vector2 GetPanelPosition(float visibleHeight) const;
     void SetFilterIcon(int frame);
 
     void OnShowVoduvTechTree();

@@ -8,6 +8,7 @@
 #include <optional>
 
 class AnimatedTaskSwitch;
+class ClientPrebattle;
 class ExitConfirmDlg;
 class HangarBaseMenu;
 class HangarBattleButtonFragment;
@@ -18,7 +19,7 @@ class HangarXPBonusTimerFragment;
 class RepairVehicleWorkflow;
 class UIHangarMenuController;
 class UIHangarTankInventoryController;
-struct CommandResponse;
+struct PrbAccountInformation;
 
 namespace BattleResultsStructs
 {
@@ -89,6 +90,9 @@ private:
 
     // The squad, in HangarMainControllerSquad.cpp.
     void ConfigureSquadControls(Pelma::UIControl* topPanel);
+    /// Both are null when there is none.
+    static const ClientPrebattle* GetPrebattle();
+    static const PrbAccountInformation* GetSquadTeamMate();
     bool IsInSquad() const;
     void ShowSquad(bool shown);
     void OnSquadFormed() { ShowSquad(true); }
@@ -117,6 +121,7 @@ private:
 
     // The offer of push notifications, in HangarMainControllerPush.cpp.
     void SubscribeToPushNotifications();
+    void ShowPushNotificationsOffer();
     void OnAcceptPushNotificationsOfferPressed();
     void OnDeclinePushNotificationsOfferPressed();
 
@@ -142,6 +147,7 @@ private:
 
     // These exist while the controller is active.
     Pelma::RefPtr<HangarBaseMenu> sideMenu;
+    bool isMenuForTutorial = false;
     std::unique_ptr<HangarCrewAndModulesFragment> crewAndModules;
     std::unique_ptr<HangarXPBonusTimerFragment> xpBonusTimer;
     std::unique_ptr<HangarQuestsFragment> quests;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Classes/Lobby/Hangar/Fragments/HangarFragment.h"
+#include "Classes/Utils/Timer.h"
+
+/// Counts down to the moment when every vehicle's next victory earns multiplied experience again.
+class HangarXPBonusTimerFragment final : public HangarFragment
+{
+public:
+    HangarXPBonusTimerFragment(Pelma::UIControl* root, HangarContext* hangarContext);
+    ~HangarXPBonusTimerFragment() override;
+
+    void OnCompletedTutorialsChanged(HangarTutorial* /*tutorial*/) override { UpdateControlVisibility(); }
+
+private:
+    Pelma::UIControl* FindOrInitXpBonusResetControl(Pelma::UIControl* root) const;
+    void UpdateControlVisibility();
+    void StartCountdown();
+
+    Pelma::RefPtr<Pelma::UIControl> control;
+    Timer resetTimer;
+};

@@ -1,0 +1,362 @@
+#include "Classes/Lobby/Hangar/HangarMainController.h"
+
+#include "Classes/CrashReports/CrashReportHelper.h"
+#include "Classes/Facebook/FacebookBridge.h"
+#include "Classes/Framework/AppContext.h"
+#include "Classes/Framework/Screens/ScreensFlow.h"
+#include "Classes/Framework/Sound/UISounds.h"
+#include "Classes/Hangar/Carousel/UIHangarVoduvListController.h"
+#include "Classes/Hangar/ExternalChatAlertIcon.h"
+#include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Inventory/UIHangarTankInventoryController.h"
+#include "Classes/Hangar/Menu/HangarMenuController.h"
+#include "Classes/Hangar/Menu/UIHangarMenuController.h"
+#include "Classes/Hangar/Prebattle/ClientPrebattle.h"
+#include "Classes/Hangar/Squad/SquadDialog.h"
+#include "Classes/Hangar/Tutorial/HangarTutorial.h"
+#include "Classes/Hangar/UIHangarHelpers.h"
+#include "Classes/Hangar/UIHangarLayout.h"
+#include "Classes/Hangar/View3D/UIHangar3DView.h"
+#include "Classes/Lobby/Hangar/Fragments/HangarBattleButtonFragment.h"
+#include "Classes/Lobby/Hangar/Fragments/HangarCrewAndModulesFragment.h"
+#include "Classes/Lobby/Hangar/Fragments/HangarQuestsFragment.h"
+#include "Classes/Lobby/Hangar/Fragments/HangarXPBonusTimerFragment.h"
+#include "Classes/Lobby/Hangar/HangarDevInfo.h"
+#include "Classes/Lobby/Hangar/RepairVehicleWorkflow.h"
+#include "Classes/Lobby/LobbyBaseScreen.h"
+#include "Classes/NQ/Account/AccountSingleton.h"
+#include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
+#include "Classes/PushNotifications/PushNotificationsBridge.h"
+#include "Classes/SessionContext.h"
+#include "Classes/UICommon/ControlBinder.h"
+#include "Classes/UICommon/Dialogs/ExitConfirmDlg.h"
+#include "Classes/UICommon/Wait/AnimatedTaskSwitch.h"
+#include "Engine/Core/Strings/UTF8Utils.h"
+#include "Engine/UI/Controls/UIList.h"
+#include "Libs/entity_defs/DataTypes.h"
+
+using namespace Pelma;
+
+HangarMainController::HangarMainController(LobbyBaseScreen* screen, UIHangarLayout* layout,
+                                           UIHangarVoduvListController* carousel, AbstractController* infoController,
+                                           int& frameCounter, UIControl* menuButton)
+    : HangarCommonController(screen, layout, carousel)
+    , infoController(infoController)
+    , repairWorkflow(MakeRef<RepairVehicleWorkflow>(screen, GetHangarContext()))
+    , exitDialog(MakeRef<ExitConfirmDlg>(screen->GetRect()))
+{
+    UIControl* mainControls = GetControls(CONTROLS_MAIN);
+    const ControlBinder ui(mainControls);
+    inventoryPanel = MakeRef<UIHangarTankInventoryController>(mainControls, GetHangarContext());
+    inventoryPanel->SetInventoryPressedMessage({this, &HangarMainController::OnInventorySlotPressed});
+    devInfo = std::make_unique<HangarDevInfo>(mainControls, frameCounter);
+    devInfo->UpdateTutorialQueueLength(0);
+
+    battleButton = std::make_unique<HangarBattleButtonFragment>(mainControls, ui.Get("topPanel"));
+    ConfigureSquadControls(ui.Get("topPanel"));
+    CreateSideMenu(menuButton);
+    infoButton = ui.Get("infoButton");
+    chatButton = ui.Get("chatButton");
+
+    objectiveBanner = ui.Get("tutorialObjective");
+    objectiveSwitch = std::make_unique<AnimatedTaskSwitch>(objectiveBanner.Get(), "task");
+    HideTutorialObjective(false);
+
+    UpdateHangarType();
+}
+
+HangarMainController::~HangarMainController() = default;
+
+void HangarMainController::CreateSideMenu(UIControl* menuButton)
+{
+    UIControl* menuRoot = GetControls(CONTROLS_MENU);
+    squadInvitesList = ControlBinder(menuRoot).Get<UIList>("squadInvitesList");
+    squadInvitesList->RemoveFromParent();
+    newsBadge = ControlBinder(menuButton).Get("UnreadNews");
+
+    menuController = MakeRef<UIHangarMenuController>(menuRoot, menuButton);
+    menuController->AddLogoutButtonMessage({this, &HangarMainController::OnLogoutPressed});
+    menuController->AddSettingsButtonMessage({this, &HangarMainController::OnSettingsPressed});
+}
+
+void HangarMainController::RecreateMenu()
+{
+    // Both would write to the one view, so the old menu goes before the new one comes.
+    sideMenu.Reset();
+    // TODO(HangarTutorialMenu): make that instead while the tutorial is active.
+    sideMenu = MakeRef<HangarMenuController>(this, menuController.Get(), squadInvitesList.Get());
+    isMenuForTutorial = tutorial->IsTutorialActive();
+}
+
+void HangarMainController::Activate(UIControl* content)
+{
+    RecreateMenu();
+    menuController->UpdatePlayersOnline(0, 0);
+    menuController->SetServerName(UTF8Utils::EncodeToWideString(ConnectionManager::Instance()->GetServerName()));
+
+    UIControl* mainControls = GetControls(CONTROLS_MAIN);
+    crewAndModules = std::make_unique<HangarCrewAndModulesFragment>(mainControls, GetHangarContext());
+    xpBonusTimer = std::make_unique<HangarXPBonusTimerFragment>(mainControls, GetHangarContext());
+    quests = std::make_unique<HangarQuestsFragment>(mainControls, GetHangarContext());
+
+    HangarCommonController::Activate(content);
+    GetScreen()->RefreshHeader();
+    CrashReportHelper::Instance()->SetHangarState(L"Main view");
+
+    SubscribeToLogic();
+    SubscribeToButtons();
+    SetupInitialView();
+    devInfo->Activate();
+}
+
+void HangarMainController::Deactivate()
+{
+    HangarCommonController::Deactivate();
+    GetHangarView()->SetHangarSoundsHovered(true);
+    UnsubscribeFromLogic();
+    // TODO(PlayerOptionsDialog): close it if it is open, as its OK button does.
+    // TODO(UIHangarTutorialLayer): take the tutorial's layer off the screen.
+    newsBadge->SetVisible(false);
+
+    xpBonusTimer.reset();
+    quests.reset();
+    crewAndModules.reset();
+    sideMenu.Reset();
+    devInfo->Deactivate();
+}
+
+void HangarMainController::SubscribeToLogic()
+{
+    PlayerEvents* events = &AccountSingleton::Instance()->GetPlayerEvents();
+    const auto subscribe = [&](ePlayerEvent event, auto handler) { subscriptions.Add(events, event, {this, handler}); };
+    subscribe(PLAYER_EVENT_ENQUEUED_RANDOM, &HangarMainController::OnEnqueuedRandom);
+    subscribe(PLAYER_EVENT_SQUAD_ENQUEUED, &HangarMainController::OnEnqueuedRandom);
+    subscribe(PLAYER_EVENT_ENQUEUE_RANDOM_FAILURE, &HangarMainController::OnEnqueueRandomFailure);
+    subscribe(PLAYER_EVENT_TUTORIAL_ENQUEUE_FAILURE, &HangarMainController::OnTutorialEnqueueFailure);
+    subscribe(PLAYER_EVENT_SQUAD_FORMED, &HangarMainController::OnSquadFormed);
+    subscribe(PLAYER_EVENT_SQUAD_DISBANDED, &HangarMainController::OnSquadDisbanded);
+
+    vehicles->AddTankSelectedListener(GetSquadDialog());
+    tutorial->AddListener(this);
+}
+
+void HangarMainController::UnsubscribeFromLogic()
+{
+    vehicles->RemoveTankSelectedListener(GetSquadDialog());
+    tutorial->RemoveListener(this);
+}
+
+void HangarMainController::SubscribeToButtons()
+{
+    OnTap(cancelSquadButton.Get(), {this, &HangarMainController::OnSquadDisbandPressed});
+    OnTap(infoButton.Get(), {this, &HangarMainController::OnInfoButtonPressed});
+    OnTap(chatButton.Get(), {this, &HangarMainController::OnChatButtonPressed});
+    subscriptions.Add(battleButton->GetBattleButton(), UIControl::EVENT_TOUCH_UP_INSIDE,
+                      {this, &HangarMainController::OnBattleButtonPressed});
+    subscriptions.Add(battleButton->GetRepairButton(), UIControl::EVENT_TOUCH_UP_INSIDE,
+                      {this, &HangarMainController::OnRepairButtonPressed});
+}
+
+void HangarMainController::SetupInitialView()
+{
+    SwitchHeaderLeftContentToAccount();
+    SwitchHeaderRightContentToStats();
+    SetupVisibleControls(SETUP_SET, {CONTROLS_MAIN});
+    // TODO(UIHangarTutorialLayer): put the tutorial's layer on the screen.
+    GetLayout()->SwitchToMainHangarLayout();
+    GetScreen()->SetMenuIconFrame(UIHangarHelpers::ICONS_SMALL_FRAME_MENU);
+    newsBadge->SetVisible(true);
+    ControlBinder(chatButton.Get()).Get<ExternalChatAlertIcon>("unreadCount")->UpdateCount();
+
+    SubscribeToPushNotifications();
+    ShowSquad(GetSquadTeamMate() != nullptr);
+}
+
+void HangarMainController::ScreenDidAppear()
+{
+    const bool isLeaving = SwitchScreenIfNecessary();
+    if (!isLeaving)
+    {
+        tutorial->HandleAction(ACTION_HANGAR_SHOWN);
+    }
+    GetHangarContext()->GetSessionContext()->SetScreenShownInThisSession(SCREEN_GARAGE);
+    activeNotifications = isLeaving ? NOTIFICATIONS_NONE : NOTIFICATIONS_ALL;
+    HangarCommonController::ScreenDidAppear();
+}
+
+bool HangarMainController::SwitchScreenIfNecessary()
+{
+    const bool hasSwitched = SwitchToUrgentScreen();
+    if (!pendingResults)
+    {
+        return hasSwitched || UIHangarHelpers::ShowDemoRestrictionDialogIfRequired(GetHangarContext());
+    }
+
+    if (!hasSwitched)
+    {
+        ShowBattleResults();
+    }
+    tutorial->SetBattleResultData(std::exchange(pendingResults, nullptr).Get());
+    return true;
+}
+
+bool HangarMainController::SwitchToUrgentScreen()
+{
+    if (const ClientPrebattle* prebattle = GetPrebattle(); prebattle && prebattle->IsFirstTeamReady())
+    {
+        HideLoadingControl();
+        ScreensFlow::Instance()->RequestToShowRandomPrebattleScreen();
+        return true;
+    }
+    // TODO(CrewHelpers): when the garage has not been shown in this session, and not all of the crew's experience is
+    // distributed, open SCREEN_CREW instead.
+    return PushNotificationsBridge::Instance()->ProcessLaunchOptions();
+}
+
+void HangarMainController::ShowBattleResults()
+{
+    // TODO(UIHangarNotificationSystem): MarkBattleResultsAsShowed with the arena of pendingResults.
+    // TODO(BattleResultsScreen): SetBattleResultData(pendingResults), and tell it that the player is back from battle.
+    LobbyBaseScreen::Open(SCREEN_BATTLE_RESULTS, SCREEN_GARAGE);
+}
+
+void HangarMainController::SetBattleResults(BattleResultsStructs::FullResultData* results)
+{
+    pendingResults = results;
+}
+
+void HangarMainController::ShowDialog(UIControl* dialog)
+{
+    GetScreen()->AddControl(dialog);
+    dialog->UpdateLayout();
+}
+
+void HangarMainController::HandleBack()
+{
+    exitDialog->Show(GetScreen());
+    UISounds::Instance()->PlayButtonOpen();
+}
+
+void HangarMainController::HandleMenu()
+{
+    const bool isClosing = menuController->SwitchMenuState();
+    isClosing ? UISounds::Instance()->PlayButtonClose() : UISounds::Instance()->PlayButtonOpen();
+}
+
+void HangarMainController::ShowFilter(bool animated)
+{
+    HangarCommonController::ShowFilter(animated);
+    // TODO(UIHangarTutorialLayer): take the tutorial's layer off the screen.
+    GetHangarView()->SetHangarSoundsHovered(true);
+}
+
+void HangarMainController::HideFilter(bool animated)
+{
+    HangarCommonController::HideFilter(animated);
+    // TODO(UIHangarTutorialLayer): put the tutorial's layer back on the screen.
+    GetHangarView()->SetHangarSoundsHovered(false);
+}
+
+void HangarMainController::OnServerStatsReceived(const ServerStatistics& statistics)
+{
+    menuController->UpdatePlayersOnline(statistics.onlineCountA, statistics.onlineCountB);
+    devInfo->UpdateTutorialQueueLength(statistics.tutorialQueueLength);
+}
+
+void HangarMainController::OnTankSelected(HangarTank* tank)
+{
+    HangarCommonController::OnTankSelected(tank);
+    tutorial->HandleAction(ACTION_TANK_SELECTED);
+    GetSquadDialog()->OnTankSelected(tank);
+    crewAndModules->OnTankSelected(tank);
+}
+
+void HangarMainController::RefreshTankList()
+{
+    HangarCommonController::RefreshTankList();
+    infoButton->SetDisabled(vehicles->GetCount() == 0);
+    crewAndModules->OnTankListRefreshed();
+    inventoryPanel->RefreshInterfaceForTank(vehicles->GetSelectedTank());
+    UpdateBattleButtonVisibility();
+}
+
+void HangarMainController::OnInfoButtonPressed()
+{
+    PushController(infoController.Get());
+    tutorial->HandleAction(ACTION_INFO_BUTTON);
+}
+
+void HangarMainController::OnChatButtonPressed()
+{
+    // TODO(ExternalChatScreen): in a squad, SetSelectedContactByJid with XChatService::DbId2JId of the mate's dbId.
+    ShowChat();
+    tutorial->HandleAction(ACTION_CHAT_BUTTON);
+}
+
+void HangarMainController::OnInventorySlotPressed(BaseObject* /*section*/, void* /*userData*/, void* tab)
+{
+    ShowInventory(FromMessageData<int>(tab));
+}
+
+void HangarMainController::ShowInventory(int /*tab*/)
+{
+    // TODO(InventoryScreen): enable its tabs for ammunition, equipment and devices, and SetActiveTab(tab).
+    LobbyBaseScreen::Open(SCREEN_INVENTORY, SCREEN_GARAGE);
+}
+
+void HangarMainController::OnLogoutPressed()
+{
+    GetHangarContext()->GetAppContext()->GetFacebookBridge()->Logout();
+    menuController->CloseMenu();
+    CancelOnlineStatsUpdate();
+    ScreensFlow::Instance()->RequestLogout();
+}
+
+void HangarMainController::OnSettingsPressed()
+{
+    menuController->CloseMenu();
+    // TODO(PlayerOptionsDialog): show one over the screen, with the hangar context and no vehicle type, and muffle the
+    // hangar's sounds until its OK message (OnPlayerOptionsDialogOkPressed) removes it.
+    carousel->ScrollToSelectedTank();
+}
+
+void HangarMainController::OnCompletedTutorialsChanged(HangarTutorial* /*changed*/)
+{
+    const bool isActive = tutorial->IsTutorialActive();
+    if (isActive != isMenuForTutorial)
+    {
+        RecreateMenu();
+    }
+    infoButton->SetVisible(!isActive);
+    chatButton->SetVisible(!isActive);
+
+    const bool hasCarousel = tutorial->IsLessonCompleted(TutorialIds::LESSON_NEW_TANK_2);
+    tanksPanel->SetVisible(hasCarousel);
+    GetControls(CONTROLS_MAIN)->SetAnchor(UIControl::Anchor::Bottom, hasCarousel ? vehicleBar->GetSize().y : 0.0f);
+
+    isActive ? tutorial->EnsureCorrectSelectedTank() : HideTutorialObjective(false);
+}
+
+void HangarMainController::SetTutorialObjective(TutorialIds::Enum lesson, const std::wstring& /*title*/,
+                                                int /*rewardAmount*/, const char* /*rewardType*/, bool animated)
+{
+    if (lesson == currentObjective)
+    {
+        return;
+    }
+    currentObjective = lesson;
+    objectiveBanner->SetVisible(true);
+    // TODO(UITutorialObjectiveControl): make "task" in Lobby.yaml one, and SetTitle and SetReward on the one returned.
+    objectiveSwitch->SwitchToNextTask(animated);
+}
+
+void HangarMainController::HideTutorialObjective(bool animated)
+{
+    if (animated)
+    {
+        objectiveSwitch->SwitchToNextTask(true)->SetVisible(false);
+        return;
+    }
+    objectiveBanner->SetVisible(false);
+    objectiveSwitch->HideCurrentTask();
+}

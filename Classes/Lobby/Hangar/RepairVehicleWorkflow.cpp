@@ -1,0 +1,71 @@
+#include "Classes/Lobby/Hangar/RepairVehicleWorkflow.h"
+
+#include "Classes/Framework/Screens/Screens.h"
+#include "Classes/Framework/Screens/ScreensFlow.h"
+#include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Vehicles/HangarTank.h"
+#include "Classes/Lobby/LobbyBaseScreen.h"
+#include "Classes/NQ/Account/AccountRepository.h"
+#include "Classes/NQ/Account/Inventory/InventoryRequester.h"
+#include "Classes/NQ/Account/Stats/StatsData.h"
+#include "Classes/UICommon/Dialogs/ErrorDialog.h"
+#include "Classes/UICommon/Dialogs/WarningDialog.h"
+#include "Classes/Utils/StringFormat.h"
+#include "Engine/Core/Base/Logger.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
+
+using namespace Pelma;
+
+RepairVehicleWorkflow::RepairVehicleWorkflow(UIControl* screen, HangarContext* hangarContext)
+    : screen(screen)
+    , hangarContext(hangarContext)
+{
+}
+
+RepairVehicleWorkflow::~RepairVehicleWorkflow() = default;
+
+void RepairVehicleWorkflow::RepairVehicle(const HangarTank* vehicle, const Message& onAnswered)
+{
+    doneMessage = onAnswered;
+    const AccountRepository& account = *hangarContext->GetAccountRepository();
+    const int32 cost = vehicle->GetRepairCost();
+    const int32 credits = std::max(account.GetStatsData()->GetCredits(), 0);
+    if (cost > credits)
+    {
+        OfferExchange(cost, cost - credits);
+        return;
+    }
+    ScreensFlow::Instance()->StartFading({});
+    account.GetInventoryRequester()->Repair(static_cast<int32>(vehicle->GetVehicleInventoryID()),
+                                            {this, &RepairVehicleWorkflow::OnRepairMessageCallback});
+}
+
+void RepairVehicleWorkflow::OfferExchange(int32 cost, int32 shortfall)
+{
+    const auto dialog = MakeRef<WarningDialog>(screen->GetRect());
+    dialog->SetDialogText(StringFormat(LocalizedString("hangar repair no credits message"), "cost:Currency", cost,
+                                       "credits:Currency", shortfall));
+    dialog->SetOkText(LocalizedString("Yes"));
+    dialog->SetCancelText(LocalizedString("No"));
+    dialog->SetOkMessage({this, &RepairVehicleWorkflow::OnRepairGoToShop, ToMessageData(shortfall)});
+    dialog->Show(screen);
+}
+
+void RepairVehicleWorkflow::OnRepairMessageCallback(const CommandResponse* response)
+{
+    ScreensFlow::Instance()->StopFading();
+    if (response->result < AccountResults::RES_SUCCESS)
+    {
+        Logger::Debug("hangar repair error: %s", response->errorText);
+        const auto dialog = MakeRef<ErrorDialog>(screen->GetRect());
+        dialog->SetDialogText(LocalizedString("hangar repair error message"));
+        dialog->Show(screen);
+    }
+    doneMessage(this);
+}
+
+void RepairVehicleWorkflow::OnRepairGoToShop(BaseObject* /*caller*/, void* /*shortfall*/, void* /*callerData*/)
+{
+    // TODO(ShopScreen): SetRequiredResource with credits and the shortfall.
+    LobbyBaseScreen::Open(SCREEN_SHOP, Screens::GetCurrentId());
+}
