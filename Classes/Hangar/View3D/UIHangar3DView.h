@@ -28,6 +28,7 @@ public:
     void SelectTank(VehicleDescr* descr, bool destroyed);
     /// An empty path removes the hangar, and the vehicle with it.
     void SetHangarScene(const std::string& path);
+    const std::string& GetHangarScenePath() const { return scenePath; }
     /// Also puts the camera back to its default view.
     void OnDevOptionsChanged();
 

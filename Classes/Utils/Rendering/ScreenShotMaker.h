@@ -12,7 +12,7 @@ class UIControl;
 } // namespace Pelma
 
 /// Keeps a soft, colour-fringed picture of a full-screen control, as the backdrop of dialogs. The picture is taken
-/// once, and again only when the GPU has lost it.
+/// once, and again only when it is invalidated or the GPU has lost it.
 class ScreenShotMaker final : public Pelma::TextureInvalidater
 {
 public:
@@ -25,6 +25,9 @@ public:
     /// Always the same sprite; null while no off-screen target could be made. If the picture has to be taken anew,
     /// `recreateTexture` gives it a new texture too.
     Pelma::Sprite* GetScreenshot(bool recreateTexture);
+
+    /// The control has changed: the next `GetScreenshot` takes the picture anew.
+    void Invalidate() { dirty = true; }
 
     void InvalidateTexture(Pelma::Texture* texture) override;
     void AddTexture(Pelma::Texture* /*texture*/) override {}
