@@ -46,6 +46,7 @@ Portal::Portal(Server& server)
     , signIn(server.Web())
     , registration(server, profiles, captchas)
     , personal(server, profiles, captchas, signIn)
+    , support(server.Web(), server.Commands())
 {
     server.Base().AddAccountHandler(
         [this](AccountEntity& account) { return std::make_unique<WebTokenHandler>(account, signIn); });

@@ -5,6 +5,7 @@
 #include "DevServer/Portal/Profiles.h"
 #include "DevServer/Portal/RegistrationPages.h"
 #include "DevServer/Portal/SignInPages.h"
+#include "DevServer/Portal/SupportDesk.h"
 
 namespace DevServer
 {
@@ -26,5 +27,6 @@ private:
     SignInPages signIn;
     RegistrationPages registration;
     PersonalPages personal;
+    SupportDesk support;
 };
 } // namespace DevServer

@@ -95,7 +95,7 @@ void HangarBaseMenu::OnSupportPressed()
 {
     forceSupportRequest = true;
     // The answer is not tied to this menu, for it has to take the overlay away even if the menu has been replaced.
-    if (TXAAuthTokenProviderSingleton::Instance()->RequestTXAAuthToken(KV_TOKEN_TYPE::WEB, &OpenSupport))
+    if (TXAAuthTokenProviderSingleton::Instance()->RequestTXAAuthToken(KV_TOKEN_TYPE::WEB_SIGN_IN, &OpenSupport))
     {
         ScreensFlow::Instance()->StartFading({});
     }

@@ -38,7 +38,7 @@ HangarCommonController::HangarCommonController(LobbyBaseScreen* screen, UIHangar
     , tutorial(GetHangarContext()->GetHangarTutorial())
     , tanksPanel(carousel->GetVoduvPanel())
     , vehicleBar(carousel->GetVoduvList())
-    , filterPanel(carousel->GetFilterControl())
+    , filterPanel(carousel->GetFilterPanel())
     , fade(carousel->GetFade())
 {
     tanksPanel->SetVisible(false);

@@ -1,0 +1,54 @@
+"""The garage goes when the connection does, whatever it is in the middle of."""
+import pytest
+
+from harness.garage import enter_garage, select_vehicle, wait_for_garage
+from harness.login import log_in
+
+
+def open_details(game):
+    game.tap("infoButton")
+    game.wait_for("tankParams")
+
+
+def open_menu(game):
+    game.tap("menuButton")
+    game.wait_for("hangarMenu")
+
+
+def join_queue(game):
+    game.tap("battleButton")
+    game.wait_for_screen("RandomPrebattleScreen")
+
+
+@pytest.mark.parametrize("go_on", [wait_for_garage, open_details, open_menu, join_queue])
+def test_a_kick_leads_to_the_login_screen_with_its_reason(game, server, go_on):
+    go_on(enter_garage(game))
+    server.call("kick", reason="The servers are being polished")
+    game.wait_for_screen("LoginScreen")
+    game.wait_for_text("The servers are being polished")
+
+
+def test_a_locked_device_logs_in_again_by_itself(game, server):
+    enter_garage(game, "Veteran")
+    select_vehicle(game, "Anvil")
+
+    game.set_state("background")
+    game.raise_event("lock")
+    game.wait_until(lambda: not server.call("sessions")["sessions"], "the session to end")
+    game.set_state("active")
+
+    game.wait_until(lambda: server.call("sessions")["sessions"], "a new session")
+    server.call("player", credits=4321)
+    game.wait_for_text("4 321", below="header")
+    wait_for_garage(game)
+    assert game.is_visible("repairButton")
+
+
+def test_the_next_player_gets_a_garage_of_their_own(game):
+    open_menu(enter_garage(game, "Veteran"))
+    game.tap("logoutButton")
+    game.wait_for_screen("LoginScreen")
+
+    wait_for_garage(log_in(game, "Rookie"))
+    assert {"Rookie", "20 000"} <= set(game.texts("header"))
+    assert len(game.find_all("voduvList/list/:UIHangarTankCell")) == 3
