@@ -11,7 +11,7 @@
 #include "Classes/Hangar/Inventory/UIHangarTankInventoryController.h"
 #include "Classes/Hangar/Menu/HangarMenuController.h"
 #include "Classes/Hangar/Menu/UIHangarMenuController.h"
-#include "Classes/Hangar/Prebattle/ClientPrebattle.h"
+#include "Classes/Hangar/Squad/ClientPrebattle.h"
 #include "Classes/Hangar/Squad/SquadDialog.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Hangar/UIHangarHelpers.h"

@@ -24,9 +24,9 @@ def test_into_the_queue_and_out_again(game, server, device):
     joined = wire.wait_for(ENQUEUE)
     assert (joined["request"], joined["arguments"]) == (NO_ANSWER_WANTED, [owned(server, "Goshawk")["id"], 2, 0])
 
-    # The server counts the player, a medium tank of level 5, on top of its crowd.
+    # The server counts the player, a medium tank of level 4, on top of its crowd.
     wait_for_total(game, 376)
-    assert counts(game, "VoduvByLevel") == [41, 37, 28, 33, 53, 46, 30, 64, 19, 25]
+    assert counts(game, "VoduvByLevel") == [41, 37, 28, 34, 52, 46, 30, 64, 19, 25]
     assert counts(game, "VoduvByType") == [71, 139, 102, 64]
     assert "Goshawk" in game.texts("TankCell")
     game.advance(12)
