@@ -7,7 +7,7 @@
 #include "Classes/Hangar/Carousel/UIHangarTankCell.h"
 #include "Classes/Hangar/ExternalChatAlertIcon.h"
 #include "Classes/Hangar/HangarContext.h"
-#include "Classes/Hangar/Squad/ClientPrebattle.h"
+#include "Classes/Hangar/Prebattle/ClientPrebattle.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Hangar/Vehicles/HangarTank.h"
 #include "Classes/Lobby/LobbyBaseScreen.h"

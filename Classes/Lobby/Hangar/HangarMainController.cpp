@@ -11,7 +11,7 @@
 #include "Classes/Hangar/Inventory/UIHangarTankInventoryController.h"
 #include "Classes/Hangar/Menu/HangarMenuController.h"
 #include "Classes/Hangar/Menu/UIHangarMenuController.h"
-#include "Classes/Hangar/Squad/ClientPrebattle.h"
+#include "Classes/Hangar/Prebattle/ClientPrebattle.h"
 #include "Classes/Hangar/Squad/SquadDialog.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Hangar/UIHangarHelpers.h"
@@ -50,7 +50,6 @@ HangarMainController::HangarMainController(LobbyBaseScreen* screen, UIHangarLayo
     inventoryPanel = MakeRef<UIHangarTankInventoryController>(mainControls, GetHangarContext());
     inventoryPanel->SetInventoryPressedMessage({this, &HangarMainController::OnInventorySlotPressed});
     devInfo = std::make_unique<HangarDevInfo>(mainControls, frameCounter);
-    devInfo->UpdateTutorialQueueLength(0);
 
     battleButton = std::make_unique<HangarBattleButtonFragment>(mainControls, ui.Get("topPanel"));
     ConfigureSquadControls(ui.Get("topPanel"));
@@ -260,7 +259,6 @@ void HangarMainController::HideFilter(bool animated)
 void HangarMainController::OnServerStatsReceived(const ServerStatistics& statistics)
 {
     menuController->UpdatePlayersOnline(statistics.onlineCountA, statistics.onlineCountB);
-    devInfo->UpdateTutorialQueueLength(statistics.tutorialQueueLength);
 }
 
 void HangarMainController::OnTankSelected(HangarTank* tank)

@@ -1,7 +1,7 @@
 // From the battle button to the queue.
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/HangarContext.h"
-#include "Classes/Hangar/Squad/ClientPrebattle.h"
+#include "Classes/Hangar/Prebattle/ClientPrebattle.h"
 #include "Classes/Hangar/Squad/SquadDialog.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Hangar/UIHangarLayout.h"

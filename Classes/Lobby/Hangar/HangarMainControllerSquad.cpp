@@ -1,6 +1,6 @@
 // The main view while the player is in a squad.
 #include "Classes/Framework/DeviceKind.h"
-#include "Classes/Hangar/Squad/ClientPrebattle.h"
+#include "Classes/Hangar/Prebattle/ClientPrebattle.h"
 #include "Classes/Hangar/Squad/SquadDialog.h"
 #include "Classes/Lobby/Hangar/HangarMainController.h"
 #include "Classes/Lobby/LobbyBaseScreen.h"

@@ -2,7 +2,7 @@
 
 #include "Classes/Framework/GameCore.h"
 #include "Classes/Hangar/HangarContext.h"
-#include "Classes/Hangar/XpTimer/UIStrangeHMTimer.h"
+#include "Classes/Hangar/TopPanel/UIStrangeHMTimer.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Hangar/VehiclesXPBonusObserver.h"
 #include "Classes/NQ/Account/AccountRepository.h"
