@@ -94,3 +94,8 @@ FilePath HangarContext::GetHangarScenePath() const
     }
     return kind.scene;
 }
+
+bool HangarContext::IsStandardHangarScene(std::string_view path)
+{
+    return path == kBaseHangar.scene || path == kPremiumHangar.scene;
+}

@@ -40,6 +40,7 @@ public:
 
     /// The premium hangar or the plain one, or what the server has put in its place. Worked out on each call.
     Pelma::FilePath GetHangarScenePath() const;
+    static bool IsStandardHangarScene(std::string_view path);
 
 private:
     Pelma::RefPtr<SessionContext> session;

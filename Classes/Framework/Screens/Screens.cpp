@@ -12,6 +12,8 @@
 #include "Classes/Login/Screens/TutorialRetryScreen.h"
 #include "Classes/Login/Screens/TutorialVoduvScreen.h"
 #include "Classes/PreLogin/Dlc/DlcScreen.h"
+#include "Classes/Hangar/GarageScreen.h"
+#include "Classes/Hangar/Prebattle/RandomPrebattleScreen.h"
 #include "Classes/PreLogin/IntroScreen.h"
 #include "Classes/PreLogin/VideoSplashScreen.h"
 
@@ -67,11 +69,11 @@ void Screens::InitScreens()
 {
     Register<UIScreen>(SCREEN_UNKNOWN, "UnknownScreen");
     // TODO(BattleScreen): register it as SCREEN_BATTLE, "BattleScreen".
-    // TODO(GarageScreen): register it as SCREEN_GARAGE, "GarageScreen".
+    Register<GarageScreen>(SCREEN_GARAGE, "GarageScreen");
     // TODO(ShowcaseScreen): register it as SCREEN_SHOWCASE, "Showcase".
     // TODO(VoduvTreeScreen): register it as SCREEN_VODUV_TREE, "VoduvTechTreeScreen".
     // TODO(ModulesTreeScreen): register it as SCREEN_MODULES_TREE, "ModulesTechTreeScreen".
-    // TODO(RandomPrebattleScreen): register it as SCREEN_RANDOM_PREBATTLE, "RandomPrebattleScreen".
+    Register<RandomPrebattleScreen>(SCREEN_RANDOM_PREBATTLE, "RandomPrebattleScreen");
     Register<TutorialQueueScreen>(SCREEN_TUTORIAL_QUEUE, "TutorialQueueScreen");
     // TODO(BattleResultsScreen): register it as SCREEN_BATTLE_RESULTS, "BattleResultsScreen".
     // TODO(ExternalChatScreen): register it as SCREEN_EXTERNAL_CHAT, "xchatScreen".

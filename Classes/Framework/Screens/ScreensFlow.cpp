@@ -11,6 +11,9 @@
 #include "Classes/UICommon/Info/DebugPopup.h"
 #include "Classes/UICommon/Wait/UICrossFadeTransition.h"
 #include "Classes/Utils/UIHelpers.h"
+#include "Classes/Hangar/Prebattle/RandomPrebattleScreen.h"
+#include "Classes/Lobby/LobbyBaseScreen.h"
+#include "Classes/NQ/Account/AccountSingleton.h"
 #include "Engine/Core/Strings/UTF8Utils.h"
 #include "Engine/UI/Layout/UIYamlLoader.h"
 #include "Engine/UI/UIControlSystem.h"
@@ -130,13 +133,25 @@ void ScreensFlow::RequestToShowScreen(ScreenId target)
     }
 }
 
-bool ScreensFlow::HandOverHangar(UIScreen* /*target*/)
+bool ScreensFlow::HandOverHangar(UIScreen* target)
 {
+    HangarContext* hangar = AccountSingleton::Instance()->GetHangarContext();
     // TODO(UIHangarNotificationSystem): while there is a hangar context, SetActiveNotifications(0) on its system.
 
-    // TODO(LobbyBaseScreen): give one the account's hangar context, and return whether there is any.
-
-    // TODO(RandomPrebattleScreen): give it the account's hangar context, and return whether there is any.
+    auto* lobbyScreen = dynamic_cast<LobbyBaseScreen*>(target);
+    auto* queueScreen = dynamic_cast<RandomPrebattleScreen*>(target);
+    if (!hangar)
+    {
+        return !lobbyScreen && !queueScreen;
+    }
+    if (lobbyScreen)
+    {
+        lobbyScreen->SetHangarContext(hangar);
+    }
+    if (queueScreen)
+    {
+        queueScreen->SetHangarContext(hangar);
+    }
     return true;
 }
 

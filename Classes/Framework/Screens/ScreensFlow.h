@@ -8,6 +8,7 @@
 #include "Classes/NQ/ConnectionManager.h"
 #include "Classes/Options/Store/DevOptionsDelegate.h"
 #include "Classes/ScreenId.h"
+#include "Classes/Hangar/Prebattle/RandomQueueInfoMonitor.h"
 #include "Engine/Core/Base/Singleton.h"
 #include "Engine/UI/Screens/ScreenSwitchListener.h"
 
@@ -45,6 +46,7 @@ public:
     void Initialize();
 
     LoginManager* GetLoginManager() const { return loginManager.get(); }
+    RandomQueueInfoMonitor& GetRandomQueueMonitor() { return randomQueueMonitor; }
     QueueInfoMonitor& GetLoginQueueMonitor() { return loginQueueMonitor; }
     QueueInfoMonitor& GetTutorialQueueMonitor() { return tutorialQueueMonitor; }
     PreLoginFlow* GetPreLoginFlow() const { return preLoginFlow.get(); }
@@ -140,6 +142,8 @@ private:
     void MarkBattleTutorialCompleted(HangarTutorial& tutorial, Nations::eNationId nation);
 
     void OnEnqueuedRandom();
+    void OnLeaveRandomQueue() { randomQueueMonitor.Stop(); }
+    void OnReceiveRandomQueueInfo(Pelma::BaseObject* caller, void* userData, void* queueInfo);
 
     void ProceedToTutorialVoduv(ScreenId returnTo, NationCallback onChosen);
     void OnStartGuestTutorial(Nations::eNationId nation);
@@ -157,6 +161,7 @@ private:
     void OnReceiveLoginQueueInfo(Pelma::BaseObject* caller, void* userData, void* queueInfo);
     void OnGuestTutorialFinished(Pelma::BaseObject* caller, void* userData, void* passed);
 
+    RandomQueueInfoMonitor randomQueueMonitor;
     QueueInfoMonitor loginQueueMonitor;
     QueueInfoMonitor tutorialQueueMonitor;
     std::unique_ptr<LoginManager> loginManager;

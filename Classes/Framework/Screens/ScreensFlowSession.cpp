@@ -26,12 +26,16 @@ using namespace Pelma;
 
 std::vector<std::pair<ePlayerEvent, Message>> ScreensFlow::GetPlayerEventHandlers()
 {
-    // TODO(RandomQueueInfoMonitor): hand it PLAYER_EVENT_RANDOM_QUEUE_INFO. Stop it on each way out of the random
-    // queue: dequeued, kicked, failed to join, left, and the squad dequeued.
     return {
         {PLAYER_EVENT_SHOW_GUI, {this, &ScreensFlow::OnAccountShowGUI}},
         {PLAYER_EVENT_ENQUEUED_RANDOM, {this, &ScreensFlow::OnEnqueuedRandom}},
         {PLAYER_EVENT_SQUAD_ENQUEUED, {this, &ScreensFlow::OnEnqueuedRandom}},
+        {PLAYER_EVENT_DEQUEUED_RANDOM, {this, &ScreensFlow::OnLeaveRandomQueue}},
+        {PLAYER_EVENT_ENQUEUE_RANDOM_FAILURE, {this, &ScreensFlow::OnLeaveRandomQueue}},
+        {PLAYER_EVENT_KICKED_FROM_RANDOM_QUEUE, {this, &ScreensFlow::OnLeaveRandomQueue}},
+        {PLAYER_EVENT_RANDOM_QUEUE_LEFT, {this, &ScreensFlow::OnLeaveRandomQueue}},
+        {PLAYER_EVENT_SQUAD_DEQUEUED, {this, &ScreensFlow::OnLeaveRandomQueue}},
+        {PLAYER_EVENT_RANDOM_QUEUE_INFO, {this, &ScreensFlow::OnReceiveRandomQueueInfo}},
         {PLAYER_EVENT_TUTORIAL_ENQUEUED, {this, &ScreensFlow::OnTutorialEnqueued}},
         {PLAYER_EVENT_TUTORIAL_DEQUEUED, {this, &ScreensFlow::OnTutorialDequeued}},
         {PLAYER_EVENT_TUTORIAL_ENQUEUE_FAILURE, {this, &ScreensFlow::OnTutorialEnqueueFailure}},
@@ -114,6 +118,8 @@ void ScreensFlow::OnScreenReadyToDisconnect()
 void ScreensFlow::ProcessOnDisconnected(const Disconnect& disconnect)
 {
     pendingDisconnect.reset();
+    // No event tells of a squad that has lost its place in the queue in this way.
+    randomQueueMonitor.Stop();
     // TODO(BattleScreen): OnDisconnect() when it is the current screen.
 
     switch (disconnect.reason)
@@ -326,9 +332,14 @@ void ScreensFlow::RequestToLoginDequeue()
 void ScreensFlow::OnEnqueuedRandom()
 {
     AnalyticsBridge::Instance()->battleStartPending = true;
-    // TODO(RandomQueueInfoMonitor): start it.
+    randomQueueMonitor.Start();
     if (AccountSingleton::Instance()->GetAccountRepository()->GetHangarVoduvList()->DescriptorsLoaded())
     {
         RequestToShowRandomPrebattleScreen();
     }
+}
+
+void ScreensFlow::OnReceiveRandomQueueInfo(BaseObject* /*caller*/, void* /*userData*/, void* queueInfo)
+{
+    randomQueueMonitor.OnReceiveQueueInfo(*static_cast<const RandomQueueInfo*>(queueInfo));
 }

@@ -44,8 +44,8 @@ uint32 CountAt(const std::vector<uint32>& counts, std::size_t index)
 /// Only its creator can take a squad out of the queue.
 bool MayLeaveQueue()
 {
-    const AccountGameLogic* logic = AccountSingleton::Instance()->GetAccountGameLogic();
-    return logic && (!logic->GetPrebattle() || logic->GetPrebattle()->IsPlayerCreator());
+    const ClientPrebattle* squad = ClientPrebattle::GetCurrent();
+    return AccountSingleton::Instance()->GetAccountGameLogic() && (!squad || squad->IsPlayerCreator());
 }
 } // namespace
 
@@ -159,7 +159,7 @@ void RandomPrebattleScreen::OnBackPressed()
     if (MayLeaveQueue())
     {
         AccountGameLogic& logic = *AccountSingleton::Instance()->GetAccountGameLogic();
-        logic.GetPrebattle() ? logic.PrebattleTeamNotReady(ClientPrebattle::SQUAD_TEAM) : logic.DequeueFromRandom();
+        ClientPrebattle::GetCurrent() ? logic.PrebattleTeamNotReady(ClientPrebattle::SQUAD_TEAM) : logic.DequeueFromRandom();
     }
 }
 

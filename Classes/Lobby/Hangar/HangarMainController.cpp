@@ -201,7 +201,7 @@ bool HangarMainController::SwitchScreenIfNecessary()
 
 bool HangarMainController::SwitchToUrgentScreen()
 {
-    if (const ClientPrebattle* prebattle = GetPrebattle(); prebattle && prebattle->IsFirstTeamReady())
+    if (const ClientPrebattle* prebattle = ClientPrebattle::GetCurrent(); prebattle && prebattle->IsFirstTeamReady())
     {
         HideLoadingControl();
         ScreensFlow::Instance()->RequestToShowRandomPrebattleScreen();

@@ -8,7 +8,6 @@
 #include <optional>
 
 class AnimatedTaskSwitch;
-class ClientPrebattle;
 class ExitConfirmDlg;
 class HangarBaseMenu;
 class HangarBattleButtonFragment;
@@ -90,8 +89,7 @@ private:
 
     // The squad, in HangarMainControllerSquad.cpp.
     void ConfigureSquadControls(Pelma::UIControl* topPanel);
-    /// Both are null when there is none.
-    static const ClientPrebattle* GetPrebattle();
+    /// Null when there is none.
     static const PrbAccountInformation* GetSquadTeamMate();
     bool IsInSquad() const;
     void ShowSquad(bool shown);

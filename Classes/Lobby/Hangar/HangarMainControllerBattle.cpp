@@ -67,7 +67,7 @@ void HangarMainController::UpdateBattleButtonVisibility()
 
 bool HangarMainController::CanStartBattle() const
 {
-    if (const ClientPrebattle* prebattle = GetPrebattle(); prebattle && IsInSquad())
+    if (const ClientPrebattle* prebattle = ClientPrebattle::GetCurrent(); prebattle && IsInSquad())
     {
         return GetSquadDialog()->ArePlayersReady() && prebattle->IsPlayerCreator();
     }
@@ -78,7 +78,7 @@ bool HangarMainController::CanStartBattle() const
 
 void HangarMainController::OnBattleButtonPressed()
 {
-    if (!GetPrebattle() || IsInSquad())
+    if (!ClientPrebattle::GetCurrent() || IsInSquad())
     {
         HandleBattleButton();
         return;

@@ -41,15 +41,9 @@ void HangarMainController::ConfigureSquadControls(UIControl* topPanel)
     cancelSquadButton = ControlBinder(corner).Get("cancelSquadButton");
 }
 
-const ClientPrebattle* HangarMainController::GetPrebattle()
-{
-    const AccountGameLogic* logic = AccountSingleton::Instance()->GetAccountGameLogic();
-    return logic ? logic->GetPrebattle() : nullptr;
-}
-
 const PrbAccountInformation* HangarMainController::GetSquadTeamMate()
 {
-    const ClientPrebattle* prebattle = GetPrebattle();
+    const ClientPrebattle* prebattle = ClientPrebattle::GetCurrent();
     return prebattle ? prebattle->GetSquadTeamMate() : nullptr;
 }
 
@@ -85,7 +79,7 @@ void HangarMainController::OnSquadDisbandPressed()
 void HangarMainController::DisbandSquad()
 {
     // The squad may have ended while the player was being asked.
-    if (GetPrebattle())
+    if (ClientPrebattle::GetCurrent())
     {
         ShowLoadingControl();
         AccountSingleton::Instance()->GetAccountGameLogic()->PrebattleLeave(
