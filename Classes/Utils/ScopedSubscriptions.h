@@ -14,15 +14,17 @@ public:
     ScopedSubscriptions(const ScopedSubscriptions&) = delete;
     ScopedSubscriptions& operator=(const ScopedSubscriptions&) = delete;
 
-    /// `source` is a control, a dispatcher or anything else with their `AddEvent` and `RemoveEvent`. It may die first.
+    /// `source` is a control, a dispatcher or anything else with their `AddEvent` and `RemoveEvent`.
+    /// Only a `BaseObject` may die first.
     template <class Source, class Event>
     void Add(Source* source, Event event, const Pelma::Message& message)
     {
         source->AddEvent(event, message);
-        cancellers.emplace_back([source = Pelma::WeakPtr<Source>(source), event, message] {
-            if (Source* alive = source.Get())
+        using Link = std::conditional_t<std::is_base_of_v<Pelma::BaseObject, Source>, Pelma::WeakPtr<Source>, Source*>;
+        cancellers.emplace_back([link = Link(source), event, message] {
+            if (link)
             {
-                alive->RemoveEvent(event, message);
+                link->RemoveEvent(event, message);
             }
         });
     }

@@ -84,7 +84,7 @@ void HangarCommonController::Deactivate()
     HideFilter(false);
 }
 
-void HangarCommonController::OnTap(UIControl* button, const Message& handler, SoundId sound)
+void HangarCommonController::OnTap(UIControl* button, const Message& handler, eSoundId sound)
 {
     subscriptions.Add(button, UIControl::EVENT_TOUCH_UP_INSIDE, SoundMessage(sound));
     subscriptions.Add(button, UIControl::EVENT_TOUCH_UP_INSIDE, handler);

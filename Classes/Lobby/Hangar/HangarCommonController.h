@@ -41,7 +41,7 @@ protected:
     virtual void OnFavoritesChanged();
 
     /// Until `Deactivate`.
-    void OnTap(Pelma::UIControl* button, const Pelma::Message& handler, SoundId sound = SOUND_BUTTON_OPEN);
+    void OnTap(Pelma::UIControl* button, const Pelma::Message& handler, eSoundId sound = SOUND_BUTTON_OPEN);
 
     void StartOnlineStatsUpdate();
     void CancelOnlineStatsUpdate();
