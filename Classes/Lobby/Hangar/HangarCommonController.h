@@ -50,7 +50,7 @@ protected:
     Pelma::RefPtr<UIHangarVoduvListController> carousel;
     Pelma::RefPtr<HangarVoduvList> vehicles;
     Pelma::RefPtr<HangarTutorial> tutorial;
-    Pelma::RefPtr<Pelma::UIControl> tanksPanel; ///< holds the bar and, while that is open, the filter above it
+    Pelma::RefPtr<Pelma::UIControl> tanksPanel; ///< holds the bar and, while that is open, the filter below it
     Pelma::RefPtr<Pelma::UIControl> vehicleBar;
     /// Cleared by `Deactivate`.
     ScopedSubscriptions subscriptions;
