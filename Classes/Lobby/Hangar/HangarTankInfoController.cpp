@@ -53,6 +53,7 @@ void HangarTankInfoController::Activate(UIControl* content)
     GetScreen()->InsertChildBelow(paramsPanel.Get(), GetControls(CONTROLS_TANK_INFO));
     paramsPanel->GetBackground()->SetColor(kClearWhite);
     paramsPanel->ColorAnimation(Color::White, SHOW_HIDE_ANIMATION_TIME, SHOW_HIDE_INTERPOLATION);
+    paramsPanel->SetInputEnabled(true, false);
     pages->SetVisible(true);
     GetLayout()->SwitchToTankInfoLayout();
 }
@@ -64,6 +65,7 @@ void HangarTankInfoController::Deactivate()
     if (std::exchange(closing, false))
     {
         pages->SetVisible(false);
+        paramsPanel->SetInputEnabled(false, false);
         paramsPanel->ColorAnimation(kClearWhite, SHOW_HIDE_ANIMATION_TIME);
         paramsPanel->RemoveControlAnimation();
     }

@@ -5,7 +5,7 @@ from harness.garage import Wire, enter_garage, select_vehicle, wait_for_garage, 
 from harness.login import log_in
 
 SERVER_STATS, PUSH_SUBSCRIBE = 501, 1600
-SOUND_BUY, SOUND_SELL = "BUTTON_BUY", "BUTTON_SELL"
+SOUND_BUY, SOUND_SELL = "button_buy", "button_sell"
 
 MIDDLE = (300, 260, 724, 520)
 RAFTERS = (200, 170, 824, 240)

@@ -15,7 +15,7 @@ def wait_for_garage(game):
 def wait_until_idle(game):
     __tracebackhide__ = True
     game.wait_gone(":FadePopup")
-    game.wait_gone(":LoadingControl")
+    game.wait_gone("LoadingControl")
 
 
 def enter_garage(game, nickname="Rookie"):
