@@ -1,5 +1,7 @@
 #include "Classes/Framework/Screens/Screens.h"
 
+#include "Classes/Hangar/GarageScreen.h"
+#include "Classes/Hangar/Prebattle/RandomPrebattleScreen.h"
 #include "Classes/Hangar/XpTimerHelpScreen.h"
 #include "Classes/Login/Queues/LoginQueueScreen.h"
 #include "Classes/Login/Queues/TutorialQueueScreen.h"
@@ -12,8 +14,6 @@
 #include "Classes/Login/Screens/TutorialRetryScreen.h"
 #include "Classes/Login/Screens/TutorialVoduvScreen.h"
 #include "Classes/PreLogin/Dlc/DlcScreen.h"
-#include "Classes/Hangar/GarageScreen.h"
-#include "Classes/Hangar/Prebattle/RandomPrebattleScreen.h"
 #include "Classes/PreLogin/IntroScreen.h"
 #include "Classes/PreLogin/VideoSplashScreen.h"
 

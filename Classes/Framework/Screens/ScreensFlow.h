@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Common/Items/Nations.h"
+#include "Classes/Hangar/Prebattle/RandomQueueInfoMonitor.h"
 #include "Classes/Hangar/Tutorial/HangarTutorialListener.h"
 #include "Classes/Login/Queues/QueueInfoMonitor.h"
 #include "Classes/NQ/Account/PlayerEvents.h"
@@ -8,7 +9,6 @@
 #include "Classes/NQ/ConnectionManager.h"
 #include "Classes/Options/Store/DevOptionsDelegate.h"
 #include "Classes/ScreenId.h"
-#include "Classes/Hangar/Prebattle/RandomQueueInfoMonitor.h"
 #include "Engine/Core/Base/Singleton.h"
 #include "Engine/UI/Screens/ScreenSwitchListener.h"
 

@@ -82,8 +82,8 @@ void RandomPrebattleScreen::LoadResources()
 
     if (GameOptions::GetOptionValue<bool>(GENERAL_GROUP, GENERAL_SHOW_CHAT_ON_PREBATTLE))
     {
-        WaitAnimation(kChatDelay)->AddEvent(Animation::EVENT_ANIMATION_END,
-                                            {this, &RandomPrebattleScreen::ShowChatScreen});
+        WaitAnimation(kChatDelay)
+            ->AddEvent(Animation::EVENT_ANIMATION_END, {this, &RandomPrebattleScreen::ShowChatScreen});
     }
 }
 
@@ -159,7 +159,8 @@ void RandomPrebattleScreen::OnBackPressed()
     if (MayLeaveQueue())
     {
         AccountGameLogic& logic = *AccountSingleton::Instance()->GetAccountGameLogic();
-        ClientPrebattle::GetCurrent() ? logic.PrebattleTeamNotReady(ClientPrebattle::SQUAD_TEAM) : logic.DequeueFromRandom();
+        ClientPrebattle::GetCurrent() ? logic.PrebattleTeamNotReady(ClientPrebattle::SQUAD_TEAM)
+                                      : logic.DequeueFromRandom();
     }
 }
 

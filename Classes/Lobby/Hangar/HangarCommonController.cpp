@@ -152,7 +152,8 @@ void HangarCommonController::HideFilter(bool animated)
 
     if (animated)
     {
-        tanksPanel->PositionAnimation(closedPosition, SHOW_HIDE_ANIMATION_TIME, SHOW_HIDE_INTERPOLATION, TRACK_POSITION);
+        tanksPanel->PositionAnimation(closedPosition, SHOW_HIDE_ANIMATION_TIME, SHOW_HIDE_INTERPOLATION,
+                                      TRACK_POSITION);
         tanksPanel->SizeAnimation(closedSize, SHOW_HIDE_ANIMATION_TIME, SHOW_HIDE_INTERPOLATION, TRACK_SIZE);
         filterPanel->WaitAnimation(SHOW_HIDE_ANIMATION_TIME);
         filterPanel->RemoveControlAnimation();

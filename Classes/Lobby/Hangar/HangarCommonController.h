@@ -1,13 +1,13 @@
 #pragma once
 
+#include "Classes/Framework/Sound/SoundId.h"
 #include "Classes/Hangar/Carousel/FilterControlHandler.h"
 #include "Classes/Hangar/Vehicles/HangarVoduvList.h"
 #include "Classes/Lobby/Hangar/HangarBasicController.h"
 #include "Classes/NQ/Account/ServerStatsListener.h"
 #include "Classes/Utils/ScopedSubscriptions.h"
-#include "Classes/Framework/Sound/SoundId.h"
-#include "Engine/Core/Math/Vector2.h"
 #include "Engine/Core/Animation/Interpolation.h"
+#include "Engine/Core/Math/Vector2.h"
 
 class HangarTutorial;
 class UIHangarVoduvListController;

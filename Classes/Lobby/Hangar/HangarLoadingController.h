@@ -11,8 +11,8 @@
 class AccountRepository;
 class HangarMainController;
 
-/// The garage's first page. Behind the busy overlay it waits for all that the main view needs, and then puts that in its
-/// own place. A step that fails does not hold up the next.
+/// The garage's first page. Behind the busy overlay it waits for all that the main view needs, and then puts that in
+/// its own place. A step that fails does not hold up the next.
 class HangarLoadingController final : public HangarBasicController,
                                       public BattleResultsCacheCallbackDelegate,
                                       public AccountSyncDataDelegate,

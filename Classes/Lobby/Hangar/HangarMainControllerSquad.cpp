@@ -69,7 +69,8 @@ void HangarMainController::OnSquadDisbandPressed()
         return;
     }
     const auto dialog = MakeRef<WarningDialog>(GetScreen()->GetRect(), false, "WarningDialogWithoutCaption");
-    dialog->SetDialogText(Format(LocalizedString("SQUAD_DISBAND_DIALOG_TEXT"), UTF8Utils::EncodeToWideString(mate->name)));
+    dialog->SetDialogText(
+        Format(LocalizedString("SQUAD_DISBAND_DIALOG_TEXT"), UTF8Utils::EncodeToWideString(mate->name)));
     dialog->SetOkText(LocalizedString("SQUAD_DISBAND_CONFIRM"));
     dialog->SetCancelText(LocalizedString("SQUAD_DISBAND_CANCEL"));
     dialog->SetOkMessage({this, &HangarMainController::DisbandSquad});

@@ -65,7 +65,7 @@ def test_a_cell_changes_the_model_in_one_view_and_the_figures_in_the_other(game)
 
     # Back in at once: the panel must not go when its fading out would have ended.
     game.tap("menuButton")
-    game.tap("infoButton", force=True)
+    game.tap("infoButton")
     game.advance(1)
     assert game.is_visible("tankParams")
 

@@ -76,7 +76,8 @@ void HangarCrewAndModulesFragment::OnShowModulesTechTree()
 {
     if (hangarContext->GetHangarTank())
     {
-        // TODO(ModulesTreeScreen): in place of this, ShowModulesForVehicle with its type, SCREEN_GARAGE and the context.
+        // TODO(ModulesTreeScreen): in place of this, ShowModulesForVehicle with its type, SCREEN_GARAGE and the
+        // context.
         LobbyBaseScreen::Open(SCREEN_MODULES_TREE, SCREEN_GARAGE);
     }
 }
