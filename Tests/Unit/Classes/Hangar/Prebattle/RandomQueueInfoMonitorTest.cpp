@@ -2,11 +2,9 @@
 
 #include "Classes/Common/AccountProtocol/AccountCommands.h"
 #include "Classes/Hangar/Prebattle/RandomQueueInfoListener.h"
-#include "Engine/Core/Animation/AnimationManager.h"
 #include "Libs/entity_defs/DataTypes.h"
 #include "Tests/Support/Online/AccountTest.h"
 
-using namespace Pelma;
 using testing::ElementsAre;
 
 namespace
@@ -20,11 +18,7 @@ public:
     /// Returns how often the server has been asked meanwhile.
     auto Wait(float seconds)
     {
-        for (float passed = 0; passed < seconds; passed += kFrameSeconds)
-        {
-            AnimationManager::Update(kFrameSeconds);
-            RunFrame();
-        }
+        Advance(seconds);
         return std::ranges::count(TakeCommands(), AccountCommands::CMD_REQ_QUEUE_INFO, &SentCommand::id);
     }
 
