@@ -4,16 +4,8 @@
 #include "Classes/Hangar/Carousel/HangarFilter.h"
 #include "Classes/Hangar/Carousel/UIBigVehicleCell.h"
 #include "Classes/Hangar/Format/UITarvoFormat.h"
-#include "Classes/Hangar/Vehicles/HangarTank.h"
-#include "Classes/Hangar/Vehicles/HangarVoduvList.h"
-#include "Engine/Core/Strings/LocalizationSystem.h"
-#include "Engine/Render/RenderServices.h"
-#include "Engine/Render/Text/FontManager.h"
-#include "Engine/Render/VirtualCoordinatesSystem.h"
 #include "Engine/UI/Controls/UIList.h"
-#include "Engine/UI/Layout/UIYamlLoader.h"
-#include "Engine/UI/UIControlSystem.h"
-#include "Tests/Support/Online/AccountTest.h"
+#include "Tests/Unit/Classes/Hangar/GarageWidgetTest.h"
 
 using namespace Pelma;
 using namespace testing;
@@ -27,16 +19,13 @@ voduvPanel (VoduvPanel): {left: 0, right: 0}
 big (BigVehicleCell): {}
 )";
 
-class CarouselTest : public Testing::AccountTest
+class CarouselTest : public GarageWidgetTest
 {
 protected:
     void SetUp() override
     {
-        VirtualCoordinatesSystem::Instance()->RegisterAvailableResourceSize(1024, 768, "Gfx");
-        FontManager::Instance()->LoadFontsForLocale("en");
-        LocalizationSystem::Init();
-        ASSERT_TRUE(EnterHangar(kVeteran));
-        UIYamlLoader::Load(root.Get(), WriteResource("UI/CarouselTest.yaml", kLayout));
+        ASSERT_NO_FATAL_FAILURE(GarageWidgetTest::SetUp());
+        LoadLayout("CarouselTest.yaml", kLayout);
         list = root->FindByName<UIList>("list");
         carousel = MakeRef<UIHangarVoduvListController>(root.Get(), Hub().GetHangarContext());
         EXPECT_EQ(carousel->ElementsCount(list), 0);
@@ -44,10 +33,6 @@ protected:
         LoadVehicles();
         carousel->Refresh();
     }
-
-    void TearDown() override { EXPECT_THAT(ContentProblems::GetAll(), IsEmpty()); }
-
-    static HangarVoduvList& Owned() { return *Repository().GetHangarVoduvList(); }
 
     /// The vehicles whose cell shows this part, each followed by the part's text.
     std::vector<std::string> CellsWith(const char* part) const
@@ -66,9 +51,6 @@ protected:
         return found;
     }
 
-    RenderServices render;
-    UIControlSystem controls;
-    RefPtr<UIControl> root = MakeRef<UIControl>(Rect(0, 0, 1024, 768));
     UIList* list = nullptr;
     RefPtr<UIHangarVoduvListController> carousel;
 };
