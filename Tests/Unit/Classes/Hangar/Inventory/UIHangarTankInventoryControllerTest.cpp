@@ -18,7 +18,8 @@ TEST_F(InventoryPanelTest, TheShellsGlowWhileAutomaticResupplyLacksGoldOnes)
     const UIControl* glow = root->FindByName("ammoGlowBg");
 
     HangarTank* tank = Owned().GetTankByCompDescr(VehicleNamed("Bustard"));
-    VehicleProperties& properties = *Repository().GetInventoryData()->GetVehiclePropertyByCompDescr(VehicleNamed("Bustard"));
+    VehicleProperties& properties =
+        *Repository().GetInventoryData()->GetVehiclePropertyByCompDescr(VehicleNamed("Bustard"));
     const auto glowsWithout = [&](int shell, std::uint32_t settings) {
         properties.settings = settings;
         for (ShellLayoutInfo& layout : properties.shellsLayout)
