@@ -3,8 +3,8 @@ import time
 
 import pytest
 
-from harness.login import log_in, open_entry, open_intro, open_login_form, submit_login
-from harness.startup import wait_for_first_choice
+from harness.garage import enter_garage
+from harness.login import log_in, open_entry, open_intro, open_login_form, submit_login, wait_for_first_screen
 
 DOWNLOAD_SCREEN = 21
 
@@ -49,7 +49,7 @@ def intro(game):
 
 def content_being_checked(game):
     game.launch()
-    wait_for_first_choice(game)
+    wait_for_first_screen(game)
     stall(game, "/content/", lambda: game.call("show_screen", id=DOWNLOAD_SCREEN))
 
 
@@ -104,9 +104,26 @@ def account_being_loaded(game):
     game.server.call("stall", party="base")
 
 
+def garage(game):
+    game.launch()
+    enter_garage(game, "Veteran")
+
+
+def battle_queue_of_a_silent_server(game):
+    game.launch()
+    enter_garage(game).tap("battleButton")
+    game.wait_for_screen("RandomPrebattleScreen")
+    game.server.call("stall", party="base")
+
+
+def background(game):
+    garage(game)
+    game.set_state("background")
+
+
 PLACES = [first_frame, regions_being_downloaded, regions_being_pinged, intro, content_being_checked, social_sign_in,
           login_form_being_typed_in, captcha_being_downloaded, silent_login_server, login_queue, choice_of_nation,
-          tutorial_queue, account_being_loaded]
+          tutorial_queue, account_being_loaded, garage, battle_queue_of_a_silent_server, background]
 
 
 @pytest.mark.parametrize("reach", PLACES, ids=lambda reach: reach.__name__)

@@ -6,7 +6,8 @@ import threading
 
 import pytest
 
-from harness.startup import analytics_events, wait_for_first_choice
+from harness.login import wait_for_first_screen
+from harness.startup import analytics_events
 
 DOWNLOAD_SCREEN = 21
 CELLULAR, WIFI = 2, 3
@@ -14,7 +15,7 @@ PACK = "/content/1.8.0/0-1.pack"
 
 
 def open_downloads(game, network=WIFI):
-    wait_for_first_choice(game)
+    wait_for_first_screen(game)
     game.call("network", type=network, strength=70)
     game.call("show_screen", id=DOWNLOAD_SCREEN)
     game.wait_for_screen("DlcScreen")

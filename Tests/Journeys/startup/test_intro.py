@@ -1,11 +1,6 @@
 """The first screen of a new player."""
-from harness.startup import analytics_events, wait_for_first_choice
-
-
-def open_intro(game):
-    wait_for_first_choice(game)
-    game.call("show_screen", id=20)
-    game.wait_for_screen("IntroScreen")
+from harness.login import open_intro
+from harness.startup import analytics_events
 
 
 def test_the_hint_fades_in_and_then_pulses(game, device):

@@ -1,9 +1,8 @@
 """What the phone does to the game, and what the outside services hear of it."""
 import pytest
 
-from harness.startup import analytics_events, wait_for_first_choice
-
-INTRO = 20
+from harness.login import open_intro, wait_for_first_screen
+from harness.startup import analytics_events
 
 
 def app_state(game):
@@ -30,7 +29,7 @@ def test_going_away_and_coming_back_reaches_sound_analytics_and_crash_reports(ga
     def observed():
         return game.is_sound_suspended(), game.kit("analytics").in_session, app_state(game)
 
-    wait_for_first_choice(game)
+    wait_for_first_screen(game)
     assert observed() == (False, True, "Foreground")
     game.set_state("inactive")
     assert observed() == (True, False, "Foreground")
@@ -45,9 +44,7 @@ def test_going_away_and_coming_back_reaches_sound_analytics_and_crash_reports(ga
 def test_only_a_public_region_gets_custom_events(start_game, server, public):
     server.call("regions", patch={"Common": {"public": public}})
     game = start_game()
-    wait_for_first_choice(game)
-    game.call("show_screen", id=INTRO)
-    game.wait_for_screen("IntroScreen")
+    open_intro(game)
     assert ("show_tap_to_play" in analytics_events(game)) == public
 
 
