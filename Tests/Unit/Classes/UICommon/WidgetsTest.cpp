@@ -1,12 +1,16 @@
+#include "Classes/Misc/TipsManager.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Maps/MapsList.h"
 #include "Classes/UICommon/Buttons/UITabSwitcher.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/UICommon/Dialogs/WarningDialog.h"
 #include "Classes/UICommon/Indicators/UISkipableControl.h"
+#include "Classes/UICommon/Info/UITipsView.h"
 #include "Classes/UICommon/Input/CommonInputField.h"
 #include "Classes/UICommon/Numeric/UINumericTextFieldWithSpinnerController.h"
+#include "Classes/UICommon/UIFormatter/ArabicLayout.h"
 #include "Classes/UICommon/UIFormatter/UIFormat.h"
+#include "Classes/UICommon/Wait/LoadingControl.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Tests/Support/UI/UITest.h"
 
@@ -173,4 +177,38 @@ TEST_F(Widgets, FormattedTextCanBeSetAgain)
     EXPECT_EQ(DynamicRefCast<UIStaticText>(items[1])->GetText(), L"Pike");
     EXPECT_EQ(items[1]->GetPosition().x, items[0]->GetSize().x + 3);
     EXPECT_THAT(items[1]->GetChildren(), testing::IsEmpty());
+}
+
+TEST_F(Widgets, ChildrenAreMirroredInArabicOnlyWhateverTheirPivotsAndAnchors)
+{
+    LoadLayout("row (Group):\n  size: [300, 50]\n  first (Group): {left: 10, size: [40, 20]}\n"
+               "  second (Group): {left: 100, size: [60, 20], pivot: center}");
+    const auto mirroredLeftEdges = [&] {
+        ReverseControlChildrenForArabic(Find("row"));
+        Find("row")->UpdateChildrenLayout();
+        return std::pair(Find("first")->GetRect().x, Find("second")->GetRect().x);
+    };
+    EXPECT_EQ(mirroredLeftEdges(), std::pair(10.0f, 100.0f));
+    LocalizationSystem::SetCurrentLocale("ar");
+    EXPECT_EQ(mirroredLeftEdges(), std::pair(250.0f, 140.0f));
+}
+
+TEST_F(Widgets, LoadingOverlayCoversItsParentAndCanSpinInTheMiddleOfTheScreen)
+{
+    LoadLayout("panel (Group): {rect: [100, 50, 200, 300]}");
+    const auto loading = MakeRef<LoadingControl>();
+    loading->Show(Find("panel"), true);
+    RunFrames();
+    EXPECT_EQ(Find("LoadingControl")->GetRect(true), Rect(100, 50, 200, 300));
+    EXPECT_EQ(Find("ProgressControl")->GetPosition(true), screen->GetSize() / 2);
+}
+
+TEST_F(Widgets, ATipWithoutAPictureShowsTheCommonOne)
+{
+    WriteResource("tips.yaml", "- list: [{key: Warning, image: unheard_of, weight: 1}]");
+    const TipsManager tips;
+    LoadLayout("tips (UITipsView): {hintText (Label): {}, hintIcon (Icon): {}}");
+    screen->FindByName<UITipsView>("tips")->ShowNextTip(1);
+    EXPECT_NE(Find("hintIcon")->GetSprite(), nullptr);
+    EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
