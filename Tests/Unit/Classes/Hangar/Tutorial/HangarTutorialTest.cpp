@@ -1,0 +1,140 @@
+#include "Classes/Hangar/Tutorial/HangarTutorial.h"
+
+#include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Tutorial/TutorialOptions.h"
+#include "Classes/Hangar/Vehicles/HangarTank.h"
+#include "Classes/Hangar/Vehicles/HangarVoduvList.h"
+#include "Classes/NQ/Account/Stats/StatsData.h"
+#include "Classes/Options/GameOptions.h"
+#include "Engine/Core/Data/KeyedArchive.h"
+#include "Tests/Support/Online/AccountTest.h"
+
+using namespace Pelma;
+using namespace TutorialIds;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace
+{
+class HangarTutorialTest : public Testing::AccountTest, public HangarTutorialListener
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(EnterHangar());
+        LoadVehicles();
+        TakeCommands();
+    }
+
+    /// One that begins with this word from the server.
+    static RefPtr<HangarTutorial> Begin(int64 mask, int status)
+    {
+        Report(mask, status);
+        return MakeRef<HangarTutorial>(Hub().GetHangarContext());
+    }
+
+    static void Report(int64 mask, int status)
+    {
+        Repository().GetStatsData()->SynchronizeData(OC::Tab{{"garageTutorial", OC::Tab{{"tutorialsCompleted", mask}, {"completeStatus", status}}}});
+    }
+
+    /// Each as its id followed by its first three arguments.
+    std::vector<std::vector<int64>> TakeSent()
+    {
+        Advance(1);
+        std::vector<std::vector<int64>> sent;
+        for (const SentCommand& command : TakeCommands())
+        {
+            sent.push_back({command.id, command.arguments.at(0), command.arguments.at(1), command.arguments.at(2)});
+        }
+        return sent;
+    }
+
+    void OnCompletedTutorialsChanged(HangarTutorial*) override { ++told; }
+
+    int told = 0;
+};
+} // namespace
+
+TEST_F(HangarTutorialTest, FollowsTheServerAndCountsEveryLessonButNoHintOnceItIsOver)
+{
+    const RefPtr<HangarTutorial> tutorial = Begin(0b11, 0);
+    tutorial->AddListener(this);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(tutorial->IsTutorialActive());
+    EXPECT_FALSE(tutorial->IsLessonCompleted(LESSON_BATTLE_1));
+
+    Report(std::numeric_limits<int64>::min(), 0);
+    EXPECT_EQ(told, 2);
+    EXPECT_TRUE(tutorial->IsLessonCompleted(LESSON_TURRET_UNLOCK)) << "bits are never taken back";
+    EXPECT_TRUE(tutorial->IsLessonCompleted(ACCOUNT_COMPLETED));
+
+    Report(0, 1);
+    EXPECT_TRUE(tutorial->IsTutorialCancelled());
+    EXPECT_TRUE(tutorial->IsLessonCompleted(LESSON_CONGRATULATIONS));
+    EXPECT_FALSE(tutorial->IsLessonCompleted(HINT_UNDISTRIBUTED_XP));
+
+    EXPECT_EQ(tutorial->GetPreviousLesson(LESSON_NEW_NATION), 14);
+    EXPECT_EQ(tutorial->GetPreviousLesson(LESSON_AMMO), 4);
+}
+
+TEST_F(HangarTutorialTest, AsksTheServerOnlyForWhatItLacksAndWaitsForItsWord)
+{
+    const RefPtr<HangarTutorial> tutorial = Begin(0b10, 0);
+    const int64 selected = Hub().GetHangarTank()->GetVehicleInventoryID();
+    tutorial->MarkLessonCompleted(BATTLE_TUTORIAL, Nations::USA, true);
+    tutorial->MarkLessonCompleted(LESSON_TURRET_UNLOCK, HangarTutorial::SELECTED_VEHICLE, true);
+    tutorial->MarkLessonCompleted(HINT_SHOP, HangarTutorial::SELECTED_VEHICLE, true);
+    tutorial->CancelTutorial();
+
+    EXPECT_TRUE(tutorial->IsTutorialActive());
+    EXPECT_FALSE(tutorial->IsLessonCompleted(BATTLE_TUTORIAL));
+    EXPECT_THAT(TakeSent(), ElementsAre(ElementsAre(1150, 0, 2, 1), ElementsAre(1150, 29, selected, 0), ElementsAre(1152, 0, 0, 0)));
+}
+
+TEST_F(HangarTutorialTest, InDebugModeTheOptionsStandInForTheServer)
+{
+    HangarTutorial& tutorial = *Hub().GetHangarContext()->GetHangarTutorial();
+    for (const char* option : {HANGAR_TUTORIAL_DEBUG, "05. Ammo"})
+    {
+        GameOptions::Instance()->SetValue({option, HANGAR_TUTORIAL_GROUP}, VariantType(true));
+    }
+    GameOptions::Instance()->Save();
+    EXPECT_TRUE(tutorial.IsLessonCompleted(LESSON_AMMO));
+    EXPECT_FALSE(tutorial.IsLessonCompleted(LESSON_MASTERY));
+
+    tutorial.MarkLessonCompleted(LESSON_MASTERY, 0, false);
+    EXPECT_TRUE(tutorial.IsLessonCompleted(LESSON_MASTERY));
+    tutorial.CancelTutorial();
+    EXPECT_TRUE(tutorial.IsTutorialCancelled());
+    EXPECT_THAT(TakeSent(), IsEmpty());
+    EXPECT_THAT(ContentProblems::GetAll(), IsEmpty());
+}
+
+TEST_F(HangarTutorialTest, EveryNationHasSomethingToResearch)
+{
+    const HangarTutorial& tutorial = *Hub().GetHangarContext()->GetHangarTutorial();
+    for (const Nations::eNationId nation : Nations::GetAvailableNations())
+    {
+        for (const ItemCompactDescr item : {tutorial.GetTurretUnlock(nation), tutorial.GetGunUnlock(nation), tutorial.GetVehicleUnlock(nation)})
+        {
+            EXPECT_NE(item, ItemCompactDescr::INVALID_VALUE) << nation;
+        }
+    }
+    EXPECT_EQ(tutorial.GetGunUnlock(Nations::France), ItemCompactDescr::INVALID_VALUE);
+
+    Repository().GetHangarVoduvList()->SelectTankByCompDescr(VehicleNamed("Rivet"));
+    EXPECT_EQ(tutorial.Get2ndLevelVehicle(), VehicleNamed("Chisel"));
+}
+
+TEST_F(HangarTutorialTest, ProgressIsKeptUnderTheAccountsName)
+{
+    EXPECT_EQ(TutorialProgress::Load("Rookie").lastStartedLesson, NONE);
+    TutorialProgress{.lastStartedLesson = LESSON_AMMO, .lastSkillsXp = {0, 0, 0, 0, 7}}.Save("Rookie");
+    Begin(0, 0); // reads it, and writes it back as it ends
+
+    const KeyedArchive* record = GameOptions::Instance()->GetApplicationData()->GetArchive("RookieHangarTutorialState");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->GetInt32("lastStartedLesson"), 5);
+    EXPECT_EQ(record->GetInt32("lastSkillsXp_AT-SPG"), 7);
+}
