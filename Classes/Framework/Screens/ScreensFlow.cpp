@@ -179,6 +179,7 @@ void ScreensFlow::PrepareScreen(ScreenId from, ScreenId to)
     case SCREEN_TUTORIAL_VODUV:
         LeaveLoginScreens();
         [[fallthrough]];
+    case SCREEN_XP_TIMER_HELP:
     case SCREEN_TUTORIAL_QUEUE:
         if (from == SCREEN_GARAGE)
         {

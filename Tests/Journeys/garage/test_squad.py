@@ -45,7 +45,7 @@ def test_a_squad_forms_readies_and_breaks_up(game, server, device):
     game.wait_gone("squadDialog")
     assert wire.wait_for(NOT_READY)["arguments"][0] == 1
     assert len(wire.sent(READY)) == 1
-    wait_until_idle(game)
+    game.wait_gone("voduvList/@In a squad")
     select_vehicle(game, "Goshawk")
     game.tap("infoButton")
     game.wait_for_text("Goshawk", below="tankName")
