@@ -4,7 +4,6 @@
 #include "Classes/NQ/NQWrapper.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/UICommon/Indicators/UIPingIndicator.h"
-#include "Engine/Core/Time/SystemTimer.h"
 #include "Libs/cstdzr/Timestamp.h"
 
 using namespace Pelma;
@@ -55,7 +54,7 @@ void HangarDevInfo::OnTimer(Timer* timer)
 
 void HangarDevInfo::ShowPing()
 {
-    if (SystemTimer::GetSystemTimeMicroseconds() >= NQWrapper::GetLastReceivedTime() + stampsPerSecond())
+    if (timestamp() >= NQWrapper::GetLastReceivedTime() + stampsPerSecond())
     {
         pingCircle->SetColor(UIHangarHelpers::PING_TIMER_COLOR_BAD);
     }

@@ -48,15 +48,15 @@ Tab SysMessage(OC::Val id)
 
 Tab StreamedAction(int action, OC::Val data, int result = 0)
 {
-    return {{"requestID", 0}, {"action", action}, {"actionResponse", result}, {"time", 1.0}, {"sentTime", 1.0},
-            {"channel", 0}, {"originator", 0}, {"originatorNickName", ""}, {"group", 0}, {"flags", 0},
-            {"data", std::move(data)}};
+    return {{"requestID", 0},  {"action", action}, {"actionResponse", result}, {"time", 1.0},
+            {"sentTime", 1.0}, {"channel", 0},     {"originator", 0},          {"originatorNickName", ""},
+            {"group", 0},      {"flags", 0},       {"data", std::move(data)}};
 }
 
 Tab ListedChannel(int id, int flags)
 {
     return {{"channelName", "n"}, {"greeting", ""}, {"isSystem", true}, {"isSecured", false}, {"isReadOnly", false},
-            {"id", id}, {"flags", flags}, {"notifyFlags", 0}, {"owner", 0}, {"ownerName", ""}};
+            {"id", id},           {"flags", flags}, {"notifyFlags", 0}, {"owner", 0},         {"ownerName", ""}};
 }
 
 ChatActionData Action(int action, const OC::Val& data, int channel = 0, int result = 0)
@@ -80,7 +80,10 @@ protected:
     }
 
     std::vector<std::string> TakeSent() { return std::exchange(sender.sent, {}); }
-    void Receive(int action, const OC::Val& data, int channel = 0, int result = 0) { chat->OnChatAction(Action(action, data, channel, result)); }
+    void Receive(int action, const OC::Val& data, int channel = 0, int result = 0)
+    {
+        chat->OnChatAction(Action(action, data, channel, result));
+    }
 
     void Stream(int id, OC::Val data)
     {
@@ -135,7 +138,8 @@ TEST_F(ClientChatTest, CommandsCarryTheirArgumentsAndIdsThatWrapShortOfMinusOne)
     chat->FindUsers("Har", UserSearchMode::DEFAULT);
     chat->RequestLastSysMessages();
     chat->BanUser(1440, ClientChat::BAN_FROM_CHAT, "Harrow", "spam");
-    EXPECT_THAT(TakeSent(), ElementsAre("1: 47 7 0 0 hello|", "2: 2 0 0 0 Har|", "3: 30 0 0 0 |", "4: 48 -1 1440 3 Harrow|spam"));
+    EXPECT_THAT(TakeSent(),
+                ElementsAre("1: 47 7 0 0 hello|", "2: 2 0 0 0 Har|", "3: 30 0 0 0 |", "4: 48 -1 1440 3 Harrow|spam"));
 
     chat->SetChatCommandSender(nullptr);
     for (int id = 5; id < 32766; ++id)
@@ -152,7 +156,9 @@ TEST_F(ClientChatTest, CommandsCarryTheirArgumentsAndIdsThatWrapShortOfMinusOne)
 TEST_F(ClientChatTest, ARefusalTakesNoIdAndDoesNotExtendTheCooldown)
 {
     float wait = 0;
-    const auto send = [&](ChatCommand::type command) { return chat->BaseChatCommandWithCooldownCheck(0, command, wait); };
+    const auto send = [&](ChatCommand::type command) {
+        return chat->BaseChatCommandWithCooldownCheck(0, command, wait);
+    };
     EXPECT_EQ(send(ChatCommand::HELPME), 1);
     Pass(200);
     EXPECT_EQ(send(ChatCommand::HELPME), ClientChat::IN_COOLDOWN);
@@ -171,7 +177,8 @@ TEST_F(ClientChatTest, TheTableNamesCommandsAndTakesDurationsFromTheOptions)
     EXPECT_EQ(commands.GetCommandName(ChatCommand::NONE), "NONE");
     EXPECT_EQ(commands.GetCommandName(static_cast<ChatCommand::type>(31)), "");
     EXPECT_EQ(commands.Get(static_cast<ChatCommand::type>(500)).animation.frame0, -1);
-    EXPECT_EQ(commands.Get(ChatCommand::NEGATIVE).animation.duration, options.Get<float>({"Duration negative", "Chat commands"}));
+    EXPECT_EQ(commands.Get(ChatCommand::NEGATIVE).animation.duration,
+              options.Get<float>({"Duration negative", "Chat commands"}));
     EXPECT_THAT(ContentProblems::GetAll(), IsEmpty());
 }
 
@@ -200,19 +207,23 @@ TEST_F(ClientChatTest, EachKindDecodesItsOwnFields)
 
     const Tab member{{"id", 5}, {"nickName", "Harrow"}, {"status", 2}};
     Decode<ChatResponse_RequestChatMembers>(3, Arr{member, member, member});
-    EXPECT_THAT(Decode<ChatResponse_RequestChatMembers>(3, Arr::from(std::array{member})).members, ElementsAre(testing::FieldsAre(5, "Harrow", 2)));
-    EXPECT_THAT(Decode<ChatResponse_FindUsers>(12, Arr::from(std::array{Tup{"Harrow", 5, true, "CL"}})).users, ElementsAre(testing::FieldsAre(5, "Harrow", true, "CL")));
+    EXPECT_THAT(Decode<ChatResponse_RequestChatMembers>(3, Arr::from(std::array{member})).members,
+                ElementsAre(testing::FieldsAre(5, "Harrow", 2)));
+    EXPECT_THAT(Decode<ChatResponse_FindUsers>(12, Arr::from(std::array{Tup{"Harrow", 5, true, "CL"}})).users,
+                ElementsAre(testing::FieldsAre(5, "Harrow", true, "CL")));
     EXPECT_EQ(Decode<ChatResponse_ChannelInfoUpdated>(10, ListedChannel(4, 2)).info.id, 4);
 
     const auto& command = Decode<ChatResponse_UserChatCommand>(20, Tup{29, -8, 3, "a", "b"});
-    EXPECT_EQ(std::tie(command.command, command.int64Arg, command.int16Arg, command.strArg2), std::tuple(ChatCommand::ATTACKENEMY, -8, 3, "b"));
+    EXPECT_EQ(std::tie(command.command, command.int64Arg, command.int16Arg, command.strArg2),
+              std::tuple(ChatCommand::ATTACKENEMY, -8, 3, "b"));
     EXPECT_EQ(Decode<ChatResponse_SysMessage>(21, SysMessage(OC::None)).id, 0);
     EXPECT_EQ(Decode<BaseChatResponse>(9, 42).value, OC::Val(42));
 }
 
 TEST_F(ClientChatTest, DataOfTheWrongShapeAreDropped)
 {
-    const std::pair<int, OC::Val> cases[] = {{7, Tup{"nick"}}, {3, 12}, {6, Arr{1, 2}}, {20, Tup{1, 2}}, {22, Tab{{"id", 1}}}};
+    const std::pair<int, OC::Val> cases[] = {
+        {7, Tup{"nick"}}, {3, 12}, {6, Arr{1, 2}}, {20, Tup{1, 2}}, {22, Tab{{"id", 1}}}};
     for (const auto& [action, data] : cases)
     {
         EXPECT_EQ(factory.GetChatResponse(Action(action, data)), nullptr) << action;
@@ -271,10 +282,13 @@ TEST_F(ClientChatTest, ChannelsFillTheirSlotsAndPassOnMessages)
     ChannelWatcher watcher;
     channels.comesLeavesListeners.Add(&watcher);
     const auto enter = [&](int id) { Receive(7, Tup{"Harrow", ""}, id); };
-    const auto slots = [&] { return std::array{channels.GetTeamChannelId(), channels.GetCommonChannelId(), channels.GetSquadChannelId()}; };
+    const auto slots = [&] {
+        return std::array{channels.GetTeamChannelId(), channels.GetCommonChannelId(), channels.GetSquadChannelId()};
+    };
 
     enter(1); // not listed yet
-    Receive(6, Arr{ListedChannel(1, 3), ListedChannel(2, 0x42), ListedChannel(3, 0x40), ListedChannel(4, 1), ListedChannel(5, 3)});
+    Receive(6, Arr{ListedChannel(1, 3), ListedChannel(2, 0x42), ListedChannel(3, 0x40), ListedChannel(4, 1),
+                   ListedChannel(5, 3)});
     for (const int id : {1, 1, 2, 3, 4})
     {
         enter(id);
@@ -290,5 +304,6 @@ TEST_F(ClientChatTest, ChannelsFillTheirSlotsAndPassOnMessages)
     Receive(4, OC::None, 3);
     EXPECT_THAT(slots(), ElementsAre(5, 2, -1));
     EXPECT_EQ(channels.GetChannelByID(3), nullptr);
-    EXPECT_THAT(watcher.heard, ElementsAre("comes 1", "comes 2", "comes 3", "comes 4", "2, 77: hold", "comes 5", "leaves 1", "leaves 3"));
+    EXPECT_THAT(watcher.heard, ElementsAre("comes 1", "comes 2", "comes 3", "comes 4", "2, 77: hold", "comes 5",
+                                           "leaves 1", "leaves 3"));
 }

@@ -32,7 +32,10 @@ protected:
 
     void Send(int kind, const OC::Val& payload) { prebattle->Update(static_cast<uint8>(kind), OC::Dumps(payload)); }
     void BecomeSquad() { Send(7, Tab{{"type", 1}, {"roles", Tab{{Hub().GetDatabaseId(), 0x20}}}}); }
-    static Tup Player(int id, const char* name, int roster = 1) { return {id, name, 900 + id, roster, 0, 0, "", 0, ""}; }
+    static Tup Player(int id, const char* name, int roster = 1)
+    {
+        return {id, name, 900 + id, roster, 0, 0, "", 0, ""};
+    }
     static Tup Self(int state) { return {1, "Me", Hub().GetDatabaseId(), 1, state, 0, "", 0, ""}; }
     std::vector<std::string> TakeHeard() { return std::exchange(heard, {}); }
 
@@ -43,8 +46,14 @@ protected:
     }
 
     void OnPlayerAdded(const PrbAccountInformation* player) override { heard.push_back("added " + player->name); }
-    void OnPlayerRemoved(int64, PrebattleRosterType, const std::string& name) override { heard.push_back("removed " + name); }
-    void OnPlayerStateChanged(const PrbAccountInformation* player) override { heard.push_back(Format("%s is %d", player->name, player->state)); }
+    void OnPlayerRemoved(int64, PrebattleRosterType, const std::string& name) override
+    {
+        heard.push_back("removed " + name);
+    }
+    void OnPlayerStateChanged(const PrbAccountInformation* player) override
+    {
+        heard.push_back(Format("%s is %d", player->name, player->state));
+    }
     void OnSettingUpdated(const std::string& key) override { heard.push_back("set " + key); }
     void OnKickedFromQueue() override { heard.push_back("kicked"); }
 
@@ -136,8 +145,9 @@ TEST_F(ClientPrebattleTest, UpdatesThatMakeNoSenseChangeNothing)
     Send(2, Player(2, "Mate"));
     TakeHeard();
 
-    const std::pair<int, OC::Val> cases[] = {{1, Arr{Player(3, "Other"), 5}}, {2, Tup{2, "Short"}}, {3, 2}, {4, Tup{2, 1, 4}},
-                                             {4, Tup{9, 1, 4, ""}}, {6, Tup{2}}, {7, "text"}, {12, 0}};
+    const std::pair<int, OC::Val> cases[] = {
+        {1, Arr{Player(3, "Other"), 5}}, {2, Tup{2, "Short"}}, {3, 2},      {4, Tup{2, 1, 4}},
+        {4, Tup{9, 1, 4, ""}},           {6, Tup{2}},          {7, "text"}, {12, 0}};
     for (const auto& [kind, payload] : cases)
     {
         Send(kind, payload);

@@ -22,16 +22,11 @@ TEST_F(SquadHintTest, SaysWhatTheSquadWaitsForOrHowItsLevelsFit)
         std::wstring words;
         Color color;
     } cases[] = {
-        {{false, 3}, {false, 0}, true, L"press Ready", grey},
-        {{false, 3}, {true, 5}, true, L": 4, 5, 6.", grey},
-        {{false, 3}, {true, 1}, true, L": 1, 2.", grey},
-        {{false, 3}, {true, 10}, true, L": 9, 10.", grey},
-        {{true, 3}, {false, 3}, true, L"Waiting", grey},
-        {{true, 5}, {true, 5}, true, L"Lead it", green},
-        {{true, 6}, {true, 5}, false, L"Its leader", yellow},
-        {{true, 7}, {true, 5}, true, L"higher", red},
-        {{true, 3}, {true, 5}, true, L"lower", red},
-        {{true, 7}, {true, 0}, true, L"Lead it", green},
+        {{false, 3}, {false, 0}, true, L"press Ready", grey}, {{false, 3}, {true, 5}, true, L": 4, 5, 6.", grey},
+        {{false, 3}, {true, 1}, true, L": 1, 2.", grey},      {{false, 3}, {true, 10}, true, L": 9, 10.", grey},
+        {{true, 3}, {false, 3}, true, L"Waiting", grey},      {{true, 5}, {true, 5}, true, L"Lead it", green},
+        {{true, 6}, {true, 5}, false, L"Its leader", yellow}, {{true, 7}, {true, 5}, true, L"higher", red},
+        {{true, 3}, {true, 5}, true, L"lower", red},          {{true, 7}, {true, 0}, true, L"Lead it", green},
     };
     for (const auto& [player, teammate, leads, words, color] : cases)
     {

@@ -29,7 +29,10 @@ protected:
         scheduler.Update();
     }
 
-    std::wstring Shown() const { return Find<UIStaticText>("Hours")->GetText() + L":" + Find<UIStaticText>("Minutes")->GetText(); }
+    std::wstring Shown() const
+    {
+        return Find<UIStaticText>("Hours")->GetText() + L":" + Find<UIStaticText>("Minutes")->GetText();
+    }
     bool IsColonShown() const { return Find("ColonHM")->GetVisible(); }
 
     TimeScheduler scheduler;
@@ -40,7 +43,8 @@ protected:
 
 TEST_F(UIStrangeHMTimerTest, ShowsHoursAndMinutesUntilTheLastMinute)
 {
-    const std::pair<int, const wchar_t*> cases[] = {{9015, L"02:30"}, {25 * 3600, L"01:00"}, {61, L"00:01"}, {59, L"00:59"}, {-5, L"00:00"}};
+    const std::pair<int, const wchar_t*> cases[] = {
+        {9015, L"02:30"}, {25 * 3600, L"01:00"}, {61, L"00:01"}, {59, L"00:59"}, {-5, L"00:00"}};
     for (const auto& [seconds, shown] : cases)
     {
         Start(seconds);

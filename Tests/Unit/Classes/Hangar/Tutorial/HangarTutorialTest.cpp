@@ -35,7 +35,8 @@ protected:
 
     static void Report(int64 mask, int status)
     {
-        Repository().GetStatsData()->SynchronizeData(OC::Tab{{"garageTutorial", OC::Tab{{"tutorialsCompleted", mask}, {"completeStatus", status}}}});
+        Repository().GetStatsData()->SynchronizeData(
+            OC::Tab{{"garageTutorial", OC::Tab{{"tutorialsCompleted", mask}, {"completeStatus", status}}}});
     }
 
     /// Each as its id followed by its first three arguments.
@@ -89,7 +90,8 @@ TEST_F(HangarTutorialTest, AsksTheServerOnlyForWhatItLacksAndWaitsForItsWord)
 
     EXPECT_TRUE(tutorial->IsTutorialActive());
     EXPECT_FALSE(tutorial->IsLessonCompleted(BATTLE_TUTORIAL));
-    EXPECT_THAT(TakeSent(), ElementsAre(ElementsAre(1150, 0, 2, 1), ElementsAre(1150, 29, selected, 0), ElementsAre(1152, 0, 0, 0)));
+    EXPECT_THAT(TakeSent(), ElementsAre(ElementsAre(1150, 0, 2, 1), ElementsAre(1150, 29, selected, 0),
+                                        ElementsAre(1152, 0, 0, 0)));
 }
 
 TEST_F(HangarTutorialTest, InDebugModeTheOptionsStandInForTheServer)
@@ -116,7 +118,8 @@ TEST_F(HangarTutorialTest, EveryNationHasSomethingToResearch)
     const HangarTutorial& tutorial = *Hub().GetHangarContext()->GetHangarTutorial();
     for (const Nations::eNationId nation : Nations::GetAvailableNations())
     {
-        for (const ItemCompactDescr item : {tutorial.GetTurretUnlock(nation), tutorial.GetGunUnlock(nation), tutorial.GetVehicleUnlock(nation)})
+        for (const ItemCompactDescr item :
+             {tutorial.GetTurretUnlock(nation), tutorial.GetGunUnlock(nation), tutorial.GetVehicleUnlock(nation)})
         {
             EXPECT_NE(item, ItemCompactDescr::INVALID_VALUE) << nation;
         }

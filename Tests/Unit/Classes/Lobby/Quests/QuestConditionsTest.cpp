@@ -83,5 +83,7 @@ TEST_F(QuestConditionsTest, CountersReportInOrderAndNeverBeyondTheirTargets)
                 ElementsAre(Pair(3, 3), Pair(2'000'000'000, 2'000'000'000), Pair(2, 2), Pair(4, 4)));
 
     EXPECT_THAT(ProgressOf(Entry("bonus", Entry("vehicleKills", Entry("greaterOrEqual", Value(Arr{1, 2}))),
-                                 Entry("battles", Entry("count", Value(0)))), {}), IsEmpty());
+                                 Entry("battles", Entry("count", Value(0)))),
+                           {}),
+                IsEmpty());
 }

@@ -1,7 +1,7 @@
 #include "Classes/Lobby/Quests/QuestsSlotsManager.h"
 
-#include "Classes/NQ/Account/Sync/AccountSyncData.h"
 #include "Classes/NQ/Account/Events/EventsData.h"
+#include "Classes/NQ/Account/Sync/AccountSyncData.h"
 #include "Classes/SessionContext.h"
 #include "Classes/Utils/ValUtils.h"
 #include "DevServer/Support/Compression.h"
@@ -22,7 +22,11 @@ constexpr char kFile[] = "~doc:/quests/local/42/history.dat";
 
 Tab Description(const char* id, int image = 0)
 {
-    return {{"id", id}, {"name", Tab{{"en", id}}}, {"description", Tab{{"en", ""}}}, {"imageType", image}, {"bonus", Tab{}}};
+    return {{"id", id},
+            {"name", Tab{{"en", id}}},
+            {"description", Tab{{"en", ""}}},
+            {"imageType", image},
+            {"bonus", Tab{}}};
 }
 
 class QuestsSlotsManagerTest : public Testing::EngineTest
@@ -56,7 +60,10 @@ protected:
         quests->SynchronizeData(Tab{{"questSlots", Tab{{"slot", slots}}}, {"quests", Progress(kills)}}, true);
     }
 
-    void ReceiveProgress(int kills, int rewards = 0) { quests->SynchronizeData(Tab{{"quests", Progress(kills, rewards)}}, false); }
+    void ReceiveProgress(int kills, int rewards = 0)
+    {
+        quests->SynchronizeData(Tab{{"quests", Progress(kills, rewards)}}, false);
+    }
 
     /// Shows all of the first slot's history.
     std::vector<int> ShowAll()
@@ -115,7 +122,8 @@ TEST_F(QuestsSlotsManagerTest, TheNextSessionQueuesOnlyWhatHappenedInBetween)
     ShowAll();
     OC::Val file;
     ASSERT_TRUE(ValUtils::ReadDataFromFile(kFile, file));
-    EXPECT_EQ(file["history"][1][0], OC::Val(Tab{{"historyAction", 1}, {"rawQuest.id", "b"}, {"rawQuest.progress", OC::None}}));
+    EXPECT_EQ(file["history"][1][0],
+              OC::Val(Tab{{"historyAction", 1}, {"rawQuest.id", "b"}, {"rawQuest.progress", OC::None}}));
     EXPECT_EQ(file["active"][2], OC::Val(Tab{{"quest.id", "None"}, {"quest.progress", OC::None}}));
     EXPECT_EQ(file["quests"], OC::Val(Arr{OC::None, Description("a"), Description("b")}));
 
