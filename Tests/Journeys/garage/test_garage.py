@@ -100,13 +100,14 @@ def test_a_vehicle_in_battle_is_not_in_the_hangar(game, server):
 
     server.call("vehicle", name="Siskin", lock=1)
     game.wait_until(lambda: game.find("battleButton").disabled, "the battle button to be disabled")
-    assert triangles(game) < with_vehicle - 500
+    without_vehicle = triangles(game)
+    assert without_vehicle < with_vehicle - 1000
     game.shot("garage/in-battle")
 
     server.call("vehicle", name="Siskin", lock=0)
     game.wait_until(lambda: not game.find("battleButton").disabled, "the battle button")
     wait_until_idle(game)
-    assert triangles(game) > with_vehicle - 500
+    assert triangles(game) > without_vehicle + 1000
 
 
 def test_the_last_vehicle_vanishes_while_its_figures_are_shown(start_server, start_game):

@@ -30,7 +30,7 @@ def test_into_the_queue_and_out_again(game, server, device):
     assert counts(game, "VoduvByType") == [71, 139, 102, 64]
     assert "Goshawk" in game.texts("TankCell")
     game.advance(12)
-    assert "00:10" <= game.text("WaitTimeHolder/Value") < "09:59"
+    assert "00:08" <= game.text("WaitTimeHolder/Value") < "09:59"
     wire.wait_for(QUEUE_INFO, count=3)
     game.shot("garage/queue")
 

@@ -2,7 +2,7 @@
 import pytest
 
 from harness.garage import enter_garage, select_vehicle, wait_for_garage
-from harness.login import log_in
+from harness.login import log_in, wait_for_account
 
 
 def open_details(game):
@@ -37,7 +37,7 @@ def test_a_locked_device_logs_in_again_by_itself(game, server):
     game.wait_until(lambda: not server.call("sessions")["sessions"], "the session to end")
     game.set_state("active")
 
-    game.wait_until(lambda: server.call("sessions")["sessions"], "a new session")
+    wait_for_account(game, "Veteran")
     server.call("player", credits=4321)
     game.wait_for_text("4 321", below="header")
     wait_for_garage(game)
