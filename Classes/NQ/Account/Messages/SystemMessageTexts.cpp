@@ -10,8 +10,6 @@
 
 using namespace Pelma;
 
-namespace SystemMessageTexts
-{
 namespace
 {
 std::vector<int32_t> Keys(const OC::Val& vehicles)
@@ -40,7 +38,7 @@ void AppendAmount(std::wstring& list, const char* textKey, int64_t amount)
 }
 } // namespace
 
-void GetVehicles(const OC::Val& vehicles, std::vector<ItemCompactDescr>& added, std::vector<ItemCompactDescr>& removed)
+void SystemMessageTexts::GetVehicles(const OC::Val& vehicles, std::vector<ItemCompactDescr>& added, std::vector<ItemCompactDescr>& removed)
 {
     for (const int32_t key : Keys(vehicles))
     {
@@ -48,7 +46,7 @@ void GetVehicles(const OC::Val& vehicles, std::vector<ItemCompactDescr>& added, 
     }
 }
 
-void GetVehicleNames(const OC::Val& vehicles, std::wstring& addedText, std::wstring& removedText,
+void SystemMessageTexts::GetVehicleNames(const OC::Val& vehicles, std::wstring& addedText, std::wstring& removedText,
                      std::vector<int32_t>& ids, bool collect)
 {
     for (const int32_t key : Keys(vehicles))
@@ -65,7 +63,7 @@ void GetVehicleNames(const OC::Val& vehicles, std::wstring& addedText, std::wstr
     }
 }
 
-std::wstring GetCompensationString(const OC::Val& compensations, std::vector<int32_t>& ids)
+std::wstring SystemMessageTexts::GetCompensationString(const OC::Val& compensations, std::vector<int32_t>& ids)
 {
     std::wstring names;
     int64_t gold = 0;
@@ -87,4 +85,3 @@ std::wstring GetCompensationString(const OC::Val& compensations, std::vector<int
     AppendAmount(amounts, "NEWS_NOTIFICATION_COMPENSATION_WITH_CREDITS", credits);
     return Format(LocalizedString("NEWS_NOTIFICATION_COMPENSATION"), names) + amounts;
 }
-} // namespace SystemMessageTexts

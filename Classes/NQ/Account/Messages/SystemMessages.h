@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/NQ/Account/Messages/SystemMessageTexts.h"
 #include "Engine/Core/Base/EventDispatcher.h"
 #include "Libs/pickle/Val.h"
 
@@ -18,7 +19,7 @@ enum eSystemMessagesEvent
 
 /// The session's news for the player, from the server and from the client itself. Each new one is announced as
 /// `PLAYER_EVENT_SYSTEM_MESSAGE`.
-class SystemMessages final : public Pelma::EventDispatcher
+class SystemMessages final : public Pelma::EventDispatcher, public SystemMessageTexts
 {
 public:
     enum eType : int32_t

@@ -83,6 +83,7 @@ TEST_F(PrebattleInvitesTest, InvitationsWaitForTheSquadAndAnAcceptanceForItsEnd)
     Advance(0.5f);
     EXPECT_THAT(calls, ElementsAre("create", "create", "{ 7, 1000000 }", "{ 9 }"));
     EXPECT_TRUE(Invites().IsInvited(7));
+    EXPECT_FALSE(Invites().IsInvited(kScriptedTeammate));
 
     Invites().AcceptInvite(40, 1);
     Advance(0.5f);

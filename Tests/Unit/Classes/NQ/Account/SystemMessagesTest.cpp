@@ -1,7 +1,6 @@
 #include "Classes/NQ/Account/Messages/SystemMessages.h"
 
 #include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
-#include "Classes/NQ/Account/Messages/SystemMessageTexts.h"
 #include "Classes/NQ/Account/Stats/StatsData.h"
 #include "Classes/NQ/NQApp.h"
 #include "Classes/Options/GameOptions.h"
@@ -138,12 +137,12 @@ TEST_F(SystemMessagesTest, ACompensationNamesItsVehiclesWhichTheRestThenLeavesOu
 
     std::vector<int32_t> ids;
     EXPECT_EQ(
-        SystemMessageTexts::GetCompensationString(
+        SystemMessages::GetCompensationString(
             Arr{inPlaceOf({{siskin, None}}, 5, 100), inPlaceOf({}, 7, 7), inPlaceOf({{anvil, None}}, 0, 200)}, ids),
         L"In place of LT-1 Siskin, SK 1 Anvil you receive 5 gold, 300 credits");
 
     std::wstring added;
     std::wstring removed;
-    SystemMessageTexts::GetVehicleNames(Tab{{siskin, 1}, {mallet, 1}, {-anvil, 1}, {0, 1}}, added, removed, ids, false);
+    SystemMessages::GetVehicleNames(Tab{{siskin, 1}, {mallet, 1}, {-anvil, 1}, {0, 1}}, added, removed, ids, false);
     EXPECT_EQ(added + L"; " + removed, L"MK 2 Mallet; SK 1 Anvil");
 }
