@@ -50,9 +50,8 @@ public:
     /// A list of batches, each a list of actions.
     void ReceiveStreamedData(const StreamResponse* stream);
 
-    /// For the actions that succeeded, and for those that failed.
     ClientChatCallbacks callbacks;
-    ClientChatCallbacks errorCallbacks;
+    ClientChatErrorCallbacks errorCallbacks;
     ChatChannels channels{callbacks};
 
 private:

@@ -24,3 +24,20 @@ public:
 private:
     std::map<int, Pelma::EventDispatcher> channels;
 };
+
+/// The same for the actions that have failed, on whichever channel.
+class ClientChatErrorCallbacks : private ClientChatCallbacks
+{
+public:
+    void SubscribeChatActionError(ChatAction::type action, const Pelma::Message& callback)
+    {
+        SubscribeChatAction(action, callback);
+    }
+
+    void UnsubscribeChatActionError(ChatAction::type action, const Pelma::Message& callback)
+    {
+        UnsubscribeChatAction(action, callback);
+    }
+
+    using ClientChatCallbacks::Deliver;
+};

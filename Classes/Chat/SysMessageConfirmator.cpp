@@ -8,7 +8,7 @@
 SysMessageConfirmator::SysMessageConfirmator(ClientChat* chat)
     : chat(chat)
 {
-    chat->errorCallbacks.SubscribeChatAction(ChatAction::USER_CHAT_COMMAND,
+    chat->errorCallbacks.SubscribeChatActionError(ChatAction::USER_CHAT_COMMAND,
                                              {this, &SysMessageConfirmator::OnChatActionError});
 }
 

@@ -189,7 +189,7 @@ TEST_F(ClientChatTest, ActionsReachTheirChannelAfterAnyChannelAndErrorsOnlyTheEr
     chat->callbacks.SubscribeChatAction(ChatAction::BROADCAST, [&] { heard += "seven "; }, 7);
     chat->callbacks.SubscribeChatAction(ChatAction::BROADCAST, any);
     chat->callbacks.SubscribeChatAction(ChatAction::BROADCAST, any);
-    chat->errorCallbacks.SubscribeChatAction(ChatAction::BROADCAST, [&] { heard += "error "; });
+    chat->errorCallbacks.SubscribeChatActionError(ChatAction::BROADCAST, [&] { heard += "error "; });
 
     Receive(1, "a", 7);
     Receive(1, "b", 0);
