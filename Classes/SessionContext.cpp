@@ -90,7 +90,15 @@ void SessionContext::SetLoginGameLogic(LoginGameLogic* logic)
     if (logic)
     {
         loginAccountId = std::strtoll(logic->entity()->loginText().c_str(), nullptr, 10);
-        questSlots->InitializeHistory(region ? region->name : "", static_cast<uint64>(loginAccountId));
+        OpenQuestHistory(static_cast<uint64>(loginAccountId));
+    }
+}
+
+void SessionContext::OpenQuestHistory(std::uint64_t accountId)
+{
+    if (!questSlots->HasHistoryFile())
+    {
+        questSlots->InitializeHistory(region ? region->name : "", accountId);
     }
 }
 

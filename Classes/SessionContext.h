@@ -48,6 +48,8 @@ public:
     void SetLoginGameLogic(LoginGameLogic* logic);
     void SetAccountGameLogic(AccountGameLogic* logic);
     void SetAvatarGameLogic(AvatarGameLogic* logic);
+    /// Once the account's number is known. Only a session that waits in the login queue hears it from a Login entity.
+    void OpenQuestHistory(std::uint64_t accountId);
 
 private:
     void ParseServerMessage(const std::string& message);

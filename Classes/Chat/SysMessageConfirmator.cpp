@@ -9,7 +9,7 @@ SysMessageConfirmator::SysMessageConfirmator(ClientChat* chat)
     : chat(chat)
 {
     chat->errorCallbacks.SubscribeChatActionError(ChatAction::USER_CHAT_COMMAND,
-                                             {this, &SysMessageConfirmator::OnChatActionError});
+                                                  {this, &SysMessageConfirmator::OnChatActionError});
 }
 
 void SysMessageConfirmator::ConfirmSysMessageReceipt(std::int64_t highest, std::int16_t lowest)

@@ -226,7 +226,7 @@ void QuestsSlotsManager::AddToHistory(const QuestIds& ids, const ActionChooser& 
 
 void QuestsSlotsManager::SerializeHistory() const
 {
-    if (historyPath.IsEmpty())
+    if (!HasHistoryFile())
     {
         return;
     }

@@ -39,6 +39,7 @@ public:
 
     /// Reads the account's file. Until then nothing is written.
     void InitializeHistory(const std::string& regionName, std::uint64_t accountId);
+    bool HasHistoryFile() const { return !historyPath.IsEmpty(); }
     /// Deletes the files of all accounts.
     static void CleanCache();
 

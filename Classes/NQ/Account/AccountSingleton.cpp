@@ -244,6 +244,7 @@ void AccountSingleton::OnShowGUI(bool inRandomQueue, bool /*inTutorialQueue*/, s
                                  std::uint64_t databaseId)
 {
     facts.databaseId = databaseId;
+    session->OpenQuestHistory(databaseId);
     Logger::Debug("AccountSingleton::OnShowGUI isInQueue=%d prebattleId=%u", inRandomQueue, prebattleId);
     if (ReplayMessageHandler::IsLive())
     {

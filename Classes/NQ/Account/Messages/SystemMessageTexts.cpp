@@ -38,7 +38,8 @@ void AppendAmount(std::wstring& list, const char* textKey, int64_t amount)
 }
 } // namespace
 
-void SystemMessageTexts::GetVehicles(const OC::Val& vehicles, std::vector<ItemCompactDescr>& added, std::vector<ItemCompactDescr>& removed)
+void SystemMessageTexts::GetVehicles(const OC::Val& vehicles, std::vector<ItemCompactDescr>& added,
+                                     std::vector<ItemCompactDescr>& removed)
 {
     for (const int32_t key : Keys(vehicles))
     {
@@ -47,7 +48,7 @@ void SystemMessageTexts::GetVehicles(const OC::Val& vehicles, std::vector<ItemCo
 }
 
 void SystemMessageTexts::GetVehicleNames(const OC::Val& vehicles, std::wstring& addedText, std::wstring& removedText,
-                     std::vector<int32_t>& ids, bool collect)
+                                         std::vector<int32_t>& ids, bool collect)
 {
     for (const int32_t key : Keys(vehicles))
     {

@@ -180,19 +180,16 @@ TEST_F(QuestsSlotsManagerTest, ARegionsNameCannotLeaveTheFolderThatIsCleaned)
 TEST_F(QuestSlotsOnlineTest, TheServersQuestsAreNewOnlyUntilTheyHaveBeenShown)
 {
     const auto manager = [] { return Hub().GetSessionContext()->GetQuestsSlotsManager(); };
-    // It is the entity of the login queue that names the account, and with that the file.
-    const auto enterThroughTheQueue = [&] {
-        Script(R"({"command": "login_queue", "position": 1})");
-        ASSERT_TRUE(LogOn() && RunUntil([] { return Hub().GetLoginGameLogic() != nullptr; }));
-        Script(R"({"command": "login_queue", "position": 0})");
-        ASSERT_TRUE(RunUntil([] { return Repository().GetAccountSyncData()->HasData(); }));
-    };
-    enterThroughTheQueue();
+    Script(R"({"command": "login_queue", "position": 1})");
+    ASSERT_TRUE(LogOn() && RunUntil([] { return Hub().GetLoginGameLogic() != nullptr; }));
+    Script(R"({"command": "login_queue", "position": 0})");
+    ASSERT_TRUE(RunUntil([] { return Repository().GetAccountSyncData()->HasData(); }));
     EXPECT_EQ(manager()->GetSlotsCountWithChanges(), 3);
     manager()->ApplyFirstHistoryItem(0);
 
+    // A session that skips the queue has no Login entity to name the account, and finds the same file.
     RestartClient();
-    enterThroughTheQueue();
+    ASSERT_TRUE(EnterHangar());
     EXPECT_EQ(manager()->GetSlotsCountWithChanges(), 2);
     EXPECT_EQ(manager()->GetQuest(0)->name, L"First Blood");
 }
