@@ -70,7 +70,6 @@ String DownloadConfiguration()
 
 PredefinedHosts::PredefinedHosts()
     : realmDetector(MakeRef<RealmDetector>())
-    , pinger(std::make_unique<KVPinger>(this))
 {
     PrepareCacheFolder();
 }

@@ -8,7 +8,6 @@
 #include "Classes/Utils/Url/UrlMemoryStream.h"
 #include "Classes/Utils/Url/UrlRequest.h"
 #include "Engine/Core/Base/Logger.h"
-#include "Engine/Core/Data/KeyedArchive.h"
 #include "Engine/Core/Math/Random.h"
 #include "Engine/Core/Strings/StringUtils.h"
 
@@ -23,9 +22,7 @@ constexpr float kPingTolerance = 1.2f;
 const PeripheryHost* GetForcedHost(const Region& region)
 {
     const GameOptions* options = GameOptions::Instance();
-    const VariantType* combo =
-        options ? options->GetOption({LOGIN_SCREEN_SELECT_PERIPHERY, LOGIN_SCREEN_GROUP}) : nullptr;
-    const int32 number = combo && combo->AsKeyedArchive() ? combo->AsKeyedArchive()->GetInt32("selected") : 0;
+    const int32 number = options ? options->GetSelectedComboIndex({LOGIN_SCREEN_SELECT_PERIPHERY, LOGIN_SCREEN_GROUP}) : 0;
     return number >= 1 && number <= std::ssize(region.hosts) ? &region.hosts[number - 1] : nullptr;
 }
 } // namespace
@@ -76,12 +73,13 @@ void PredefinedHosts::StartPingPass(const Vector<const Region*>& regions)
     {
         urls.insert(awaited.begin(), awaited.end());
     }
+    pinger = std::make_unique<KVPinger>(this);
     pinger->Ping({urls.begin(), urls.end()});
 }
 
 void PredefinedHosts::CancelPing()
 {
-    pinger->Cancel();
+    pinger.reset();
     const bool loginIsWaiting = loginQuery && awaitedHosts.contains(loginQuery->region);
     awaitedHosts.clear();
     if (loginIsWaiting)
