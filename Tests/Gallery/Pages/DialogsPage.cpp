@@ -1,3 +1,4 @@
+#include "Classes/Hangar/Prebattle/StartWithBotsDialog.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/UICommon/Dialogs/BanDialog.h"
 #include "Classes/UICommon/Dialogs/ChoiceDialog.h"
@@ -66,6 +67,15 @@ void ShowChoice()
     dialog->cancelMessage = Noting("cancel");
     dialog->Show(GetScreen());
 }
+
+void ShowBots()
+{
+    const auto dialog = MakeRef<StartWithBotsDialog>(GetScreen()->GetRect());
+    dialog->SetOkMessage([bots = dialog.Get()] {
+        GalleryCore::Note(Format("%d with, %d against", bots->GetBotsAllies(), bots->GetBotsEnemies()));
+    });
+    dialog->Show(GetScreen());
+}
 } // namespace
 
 /// Opens every dialog, overlay and transition.
@@ -83,6 +93,7 @@ public:
         ui.OnTap("exit", [] { MakeRef<ExitConfirmDlg>()->Show(GetScreen()); });
         ui.OnTap("ban", ShowBan);
         ui.OnTap("choice", ShowChoice);
+        ui.OnTap("bots", ShowBots);
         ui.OnTap("fade", {this, &DialogsPage::BlockScreen});
         ui.OnTap("loading", {this, &DialogsPage::BlockPanel});
         ui.OnTap("debug", {this, [this] { debug->IsShown() ? debug->Hide() : debug->Show(); }});

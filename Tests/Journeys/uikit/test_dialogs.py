@@ -116,3 +116,13 @@ def test_tasks_and_screens_give_way_to_the_next(page):
         page.open("Dialogs")
         page.tap(f"Page/{opener}")
         page.wait_for_screen("Widgets")
+
+
+def test_the_dialog_of_bots_reports_the_counts_that_it_shows(page, device):
+    open_dialog(page, "bots")
+    page.tap("EnemiesSlider")
+    page.drag("AlliesSlider", by=(200, 0))
+    page.shot("dialogs/bots")
+    assert (page.text("Allies/Count"), page.text("Enemies/Count")) == ("6", "3")
+    page.tap(":StartWithBotsDialog/OkButton")
+    assert page.notes() == ["6 with, 3 against"]

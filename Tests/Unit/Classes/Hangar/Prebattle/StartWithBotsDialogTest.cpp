@@ -7,11 +7,10 @@ using StartWithBotsDialogTest = Testing::UITest;
 
 TEST_F(StartWithBotsDialogTest, CountsWholeBotsAndNoneForAMissingSlider)
 {
-    LoadLayout("dialog (StartWithBotsDialog): {AlliesSlider (Slider): {}}");
-    auto* allies = Find<Pelma::UISlider>("AlliesSlider");
-    allies->SetMaxValue(7.0f);
-    allies->SetValue(3.7f);
+    const auto dialog = Pelma::MakeRef<StartWithBotsDialog>();
+    dialog->FindByName<Pelma::UISlider>("AlliesSlider")->SetValue(3.7f);
+    dialog->FindByName("EnemiesSlider")->RemoveFromParent();
 
-    EXPECT_EQ(Find<StartWithBotsDialog>("dialog")->GetBotsAllies(), 3u);
-    EXPECT_EQ(Find<StartWithBotsDialog>("dialog")->GetBotsEnemies(), 0u);
+    EXPECT_EQ(dialog->GetBotsAllies(), 3u);
+    EXPECT_EQ(dialog->GetBotsEnemies(), 0u);
 }
