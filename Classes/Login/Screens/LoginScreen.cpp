@@ -30,6 +30,9 @@ namespace
 /// The accounts of the automated tests.
 constexpr std::wstring_view kReservedLogins[] = {L"bot1@tarvo.test", L"bot2@tarvo.test", L"bot3@tarvo.test"};
 
+/// Fills the password field while a token is stored. No password holds it.
+constexpr wchar_t kPasswordStandIn = L'*';
+
 /// For developers; a layout may have them, and a player never sees them.
 constexpr const char* kDeveloperControls[] = {"SkipTutorialButton", "SkipTutorialDialog",    "StartReplayButton",
                                               "MyReplaysButton",    "GraphicsOptionsButton", "devOptions"};
@@ -147,7 +150,7 @@ void LoginScreen::InitFields()
         const int stars =
             stored.HasToken() ? std::clamp(stored.passwordLength, 0, AccountRules::kMaxPasswordLength) : 0;
         emailField->SetText(stored.login);
-        passwordField->SetText(std::wstring(stars, L'*'));
+        passwordField->SetText(std::wstring(stars, kPasswordStandIn));
     }
 }
 
@@ -220,15 +223,19 @@ void LoginScreen::OnKVXLoginButton()
 
 void LoginScreen::OnTextFieldEdited(BaseObject* field, void* /*userData*/, void* newText)
 {
+    std::wstring text = *static_cast<const std::wstring*>(newText);
     static_cast<UILoginTextField*>(field)->SetErrorText({}, false);
     if (field == emailField)
     {
         loginEdited = true;
-        GetLoginManager().SetKVXLogin(*static_cast<const std::wstring*>(newText));
+        GetLoginManager().SetKVXLogin(text);
     }
     else if (!GetStoredLogin().token.empty())
     {
         GetLoginManager().ResetKVXToken();
+        // Behind the field's dots the player could not tell the stand-in from what is typed, so all of it goes.
+        std::erase(text, kPasswordStandIn);
+        passwordField->SetText(text);
     }
 
     if (errorLabel->GetVisible())
