@@ -28,7 +28,8 @@ def running(arguments, ask_to_end, **options):
 
 
 def say_accounts(settings_file):
-    print("The development server is running. Log in with one of its accounts, or register your own:\n")
+    print("The development server is running. In the game, pick a region and press \"Log in\" at the top right.\n"
+          "Register there with any e-mail address (no mail is sent), or use one of these accounts:\n")
     for account in json.loads(settings_file.read_text())["accounts"]:
         print(f"  {account['login']:28} password: {account['password']}")
     print(flush=True)

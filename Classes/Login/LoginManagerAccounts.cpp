@@ -22,6 +22,7 @@ void OfferAnotherAccount(const std::string& textKey, const Message& onAccepted)
     ScreensFlow::Instance()->StopFading();
     UIScreen* screen = Screens::Get(Screens::GetCurrentId());
     const auto dialog = MakeRef<ErrorDialog>(screen->GetRect());
+    dialog->SetTitleText(LocalizedString("externalRegistration/refused"));
     dialog->SetDialogText(LocalizedString(textKey));
     dialog->SetOkText(LocalizedString("#externalRegistration:button/createNew"));
     dialog->SetOkMessage(onAccepted);

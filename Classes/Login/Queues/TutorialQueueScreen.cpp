@@ -4,9 +4,13 @@
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Login/Portal/KVXService.h"
 #include "Classes/UICommon/ControlBinder.h"
+#include "Classes/UICommon/Layout/UIHorizontalBox.h"
 #include "Classes/UICommon/UIFormatter/ArabicLayout.h"
 #include "Classes/Utils/ExternalServices/ExternalAccountService.h"
 #include "Engine/Render/RenderManager.h"
+#include "Engine/UI/Controls/UIStaticText.h"
+
+#include <cmath>
 
 using namespace Pelma;
 
@@ -16,11 +20,38 @@ namespace
 constexpr float kSkipDelaySignedIn = 10.0f;
 constexpr float kSkipDelay = 20.0f;
 constexpr int kLongestBearableWait = 120;
+
+constexpr float kRewardGap = 2.0f;
+
+/// The header's texts are as wide as their language makes them, so their row is measured anew and centred.
+void LayOutReward(UIControl* header)
+{
+    auto* row = ControlBinder(header).Get<UIHorizontalBox>("AlignControl");
+    for (const RefPtr<UIControl>& part : row->GetChildren())
+    {
+        if (auto* text = dynamic_cast<UIStaticText*>(part.Get()))
+        {
+            text->SetText(text->GetText(), {-1.0f, 0.0f});
+            text->SetSize({std::ceil(text->GetTextSize().x), text->GetSize().y});
+        }
+    }
+    row->SetHorGrowDirection(UIBox::GROW_HCENTER);
+    row->SetVerGrowDirection(UIBox::GROW_VCENTER);
+    row->SetFillDirection(UIBox::FILL_IN_ORDER);
+    row->SetVerAlignment(UIHorizontalBox::ALIGNMENT_CENTER);
+    row->SetSize({});
+    row->SetGap(kRewardGap);
+    header->ApplyAlignSettingsForChildren();
+}
 } // namespace
 
 void TutorialQueueScreen::LoadResources()
 {
     const ControlBinder ui = ControlBinder::Load(this, "TutorialQueue.yaml");
+    if (UIControl* header = ui.Find("RewardHeader"))
+    {
+        LayOutReward(header);
+    }
     ui.OnTap("SkipButton", {this, &TutorialQueueScreen::OnSkipTutorial});
     ui.SetVisible("SkipTutorialPanel", false);
     for (const char* row : {"LeftTimeHolder", "WaitTimeHolder", "TotalVoduvHolder"})

@@ -233,6 +233,7 @@ void RegisterExternalAccountScreen::ShowErrorForCode(ErrorCode code)
     {
         AnalyticsBridge::Instance()->LogNewRegistrationEvent("stat_reg_fb_no_email");
         const auto offer = MakeRef<ErrorDialog>(GetRect());
+        offer->SetTitleText(LocalizedString("externalRegistration/refused"));
         offer->SetDialogText(GetTextNamingService("#externalRegistration:error/emailNA"));
         offer->SetOkText(LocalizedString("#login:button/createKvId"));
         offer->SetOkMessage({this, &RegisterExternalAccountScreen::OnRegisterKVXAccount});

@@ -138,9 +138,10 @@ void RegisterKVXAccountScreen::RefreshPanel()
 
 void RegisterKVXAccountScreen::SetFormVisible(bool visible)
 {
-    const ControlBinder ui(this);
-    ui.SetVisible("Scroll", visible);
-    ui.SetVisible("BackButton", visible);
+    for (const char* part : {"Scroll", "Region", "BackButton"})
+    {
+        ControlBinder(this).SetVisible(part, visible);
+    }
 }
 
 void RegisterKVXAccountScreen::ClearErrorsAndInfo()
