@@ -16,7 +16,6 @@ namespace DevServer
 namespace
 {
 constexpr std::int32_t kUnknownWait = -1;
-constexpr std::int32_t kTutorialWaitMilliseconds = 10 * 60 * 1000;
 constexpr int kTicksPerReport = Session::kTicksPerSecond / 2;
 
 ServerSide::Login::Client ChosenWaitingClient(const json& request, const BaseServer& base)
@@ -49,7 +48,7 @@ public:
         }
         if (GetSession().Who().isTutorial)
         {
-            Client().receiveLoginQueueNumber(1, kTutorialWaitMilliseconds);
+            Client().receiveLoginQueueNumber(1, queue.tutorialWait);
         }
         else if (queue.position != 0)
         {
@@ -79,6 +78,9 @@ LoginQueue::LoginQueue(BaseServer& base, CommandRegistry& commands)
 
     commands.Add("login_queue", "position. Log-ons wait at this place in the queue; 0 lets them in.",
                  [this](const json& request, json&) { position = request.at("position"); });
+
+    commands.Add("tutorial_wait", "milliseconds. The wait that guests are told to expect; negative for unknown.",
+                 [this](const json& request, json&) { tutorialWait = request.at("milliseconds"); });
 
     commands.Add("redirect", "periphery, [login]. Sends a waiting client on to that periphery.",
                  [&base](const json& request, json&) {

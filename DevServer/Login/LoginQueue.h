@@ -23,5 +23,7 @@ private:
     BaseServer& base;
     /// What all who wait are told; 0 lets them in.
     std::uint64_t position = 0;
+    /// What the guests are told, in milliseconds.
+    std::int32_t tutorialWait = 10 * 60 * 1000;
 };
 } // namespace DevServer

@@ -113,8 +113,8 @@ private:
 
     Pelma::EventDispatcher events;
     Pelma::RefPtr<RealmDetector> realmDetector;
-    /// Each pass has its own. A pinger that is merely cancelled still reports the hosts it had begun with, and what they
-    /// answered then would be taken for the result of the next pass.
+    /// Each pass has its own. A pinger that is merely cancelled still reports the hosts it had begun with, and what
+    /// they answered then would be taken for the result of the next pass.
     std::unique_ptr<KVPinger> pinger;
     Pelma::Function<bool()> hasStoredLogin;
     Pelma::Message queryCallback;

@@ -22,7 +22,8 @@ constexpr float kPingTolerance = 1.2f;
 const PeripheryHost* GetForcedHost(const Region& region)
 {
     const GameOptions* options = GameOptions::Instance();
-    const int32 number = options ? options->GetSelectedComboIndex({LOGIN_SCREEN_SELECT_PERIPHERY, LOGIN_SCREEN_GROUP}) : 0;
+    const int32 number =
+        options ? options->GetSelectedComboIndex({LOGIN_SCREEN_SELECT_PERIPHERY, LOGIN_SCREEN_GROUP}) : 0;
     return number >= 1 && number <= std::ssize(region.hosts) ? &region.hosts[number - 1] : nullptr;
 }
 } // namespace

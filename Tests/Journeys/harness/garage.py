@@ -1,5 +1,5 @@
 """What journeys share about the garage."""
-from .login import log_in
+from .login import log_in, wait_for_account
 
 CAROUSEL = "voduvList/list"
 
@@ -16,6 +16,15 @@ def wait_until_idle(game):
     __tracebackhide__ = True
     game.wait_gone(":FadePopup")
     game.wait_gone("LoadingControl")
+
+
+def wait_for_garage_of(game, nickname):
+    """Until that player is in the garage. Returns the server's description of the session."""
+    __tracebackhide__ = True
+    session = wait_for_account(game, nickname)
+    wait_for_garage(game)
+    game.wait_for_text(nickname, below="header")
+    return session
 
 
 def enter_garage(game, nickname="Rookie"):

@@ -1,9 +1,14 @@
 """The ways to an account that lead through the tutorial: an outside service, and a guest account."""
 import json
+import re
 import shutil
 
+import pytest
+
 from harness import wait_until
-from harness.login import open_entry, open_intro, wait_for_account
+from harness.garage import wait_for_garage_of
+from harness.login import open_entry, open_intro
+from harness.program import HERE
 
 
 def start_tutorial(game):
@@ -37,8 +42,18 @@ def restart_logged_off(game):
     wait_until(lambda: not game.server.call("sessions")["sessions"], "the session to end")
 
 
-def only_session(game):
-    return game.wait_until(lambda: [s for s in game.server.call("sessions")["sessions"] if s["player"] == "Account"])[0]
+def wait_for_guest(game):
+    """The nickname that the portal has made up, once its owner is in the garage."""
+    sessions = game.wait_until(lambda: [s for s in game.server.call("sessions")["sessions"] if s["player"] == "Account"])
+    return wait_for_garage_of(game, sessions[0]["nickname"])["nickname"]
+
+
+def with_choices(choices):
+    """The `files` of a game whose developer has selected these entries of these combo options."""
+    options = (HERE.parents[2] / "Data/optionsGlobal.yaml").read_text()
+    for name, index in choices.items():
+        options = re.sub(rf"({name}:.*?selected: {{int32: )0", rf"\g<1>{index}", options, count=1, flags=re.DOTALL)
+    return {"optionsGlobal.yaml": options}
 
 
 def test_a_social_network_user_registers_after_skipping_the_tutorial(game, server, device):
@@ -60,6 +75,8 @@ def test_a_social_network_user_registers_after_skipping_the_tutorial(game, serve
 
     start_tutorial(game)
     assert game.is_visible("SkipButton") and game.text("WaitTimeHolder/Value") == "10:00"
+    header, reward = game.find("RewardHeader"), game.find("AlignControl")
+    assert reward.centre == pytest.approx(header.centre, abs=1) and 300 < reward.width < header.width
     game.shot("login/tutorial-queue")
     game.tap("SkipButton")
 
@@ -74,7 +91,7 @@ def test_a_social_network_user_registers_after_skipping_the_tutorial(game, serve
     game.shot("login/nickname-taken")
     game.tap("SuggestionButton1")
     game.tap("ConfirmButton")
-    assert wait_for_account(game, suggestion)["auth_method"] == "token"
+    assert wait_for_garage_of(game, suggestion)["auth_method"] == "token"
     assert server.call("last_log_on")["externals"] == ["facebook"]
 
 
@@ -108,13 +125,40 @@ def test_a_profile_without_an_address_is_sent_to_the_form(game, server, device):
     game.wait_for("CaptchaImage")
 
 
-def test_a_cancelled_sign_in_returns_to_the_entry_screen(game):
+def test_a_cancelled_sign_in_returns_to_the_entry_screen(game, device):
     open_entry(game)
     game.kit("social", login="cancel")
     game.tap("FB")
     game.wait_until(lambda: game.screen == "EntryScreen" and game.is_visible(":ErrorDialog"))
     assert not game.is_visible(":FadePopup")
     game.shot("login/entry-error")
+
+
+def test_declining_the_offer_signs_out_and_an_accepted_one_can_be_left(game):
+    open_entry(game)
+    game.tap("FB")
+    game.tap(":WarningDialog/CancelButton")
+    game.tap("FB")
+    game.tap("@Register")
+    assert len(game.kit_calls("social", "OpenInteractively")) == 2
+    game.wait_for_screen("TutorialVoduvScreen")
+    game.back()
+    game.wait_for_screen("EntryScreen")
+
+
+def test_a_developer_can_simulate_the_failures_of_a_service(start_game, server):
+    game = start_game(files=with_choices({"External login error reason": 2}))
+    open_entry(game)
+    game.tap("FB")
+    game.wait_for_text("did not share your profile", below=":ErrorDialog")
+
+    game = start_game(files=with_choices({"External registration error reason": 1}))
+    reach_nickname_dialog(game)
+    game.tap("ConfirmButton")
+    game.tap("RetryButton")
+    game.tap("RegisterDemoButton")
+    game.wait_for("CaptchaImage")
+    assert "/registration/api/create" not in json.dumps(server.call("web_requests"))
 
 
 def test_a_game_centre_player_comes_back_by_token_and_outlives_its_refusal(start_game, server):
@@ -127,7 +171,7 @@ def test_a_game_centre_player_comes_back_by_token_and_outlives_its_refusal(start
     start()
     open_intro(game)
     game.tap("Background")
-    session = wait_for_account(game, "Centred")
+    session = wait_for_garage_of(game, "Centred")
     assert session["auth_method"] == "token"
 
     for revoked, method in [(False, "token2"), (True, "token")]:
@@ -135,7 +179,7 @@ def test_a_game_centre_player_comes_back_by_token_and_outlives_its_refusal(start
         if revoked:
             server.call("revoke_tokens", login=session["login"])
         start()
-        assert wait_for_account(game, "Centred")["auth_method"] == method
+        assert wait_for_garage_of(game, "Centred")["auth_method"] == method
 
     game.restart(launch=False)
     start(playerId="G:2")
@@ -152,7 +196,7 @@ def test_a_game_centre_that_fails_during_the_registration_is_replaced_by_a_guest
     game.wait_for_text("could not confirm who you are", below=":ErrorDialog")
     game.shot("login/service-failed")
     game.tap("@Make a new account")
-    assert only_session(game)["nickname"].startswith("Guest")
+    assert wait_for_guest(game).startswith("Guest")
 
 
 def test_skipping_the_tutorial_with_no_service_leads_to_the_ways_of_logging_in(game):
@@ -168,6 +212,34 @@ def test_skipping_the_tutorial_with_no_service_leads_to_the_ways_of_logging_in(g
     game.wait_for("CaptchaImage")
 
 
+@pytest.mark.parametrize("signed_in, wait, shown, patience", [(False, 120_000, "02:00", 20), (True, -1, "--:--", 10)])
+def test_a_bearable_wait_can_be_skipped_only_after_a_while(start_game, server, signed_in, wait, shown, patience):
+    server.call("tutorial_wait", milliseconds=wait)
+    game = start_game(launch=False)
+    game.kit("gameCenter", available=True, signedIn=signed_in)
+    game.launch()
+    tap_to_play(game)
+    before = game.status().seconds
+    start_tutorial(game)
+    assert game.text("WaitTimeHolder/Value") == shown
+
+    for _ in range(patience + 1):
+        game.advance(1)
+        assert not game.is_visible("SkipButton") or game.status().seconds - before >= patience
+    assert game.is_visible("SkipButton")
+
+
+def test_a_guest_account_that_the_portal_refuses_leads_to_the_form(game, server, device):
+    tap_to_play(game)
+    start_tutorial(game)
+    refuse_registration(server, "fatal_error", kind="demo")
+    server.call("finish_tutorial", ticket=77)
+    game.wait_for_text("A guest account could not be made")
+    game.shot("login/guest-refused")
+    game.tap("@Make a new account")
+    game.wait_for("CaptchaImage")
+
+
 def test_a_guest_account_is_earned_in_the_tutorial_and_follows_the_player_to_a_fresh_device(game, server, device):
     tap_to_play(game)
     start_tutorial(game)
@@ -178,12 +250,12 @@ def test_a_guest_account_is_earned_in_the_tutorial_and_follows_the_player_to_a_f
     start_tutorial(game)
     refuse_registration(server, "txa_conflicted_login", kind="demo")
     server.call("finish_tutorial", ticket=77)
-    guest = only_session(game)["nickname"]
+    guest = wait_for_guest(game)
     assert server.call("last_log_on")["externals"] == []
 
     restart_logged_off(game)
     game.launch()
-    wait_for_account(game, guest)
+    wait_for_garage_of(game, guest)
 
     game.quit()
     shutil.rmtree(game.documents)
@@ -192,7 +264,7 @@ def test_a_guest_account_is_earned_in_the_tutorial_and_follows_the_player_to_a_f
     game.wait_for_text(f"Play as {guest}")
     game.shot("login/entry-guest")
     game.tap("DemoLoginButton")
-    wait_for_account(game, guest)
+    wait_for_garage_of(game, guest)
 
     # A guest whom the server no longer knows is forgotten.
     game.quit()

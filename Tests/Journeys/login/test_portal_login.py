@@ -2,7 +2,8 @@
 import base64
 import json
 
-from harness.login import log_in, open_entry, open_login_form, submit_login, wait_for_account
+from harness.garage import enter_garage, wait_for_garage_of
+from harness.login import open_entry, open_login_form, submit_login, wait_for_first_screen
 
 EMAIL, PASSWORD = "new.player@example.com", "Zq7_unguessable"
 
@@ -32,10 +33,14 @@ def test_a_new_player_registers_and_is_let_in_again_by_token_until_that_is_refus
     game.shot("login/registration-refused")
 
     register(game, "Newcomer")
-    assert wait_for_account(game, "Newcomer")["auth_method"] == "basic"
+    assert wait_for_garage_of(game, "Newcomer")["auth_method"] == "basic"
 
-    game.restart()
-    game.wait_until(lambda: [session["auth_method"] for session in server.call("sessions")["sessions"]] == ["token2"])
+    # As on the next day: the server too has been started anew, and is on other ports.
+    game.quit()
+    server.stop()
+    server.start()
+    game.start()
+    assert wait_for_garage_of(game, "Newcomer")["auth_method"] == "token2"
     token = server.call("last_log_on")["token2"]
     game.quit()
     for file in [*game.documents.rglob("*"), game.folder / "log", server.folder / "log"]:
@@ -100,12 +105,19 @@ def test_the_login_form_checks_its_fields_and_tells_of_a_wrong_password(game, se
 
 
 def test_a_dropped_player_finds_the_token_in_place_of_the_password(game, server):
-    log_in(game)
+    enter_garage(game)
     server.call("log_off")
     game.wait_for_text("You were disconnected", below="LoginErrorText")
     assert len(game.text("PasswordTextField/TextField")) == len(server.account("Rookie")["password"])
     game.tap("LoginButton")
-    assert wait_for_account(game, "Rookie")["auth_method"] == "token2"
+    assert wait_for_garage_of(game, "Rookie")["auth_method"] == "token2"
+
+    # What is typed takes the place of the dots; it is not added to them.
+    server.call("log_off")
+    game.tap("PasswordTextField/TextField")
+    game.type(server.account("Rookie")["password"])
+    game.tap("LoginButton")
+    assert wait_for_garage_of(game, "Rookie")["auth_method"] == "basic"
 
     # The token is of one region only.
     server.call("log_off")
@@ -115,6 +127,25 @@ def test_a_dropped_player_finds_the_token_in_place_of_the_password(game, server)
     assert game.text("RegionName") == "Europe" and not game.text("PasswordTextField/TextField")
     game.tap("LoginButton")
     game.wait_for_text("6 or more", below="PasswordTextField")
+
+
+def test_a_player_who_has_logged_out_is_not_logged_in_again_unasked(game):
+    enter_garage(game)
+    game.tap("menuButton")
+    game.tap("logoutButton")
+    game.wait_for_screen("LoginScreen")
+    game.restart()
+    wait_for_first_screen(game)
+    assert game.screen == "LoginScreen" and game.text("LoginTextField/TextField") == "rookie@tarvo.test"
+
+
+def test_the_region_selector_reads_from_the_right_in_arabic(start_game):
+    game = start_game(locale="ar")
+    open_login_form(game)
+    button, name, label = (game.find(f"Region/{part}") for part in ["RegionButton", "RegionName", "Label"])
+    assert button.x + button.width <= name.x + 1 and name.x + name.width <= label.x + 1
+    assert name.text == "\u200fNorth America"
+    game.shot("login/form")
 
 
 def test_a_form_makes_room_for_the_keyboard(start_game):

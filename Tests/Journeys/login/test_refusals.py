@@ -1,12 +1,15 @@
 """What the player sees when a server says no, says nothing, or says wait."""
 import json
+import re
 
 import pytest
 
-from harness.login import open_intro, open_login_form, submit_login, wait_for_account, wait_for_first_screen
+from harness.garage import wait_for_garage_of
+from harness.login import open_intro, open_login_form, submit_login, wait_for_first_screen
 from harness.program import PATIENCE
 
 PING_SECONDS = 30  # at most: four pings of two seconds to each of three hosts
+RED_PING_MS = 300
 BAN = json.dumps({"bans": json.dumps({"reason": "Team killing", "expiryTime": 3800000000})})
 
 
@@ -22,7 +25,7 @@ def choose_europe(game):
     game.wait_for_screen("LoginScreen")
 
 
-def test_refusals_that_are_told_on_the_form(game, server):
+def test_refusals_that_are_told_on_the_form(game, server, device):
     for status, message, text in [(253, BAN, "Team killing"), (254, "Wipe at noon", "refused the login: Wipe at noon"),
                                   (69, "1.7.9", "has not been updated"), (252, "", "queue is full"),
                                   (200, "", "Something went wrong")]:
@@ -59,20 +62,26 @@ def test_refusals_that_are_told_in_a_dialog(game, server, device):
     try_to_log_in(game)
     game.tap("@Try again")
     game.shot("login/connecting")
-    wait_for_account(game, "Rookie")
+    wait_for_garage_of(game, "Rookie")
 
 
 def test_of_three_hosts_only_the_available_one_is_used(game, server):
     server.call("availability", hosts=[-1, 1, -1])
     choose_europe(game)
     try_to_log_in(game)
-    wait_for_account(game, "Rookie")
+    wait_for_garage_of(game, "Rookie")
     assert server.call("last_log_on")["host"] == 1
 
 
 def test_with_all_hosts_silent_the_player_may_try_again(game, server):
+    # They fall silent while the list of regions is pinging them. What they answered until then must not count.
+    open_login_form(game)
+    game.tap("RegionButton")
+    game.wait_for_screen("ChangeRegionScreen")
+    game.advance(0.2)
     server.call("stall", party="login")
-    choose_europe(game)
+    game.tap("RegionsList/Europe")
+    game.wait_for_screen("LoginScreen")
     try_to_log_in(game)
     game.wait_for_screen("ConnectingScreen")
     assert game.text("RegionName") == "Europe" and game.find("RegionButton").disabled
@@ -81,7 +90,7 @@ def test_with_all_hosts_silent_the_player_may_try_again(game, server):
 
     server.call("stall", party="login", on=False)
     game.tap("@Try again")
-    wait_for_account(game, "Rookie")
+    wait_for_garage_of(game, "Rookie")
 
 
 def test_the_queue_shows_the_place_and_lets_the_player_leave_or_in(game, server, device):
@@ -98,10 +107,15 @@ def test_the_queue_shows_the_place_and_lets_the_player_leave_or_in(game, server,
     game.wait_until(lambda: not server.call("sessions")["sessions"])
     game.tap("LoginButton")
     game.wait_for_screen("LoginQueueScreen")
-    assert len(game.find_all("PositionText")) == 1
     server.call("login_queue", position=0)
-    wait_for_account(game, "Rookie")
-    game.wait_until(lambda: game.screen != "LoginQueueScreen")
+    wait_for_garage_of(game, "Rookie")
+
+    # The garage has unloaded the queue's screen, which must not come back with two dialogs.
+    server.call("login_queue", position=4)
+    server.call("log_off")
+    game.tap("LoginButton")
+    game.wait_for_text("Your place: 4")
+    assert len(game.find_all("PositionText")) == 1
 
 
 @pytest.mark.parametrize("command, arguments", [("log_off", {}), ("redirect", {"periphery": 99})])
@@ -124,20 +138,24 @@ def test_a_waiting_player_follows_the_server_to_another_periphery(game, server):
     server.call("redirect", periphery=3)
     game.wait_until(lambda: server.call("last_log_on")["host"] == 2)
     server.call("login_queue", position=0)
-    assert wait_for_account(game, "Rookie")["auth_method"] == "token2"
+    assert wait_for_garage_of(game, "Rookie")["auth_method"] == "token2"
 
 
-def test_the_regions_outlive_their_configuration_servers(game, server, device):
+def test_the_regions_outlive_their_configuration_servers(start_game, server, device):
     def regions():
         game.wait_for("RegionsList/RegionName")
         return [name.text for name in game.find_all("RegionsList/RegionName")]
 
-    game.quit()
+    def pings_are_shown():
+        # On a busy machine a host may be slow enough to deserve its red.
+        is_slow = any(not 0 <= float(ms) < RED_PING_MS for ms in re.findall(r"avg ping: (\S+)ms", game.log))
+        return is_slow or all(ping.color[1] > 0.3 for ping in game.find_all("Ping"))
+
     server.call("web_answer", path="/config/a", status=404)
-    game.start()
+    game = start_game(log_level=0)
     wait_for_first_screen(game)
     assert regions() == ["North America", "Europe"] and not game.is_visible("BackButton")
-    game.wait_until(lambda: all(ping.color[1] > 0.3 for ping in game.find_all("Ping")), "the pings not to be red")
+    game.wait_until(pings_are_shown, "the pings not to be red")
     game.shot("login/regions")
     assert [file.read_text() for file in (game.documents / "region_cache").iterdir()] == [server.call("regions")["text"]]
     open_intro(game)
