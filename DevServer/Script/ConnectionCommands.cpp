@@ -59,6 +59,14 @@ void AddNetworkFaults(CommandRegistry& commands, LoginServer& login, BaseServer&
                      }
                  });
 
+    commands.Add("delay", "party (login or base), [host: index], seconds. Holds the party's packets back.",
+                 [&](const json& request, json&) {
+                     for (LoopbackSocket* socket : ChosenSockets(request, login, base))
+                     {
+                         socket->SetDelay(std::max(request.at("seconds").get<float>(), 0.f));
+                     }
+                 });
+
     commands.Add("corrupt", "what (login_reply or stream), [login]. Damages the next one.",
                  [&](const json& request, json&) {
                      const std::string what = request.at("what");

@@ -24,9 +24,10 @@ public:
     /// Answers a request that came off any channel.
     void Reply(const Ostrel::Address& destination, Ostrel::ReplyID replyID, std::string_view body);
 
-    // Faults. Both act on what the socket sends.
+    // Faults. They act on what the socket sends.
     void SetStalled(bool stalled);
     void SetLossRatio(float ratio);
+    void SetDelay(float seconds) { network.setLatency(seconds, seconds); }
 
     Ostrel::NetworkInterface& Interface() { return network; }
     const Ostrel::Address& Address() const { return network.address(); }

@@ -504,7 +504,7 @@ Json Driver::TimeFrames(const YamlNode& request)
     const auto start = std::chrono::steady_clock::now();
     for (int frame = 0; frame < count; ++frame)
     {
-        Step(0.0f, request["rasterise"].AsBool());
+        Step(0.0f, true);
         Gpu::Instance()->Finish();
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / count;

@@ -46,7 +46,7 @@ private:
     Json GetNotifications(const YamlNode& request);
     Json Find(const YamlNode& request);
     Json Screenshot(const YamlNode& request);
-    /// The seconds that one of `count` frames takes, with its pixels if `rasterise`.
+    /// The seconds that one of `count` frames takes, with its pixels.
     Json TimeFrames(const YamlNode& request);
 
     DesktopApplication& application;

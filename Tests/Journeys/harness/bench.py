@@ -5,9 +5,9 @@ ROUNDS = 12
 FRAMES = 10
 
 
-def frame_seconds(clients, rasterise=True):
+def frame_seconds(clients):
     """The cost of a frame in each. They take turns and the best round counts, so that a busy machine hits all alike."""
-    rounds = [[client.call("time_frames", count=FRAMES, rasterise=rasterise) for client in clients] for _ in range(ROUNDS)]
+    rounds = [[client.call("time_frames", count=FRAMES) for client in clients] for _ in range(ROUNDS)]
     return [min(times) for times in zip(*rounds)]
 
 

@@ -71,6 +71,7 @@ class Client:
         self._resources = resources
         self._environment = {**isolated_environment(folder), **(environment or {})}
         self._expected_errors, self._expected_problems = [], []
+        self.wrapper = ()  # a command that runs the game in its own place, from the next start on
         self._program = None
         self._sounds = []
 
@@ -90,7 +91,7 @@ class Client:
                      "--documents", self.documents]
         for folder in [*([self.server.resources] if self.server else []), *self._resources, self.overlay]:
             arguments += ["--resources", folder]
-        self._program = Program(self.PROGRAM, arguments, self._environment, self.folder / "log")
+        self._program = Program(self.PROGRAM, arguments, self._environment, self.folder / "log", self.wrapper)
         if launch:
             self.launch()
 
@@ -112,9 +113,10 @@ class Client:
         if code := program.wait():
             raise program.failure(f"has ended with {code}")
 
-    def kill(self):
-        """As a phone does: with no chance to save anything."""
-        self.status()
+    def kill(self, at_once=False):
+        """As a phone does: with no chance to save anything. `at_once` does not even wait for the frame to end."""
+        if not at_once:
+            self.status()
         self._program.kill()
         self._program = None
 
@@ -144,6 +146,10 @@ class Client:
         """All that it has logged, in all its runs."""
         return (self.folder / "log").read_text(errors="replace")
 
+    @property
+    def resident_megabytes(self):
+        return self._program.resident_megabytes
+
     # Commands
 
     def call(self, command, /, **arguments):
@@ -158,6 +164,10 @@ class Client:
             self._record(message)
         program, self._program = self._program, None
         raise program.failure(f'has ended with {program.wait()} during "{command}"')
+
+    def post(self, command, /, **arguments):
+        """Sends a command and does not wait for it. Only `kill` may follow."""
+        self._program.send({"command": command, **arguments})
 
     def _record(self, message):
         if "log" in message:

@@ -66,18 +66,23 @@ def with_source_lines(log, binary):
 
 
 class Program:
-    def __init__(self, name, arguments, environment, log_file):
+    def __init__(self, name, arguments, environment, log_file, wrapper=()):
         self.name = name
         self.log_file = log_file
         self._received = b""
         with open(log_file, "ab") as log:
-            self._process = subprocess.Popen([BUILD / "bin" / name, *map(str, arguments)], env=environment, bufsize=0,
-                                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log)
+            self._process = subprocess.Popen([*wrapper, BUILD / "bin" / name, *map(str, arguments)], env=environment,
+                                             bufsize=0, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log)
 
     @property
     def log(self):
         """All that it has written to standard error."""
         return self.log_file.read_text(errors="replace")
+
+    @property
+    def resident_megabytes(self):
+        status = pathlib.Path(f"/proc/{self._process.pid}/status").read_text()
+        return int(re.search(r"VmRSS:\s*(\d+)", status)[1]) / 1024
 
     def send(self, message):
         try:

@@ -33,6 +33,11 @@ class Server:
             if code := program.wait():
                 raise program.failure(f"has ended with {code}")
 
+    def kill(self):
+        """Without a word to its clients."""
+        self._program.kill()
+        self._program = None
+
     @property
     def log(self):
         return (self.folder / "log").read_text(errors="replace")

@@ -1,0 +1,63 @@
+"""A player who taps, drags and types at random. What it does is fixed by its seed; when the server answers is not."""
+import collections
+import contextlib
+import random
+
+from .client import DriverError
+from .login import submit_login
+
+KEYS = ["Escape", "Escape", "Return", "Tab", "Backspace", "Delete", "Left", "Right", "Home", "End", "Space"]
+TEXTS = ["a", "rookie@tarvo.test", "%s%n", "دبابة", "\U0001F600", "x" * 300, "<b>", "../"]
+
+
+class Monkey:
+    def __init__(self, game, seed):
+        self.game = game
+        self.screens = collections.Counter()
+        self._chance = random.Random(seed)
+        self._size = game.status().size
+        self._fingers_down = set()
+
+    def play(self, steps):
+        weights = {self._tap_button: 40, self._tap_anywhere: 25, self._drag: 10, self._move_finger: 8, self._press_key: 8,
+                   self._type: 3, self._pinch: 2, self._wait: 4}
+        for action in self._chance.choices(list(weights), weights.values(), k=steps):
+            with contextlib.suppress(DriverError):
+                action()
+            self.screens[self.game.screen] += 1
+        for finger in self._fingers_down:
+            self.game.touch("up", self._point(), finger)
+        self._fingers_down.clear()
+
+    def _point(self):
+        return [self._chance.uniform(0, extent) for extent in self._size]
+
+    def _tap_button(self):
+        buttons = [button for button in self.game.find_all(":UIButton") if not button.disabled]
+        if buttons:
+            self.game.call("tap", at=self._chance.choice(buttons).centre)
+
+    def _tap_anywhere(self):
+        self.game.call("tap", at=self._point(), count=self._chance.choice([1, 1, 1, 2]))
+
+    def _drag(self):
+        self.game.drag_fingers([(self._point(), self._point())], seconds=0.05)
+
+    def _pinch(self):
+        self.game.drag_fingers([(self._point(), self._point()) for _ in range(2)], seconds=0.05)
+
+    def _move_finger(self):
+        """One of two more fingers, which stay down while the others act."""
+        finger = self._chance.choice([2, 3])
+        phase = self._chance.choice(["move", "up", "up", "cancel"]) if finger in self._fingers_down else "down"
+        (self._fingers_down.add if phase in ("down", "move") else self._fingers_down.remove)(finger)
+        self.game.touch(phase, self._point(), finger)
+
+    def _press_key(self):
+        self.game.key(self._chance.choice(KEYS))
+
+    def _type(self):
+        self.game.type(self._chance.choice(TEXTS), paste=True)
+
+    def _wait(self):
+        self.game.advance(0.4)
