@@ -35,6 +35,10 @@ class DriverError(AssertionError):
     """A player could not have done that."""
 
 
+class GameClosed(AssertionError):
+    """It has ended cleanly, but before it was told to."""
+
+
 class Control(types.SimpleNamespace):
     """What a control looked like when it was asked for: name, type, path, tag, rect, visible, state, disabled,
     selected, focused, color, sprite, frame, text, text_size, text_color and, from `tree`, children."""
@@ -163,7 +167,9 @@ class Client:
                 raise DriverError(message["error"])
             self._record(message)
         program, self._program = self._program, None
-        raise program.failure(f'has ended with {program.wait()} during "{command}"')
+        if code := program.wait():
+            raise program.failure(f'has ended with {code} during "{command}"')
+        raise GameClosed(f'the game has closed itself during "{command}"')
 
     def post(self, command, /, **arguments):
         """Sends a command and does not wait for it. Only `kill` may follow."""

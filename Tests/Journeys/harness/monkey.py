@@ -3,11 +3,16 @@ import collections
 import contextlib
 import random
 
-from .client import DriverError
-from .login import submit_login
+from .client import DriverError, GameClosed
+from .server import ServerError
 
 KEYS = ["Escape", "Escape", "Return", "Tab", "Backspace", "Delete", "Left", "Right", "Home", "End", "Space"]
 TEXTS = ["a", "rookie@tarvo.test", "%s%n", "دبابة", "\U0001F600", "x" * 300, "<b>", "../"]
+# What the server does meanwhile.
+EVENTS = [("squad", {"action": action}) for action in ["form", "ready", "not_ready", "enqueue", "dequeue", "leave", "disband"]] + [
+    ("vehicle", {"name": name, **change}) for name in ["Siskin", "Goshawk"]
+    for change in [{"remove": True}, {"give": "top"}, {"damage": 1}]] + [
+    ("player", {"premium_seconds": 0}), ("player", {"premium_seconds": 4000}), ("queue_kick", {}), ("log_off", {})]
 
 
 class Monkey:
@@ -20,14 +25,15 @@ class Monkey:
 
     def play(self, steps):
         weights = {self._tap_button: 40, self._tap_anywhere: 25, self._drag: 10, self._move_finger: 8, self._press_key: 8,
-                   self._type: 3, self._pinch: 2, self._wait: 4}
+                   self._type: 3, self._pinch: 2, self._wait: 4, self._disturb: 1}
         for action in self._chance.choices(list(weights), weights.values(), k=steps):
-            with contextlib.suppress(DriverError):
-                action()
-            self.screens[self.game.screen] += 1
-        for finger in self._fingers_down:
-            self.game.touch("up", self._point(), finger)
-        self._fingers_down.clear()
+            try:
+                with contextlib.suppress(DriverError, ServerError):
+                    action()
+                self.screens[self.game.screen] += 1
+            except GameClosed:
+                self._fingers_down.clear()
+                self.game.start()
 
     def _point(self):
         return [self._chance.uniform(0, extent) for extent in self._size]
@@ -61,3 +67,7 @@ class Monkey:
 
     def _wait(self):
         self.game.advance(0.4)
+
+    def _disturb(self):
+        command, arguments = self._chance.choice(EVENTS)
+        self.game.server.call(command, **arguments)
