@@ -3,6 +3,7 @@
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Engine/Core/Data/YamlNode.h"
 #include "Engine/Core/Platform/DeviceInfo.h"
+#include "Libs/cstdzr/Timestamp.h"
 
 using namespace Pelma;
 
@@ -24,10 +25,17 @@ Json SetNetwork(const YamlNode& request)
     DeviceInfo::SetNetworkInfo(DeviceInfo::NetworkInfo{type, request["strength"].AsInt32()});
     return {};
 }
+
+Json SkipNetworkTime(const YamlNode& request)
+{
+    skipTime(secondsToStamps(request["seconds"].AsDouble()));
+    return {};
+}
 } // namespace
 
 GameDriverCommands::GameDriverCommands()
     : showScreen("show_screen", ShowScreen)
     , network("network", SetNetwork)
+    , skipNetworkTime("skip_network_time", SkipNetworkTime)
 {
 }

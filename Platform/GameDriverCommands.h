@@ -13,4 +13,6 @@ private:
     Pelma::DriverCommand showScreen;
     /// "network", with `type` and `strength`: the connection that the device claims to have.
     Pelma::DriverCommand network;
+    /// "skip_network_time", with `seconds`: the transport has a clock of its own.
+    Pelma::DriverCommand skipNetworkTime;
 };

@@ -5,7 +5,7 @@ import numpy as np
 
 from Models.mesh import unit
 
-FLOOR = -1.15  # the camera looks at the origin, which is then half way up a vehicle
+FLOOR = -0.8  # the camera looks at the origin, which is then in the hull: the vehicle clears the panels below it
 VEHICLE_YAW = 167  # the default view sees the bow and the left side
 VEHICLE_PLACE = (0.15, 0.65)  # behind the middle of the turntable, so that a long gun stays in view
 FOG_DENSITY = 0.014

@@ -7,6 +7,7 @@ namespace
 {
 /// 0 while the real clock runs.
 std::atomic<TimeStamp> s_manualTime = 0;
+std::atomic<TimeStamp> s_skippedTime = 0;
 
 TimeStamp readClock(clockid_t clock)
 {
@@ -25,7 +26,12 @@ TimeStamp timestamp()
 
     // The boot clock goes on while the device sleeps, as the server's time-outs do.
     static const TimeStamp bootTime = readClock(CLOCK_REALTIME) - readClock(CLOCK_BOOTTIME);
-    return bootTime + readClock(CLOCK_BOOTTIME);
+    return bootTime + readClock(CLOCK_BOOTTIME) + s_skippedTime.load(std::memory_order_relaxed);
+}
+
+void skipTime(TimeStamp stamps)
+{
+    s_skippedTime += stamps;
 }
 
 ManualClock::ManualClock()

@@ -28,6 +28,9 @@ constexpr double stampsToSeconds(TimeStamp stamps)
     return static_cast<double>(stamps) / stampsPerSecondD();
 }
 
+/// Moves the running clock on, so that a test need not sit out a time-out.
+void skipTime(TimeStamp stamps);
+
 /// While one exists, timestamp() stands still and moves only when told to. Create it before the timers it is to drive.
 class ManualClock
 {

@@ -1,10 +1,15 @@
 """A player who taps, drags and types at random. What it does is fixed by its seed; when the server answers is not."""
 import collections
 import contextlib
+import os
 import random
 
 from .client import DriverError, GameClosed
 from .server import ServerError
+
+SEED = os.environ.get("TARVO_SEED", "1")  # another one picks other monkeys
+# A game that connects waits for the real clock, and would use up all the steps.
+MOST_STEPS_WHILE_CONNECTING = 20
 
 KEYS = ["Escape", "Escape", "Return", "Tab", "Backspace", "Delete", "Left", "Right", "Home", "End", "Space"]
 TEXTS = ["a", "rookie@tarvo.test", "%s%n", "دبابة", "\U0001F600", "x" * 300, "<b>", "../"]
@@ -19,21 +24,28 @@ class Monkey:
     def __init__(self, game, seed):
         self.game = game
         self.screens = collections.Counter()
-        self._chance = random.Random(seed)
+        self._chance = random.Random(f"{SEED} {seed} {game.device}")
         self._size = game.status().size
         self._fingers_down = set()
 
     def play(self, steps):
         weights = {self._tap_button: 40, self._tap_anywhere: 25, self._drag: 10, self._move_finger: 8, self._press_key: 8,
                    self._type: 3, self._pinch: 2, self._wait: 4, self._disturb: 1}
+        self.game.expect_error(".")  # refused commands and cut connections are errors
         for action in self._chance.choices(list(weights), weights.values(), k=steps):
             try:
                 with contextlib.suppress(DriverError, ServerError):
                     action()
-                self.screens[self.game.screen] += 1
+                self._look()
             except GameClosed:
                 self._fingers_down.clear()
                 self.game.start()
+
+    def _look(self):
+        screen = self.game.screen
+        self.screens[screen] += 1
+        if screen == "ConnectingScreen" and self.screens[screen] % MOST_STEPS_WHILE_CONNECTING == 0:
+            self.game.wait_until(lambda: self.game.screen != screen or self.game.is_visible(":WarningDialog"))
 
     def _point(self):
         return [self._chance.uniform(0, extent) for extent in self._size]

@@ -7,11 +7,12 @@ import time
 import pytest
 
 from harness.garage import enter_garage, select_vehicle, wait_for_garage
+from harness.login import open_login_form
 
 KILLS = 12
 
 
-def mark_favourite(game):
+def toggle_favourite(game):
     """A setting that is kept on the device."""
     select_vehicle(game, "Rivet")
     game.tap("infoButton")
@@ -27,7 +28,7 @@ def is_favourite(game):
 
 
 def test_killed_at_random_moments_it_keeps_its_settings_and_its_login(game):
-    mark_favourite(enter_garage(game))
+    toggle_favourite(enter_garage(game))
     game.quit()
     game.start(launch=False)
     began = time.monotonic()
@@ -64,19 +65,14 @@ def make_full(game):
 
 
 @pytest.mark.parametrize("spoil", [make_read_only, make_full])
-@pytest.mark.parametrize("played_before", [False, True])
-def test_it_plays_on_when_nothing_can_be_written(start_game, spoil, played_before):
-    game = start_game(launch=played_before)
-    if played_before:
-        enter_garage(game)
+def test_it_plays_on_when_nothing_can_be_written_and_loses_nothing(game, spoil):
+    toggle_favourite(enter_garage(game))
     game.quit()
-    game.documents.mkdir(exist_ok=True)
     spoil(game)
-
     game.expect_error(".")  # every save complains, as it should
     game.start()
-    wait_for_garage(game) if played_before else enter_garage(game)
-    mark_favourite(game)
+    wait_for_garage(game)
+    toggle_favourite(game)
     game.set_state("background")
     game.quit()
 
@@ -84,4 +80,17 @@ def test_it_plays_on_when_nothing_can_be_written(start_game, spoil, played_befor
         path.chmod(0o700)
     game.wrapper = ()
     game.start()
-    wait_for_garage(game) if played_before else enter_garage(game)
+    wait_for_garage(game)
+    assert is_favourite(game), "taking the mark away could not be saved"
+
+
+@pytest.mark.parametrize("spoil", [make_read_only, make_full])
+def test_a_first_start_that_can_write_nothing_offers_the_regions_that_ship(start_game, spoil):
+    game = start_game(launch=False)
+    game.quit()
+    game.documents.mkdir(exist_ok=True)
+    spoil(game)
+    game.expect_error(".")
+    game.start()
+    game.tap("RegionsList/Local")
+    open_login_form(game)

@@ -4,8 +4,8 @@ import pytest
 from harness.garage import enter_garage, wait_for_garage
 from harness.login import log_in, open_login_form, submit_login
 
-SYNCHRONISE = 100
-LONGEST_TIME_OUT = 60  # of the real clock
+MESSAGES = ["LoginErrorText", ":WarningDialog"]
+LONGEST_WAIT = 65  # seconds: a silent server is given up after a minute
 
 
 def send_login(game):
@@ -28,7 +28,8 @@ def on_the_registration(game, server):
 def while_connecting(game, server):
     server.call("stall", party="base")
     send_login(game)
-    server.wait_for_session()
+    game.wait_for_screen("ConnectingScreen")
+    game.advance(2)
     server.kill()
 
 
@@ -55,18 +56,33 @@ def in_the_battle_queue(game, server):
     server.kill()
 
 
-@pytest.mark.parametrize("kill_server", [on_the_form, on_the_registration, while_connecting, in_the_login_queue,
-                                         while_the_garage_loads, in_the_garage, in_the_battle_queue])
-def test_the_player_is_told_and_can_log_in_again(game, server, kill_server):
-    game.expect_error(".")
+def wait_for_message(game):
+    """Hurries the transport's clock, for nobody is left to answer."""
+    skipped = 0
+
+    def shown():
+        nonlocal skipped
+        if skipped < LONGEST_WAIT:
+            game.call("skip_network_time", seconds=1)
+            game.advance(0.1)
+            skipped += 1
+        return [text for path in MESSAGES for text in game.texts(path)]
+
+    return " ".join(game.wait_until(shown, "a message"))
+
+
+@pytest.mark.parametrize("kill_server, message", [
+    (on_the_form, "does not answer"), (on_the_registration, "Cannot reach the server"), (while_connecting, "Try again"),
+    (in_the_login_queue, "You were disconnected"), (while_the_garage_loads, "You were disconnected"),
+    (in_the_garage, "You were disconnected"), (in_the_battle_queue, "You were disconnected")])
+def test_the_player_is_told_and_can_log_in_again(game, server, kill_server, message):
+    game.expect_error("Curl: ")
+    game.expect_error("auth token")  # the portal has come back on another port
     kill_server(game, server)
-    messages = ["LoginErrorText", ":WarningDialog"]
-    [message] = game.wait_until(lambda: [path for path in messages if game.is_visible(path)], "a message", timeout=150)
-    print(game.texts(message), game.errors)
-    game.shot(f"resilience/{kill_server.__name__}")
+    assert message in wait_for_message(game)
 
     server.start()
-    while game.screen != "LoginScreen" or game.is_visible(":WarningDialog"):
-        game.back()
-        game.advance(1)
+    if game.is_visible(":WarningDialog"):
+        game.tap(":WarningDialog/@Cancel")
+    game.wait_for_screen("LoginScreen")
     wait_for_garage(log_in(game))
