@@ -19,6 +19,7 @@ class Node:
     levels: dict = field(default_factory=dict)  # LOD index, or None for every level -> batches
     translation: tuple = None
     yaw: float = 0.0  # degrees, counter-clockwise from above
+    scale: float = 1.0
     extras: dict = None
     children: list = field(default_factory=list)
 
@@ -94,6 +95,8 @@ class Writer:
         if node.yaw:
             half = np.radians(node.yaw) / 2
             entry["rotation"] = [0, 0, np.sin(half), np.cos(half)]
+        if node.scale != 1:
+            entry["scale"] = [node.scale] * 3
         if node.extras:
             entry["extras"] = node.extras
         if node.children:

@@ -269,6 +269,7 @@ class Hangar:
         light = studio.HANGAR_LIGHT
         environment = {"keyDirection": unit(light.key_direction).tolist(), "keyColor": light.key, "skyColor": light.sky,
                        "groundColor": light.ground, "fogColor": self.theme.fog, "fogDensity": studio.FOG_DENSITY}
-        return [Node("hall", {None: self.batches()}, extras={"environment": environment, "sounds": ["ambient/hangar/hall"]}),
-                Node("spawn", translation=(*studio.VEHICLE_PLACE, studio.FLOOR), yaw=studio.VEHICLE_YAW,
-                     extras={"properties": {"type": {"string": "spawnpoint"}}})]
+        hall = Node("hall", {None: self.batches()}, extras={"environment": environment, "sounds": ["ambient/hangar/hall"]})
+        spawn = Node("spawn", translation=(*studio.VEHICLE_PLACE, studio.FLOOR), yaw=studio.VEHICLE_YAW,
+                     extras={"properties": {"type": {"string": "spawnpoint"}}})
+        return [Node("hangar", scale=studio.HANGAR_SCALE, children=[hall, spawn])]

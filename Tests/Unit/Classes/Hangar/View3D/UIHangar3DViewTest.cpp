@@ -33,9 +33,6 @@ protected:
         sfx.LoadGameSfx();
         view = Add<UIHangar3DView>();
         view->SetRect(screen->GetRect());
-        // Round figures, whatever framing the game ships.
-        GameOptions::Instance()->SetValue({HANGAR_3D_DEFAULT_FOV, HANGAR_3D_GROUP, true}, VariantType(60.0f));
-        GameOptions::Instance()->SetValue({HANGAR_3D_DEFAULT_TARGET_Z, HANGAR_3D_GROUP, true}, VariantType(0.0f));
         view->OnDevOptionsChanged();
         view->SetHangarScene(kHangar);
         RunFrames();
