@@ -271,5 +271,5 @@ class Hangar:
                        "groundColor": light.ground, "fogColor": self.theme.fog, "fogDensity": studio.FOG_DENSITY}
         hall = Node("hall", {None: self.batches()}, extras={"environment": environment, "sounds": ["ambient/hangar/hall"]})
         spawn = Node("spawn", translation=(*studio.VEHICLE_PLACE, studio.FLOOR), yaw=studio.VEHICLE_YAW,
-                     extras={"properties": {"type": {"string": "spawnpoint"}}})
-        return [Node("hangar", scale=studio.HANGAR_SCALE, children=[hall, spawn])]
+                     scale=studio.VEHICLE_SCALE, extras={"properties": {"type": {"string": "spawnpoint"}}})
+        return [hall, spawn]

@@ -5,10 +5,10 @@ import numpy as np
 
 from Models.mesh import unit
 
-FLOOR = -0.95  # the camera looks at the origin, which is then in the hull: the vehicle clears the panels below it
-HANGAR_SCALE = 0.85  # of the hall and all in it: so the largest vehicle fits between the panels of a phone
+FLOOR = -0.8  # the camera looks at the origin, which is then in the hull: the vehicle clears the panels below it
+VEHICLE_SCALE = 0.85  # in the hangar, so that the largest fits between the panels of a phone
 VEHICLE_YAW = 167  # the default view sees the bow and the left side
-VEHICLE_PLACE = (0.12, 0.5)  # behind the middle of the turntable, so that a long gun stays in view
+VEHICLE_PLACE = (0.1, 0.45)  # behind the middle of the turntable, so that a long gun stays in view
 FOG_DENSITY = 0.014
 
 
