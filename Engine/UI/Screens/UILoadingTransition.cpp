@@ -31,6 +31,13 @@ bool UILoadingTransition::IsFinished() const
 
 void UILoadingTransition::End()
 {
+    // When the application quits in mid-load there are no more frames, and the loader may be waiting for a main job.
+    while (!jobsDone && !loader->IsEnded())
+    {
+        JobManager::Update();
+        const GameLock::Pause pause;
+        Thread::Sleep(1);
+    }
     std::exchange(loader, nullptr)->Join();
 }
 } // namespace Pelma

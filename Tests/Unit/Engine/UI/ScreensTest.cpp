@@ -129,4 +129,15 @@ TEST_F(ScreensTest, TheLoadingThreadTakesTurnsWithFramesAndItsJobsRunBeforeTheSw
     }
     EXPECT_THAT(calls, ElementsAre("hide a", "unload a", "load b", "job", "show b"));
 }
+
+TEST_F(ScreensTest, QuittingLetsALoadFinishThatWaitsForTheMainThread)
+{
+    static_cast<NamedScreen*>(manager.GetScreen(kB))->onLoad = [] {
+        JobManager::WaitMainJobID(JobManager::CreateMainJob([] {}));
+    };
+    manager.SetScreen(kB, MakeRef<UILoadingTransition>().Get());
+    RunFrames();
+    core.FinishApplication();
+    EXPECT_THAT(calls, ElementsAre("hide a", "unload a", "load b", "unload b"));
+}
 } // namespace
