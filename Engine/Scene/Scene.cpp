@@ -84,12 +84,13 @@ Entity* Scene::GetRootNode(const FilePath& path)
     {
         return nullptr;
     }
-    const auto [entry, isNew] = rootNodes.try_emplace(path);
-    if (isNew)
+    if (const auto cached = rootNodes.find(path); cached != rootNodes.end())
     {
-        entry->second = SceneFile::Load(path);
+        return cached->second.Get();
     }
-    return entry->second.Get();
+    // The loading thread gives up the game lock while it reads, so the cache is touched only afterwards.
+    const RefPtr<Entity> root = SceneFile::Load(path);
+    return rootNodes.try_emplace(path, root).first->second.Get();
 }
 
 void Scene::ReleaseRootNode(const FilePath& path)

@@ -8,7 +8,7 @@ RefPtr<PolygonGroup> Join(const Vector<BatchMerger::Part>& parts)
 {
     Vector<PolygonGroup::Vertex> vertices;
     Vector<uint16> indices;
-    for (const auto& [polygons, transform] : parts)
+    for (const auto& [polygons, revision, transform] : parts)
     {
         for (const uint16 index : polygons->GetIndices())
         {

@@ -5,13 +5,14 @@
 
 namespace Pelma
 {
-/// Joins the batches of one surface into a single draw call for as long as none of them moves.
+/// Joins the batches of one surface into a single draw call for as long as none of them moves or changes.
 class BatchMerger
 {
 public:
     struct Part
     {
         RefPtr<PolygonGroup> polygons;
+        uint32 revision; ///< of the polygons
         Matrix4 transform;
 
         bool operator==(const Part&) const = default;

@@ -116,7 +116,7 @@ void RenderSystem::DrawOpaque()
         parts.clear();
         for (; item != opaque.end() && item->material->GetSortingKey() == material.GetSortingKey(); ++item)
         {
-            parts.push_back({item->polygons, *item->transform});
+            parts.push_back({item->polygons, item->polygons->GetRevision(), *item->transform});
         }
 
         if (PolygonGroup* merged = merger.Merge(material.GetSortingKey(), parts))

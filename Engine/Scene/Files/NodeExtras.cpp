@@ -9,6 +9,7 @@
 #include "Engine/Scene/Entity.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Pelma
 {
@@ -17,7 +18,10 @@ namespace
 std::unique_ptr<Component> ReadProperties(const YamlNode& node)
 {
     auto properties = std::make_unique<CustomPropertiesComponent>();
-    properties->GetArchive()->LoadFromYamlNode(&node);
+    if (!properties->GetArchive()->LoadFromYamlNode(&node))
+    {
+        throw std::runtime_error("a custom property is malformed");
+    }
     return properties;
 }
 

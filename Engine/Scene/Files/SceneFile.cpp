@@ -5,6 +5,7 @@
 #include "Engine/Core/Files/FileSystem.h"
 #include "Engine/Core/Math/Quaternion.h"
 #include "Engine/Core/Quality/QualitySettingsSystem.h"
+#include "Engine/Core/Threads/GameLock.h"
 #include "Engine/Scene/Components/RenderComponent.h"
 #include "Engine/Scene/Entity.h"
 #include "Engine/Scene/Files/NodeExtras.h"
@@ -21,7 +22,9 @@ namespace
 {
 using Vertex = PolygonGroup::Vertex;
 
-constexpr int kMaxDepth = 64;
+constexpr std::size_t kFileHeaderSize = 12;
+constexpr std::size_t kChunkHeaderSize = 8;
+constexpr int kMaxDepth = 64; // of the nodes, and of the JSON that describes them
 constexpr int kLargestLowQualitySide = 1024;
 
 void Require(bool holds, const char* otherwise)
@@ -234,8 +237,58 @@ private:
     Set<int> nodesRead;
 };
 
+/// Takes a chunk (its length, its kind, its bytes) off the front, and gives the bytes.
+std::string_view TakeChunk(std::string_view& rest)
+{
+    Require(rest.size() >= kChunkHeaderSize, "it is cut short");
+    uint32 length = 0;
+    std::memcpy(&length, rest.data(), sizeof(length));
+    Require(length <= rest.size() - kChunkHeaderSize, "it is cut short");
+
+    const std::string_view chunk = rest.substr(kChunkHeaderSize, length);
+    rest.remove_prefix(kChunkHeaderSize + length);
+    return chunk;
+}
+
+void CheckNesting(std::string_view json)
+{
+    int depth = 0;
+    bool inText = false;
+    for (std::size_t i = 0; i < json.size(); ++i)
+    {
+        const char character = json[i];
+        if (character == '\\')
+        {
+            ++i;
+        }
+        else if (character == '"')
+        {
+            inText = !inText;
+        }
+        else if (!inText)
+        {
+            depth += (character == '[' || character == '{') - (character == ']' || character == '}');
+            Require(depth <= kMaxDepth, "it is nested too deeply");
+        }
+    }
+}
+
+/// What the parser does not survive: it reads past a last chunk that is a few bytes short, and recurses without limit.
+void CheckContainer(std::string_view file)
+{
+    file.remove_prefix(std::min(kFileHeaderSize, file.size()));
+    CheckNesting(TakeChunk(file));
+    while (!file.empty())
+    {
+        TakeChunk(file);
+    }
+}
+
 tinygltf::Model Parse(const String& bytes)
 {
+    const GameLock::LoaderPause pause;
+    CheckContainer(bytes);
+
     tinygltf::TinyGLTF parser;
     parser.SetStoreOriginalJSONForExtrasAndExtensions(true);
     parser.SetFsCallbacks({}); // a scene file may not name other files

@@ -16,6 +16,7 @@ void PolygonGroup::SetData(Vector<Vertex> newVertices, Vector<uint16> newIndices
 {
     vertices = std::move(newVertices);
     indices = std::move(newIndices);
+    ++revision;
     buffersAreCurrent = false;
     box = {};
     for (const Vertex& vertex : vertices)

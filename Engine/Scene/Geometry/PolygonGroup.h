@@ -27,6 +27,8 @@ public:
     const Vector<Vertex>& GetVertices() const { return vertices; }
     const Vector<uint16>& GetIndices() const { return indices; }
     const AABBox3& GetBoundingBox() const { return box; }
+    /// Changes with the data, for those who keep something made from them.
+    uint32 GetRevision() const { return revision; }
 
     /// Points a draw call at these triangles. Main thread only.
     void Bind(DrawCall& call);
@@ -35,6 +37,7 @@ private:
     Vector<Vertex> vertices;
     Vector<uint16> indices;
     AABBox3 box;
+    uint32 revision = 0;
     bool buffersAreCurrent = false;
     GpuBuffer vertexBuffer;
     GpuBuffer indexBuffer;

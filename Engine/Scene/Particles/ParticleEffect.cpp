@@ -69,6 +69,14 @@ void ParticleEffect::Stop(bool deleteAllParticles)
     }
 }
 
+void ParticleEffect::StopAfterNRepeats(int count)
+{
+    if (roundsLeft > 0)
+    {
+        roundsLeft = count;
+    }
+}
+
 std::size_t ParticleEffect::GetParticleCount() const
 {
     std::size_t count = 0;
@@ -132,7 +140,7 @@ void ParticleEffect::Emit(float from, float to, const Matrix4& emitter)
                 .position = emitter.TransformPoint(layer.position + PickInBox(layer.area)),
                 .velocity = emitter.TransformDirection(PickInCone(layer.direction, layer.spread)) * Pick(layer.speed),
                 .scale = Pick(layer.scale),
-                .life = std::max(Pick(layer.life), std::numeric_limits<float>::min()),
+                .life = std::fmax(Pick(layer.life), std::numeric_limits<float>::min()),
                 .age = 0.0f,
             });
         }

@@ -35,8 +35,8 @@ public:
     /// From the beginning; particles that are alive stay.
     void Start();
     void Stop(bool deleteAllParticles);
-    /// Holds until the next start.
-    void StopAfterNRepeats(int count) { roundsLeft = count; }
+    /// Holds until the next start. An effect that has been stopped stays so.
+    void StopAfterNRepeats(int count);
     bool IsStopped() const { return roundsLeft <= 0 && GetParticleCount() == 0; }
     std::size_t GetParticleCount() const;
 

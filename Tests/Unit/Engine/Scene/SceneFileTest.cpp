@@ -72,6 +72,10 @@ TEST_F(SceneFileTest, TheCacheHoldsARootUntilItIsReleased)
 
 TEST_F(SceneFileTest, ABrokenFileGivesNullAndOneProblem)
 {
+    // Its binary chunk, and the buffer in it, claim four bytes more than the file has.
+    std::string overlong = Glb(R"("byteLength": 44)", R"("byteLength": 48)");
+    overlong[overlong.rfind("BIN") - 4] = 48;
+
     const std::string files[] = {
         "",
         Glb().substr(0, 200),
@@ -82,6 +86,11 @@ TEST_F(SceneFileTest, ABrokenFileGivesNullAndOneProblem)
         Glb(R"("count": 3, "type": "SCALAR")", R"("count": 9223372036854775809, "type": "SCALAR")"),
         Glb(R"("byteOffset": 36)", R"("byteOffset": 4000)"),
         Glb(R"("type": "VEC3")", R"("type": "VEC2")"),
+        Glb(R"("POSITION": 0)", R"("POSITION": 99999999)"),
+        Glb(R"({"byteLength": 44})", R"({"byteLength": 44, "uri": "other.bin"})"),
+        Glb(R"({"int32": 2})", "2"),
+        Glb(R"({"int32": 2})", std::string(200'000, '[') + std::string(200'000, ']')),
+        overlong,
     };
     for (int number = 0; const std::string& bytes : files)
     {

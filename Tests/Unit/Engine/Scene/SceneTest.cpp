@@ -8,10 +8,13 @@
 #include "Engine/Scene/Components/LodComponent.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Engine/Scene/Components/RenderComponent.h"
+#include "Engine/Scene/Components/SoundComponent.h"
 #include "Engine/Scene/Controls/UI3DView.h"
+#include "Engine/Scene/Controls/UIParticles.h"
 #include "Engine/Scene/Drawing/LodSystem.h"
 #include "Engine/Scene/Geometry/NMaterial.h"
 #include "Engine/Scene/Geometry/PolygonGroup.h"
+#include "Engine/Sound/SoundSystem.h"
 #include "Tests/Support/UI/UITest.h"
 
 using namespace Pelma;
@@ -67,6 +70,47 @@ protected:
     RefPtr<Camera> camera = MakeRef<Camera>();
     RefPtr<NMaterial> paint = MakeRef<NMaterial>(FastName("paint"), NMaterial::Surface());
 };
+
+TEST_F(SceneTest, AmbienceStartsWhenShownFollowsItsEntityAndStopsWhenThatLeaves)
+{
+    const auto hall = MakeRef<Entity>();
+    SoundComponent& sounds = *hall->AddNode(MakeRef<Entity>())->GetOrCreateComponent<SoundComponent>();
+    sounds.AddAmbience("ambient/hangar/hall");
+    sounds.AddSoundEvent(SoundSystem::Instance()->CreateSoundEventByID(FastName(), FastName("FX")).Get());
+    const SoundEvent& ambience = *sounds.GetSoundEvent(0);
+
+    for (const float x : {3.0f, 7.0f})
+    {
+        scene->AddNode(hall);
+        EXPECT_FALSE(ambience.IsActive());
+        RunFrames();
+        hall->SetLocalTransform(Matrix4::MakeTranslation({x, 0, 0}));
+        RunFrames();
+        EXPECT_TRUE(ambience.IsActive());
+        EXPECT_THAT(SoundSystem::Instance()->TakeStartedEvents(), testing::ElementsAre("ambient/hangar/hall"));
+        EXPECT_EQ(ambience.GetPosition(), Vector3(x, 0, 0));
+
+        hall->RemoveFromParent();
+        EXPECT_FALSE(ambience.IsActive());
+    }
+}
+
+TEST_F(SceneTest, ParticlesOfALayoutStartWhenTheyAppearAndAMissingEffectIsReported)
+{
+    WriteResource("Sparks.yaml", "{loops: true, layers: [{sprite: '~res:/Gfx/FX/Spark', burst: 3, life: 5}]}");
+    LoadLayout(R"(
+sparks (UIParticles): {effect: "~res:/Sparks.yaml", autoStart: true}
+idle (UIParticles): {effect: "~res:/Sparks.yaml"}
+absent (UIParticles): {effect: "~res:/Absent.yaml", autoStart: true}
+)");
+    EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("Absent.yaml")));
+    EXPECT_EQ(DrawFrame().triangles, 2 * 3);
+
+    screen->AddControl(Find("sparks")->Clone());
+    EXPECT_EQ(DrawFrame().triangles, 2 * 6);
+    Find<UIParticles>("sparks")->Stop(true);
+    EXPECT_EQ(DrawFrame().triangles, 2 * 3);
+}
 } // namespace
 
 TEST(Entity, WorldTransformsFollowEveryChangeAboveThem)
@@ -134,6 +178,11 @@ TEST_F(SceneTest, BatchesThatStandStillShareADrawCall)
 
     wheel->SetLocalTransform(Matrix4::MakeTranslation({0, 11, 0}));
     EXPECT_EQ(DrawFrame().drawCalls, 3);
+    EXPECT_EQ(DrawFrame().drawCalls, 1);
+
+    const RefPtr<PolygonGroup> finer = Triangles(5);
+    wheel->GetRenderObject()->GetRenderBatches().front().polygons->SetData(finer->GetVertices(), finer->GetIndices());
+    EXPECT_EQ(DrawFrame().triangles, 5 + 2);
 }
 
 TEST_F(SceneTest, DetailGoesWithDistanceAndComesBackWithZoom)
@@ -193,5 +242,6 @@ TEST_F(SceneTest, AnEffectRunsFromItsStartAndOnlyInAScene)
     EXPECT_EQ(aliveAfter(4), 2 * 13u);
     EXPECT_EQ(DrawFrame().triangles, 2 * 2 * 13);
     particles.Stop(true);
+    particles.StopAfterNRepeats(1);
     EXPECT_TRUE(particles.IsStopped());
 }
