@@ -5,6 +5,7 @@
 #include "Classes/Misc/TipsManager.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Maps/MapsList.h"
+#include "Classes/UICommon/Wait/UICrossFadeTransition.h"
 #include "Classes/Utils/TimeScheduler.h"
 #include "Engine/Application/Core.h"
 #include "Engine/Core/Files/FileList.h"
@@ -43,6 +44,18 @@ void SetUpLanguage()
     TextBlock::SetBiDiSupportEnabled(locale == "ar");
     FontManager::Instance()->LoadFontsForLocale(locale);
 }
+
+/// Null for no time.
+RefPtr<UIScreenTransition> MakeFade(float seconds)
+{
+    if (seconds <= 0)
+    {
+        return nullptr;
+    }
+    const auto fade = MakeRef<UICrossFadeTransition>();
+    fade->SetDuration(seconds);
+    return fade;
+}
 } // namespace
 
 /// What the game's widgets need of the game.
@@ -56,7 +69,10 @@ struct GalleryCore::Services
 };
 
 GalleryCore::GalleryCore()
-    : pageCommand("page", [this](const YamlNode& request) { return Json(OpenPage(request["name"].AsString())); })
+    : pageCommand("page",
+                  [this](const YamlNode& request) {
+                      return Json(OpenPage(request["name"].AsString(), MakeFade(request["fade"].AsFloat()).Get()));
+                  })
     , notesCommand("notes", [this](const YamlNode&) { return Json(std::exchange(notes, {})); })
 {
 }

@@ -2,6 +2,7 @@
 
 void UICrossFadeTransition::Draw(const Pelma::UIGeometricData&)
 {
-    DrawScreenImage(GetPreviousScreenImage(), {1, 1, 1, 1 - GetProgress()});
+    // Blending the new picture in is what fades the old one out. Fading that as well would darken the middle.
+    DrawScreenImage(GetPreviousScreenImage());
     DrawScreenImage(GetNextScreenImage(), {1, 1, 1, GetProgress()});
 }

@@ -1,4 +1,5 @@
 import pytest
+from PIL import Image, ImageChops
 
 # Opener, class, a button, what that reports, and what the back key reports (None when it is swallowed).
 DIALOGS = [
@@ -116,6 +117,19 @@ def test_tasks_and_screens_give_way_to_the_next(page):
         page.open("Dialogs")
         page.tap(f"Page/{opener}")
         page.wait_for_screen("Widgets")
+
+
+def test_a_cross_fade_is_an_even_mix_at_its_middle(gallery):
+    gallery.open("Texts")
+    after = gallery.picture()
+    gallery.open("Buttons")
+    before = gallery.picture()
+
+    # So slow that the real time between two commands does not show.
+    gallery.call("page", name="Texts", fade=200)
+    gallery.advance(100)
+    error = ImageChops.difference(gallery.picture(), Image.blend(before, after, 0.5))
+    assert max(highest for _, highest in error.getextrema()) <= 12
 
 
 def test_the_dialog_of_bots_reports_the_counts_that_it_shows(page, device):
