@@ -13,12 +13,10 @@ ModulesConfiguration::ModulesConfiguration(const VehicleDescr* descr, bool stock
     , gun(stock ? turret->guns.front().Get() : descr->gun)
     , forwardSpeedLimit(descr->forwardSpeedLimit)
     , hasRotatingTurret(hull->fakeTurrets.battle.empty())
-    , weight(hull->weight + chassis->weight + engine->weight + fuelTank->weight + radio->weight + turret->weight +
-             gun->weight)
 {
     for (const OptionalDevice* device : descr->optionalDevices)
     {
-        weight += device ? device->GetWeightOnVehicle(descr).weight : 0.0f;
+        devicesWeight += device ? device->GetWeightOnVehicle(descr).weight : 0.0f;
     }
 }
 
@@ -47,6 +45,12 @@ void ModulesConfiguration::ReplaceModule(const VehicleComponent* module)
     {
         gun = mounted;
     }
+}
+
+float ModulesConfiguration::GetWeight() const
+{
+    return hull->weight + chassis->weight + engine->weight + fuelTank->weight + radio->weight + turret->weight +
+           gun->weight + devicesWeight;
 }
 
 int32_t ModulesConfiguration::GetMaxHealth() const

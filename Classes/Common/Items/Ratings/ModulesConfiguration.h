@@ -9,11 +9,11 @@ public:
     /// With the vehicle's stock modules, or with those installed.
     ModulesConfiguration(const VehicleDescr* descr, bool stock);
 
-    /// Exchanges a chassis, engine, turret or gun; other kinds are not rated. The weight stays as it was.
+    /// Exchanges a chassis, engine, turret or gun; other kinds are not rated.
     void ReplaceModule(const VehicleComponent* module);
 
     /// Kilograms, with the devices' own weights.
-    float GetWeight() const { return weight; }
+    float GetWeight() const;
     int32_t GetMaxHealth() const;
 
     const Hull* hull;
@@ -27,5 +27,5 @@ public:
     bool hasRotatingTurret;
 
 private:
-    float weight;
+    float devicesWeight = 0;
 };

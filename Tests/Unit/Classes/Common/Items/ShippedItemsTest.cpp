@@ -392,7 +392,7 @@ TEST_F(ShippedItems, ReplacingTheTurretTakesTheGunAsThatTurretCarriesIt)
     modules.ReplaceModule(second);
     EXPECT_EQ(modules.gun, second->guns[0].Get());
     EXPECT_EQ(modules.GetMaxHealth(), 190 + 60);
-    EXPECT_EQ(modules.GetWeight(), siskin->weight);
+    EXPECT_EQ(modules.GetWeight(), siskin->weight - siskin->turret->weight + second->weight);
 }
 
 TEST_F(ShippedItems, VehiclesLoadOnAnotherThreadWhileTheirModulesAreLookedUp)
