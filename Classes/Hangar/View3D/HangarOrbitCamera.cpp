@@ -224,6 +224,15 @@ void HangarOrbitCamera::OnPinchEnd(const Vector2& /*position*/)
     IdleAfter(Animate(&target.fov, allowed, kZoomReturnSeconds, Interpolation::EasyOut, kMainTrack));
 }
 
+void HangarOrbitCamera::OnTouchUp()
+{
+    // A tap ends neither a drag nor a pinch, and would hold the camera for good.
+    if (mode == Mode::Touched)
+    {
+        StartIdle();
+    }
+}
+
 void HangarOrbitCamera::OnInputCancelled()
 {
     if (mode != Mode::ZoomReturning)

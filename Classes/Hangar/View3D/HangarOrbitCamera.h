@@ -32,6 +32,8 @@ public:
     void RestartIdleIfLeftAlone();
     /// Stays where it is now.
     void Freeze();
+    /// After the gesture's own end, if it had one.
+    void OnTouchUp();
     void OnInputCancelled();
 
     void OnTouchDown(const Pelma::UIEvent* event) override;

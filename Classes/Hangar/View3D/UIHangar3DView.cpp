@@ -104,7 +104,7 @@ void UIHangar3DView::SetHangarScene(const std::string& path)
         return;
     }
 
-    hangarRoot->AddNode(GetScene()->GetRootNode(scenePath));
+    hangar = hangarRoot->AddNode(GetScene()->GetRootNode(scenePath));
     FindHangarSounds();
     FindTankSpawn(*hangarRoot);
     if (!spawnPoint)
@@ -122,13 +122,13 @@ void UIHangar3DView::RemoveHangarScene()
     }
     tank->RemoveFromParent();
     std::exchange(spawnPoint, nullptr)->RemoveFromParent();
-    hangarRoot->RemoveNode(GetScene()->GetRootNode(scenePath));
+    hangarRoot->RemoveNode(std::exchange(hangar, nullptr));
     GetScene()->ReleaseRootNode(scenePath);
+    ambience.clear();
 }
 
 void UIHangar3DView::FindHangarSounds()
 {
-    ambience.clear();
     for (const Entity* entity : hangarRoot->GetChildEntitiesWithComponent(SoundComponent::kType))
     {
         const SoundComponent& sounds = *entity->GetComponent<SoundComponent>();
@@ -198,6 +198,10 @@ void UIHangar3DView::WillDisappear()
 void UIHangar3DView::Input(UIEvent* event)
 {
     gestures->Input(event);
+    if (event->phase == UIEvent::PHASE_ENDED)
+    {
+        orbit->OnTouchUp();
+    }
 }
 
 void UIHangar3DView::InputCancelled(UIEvent* event)

@@ -55,6 +55,7 @@ private:
     void FindTankSpawn(Pelma::Entity& entity);
 
     Pelma::RefPtr<Pelma::Entity> hangarRoot;
+    Pelma::Entity* hangar = nullptr; // below the root; null when its file could not be loaded
     Pelma::RefPtr<Pelma::Entity> spawnPoint;
     Pelma::RefPtr<UIHangar3DTankEntity> tank;
     std::string scenePath;

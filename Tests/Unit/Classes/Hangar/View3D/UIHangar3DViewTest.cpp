@@ -182,6 +182,19 @@ TEST_F(Hangar3DView, LeftAloneTheCameraReturnsTheShortWayAndThenSways)
     EXPECT_NEAR(GetYaw(), 35, 0.5f);
 }
 
+TEST_F(Hangar3DView, AFingerHoldsTheCameraOnlyUntilItIsLifted)
+{
+    Show(VehicleDescr::CreateStock(VehicleNamed("ussr:Siskin")));
+    Turn({100, 0});
+    Press(kMiddle);
+    Wait(3);
+    ASSERT_NEAR(GetYaw(), 95, 0.01f);
+
+    Release(kMiddle);
+    Wait(5);
+    EXPECT_NEAR(GetYaw(), 45, 0.5f);
+}
+
 TEST_F(Hangar3DView, ModulesAndDestructionChangeTheModel)
 {
     const ItemCompactDescr siskin = VehicleNamed("ussr:Siskin");
@@ -219,7 +232,6 @@ TEST_F(Hangar3DView, TheVehicleStandsInAnEmptySceneWhenTheHangarIsMissingOrBroke
         EXPECT_TRUE(FindPart("hull"));
     }
     view->SetHangarScene("");
-    TakeProblems();
     EXPECT_FALSE(FindPart("hull"));
 }
 
