@@ -66,7 +66,8 @@ HangarMenuController::HangarMenuController(HangarMainController* mainController,
     subscriptions.Add(events, PLAYER_EVENT_PREBATTLE_INVITES_CHANGED, {this, &HangarMenuController::OnUnreadChanged});
     subscriptions.Add(messages, SYSMSG_EVENT_UNREAD_CHANGED,
                       {this, &HangarMenuController::OnSysNotificationsUnreadCountChange});
-    // TODO(RSSReader): be its delegate until destroyed, with OnUnreadChanged.
+    // TODO(RSSReader): be its delegate until destroyed, with OnUnreadChanged. It calls that at once, in place of this.
+    OnUnreadChanged();
 }
 
 HangarMenuController::~HangarMenuController()

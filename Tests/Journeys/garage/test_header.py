@@ -26,6 +26,11 @@ def test_the_menu_opens_counts_and_closes(game, server, device):
     game.wait_for_text("1", below="menuButton")
     assert "receive_news" in " ".join(game.sounds()).lower()
 
+    # The menu is made anew whenever the main view returns.
+    game.tap("infoButton")
+    game.wait_for("detailPage")
+    game.back()
+    wait_for_garage(game)
     open_menu(game)
     assert "1" in game.texts("menuList")
     game.shot("garage/menu")
