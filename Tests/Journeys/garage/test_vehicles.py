@@ -140,7 +140,7 @@ def test_a_swipe_turns_from_the_details_to_the_ratings(game, device):
     game.tap("infoButton")
     game.wait_for("detailPage")
     pages = game.find("tankParams/pages")
-    assert all(row.y + row.height <= pages.y + pages.height for row in game.find_all("detailPage/value"))
+    assert game.find("detailPage/scrollContainerControl").height == game.find("detailPage/scroll").height, "it all fits"
     game.shot("garage/figures")
 
     game.flick(pages.centre, by=(-200, 0))
