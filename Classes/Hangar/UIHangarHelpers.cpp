@@ -158,7 +158,8 @@ RefPtr<UIControl> CreateTankName(Tank::eTankClass tankClass, int level, bool eli
 
 bool IsEliteVehicle(ItemCompactDescr vehicle)
 {
-    const AccountRepository* repository = AccountSingleton::Instance()->GetAccountRepository();
+    const AccountSingleton* hub = AccountSingleton::Instance();
+    const AccountRepository* repository = hub ? hub->GetAccountRepository() : nullptr;
     return repository && repository->GetStatsData()->IsEliteVehicle(vehicle);
 }
 

@@ -1,10 +1,8 @@
 #include "Classes/Hangar/Format/UITarvoFlowLayoutBuilder.h"
 
 #include "Classes/Utils/UIHelpers.h"
+#include "Engine/Core/Time/DateTime.h"
 #include "Engine/UI/Controls/UIStaticText.h"
-
-#include <ctime>
-#include <cwchar>
 
 using namespace Pelma;
 using namespace UIHangarHelpers;
@@ -56,11 +54,5 @@ TextStyle UITarvoFlowLayoutBuilder::GetAmountStyle(int amount, const TextStyle* 
 RefPtr<UIStaticText> UITarvoFlowLayoutBuilder::CreateUnixTimeLabel(int unixTime)
 {
     constexpr int kFontSize = 21;
-    const std::time_t time = unixTime;
-    std::tm local = {};
-    localtime_r(&time, &local);
-
-    wchar_t text[50];
-    const std::size_t length = std::wcsftime(text, std::size(text), L"%x %X", &local);
-    return CreateLabel(std::wstring(text, length), GetFontPresetName(kFontSize, true));
+    return CreateLabel(DateTime(unixTime).AsWString(L"%x %X"), GetFontPresetName(kFontSize, true));
 }

@@ -218,11 +218,6 @@ void UIHangarParamsTable::RecalcSize()
     scrollView->RecalculateContentSize();
 }
 
-UIControl::Children UIHangarParamsTable::GetBarRows() const
-{
-    return {bars.rows.begin(), bars.rows.begin() + static_cast<std::ptrdiff_t>(bars.used)};
-}
-
 RefPtr<UIControl> UIHangarParamsTable::Clone()
 {
     return CloneInto(MakeRef<UIHangarParamsTable>(GetRect(), GetColumnCount()));

@@ -42,7 +42,6 @@ public:
     void RecalcSize();
 
     const std::vector<BarInfo>& GetChanges() const { return changes; }
-    Children GetBarRows() const;
 
     /// The copy has no rows.
     Pelma::RefPtr<Pelma::UIControl> Clone() override;

@@ -16,6 +16,8 @@ public:
     ~UIHangarTopPanelController() override;
 
     void Refresh();
+    /// `expiryTime` is in seconds by the server's clock.
+    void SetPremiumExpiryTime(bool isPremium, std::int64_t expiryTime);
 
     // Each replaces what a tap does. An empty message brings back the default, which opens the shop.
     void SetPremiumButtonCallback(const Pelma::Message& message);
@@ -45,7 +47,6 @@ private:
     void SetTapHandler(Pelma::UIControl* control, const Pelma::Message& message, Resource byDefault);
     void OnShopButtonPressed(Pelma::BaseObject* caller, void* resource, void* callerData);
     void UpdatePremiumStatus();
-    void SetPremiumExpiryTime(bool isPremium, std::int64_t expiryTime);
     void UpdateVisibleParts();
 
     Pelma::RefPtr<HangarContext> context;

@@ -10,6 +10,8 @@ public:
     explicit UIStatsInfoControl(const Pelma::Rect& rect = {});
 
     void RefreshStats();
+    /// Shows another amount as "gold", "credits" or "experience", until the next refresh.
+    void SetStat(std::string_view name, int value);
     /// "1.23M" in place of "1 234 567".
     void SetNumberTransformEnabled(bool enabled);
 
@@ -29,7 +31,6 @@ public:
 
 private:
     Pelma::UIControl* GetPart(std::string_view name);
-    void SetStat(std::string_view name, int value);
     void Arrange();
 
     bool shortNumbers = false;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Tutorial/HangarTutorial.h"
+#include "Classes/Hangar/Tutorial/TutorialOptions.h"
 #include "Classes/Hangar/Vehicles/HangarTank.h"
 #include "Classes/Hangar/Vehicles/HangarVoduvList.h"
+#include "Classes/Options/GameOptions.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Render/RenderServices.h"
 #include "Engine/Render/Text/FontManager.h"
@@ -28,6 +32,25 @@ protected:
     void LoadLayout(const std::string& name, std::string_view yaml)
     {
         Pelma::UIYamlLoader::Load(root.Get(), WriteResource("UI/" + name, yaml));
+    }
+
+    /// Puts the player back into the tutorial, with the lessons before this one completed.
+    static void ReachLesson(TutorialIds::Enum lesson)
+    {
+        GameOptions::Instance()->SetValue({HANGAR_TUTORIAL_DEBUG, HANGAR_TUTORIAL_GROUP}, Pelma::VariantType(true));
+        GameOptions::Instance()->Save();
+        HangarTutorial& tutorial = *Hub().GetHangarContext()->GetHangarTutorial();
+        for (int earlier = TutorialIds::LESSON_TURRET_UNLOCK; earlier < lesson; ++earlier)
+        {
+            tutorial.MarkLessonCompleted(TutorialIds::Enum(earlier), 0, false);
+        }
+    }
+
+    /// Those of the controls that are visible.
+    std::vector<std::string> Shown(std::vector<std::string> names) const
+    {
+        std::erase_if(names, [this](const std::string& name) { return !root->FindByName(name)->GetVisible(); });
+        return names;
     }
 
     static HangarVoduvList& Owned() { return *Repository().GetHangarVoduvList(); }

@@ -92,6 +92,31 @@ TEST_F(CarouselTest, TheSelectionIsScrolledToAndAFilterCanStandInForThePlayers)
     EXPECT_THAT(CellsWith("icon"), SizeIs(11));
 }
 
+TEST_F(CarouselTest, ABeginnerHasNoButtonsNoPremiumVehiclesAndNoBonus)
+{
+    const float usualWidth = list->GetSize().x;
+    ReachLesson(TutorialIds::LESSON_BATTLE_4_REWARD);
+    carousel->Refresh();
+    EXPECT_THAT(Shown({"voduvTreeButton", "filterOnOff"}), IsEmpty());
+    EXPECT_EQ(list->GetSize().x, root->GetSize().x);
+    EXPECT_THAT(CellsWith("icon"), AllOf(SizeIs(10), Not(Contains("Firebird"))));
+    EXPECT_THAT(CellsWith("x2"), IsEmpty());
+
+    ReachLesson(TutorialIds::LESSON_NEW_NATION);
+    EXPECT_THAT(Shown({"voduvTreeButton", "filterOnOff"}), SizeIs(2));
+    EXPECT_EQ(list->GetSize().x, usualWidth);
+}
+
+TEST_F(CarouselTest, TheLastCellAsksForASlotAndSelectsNothing)
+{
+    int asked = 0;
+    carousel->SetOnBuySlotMessage([&] { ++asked; });
+    const HangarTank* selected = Owned().GetSelectedTank();
+    carousel->OnCellSelected(list, carousel->CellAtIndex(list, carousel->ElementsCount(list) - 1).Get());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Owned().GetSelectedTank(), selected);
+}
+
 TEST_F(CarouselTest, OtherCardsAndTextsShowAnyVehicle)
 {
     auto* card = root->FindByName<UIBigVehicleCell>("big");

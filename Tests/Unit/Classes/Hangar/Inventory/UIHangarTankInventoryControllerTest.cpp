@@ -44,3 +44,22 @@ TEST_F(InventoryPanelTest, TheShellsGlowWhileAutomaticResupplyLacksGoldOnes)
     panel->RefreshInterfaceForTank(nullptr);
     EXPECT_FALSE(root->FindByName("tankInventory")->GetVisible());
 }
+
+TEST_F(InventoryPanelTest, EachSectionAppearsWithItsLesson)
+{
+    LoadVehicles();
+    LoadLayout("InventoryLessons.yaml", "import: [UI/Lobby/TankInventory.yaml]\ntankInventory (TankInventory): {}");
+    const auto panel = MakeRef<UIHangarTankInventoryController>(root.Get(), Hub().GetHangarContext());
+    panel->RefreshInterfaceForTank(Owned().GetTank(0));
+
+    const std::pair<TutorialIds::Enum, std::vector<std::string>> steps[] = {
+        {TutorialIds::LESSON_GUN_UNLOCK, {}},
+        {TutorialIds::LESSON_AMMO, {"tankInventory", "tankAmmo"}},
+        {TutorialIds::LESSON_EQUIPMENT, {"tankInventory", "tankAmmo", "tankEquipment"}},
+        {TutorialIds::LESSON_OPTIONAL_DEVICES, {"tankInventory", "tankAmmo", "tankEquipment", "tankDevices"}}};
+    for (const auto& [lesson, shown] : steps)
+    {
+        ReachLesson(lesson);
+        EXPECT_EQ(Shown({"tankInventory", "tankAmmo", "tankEquipment", "tankDevices"}), shown) << lesson;
+    }
+}

@@ -121,6 +121,24 @@ TEST_F(ParamsTest, ALongNameMakesItsRowTallerUntilTheRowIsUsedAgain)
     EXPECT_THAT(table->GetChanges(), IsEmpty());
 }
 
+TEST_F(ParamsTest, CopiesStartEmptyAndAreFilledOnTheirOwn)
+{
+    auto* pages = Add<UIPageControl>(Rect(0, 0, 1000, 500));
+    const auto table = MakeRef<UIHangarParamsTable>(pages->GetRect(), 2);
+    table->AddNumberParam("gun damage", 90, 90, 0, true, false, 0);
+    pages->AddPage(table.Get());
+
+    const auto pagesCopy = pages->CloneAs<UIPageControl>();
+    EXPECT_FALSE(pagesCopy->GetCurrentPage());
+    const auto tableCopy = table->CloneAs<UIHangarParamsTable>();
+    tableCopy->AddNumberParam("gun weight", 300, 300, 0, false, false, 1);
+    pagesCopy->AddPage(tableCopy.Get());
+
+    EXPECT_EQ(Describe(pagesCopy.Get(), "gun damage"), "no row");
+    EXPECT_EQ(Describe(pagesCopy.Get(), "gun weight"), "300");
+    EXPECT_EQ(Describe(pages, "gun weight"), "no row");
+}
+
 TEST_F(VehicleParamsTest, TheDetailsAreInTheUnitsOfTheRoster)
 {
     controller->UpdateParams(VehicleDescr::CreateStock(Vehicle("ussr:Siskin")).Get());
@@ -143,6 +161,10 @@ TEST_F(VehicleParamsTest, AModuleBeingTriedOnHasAPageOfItsOwn)
     EXPECT_THAT(Describe(Page(1), "tank descr FirePower"), Not(HasSubstr(",")));
     EXPECT_EQ(Describe(Page(2), "engine weight"), "270, red up 10");
 
+    controller->UpdateParamsWithChangedModule(stock.Get(), stock->type->turrets.back().Get());
+    EXPECT_THAT(Describe(Page(0), "tank descr weight"), HasSubstr("red up"));
+    EXPECT_EQ(Describe(Page(2), "engine weight"), "no row");
+
     controller->UpdateParams(stock.Get());
     EXPECT_EQ(pages->GetCurrentPage()->GetName(), "basePage");
     EXPECT_THAT(Page(0)->GetChanges(), Each(Field(&UIHangarParamsTable::BarInfo::change, 0)));
@@ -156,7 +178,7 @@ TEST_F(VehicleParamsTest, EveryModuleHasItsTextsAndNoneBeatsThePotential)
         for (const ItemCompactDescr module : stock->type->components)
         {
             controller->UpdateParamsWithChangedModule(stock.Get(), stock->type->GetComponent(module));
-            for (const RefPtr<UIControl>& row : Page(1)->GetBarRows())
+            for (const auto& [row, change, higherIsBetter] : Page(1)->GetChanges())
             {
                 EXPECT_TRUE(std::ranges::is_sorted(GetBarEnds(Page(1), row->GetName()))) << name << row->GetName();
             }
