@@ -20,7 +20,7 @@ public:
     {
         items.Init();
         AddMedal(Warrior, {.value = 1250});
-        AddMedal(MedalMerlan, {.rank = 3, .current = 1204, .target = 5000}, 4);
+        AddMedal(MedalMerlan, {.rank = 3, .current = 412, .target = 1000}, 4);
         AddMedal(MedalPelgar, {.value = 1, .rank = 1});
         AddMedal(TitleSniper, {.series = 23});
         AddMedal(MedalVesko, {})->SetAchievementIconDisabled(true);

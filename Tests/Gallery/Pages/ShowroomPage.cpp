@@ -4,6 +4,7 @@
 #include "Classes/Hangar/View3D/UIHangar3DView.h"
 #include "Engine/Application/Driver/DriverCommand.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
+#include "Tests/Gallery/Pages/VehicleNamed.h"
 
 using namespace Pelma;
 
@@ -45,12 +46,7 @@ Json DescribeRoster(const YamlNode&)
 
 RefPtr<VehicleDescr> CreateVehicle(const std::string& fullName, bool stock)
 {
-    ItemId id;
-    if (!VehicleCache::Instance()->GetVehicleList().FindIDsByName(fullName, id))
-    {
-        throw DriverError("there is no vehicle " + fullName);
-    }
-    const ItemCompactDescr vehicle(ItemType::Vehicle, id.nation, id.id);
+    const ItemCompactDescr vehicle = VehicleNamed(fullName);
     return stock ? VehicleDescr::CreateStock(vehicle) : VehicleDescr::CreateTop(vehicle);
 }
 } // namespace

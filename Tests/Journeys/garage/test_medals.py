@@ -15,7 +15,7 @@ def test_a_medal_tells_its_story(gallery, device):
     assert saturation(picture, gallery.find("medalVesko/image")) < 20 < 80 < saturation(picture, gallery.find("warrior/image"))
 
     gallery.tap("medalMerlan")
-    assert {"1 204 / 5 000", "4"} <= set(gallery.texts(f"{DIALOG}/AchievementItem"))
+    assert {"412 / 1 000", "4"} <= set(gallery.texts(f"{DIALOG}/AchievementItem"))
     assert gallery.text(f"{DIALOG}/name").endswith("III")
     gallery.shot("garage/medal-with-ranks")
     gallery.back()
