@@ -1,6 +1,5 @@
 #include "Classes/Hangar/Menu/UIHangarMenuController.h"
 
-
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Controls/UIList.h"
 #include "Engine/UI/Controls/UIStaticText.h"
