@@ -1,6 +1,9 @@
 #include "Platform/GameDriverCommands.h"
 
+#include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
+#include "Classes/Hangar/GarageScreen.h"
+#include "Classes/NQ/Account/AccountSingleton.h"
 #include "Engine/Core/Data/YamlNode.h"
 #include "Engine/Core/Platform/DeviceInfo.h"
 #include "Libs/cstdzr/Timestamp.h"
@@ -9,13 +12,32 @@ using namespace Pelma;
 
 namespace
 {
-Json ShowScreen(const YamlNode& request)
+void RequireLaunch()
 {
     if (!ScreensFlow::Instance())
     {
         throw DriverError("the game has not been launched");
     }
+}
+
+Json ShowScreen(const YamlNode& request)
+{
+    RequireLaunch();
     ScreensFlow::Instance()->RequestToShowScreen(static_cast<ScreenId>(request["id"].AsInt32()));
+    return {};
+}
+
+Json EndBattle(const YamlNode& request)
+{
+    RequireLaunch();
+    AccountSingleton::Instance()->OnReceivedBattleResults(true, request["arena"].AsUInt64());
+    return {};
+}
+
+Json HighlightVehicle(const YamlNode& request)
+{
+    RequireLaunch();
+    Screens::Get<GarageScreen>(SCREEN_GARAGE)->EnqueVehicleToHighlight(ItemCompactDescr(request["type"].AsInt32()));
     return {};
 }
 
@@ -35,6 +57,8 @@ Json SkipNetworkTime(const YamlNode& request)
 
 GameDriverCommands::GameDriverCommands()
     : showScreen("show_screen", ShowScreen)
+    , battleEnded("battle_ended", EndBattle)
+    , highlightVehicle("highlight_vehicle", HighlightVehicle)
     , network("network", SetNetwork)
     , skipNetworkTime("skip_network_time", SkipNetworkTime)
 {

@@ -11,6 +11,10 @@ public:
 private:
     /// "show_screen", with `id`: for a screen to which no tap leads.
     Pelma::DriverCommand showScreen;
+    /// "battle_ended", with `arena`: the word of a battle that its results are in.
+    Pelma::DriverCommand battleEnded;
+    /// "highlight_vehicle", with `type`: what a purchase asks of the garage.
+    Pelma::DriverCommand highlightVehicle;
     /// "network", with `type` and `strength`: the connection that the device claims to have.
     Pelma::DriverCommand network;
     /// "skip_network_time", with `seconds`: the transport has a clock of its own.

@@ -18,10 +18,6 @@ constexpr std::uint64_t kPremiumAttribute = std::uint64_t{1} << 32;
 constexpr int kQuestsEvent = 5;
 constexpr int kNotificationsEvent = 11;
 
-// There are no lessons to take yet, so every player has taken them all.
-constexpr int kTutorialComplete = 2;
-constexpr std::int64_t kAllLessons = (std::int64_t{1} << 30) - 1;
-
 /// How many levels of each entry go key by key. Whatever lies deeper is replaced whole, as the client's cache does.
 const std::map<std::string, int> kMergedLevels = {{"inventory", 3}, {"cache", 2},  {"stats", 1},
                                                   {"account", 1},   {"quests", 1}, {"eventsData", 1}};
@@ -206,7 +202,7 @@ OC::Tab Build(const PlayerState& state, const Shop& shop, const std::map<std::st
          OC::Tab{{ItemType::Vehicle, Vehicles(state)}, {ItemType::Avatar, OC::Tab{{"compDescr", Crews(state)}}}}},
         {"cache", OC::Tab{{"vehsLock", Locks(state)}}},
         {"garageTutorial",
-         OC::Tab{{"tutorialsCompleted", kAllLessons}, {"lastStep", -1}, {"completeStatus", kTutorialComplete}}},
+         OC::Tab{{"tutorialsCompleted", static_cast<std::int64_t>(state.tutorial.lessons)}, {"lastStep", -1}, {"completeStatus", static_cast<int>(state.tutorial.status)}}},
         {"eventsData", Events(notifications)},
         {"questSlots", QuestSlots(state)},
         {"quests", QuestProgress(state)},

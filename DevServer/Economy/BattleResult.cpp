@@ -40,6 +40,7 @@ OC::Val BattleResult::FullRecord() const
         {"originalCredits", credits},
         {"xp", xp},
         {"originalXP", xp},
+        {"autoLoadCost", OC::Tup{0, goldForShells}},
         {"premiumXPFactor10", kFactorOfOne},
         {"premiumCreditsFactor10", kFactorOfOne},
         {"dailyXPFactor10", kFactorOfOne},

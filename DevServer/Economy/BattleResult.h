@@ -23,6 +23,7 @@ struct BattleResult
     bool won = false;
     std::int32_t credits = 0;
     std::int32_t xp = 0;
+    std::int32_t goldForShells = 0; ///< spent on the automatic resupply
     bool offersPremium = false;
 };
 } // namespace DevServer

@@ -133,10 +133,12 @@ std::uint64_t AddBattleResult(const json& request, AccountEntity& account)
         .won = request.value("won", true),
         .credits = request.value("credits", 0),
         .xp = request.value("xp", 0),
+        .goldForShells = request.value("gold_for_shells", 0),
         .offersPremium = request.value("offer", false),
     };
     player.Change([&](PlayerState& state) {
         Wallet(state, player.GetShop()).Earn(result.credits);
+        state.gold -= std::min(result.goldForShells, state.gold);
         state.vehicleXP[result.vehicle] += result.xp;
         state.battleResults[result.arenaId] = OC::Dumps(result.FullRecord());
         if (result.offersPremium)
@@ -172,6 +174,16 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
             Player& player = playerOf(request);
             player.Change([&](PlayerState& state) { SetVehicle(request, state, player.GetShop()); });
         });
+    commands.Add("tutorial", "lessons, [login]. Puts the garage's tutorial in progress, with that many lessons completed.",
+                 [=](const json& request, json&) {
+                     playerOf(request).Change([&](PlayerState& state) {
+                         state.tutorial = {.lessons = 0, .status = GarageTutorial::kInProgress};
+                         for (int lesson = 0; lesson < request.at("lessons"); ++lesson)
+                         {
+                             state.tutorial.Complete(lesson);
+                         }
+                     });
+                 });
     commands.Add("notify", "type, data, [login]. Sets a switch of the client, such as cmd_change_hangar.",
                  [=](const json& request, json&) { playerOf(request).Notify(request.at("type"), request.at("data")); });
     commands.Add("system_message", "type, data, [login], [now: true]. Otherwise it comes at the next log-on.",
@@ -182,7 +194,8 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
                              ->Post(request.at("type"), ToVal(request.at("data")), request.value("now", true));
                  });
     commands.Add("battle_result",
-                 "vehicle, [login], [won: true], [credits], [xp], [offer: of premium]. Pays it out and announces it.",
+                 "vehicle, [login], [won: true], [credits], [xp], [gold_for_shells], [offer: of premium]. Pays it out and "
+ "announces it.",
                  [&](const json& request, json& answer) {
                      answer["arena"] = AddBattleResult(request, ChosenAccount(request, base));
                  });

@@ -1,8 +1,11 @@
 #include "DevServer/Economy/PlayerState.h"
 
+#include "DevServer/Economy/Refusal.h"
+
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <limits>
 
 namespace DevServer
 {
@@ -10,6 +13,7 @@ namespace DevServer
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StatisticsRecord, values, entries)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(VehicleRecord, figures, changedAt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PremiumOffer, vehicle, credits, xp)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GarageTutorial, lessons, status)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CrewSkills, unspentXP, activeSkill, levels)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OwnedVehicle, descriptor, damage, settings, lock, shells, shellLayouts,
                                                 equipment, equipmentLayout)
@@ -17,7 +21,25 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerState, revision, credits, 
                                                 pushMask, day, salesLeft, premiumOffers, vehicles, lastInventoryId,
                                                 vehicleXP, unlocks, dailyBonusUsed, mastery, skills, questSlots,
                                                 questProgress, questsSkipped, record, vehicleRecords, battleResults,
-                                                unconfirmedMessages, lastMessageId, clientOptions)
+                                                unconfirmedMessages, lastMessageId, clientOptions, tutorial)
+
+void GarageTutorial::Complete(std::int64_t lesson)
+{
+    Require(lesson >= 0 && lesson < std::numeric_limits<std::uint64_t>::digits, "WRONG_ARGS");
+    lessons |= std::uint64_t{1} << lesson;
+    if (lesson == kLastLesson && status == kInProgress)
+    {
+        status = kCompleted;
+    }
+}
+
+void GarageTutorial::Cancel()
+{
+    if (status == kInProgress)
+    {
+        status = kCancelled;
+    }
+}
 
 std::int64_t PlayerState::DayAt(std::int64_t time)
 {

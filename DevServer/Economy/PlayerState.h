@@ -62,6 +62,26 @@ struct PremiumOffer
     std::int32_t xp = 0;
 };
 
+/// The game has no lessons to take yet, so unless a script says otherwise every player has taken them all.
+struct GarageTutorial
+{
+    static constexpr std::int32_t kLastLesson = 17; ///< the hints come after it
+    static constexpr std::int32_t kLessonsAndHints = 30;
+
+    enum Status : std::int32_t
+    {
+        kInProgress = 0,
+        kCancelled = 1,
+        kCompleted = 2,
+    };
+
+    void Complete(std::int64_t lesson);
+    void Cancel();
+
+    std::uint64_t lessons = (std::uint64_t{1} << kLessonsAndHints) - 1; ///< a bit for each that is completed
+    Status status = kCompleted;
+};
+
 /// All that the server knows of one player. Item sets hold what the player has earned, not what everybody has.
 struct PlayerState
 {
@@ -94,6 +114,8 @@ struct PlayerState
     std::set<ItemKey> dailyBonusUsed;
     std::map<ItemKey, std::int32_t> mastery;   ///< per cent, by vehicle
     std::map<std::int32_t, CrewSkills> skills; ///< by vehicle class
+
+    GarageTutorial tutorial;
 
     std::array<std::string, 3> questSlots;
     std::map<std::string, std::map<std::string, std::int32_t>> questProgress;

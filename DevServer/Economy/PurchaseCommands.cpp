@@ -92,12 +92,13 @@ void ApplyCommand(const Command& command, PlayerState& state, const Shop& shop)
     case CMD_PUSH_SUBSCRIBE:
         state.pushMask = command[0];
         return;
-
-    // All texts are English, all lessons count as taken and no special offers are made, so these have nothing to
-    // change.
-    case CMD_SET_LANGUAGE:
     case CMD_COMPLETE_TUTORIAL:
+        return state.tutorial.Complete(command[0]);
     case CMD_CANCEL_TUTORIAL:
+        return state.tutorial.Cancel();
+
+    // All texts are English and no special offers are made, so these have nothing to change.
+    case CMD_SET_LANGUAGE:
     case CMD_CONFIRM_SPECIAL_OFFER:
     case CMD_BATTLE_RESULTS_RECEIVED:
         return;

@@ -2,20 +2,19 @@
 
 #include "Classes/Hangar/Carousel/TankCellFormatter.h"
 #include "Classes/Hangar/Prebattle/ClientPrebattleDelegate.h"
-#include "Classes/Hangar/Vehicles/HangarVoduvList.h"
 #include "Classes/Utils/ScopedSubscriptions.h"
 #include "Engine/UI/UIControl.h"
 
 #include <optional>
 
 class HangarMainController;
+class HangarTank;
 class UIHangarVoduvListController;
 
 /// The garage's squad panel: the player's vehicle beside the teammate's, the ready button, and a line on what the squad
 /// is waiting for. It shows the states that the server reports, never what was merely asked for.
 class SquadDialog final : public Pelma::UIControl,
-                          public ClientPrebattleDelegate,
-                          public HangarVoduvList::TankSelectedListener
+                          public ClientPrebattleDelegate
 {
 public:
     explicit SquadDialog(const Pelma::Rect& rect = {});
@@ -27,10 +26,11 @@ public:
     void OnShow();
     void OnHide();
 
+    /// Call it also when the state of that vehicle changes.
+    void OnTankSelected(HangarTank* tank);
     bool ArePlayersReady() const;
 
     void LoadFromYamlNodeCompleted() override;
-    void OnTankSelected(HangarTank* tank) override;
     void OnPlayerAdded(const PrbAccountInformation* player) override;
     void OnPlayerStateChanged(const PrbAccountInformation* player) override;
 

@@ -1,6 +1,12 @@
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 
+#include "Classes/Analytics/AnalyticsBridge.h"
 #include "Classes/Analytics/ScreenTimer.h"
+#include "Classes/CrashReports/CrashReportHelper.h"
+#include "Classes/Framework/GameCore.h"
+#include "Classes/Hangar/Tutorial/HangarLesson.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/UTF8Utils.h"
 #include "Classes/Common/Items/Items.h"
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Classes/Framework/Screens/Screens.h"
@@ -34,6 +40,18 @@ constexpr uint64 BitOf(int lesson)
     return lesson >= 0 && lesson <= TutorialIds::ACCOUNT_COMPLETED ? uint64{1} << lesson : 0;
 }
 
+/// The moments at which the next lesson may begin.
+bool IsCueForLesson(HangarAction action)
+{
+    return action == ACTION_LESSON_FINISHED || action == ACTION_HANGAR_SHOWN || action == ACTION_BATTLE_RESULTS_SHOWN;
+}
+
+void NoteForCrashReports(const wchar_t* format, const HangarLesson& lesson)
+{
+    CrashReportHelper::Instance()->SetHangarTutorialState(
+        Format(format, UTF8Utils::EncodeToWideString(lesson.GetLabel())));
+}
+
 bool IsOptionSet(const char* name)
 {
     return GameOptions::GetOptionValue<bool>(HANGAR_TUTORIAL_GROUP, name);
@@ -64,9 +82,11 @@ bool HasSucceeded(const char* command, const void* callerData)
 }
 } // namespace
 
-HangarTutorial::HangarTutorial(HangarContext* context)
-    : repository(context->GetAccountRepository())
+HangarTutorial::HangarTutorial(HangarContext* context, LessonSource nextLesson)
+    : context(context)
+    , repository(context->GetAccountRepository())
     , playerName(AccountSingleton::Instance()->GetPlayerName())
+    , nextLesson(std::move(nextLesson))
     , progress(TutorialProgress::Load(playerName))
     , lessonTimer(MakeRef<ScreenTimer>())
 {
@@ -98,12 +118,85 @@ HangarTutorial::~HangarTutorial()
     }
 }
 
-void HangarTutorial::HandleAction(HangarAction /*action*/)
+void HangarTutorial::HandleAction(HangarAction action)
 {
-    // TODO(HangarLesson): unless GameCore::IsAutotestingActive(), hand the action to the running lesson and finish that
-    // if it is done. With none running, ACTION_LESSON_FINISHED, ACTION_HANGAR_SHOWN and ACTION_BATTLE_RESULTS_SHOWN
-    // take the next from the container while the tutorial is active; after it, every action goes to the hint
-    // scheduler. Starting a lesson other than `progress.lastStartedLesson` records it and restarts `lessonTimer`.
+    if (GameCore::IsAutotestingActive())
+    {
+        return;
+    }
+    // Retained, because what a lesson does to the screens comes back here as actions, which may end it.
+    if (const RefPtr<HangarLesson> lesson = currentLesson)
+    {
+        lesson->HandleAction(action);
+        FinishLessonIfCompleted();
+    }
+
+    if (!IsTutorialActive())
+    {
+        // TODO(HintChat): HandleActionAfterTutorial(action), which chooses among the hints and gives one to StartLesson.
+    }
+    else if (!currentLesson && IsCueForLesson(action) && nextLesson)
+    {
+        if (const RefPtr<HangarLesson> lesson = nextLesson())
+        {
+            StartLesson(lesson);
+        }
+    }
+}
+
+void HangarTutorial::Update(float timeElapsed)
+{
+    if (const RefPtr<HangarLesson> lesson = currentLesson)
+    {
+        lesson->Update(timeElapsed);
+        FinishLessonIfCompleted();
+    }
+}
+
+void HangarTutorial::StartLesson(const RefPtr<HangarLesson>& lesson)
+{
+    currentLesson = lesson;
+    if (progress.lastStartedLesson != lesson->GetLessonId())
+    {
+        progress.lastStartedLesson = lesson->GetLessonId();
+        progress.Save(playerName);
+        lessonTimer->Stop();
+        lessonTimer->Start(static_cast<uint32>(std::max(progress.secondsPassedSinceLessonStart, 0)));
+    }
+    NoteForCrashReports(L"lesson: %ls", *lesson);
+    lesson->Start();
+    FinishLessonIfCompleted();
+}
+
+void HangarTutorial::FinishLessonIfCompleted()
+{
+    if (!currentLesson || !(isLessonCancelled || currentLesson->IsFinished()))
+    {
+        return;
+    }
+    NoteForCrashReports(L"lesson finished: %ls", *currentLesson);
+    // TODO(UIHangarTutorialLayer): ClearLayer.
+    const TutorialIds::Enum lesson = GetCurrentLesson();
+    const bool wasCancelled = std::exchange(isLessonCancelled, false);
+    currentLesson.Reset();
+    progress.secondsPassedSinceLessonStart = static_cast<int32>(lessonTimer->GetSeconds());
+
+    // Nothing follows the last lesson, or a hint.
+    if (lesson > TutorialIds::BATTLE_TUTORIAL && lesson < TutorialIds::LESSON_CONGRATULATIONS)
+    {
+        wasCancelled ? AnalyticsBridge::Instance()->LogTutorialCanceled(TutorialIds::TutorialLessonNames[lesson])
+                     : HandleAction(ACTION_LESSON_FINISHED);
+    }
+}
+
+TutorialIds::Enum HangarTutorial::GetCurrentLesson() const
+{
+    return currentLesson ? currentLesson->GetLessonId() : TutorialIds::NONE;
+}
+
+void HangarTutorial::CancelCurrentLesson()
+{
+    isLessonCancelled = currentLesson != nullptr;
 }
 
 bool HangarTutorial::IsLessonCompleted(TutorialIds::Enum lesson) const
@@ -117,12 +210,23 @@ TutorialIds::Enum HangarTutorial::GetPreviousLesson(TutorialIds::Enum lesson)
     return previous == TutorialIds::LESSON_OPTIONAL_DEVICES ? GetPreviousLesson(previous) : previous;
 }
 
-void HangarTutorial::MarkLessonCompleted(TutorialIds::Enum lesson, int value, bool /*logAnalytics*/)
+void HangarTutorial::MarkLessonCompleted(TutorialIds::Enum lesson, int value, bool logAnalytics)
 {
     SendCompletedTutorialToServer(lesson, value);
-    // TODO(HangarLesson): when this is the running lesson and does not count as completed yet: with `logAnalytics`,
-    // LogTutorialLessonComplete with its name and the timer's seconds; stop the timer, raise the sequential lesson
-    // number, clear the seconds passed, and save the progress.
+    if (IsLessonCompleted(lesson) || !currentLesson || lesson != currentLesson->GetLessonId())
+    {
+        return;
+    }
+
+    if (logAnalytics)
+    {
+        AnalyticsBridge::Instance()->LogTutorialLessonComplete(TutorialIds::TutorialLessonNames[lesson],
+                                                               static_cast<int>(lessonTimer->GetSeconds()));
+    }
+    lessonTimer->Stop();
+    ++progress.sequentialLessonNumber;
+    progress.secondsPassedSinceLessonStart = 0;
+    progress.Save(playerName);
 }
 
 void HangarTutorial::SendCompletedTutorialToServer(TutorialIds::Enum lesson, int value)
@@ -170,7 +274,8 @@ void HangarTutorial::CancelTutorial()
     {
         logic->CancelTutorial({this, &HangarTutorial::OnCancelTutorialSent});
     }
-    // TODO(HangarLesson): cancel and finish the running lesson.
+    CancelCurrentLesson();
+    FinishLessonIfCompleted();
     NotifyListeners();
 }
 

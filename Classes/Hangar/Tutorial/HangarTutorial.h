@@ -11,10 +11,12 @@
 #include "Classes/Utils/ScopedSubscriptions.h"
 #include "Classes/Utils/Timer.h"
 
+#include <functional>
 #include <map>
 
 class AccountRepository;
 class HangarContext;
+class HangarLesson;
 class ScreenTimer;
 
 namespace BattleResultsStructs
@@ -22,7 +24,7 @@ namespace BattleResultsStructs
 struct FullResultData;
 }
 
-/// Knows how far the player has come in the garage's tutorial, and hears from the screens what the player does.
+/// Runs the garage's tutorial, one lesson at a time, on what the screens tell it that the player does.
 /// The server keeps what is completed; in the developers' debug mode that stays on the device. Main thread only.
 class HangarTutorial final : public Pelma::BaseObject,
                              public DevOptionsDelegate,
@@ -32,10 +34,23 @@ public:
     /// As the value of `MarkLessonCompleted`: the selected vehicle's inventory id.
     static constexpr int SELECTED_VEHICLE = -1;
 
-    explicit HangarTutorial(HangarContext* context);
+    /// Makes the lesson that is due, or gives null when there is none to take on the present screen.
+    using LessonSource = std::function<Pelma::RefPtr<HangarLesson>()>;
+
+    // TODO(LessonsContainer): own one, whose GetNextLesson is the source unless another is given.
+    explicit HangarTutorial(HangarContext* context, LessonSource nextLesson = {});
     ~HangarTutorial() override;
 
+    HangarContext* GetHangarContext() const { return context; }
+
     void HandleAction(HangarAction action);
+    /// Once a frame.
+    void Update(float timeElapsed);
+
+    /// `TutorialIds::NONE` while none runs.
+    TutorialIds::Enum GetCurrentLesson() const;
+    /// For a lesson that gives up. It ends as soon as it has returned, and no other follows it at once.
+    void CancelCurrentLesson();
 
     bool IsTutorialActive() const { return status == Status::InProgress; }
     bool IsTutorialCancelled() const { return status == Status::Cancelled; }
@@ -72,8 +87,7 @@ public:
     /// The first class with two vehicles whose crews have full mastery; -1 when there is none.
     int GetVehicleClassWithFullMasteryVoduv() const;
 
-    // TODO(HangarLesson): GetCurrentLesson, CancelCurrentLesson, Update, FinishLessonIfCompleted, and GetPredicate for
-    // the values of HangarPredicate.
+    // TODO(HangarLessonStep): GetPredicate, for the values of HangarPredicate.
     // TODO(ModulesGameLogic): IsTurretResearched, IsTurretInstalled, IsGunResearched and IsGunInstalled for the modules
     // screen's vehicle; CanResearchTank, HasResearchableTankInModulesGameLogic and CanStartFreeXpLesson2.
 
@@ -97,6 +111,9 @@ private:
         std::string vehicle;
     };
 
+    void StartLesson(const Pelma::RefPtr<HangarLesson>& lesson);
+    void FinishLessonIfCompleted();
+
     void LoadConfig();
     UnlockPath FindUnlocks(Nations::eNationId nation, const char* getterName) const;
     void SendCompletedTutorialToServer(TutorialIds::Enum lesson, int value);
@@ -114,10 +131,13 @@ private:
     /// Stands in for the server's mask in debug mode, and so outlives a session.
     static inline std::uint64_t debugServerLessonsCompleted = 0;
 
+    HangarContext* context; // owns this
     Pelma::RefPtr<AccountRepository> repository;
     const std::string playerName;
-    // TODO(LessonsContainer): own one, and the lesson that is running with its flag for being cancelled.
-    // TODO(UIHangarTutorialLayer): own one of the virtual screen's size, with an accessor.
+    LessonSource nextLesson;
+    Pelma::RefPtr<HangarLesson> currentLesson;
+    bool isLessonCancelled = false;
+    // TODO(UIHangarTutorialLayer): own one of the virtual screen's size, with an accessor; its frames call Update.
     // TODO(VoduvTreeInfoCache): retain the context's.
     std::map<Nations::eNationId, UnlockPath> unlocks;
 

@@ -112,7 +112,7 @@ void HangarMainController::Deactivate()
 {
     HangarCommonController::Deactivate();
     GetHangarView()->SetHangarSoundsHovered(true);
-    UnsubscribeFromLogic();
+    tutorial->RemoveListener(this);
     // TODO(PlayerOptionsDialog): close it if it is open, as its OK button does.
     // TODO(UIHangarTutorialLayer): take the tutorial's layer off the screen.
     newsBadge->SetVisible(false);
@@ -135,14 +135,7 @@ void HangarMainController::SubscribeToLogic()
     subscribe(PLAYER_EVENT_SQUAD_FORMED, &HangarMainController::OnSquadFormed);
     subscribe(PLAYER_EVENT_SQUAD_DISBANDED, &HangarMainController::OnSquadDisbanded);
 
-    vehicles->AddTankSelectedListener(GetSquadDialog());
     tutorial->AddListener(this);
-}
-
-void HangarMainController::UnsubscribeFromLogic()
-{
-    vehicles->RemoveTankSelectedListener(GetSquadDialog());
-    tutorial->RemoveListener(this);
 }
 
 void HangarMainController::SubscribeToButtons()
@@ -265,7 +258,6 @@ void HangarMainController::OnTankSelected(HangarTank* tank)
 {
     HangarCommonController::OnTankSelected(tank);
     tutorial->HandleAction(ACTION_TANK_SELECTED);
-    GetSquadDialog()->OnTankSelected(tank);
     crewAndModules->OnTankSelected(tank);
 }
 
@@ -275,6 +267,8 @@ void HangarMainController::RefreshTankList()
     infoButton->SetDisabled(vehicles->GetCount() == 0);
     crewAndModules->OnTankListRefreshed();
     inventoryPanel->RefreshInterfaceForTank(vehicles->GetSelectedTank());
+    // Also without a new selection: a vehicle that comes back from a battle becomes fit for the squad.
+    GetSquadDialog()->OnTankSelected(vehicles->GetSelectedTank());
     UpdateBattleButtonVisibility();
 }
 

@@ -71,7 +71,6 @@ private:
     void CreateSideMenu(Pelma::UIControl* menuButton);
     void RecreateMenu();
     void SubscribeToLogic();
-    void UnsubscribeFromLogic();
     void SubscribeToButtons();
     void SetupInitialView();
 

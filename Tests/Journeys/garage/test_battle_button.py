@@ -28,7 +28,7 @@ def test_too_few_shells_ask_first(game, server, device):
     assert [command["arguments"][0] for command in wire.sent(ENQUEUE)] == [owned(server, "Auger")["id"]]
 
 
-def test_missing_equipment_asks_only_while_it_is_to_be_resupplied(game, server):
+def test_missing_equipment_asks_only_while_it_is_to_be_resupplied(game, server, device):
     enter_garage(game, "Veteran")
     select_vehicle(game, "Marshal")
     game.tap("battleButton")
@@ -51,7 +51,7 @@ def test_missing_equipment_asks_only_while_it_is_to_be_resupplied(game, server):
         assert owned(server, "Marshal")["settings"] == settings_after
 
 
-def test_a_refusal_is_explained(game, server):
+def test_a_refusal_is_explained(game, server, device):
     enter_garage(game)
     for code, text in [(5, "The team is already full."), (200, "You could not join the battle.")]:
         server.call("queue", failure=code)
@@ -84,6 +84,7 @@ def test_a_wreck_is_repaired_once_the_credits_suffice(game, server, device):
     server.call("refuse_command", id=REPAIR)
     game.tap("repairButton")
     game.wait_for_text("could not be repaired")
+    game.shot("garage/repair-refused")
     game.tap(":ErrorDialog/OkButton")
 
     game.tap("repairButton")

@@ -1,7 +1,8 @@
 """The garage's two views, and what the server can do to them."""
 from PIL import ImageChops, ImageStat
 
-from harness.garage import Wire, enter_garage, select_vehicle, wait_for_garage, wait_until_idle
+from harness import BUILD
+from harness.garage import Wire, enter_garage, owned, select_vehicle, wait_for_garage, wait_until_idle
 from harness.login import log_in
 
 SERVER_STATS, PUSH_SUBSCRIBE = 501, 1600
@@ -91,6 +92,40 @@ def test_premium_swaps_a_standard_hangar_at_once(game, server):
     server.call("player", premium_seconds=3600)
     game.wait_until(lambda: "HANGAR_PREMIUM" in game.kit("crashReporter").values.values(), "the premium hangar")
     assert difference(plain, game.picture(), RAFTERS) > 10
+
+
+def test_a_special_hangar_stays_through_a_change_of_premium(start_game, server):
+    scene = (BUILD / "resources/3d/Maps/hangarlow/hv01.sc2").read_bytes()
+    game = enter_garage(start_game(files={"3d/Maps/festive/hall.sc2": scene}))
+    server.call("notify", type="cmd_change_hangar", data="~res:/3d/Maps/festive/hall.sc2")
+    server.call("player", credits=4321)
+    game.wait_for_text("4 321", below="header")
+    special = game.picture()
+
+    server.call("player", premium_seconds=3600)
+    game.wait_for_text("Premium", below="header")
+    assert "HANGAR_BASE" in game.kit("crashReporter").values.values()
+    assert difference(special, game.picture(), RAFTERS) < 5
+
+
+def test_a_vehicle_being_bought_is_selected_when_it_arrives_and_only_then(game, server):
+    def selected():
+        return " ".join(game.texts("tankName"))
+
+    enter_garage(game, "Veteran")
+    game.tap("infoButton")
+    select_vehicle(game, "Siskin")
+    bought = owned(server, "Goshawk")["type"]
+    server.call("vehicle", name="Goshawk", remove=True)
+    game.wait_gone("voduvList/list/@Goshawk")
+
+    game.call("highlight_vehicle", type=bought)
+    game.advance(1)
+    assert "Siskin" in selected()
+    server.call("vehicle", name="Goshawk", give="stock")
+    game.wait_for_text("Goshawk", below="tankName")
+    select_vehicle(game, "Siskin")
+    assert "Siskin" in selected()
 
 
 def test_a_vehicle_in_battle_is_not_in_the_hangar(game, server):

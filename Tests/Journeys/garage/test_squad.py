@@ -51,12 +51,14 @@ def test_a_squad_forms_readies_and_breaks_up(game, server, device):
     game.wait_for_text("Goshawk", below="tankName")
 
 
-def test_being_ready_takes_a_fit_vehicle_and_the_servers_word(game, server):
+def test_being_ready_takes_a_fit_vehicle_and_the_servers_word(game, server, device):
     enter_garage(game, "Veteran")
     form_squad(game, server)
     for unfit in ("Homesteader", "Mallet"):
         select_vehicle(game, unfit)
         assert game.find("ReadyButton").disabled, unfit
+    server.call("vehicle", name="Mallet", lock=0)
+    game.wait_until(lambda: not game.find("ReadyButton").disabled, "a vehicle that is back from battle to be fit")
 
     select_vehicle(game, "Bustard")
     server.call("refuse_command", id=READY)
@@ -78,6 +80,8 @@ def test_being_ready_takes_a_fit_vehicle_and_the_servers_word(game, server):
     wait_for_hint(game, "press Ready")
 
     game.tap("cancelSquadButton")
+    game.wait_for_text("Wingman", below=":WarningDialog")
+    game.shot("garage/squad_leave")
     game.tap(":WarningDialog/OkButton")
     wire.wait_for(LEAVE)
     game.wait_gone("squadDialog")

@@ -72,7 +72,7 @@ def test_an_account_whose_data_never_come_is_sent_back_to_the_form(game, server)
 
 @pytest.fixture
 def novice(start_game):
-    """A game that keeps the tutorial's progress itself, with no lesson taken. The server knows only finished ones."""
+    """A game that keeps the tutorial's progress itself, with no lesson taken."""
     options = (BUILD / "resources/optionsGlobal.yaml").read_text()
     before, group, rest = options.partition("Hangar Tutorial:")
     rest = rest.replace("Debug Mode: {archive: {value: {bool: false}}}", "Debug Mode: {archive: {value: {bool: true}}}", 1)

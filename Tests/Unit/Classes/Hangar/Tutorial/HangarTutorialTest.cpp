@@ -1,6 +1,7 @@
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Tutorial/HangarLesson.h"
 #include "Classes/Hangar/Tutorial/TutorialOptions.h"
 #include "Classes/Hangar/Vehicles/HangarTank.h"
 #include "Classes/Hangar/Vehicles/HangarVoduvList.h"

@@ -1,0 +1,58 @@
+"""The garage of a player who is still being taught."""
+from harness.garage import enter_garage, select_vehicle, wait_for_garage
+
+# How many lessons are completed once each of these has been taken.
+BATTLE_TUTORIAL, SECOND_VEHICLE, MASTERY, ALL = 1, 12, 13, 18
+FOR_GRADUATES = ["infoButton", "chatButton", "questsButton", "xpBonusResetTimer", "shopButton"]
+
+POINTED_AT = [
+    "mainControls/topPanel/battleButton",
+    "mainControls/topPanel/crewContainer/crewButton",
+    "mainControls/modulesContainer/modulesTreeButton",
+    "mainControls/modulesContainer/tankXp/star",
+    "mainControls/chatButton",
+    "voduvPanel/voduvList/voduvTreeButton",
+    "voduvList/list",
+    "hangarMenu/menu",
+    "infoButton",
+    "shopButton",
+    "tankAmmo",
+    "tankEquipment",
+]
+
+
+def test_each_control_that_a_lesson_points_at_is_there_once(game):
+    enter_garage(game)
+    for path in POINTED_AT:
+        assert [control.path.endswith(path) for control in game.find_all(path, hidden=True)] == [True], path
+    assert len(game.find_all("voduvList/list/class")) == len(game.find_all("voduvList/list/level")) == 3
+
+
+def test_the_garage_fills_up_as_the_lessons_are_completed(game, server, device):
+    enter_garage(game, "Veteran")
+    select_vehicle(game, "Bustard")
+    lowest = game.find("tankInventory").y
+
+    server.call("tutorial", lessons=BATTLE_TUTORIAL)
+    game.wait_gone("infoButton")
+    game.restart()  # a client never takes a completed lesson back
+    wait_for_garage(game)
+    assert not any(map(game.is_visible, [*FOR_GRADUATES, "crewButton", "voduvPanel", "tankAmmo"]))
+    game.shot("garage/tutorial-first")
+
+    game.tap("battleButton")
+    game.wait_for_screen("RandomPrebattleScreen")
+    assert "Siskin" in game.texts("TankCell") and not game.is_visible("chatButton")
+    game.back()
+    wait_for_garage(game)
+
+    server.call("tutorial", lessons=SECOND_VEHICLE)
+    game.wait_for("voduvPanel")
+    assert game.find("tankInventory").y == lowest and not game.is_visible("crewButton")
+    server.call("tutorial", lessons=MASTERY)
+    game.wait_for("crewButton")
+    game.shot("garage/tutorial-late")
+
+    server.call("tutorial", lessons=ALL)
+    for control in FOR_GRADUATES:
+        game.wait_for(control)
