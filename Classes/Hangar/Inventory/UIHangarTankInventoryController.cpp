@@ -183,13 +183,16 @@ void UIHangarTankInventoryController::RefreshVisibility()
         {ammo.control, TutorialIds::LESSON_AMMO},
         {equipment.control, TutorialIds::LESSON_EQUIPMENT},
         {devices.control, TutorialIds::LESSON_OPTIONAL_DEVICES}};
-    bool showsAny = false;
+    float width = 0;
     for (const auto& [section, lesson] : lessons)
     {
         section->SetVisible(context->GetHangarTutorial()->IsLessonCompleted(HangarTutorial::GetPreviousLesson(lesson)));
-        showsAny |= section->GetVisible();
+        width = section->GetVisible() ? section->GetPosition().x + section->GetSize().x : width;
     }
-    panel->SetVisible(tank && showsAny);
+    // The plate ends with the last section that has been introduced.
+    panel->SetSize({width, panel->GetSize().y});
+    panel->UpdateLayout();
+    panel->SetVisible(tank && width > 0);
 }
 
 void UIHangarTankInventoryController::AnimateFadeUpDown()

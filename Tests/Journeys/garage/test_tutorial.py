@@ -51,6 +51,7 @@ def test_the_garage_fills_up_as_the_lessons_are_completed(game, server, device):
     assert game.find("tankInventory").y == lowest and not game.is_visible("crewButton")
     server.call("tutorial", lessons=MASTERY)
     game.wait_for("crewButton")
+    assert game.find("tankInventory").centre[0] == game.find("tankEquipment").x == game.find("battleButton").centre[0]
     game.shot("garage/tutorial-late")
 
     server.call("tutorial", lessons=ALL)
