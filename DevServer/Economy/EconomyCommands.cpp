@@ -174,7 +174,8 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
             Player& player = playerOf(request);
             player.Change([&](PlayerState& state) { SetVehicle(request, state, player.GetShop()); });
         });
-    commands.Add("tutorial", "lessons, [login]. Puts the garage's tutorial in progress, with that many lessons completed.",
+    commands.Add("tutorial",
+                 "lessons, [login]. Puts the garage's tutorial in progress, with that many lessons completed.",
                  [=](const json& request, json&) {
                      playerOf(request).Change([&](PlayerState& state) {
                          state.tutorial = {.lessons = 0, .status = GarageTutorial::kInProgress};
@@ -193,12 +194,13 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
                              .Find<Mailbox>()
                              ->Post(request.at("type"), ToVal(request.at("data")), request.value("now", true));
                  });
-    commands.Add("battle_result",
-                 "vehicle, [login], [won: true], [credits], [xp], [gold_for_shells], [offer: of premium]. Pays it out and "
- "announces it.",
-                 [&](const json& request, json& answer) {
-                     answer["arena"] = AddBattleResult(request, ChosenAccount(request, base));
-                 });
+    commands.Add(
+        "battle_result",
+        "vehicle, [login], [won: true], [credits], [xp], [gold_for_shells], [offer: of premium]. Pays it out and "
+        "announces it.",
+        [&](const json& request, json& answer) {
+            answer["arena"] = AddBattleResult(request, ChosenAccount(request, base));
+        });
 }
 
 void AddWireCommands(CommandRegistry& commands, Economy::Script& script)

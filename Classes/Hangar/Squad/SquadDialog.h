@@ -13,8 +13,7 @@ class UIHangarVoduvListController;
 
 /// The garage's squad panel: the player's vehicle beside the teammate's, the ready button, and a line on what the squad
 /// is waiting for. It shows the states that the server reports, never what was merely asked for.
-class SquadDialog final : public Pelma::UIControl,
-                          public ClientPrebattleDelegate
+class SquadDialog final : public Pelma::UIControl, public ClientPrebattleDelegate
 {
 public:
     explicit SquadDialog(const Pelma::Rect& rect = {});

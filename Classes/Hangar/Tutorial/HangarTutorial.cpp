@@ -2,16 +2,14 @@
 
 #include "Classes/Analytics/AnalyticsBridge.h"
 #include "Classes/Analytics/ScreenTimer.h"
-#include "Classes/CrashReports/CrashReportHelper.h"
-#include "Classes/Framework/GameCore.h"
-#include "Classes/Hangar/Tutorial/HangarLesson.h"
-#include "Engine/Core/Strings/Format.h"
-#include "Engine/Core/Strings/UTF8Utils.h"
 #include "Classes/Common/Items/Items.h"
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
+#include "Classes/CrashReports/CrashReportHelper.h"
+#include "Classes/Framework/GameCore.h"
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Tutorial/HangarLesson.h"
 #include "Classes/Hangar/Tutorial/TutorialOptions.h"
 #include "Classes/Hangar/UIHangarLayout.h"
 #include "Classes/Hangar/Vehicles/HangarTank.h"
@@ -26,6 +24,8 @@
 #include "Classes/Options/GameOptions.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Data/YamlParser.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/UTF8Utils.h"
 #include "Engine/UI/Screens/UIScreenManager.h"
 
 using namespace Pelma;
@@ -133,7 +133,8 @@ void HangarTutorial::HandleAction(HangarAction action)
 
     if (!IsTutorialActive())
     {
-        // TODO(HintChat): HandleActionAfterTutorial(action), which chooses among the hints and gives one to StartLesson.
+        // TODO(HintChat): HandleActionAfterTutorial(action), which chooses among the hints and gives one to
+        // StartLesson.
     }
     else if (!currentLesson && IsCueForLesson(action) && nextLesson)
     {

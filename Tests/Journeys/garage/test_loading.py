@@ -1,7 +1,7 @@
 """What the garage fetches before it shows its main view."""
 import pytest
 
-from harness.garage import Wire, enter_garage, wait_for_garage
+from harness.garage import Wire, enter_garage, wait_for_garage, wait_until_idle
 
 BATTLE_RESULTS = 1500
 FAILED, BUSY = -3, -5
@@ -36,13 +36,17 @@ def test_the_results_of_a_battle_are_asked_for_until_they_come(game, server, won
     assert len(wire.sent(BATTLE_RESULTS)) == 3
 
 
-def test_neither_the_back_key_nor_a_failure_keeps_the_player_from_the_garage(game, server):
+def wait_for_results_in_vain(game, server):
     enter_garage(game)
     server.call("refuse_command", id=BATTLE_RESULTS, result=BUSY, times=1000)
     wire = Wire(game)
     return_from_battle(game, server, vehicle="Siskin")
     wire.wait_for(BATTLE_RESULTS)
     game.wait_for_screen(GARAGE)
+
+
+def test_neither_the_back_key_nor_a_failure_keeps_the_player_from_the_garage(game, server):
+    wait_for_results_in_vain(game, server)
     game.shot("garage/loading")
     assert not game.is_visible("mainControls")
     game.back()
@@ -50,6 +54,15 @@ def test_neither_the_back_key_nor_a_failure_keeps_the_player_from_the_garage(gam
     server.call("refuse_command", id=BATTLE_RESULTS, result=FAILED)
     wait_for_garage(game)
     assert not reported(game, "Battle")
+
+
+def test_a_kick_ends_the_loading_for_good(game, server):
+    wait_for_results_in_vain(game, server)
+    server.call("kick", reason="Closing time")
+    game.wait_for_text("Closing time")
+    wait_until_idle(game)
+    game.advance(2)
+    assert game.screen == "LoginScreen" and not game.is_visible(":FadePopup")
 
 
 def test_the_address_of_the_news_is_no_format(start_game, server):
