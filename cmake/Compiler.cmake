@@ -17,7 +17,6 @@ set(addressAndUndefined -fsanitize=address,undefined -fno-sanitize-recover=undef
 set(instrumentation)
 if(TARVO_FLAVOUR STREQUAL sanitize)
     set(instrumentation ${addressAndUndefined})
-    set(TARVO_OPTIMISATION_library -O0)
 elseif(TARVO_FLAVOUR STREQUAL threads)
     set(instrumentation -fsanitize=thread)
 elseif(TARVO_FLAVOUR STREQUAL fuzz)

@@ -8,6 +8,15 @@ from harness import Client, Gallery, Server
 from harness.login import log_in
 
 
+def pytest_addoption(parser):
+    parser.addoption("--share", default="1/1", help="2/4 runs every fourth case, from the second on")
+
+
+def pytest_collection_modifyitems(config, items):
+    number, count = map(int, config.getoption("--share").split("/"))
+    items[:] = items[number - 1::count]
+
+
 @pytest.fixture
 def _run(tmp_path):
     """Starts a program in a fresh folder. The last one started is the first to be stopped."""
