@@ -8,6 +8,7 @@
 #include "Engine/Core/Files/FileSystem.h"
 #include "Engine/Core/Strings/CRC32.h"
 #include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/StringUtils.h"
 #include "Engine/Core/Time/DateTime.h"
 
 #include <algorithm>
@@ -23,8 +24,7 @@ constexpr int64 kSecondsToKeep = 14 * 24 * 60 * 60;
 std::string GetImageExtension(const std::string& url)
 {
     const std::size_t dot = url.rfind('.');
-    std::string extension = dot == std::string::npos ? "" : url.substr(dot + 1);
-    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    const std::string extension = dot == std::string::npos ? "" : ToLower(url.substr(dot + 1));
     return extension == "jpg" || extension == "jpeg" || extension == "jpe" ? extension : "png";
 }
 } // namespace

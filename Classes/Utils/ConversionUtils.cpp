@@ -41,7 +41,7 @@ WideString GroupDigits(double wholeMagnitude)
 WideString ConversionUtils::CurrencyFormat(int32 amount)
 {
     // Without the mark, right-to-left text would show the groups in reverse order.
-    WideString text = LocalizationSystem::GetCurrentLocale() == "ar" ? kLeftToRightMark : L"";
+    WideString text = LocalizationSystem::IsRightToLeft() ? kLeftToRightMark : L"";
     if (amount < 0)
     {
         text += L'-';

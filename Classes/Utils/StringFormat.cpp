@@ -13,12 +13,6 @@ namespace
 constexpr std::wstring_view kPlaceholderStart = L"%(";
 constexpr std::wstring_view kDecimalsSpec = L"F.";
 
-FormatArgument TakeNumber(FormatArguments& arguments)
-{
-    const FormatArgument* argument = arguments.Take();
-    return argument ? *argument : FormatArgument(0);
-}
-
 int32 ReadDecimals(std::wstring_view spec)
 {
     const String digits = WStringToString(spec.substr(kDecimalsSpec.size()));
@@ -32,15 +26,15 @@ WideString DefaultTarvoFormat(std::wstring_view spec, FormatArguments& arguments
 {
     if (spec == L"C" || spec == L"Currency")
     {
-        return ConversionUtils::CurrencyFormat(static_cast<int32>(TakeNumber(arguments).AsInteger()));
+        return ConversionUtils::CurrencyFormat(arguments.TakeInteger());
     }
     if (spec == L"Roman")
     {
-        return ConversionUtils::ArabicToRomanNumbers(static_cast<int32>(TakeNumber(arguments).AsInteger()));
+        return ConversionUtils::ArabicToRomanNumbers(arguments.TakeInteger());
     }
     if (spec.starts_with(kDecimalsSpec))
     {
-        return ConversionUtils::FormatNumber(static_cast<float>(TakeNumber(arguments).AsReal()), ReadDecimals(spec));
+        return ConversionUtils::FormatNumber(static_cast<float>(arguments.TakeReal()), ReadDecimals(spec));
     }
     if (spec.starts_with(L"Localized"))
     {

@@ -2,8 +2,7 @@
 
 #include "DevServer/Portal/Captchas.h"
 #include "DevServer/Support/Secrets.h"
-
-#include <strings.h>
+#include "Engine/Core/Strings/StringUtils.h"
 
 #include <algorithm>
 
@@ -95,8 +94,7 @@ bool IsWellFormedNickname(std::string_view nickname)
 
 bool IsBannedNickname(std::string_view nickname)
 {
-    return nickname.size() >= kStaffPrefix.size() &&
-           strncasecmp(nickname.data(), kStaffPrefix.data(), kStaffPrefix.size()) == 0;
+    return Pelma::StartsWithCaseInsensitive(nickname, kStaffPrefix);
 }
 
 void RequireStrongPassword(const std::string& password)

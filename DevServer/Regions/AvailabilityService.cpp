@@ -2,6 +2,7 @@
 
 #include "DevServer/Script/CommandRegistry.h"
 #include "DevServer/Web/HttpServer.h"
+#include "Engine/Core/Strings/StringUtils.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,7 +31,7 @@ HttpResponse AvailabilityService::Answer(const HttpRequest& request) const
     std::string xml = "<root>\n";
     for (auto [parameter, end] = request.query.equal_range("periphery"); parameter != end; ++parameter)
     {
-        const int id = std::atoi(parameter->second.c_str());
+        const int id = Pelma::LeadingInt(parameter->second);
         const int availability = id >= 1 && id <= std::ssize(scripted) ? scripted[id - 1] : kRecommended;
         xml += "  <item><type>periphery</type><name>" + std::to_string(id) + "</name><availability>" +
                std::to_string(availability) + "</availability></item>\n";

@@ -1,5 +1,7 @@
 #include "DevServer/Web/HttpServer.h"
 
+#include "Engine/Core/Strings/StringUtils.h"
+
 #include <httplib.h>
 
 #include <algorithm>
@@ -18,9 +20,7 @@ HttpRequest Convert(const httplib::Request& source)
     HttpRequest request{source.method, source.path, source.params, {}, {}, source.body};
     for (const auto& [name, value] : source.headers)
     {
-        std::string lowerName = name;
-        std::ranges::transform(name, lowerName.begin(), [](unsigned char letter) { return std::tolower(letter); });
-        request.headers.emplace(lowerName, value);
+        request.headers.emplace(Pelma::ToLower(name), value);
     }
     for (const auto& [name, part] : source.files)
     {

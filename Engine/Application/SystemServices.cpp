@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Files/FilePath.h"
+#include "Engine/Core/Strings/StringUtils.h"
 
-#include <strings.h>
 #include <sys/xattr.h>
 
 #include <algorithm>
@@ -17,7 +17,7 @@ Function<bool(const std::string&)> urlOpener;
 bool IsWebAddress(const std::string& address)
 {
     const auto hasScheme = [&](std::string_view scheme) {
-        return address.size() > scheme.size() && strncasecmp(address.c_str(), scheme.data(), scheme.size()) == 0;
+        return address.size() > scheme.size() && StartsWithCaseInsensitive(address, scheme);
     };
     const auto isControl = [](unsigned char character) { return character < ' '; };
     return (hasScheme("http://") || hasScheme("https://")) && std::none_of(address.begin(), address.end(), isControl);

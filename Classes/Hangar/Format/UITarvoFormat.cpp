@@ -15,12 +15,6 @@ constexpr std::pair<std::wstring_view, int> kCurrencyParts[] = {{L"Gold", CURREN
                                                                 {L"XP", CURRENCY_ICON_FRAME_XP},
                                                                 {L"FreeXP", CURRENCY_ICON_FRAME_FREE_XP}};
 
-int TakeInteger(FormatArguments& arguments)
-{
-    const FormatArgument* argument = arguments.Take();
-    return argument ? static_cast<int>(argument->AsInteger()) : 0;
-}
-
 RefPtr<UIControl> CreateVehiclePart(const FormatArgument* argument)
 {
     if (!argument || argument->kind != FormatArgument::Kind::Pointer || argument->integer == 0)
@@ -39,7 +33,7 @@ RefPtr<UIControl> UIDefaultHangarTarvoFormat(std::wstring_view type, FormatArgum
     {
         if (type == name)
         {
-            const int amount = TakeInteger(arguments);
+            const int amount = arguments.TakeInteger();
             return CreateCurrencyControl(amount, currency, CURRENCY_ICON_SMALL,
                                          UITarvoFlowLayoutBuilder::GetAmountStyle(amount));
         }
@@ -54,7 +48,7 @@ RefPtr<UIControl> UIDefaultHangarTarvoFormat(std::wstring_view type, FormatArgum
     }
     if (type == L"UnixTime")
     {
-        return UITarvoFlowLayoutBuilder::CreateUnixTimeLabel(TakeInteger(arguments));
+        return UITarvoFlowLayoutBuilder::CreateUnixTimeLabel(arguments.TakeInteger());
     }
     return UIDefaultTarvoFormat(type, arguments);
 }

@@ -67,7 +67,7 @@ void UIRegionSelector::RefreshRegion()
     }
 
     const ControlBinder ui(this);
-    const bool isArabic = LocalizationSystem::GetCurrentLocale() == "ar";
+    const bool isArabic = LocalizationSystem::IsRightToLeft();
     const float labelWidth = FitWidthToText(ui.Get<UIStaticText>("Label"));
     ui.Get("RegionButton/RegionIcon")->SetSpriteFrame(UIRegionHelper::RealmNameToIconFrame(region->realm));
 

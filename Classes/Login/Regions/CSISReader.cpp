@@ -1,17 +1,12 @@
 #include "Classes/Login/Regions/CSISReader.h"
 
-#include <cstdlib>
+#include "Engine/Core/Strings/StringUtils.h"
 
 using namespace Pelma;
 
 namespace
 {
 constexpr char kItem[] = "item";
-
-int32 LeadingInteger(const String& text)
-{
-    return static_cast<int32>(std::strtol(text.c_str(), nullptr, 10));
-}
 } // namespace
 
 Vector<CSISStatusItem> CSISReader::Read(const void* bytes, std::size_t size)
@@ -48,11 +43,11 @@ void CSISReader::OnElementEnded(const String& elementName, const String&, const 
     }
     else if (elementName == "name")
     {
-        item.name = LeadingInteger(text);
+        item.name = LeadingInt(text);
     }
     else if (elementName == "availability")
     {
-        item.availability = LeadingInteger(text);
+        item.availability = LeadingInt(text);
     }
     else if (elementName == "status")
     {

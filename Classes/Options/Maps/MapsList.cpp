@@ -5,7 +5,6 @@
 #include "Engine/Core/Strings/StringUtils.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace
 {
@@ -28,7 +27,7 @@ public:
         }
         else if (element == "id")
         {
-            id = static_cast<std::int32_t>(std::strtol(text.c_str(), nullptr, 10));
+            id = Pelma::LeadingInt(text);
         }
         else if (element == "map")
         {

@@ -1,24 +1,19 @@
 #include "Classes/Options/Store/SectionOptions.h"
 
 #include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/StringUtils.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 using Pelma::VariantType;
 
 namespace
 {
-float ParseFloat(const std::string& text)
+float ParseFiniteFloat(const std::string& text)
 {
-    const float value = std::strtof(text.c_str(), nullptr);
+    const float value = Pelma::LeadingFloat(text);
     return std::isfinite(value) ? value : 0.0f;
-}
-
-std::int32_t ParseInt(const std::string& text)
-{
-    return static_cast<std::int32_t>(std::strtoll(text.c_str(), nullptr, 10));
 }
 } // namespace
 
@@ -68,10 +63,10 @@ void SectionOptions::SetValueFromString(const std::string& name, const std::stri
         Set(name, text == "true");
         break;
     case VariantType::TYPE_INT32:
-        Set(name, ParseInt(text));
+        Set(name, Pelma::LeadingInt(text));
         break;
     case VariantType::TYPE_FLOAT:
-        Set(name, ParseFloat(text));
+        Set(name, ParseFiniteFloat(text));
         break;
     default:
         break;

@@ -8,11 +8,6 @@ using Anchor = UIControl::Anchor;
 
 namespace
 {
-bool IsArabicLocale()
-{
-    return LocalizationSystem::GetCurrentLocale() == "ar";
-}
-
 void SwapHorizontalAnchors(UIControl& control)
 {
     const bool hadLeft = control.IsAnchorEnabled(Anchor::Left);
@@ -32,7 +27,7 @@ void SwapHorizontalAnchors(UIControl& control)
 
 void ReverseControlChildrenForArabic(UIControl* parent)
 {
-    if (!IsArabicLocale())
+    if (!LocalizationSystem::IsRightToLeft())
     {
         return;
     }
@@ -51,7 +46,7 @@ void ReverseControlChildrenForArabic(UIControl* parent)
 
 void ReverseControlChildrenAlignsForArabic(UIControl* parent)
 {
-    if (IsArabicLocale())
+    if (LocalizationSystem::IsRightToLeft())
     {
         for (const RefPtr<UIControl>& child : parent->GetChildren())
         {
@@ -65,7 +60,7 @@ void ReverseTextAlignsForArabic(UIStaticText* text)
 {
     constexpr int kSides = ALIGN_LEFT | ALIGN_RIGHT;
     const int align = text->GetTextAlign();
-    if (IsArabicLocale() && (align & kSides) != 0)
+    if (LocalizationSystem::IsRightToLeft() && (align & kSides) != 0)
     {
         text->SetTextAlign((align & ~kSides) | ((align & ALIGN_RIGHT) != 0 ? ALIGN_LEFT : ALIGN_RIGHT));
     }

@@ -16,12 +16,6 @@ constexpr std::wstring_view kPlaceholderStart = L"%(";
 
 using Parts = Map<std::wstring, UIControl*>;
 
-int TakeInteger(FormatArguments& arguments)
-{
-    const FormatArgument* argument = arguments.Take();
-    return argument ? static_cast<int>(argument->AsInteger()) : 0;
-}
-
 void AddRun(UIFlowLayoutBuilder& builder, std::wstring_view run, const TextStyle& style)
 {
     if (!run.empty())
@@ -62,19 +56,19 @@ RefPtr<UIControl> UIDefaultTarvoFormat(std::wstring_view type, FormatArguments& 
     if (type.starts_with(L"Image"))
     {
         const std::string path = FormatVL("%s", arguments);
-        return UIFlowLayoutBuilder::CreateImage(path, TakeInteger(arguments));
+        return UIFlowLayoutBuilder::CreateImage(path, arguments.TakeInteger());
     }
     if (type.starts_with(L"Label"))
     {
         const std::wstring text = FormatVL(L"%ls", arguments);
-        const int size = TakeInteger(arguments);
-        const bool bold = TakeInteger(arguments) != 0;
+        const int size = arguments.TakeInteger();
+        const bool bold = arguments.TakeInteger() != 0;
         return UIFlowLayoutBuilder::CreateLabel(text, GetFontPresetName(size, bold));
     }
     if (type.starts_with(L"Space"))
     {
-        const int width = TakeInteger(arguments);
-        const int height = TakeInteger(arguments);
+        const int width = arguments.TakeInteger();
+        const int height = arguments.TakeInteger();
         return UIFlowLayoutBuilder::CreateSpace(static_cast<float>(width), static_cast<float>(height));
     }
     return UIFlowLayoutBuilder::CreateLabel(FormatVL(type, arguments), GetFontPresetName(kTextFontSize, false));

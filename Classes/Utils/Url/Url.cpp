@@ -25,11 +25,6 @@ struct Workers
     bool isAborting = false;
     Vector<RefPtr<Thread>> threads;
 };
-
-bool HasScheme(std::string_view address, std::string_view scheme)
-{
-    return CompareCaseInsensitive(address.substr(0, scheme.size()), scheme) == 0;
-}
 } // namespace
 
 bool Initialize()
@@ -92,6 +87,7 @@ bool Pause(uint32 milliseconds)
 
 bool IsSafeToFollow(std::string_view source, std::string_view target)
 {
-    return HasScheme(target, "https://") || (HasScheme(target, "http://") && !HasScheme(source, "https://"));
+    return StartsWithCaseInsensitive(target, "https://") ||
+           (StartsWithCaseInsensitive(target, "http://") && !StartsWithCaseInsensitive(source, "https://"));
 }
 } // namespace Url

@@ -76,7 +76,7 @@ int32 GetWirelessSignal(const String& interface)
     {
         if (const Vector<String> fields = Split(line, " :"); fields.size() > 2 && fields[0] == interface)
         {
-            return std::clamp(std::atoi(fields[2].c_str()) * kFullSignal / kBestLinkQuality, 0, kFullSignal);
+            return std::clamp(LeadingInt(fields[2]) * kFullSignal / kBestLinkQuality, 0, kFullSignal);
         }
     }
     return kFullSignal;

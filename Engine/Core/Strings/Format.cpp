@@ -277,6 +277,18 @@ double FormatArgument::AsReal() const
     return kind == Kind::Signed ? static_cast<double>(AsInteger()) : static_cast<double>(integer);
 }
 
+int32 FormatArguments::TakeInteger()
+{
+    const FormatArgument* argument = Take();
+    return argument ? static_cast<int32>(argument->AsInteger()) : 0;
+}
+
+double FormatArguments::TakeReal()
+{
+    const FormatArgument* argument = Take();
+    return argument ? argument->AsReal() : 0.0;
+}
+
 String FormatVL(std::string_view format, FormatArguments& arguments)
 {
     return Formatter<char>(format, arguments).Run();

@@ -74,6 +74,9 @@ public:
 
     /// Null when all are used up.
     const FormatArgument* Take() { return next == end ? nullptr : next++; }
+    /// 0 when all are used up.
+    int32 TakeInteger();
+    double TakeReal();
 
 private:
     const FormatArgument* next;

@@ -16,6 +16,8 @@ public:
     /// The device's locale until it is set. Takes effect on the texts at the next `Init`.
     static void SetCurrentLocale(std::string_view locale);
     static String GetCurrentLocale();
+    /// Whether the current language is Arabic, the only one that is written from right to left.
+    static bool IsRightToLeft() { return GetCurrentLocale() == "ar"; }
     /// Loads the texts.
     static void Init();
     /// Back to the state at program start.

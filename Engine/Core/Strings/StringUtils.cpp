@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 
 namespace Pelma
 {
@@ -107,11 +108,26 @@ int32 CompareCaseInsensitive(std::string_view left, std::string_view right)
     return ToLower(left).compare(ToLower(right));
 }
 
+bool StartsWithCaseInsensitive(std::string_view text, std::string_view prefix)
+{
+    return CompareCaseInsensitive(text.substr(0, prefix.size()), prefix) == 0;
+}
+
 bool IsWhitespace(wchar_t character)
 {
     constexpr std::wstring_view kSingles = L" \x85\xA0\x1680\x2028\x2029\x202F\x205F\x3000";
     return (character >= L'\t' && character <= L'\r') || (character >= 0x2000 && character <= 0x200A) ||
            kSingles.find(character) != std::wstring_view::npos;
+}
+
+int32 LeadingInt(const String& text)
+{
+    return static_cast<int32>(std::strtol(text.c_str(), nullptr, 10));
+}
+
+float LeadingFloat(const String& text)
+{
+    return static_cast<float>(std::strtod(text.c_str(), nullptr));
 }
 
 String ToHex(std::string_view bytes)

@@ -19,10 +19,11 @@ String Trim(std::string_view text);
 String ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 WideString ReplaceAll(std::wstring_view text, std::wstring_view from, std::wstring_view to);
 
-/// These three know ASCII letters only.
+/// These four know ASCII letters only.
 String ToLower(std::string_view text);
 String ToUpper(std::string_view text);
 int32 CompareCaseInsensitive(std::string_view left, std::string_view right);
+bool StartsWithCaseInsensitive(std::string_view text, std::string_view prefix);
 
 /// Orders a map without regard to letter case.
 struct StringNoCaseCompare
@@ -35,6 +36,10 @@ struct StringNoCaseCompare
 
 /// Unicode white space, the no-break kinds included.
 bool IsWhitespace(wchar_t character);
+
+/// The decimal number with which the text begins, else 0.
+int32 LeadingInt(const String& text);
+float LeadingFloat(const String& text);
 
 /// Two lower-case digits a byte.
 String ToHex(std::string_view bytes);

@@ -7,6 +7,7 @@
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Math/AABBox3.h"
 #include "Engine/Core/Strings/FastName.h"
+#include "Engine/Core/Strings/StringUtils.h"
 
 #include <algorithm>
 
@@ -74,12 +75,12 @@ std::string ItemsXMLParserDelegate::GetString() const
 
 int32_t ItemsXMLParserDelegate::GetInt() const
 {
-    return LeadingInt(text);
+    return Pelma::LeadingInt(text);
 }
 
 float ItemsXMLParserDelegate::GetFloat() const
 {
-    return LeadingFloat(text);
+    return Pelma::LeadingFloat(text);
 }
 
 bool ItemsXMLParserDelegate::GetBool() const
@@ -129,7 +130,7 @@ bool ItemsXMLParserDelegate::ParseIcon(Icon& icon) const
     {
         return false;
     }
-    icon = {parts[0], LeadingInt(parts[1]), LeadingInt(parts[2])};
+    icon = {parts[0], Pelma::LeadingInt(parts[1]), Pelma::LeadingInt(parts[2])};
     return true;
 }
 

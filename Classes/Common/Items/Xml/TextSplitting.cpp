@@ -2,8 +2,6 @@
 
 #include "Engine/Core/Strings/StringUtils.h"
 
-#include <cstdlib>
-
 void trim(std::string& text, std::string_view characters)
 {
     text.erase(text.find_last_not_of(characters) + 1);
@@ -44,7 +42,7 @@ void split(std::string_view text, std::string_view delimiters, std::vector<float
 {
     for (const std::string& piece : Pieces(text, delimiters))
     {
-        numbers.push_back(LeadingFloat(piece));
+        numbers.push_back(Pelma::LeadingFloat(piece));
     }
 }
 
@@ -52,16 +50,6 @@ void split(std::string_view text, std::string_view delimiters, std::vector<int32
 {
     for (const std::string& piece : Pieces(text, delimiters))
     {
-        numbers.push_back(LeadingInt(piece));
+        numbers.push_back(Pelma::LeadingInt(piece));
     }
-}
-
-int32_t LeadingInt(const std::string& text)
-{
-    return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
-}
-
-float LeadingFloat(const std::string& text)
-{
-    return static_cast<float>(std::strtod(text.c_str(), nullptr));
 }

@@ -16,7 +16,3 @@ void split(std::string_view text, std::string_view delimiters, std::vector<std::
 void split(std::string_view text, std::string_view delimiters, std::set<std::string>& pieces);
 void split(std::string_view text, std::string_view delimiters, std::vector<float>& numbers);
 void split(std::string_view text, std::string_view delimiters, std::vector<int32_t>& numbers);
-
-/// The number with which the text begins, else 0.
-int32_t LeadingInt(const std::string& text);
-float LeadingFloat(const std::string& text);

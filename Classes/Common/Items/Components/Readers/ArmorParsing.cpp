@@ -2,13 +2,13 @@
 
 #include "Classes/Common/Items/Components/ParsingData.h"
 #include "Classes/Common/Items/Xml/ItemsXMLParserDelegate.h"
-#include "Classes/Common/Items/Xml/TextSplitting.h"
+#include "Engine/Core/Strings/StringUtils.h"
 
 bool ParseArmor(const ItemsXMLParserDelegate& xml, const std::string& element, ArmorParsingData& armor)
 {
     if (xml.GetParentName() == "armor")
     {
-        armor.thicknesses[element] = LeadingInt(xml.GetOwnText());
+        armor.thicknesses[element] = Pelma::LeadingInt(xml.GetOwnText());
         return true;
     }
     if (xml.GetGrandparentName() == "armor" && element == "vehicleDamageFactor")

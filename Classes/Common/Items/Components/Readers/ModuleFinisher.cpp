@@ -10,7 +10,7 @@
 #include "Classes/Common/Items/MaterialKinds.h"
 #include "Classes/Common/Items/Vehicles/CommonConfig.h"
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
-#include "Classes/Common/Items/Xml/TextSplitting.h"
+#include "Engine/Core/Strings/StringUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +53,7 @@ void OnReadPrimaryArmor(PrimaryArmor& primary, const std::vector<std::string>& n
         // A plate is named by this prefix and its material kind.
         const auto thickness = [&armor](const std::string& name) {
             constexpr size_t PREFIX = std::string_view("armor_").size();
-            const ArmorInfo* plate = FindValue(armor, LeadingInt(name.substr(std::min(PREFIX, name.size()))));
+            const ArmorInfo* plate = FindValue(armor, Pelma::LeadingInt(name.substr(std::min(PREFIX, name.size()))));
             return plate ? plate->thickness : 0;
         };
         primary = {thickness(names[0]), thickness(names[1]), thickness(names[2])};
