@@ -22,17 +22,6 @@ constexpr int kNotificationsEvent = 11;
 const std::map<std::string, int> kMergedLevels = {{"inventory", 3}, {"cache", 2},  {"stats", 1},
                                                   {"account", 1},   {"quests", 1}, {"eventsData", 1}};
 
-template <class Map>
-OC::Tab ToDictionary(const Map& map)
-{
-    OC::Tab dictionary;
-    for (const auto& [key, value] : map)
-    {
-        dictionary[key] = value;
-    }
-    return dictionary;
-}
-
 OC::Arr Flat(const Ammunition& shells)
 {
     OC::Arr flat;
@@ -67,7 +56,7 @@ OC::Tab Vehicles(const PlayerState& state)
         properties["shells"][id] = Flat(vehicle.shells);
         properties["shellsLayout"][id] = std::move(layouts);
     }
-    return ToDictionary(properties);
+    return OC::Tab::from(properties);
 }
 
 /// The bytes that `AvatarDescr` reads.
@@ -114,7 +103,7 @@ OC::Tab Stats(const PlayerState& state, const Shop& shop)
             {"slots", state.slots},
             {"vehicleSellsLeft", state.salesLeft},
             {"pushNotificationsMask", state.pushMask},
-            {"vehTypeXP", ToDictionary(state.vehicleXP)},
+            {"vehTypeXP", OC::Tab::from(state.vehicleXP)},
             {"unlocks", OC::Arr::from(AllUnlocks(state, shop))},
             {"eliteVehicles", OC::Arr::from(EliteVehicles(state, shop))},
             {OC::Tup{"multipliedXPVehs", "_r"}, OC::Arr::from(state.dailyBonusUsed)},
@@ -149,7 +138,7 @@ OC::Tab QuestProgress(const PlayerState& state)
     OC::Tab quests;
     for (const auto& [quest, counters] : state.questProgress)
     {
-        quests[quest] = OC::Tab{{"progress", OC::Tab{{OC::None, ToDictionary(counters)}}}};
+        quests[quest] = OC::Tab{{"progress", OC::Tab{{OC::None, OC::Tab::from(counters)}}}};
     }
     return quests;
 }

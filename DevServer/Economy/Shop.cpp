@@ -6,10 +6,9 @@
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Classes/Common/Items/Vehicles/VehicleType.h"
 #include "DevServer/Economy/Refusal.h"
+#include "Engine/Core/Strings/CRC32.h"
 #include "Libs/pickle/PickleWriter.h"
 #include "Libs/pickle/ZipUtils.h"
-
-#include <zlib.h>
 
 namespace DevServer
 {
@@ -32,24 +31,9 @@ Price GoldPrice(const GoldTable& table, std::int32_t key)
     return Price(0, table.at(key));
 }
 
-std::uint32_t Crc(const std::string& bytes)
-{
-    return crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
-}
-
 OC::Tup ToPair(const Price& price)
 {
     return {price.HasCredits() ? price.credits : 0, price.HasGold() ? price.gold : 0};
-}
-
-OC::Tab ToDictionary(const GoldTable& table)
-{
-    OC::Tab dictionary;
-    for (const auto& [key, gold] : table)
-    {
-        dictionary[key] = gold;
-    }
-    return dictionary;
 }
 
 /// By nation, then by type. Vehicles go by their id, all else by descriptor.
@@ -154,8 +138,8 @@ void Shop::Describe()
 {
     OC::Tab data{
         {"items", DescribeItems(prices)},
-        {"premiumCost", ToDictionary(kPremiumDays)},
-        {"slotsPrices", ToDictionary(kSlotPacks)},
+        {"premiumCost", OC::Tab::from(kPremiumDays)},
+        {"slotsPrices", OC::Tab::from(kSlotPacks)},
         {"exchangeRate", kCreditsPerGold},
         {"freeXPConversion", OC::Tup{kXPPerGold, 1}},
     };
@@ -171,14 +155,14 @@ void Shop::Describe()
                                       {"optionalDevice", kSellingShare},
                                       {"shell", kSellingShare}};
 
-    revision = static_cast<std::int32_t>(Crc(OC::Dumps(data)) >> 1 | 1); // positive, and never 0
+    revision = static_cast<std::int32_t>(Pelma::CRC32::ForBuffer(OC::Dumps(data)) >> 1 | 1); // positive, and never 0
     data["rev"] = revision;
     pickle = OC::Dumps(data);
 
     std::string cache;
     ZipUtils::ZipString(pickle, cache);
     cacheSize = static_cast<std::uint32_t>(cache.size());
-    cacheCrc = Crc(cache);
+    cacheCrc = Pelma::CRC32::ForBuffer(cache);
 }
 
 Price Shop::ItemPrice(ItemKey item) const

@@ -1,8 +1,8 @@
 #include "DevServer/Portal/CaptchaPicture.h"
 
+#include "DevServer/Support/Compression.h"
 #include "DevServer/Support/Secrets.h"
-
-#include <zlib.h>
+#include "Engine/Core/Strings/CRC32.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,15 +115,10 @@ std::string BigEndian(std::size_t value)
     return {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
 }
 
-const Bytef* Bytes(const std::string& text)
-{
-    return reinterpret_cast<const Bytef*>(text.data());
-}
-
 std::string PngChunk(const std::string& type, const std::string& data)
 {
     const std::string body = type + data;
-    return BigEndian(data.size()) + body + BigEndian(crc32_z(0, Bytes(body), body.size()));
+    return BigEndian(data.size()) + body + BigEndian(Pelma::CRC32::ForBuffer(body));
 }
 
 std::string EncodePng(const Canvas& canvas)
@@ -140,14 +135,10 @@ std::string EncodePng(const Canvas& canvas)
             rows += static_cast<char>(std::lround(std::lerp(kPaper[channel], kInk[channel], canvas[pixel])));
         }
     }
-    uLongf size = compressBound(rows.size());
-    std::string compressed(size, '\0');
-    compress(reinterpret_cast<Bytef*>(compressed.data()), &size, Bytes(rows), rows.size());
-    compressed.resize(size);
 
     const std::string eightBitRgb = {8, 2, 0, 0, 0};
     return "\x89PNG\r\n\x1A\n" + PngChunk("IHDR", BigEndian(kWidth) + BigEndian(kHeight) + eightBitRgb) +
-           PngChunk("IDAT", compressed) + PngChunk("IEND", "");
+           PngChunk("IDAT", Deflate(rows)) + PngChunk("IEND", "");
 }
 } // namespace
 

@@ -1,15 +1,15 @@
 #include "DevServer/Support/Secrets.h"
 
+#include "Engine/Core/Platform/SecureRandom.h"
+#include "Engine/Core/Strings/StringUtils.h"
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 #include <openssl/sha.h>
 
 #include <array>
-#include <span>
 #include <sstream>
 #include <stdexcept>
-#include <vector>
 
 namespace DevServer
 {
@@ -21,24 +21,9 @@ constexpr std::size_t kSaltBytes = 16;
 
 using Sha256 = std::array<unsigned char, SHA256_DIGEST_LENGTH>;
 
-std::string ToHex(std::span<const unsigned char> bytes)
+std::string ToHex(const Sha256& digest)
 {
-    constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (const unsigned char byte : bytes)
-    {
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0xF];
-    }
-    return text;
-}
-
-void FillRandom(void* buffer, std::size_t size)
-{
-    if (RAND_bytes(static_cast<unsigned char*>(buffer), static_cast<int>(size)) != 1)
-    {
-        throw std::runtime_error("the system has no random numbers");
-    }
+    return Pelma::ToHex(std::string(digest.begin(), digest.end()));
 }
 
 std::string Stretch(std::string_view password, const std::string& salt, int rounds)
@@ -56,9 +41,7 @@ std::string Stretch(std::string_view password, const std::string& salt, int roun
 
 std::string RandomHex(std::size_t bytes)
 {
-    std::vector<unsigned char> buffer(bytes);
-    FillRandom(buffer.data(), buffer.size());
-    return ToHex(buffer);
+    return Pelma::ToHex(Pelma::SecureRandom::Bytes(bytes));
 }
 
 std::uint32_t RandomKey()
@@ -66,7 +49,7 @@ std::uint32_t RandomKey()
     std::uint32_t key = 0;
     while (key == 0)
     {
-        FillRandom(&key, sizeof(key));
+        Pelma::SecureRandom::Fill(&key, sizeof(key));
     }
     return key;
 }

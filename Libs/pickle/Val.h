@@ -320,6 +320,18 @@ public:
     Tab& operator=(Tab other) noexcept;
     ~Tab();
 
+    /// A dictionary of the pairs of any C++ map.
+    template <typename Map>
+    static Tab from(const Map& pairs)
+    {
+        Tab dictionary;
+        for (const auto& [key, value] : pairs)
+        {
+            dictionary[key] = value;
+        }
+        return dictionary;
+    }
+
     size_t entries() const { return entries_.size(); }
 
     const Val* find(const Val& key) const;
