@@ -10,10 +10,10 @@
 #include "Classes/Options/Remote/RemoteOptionsProvider.h"
 #include "Classes/Options/Store/NotifyAll.h"
 #include "Classes/Options/Store/OptionsFile.h"
+#include "Classes/Utils/ClientVersion.h"
 #include "Classes/Utils/Version.h"
 #include "Engine/Core/Base/ContentProblems.h"
 #include "Engine/Core/Base/Logger.h"
-#include "Engine/Core/Files/File.h"
 #include "Engine/Core/Strings/StringUtils.h"
 
 using Pelma::KeyedArchive;
@@ -62,16 +62,6 @@ const VariantType* FindNode(const KeyedArchive& store, const OptionKey& key)
 {
     const KeyedArchive* group = key.group.empty() ? &store : store.GetArchive(key.group);
     return group ? group->GetVariant(key.name) : nullptr;
-}
-
-std::wstring ReadBuildLine()
-{
-    char line[1024] = {};
-    if (const auto file = Pelma::File::Create("~res:/version.txt", Pelma::File::OPEN | Pelma::File::READ))
-    {
-        file->ReadLine(line, sizeof(line));
-    }
-    return line[0] != '\0' ? Pelma::StringToWString(line) : kOptionsVersion;
 }
 
 bool LoadUserFile(const char* path, RefPtr<KeyedArchive>& store)
@@ -149,7 +139,8 @@ void GameOptions::CheckOptionsVersion()
     QuestsSlotsManager::CleanCache();
 
     applicationData->SetWideString(APP_VERSION, kOptionsVersion);
-    applicationData->SetWideString(BUILD_INFO, ReadBuildLine());
+    const std::wstring build = ReadBuildLine();
+    applicationData->SetWideString(BUILD_INFO, build.empty() ? kOptionsVersion : build);
     if (oldVersion != Version() && Version::Compare(oldVersion, kFirstVersionWithPushOffer) < 0)
     {
         applicationData->SetInt32(PUSH_NOTIFICATIONS_OFFER_STATE, kPushOfferAccepted);

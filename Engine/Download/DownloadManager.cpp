@@ -1,6 +1,8 @@
 #include "Engine/Download/DownloadManager.h"
 
 #include "Engine/Core/Base/Logger.h"
+#include "Engine/Core/Base/Owned.h"
+#include "Engine/Download/LoopbackUrl.h"
 
 #include <curl/curl.h>
 #include <memory>
@@ -15,9 +17,6 @@ constexpr long kMaxRedirects = 5;
 constexpr int kCancelCheckMilliseconds = 50;
 constexpr long kHttpNotFound = 404;
 
-template <class T, auto Free>
-using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
-
 std::atomic<uint64> receivedBytes = 0;
 
 std::size_t OnBytes(char* bytes, std::size_t /*size*/, std::size_t count, void* sink)
@@ -26,20 +25,9 @@ std::size_t OnBytes(char* bytes, std::size_t /*size*/, std::size_t count, void* 
     return (*static_cast<const DownloadManager::Sink*>(sink))({bytes, count}) ? count : CURL_WRITEFUNC_ERROR;
 }
 
-bool IsOnThisMachine(const String& url)
-{
-    const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
-    char* text = nullptr;
-    curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0);
-    curl_url_get(parsed.get(), CURLUPART_HOST, &text, 0);
-    const Owned<char, curl_free> owner(text);
-    const std::string_view host = text ? text : "";
-    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
-}
-
 void Configure(CURL* transfer, const String& url, const DownloadManager::Sink& sink)
 {
-    const bool local = IsOnThisMachine(url);
+    const bool local = IsLoopbackUrl(url);
     curl_easy_setopt(transfer, CURLOPT_URL, url.c_str());
     curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, local ? "http,https" : "https");
     curl_easy_setopt(transfer, CURLOPT_PROXY, local ? "" : nullptr);

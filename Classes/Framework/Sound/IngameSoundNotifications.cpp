@@ -1,6 +1,7 @@
 #include "Classes/Framework/Sound/IngameSoundNotifications.h"
 
 #include "Classes/Framework/Sound/SfxSystem.h"
+#include "Classes/Framework/Sound/UISounds.h"
 #include "Engine/Core/Animation/AnimatedObject.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Data/YamlParser.h"
@@ -29,14 +30,6 @@ std::uint64_t ReadMilliseconds(const YamlNode& seconds, std::uint64_t defaultVal
 SoundEvent* FindSound(std::uint32_t id)
 {
     return SfxSystem::Instance()->FindSound(id);
-}
-
-void StopSound(std::uint32_t id)
-{
-    if (SoundEvent* event = FindSound(id))
-    {
-        event->Stop(false);
-    }
 }
 } // namespace
 
@@ -106,7 +99,7 @@ void IngameSoundNotifications::Play(std::uint32_t soundId, int vehicleId)
         break;
     case Rule::Interrupt:
         // The slot is freed when the end of the stopped sound is reported.
-        StopSound(category.playing);
+        UISounds::StopSound(category.playing);
         category.queue = {item};
         break;
     case Rule::Next:
@@ -137,7 +130,7 @@ void IngameSoundNotifications::Cancel(std::uint32_t soundId, bool playNext)
     }
     if (category.playing == soundId)
     {
-        StopSound(std::exchange(category.playing, SOUND_NONE));
+        UISounds::StopSound(std::exchange(category.playing, SOUND_NONE));
         if (playNext)
         {
             PlayFirstFromQueue(found->second.category);
@@ -152,7 +145,7 @@ void IngameSoundNotifications::EnableCategoryAll(bool enable)
         category.enabled = enable;
         if (!enable)
         {
-            StopSound(std::exchange(category.playing, SOUND_NONE));
+            UISounds::StopSound(std::exchange(category.playing, SOUND_NONE));
             category.queue.clear();
         }
     }

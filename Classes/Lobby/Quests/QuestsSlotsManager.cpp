@@ -10,6 +10,7 @@
 
 using namespace Pelma;
 using namespace QuestsStructs;
+using ServerValues::Element;
 using ServerValues::Entry;
 
 namespace
@@ -25,12 +26,6 @@ constexpr char kShown[] = "active";
 constexpr char kShownId[] = "quest.id";
 constexpr char kShownProgress[] = "quest.progress";
 constexpr char kDescriptions[] = "quests";
-
-/// None beyond its end, or when it is no list.
-const OC::Val& ElementOf(const OC::Val& list, std::size_t index)
-{
-    return list.isSequence() && index < list.entries() ? list.sequence()[index] : OC::None;
-}
 
 RawQuest ReadQuest(const OC::Val& entry, const char* idKey, const char* progressKey)
 {
@@ -290,7 +285,7 @@ void QuestsSlotsManager::ReadHistory(const OC::Val& file)
     {
         Slot& slot = slots[index];
         slot.history.clear();
-        for (const OC::Val& item : ElementOf(Entry(file, kHistory), index).values())
+        for (const OC::Val& item : Element(Entry(file, kHistory), index).values())
         {
             if (item.isDictionary())
             {
@@ -298,7 +293,7 @@ void QuestsSlotsManager::ReadHistory(const OC::Val& file)
                     {Entry(item, kAction).as<QuestSlotActionType>(), ReadQuest(item, kItemId, kItemProgress)});
             }
         }
-        if (const OC::Val& shown = ElementOf(Entry(file, kShown), index); !Entry(shown, kShownId).isNone())
+        if (const OC::Val& shown = Element(Entry(file, kShown), index); !Entry(shown, kShownId).isNone())
         {
             Show(slot, ReadQuest(shown, kShownId, kShownProgress));
         }

@@ -23,6 +23,11 @@ const OC::Val& Entry(const OC::Val& dictionary, const OC::Val& key)
     return value ? *value : OC::None;
 }
 
+const OC::Val& Element(const OC::Val& sequence, std::size_t position)
+{
+    return sequence.isSequence() && position < sequence.entries() ? sequence.sequence()[position] : OC::None;
+}
+
 ItemCompactDescr ToItem(const OC::Val& value)
 {
     return ItemCompactDescr(value.as<int32_t>());

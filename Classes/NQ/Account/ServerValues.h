@@ -34,6 +34,8 @@ T Get(const OC::Val& dictionary, const char* key, T fallback = {})
 
 /// None when the entry is absent, or `dictionary` is none.
 const OC::Val& Entry(const OC::Val& dictionary, const OC::Val& key);
+/// None beyond its end, or when `sequence` is none.
+const OC::Val& Element(const OC::Val& sequence, std::size_t position);
 
 ItemCompactDescr ToItem(const OC::Val& value);
 std::vector<ItemCompactDescr> ToItems(const OC::Val& collection);

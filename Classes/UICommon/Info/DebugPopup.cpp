@@ -2,7 +2,6 @@
 
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/Utils/ClientVersion.h"
-#include "Engine/Core/Files/File.h"
 #include "Engine/Core/Strings/StringUtils.h"
 
 using namespace Pelma;
@@ -10,16 +9,6 @@ using namespace Pelma;
 namespace
 {
 constexpr float kSoundsRefreshSeconds = 1;
-
-std::wstring ReadBuildLine()
-{
-    char line[1024] = {};
-    if (const auto file = File::Create("~res:/version.txt", File::OPEN | File::READ))
-    {
-        file->ReadLine(line, sizeof(line));
-    }
-    return StringToWString(line);
-}
 } // namespace
 
 DebugPopup::DebugPopup()

@@ -5,8 +5,10 @@
 #include "Classes/Utils/Url/UrlMemoryStream.h"
 #include "Classes/Utils/Url/UrlRequestQueue.h"
 #include "Engine/Core/Base/Logger.h"
+#include "Engine/Core/Base/Owned.h"
 #include "Engine/Core/Files/FileSystem.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/Download/LoopbackUrl.h"
 
 #include <curl/curl.h>
 
@@ -20,24 +22,12 @@ constexpr long kTimeoutMS = 10000;
 constexpr long kMaxRedirects = 20;
 constexpr char kProtocols[] = "http,https";
 
-template <class T, void (*Free)(T*)>
-using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 using OwnedText = Owned<void, curl_free>;
 using OwnedList = Owned<curl_slist, curl_slist_free_all>;
 
 int CurlProgressFunction(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     return Url::IsAborting() ? 1 : 0;
-}
-
-bool IsLoopback(const String& url)
-{
-    const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
-    char* host = nullptr;
-    curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0);
-    curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0);
-    const OwnedText owner(host);
-    return host && (std::string_view(host) == "127.0.0.1" || std::string_view(host) == "localhost");
 }
 } // namespace
 
@@ -97,7 +87,7 @@ UrlRequest& UrlRequest::SetUrl(String url)
     transfer->url = std::move(url);
     transfer->Set(CURLOPT_URL, transfer->url.c_str());
     // A proxy from the environment cannot reach this machine's own servers.
-    transfer->Set(CURLOPT_PROXY, IsLoopback(transfer->url) ? "" : nullptr);
+    transfer->Set(CURLOPT_PROXY, IsLoopbackUrl(transfer->url) ? "" : nullptr);
     return *this;
 }
 

@@ -12,6 +12,7 @@
 using namespace Pelma;
 using namespace BattleResultsConstants;
 using namespace BattleResultsStructs;
+using ServerValues::Element;
 
 namespace
 {
@@ -73,12 +74,6 @@ constexpr std::pair<const char*, int32_t PersonalInfo::*> kPersonalNumbers[] = {
 constexpr std::size_t kDetailsEntryBytes = 24; // an id and a record, though all ids come first
 constexpr float kPremiumFactor = 1.5f;
 constexpr float kRounding = 0.49f;
-
-/// None for a position that the value does not have.
-const OC::Val& Element(const OC::Val& sequence, std::size_t position)
-{
-    return sequence.isSequence() && position < sequence.entries() ? sequence.sequence()[position] : OC::None;
-}
 
 /// A container where a number belongs reads as 0, so that one bad field does not cost the whole record.
 template <class T>
