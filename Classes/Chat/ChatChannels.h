@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/Utils/ListenerSet.h"
+#include "Engine/Core/Base/ListenerSet.h"
 
 #include <cstdint>
 #include <ctime>
@@ -39,7 +39,7 @@ public:
 
         std::int32_t id;
         std::int32_t flags;
-        ListenerSet<MessageReceivedListener> messageListeners;
+        Pelma::ListenerSet<MessageReceivedListener> messageListeners;
     };
 
     class OnChannelComesLeavesListener
@@ -67,7 +67,7 @@ public:
     /// Forgets every channel, without telling the listeners.
     void Clear();
 
-    ListenerSet<OnChannelComesLeavesListener> comesLeavesListeners;
+    Pelma::ListenerSet<OnChannelComesLeavesListener> comesLeavesListeners;
 
 private:
     void OnChannelListReceived(const ChatResponse_RequestChannels& list);

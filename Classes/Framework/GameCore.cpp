@@ -313,12 +313,5 @@ void GameCore::OnForeground()
 void GameCore::OnBackgroundTick()
 {
     ApplicationCore::OnBackgroundTick();
-    // A listener may remove itself or another.
-    for (BackgroundTickListener* listener : std::set(backgroundTickListeners))
-    {
-        if (backgroundTickListeners.contains(listener))
-        {
-            listener->OnBackgroundTick();
-        }
-    }
+    backgroundTickListeners.Notify(&BackgroundTickListener::OnBackgroundTick);
 }

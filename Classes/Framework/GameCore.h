@@ -3,9 +3,9 @@
 #include "Classes/Framework/DeviceKind.h"
 #include "Engine/Application/ApplicationCore.h"
 #include "Engine/Core/Base/EventDispatcher.h"
+#include "Engine/Core/Base/ListenerSet.h"
 
 #include <memory>
-#include <set>
 
 class AppContext;
 class BackgroundTickListener;
@@ -35,8 +35,8 @@ public:
     /// A message whose target is a `BaseObject` need not be removed before that dies.
     void AddEvent(eEvent event, const Pelma::Message& message) { events.AddEvent(event, message); }
     void RemoveEvent(eEvent event, const Pelma::Message& message) { events.RemoveEvent(event, message); }
-    void AddBackgroundTickListener(BackgroundTickListener* listener) { backgroundTickListeners.insert(listener); }
-    void RemoveBackgroundTickListener(BackgroundTickListener* listener) { backgroundTickListeners.erase(listener); }
+    void AddBackgroundTickListener(BackgroundTickListener* listener) { backgroundTickListeners.Add(listener); }
+    void RemoveBackgroundTickListener(BackgroundTickListener* listener) { backgroundTickListeners.Remove(listener); }
 
     AppContext* GetAppContext() const { return appContext.Get(); }
     eTarvoDevice GetDeviceKind() const { return ::GetDeviceKind(); }
@@ -73,7 +73,7 @@ private:
     static inline GameCore* core = nullptr;
 
     Pelma::EventDispatcher events;
-    std::set<BackgroundTickListener*> backgroundTickListeners;
+    Pelma::ListenerSet<BackgroundTickListener> backgroundTickListeners;
     bool inBackground = false;
     bool autotestingActive = false;
     Pelma::RefPtr<AppContext> appContext;

@@ -8,7 +8,6 @@
 #include "Classes/Options/Player/MarkerOptions.h"
 #include "Classes/Options/Player/PlayerOptions.h"
 #include "Classes/Options/Remote/RemoteOptionsProvider.h"
-#include "Classes/Options/Store/NotifyAll.h"
 #include "Classes/Options/Store/OptionsFile.h"
 #include "Classes/Utils/ClientVersion.h"
 #include "Classes/Utils/Version.h"
@@ -226,7 +225,7 @@ void GameOptions::Save()
     UpdateOurOptions();
     SaveUserFile(kDeviceFile, *deviceStore);
     SaveUserFile(kGlobalFile, *globalStore);
-    NotifyAll(delegates, &DevOptionsDelegate::OnDevOptionsChanged);
+    delegates.Notify(&DevOptionsDelegate::OnDevOptionsChanged);
 }
 
 void GameOptions::Load()
@@ -256,12 +255,12 @@ void GameOptions::SaveApplicationData() const
 
 void GameOptions::AddDelegate(DevOptionsDelegate* delegate)
 {
-    delegates.insert(delegate);
+    delegates.Add(delegate);
 }
 
 void GameOptions::RemoveDelegate(DevOptionsDelegate* delegate)
 {
-    delegates.erase(delegate);
+    delegates.Remove(delegate);
 }
 
 const VariantType* GameOptions::GetValue(const OptionKey& key) const

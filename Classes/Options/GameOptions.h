@@ -6,11 +6,11 @@
 #include "Classes/Options/Store/OptionCatalogue.h"
 #include "Classes/Options/Store/OptionKey.h"
 #include "Classes/Options/Store/OptionNames.h"
+#include "Engine/Core/Base/ListenerSet.h"
 #include "Engine/Core/Base/Singleton.h"
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 class BattleControlsLayout;
@@ -137,7 +137,7 @@ private:
     Pelma::RefPtr<Pelma::KeyedArchive> deviceStore;
     Pelma::RefPtr<Pelma::KeyedArchive> globalStore;
     std::map<std::string, bool> hiddenGroups;
-    std::set<DevOptionsDelegate*> delegates;
+    Pelma::ListenerSet<DevOptionsDelegate> delegates;
     std::unique_ptr<PlayerOptions> playerOptions;
     std::unique_ptr<BattleControlsLayout> battleControlsLayout;
     std::unique_ptr<MarkerOptions> markerOptions;

@@ -73,12 +73,12 @@ PushNotificationsBridge::~PushNotificationsBridge()
 
 void PushNotificationsBridge::AddListener(PushNotificationsBridgeListener* listener)
 {
-    listeners.insert(listener);
+    listeners.Add(listener);
 }
 
 void PushNotificationsBridge::RemoveListener(PushNotificationsBridgeListener* listener)
 {
-    listeners.erase(listener);
+    listeners.Remove(listener);
 }
 
 void PushNotificationsBridge::OnRegisteredForPushNotifications()
@@ -92,14 +92,7 @@ void PushNotificationsBridge::OnRegisteredForPushNotifications()
         change == ChannelChange::Subscribe ? SubscribeToChannelImpl(channel) : UnsubscribeFromChannelImpl(channel);
     }
 
-    // A listener may remove itself or another.
-    for (PushNotificationsBridgeListener* listener : std::set(listeners))
-    {
-        if (listeners.contains(listener))
-        {
-            listener->OnRegisteredForPushNotifications();
-        }
-    }
+    listeners.Notify(&PushNotificationsBridgeListener::OnRegisteredForPushNotifications);
 }
 
 void PushNotificationsBridge::SetTargetingCriteriaString(const std::string& name, const std::string& value)

@@ -2,8 +2,7 @@
 
 #include "Classes/Kits/PushBackendKit.h"
 #include "Classes/Options/Player/PlayerOptions.h"
-
-#include <set>
+#include "Engine/Core/Base/ListenerSet.h"
 
 class PushNotificationsBridgeListener
 {
@@ -68,7 +67,7 @@ private:
 
     static constexpr char kAccountTokenCriterion[] = "accountToken";
 
-    std::set<PushNotificationsBridgeListener*> listeners;
+    Pelma::ListenerSet<PushNotificationsBridgeListener> listeners;
     std::map<std::string, std::string> pendingCriteria;
     std::vector<std::pair<std::string, ChannelChange>> pendingChannelChanges;
     bool hasAccountRepository = false;

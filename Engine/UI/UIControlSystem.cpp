@@ -80,7 +80,7 @@ void UIControlSystem::Draw()
 void UIControlSystem::Reset()
 {
     const GameLock::Hold lock;
-    switchListeners.clear();
+    switchListeners.Clear();
     CancelAllInputs();
     if (const RefPtr<UIScreenTransition> transition = std::exchange(runningTransition, nullptr))
     {
@@ -113,15 +113,12 @@ void UIControlSystem::SetScreen(UIScreen* screen, UIScreenTransition* transition
 
 void UIControlSystem::AddScreenSwitchListener(ScreenSwitchListener* listener)
 {
-    if (std::find(switchListeners.begin(), switchListeners.end(), listener) == switchListeners.end())
-    {
-        switchListeners.push_back(listener);
-    }
+    switchListeners.Add(listener);
 }
 
 void UIControlSystem::RemoveScreenSwitchListener(ScreenSwitchListener* listener)
 {
-    std::erase(switchListeners, listener);
+    switchListeners.Remove(listener);
 }
 
 void UIControlSystem::ProcessSwitchRequest()
@@ -140,7 +137,7 @@ void UIControlSystem::ProcessSwitchRequest()
 
 void UIControlSystem::SwitchTo(UIScreen* next, UIScreenTransition* transition)
 {
-    NotifyListeners(&ScreenSwitchListener::OnScreenWillSwitch, next);
+    switchListeners.Notify(&ScreenSwitchListener::OnScreenWillSwitch, next);
     CancelAllInputs();
     if (transition)
     {
@@ -153,7 +150,7 @@ void UIControlSystem::SwitchTo(UIScreen* next, UIScreenTransition* transition)
     if (!transition)
     {
         ShowScreen(next);
-        NotifyListeners(&ScreenSwitchListener::OnScreenDidSwitch, next);
+        switchListeners.Notify(&ScreenSwitchListener::OnScreenDidSwitch, next);
         return;
     }
 
@@ -169,7 +166,7 @@ void UIControlSystem::FinishTransition()
     const RefPtr<UIScreen> target = transitionTarget;
     if (transition->CountsAsScreen())
     {
-        NotifyListeners(&ScreenSwitchListener::OnScreenWillSwitch, target.Get());
+        switchListeners.Notify(&ScreenSwitchListener::OnScreenWillSwitch, target.Get());
     }
 
     CancelAllInputs();
@@ -180,7 +177,7 @@ void UIControlSystem::FinishTransition()
     transitionTarget.Reset();
 
     ShowScreen(target.Get());
-    NotifyListeners(&ScreenSwitchListener::OnScreenDidSwitch, target.Get());
+    switchListeners.Notify(&ScreenSwitchListener::OnScreenDidSwitch, target.Get());
 }
 
 void UIControlSystem::ShowScreen(UIScreen* screen)
@@ -202,17 +199,6 @@ void UIControlSystem::HideScreen()
         screen->presented = false;
         currentScreen.Reset();
         screen->FinishDisappearing();
-    }
-}
-
-void UIControlSystem::NotifyListeners(void (ScreenSwitchListener::*notice)(UIScreen*), UIScreen* screen)
-{
-    for (ScreenSwitchListener* listener : std::vector(switchListeners))
-    {
-        if (std::find(switchListeners.begin(), switchListeners.end(), listener) != switchListeners.end())
-        {
-            (listener->*notice)(screen);
-        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Base/ListenerSet.h"
 #include "Engine/Core/Base/RefPtr.h"
 #include "Engine/Core/Base/Singleton.h"
 #include "Engine/UI/UIControl.h"
@@ -128,7 +129,6 @@ private:
     void ShowScreen(UIScreen* screen);
     void HideScreen();
 
-    void NotifyListeners(void (ScreenSwitchListener::*notice)(UIScreen*), UIScreen* screen);
     void FillBorders() const;
 
     Touch* FindTouch(int id);
@@ -145,7 +145,7 @@ private:
     std::optional<SwitchRequest> request;
     RefPtr<UIScreenTransition> runningTransition;
     RefPtr<UIScreen> transitionTarget;
-    std::vector<ScreenSwitchListener*> switchListeners;
+    ListenerSet<ScreenSwitchListener> switchListeners;
     UIGeometricData baseGeometry;
 
     std::list<Touch> touches;

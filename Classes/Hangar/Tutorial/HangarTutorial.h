@@ -7,9 +7,9 @@
 #include "Classes/Hangar/Tutorial/TutorialProgress.h"
 #include "Classes/NQ/Account/Crew/CrewProgressAchievementsListener.h"
 #include "Classes/Options/Store/DevOptionsDelegate.h"
-#include "Classes/Utils/ListenerSet.h"
 #include "Classes/Utils/ScopedSubscriptions.h"
 #include "Classes/Utils/Timer.h"
+#include "Engine/Core/Base/ListenerSet.h"
 
 #include <functional>
 #include <map>
@@ -152,6 +152,6 @@ private:
 
     bool debugMode = false;
     Timer debugTimer;
-    ListenerSet<HangarTutorialListener> listeners;
+    Pelma::ListenerSet<HangarTutorialListener> listeners;
     ScopedSubscriptions subscriptions;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Classes/NQ/Account/Inventory/InventoryDiffListener.h"
-#include "Classes/Utils/ListenerSet.h"
 #include "Classes/Utils/Timer.h"
+#include "Engine/Core/Base/ListenerSet.h"
 
 #include <map>
 #include <memory>
@@ -98,7 +98,7 @@ private:
     std::map<std::uint32_t, std::int32_t> locks; ///< the reason or 0, by inventory id
     ItemCompactDescr selectedType;
     int selectedIndex = NO_TANK;
-    ListenerSet<TankSelectedListener> selectionListeners;
+    Pelma::ListenerSet<TankSelectedListener> selectionListeners;
 
     bool loadingStarted = false;
     std::unique_ptr<TankDescriptorLoader> loader;

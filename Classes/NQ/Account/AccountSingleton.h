@@ -2,7 +2,7 @@
 
 #include "Classes/Common/Items/Nations.h"
 #include "Classes/NQ/Account/PlayerEvents.h"
-#include "Classes/Utils/ListenerSet.h"
+#include "Engine/Core/Base/ListenerSet.h"
 #include "Engine/Core/Base/Singleton.h"
 
 #include <string>
@@ -159,7 +159,7 @@ private:
     Pelma::RefPtr<AnalyticsBridge> analyticsBridge;
     Pelma::RefPtr<GameCenterInvitationBridge> invitationBridge;
     Pelma::RefPtr<PushNotificationsBridge> pushBridge;
-    ListenerSet<AccountSingletonListener> listeners;
+    Pelma::ListenerSet<AccountSingletonListener> listeners;
     ServerStatsListener* statsListener = nullptr;
     Pelma::RefPtr<ScreenTimer> outOfBattleTimer;
 

@@ -1,7 +1,5 @@
 #include "Classes/Options/Player/MarkerOptions.h"
 
-#include "Classes/Options/Store/NotifyAll.h"
-
 namespace
 {
 constexpr struct
@@ -59,7 +57,7 @@ void MarkerOptions::UpdateOurOptions()
 void MarkerOptions::CommitChanges()
 {
     UpdateOurOptions();
-    NotifyAll(delegates, &MarkerOptionsDelegate::OnMarkerOptionsChanged);
+    delegates.Notify(&MarkerOptionsDelegate::OnMarkerOptionsChanged);
 }
 
 void MarkerOptions::LoadFromMap(const OptionTexts& section, OptionsStoreType type)
@@ -73,10 +71,10 @@ void MarkerOptions::LoadFromMap(const OptionTexts& section, OptionsStoreType typ
 
 void MarkerOptions::AddDelegate(MarkerOptionsDelegate* delegate)
 {
-    delegates.insert(delegate);
+    delegates.Add(delegate);
 }
 
 void MarkerOptions::RemoveDelegate(MarkerOptionsDelegate* delegate)
 {
-    delegates.erase(delegate);
+    delegates.Remove(delegate);
 }

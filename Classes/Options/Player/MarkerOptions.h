@@ -2,8 +2,7 @@
 
 #include "Classes/Options/Player/VehicleTypeSettings.h"
 #include "Classes/Options/Store/SectionOptions.h"
-
-#include <set>
+#include "Engine/Core/Base/ListenerSet.h"
 
 class MarkerOptionsDelegate
 {
@@ -38,5 +37,5 @@ public:
     eMarkerOptionsMode currentMode = MARKER_MODE_STANDARD; ///< not stored
 
 private:
-    std::set<MarkerOptionsDelegate*> delegates;
+    Pelma::ListenerSet<MarkerOptionsDelegate> delegates;
 };

@@ -1,7 +1,6 @@
 #include "Classes/Options/Player/PlayerOptions.h"
 
 #include "Classes/Framework/DeviceKind.h"
-#include "Classes/Options/Store/NotifyAll.h"
 
 #include <algorithm>
 #include <string_view>
@@ -96,7 +95,7 @@ void PlayerOptions::CommitChanges(bool notify)
     UpdateOurOptions();
     if (notify)
     {
-        NotifyAll(delegates, &PlayerOptionsDelegate::OnPlayerOptionsChanged);
+        delegates.Notify(&PlayerOptionsDelegate::OnPlayerOptionsChanged);
     }
 }
 
@@ -117,12 +116,12 @@ void PlayerOptions::LoadFromMap(const OptionTexts& section, OptionsStoreType typ
 void PlayerOptions::AddDelegate(PlayerOptionsDelegate* delegate)
 {
     delegate->OnPlayerOptionsChanged();
-    delegates.insert(delegate);
+    delegates.Add(delegate);
 }
 
 void PlayerOptions::RemoveDelegate(PlayerOptionsDelegate* delegate)
 {
-    delegates.erase(delegate);
+    delegates.Remove(delegate);
 }
 
 OptionsStoreType PlayerOptions::GetStoreType(const std::string& name) const

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Classes/Options/Store/SectionOptions.h"
-
-#include <set>
+#include "Engine/Core/Base/ListenerSet.h"
 
 inline constexpr char PLAYER_OPTIONS_VOLUME[] = "SoundVolume";
 inline constexpr char PLAYER_OPTIONS_SENSITIVITY[] = "Sensitivity";
@@ -111,5 +110,5 @@ public:
 private:
     OptionsStoreType GetStoreType(const std::string& name) const override;
 
-    std::set<PlayerOptionsDelegate*> delegates;
+    Pelma::ListenerSet<PlayerOptionsDelegate> delegates;
 };

@@ -1,6 +1,5 @@
 #include "Classes/Options/Remote/RemoteOptionsProvider.h"
 
-#include "Classes/Options/Store/NotifyAll.h"
 #include "Classes/Utils/ValUtils.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Libs/pickle/Val.h"
@@ -72,12 +71,12 @@ void RemoteOptionsProvider::SetSettingsSynchronizer(RemoteOptionsSerializer* new
 
 void RemoteOptionsProvider::AddListener(RemoteOptionsProviderListener* listener)
 {
-    listeners.insert(listener);
+    listeners.Add(listener);
 }
 
 void RemoteOptionsProvider::RemoveListener(RemoteOptionsProviderListener* listener)
 {
-    listeners.erase(listener);
+    listeners.Remove(listener);
 }
 
 void RemoteOptionsProvider::LoadClientOptions()
@@ -173,7 +172,7 @@ void RemoteOptionsProvider::OnClientOptionsLoad(AccountResults::Enum result, con
 
     if (sections)
     {
-        NotifyAll(listeners, &RemoteOptionsProviderListener::OnOptionsLoadComplete, *sections);
+        listeners.Notify(&RemoteOptionsProviderListener::OnOptionsLoadComplete, *sections);
     }
 }
 

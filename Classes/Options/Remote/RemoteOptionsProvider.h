@@ -4,9 +4,9 @@
 #include "Classes/Options/Remote/RemoteOptionsSerializer.h"
 #include "Classes/Utils/Timer.h"
 #include "Engine/Core/Base/BaseObject.h"
+#include "Engine/Core/Base/ListenerSet.h"
 
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -42,7 +42,7 @@ private:
     void OnSaveCooldownExpire(Timer* timer, float elapsed);
 
     RemoteOptionsSerializer* synchronizer = nullptr;
-    std::set<RemoteOptionsProviderListener*> listeners;
+    Pelma::ListenerSet<RemoteOptionsProviderListener> listeners;
     std::vector<OptionsSection> queue;
     std::optional<OptionsSection> inFlight; ///< sent, and not yet accepted or refused for good
     Timer saveCooldown;

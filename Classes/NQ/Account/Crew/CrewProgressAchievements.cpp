@@ -14,16 +14,15 @@ constexpr int kTopMasteryReached = 29;
 
 void CrewProgressAchievements::AddListener(CrewProgressAchievementsListener* listener)
 {
-    if (listener && std::ranges::count(listeners, listener) == 0)
+    if (listener && listeners.Add(listener))
     {
-        listeners.push_back(listener);
         Tell(listener);
     }
 }
 
 void CrewProgressAchievements::RemoveListener(CrewProgressAchievementsListener* listener)
 {
-    std::erase(listeners, listener);
+    listeners.Remove(listener);
 }
 
 void CrewProgressAchievements::OnAccountBecomeNonPlayer()
@@ -93,13 +92,7 @@ void CrewProgressAchievements::OnAvatarUpdated()
 
 void CrewProgressAchievements::OnTimer(Timer* /*timer*/)
 {
-    for (CrewProgressAchievementsListener* listener : std::vector(listeners))
-    {
-        if (std::ranges::count(listeners, listener) != 0)
-        {
-            Tell(listener);
-        }
-    }
+    listeners.Notify([this](CrewProgressAchievementsListener* listener) { Tell(listener); });
 }
 
 void CrewProgressAchievements::Tell(CrewProgressAchievementsListener* listener)

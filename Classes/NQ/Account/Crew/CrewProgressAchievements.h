@@ -3,6 +3,7 @@
 #include "Classes/Common/Items/Crew/SkillID.h"
 #include "Classes/Common/Items/ItemCompactDescr.h"
 #include "Classes/Utils/Timer.h"
+#include "Engine/Core/Base/ListenerSet.h"
 
 #include <vector>
 
@@ -45,7 +46,7 @@ private:
 
     std::vector<SkillID> trainedSkills;
     std::vector<ItemCompactDescr> topMasteryVehicles;
-    std::vector<CrewProgressAchievementsListener*> listeners;
+    Pelma::ListenerSet<CrewProgressAchievementsListener> listeners;
     bool pending = false;
     Timer timer{this};
     int lastSkillShown = -1;

@@ -2,8 +2,8 @@
 
 #include "Classes/NQ/Account/Events/EventsDiffListener.h"
 #include "Classes/NQ/Account/Quests/QuestsStructs.h"
-#include "Classes/Utils/ListenerSet.h"
 #include "Engine/Core/Base/EventDispatcher.h"
+#include "Engine/Core/Base/ListenerSet.h"
 
 enum eEventsEvent
 {
@@ -38,7 +38,7 @@ private:
     void ProcessSlotQuest(const OC::Val& descriptions, bool isFull, bool replaced);
     void ProcessNotifications(const OC::Val& items);
 
-    ListenerSet<EventsDiffListener> listeners;
+    Pelma::ListenerSet<EventsDiffListener> listeners;
     std::vector<NotificationItem> notifications;
     std::map<std::string, QuestsStructs::QuestDescr> quests;
 };

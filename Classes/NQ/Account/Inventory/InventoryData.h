@@ -3,8 +3,8 @@
 #include "Classes/Common/Items/Crew/AvatarDescr.h"
 #include "Classes/NQ/Account/Inventory/InventoryDiffListener.h"
 #include "Classes/NQ/Account/Inventory/VehicleProperties.h"
-#include "Classes/Utils/ListenerSet.h"
 #include "Engine/Core/Base/EventDispatcher.h"
+#include "Engine/Core/Base/ListenerSet.h"
 
 #include <optional>
 
@@ -73,6 +73,6 @@ private:
     std::map<ItemCompactDescr, VehicleProperties*> typeIndex;
     std::map<ItemCompactDescr, int32_t> items;
     AvatarDescr avatarDescr;
-    ListenerSet<InventoryDiffListener> diffListeners;
+    Pelma::ListenerSet<InventoryDiffListener> diffListeners;
     bool firstSync = true;
 };

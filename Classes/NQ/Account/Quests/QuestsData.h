@@ -3,8 +3,8 @@
 #include "Classes/NQ/Account/Events/EventsDiffListener.h"
 #include "Classes/NQ/Account/Quests/QuestsDiffListener.h"
 #include "Classes/NQ/Account/Quests/QuestsStructs.h"
-#include "Classes/Utils/ListenerSet.h"
 #include "Engine/Core/Base/EventDispatcher.h"
+#include "Engine/Core/Base/ListenerSet.h"
 
 #include <array>
 
@@ -61,5 +61,5 @@ private:
     ChangedIds changedSlotIds;
     ChangedIds changedProgressIds;
     bool fullUpdate = false;
-    ListenerSet<QuestsDiffListener> listeners;
+    Pelma::ListenerSet<QuestsDiffListener> listeners;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Classes/NQ/Account/Stats/StatsDiffListener.h"
-#include "Classes/Utils/ListenerSet.h"
 #include "Engine/Core/Base/EventDispatcher.h"
+#include "Engine/Core/Base/ListenerSet.h"
 
 class DossierDescr;
 
@@ -129,5 +129,5 @@ private:
     Values values;
     Pelma::RefPtr<DossierDescr> dossierDescr;
     uint32_t authMethods = 0;
-    ListenerSet<StatsDiffListener> listeners;
+    Pelma::ListenerSet<StatsDiffListener> listeners;
 };

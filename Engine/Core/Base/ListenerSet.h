@@ -1,32 +1,40 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
+namespace Pelma
+{
 /// Borrowed listeners, each held once and told in the order they were added. One may add or remove any while it is
-/// told.
+/// told: one that comes is not called this time, and one that leaves is skipped.
 template <class Listener>
 class ListenerSet
 {
 public:
-    void Add(Listener* listener)
+    /// False when it is there already.
+    bool Add(Listener* listener)
     {
-        if (!Contains(listener))
+        if (Contains(listener))
         {
-            listeners.push_back(listener);
+            return false;
         }
+        listeners.push_back(listener);
+        return true;
     }
 
     void Remove(Listener* listener) { std::erase(listeners, listener); }
+    void Clear() { listeners.clear(); }
 
-    template <class Method, class... Arguments>
-    void Notify(Method method, const Arguments&... arguments) const
+    /// `call` is a method of the listener, or a function that takes the listener first.
+    template <class Call, class... Arguments>
+    void Notify(Call call, const Arguments&... arguments) const
     {
         for (Listener* listener : std::vector(listeners))
         {
             if (Contains(listener))
             {
-                (listener->*method)(arguments...);
+                std::invoke(call, listener, arguments...);
             }
         }
     }
@@ -36,3 +44,4 @@ private:
 
     std::vector<Listener*> listeners;
 };
+} // namespace Pelma
