@@ -16,7 +16,6 @@ public:
     /// Also makes every Account entity answer its client's requests for a web sign-in token.
     explicit Portal(Server& server);
 
-    const Profiles& GetProfiles() const { return profiles; }
     SignInPages& SignIn() { return signIn; }
 
 private:

@@ -37,7 +37,6 @@ public:
     /// Stores the values as they are, past the virtual setters.
     void SetupPerspective(float degrees, float heightOverWidth, float nearPlane, float farPlane);
 
-    float GetLensFOV() const { return fov; }
     float GetAspect() const { return aspect; }
     float GetZNear() const { return zNear; }
     float GetZFar() const { return zFar; }

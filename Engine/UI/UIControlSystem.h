@@ -105,8 +105,6 @@ public:
     void CancelAllInputs();
     /// Cancels the touches held by `control` or by anything below it.
     void CancelInputs(UIControl* control);
-    /// Cancels the touches held by controls that are not on screen.
-    void CancelInputsOffScreen();
 
 private:
     friend class UIControl;
@@ -134,7 +132,6 @@ private:
     Touch* FindTouch(int id);
     bool Deliver(UIEvent* event);
     void EndTouch(Touch& touch);
-    void CancelInputsWhere(const Function<bool(const UIControl*)>& isAffected);
     void FocusNextTextField(bool backwards);
     void SweepTouches();
     void OnControlLeftScreen(UIControl* control);

@@ -203,20 +203,11 @@ void UIControlSystem::CancelAllInputs()
 void UIControlSystem::CancelInputs(UIControl* control)
 {
     const RefPtr<UIControl> root(control);
-    CancelInputsWhere([&](const UIControl* locker) { return root && root->Contains(locker); });
-}
-
-void UIControlSystem::CancelInputsOffScreen()
-{
-    CancelInputsWhere([](const UIControl* locker) { return !locker->IsOnScreen(); });
-}
-
-void UIControlSystem::CancelInputsWhere(const Function<bool(const UIControl*)>& isAffected)
-{
     ++deliveryDepth;
     for (Touch& touch : touches)
     {
-        if (touch.event.locker && touch.event.phase != UIEvent::PHASE_ENDED && isAffected(touch.event.locker))
+        if (root && touch.event.locker && touch.event.phase != UIEvent::PHASE_ENDED &&
+            root->Contains(touch.event.locker))
         {
             CancelInput(&touch.event);
         }

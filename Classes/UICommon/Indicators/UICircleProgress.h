@@ -17,9 +17,6 @@ public:
     /// Takes the owner's geometry.
     void Draw(const Pelma::UIGeometricData& geometry);
 
-    const Pelma::Polygon2& GetProgressPolygon() const { return progressPolygon; }
-    const Pelma::Polygon2& GetRestPolygon() const { return restPolygon; }
-
     // The owner gives them their sprites and colours.
     const Pelma::RefPtr<Pelma::UIControlBackground> restBackground;
     const Pelma::RefPtr<Pelma::UIControlBackground> progressBackground;

@@ -10,7 +10,6 @@ public:
 
     /// Turning it on clears the text. Does nothing without a hint.
     void SetHintMode(bool on);
-    bool IsHintMode() const { return hintMode; }
 
     /// Hides the hint, even for an empty text.
     void SetText(const std::wstring& newText) override;
@@ -20,8 +19,6 @@ public:
     void CopyDataFrom(Pelma::UIControl* source) override;
 
 protected:
-    Pelma::UIControl* GetHint() const { return hint; }
-
 private:
     void Init();
 

@@ -64,13 +64,6 @@ bool EventDispatcher::RemoveEvent(EventId id, const Message& message)
     return found;
 }
 
-void EventDispatcher::RemoveEventsOf(const BaseObject* target)
-{
-    RemoveIf([target](const Subscription& subscription) {
-        return subscription.message.IsExpired() || (target && subscription.message.GetBaseObject() == target);
-    });
-}
-
 void EventDispatcher::RemoveEventsIf(const Function<bool(const Message&)>& predicate)
 {
     RemoveIf([&](const Subscription& subscription) { return predicate(subscription.message); });

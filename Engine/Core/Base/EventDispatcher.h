@@ -39,8 +39,6 @@ public:
     void AddEvent(EventId id, const Message& message);
     /// Removes the first equal entry; false when there is none.
     bool RemoveEvent(EventId id, const Message& message);
-    /// Removes every subscription whose target is the given object.
-    void RemoveEventsOf(const BaseObject* target);
     void RemoveEventsIf(const Function<bool(const Message&)>& predicate);
     void RemoveAllEvents();
     /// The visitor may change the subscriptions; it sees those that were there at the call.

@@ -33,11 +33,6 @@ void ObjectFactory::Register(std::string_view className, CreateFunction create, 
     registry.names[type] = className;
 }
 
-bool ObjectFactory::IsRegistered(std::string_view className)
-{
-    return FindCreator(className) != nullptr;
-}
-
 RefPtr<BaseObject> ObjectFactory::Create(std::string_view className)
 {
     const CreateFunction create = FindCreator(className);

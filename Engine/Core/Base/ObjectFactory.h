@@ -15,7 +15,6 @@ public:
 
     /// A later registration of a name replaces the earlier one.
     static void Register(std::string_view className, CreateFunction create, const std::type_info& type);
-    static bool IsRegistered(std::string_view className);
 
     /// Null when the name is unknown.
     static RefPtr<BaseObject> Create(std::string_view className);

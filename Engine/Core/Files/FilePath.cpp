@@ -101,14 +101,6 @@ FilePath::FilePath(std::string_view path)
 {
 }
 
-void FilePath::SetResourcesFolder(const FilePath& folder)
-{
-    const String native = folder.AsDirectory().GetAbsolutePathname();
-    Roots& roots = Immortal<Roots>();
-    const std::lock_guard lock(roots.mutex);
-    roots.resources = native;
-}
-
 void FilePath::AddResourcesOverlay(const FilePath& folder)
 {
     const String native = folder.AsDirectory().GetAbsolutePathname();

@@ -16,8 +16,6 @@ public:
     FilePath(const String& path);
     FilePath(std::string_view path);
 
-    /// The application's own resources; by default "../resources/" from the program's folder.
-    static void SetResourcesFolder(const FilePath& folder);
     /// Lays a folder over the resources: "~res:/x" is looked for as folder + "x" first. The latest comes first.
     static void AddResourcesOverlay(const FilePath& folder);
     /// The same for folder + "Data/", where downloaded content goes.
@@ -31,7 +29,6 @@ public:
     static String GetDocumentsFolder();
 
     bool IsEmpty() const { return text.empty(); }
-    bool IsDirectoryPathname() const { return text.ends_with('/'); }
     bool IsInResources() const;
     /// As a file or as a folder.
     bool Exists() const;

@@ -10,7 +10,6 @@ class Mutex
 {
 public:
     void Lock();
-    bool TryLock() { return mutex.try_lock(); }
     void Unlock() { mutex.unlock(); }
 
     // For the standard guards and `std::condition_variable_any`.

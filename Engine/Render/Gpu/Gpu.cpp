@@ -81,8 +81,8 @@ Gpu::~Gpu() = default;
 void Gpu::AttachContext()
 {
     const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    software = std::any_of(std::begin(kSoftwareRenderers), std::end(kSoftwareRenderers),
-                           [&](std::string_view name) { return renderer.find(name) != renderer.npos; });
+    const bool software = std::any_of(std::begin(kSoftwareRenderers), std::end(kSoftwareRenderers),
+                                      [&](std::string_view name) { return renderer.find(name) != renderer.npos; });
 
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
@@ -161,12 +161,6 @@ RefPtr<Image> Gpu::ReadScreen()
 void Gpu::SetRenderTarget(Texture* newTarget)
 {
     target = newTarget;
-}
-
-Size2i Gpu::GetRenderTargetSize() const
-{
-    const Texture* current = target ? target.Get() : screen.Get();
-    return current ? Size2i{current->GetWidth(), current->GetHeight()} : Size2i{};
 }
 
 void Gpu::Clear(uint32_t flags, const Color& color, uint32_t colorMask)

@@ -41,9 +41,6 @@ public:
     void AttachContext();
     /// It is about to be destroyed.
     void DetachContext();
-    bool HasContext() const { return hasContext; }
-    /// Whether a processor does the rasterising, so that every pixel counts.
-    bool IsSoftware() const { return software; }
     /// Samples a pixel in targets with a depth buffer; 0 in software.
     int GetSampleCount() const { return sampleCount; }
 
@@ -61,7 +58,6 @@ public:
     /// Null is the screen. The viewport and the scissor stay as they are.
     void SetRenderTarget(Texture* newTarget);
     Texture* GetRenderTarget() const { return target.Get(); }
-    Size2i GetRenderTargetSize() const;
     void SetViewport(const PixelRect& newViewport) { viewport = newViewport; }
     const PixelRect& GetViewport() const { return viewport; }
     /// Limits draws and clears.
@@ -78,7 +74,6 @@ private:
     void BindVertices(const DrawCall& call);
 
     bool hasContext = false;
-    bool software = true;
     int sampleCount = 0;
 
     RefPtr<Texture> screen;

@@ -39,9 +39,7 @@ public:
     /// rectangle's size and a negative number for no limit. Alignment is always to the rectangle.
     void SetText(const std::wstring& newText, const Vector2& newRequestedSize = Vector2());
     const std::wstring& GetText() const { return text; }
-    const Vector2& GetRequestedSize() const { return requestedSize; }
     void SetRectSize(const Vector2& size) { rectSize = size; }
-    const Vector2& GetRectSize() const { return rectSize; }
     void SetFont(Font* newFont);
     Font* GetFont() const { return font.Get(); }
     void SetAlign(int newAlign) { align = newAlign; }
@@ -49,7 +47,6 @@ public:
     /// Wraps by words, or with `bySymbol` anywhere. A word wider than the line is broken.
     void SetMultiline(bool enabled, bool bySymbol = false);
     bool GetMultiline() const { return multiline; }
-    bool GetMultilineBySymbol() const { return multilineBySymbol; }
     /// `eFitType` bits.
     void SetFittingOption(int option) { fitting = option; }
     int GetFittingOption() const { return fitting; }

@@ -12,7 +12,6 @@ class ScrollHelper
 public:
     float GetViewSize() const { return viewSize; }
     void SetViewSize(float size) { viewSize = size; }
-    float GetElementSize() const { return elementSize; }
     void SetElementSize(float size) { elementSize = size; }
     /// The position that shows the end of the content.
     float GetEndPosition() const;

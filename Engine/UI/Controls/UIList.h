@@ -68,7 +68,6 @@ protected:
 
     /// Asks for the rows again, now.
     void FullRefresh();
-    bool IsRefreshPending() const { return needRefresh; }
     bool IsTouched() const { return gesture.IsTouched(); }
     float GetContentSize() const { return rowOffsets.back(); }
     float GetViewSize() const;

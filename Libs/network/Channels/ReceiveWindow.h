@@ -27,7 +27,6 @@ public:
 
     /// Everything below this has arrived.
     SeqNum expectedSeq() const { return expectedSeq_; }
-    int numBuffered() const { return numBufferedReceives_; }
     bool hasAcks() const { return owesCumulativeAck_ || !acks_.empty(); }
 
     /// Reserves room for as many acknowledgements as fit; writeFooter() must follow.
