@@ -10,12 +10,7 @@ namespace Testing
 /// The fixture for tests that need the shipped item definitions. The test program must link `Items`.
 class ItemsTest : public EngineTest
 {
-protected:
-    /// Override it to lay files over the shipped ones, with `WriteResource`, before they are read.
-    void SetUp() override { items.Init(); }
-
-    static VehicleCache& Cache() { return *VehicleCache::Instance(); }
-
+public:
     /// By its full name, such as "ussr:Siskin".
     static ItemCompactDescr VehicleNamed(const std::string& fullName)
     {
@@ -23,6 +18,12 @@ protected:
         EXPECT_TRUE(Cache().GetVehicleList().FindIDsByName(fullName, id)) << fullName;
         return {ItemType::Vehicle, id.nation, id.id};
     }
+
+protected:
+    /// Override it to lay files over the shipped ones, with `WriteResource`, before they are read.
+    void SetUp() override { items.Init(); }
+
+    static VehicleCache& Cache() { return *VehicleCache::Instance(); }
 
     /// A module or a shell, such as the gun "P42".
     static ItemCompactDescr ComponentNamed(ItemType::eType type, Nations::eNationId nation, const std::string& name)

@@ -1,13 +1,8 @@
 """The header, the side menu and the page on the daily bonus."""
-from harness.garage import enter_garage, wait_for_garage, wait_until_idle
+from harness.garage import enter_garage, open_menu, wait_for_garage, wait_until_idle
 
 ADMIN_TEXT = 6
 BONUS_HELP = 19
-
-
-def open_menu(game):
-    game.tap("menuButton")
-    game.wait_until(lambda: game.is_visible("hangarMenu/menu") and game.find("hangarMenu/menu").x == 0, "the menu")
 
 
 def test_the_header_follows_the_account(game, server):

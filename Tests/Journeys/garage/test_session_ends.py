@@ -1,18 +1,13 @@
 """The garage goes when the connection does, whatever it is in the middle of."""
 import pytest
 
-from harness.garage import enter_garage, select_vehicle, wait_for_garage
+from harness.garage import enter_garage, open_menu, select_vehicle, wait_for_garage
 from harness.login import log_in, wait_for_account
 
 
 def open_details(game):
     game.tap("infoButton")
     game.wait_for("tankParams")
-
-
-def open_menu(game):
-    game.tap("menuButton")
-    game.wait_for("hangarMenu")
 
 
 def join_queue(game):

@@ -52,6 +52,11 @@ def select_vehicle(game, name):
     wait_until_idle(game)
 
 
+def open_menu(game):
+    game.tap("menuButton")
+    game.wait_until(lambda: game.is_visible("hangarMenu/menu") and game.find("hangarMenu/menu").x == 0, "the menu")
+
+
 def owned(server, name):
     """The server's description of one of the player's vehicles."""
     return server.call("player")["player"]["vehicles"][name]

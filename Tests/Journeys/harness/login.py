@@ -44,6 +44,12 @@ def submit_login(game, login, password):
     game.tap("LoginButton")
 
 
+def try_to_log_in(game, nickname="Rookie"):
+    """Submits a sample account's login and password, and does not wait for the outcome."""
+    account = game.server.account(nickname)
+    submit_login(game, account["login"], account["password"])
+
+
 def wait_for_account(game, nickname):
     """The server's description of the session, once the account is the player."""
     def sessions():
@@ -55,7 +61,6 @@ def wait_for_account(game, nickname):
 
 def log_in(game, nickname="Rookie"):
     """Logs on to a sample account and returns the game, which is then on its way to the garage."""
-    account = game.server.account(nickname)
-    submit_login(game, account["login"], account["password"])
+    try_to_log_in(game, nickname)
     wait_for_account(game, nickname)
     return game

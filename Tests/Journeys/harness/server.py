@@ -1,7 +1,7 @@
 """The development server."""
 import json
 
-from .program import BUILD, Program, isolated_environment, wait_until
+from .program import BUILD, Program, isolated_environment
 
 
 class ServerError(AssertionError):
@@ -54,10 +54,6 @@ class Server:
         if not answer.get("ok"):
             raise ServerError(f"{command}: {answer.get('error')}")
         return answer
-
-    def wait_for_session(self):
-        """The first session, once there is one."""
-        return wait_until(lambda: self.call("sessions")["sessions"], "a session")[0]
 
     def _receive(self):
         message = self._program.receive()

@@ -5,17 +5,12 @@ import re
 import pytest
 
 from harness.garage import wait_for_garage_of
-from harness.login import open_intro, open_login_form, submit_login, wait_for_first_screen
+from harness.login import open_intro, open_login_form, try_to_log_in, wait_for_first_screen
 from harness.program import PATIENCE
 
 PING_SECONDS = 30  # at most: four pings of two seconds to each of three hosts
 RED_PING_MS = 300
 BAN = json.dumps({"bans": json.dumps({"reason": "Team killing", "expiryTime": 3800000000})})
-
-
-def try_to_log_in(game):
-    account = game.server.account("Rookie")
-    submit_login(game, account["login"], account["password"])
 
 
 def choose_europe(game):

@@ -2,21 +2,16 @@
 import pytest
 
 from harness.garage import enter_garage, wait_for_garage
-from harness.login import log_in, open_login_form, submit_login
+from harness.login import log_in, open_login_form, try_to_log_in
 
 MESSAGES = ["LoginErrorText", ":WarningDialog"]
 LONGEST_WAIT = 65  # seconds: a silent server is given up after a minute
 
 
-def send_login(game):
-    account = game.server.account("Rookie")
-    submit_login(game, account["login"], account["password"])
-
-
 def on_the_form(game, server):
     open_login_form(game)
     server.kill()
-    send_login(game)
+    try_to_log_in(game)
 
 
 def on_the_registration(game, server):
@@ -27,7 +22,7 @@ def on_the_registration(game, server):
 
 def while_connecting(game, server):
     server.call("stall", party="base")
-    send_login(game)
+    try_to_log_in(game)
     game.wait_for_screen("ConnectingScreen")
     game.advance(2)
     server.kill()
@@ -35,7 +30,7 @@ def while_connecting(game, server):
 
 def in_the_login_queue(game, server):
     server.call("login_queue", position=3)
-    send_login(game)
+    try_to_log_in(game)
     game.wait_for_screen("LoginQueueScreen")
     server.kill()
 

@@ -4,7 +4,7 @@ import time
 import pytest
 
 from harness.garage import enter_garage
-from harness.login import log_in, open_entry, open_intro, open_login_form, submit_login, wait_for_first_screen
+from harness.login import log_in, open_entry, open_intro, open_login_form, try_to_log_in, wait_for_first_screen
 
 DOWNLOAD_SCREEN = 21
 
@@ -21,11 +21,6 @@ def stall(game, path, send_request=lambda: None):
     before = count()
     send_request()
     game.wait_until(lambda: count() > before, f"a request for {path}")
-
-
-def try_to_log_in(game):
-    account = game.server.account("Rookie")
-    submit_login(game, account["login"], account["password"])
 
 
 def first_frame(game):

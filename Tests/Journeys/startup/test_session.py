@@ -3,7 +3,7 @@ import pytest
 
 from harness import BUILD
 from harness.garage import enter_garage, wait_for_garage
-from harness.login import log_in, open_entry, submit_login
+from harness.login import log_in, open_entry, try_to_log_in
 
 SYNC_DATA = 100
 
@@ -61,7 +61,7 @@ def test_a_frame_longer_than_the_server_waits_leads_to_a_new_log_on(start_server
 def test_an_account_whose_data_never_come_is_sent_back_to_the_form(game, server):
     server.call("empty_streams", id=SYNC_DATA, times=4)
     game.expect_error("SyncObject::OnStreamSyncComplete")
-    submit_login(game, **{key: server.account("Rookie")[key] for key in ("login", "password")})
+    try_to_log_in(game)
     game.wait_for_text("You were disconnected", below="LoginErrorText")
     game.advance(1)
     assert game.screen == "LoginScreen" and not game.is_visible(":FadePopup")

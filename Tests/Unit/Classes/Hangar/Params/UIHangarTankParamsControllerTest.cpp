@@ -9,6 +9,7 @@
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Controls/UIStaticText.h"
+#include "Tests/Support/ItemsTest.h"
 #include "Tests/Support/UI/UITest.h"
 
 using namespace Pelma;
@@ -57,13 +58,6 @@ class VehicleParamsTest : public ParamsTest
 {
 protected:
     VehicleParamsTest() { items.Init(); }
-
-    static ItemCompactDescr Vehicle(const std::string& name)
-    {
-        ItemId id;
-        EXPECT_TRUE(VehicleCache::Instance()->GetVehicleList().FindIDsByName(name, id)) << name;
-        return {ItemType::Vehicle, id.nation, id.id};
-    }
 
     UIHangarParamsTable* Page(int index) const
     {
@@ -141,20 +135,20 @@ TEST_F(ParamsTest, CopiesStartEmptyAndAreFilledOnTheirOwn)
 
 TEST_F(VehicleParamsTest, TheDetailsAreInTheUnitsOfTheRoster)
 {
-    controller->UpdateParams(VehicleDescr::CreateStock(Vehicle("ussr:Siskin")).Get());
+    controller->UpdateParams(VehicleDescr::CreateStock(Testing::ItemsTest::VehicleNamed("ussr:Siskin")).Get());
     EXPECT_EQ(Describe(Page(0), "tank descr engine power"), "70");
     EXPECT_EQ(Describe(Page(0), "tank descr spedLimits"), "34");
     EXPECT_EQ(Describe(Page(0), "tank descr turret rotation speed"), "36");
     EXPECT_EQ(Page(0)->FindByName("tank detail gun")->GetPosition().x, 530);
 
-    controller->UpdateParams(VehicleDescr::CreateStock(Vehicle("germany:Auger")).Get());
+    controller->UpdateParams(VehicleDescr::CreateStock(Testing::ItemsTest::VehicleNamed("germany:Auger")).Get());
     EXPECT_EQ(Describe(Page(0), "tank descr turret armor"), "no row");
     EXPECT_EQ(Describe(Page(0), "tank descr turret rotation speed"), "no row");
 }
 
 TEST_F(VehicleParamsTest, AModuleBeingTriedOnHasAPageOfItsOwn)
 {
-    const auto stock = VehicleDescr::CreateStock(Vehicle("ussr:Siskin"));
+    const auto stock = VehicleDescr::CreateStock(Testing::ItemsTest::VehicleNamed("ussr:Siskin"));
     controller->UpdateParamsWithChangedModule(stock.Get(), stock->type->engines.back().Get());
     EXPECT_EQ(Describe(Page(0), "tank descr engine power"), "90, green up 20");
     EXPECT_THAT(Describe(Page(1), "tank descr Mobility"), HasSubstr("green up"));
@@ -174,7 +168,7 @@ TEST_F(VehicleParamsTest, EveryModuleHasItsTextsAndNoneBeatsThePotential)
 {
     for (const char* name : {"ussr:Siskin", "ussr:Bustard", "germany:Auger"})
     {
-        const auto stock = VehicleDescr::CreateStock(Vehicle(name));
+        const auto stock = VehicleDescr::CreateStock(Testing::ItemsTest::VehicleNamed(name));
         for (const ItemCompactDescr module : stock->type->components)
         {
             controller->UpdateParamsWithChangedModule(stock.Get(), stock->type->GetComponent(module));

@@ -12,6 +12,7 @@
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 #include "Engine/Scene/Scene.h"
+#include "Tests/Support/ItemsTest.h"
 #include "Tests/Support/UI/UITest.h"
 
 #include <gmock/gmock.h>
@@ -39,13 +40,6 @@ protected:
     }
 
     ~Hangar3DView() override { screen->RemoveAllControls(); }
-
-    static ItemCompactDescr VehicleNamed(const std::string& fullName)
-    {
-        ItemId id;
-        EXPECT_TRUE(VehicleCache::Instance()->GetVehicleList().FindIDsByName(fullName, id));
-        return {ItemType::Vehicle, id.nation, id.id};
-    }
 
     void Wait(float seconds)
     {
@@ -169,7 +163,7 @@ TEST_F(Hangar3DView, APinchZoomsAndSpringsBackFromBeyondTheLimit)
 
 TEST_F(Hangar3DView, LeftAloneTheCameraReturnsTheShortWayAndThenSways)
 {
-    Show(VehicleDescr::CreateStock(VehicleNamed("ussr:Siskin")));
+    Show(VehicleDescr::CreateStock(Testing::ItemsTest::VehicleNamed("ussr:Siskin")));
     Turn({-210, 0});
     Wait(1);
     ASSERT_NEAR(GetYaw(), -60, 0.01f);
@@ -184,7 +178,7 @@ TEST_F(Hangar3DView, LeftAloneTheCameraReturnsTheShortWayAndThenSways)
 
 TEST_F(Hangar3DView, AFingerHoldsTheCameraOnlyUntilItIsLifted)
 {
-    Show(VehicleDescr::CreateStock(VehicleNamed("ussr:Siskin")));
+    Show(VehicleDescr::CreateStock(Testing::ItemsTest::VehicleNamed("ussr:Siskin")));
     Turn({100, 0});
     Press(kMiddle);
     Wait(3);
@@ -197,7 +191,7 @@ TEST_F(Hangar3DView, AFingerHoldsTheCameraOnlyUntilItIsLifted)
 
 TEST_F(Hangar3DView, ModulesAndDestructionChangeTheModel)
 {
-    const ItemCompactDescr siskin = VehicleNamed("ussr:Siskin");
+    const ItemCompactDescr siskin = Testing::ItemsTest::VehicleNamed("ussr:Siskin");
     view->SelectTank(VehicleDescr::CreateStock(siskin).Get(), false);
     EXPECT_TRUE(IsLoadingShown());
     Wait(0.2f);
@@ -222,7 +216,7 @@ TEST_F(Hangar3DView, ModulesAndDestructionChangeTheModel)
 
 TEST_F(Hangar3DView, TheVehicleStandsInAnEmptySceneWhenTheHangarIsMissingOrBroken)
 {
-    Show(VehicleDescr::CreateStock(VehicleNamed("ussr:Siskin")));
+    Show(VehicleDescr::CreateStock(Testing::ItemsTest::VehicleNamed("ussr:Siskin")));
     WriteResource("3d/Maps/broken.sc2", "glTF, but not really");
     for (const std::string path : {"~res:/3d/Maps/absent.sc2", "~res:/3d/Maps/broken.sc2"})
     {
