@@ -6,7 +6,7 @@
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Engine/Core/Data/YamlNode.h"
 #include "Engine/Core/Platform/DeviceInfo.h"
-#include "Libs/cstdzr/Timestamp.h"
+#include "Libs/cstdzr/Time/Timestamp.h"
 
 using namespace Pelma;
 

@@ -3,7 +3,7 @@
 #include "Classes/Facebook/FacebookBridge.h"
 #include "Classes/Login/Portal/KVXService.h"
 #include "Classes/UICommon/Dialogs/ErrorDialog.h"
-#include "Classes/Utils/StringFormat.h"
+#include "Classes/Utils/Text/StringFormat.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Screens/UIScreen.h"

@@ -27,7 +27,7 @@
 #include "Classes/UICommon/Wait/WaitScreen.h"
 #include "Classes/Utils/Locale/LocalizationHelper.h"
 #include "Classes/Utils/Rendering/RenderStateUtils.h"
-#include "Classes/Utils/TimeScheduler.h"
+#include "Classes/Utils/Timers/TimeScheduler.h"
 #include "Classes/Utils/Url/Url.h"
 #include "Engine/Application/Core.h"
 #include "Engine/Application/SystemServices.h"

@@ -10,7 +10,7 @@
 #include "Classes/NQ/Account/Stats/StatsData.h"
 #include "Classes/SessionContext.h"
 #include "Classes/UICommon/UIFormatter/UIFlowLayoutBuilder.h"
-#include "Classes/Utils/ConversionUtils.h"
+#include "Classes/Utils/Text/ConversionUtils.h"
 #include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"

@@ -2,7 +2,7 @@
 
 #include "Classes/NQ/Account/Inventory/InventoryDiffListener.h"
 #include "Classes/NQ/Account/Stats/StatsDiffListener.h"
-#include "Classes/Utils/Timer.h"
+#include "Classes/Utils/Timers/Timer.h"
 #include "Engine/Core/Time/DateTime.h"
 
 class HangarContext;

@@ -4,7 +4,7 @@
 #include "Classes/Login/LocalDeviceData.h"
 #include "Classes/Login/LoginErrorHandler.h"
 #include "Classes/ScreenId.h"
-#include "Classes/Utils/Timer.h"
+#include "Classes/Utils/Timers/Timer.h"
 
 #include <optional>
 #include <variant>

@@ -3,7 +3,7 @@
 #include "Classes/NQ/StreamReceiver.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Libs/connection_model/NQEntities.h"
-#include "Libs/cstdzr/BinaryIStream.h"
+#include "Libs/cstdzr/Streams/BinaryIStream.h"
 #include "Libs/pickle/ZipUtils.h"
 
 void TarvoServerMessageHandler::onStreamComplete(uint16_t id, const std::string& description, BinaryIStream& data)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/Framework/Screens/NavigatedScreen.h"
-#include "Classes/Utils/Timer.h"
+#include "Classes/Utils/Timers/Timer.h"
 
 namespace Pelma
 {

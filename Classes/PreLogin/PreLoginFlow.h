@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/Facebook/FacebookResultCode.h"
-#include "Classes/Utils/Timer.h"
+#include "Classes/Utils/Timers/Timer.h"
 #include "Engine/Core/Base/BaseObject.h"
 
 #include <memory>

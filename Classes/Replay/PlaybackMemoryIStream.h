@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Libs/cstdzr/MemoryIStream.h"
+#include "Libs/cstdzr/Streams/MemoryIStream.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "DevServer/Base/Session.h"
 #include "DevServer/Settings.h"
-#include "Libs/cstdzr/MemoryIStream.h"
+#include "Libs/cstdzr/Streams/MemoryIStream.h"
 #include "Libs/pickle/PickleWriter.h"
 
 #include <ctime>

@@ -2,10 +2,10 @@
 
 #include "Classes/Common/Items/Crew/AvatarDescr.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
-#include "DevServer/Economy/Garage.h"
-#include "DevServer/Economy/Quests.h"
+#include "DevServer/Economy/Rules/Garage.h"
+#include "DevServer/Economy/Rules/Quests.h"
 #include "DevServer/Support/Compression.h"
-#include "Libs/cstdzr/MemoryOStream.h"
+#include "Libs/cstdzr/Streams/MemoryOStream.h"
 #include "Libs/pickle/PickleWriter.h"
 
 #include <ctime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DevServer/Economy/PlayerState.h"
+#include "DevServer/Economy/Rules/PlayerState.h"
 #include "Libs/pickle/Val.h"
 
 namespace DevServer

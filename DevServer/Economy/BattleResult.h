@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DevServer/Accounts/AccountStore.h"
-#include "DevServer/Economy/PlayerState.h"
+#include "DevServer/Economy/Rules/PlayerState.h"
 #include "Libs/pickle/Val.h"
 
 namespace DevServer

@@ -4,8 +4,8 @@
 #include "DevServer/Economy/Enquiries.h"
 #include "DevServer/Economy/Mailbox.h"
 #include "DevServer/Economy/Player.h"
-#include "DevServer/Economy/Shop.h"
-#include "DevServer/Economy/StartingStates.h"
+#include "DevServer/Economy/Rules/Shop.h"
+#include "DevServer/Economy/Rules/StartingStates.h"
 #include "DevServer/Server.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DevServer/Accounts/AccountStore.h"
-#include "DevServer/Economy/Command.h"
-#include "DevServer/Economy/PlayerState.h"
+#include "DevServer/Economy/Rules/Command.h"
+#include "DevServer/Economy/Rules/PlayerState.h"
 
 #include <memory>
 

@@ -6,8 +6,8 @@
 #include "DevServer/Base/Session.h"
 #include "DevServer/Economy/AccountData.h"
 #include "DevServer/Economy/Economy.h"
-#include "DevServer/Economy/PurchaseCommands.h"
-#include "DevServer/Economy/Shop.h"
+#include "DevServer/Economy/Rules/PurchaseCommands.h"
+#include "DevServer/Economy/Rules/Shop.h"
 #include "Libs/pickle/PickleWriter.h"
 
 #include <ctime>

@@ -2,8 +2,8 @@
 
 #include "Classes/Common/AccountProtocol/AccountResults.h"
 #include "DevServer/Base/AccountHandler.h"
-#include "DevServer/Economy/Command.h"
-#include "DevServer/Economy/PlayerState.h"
+#include "DevServer/Economy/Rules/Command.h"
+#include "DevServer/Economy/Rules/PlayerState.h"
 #include "Libs/pickle/Val.h"
 
 #include <optional>

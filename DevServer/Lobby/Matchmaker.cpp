@@ -2,7 +2,7 @@
 
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "DevServer/Economy/Player.h"
-#include "DevServer/Economy/StartingStates.h"
+#include "DevServer/Economy/Rules/StartingStates.h"
 #include "DevServer/Lobby/RandomQueue.h"
 #include "DevServer/Lobby/Squad.h"
 #include "DevServer/Script/ChosenAccount.h"

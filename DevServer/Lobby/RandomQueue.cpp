@@ -3,7 +3,7 @@
 #include "Classes/Common/AccountProtocol/LockReason.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "DevServer/Base/AccountEntity.h"
-#include "DevServer/Economy/Garage.h"
+#include "DevServer/Economy/Rules/Garage.h"
 #include "DevServer/Lobby/Matchmaker.h"
 
 using namespace AccountCommands;

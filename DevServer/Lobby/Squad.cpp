@@ -3,7 +3,7 @@
 #include "Classes/Common/AccountProtocol/LockReason.h"
 #include "DevServer/Base/AccountEntity.h"
 #include "DevServer/Base/Session.h"
-#include "DevServer/Economy/Garage.h"
+#include "DevServer/Economy/Rules/Garage.h"
 #include "Libs/pickle/PickleWriter.h"
 
 #include <ctime>

@@ -6,7 +6,7 @@
 #include "Libs/connection/LogOn/ClientServerProtocolVersion.h"
 #include "Libs/connection/LogOn/LogOnParams.h"
 #include "Libs/connection/Protocol/LoginInterface.h"
-#include "Libs/cstdzr/MemoryOStream.h"
+#include "Libs/cstdzr/Streams/MemoryOStream.h"
 #include "Libs/entity_defs/DefsDigest.h"
 
 #include <sstream>

@@ -1,8 +1,8 @@
 #include "Libs/connection/DataDownload.h"
 
-#include "Libs/cstdzr/BinaryIStream.h"
-#include "Libs/cstdzr/BinaryOStream.h"
 #include "Libs/cstdzr/Debug.h"
+#include "Libs/cstdzr/Streams/BinaryIStream.h"
+#include "Libs/cstdzr/Streams/BinaryOStream.h"
 
 void DataDownload::setDesc(BinaryIStream& stream)
 {

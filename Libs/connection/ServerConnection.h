@@ -8,7 +8,7 @@
 #include "Libs/connection/ServerTimeHandler.h"
 #include "Libs/connection/TickSyncMeter.h"
 #include "Libs/cstdzr/SmartPointer.h"
-#include "Libs/cstdzr/TimerHandler.h"
+#include "Libs/cstdzr/Time/TimerHandler.h"
 #include "Libs/math/StatWithRatesOfChange.h"
 #include "Libs/network/BundlePrimer.h"
 #include "Libs/network/EventDispatcher.h"

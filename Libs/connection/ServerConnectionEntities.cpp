@@ -8,8 +8,8 @@
 #include "Libs/connection/Protocol/StructMessage.h"
 #include "Libs/connection/ServerConnection.h"
 #include "Libs/connection/ServerMessageHandler.h"
-#include "Libs/cstdzr/CompressionIStream.h"
-#include "Libs/cstdzr/MemoryOStream.h"
+#include "Libs/cstdzr/Streams/CompressionIStream.h"
+#include "Libs/cstdzr/Streams/MemoryOStream.h"
 #include "Libs/network/Channel.h"
 #include "Libs/network/Messages/UnpackedMessageHeader.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Libs/connection_model/EntityValues.h"
-#include "Libs/cstdzr/BinaryIStream.h"
-#include "Libs/cstdzr/BinaryOStream.h"
+#include "Libs/cstdzr/Streams/BinaryIStream.h"
+#include "Libs/cstdzr/Streams/BinaryOStream.h"
 
 #include <tuple>
 

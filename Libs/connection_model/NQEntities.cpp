@@ -3,8 +3,8 @@
 #include "Libs/connection_model/NQConnection.h"
 #include "Libs/connection_model/NQEntityFactory.h"
 #include "Libs/connection_model/Stages/EntityEntryBlocker.h"
-#include "Libs/cstdzr/BinaryIStream.h"
 #include "Libs/cstdzr/Debug.h"
+#include "Libs/cstdzr/Streams/BinaryIStream.h"
 
 namespace
 {

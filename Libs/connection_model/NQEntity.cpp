@@ -3,8 +3,8 @@
 #include "Libs/connection/Filters/MovementFilter.h"
 #include "Libs/connection/SmartServerConnection.h"
 #include "Libs/connection_model/NQConnection.h"
-#include "Libs/cstdzr/BinaryIStream.h"
 #include "Libs/cstdzr/Debug.h"
+#include "Libs/cstdzr/Streams/BinaryIStream.h"
 #include "Libs/math/Matrix.h"
 
 NQEntity::NQEntity(NQConnection* pConnection)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Libs/connection_model/EntityStream.h"
-#include "Libs/cstdzr/BitReader.h"
+#include "Libs/cstdzr/Streams/BitReader.h"
 
 #include <utility>
 

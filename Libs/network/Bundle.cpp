@@ -1,6 +1,6 @@
 #include "Libs/network/Bundle.h"
 
-#include "Libs/cstdzr/MemoryIStream.h"
+#include "Libs/cstdzr/Streams/MemoryIStream.h"
 #include "Libs/network/Messages/InputMessageHandler.h"
 #include "Libs/network/Messages/ReplyMessageHandler.h"
 #include "Libs/network/NetworkInterface.h"

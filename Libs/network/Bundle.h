@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Libs/cstdzr/BinaryOStream.h"
+#include "Libs/cstdzr/Streams/BinaryOStream.h"
 #include "Libs/network/Address.h"
 #include "Libs/network/Messages/InterfaceElement.h"
 #include "Libs/network/Messages/ReplyOrder.h"

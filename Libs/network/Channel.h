@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Libs/cstdzr/TimerHandler.h"
+#include "Libs/cstdzr/Time/TimerHandler.h"
 #include "Libs/network/Bundle.h"
 #include "Libs/network/BundlePrimer.h"
 #include "Libs/network/Channels/ReceiveWindow.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Libs/cstdzr/TimeQueue.h"
-#include "Libs/cstdzr/TimerHandler.h"
+#include "Libs/cstdzr/Time/TimeQueue.h"
+#include "Libs/cstdzr/Time/TimerHandler.h"
 #include "Libs/network/Events/FrequentTasks.h"
 #include "Libs/network/Events/InputNotificationHandler.h"
 

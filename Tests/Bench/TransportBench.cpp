@@ -1,7 +1,7 @@
 // Reliable 64-byte messages over loopback on one thread: our transport beside ENet, and with its cipher beside the
 // cipher alone. Each round sends a batch and waits until it is delivered and acknowledged.
 
-#include "Libs/cstdzr/BinaryIStream.h"
+#include "Libs/cstdzr/Streams/BinaryIStream.h"
 #include "Libs/network/Ciphers/EncryptionFilter.h"
 #include "Libs/network/Messages/InputMessageHandler.h"
 #include "Libs/network/NetworkInterface.h"

@@ -17,7 +17,7 @@
 #include "Classes/NQ/Tokens/TXAAuthTokenProviderSingleton.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Maps/MapsList.h"
-#include "Classes/Utils/TimeScheduler.h"
+#include "Classes/Utils/Timers/TimeScheduler.h"
 #include "DevServer/Base/AccountEntity.h"
 #include "DevServer/Server.h"
 #include "Engine/Core/Base/Logger.h"
@@ -28,7 +28,7 @@
 #include "Libs/connection/Protocol/ClientInterface.h"
 #include "Libs/connection/SmartServerConnection.h"
 #include "Libs/connection_model/NQEntities.h"
-#include "Libs/cstdzr/MemoryIStream.h"
+#include "Libs/cstdzr/Streams/MemoryIStream.h"
 #include "Libs/network/Messages/InterfaceMinder.h"
 #include "Platform/Kits/LocalKits.h"
 

@@ -1,8 +1,8 @@
 // Plays a hostile peer to a live channel. The input is a script: datagrams, sends of our own and pauses.
 // Whatever it holds, nothing may assert or leak, and the channel must still deliver afterwards.
 
-#include "Libs/cstdzr/MemoryIStream.h"
-#include "Libs/cstdzr/MemoryOStream.h"
+#include "Libs/cstdzr/Streams/MemoryIStream.h"
+#include "Libs/cstdzr/Streams/MemoryOStream.h"
 #include "Libs/network/Ciphers/EncryptionFilter.h"
 #include "Libs/network/Machined/MGMPacket.h"
 #include "Libs/network/Messages/InputMessageHandler.h"

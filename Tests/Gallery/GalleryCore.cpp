@@ -6,7 +6,7 @@
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Maps/MapsList.h"
 #include "Classes/UICommon/Wait/UICrossFadeTransition.h"
-#include "Classes/Utils/TimeScheduler.h"
+#include "Classes/Utils/Timers/TimeScheduler.h"
 #include "Engine/Application/Core.h"
 #include "Engine/Core/Files/FileList.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"

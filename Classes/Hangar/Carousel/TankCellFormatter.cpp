@@ -3,7 +3,7 @@
 #include "Classes/Common/Items/Vehicles/VehicleType.h"
 #include "Classes/Hangar/UIHangarHelpers.h"
 #include "Classes/UICommon/ControlBinder.h"
-#include "Classes/Utils/StringFormat.h"
+#include "Classes/Utils/Text/StringFormat.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 

@@ -3,7 +3,7 @@
 #include "Classes/Common/Items/ItemCompactDescr.h"
 #include "Classes/Hangar/Tutorial/HangarTutorialListener.h"
 #include "Classes/Utils/ScopedSubscriptions.h"
-#include "Classes/Utils/Timer.h"
+#include "Classes/Utils/Timers/Timer.h"
 #include "Engine/UI/Controls/UIListDelegate.h"
 
 class FilterControlHandler;

@@ -2,7 +2,7 @@
 
 #include "Classes/Hangar/Params/UIHangarTankBaseParamBar.h"
 #include "Classes/UICommon/ControlBinder.h"
-#include "Classes/Utils/ConversionUtils.h"
+#include "Classes/Utils/Text/ConversionUtils.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"

@@ -7,8 +7,8 @@
 #include "Classes/UICommon/Indicators/UIProgressBar.h"
 #include "Classes/UICommon/Layout/UIHorizontalBox.h"
 #include "Classes/UICommon/Layout/UIVerticalBox.h"
-#include "Classes/Utils/ConversionUtils.h"
-#include "Classes/Utils/StringFormat.h"
+#include "Classes/Utils/Text/ConversionUtils.h"
+#include "Classes/Utils/Text/StringFormat.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
 
 using namespace Pelma;

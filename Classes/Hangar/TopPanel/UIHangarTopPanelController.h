@@ -3,7 +3,7 @@
 #include "Classes/Hangar/Tutorial/HangarTutorialListener.h"
 #include "Classes/UICommon/Controller/TopPanelController.h"
 #include "Classes/Utils/ScopedSubscriptions.h"
-#include "Classes/Utils/Timer.h"
+#include "Classes/Utils/Timers/Timer.h"
 
 class HangarContext;
 class UIStatsInfoControl;

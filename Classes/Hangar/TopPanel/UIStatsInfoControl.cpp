@@ -5,7 +5,7 @@
 #include "Classes/NQ/Account/Stats/StatsData.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/UICommon/Layout/LinearLayout.h"
-#include "Classes/Utils/ConversionUtils.h"
+#include "Classes/Utils/Text/ConversionUtils.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
 
 using namespace Pelma;

@@ -8,7 +8,7 @@
 #include "Classes/NQ/Account/Crew/CrewProgressAchievementsListener.h"
 #include "Classes/Options/Store/DevOptionsDelegate.h"
 #include "Classes/Utils/ScopedSubscriptions.h"
-#include "Classes/Utils/Timer.h"
+#include "Classes/Utils/Timers/Timer.h"
 #include "Engine/Core/Base/ListenerSet.h"
 
 #include <functional>

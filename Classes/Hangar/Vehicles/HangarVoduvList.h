@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/NQ/Account/Inventory/InventoryDiffListener.h"
-#include "Classes/Utils/Timer.h"
+#include "Classes/Utils/Timers/Timer.h"
 #include "Engine/Core/Base/ListenerSet.h"
 
 #include <map>

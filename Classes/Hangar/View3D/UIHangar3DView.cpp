@@ -5,7 +5,7 @@
 #include "Classes/Hangar/View3D/HangarOrbitCamera.h"
 #include "Classes/Hangar/View3D/UIHangar3DTankEntity.h"
 #include "Classes/UICommon/Wait/LoadingControl.h"
-#include "Classes/Utils/FlexFOVCamera.h"
+#include "Classes/Utils/Rendering/FlexFOVCamera.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
 #include "Engine/Core/Data/KeyedArchive.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"

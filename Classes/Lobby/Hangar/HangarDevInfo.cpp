@@ -4,7 +4,7 @@
 #include "Classes/NQ/NQWrapper.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/UICommon/Indicators/UIPingIndicator.h"
-#include "Libs/cstdzr/Timestamp.h"
+#include "Libs/cstdzr/Time/Timestamp.h"
 
 using namespace Pelma;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/Utils/Timer.h"
+#include "Classes/Utils/Timers/Timer.h"
 
 class UIPingIndicator;
 

@@ -6,7 +6,7 @@
 #include "Classes/NQ/Account/Shop/ShopSyncDataDelegate.h"
 #include "Classes/NQ/Account/Sync/AccountSyncDataDelegate.h"
 #include "Classes/NQ/Account/Sync/SyncObject.h"
-#include "Classes/Utils/Timer.h"
+#include "Classes/Utils/Timers/Timer.h"
 
 class AccountRepository;
 class HangarMainController;

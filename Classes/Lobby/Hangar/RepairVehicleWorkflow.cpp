@@ -10,7 +10,7 @@
 #include "Classes/NQ/Account/Stats/StatsData.h"
 #include "Classes/UICommon/Dialogs/ErrorDialog.h"
 #include "Classes/UICommon/Dialogs/WarningDialog.h"
-#include "Classes/Utils/StringFormat.h"
+#include "Classes/Utils/Text/StringFormat.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 

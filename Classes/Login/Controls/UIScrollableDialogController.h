@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/Login/Controls/UILoginTextFieldDelegate.h"
-#include "Classes/Utils/Timer.h"
+#include "Classes/Utils/Timers/Timer.h"
 #include "Engine/UI/Controls/UIScrollView.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/Login/Queues/QueueInfoListener.h"
-#include "Classes/Utils/Timer.h"
+#include "Classes/Utils/Timers/Timer.h"
 
 /// Passes on what the server says of the login queue or the tutorial queue, and counts the seconds waited.
 class QueueInfoMonitor final : private TimerListener

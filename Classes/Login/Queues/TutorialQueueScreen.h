@@ -2,7 +2,7 @@
 
 #include "Classes/Login/Queues/QueueInfoListener.h"
 #include "Classes/Login/Screens/KeyArtScreen.h"
-#include "Classes/Utils/Timer.h"
+#include "Classes/Utils/Timers/Timer.h"
 
 /// The wait for the tutorial battle. Once that gets long, the player may skip the battle.
 class TutorialQueueScreen final : public KeyArtScreen, public QueueInfoListener

@@ -11,7 +11,7 @@
 #include "Classes/UICommon/Dialogs/WarningDialog.h"
 #include "Classes/UICommon/Layout/UIVerticalBox.h"
 #include "Classes/Utils/ExternalServices/ExternalAccountService.h"
-#include "Classes/Utils/StringFormat.h"
+#include "Classes/Utils/Text/StringFormat.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Layout/UIPackage.h"
 

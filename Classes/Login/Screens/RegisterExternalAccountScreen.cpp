@@ -13,7 +13,7 @@
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/UICommon/Dialogs/ErrorDialog.h"
 #include "Classes/Utils/ExternalServices/ExternalAccountService.h"
-#include "Classes/Utils/StringFormat.h"
+#include "Classes/Utils/Text/StringFormat.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Core/Strings/UTF8Utils.h"
 #include "Engine/UI/Layout/UIPackage.h"

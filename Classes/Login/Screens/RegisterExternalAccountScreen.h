@@ -2,7 +2,7 @@
 
 #include "Classes/Login/Portal/KVXCommonAPI.h"
 #include "Classes/Login/Screens/KeyArtScreen.h"
-#include "Classes/Utils/Timer.h"
+#include "Classes/Utils/Timers/Timer.h"
 
 class ExternalServiceUnavailableDialog;
 class NicknameDialog;

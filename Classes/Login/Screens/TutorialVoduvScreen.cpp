@@ -5,7 +5,7 @@
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/UICommon/ControlBinder.h"
-#include "Classes/Utils/StringFormat.h"
+#include "Classes/Utils/Text/StringFormat.h"
 #include "Engine/Core/Data/YamlParser.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Layout/UIYamlLoader.h"

@@ -4,7 +4,7 @@
 #include "Classes/NQ/Tokens/TXAAuthTokenAvailabilityListener.h"
 #include "Classes/NQ/Tokens/TXAAuthTokenProvider.h"
 #include "Classes/Utils/SequenceIdGenerator.h"
-#include "Classes/Utils/Timer.h"
+#include "Classes/Utils/Timers/Timer.h"
 #include "Engine/Core/Base/Message.h"
 #include "Engine/Core/Base/Singleton.h"
 

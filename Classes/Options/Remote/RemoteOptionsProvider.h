@@ -2,7 +2,7 @@
 
 #include "Classes/Options/Remote/RemoteOptionsProviderListener.h"
 #include "Classes/Options/Remote/RemoteOptionsSerializer.h"
-#include "Classes/Utils/Timer.h"
+#include "Classes/Utils/Timers/Timer.h"
 #include "Engine/Core/Base/BaseObject.h"
 #include "Engine/Core/Base/ListenerSet.h"
 

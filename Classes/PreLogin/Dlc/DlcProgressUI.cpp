@@ -3,7 +3,7 @@
 #include "Classes/PreLogin/Dlc/DlcUtils.h"
 #include "Classes/PreLogin/Dlc/UINetworkSignalStrength.h"
 #include "Classes/UICommon/ControlBinder.h"
-#include "Classes/Utils/StringFormat.h"
+#include "Classes/Utils/Text/StringFormat.h"
 #include "Engine/Core/Animation/Animation.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
 #include "Engine/Core/Platform/DeviceInfo.h"

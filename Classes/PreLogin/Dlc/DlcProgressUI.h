@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/PreLogin/Dlc/DownloadSpeedMeter.h"
-#include "Classes/Utils/Timer.h"
+#include "Classes/Utils/Timers/Timer.h"
 #include "Engine/UI/UIControl.h"
 
 /// The panel of the download screen: a bar with a travelling glow and, while downloading, the amount, the speed,

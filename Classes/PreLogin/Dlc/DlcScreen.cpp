@@ -12,7 +12,7 @@
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/UICommon/Dialogs/WarningDialog.h"
 #include "Classes/Utils/ClientVersion.h"
-#include "Classes/Utils/StringFormat.h"
+#include "Classes/Utils/Text/StringFormat.h"
 #include "Engine/Core/Data/KeyedArchive.h"
 #include "Engine/Core/Files/FileSystem.h"
 #include "Engine/Core/Platform/DeviceInfo.h"

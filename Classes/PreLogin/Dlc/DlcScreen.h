@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/Framework/BackgroundTickListener.h"
-#include "Classes/Utils/Timer.h"
+#include "Classes/Utils/Timers/Timer.h"
 #include "Engine/Download/DLC.h"
 #include "Engine/UI/Screens/UIScreen.h"
 

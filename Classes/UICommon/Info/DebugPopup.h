@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/Utils/Timer.h"
+#include "Classes/Utils/Timers/Timer.h"
 #include "Engine/UI/Screens/UIPopup.h"
 
 /// Shows the version and the build above every screen. Touches pass through it.

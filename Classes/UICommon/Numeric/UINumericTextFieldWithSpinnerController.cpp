@@ -1,7 +1,7 @@
 #include "Classes/UICommon/Numeric/UINumericTextFieldWithSpinnerController.h"
 
 #include "Classes/Framework/Sound/UISounds.h"
-#include "Classes/Utils/ConversionUtils.h"
+#include "Classes/Utils/Text/ConversionUtils.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "Classes/UICommon/UIFormatter/UIFormat.h"
 
 #include "Classes/UICommon/UIFormatter/UIFlowLayoutBuilder.h"
-#include "Classes/Utils/StringFormat.h"
+#include "Classes/Utils/Text/StringFormat.h"
 #include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Core/Strings/StringUtils.h"

@@ -3,7 +3,7 @@
 #include "Libs/connection/LogOn/LoginHandler.h"
 #include "Libs/connection/Protocol/BaseAppExtInterface.h"
 #include "Libs/connection/ServerConnection.h"
-#include "Libs/cstdzr/BinaryIStream.h"
+#include "Libs/cstdzr/Streams/BinaryIStream.h"
 #include "Libs/network/Bundle.h"
 #include "Libs/network/Channel.h"
 #include "Libs/network/Ciphers/EncryptionFilter.h"

@@ -1,7 +1,7 @@
 #include "Libs/connection/LogOn/LogOnParams.h"
 
 #include "Libs/connection/LogOn/StreamEncoder.h"
-#include "Libs/cstdzr/MemoryOStream.h"
+#include "Libs/cstdzr/Streams/MemoryOStream.h"
 
 #include <cstdlib>
 

@@ -3,8 +3,8 @@
 #include "Libs/connection/LogOn/BaseAppLoginRequest.h"
 #include "Libs/connection/LogOn/LoginAppLoginRequest.h"
 #include "Libs/connection/ServerConnection.h"
-#include "Libs/cstdzr/MemoryIStream.h"
-#include "Libs/cstdzr/MemoryOStream.h"
+#include "Libs/cstdzr/Streams/MemoryIStream.h"
+#include "Libs/cstdzr/Streams/MemoryOStream.h"
 #include "Libs/network/Ciphers/EncryptionFilter.h"
 #include "Libs/network/NetworkInterface.h"
 

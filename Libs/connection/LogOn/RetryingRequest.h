@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Libs/cstdzr/SmartPointer.h"
-#include "Libs/cstdzr/TimerHandler.h"
+#include "Libs/cstdzr/Time/TimerHandler.h"
 #include "Libs/network/Address.h"
 #include "Libs/network/Messages/ReplyMessageHandler.h"
 

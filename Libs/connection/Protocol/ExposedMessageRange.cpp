@@ -1,6 +1,6 @@
 #include "Libs/connection/Protocol/ExposedMessageRange.h"
 
-#include "Libs/cstdzr/BinaryIStream.h"
+#include "Libs/cstdzr/Streams/BinaryIStream.h"
 
 namespace
 {

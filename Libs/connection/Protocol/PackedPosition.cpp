@@ -1,6 +1,6 @@
 #include "Libs/connection/Protocol/PackedPosition.h"
 
-#include "Libs/cstdzr/WireFormat.h"
+#include "Libs/cstdzr/Streams/WireFormat.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Libs/cstdzr/BinaryIStream.h"
+#include "Libs/cstdzr/Streams/BinaryIStream.h"
 #include "Libs/network/Bundle.h"
 #include "Libs/network/Messages/InterfaceElement.h"
 

@@ -1,7 +1,7 @@
 #include "Libs/network/Ciphers/EncryptionFilter.h"
 
-#include "Libs/cstdzr/BinaryIStream.h"
-#include "Libs/cstdzr/BinaryOStream.h"
+#include "Libs/cstdzr/Streams/BinaryIStream.h"
+#include "Libs/cstdzr/Streams/BinaryOStream.h"
 #include "Libs/network/Packets/PacketReceiver.h"
 
 // The supported way to Blowfish needs OpenSSL's legacy provider, which a system may not have.

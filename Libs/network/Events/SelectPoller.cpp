@@ -1,7 +1,7 @@
 #include "Libs/network/Events/SelectPoller.h"
 
 #include "Libs/cstdzr/NQConcurrency.h"
-#include "Libs/cstdzr/Timestamp.h"
+#include "Libs/cstdzr/Time/Timestamp.h"
 
 namespace Ostrel
 {

@@ -1,7 +1,7 @@
 #include "Libs/network/Machined/MGMPacket.h"
 
-#include "Libs/cstdzr/MemoryIStream.h"
-#include "Libs/cstdzr/MemoryOStream.h"
+#include "Libs/cstdzr/Streams/MemoryIStream.h"
+#include "Libs/cstdzr/Streams/MemoryOStream.h"
 
 MGMPacket::MGMPacket(BinaryIStream& stream)
 {

@@ -1,8 +1,8 @@
 #include "Libs/network/Machined/MachineGuardMessage.h"
 
-#include "Libs/cstdzr/MemoryIStream.h"
-#include "Libs/cstdzr/MemoryOStream.h"
-#include "Libs/cstdzr/Timestamp.h"
+#include "Libs/cstdzr/Streams/MemoryIStream.h"
+#include "Libs/cstdzr/Streams/MemoryOStream.h"
+#include "Libs/cstdzr/Time/Timestamp.h"
 #include "Libs/network/Endpoint.h"
 #include "Libs/network/Machined/MGMPacket.h"
 #include "Libs/network/Machined/MachineGuardReplyHandler.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Libs/cstdzr/BinaryIStream.h"
-#include "Libs/cstdzr/BinaryOStream.h"
+#include "Libs/cstdzr/Streams/BinaryIStream.h"
+#include "Libs/cstdzr/Streams/BinaryOStream.h"
 #include "Libs/network/Reason.h"
 
 #include <memory>

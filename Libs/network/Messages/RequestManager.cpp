@@ -1,6 +1,6 @@
 #include "Libs/network/Messages/RequestManager.h"
 
-#include "Libs/cstdzr/BinaryIStream.h"
+#include "Libs/cstdzr/Streams/BinaryIStream.h"
 #include "Libs/network/Messages/InterfaceElement.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Libs/cstdzr/Timestamp.h"
+#include "Libs/cstdzr/Time/Timestamp.h"
 #include "Libs/network/Address.h"
 #include "Libs/network/Packets/Packet.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Libs/cstdzr/SmartPointer.h"
-#include "Libs/cstdzr/WireFormat.h"
+#include "Libs/cstdzr/Streams/WireFormat.h"
 #include "Libs/network/Packets/SequenceNumber.h"
 
 #include <span>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Libs/cstdzr/TimerHandler.h"
+#include "Libs/cstdzr/Time/TimerHandler.h"
 #include "Libs/network/Address.h"
 #include "Libs/network/Packets/Packet.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Libs/cstdzr/Timestamp.h"
+#include "Libs/cstdzr/Time/Timestamp.h"
 #include "Libs/math/IntrusiveStatWithRatesOfChange.h"
 
 namespace Ostrel

@@ -11,7 +11,7 @@
 #include "Classes/NQ/Tokens/TXAAuthTokenProviderSingleton.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Maps/MapsList.h"
-#include "DevServer/Economy/StartingStates.h"
+#include "DevServer/Economy/Rules/StartingStates.h"
 #include "DevServer/Server.h"
 #include "Engine/Core/Data/YamlParser.h"
 #include "Engine/Services/LocalNotificationController.h"

@@ -2,8 +2,8 @@
 
 #include "Classes/Common/Items/Items.h"
 #include "Classes/NQ/ConnectionManager.h"
-#include "Classes/Utils/TimeScheduler.h"
-#include "Libs/cstdzr/Timestamp.h"
+#include "Classes/Utils/Timers/TimeScheduler.h"
+#include "Libs/cstdzr/Time/Timestamp.h"
 #include "Tests/Support/EngineTest.h"
 
 #include <memory>

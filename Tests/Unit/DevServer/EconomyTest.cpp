@@ -1,10 +1,10 @@
 #include "Classes/Common/AccountProtocol/AccountDataChecksum.h"
 #include "DevServer/Economy/AccountData.h"
-#include "DevServer/Economy/Command.h"
-#include "DevServer/Economy/Garage.h"
-#include "DevServer/Economy/PurchaseCommands.h"
-#include "DevServer/Economy/Shop.h"
-#include "DevServer/Economy/StartingStates.h"
+#include "DevServer/Economy/Rules/Command.h"
+#include "DevServer/Economy/Rules/Garage.h"
+#include "DevServer/Economy/Rules/PurchaseCommands.h"
+#include "DevServer/Economy/Rules/Shop.h"
+#include "DevServer/Economy/Rules/StartingStates.h"
 #include "Tests/Support/ItemsTest.h"
 
 using namespace AccountCommands;

@@ -9,7 +9,7 @@
 #include "Classes/NQ/Account/Inventory/InventoryData.h"
 #include "Classes/NQ/Account/Stats/StatsData.h"
 #include "Classes/UICommon/ControlBinder.h"
-#include "Classes/Utils/ConversionUtils.h"
+#include "Classes/Utils/Text/ConversionUtils.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 

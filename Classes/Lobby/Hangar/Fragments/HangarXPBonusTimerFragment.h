@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/Lobby/Hangar/Fragments/HangarFragment.h"
-#include "Classes/Utils/Timer.h"
+#include "Classes/Utils/Timers/Timer.h"
 
 /// Counts down to the moment when every vehicle's next victory earns multiplied experience again.
 class HangarXPBonusTimerFragment final : public HangarFragment

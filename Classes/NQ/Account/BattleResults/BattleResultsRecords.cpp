@@ -5,7 +5,7 @@
 #include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
 #include "Classes/NQ/Account/ServerValues.h"
 #include "Engine/Core/Base/Logger.h"
-#include "Libs/cstdzr/MemoryIStream.h"
+#include "Libs/cstdzr/Streams/MemoryIStream.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "Classes/Common/Items/Crew/SkillID.h"
 #include "Classes/Common/Items/ItemCompactDescr.h"
-#include "Classes/Utils/Timer.h"
+#include "Classes/Utils/Timers/Timer.h"
 #include "Engine/Core/Base/ListenerSet.h"
 
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "Classes/NQ/Account/ServerValues.h"
 #include "Engine/Core/Files/FileSystem.h"
-#include "Libs/cstdzr/MemoryIStream.h"
-#include "Libs/cstdzr/MemoryOStream.h"
+#include "Libs/cstdzr/Streams/MemoryIStream.h"
+#include "Libs/cstdzr/Streams/MemoryOStream.h"
 
 using namespace Pelma;
 

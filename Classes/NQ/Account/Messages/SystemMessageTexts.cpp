@@ -2,7 +2,7 @@
 
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Classes/NQ/Account/ServerValues.h"
-#include "Classes/Utils/ConversionUtils.h"
+#include "Classes/Utils/Text/ConversionUtils.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 

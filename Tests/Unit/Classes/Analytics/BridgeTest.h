@@ -7,7 +7,7 @@
 #include "Classes/NQ/NQApp.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Maps/MapsList.h"
-#include "Classes/Utils/TimeScheduler.h"
+#include "Classes/Utils/Timers/TimeScheduler.h"
 #include "Platform/Kits/LocalKits.h"
 #include "Tests/Support/UI/UITest.h"
 

@@ -6,7 +6,7 @@
 #include "Classes/NQ/Account/Commands/StreamResponse.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Maps/MapsList.h"
-#include "Classes/Utils/TimeScheduler.h"
+#include "Classes/Utils/Timers/TimeScheduler.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/SystemTimer.h"
 #include "Libs/pickle/PickleWriter.h"

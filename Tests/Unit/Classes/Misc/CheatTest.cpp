@@ -3,7 +3,7 @@
 #include "Classes/Misc/Cheats/CheatListener.h"
 #include "Classes/Misc/Cheats/CheatManager.h"
 #include "Classes/Misc/LogLevelFile.h"
-#include "Classes/Utils/TimeScheduler.h"
+#include "Classes/Utils/Timers/TimeScheduler.h"
 #include "Engine/Core/Files/FileSystem.h"
 #include "Engine/Core/Time/SystemTimer.h"
 #include "Tests/Support/UI/UITest.h"

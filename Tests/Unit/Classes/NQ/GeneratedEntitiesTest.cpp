@@ -1,4 +1,4 @@
-#include "Libs/cstdzr/MemoryOStream.h"
+#include "Libs/cstdzr/Streams/MemoryOStream.h"
 #include "Libs/entity_server/Account.h"
 #include "Libs/entity_server/Vehicle.h"
 #include "Tests/Unit/Libs/connection_model/EntityWorld.h"

@@ -1,7 +1,7 @@
 #include "Classes/Replay/ReplayFile.h"
 #include "Classes/Replay/ReplayMessageHandler.h"
 #include "Libs/connection/SmartServerConnection.h"
-#include "Libs/cstdzr/MemoryOStream.h"
+#include "Libs/cstdzr/Streams/MemoryOStream.h"
 #include "Libs/math/Angle.h"
 #include "Libs/network/NetworkInterface.h"
 #include "Tests/Unit/Classes/Replay/MockReplayEventListener.h"

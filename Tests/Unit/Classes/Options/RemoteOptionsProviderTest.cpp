@@ -1,5 +1,5 @@
 #include "Classes/Options/Remote/RemoteOptionsProvider.h"
-#include "Classes/Utils/TimeScheduler.h"
+#include "Classes/Utils/Timers/TimeScheduler.h"
 #include "Engine/Core/Time/SystemTimer.h"
 #include "Libs/pickle/PickleWriter.h"
 #include "Libs/pickle/Val.h"

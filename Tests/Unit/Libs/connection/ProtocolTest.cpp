@@ -1,8 +1,8 @@
 #include "Libs/connection/DataDownload.h"
 #include "Libs/connection/Protocol/BaseAppExtInterface.h"
 #include "Libs/connection/Protocol/ClientInterface.h"
-#include "Libs/cstdzr/MemoryIStream.h"
-#include "Libs/cstdzr/MemoryOStream.h"
+#include "Libs/cstdzr/Streams/MemoryIStream.h"
+#include "Libs/cstdzr/Streams/MemoryOStream.h"
 #include "Libs/network/Messages/InterfaceElement.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "Libs/connection_model/NQConnection.h"
 #include "Libs/connection_model/Stages/EntityEntryBlocker.h"
 #include "Libs/cstdzr/DebugFilter.h"
-#include "Libs/cstdzr/MemoryIStream.h"
+#include "Libs/cstdzr/Streams/MemoryIStream.h"
 #include "Libs/entity_defs/DefsDigest.h"
 #include "Libs/entity_defs/EntityType.h"
 

@@ -1,10 +1,10 @@
 #include "Libs/cstdzr/Base64.h"
-#include "Libs/cstdzr/BitReader.h"
-#include "Libs/cstdzr/CompressionIStream.h"
 #include "Libs/cstdzr/Debug.h"
 #include "Libs/cstdzr/MD5.h"
-#include "Libs/cstdzr/MemoryIStream.h"
-#include "Libs/cstdzr/MemoryOStream.h"
+#include "Libs/cstdzr/Streams/BitReader.h"
+#include "Libs/cstdzr/Streams/CompressionIStream.h"
+#include "Libs/cstdzr/Streams/MemoryIStream.h"
+#include "Libs/cstdzr/Streams/MemoryOStream.h"
 #include "Tests/Unit/Libs/cstdzr/WireTest.h"
 
 using testing::HasSubstr;

@@ -1,5 +1,5 @@
-#include "Libs/cstdzr/TimeQueue.h"
-#include "Libs/cstdzr/TimerHandler.h"
+#include "Libs/cstdzr/Time/TimeQueue.h"
+#include "Libs/cstdzr/Time/TimerHandler.h"
 #include "Tests/Unit/Libs/cstdzr/WireTest.h"
 
 namespace

@@ -1,5 +1,5 @@
-#include "Libs/cstdzr/MemoryIStream.h"
-#include "Libs/cstdzr/MemoryOStream.h"
+#include "Libs/cstdzr/Streams/MemoryIStream.h"
+#include "Libs/cstdzr/Streams/MemoryOStream.h"
 #include "Libs/network/Machined/MachineGuardReplyHandler.h"
 #include "Libs/network/Machined/MachineGuardResponseChecker.h"
 #include "Tests/Unit/Libs/network/TransportTest.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Libs/cstdzr/BinaryIStream.h"
+#include "Libs/cstdzr/Streams/BinaryIStream.h"
 #include "Libs/network/Messages/InputMessageHandler.h"
 #include "Libs/network/Messages/ReplyMessageHandler.h"
 #include "Libs/network/NetworkInterface.h"

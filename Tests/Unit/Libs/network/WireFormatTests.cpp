@@ -1,4 +1,4 @@
-#include "Libs/cstdzr/MemoryOStream.h"
+#include "Libs/cstdzr/Streams/MemoryOStream.h"
 #include "Libs/network/Messages/InterfaceMinder.h"
 #include "Tests/Unit/Libs/network/TransportTest.h"
 

@@ -1,6 +1,6 @@
 #include "Classes/Hangar/TopPanel/UIStrangeHMTimer.h"
 
-#include "Classes/Utils/TimeScheduler.h"
+#include "Classes/Utils/Timers/TimeScheduler.h"
 #include "Engine/Core/Time/SystemTimer.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Tests/Support/UI/UITest.h"

@@ -7,7 +7,7 @@
 #include "Classes/NQ/Tokens/TXAAuthTokenProviderSingleton.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Maps/MapsList.h"
-#include "Classes/Utils/TimeScheduler.h"
+#include "Classes/Utils/Timers/TimeScheduler.h"
 #include "Engine/Core/Threads/JobManager.h"
 #include "Libs/pickle/PickleWriter.h"
 #include "Platform/Kits/LocalKits.h"

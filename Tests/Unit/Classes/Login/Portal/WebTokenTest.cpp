@@ -1,7 +1,7 @@
 #include "Classes/Login/Portal/KVXPageWalk.h"
 #include "Classes/Utils/ValUtils.h"
 #include "DevServer/Server.h"
-#include "Libs/cstdzr/MemoryIStream.h"
+#include "Libs/cstdzr/Streams/MemoryIStream.h"
 #include "Tests/Support/Online/OnlineTest.h"
 
 using namespace std::string_view_literals;

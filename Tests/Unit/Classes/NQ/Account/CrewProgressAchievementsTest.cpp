@@ -1,7 +1,7 @@
 #include "Classes/NQ/Account/Crew/CrewProgressAchievements.h"
 
 #include "Classes/NQ/Account/Crew/CrewProgressAchievementsListener.h"
-#include "Classes/Utils/TimeScheduler.h"
+#include "Classes/Utils/Timers/TimeScheduler.h"
 #include "Engine/Core/Time/SystemTimer.h"
 #include "Libs/pickle/Val.h"
 #include "Tests/Support/EngineTest.h"

@@ -1,0 +1,203 @@
+#include "DevServer/Economy/Rules/StartingStates.h"
+
+#include "Classes/Common/AccountProtocol/LockReason.h"
+#include "Classes/Common/Items/Equipment/Equipment.h"
+#include "Classes/Common/Items/Vehicles/VehicleCache.h"
+#include "Classes/Common/Items/Vehicles/VehicleDescr.h"
+#include "DevServer/Economy/Rules/Garage.h"
+#include "DevServer/Economy/Rules/Quests.h"
+#include "DevServer/Economy/Rules/Refusal.h"
+#include "DevServer/Economy/Rules/Shop.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace DevServer
+{
+namespace
+{
+constexpr std::int32_t kFreeSlots = 2;
+
+enum class Condition
+{
+    Ready,
+    Elite,
+    Stock,
+    Damaged,
+    Destroyed,
+    LowOnShells,
+    OutOfShells,
+    EquipmentSpent,
+    InBattle,
+};
+
+constexpr struct
+{
+    const char* name;
+    Condition condition;
+    std::int32_t battles;
+} kVeteransVehicles[] = {
+    {"Bustard", Condition::Ready, 212},        {"Goshawk", Condition::Elite, 148},
+    {"Crucible", Condition::Stock, 9},         {"Anvil", Condition::Damaged, 176},
+    {"Homesteader", Condition::Destroyed, 94}, {"Auger", Condition::LowOnShells, 61},
+    {"Outrider", Condition::OutOfShells, 57},  {"Marshal", Condition::EquipmentSpent, 83},
+    {"Mallet", Condition::InBattle, 44},       {"Firebird", Condition::Elite, 120},
+    {"Siskin", Condition::Elite, 12},
+};
+
+/// Those of an able player, scaled by the vehicle's level.
+StatisticsRecord Figures(std::uint32_t battles, std::uint32_t level)
+{
+    StatisticsRecord record;
+    record.values = {{"battlesCount", battles},
+                     {"wins", battles * 55 / 100},
+                     {"losses", battles * 44 / 100},
+                     {"survivedBattles", battles * 37 / 100},
+                     {"xp", battles * level * 110},
+                     {"frags", battles * 11 / 10},
+                     {"spotted", battles * 13 / 10},
+                     {"shots", battles * 9},
+                     {"hits", battles * 7},
+                     {"damageDealt", battles * level * 170},
+                     {"damageReceived", battles * level * 130},
+                     {"warrior", battles / 40}};
+    return record;
+}
+
+void ApplyCondition(OwnedVehicle& vehicle, Condition condition)
+{
+    const std::int32_t maxHealth = Describe(vehicle)->maxHealth;
+    switch (condition)
+    {
+    case Condition::Damaged:
+        vehicle.damage = maxHealth / 3;
+        break;
+    case Condition::Destroyed:
+        vehicle.damage = maxHealth;
+        break;
+    case Condition::LowOnShells:
+    case Condition::OutOfShells:
+        vehicle.settings = 0;
+        for (auto& [shell, count] : vehicle.shells)
+        {
+            count = condition == Condition::LowOnShells ? count / 4 : 0;
+        }
+        break;
+    case Condition::EquipmentSpent:
+        vehicle.settings = OwnedVehicle::kAutoLoad;
+        vehicle.equipment.front() = 0;
+        break;
+    case Condition::InBattle:
+        vehicle.lock = LOCK_REASON::ON_ARENA;
+        break;
+    default:
+        break;
+    }
+}
+
+OwnedVehicle::Equipment UsualEquipment()
+{
+    OwnedVehicle::Equipment keys{};
+    const Equipment::EquipmentID wanted[] = {Equipment::SmallRepairKit, Equipment::SmallMedkit,
+                                             Equipment::HandExtinguisher};
+    for (const auto& [id, equipment] : VehicleCache::Instance()->GetEquipments())
+    {
+        if (const auto slot = std::ranges::find(wanted, equipment->GetEquipmentID()); slot != std::end(wanted))
+        {
+            keys[slot - wanted] = equipment->compactDescr.GetValue();
+        }
+    }
+    return keys;
+}
+
+void MakeVeteran(PlayerState& state, const Shop& shop)
+{
+    Garage garage(state, shop);
+    for (const auto& [name, condition, battles] : kVeteransVehicles)
+    {
+        const ItemCompactDescr type(VehicleNamed(name, shop));
+        const auto described =
+            condition == Condition::Stock ? VehicleDescr::CreateStock(type) : VehicleDescr::CreateTop(type);
+        OwnedVehicle& vehicle = garage.Find(garage.GiveVehicle(*described));
+        vehicle.equipment = vehicle.equipmentLayout = UsualEquipment();
+        ApplyCondition(vehicle, condition);
+        for (const UnlockItem& unlock : described->type->unlocks)
+        {
+            if (condition == Condition::Elite ||
+                (condition != Condition::Stock && unlock.item.GetItemType() != ItemType::Vehicle))
+            {
+                Wallet(state, shop).Unlock(unlock.item.GetValue());
+            }
+        }
+
+        const StatisticsRecord figures = Figures(battles, described->type->tank->level);
+        state.vehicleRecords[type.GetValue()] = {figures, static_cast<std::int32_t>(std::time(nullptr))};
+        state.vehicleXP[type.GetValue()] = static_cast<std::int32_t>(figures.values.at("xp") / 9);
+        state.mastery[type.GetValue()] = std::min(100, 50 + battles / 2);
+        for (const auto& [record, value] : figures.values)
+        {
+            state.record.values[record] += value;
+        }
+        const auto key = static_cast<std::uint32_t>(type.GetValue());
+        state.record.entries["a7x7Cut"].push_back(
+            {key, figures.values.at("battlesCount"), figures.values.at("wins"), 0, figures.values.at("xp")});
+    }
+    state.credits = 1'234'567;
+    state.gold = 4'850;
+    state.freeXP = 12'480;
+    state.dailyBonusUsed = {VehicleNamed("Anvil", shop), VehicleNamed("Homesteader", shop)};
+    state.skills[Tank::MediumTank].levels = {3, 2, 0, 1, 0};
+    state.questProgress[state.questSlots[0]] = {{"vehicleKills", 2}};
+    state.questProgress[state.questSlots[1]] = {{"damageDealt", 900}};
+}
+
+void GiveAll(PlayerState& state, const Shop& shop, const std::function<bool(const Tank&)>& isWanted)
+{
+    for (const VehicleType* type : shop.AllVehicles())
+    {
+        if (isWanted(*type->tank))
+        {
+            Garage(state, shop).GiveVehicle(*VehicleDescr::CreateStock(type->tank->compactDescr));
+        }
+    }
+}
+} // namespace
+
+PlayerState StartingState(const std::string& name, const Shop& shop)
+{
+    PlayerState state;
+    state.credits = 20'000;
+    state.gold = 300;
+    state.day = PlayerState::DayAt(std::time(nullptr));
+    state.record.values["creationTime"] = static_cast<std::uint32_t>(std::time(nullptr));
+    Quests::Deal(state);
+
+    if (name == "veteran")
+    {
+        MakeVeteran(state, shop);
+    }
+    else if (name == "new" || name == "single")
+    {
+        GiveAll(state, shop,
+                [&](const Tank& tank) { return tank.level == 1 && (name == "new" || state.vehicles.empty()); });
+    }
+    else if (name == "collector")
+    {
+        GiveAll(state, shop, [](const Tank&) { return true; });
+    }
+    else if (name != "empty")
+    {
+        throw std::runtime_error("there is no start named " + name);
+    }
+    state.slots += kFreeSlots;
+    return state;
+}
+
+ItemKey VehicleNamed(const std::string& name, const Shop& shop)
+{
+    const auto found =
+        std::ranges::find(shop.AllVehicles(), name, [](const VehicleType* type) { return type->tank->name; });
+    Require(found != shop.AllVehicles().end(), "NO_SUCH_VEHICLE");
+    return (*found)->tank->compactDescr.GetValue();
+}
+} // namespace DevServer

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "DevServer/Economy/Rules/PlayerState.h"
+
+namespace DevServer
+{
+class Shop;
+
+/// What a player has at the first log-on, by the name of a sample account's "start":
+/// "new" (also for every registered account), "veteran", whose garage shows every state that a vehicle can be in,
+/// "collector", who owns every vehicle, "single" and "empty". Throws for any other name.
+PlayerState StartingState(const std::string& name, const Shop& shop);
+
+/// By its name without the nation, such as "Siskin". Refuses an unknown one.
+ItemKey VehicleNamed(const std::string& name, const Shop& shop);
+} // namespace DevServer
