@@ -12,6 +12,7 @@ from harness.bench import frame_seconds, report, start_fill
 from harness.garage import enter_garage, select_vehicle, wait_for_garage
 
 LOG_INS = 20
+READINGS = 5
 VEHICLE = "Siskin"
 ACCOUNTS = [{"login": f"{start}@tarvo.test", "password": "bench123", "nickname": start, "start": start}
             for start in ["single", "collector"]]
@@ -22,6 +23,7 @@ def log_in_again(game):
     game.tap("LoginButton")
     wait_for_garage(game)
     game.picture()
+    return game.resident_megabytes
 
 
 with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
@@ -42,8 +44,6 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     report("garage_rss_mb", round(collector.resident_megabytes))
     report("garage_growth", collector_frame / single_frame)
 
-    log_in_again(collector)
-    at_first = collector.resident_megabytes
-    for _ in range(LOG_INS):
-        log_in_again(collector)
-    report("relogin_rss_growth", collector.resident_megabytes / at_first)
+    # The allocator holds on to some 20 MB now and then, so each end is the least of a few readings.
+    readings = [log_in_again(collector) for _ in range(LOG_INS + READINGS)]
+    report("relogin_rss_growth", min(readings[-READINGS:]) / min(readings[:READINGS]))

@@ -20,7 +20,7 @@ class Server:
         self.start()
 
     def start(self):
-        """Again after `stop`: with the same accounts and key, but on other ports."""
+        """Again after `stop`: with the same accounts and key, and the same login ports if they are still free."""
         arguments = ["--data", self.folder / "data", "--settings", self.folder / "settings.json"]
         self._program = Program("tarvo-devserver", arguments, isolated_environment(self.folder), self.folder / "log")
         self.info = self._receive()

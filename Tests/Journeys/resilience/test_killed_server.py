@@ -76,7 +76,10 @@ def test_the_player_is_told_and_can_log_in_again(game, server, kill_server, mess
     kill_server(game, server)
     assert message in wait_for_message(game)
 
+    hosts = server.info["login_hosts"]
     server.start()
+    if server.info["login_hosts"] != hosts:
+        pytest.skip("another program has taken the server's port meanwhile")
     if game.is_visible(":WarningDialog"):
         game.tap(":WarningDialog/@Cancel")
     game.wait_for_screen("LoginScreen")
