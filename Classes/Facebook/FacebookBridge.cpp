@@ -72,11 +72,6 @@ constexpr char kUserEmailKey[] = "userEmail";
 constexpr char kUserNameKey[] = "userName";
 /// Despite its name, the id of a game account.
 constexpr char kLastAccountKey[] = "lastLoggedFacebookUserId";
-
-KeyedArchive& GetApplicationData()
-{
-    return *GameOptions::Instance()->GetApplicationData();
-}
 } // namespace
 
 FacebookBridge::FacebookBridge()
@@ -118,7 +113,7 @@ void FacebookBridge::PostNewTank(const std::string& tankUrl, bool askedByUser, C
 void FacebookBridge::Logout()
 {
     user = {};
-    GetApplicationData().DeleteKey(GameOptions::FACEBOOK_STATE);
+    ApplicationData().DeleteKey(GameOptions::FACEBOOK_STATE);
     GameOptions::Instance()->SaveApplicationData();
     impl->Logout();
 }
@@ -145,7 +140,7 @@ std::string FacebookBridge::GetAccessToken() const
 
 void FacebookBridge::ValidateUser(std::uint64_t accountId)
 {
-    KeyedArchive& state = *GetApplicationData().GetOrCreateArchive(GameOptions::FACEBOOK_STATE);
+    KeyedArchive& state = *ApplicationData().GetOrCreateArchive(GameOptions::FACEBOOK_STATE);
     if (!state.IsKeyExists(kLastAccountKey))
     {
         state.SetUInt64(kLastAccountKey, accountId);
@@ -165,7 +160,7 @@ void FacebookBridge::SaveUserInfo(const FacebookUserInfo& info)
         return;
     }
     user = info;
-    KeyedArchive& state = *GetApplicationData().GetOrCreateArchive(GameOptions::FACEBOOK_STATE);
+    KeyedArchive& state = *ApplicationData().GetOrCreateArchive(GameOptions::FACEBOOK_STATE);
     state.SetString(kUserIdKey, user.id);
     state.SetString(kUserEmailKey, user.email);
     state.SetWideString(kUserNameKey, user.name);
@@ -174,7 +169,7 @@ void FacebookBridge::SaveUserInfo(const FacebookUserInfo& info)
 
 void FacebookBridge::LoadUserInfo()
 {
-    if (const KeyedArchive* state = GetApplicationData().GetArchive(GameOptions::FACEBOOK_STATE); state && IsLoggedIn())
+    if (const KeyedArchive* state = ApplicationData().GetArchive(GameOptions::FACEBOOK_STATE); state && IsLoggedIn())
     {
         user = {state->GetString(kUserIdKey), state->GetString(kUserEmailKey), state->GetWideString(kUserNameKey)};
     }

@@ -27,10 +27,10 @@ DemoReminder::DemoReminder(std::uint32_t battles, std::uint32_t wins, double now
 
 bool DemoReminder::IsDue() const
 {
-    const KeyedArchive* data = GameOptions::Instance()->GetApplicationData();
-    const int64 lastBattles = data->GetInt32(GameOptions::DEMO_RESTRICTION_DIALOG_LAST_BATTLES_COUNT);
-    const float lastTime = data->GetFloat(GameOptions::DEMO_RESTRICTION_DIALOG_LAST_TIME);
-    const String lastVersion = data->GetString(GameOptions::DEMO_RESTRICTION_DIALOG_LAST_VERSION);
+    const KeyedArchive& data = ApplicationData();
+    const int64 lastBattles = data.GetInt32(GameOptions::DEMO_RESTRICTION_DIALOG_LAST_BATTLES_COUNT);
+    const float lastTime = data.GetFloat(GameOptions::DEMO_RESTRICTION_DIALOG_LAST_TIME);
+    const String lastVersion = data.GetString(GameOptions::DEMO_RESTRICTION_DIALOG_LAST_VERSION);
 
     const bool firstVictory = lastBattles == 0 && lastTime == 0 && wins == 1;
     const bool playedEnough =
@@ -44,8 +44,8 @@ bool DemoReminder::IsDue() const
 
 void DemoReminder::MarkShown() const
 {
-    KeyedArchive* data = GameOptions::Instance()->GetApplicationData();
-    data->SetInt32(GameOptions::DEMO_RESTRICTION_DIALOG_LAST_BATTLES_COUNT, battles);
-    data->SetFloat(GameOptions::DEMO_RESTRICTION_DIALOG_LAST_TIME, now);
+    KeyedArchive& data = ApplicationData();
+    data.SetInt32(GameOptions::DEMO_RESTRICTION_DIALOG_LAST_BATTLES_COUNT, battles);
+    data.SetFloat(GameOptions::DEMO_RESTRICTION_DIALOG_LAST_TIME, now);
     GameOptions::Instance()->SaveApplicationData();
 }

@@ -14,7 +14,7 @@ namespace
 {
 int CountInvitations()
 {
-    if (const ClientPrebattle* squad = ClientPrebattle::GetCurrent(); squad && squad->GetSquadTeamMate())
+    if (ClientPrebattle::GetCurrentTeamMate())
     {
         return 0;
     }

@@ -143,3 +143,9 @@ private:
     std::unique_ptr<MarkerOptions> markerOptions;
     Pelma::RefPtr<RemoteOptionsProvider> remoteProvider;
 };
+
+/// What the game remembers from one run to the next. `GameOptions` must exist.
+inline Pelma::KeyedArchive& ApplicationData()
+{
+    return *GameOptions::Instance()->GetApplicationData();
+}

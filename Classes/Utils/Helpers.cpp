@@ -20,11 +20,6 @@ constexpr std::string_view kDigits = "0123456789";
 constexpr std::string_view kLowerCase = "abcdefghijklmnopqrstuvwxyz";
 constexpr std::string_view kUpperCase = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-bool IsDigit(wchar_t character)
-{
-    return character >= L'0' && character <= L'9';
-}
-
 bool IsLower(wchar_t character)
 {
     return character >= L'a' && character <= L'z';

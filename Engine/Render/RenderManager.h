@@ -19,6 +19,7 @@ public:
     void SetFPS(int newFps) { fps = newFps; }
     int GetFPS() const { return fps; }
     RenderOptions* GetOptions() { return &options; }
+    static bool IsOptionEnabled(RenderOptions::eOption option) { return Instance()->options.IsOptionEnabled(option); }
     /// The screen, in pixels.
     Size2i GetFramebufferSize() const;
 

@@ -74,7 +74,7 @@ HangarFilter::HangarFilter(HangarContext* context)
 void HangarFilter::Load()
 {
     Clear();
-    if (const KeyedArchive* stored = GameOptions::Instance()->GetApplicationData()->GetArchive(GetStorageKey()))
+    if (const KeyedArchive* stored = ApplicationData().GetArchive(GetStorageKey()))
     {
         criteria.nations = ReadSet(stored->GetArchive(kNationsKey));
         criteria.classes = ReadSet(stored->GetArchive(kClassesKey));
@@ -93,7 +93,7 @@ void HangarFilter::Save() const
     stored->SetBool(kFavoriteKey, criteria.favorite);
     stored->SetBool(kMultiplyXpKey, criteria.multiplyXP);
 
-    GameOptions::Instance()->GetApplicationData()->SetArchive(GetStorageKey(), stored);
+    ApplicationData().SetArchive(GetStorageKey(), stored);
     GameOptions::Instance()->SaveApplicationData();
 }
 

@@ -42,12 +42,6 @@ Message OpenScreen(ScreenId screen)
 {
     return [screen] { LobbyBaseScreen::Open(screen, SCREEN_GARAGE); };
 }
-
-bool HasTeammate()
-{
-    const ClientPrebattle* prebattle = ClientPrebattle::GetCurrent();
-    return prebattle && prebattle->GetSquadTeamMate();
-}
 } // namespace
 
 HangarMenuController::HangarMenuController(HangarMainController* mainController, UIHangarMenuController* menuList,
@@ -101,7 +95,7 @@ void HangarMenuController::PrepareMenu()
         menuList->GetMenuItemByTag(kAccount.tag).badgeText = L"!";
     }
     // The menu is made anew after every battle, by when the squad may well exist.
-    menuList->GetMenuItemByTag(kSquad.tag).disabled = HasTeammate();
+    menuList->GetMenuItemByTag(kSquad.tag).disabled = ClientPrebattle::GetCurrentTeamMate() != nullptr;
     menuList->Refresh();
 }
 
@@ -115,7 +109,7 @@ void HangarMenuController::OnUnreadChanged()
     // TODO(RSSReader): add its GetUnreadCount.
     menuList->GetMenuItemByTag(kNews.tag).unread = account.GetSystemMessages()->GetUnreadImportantCount();
     menuList->GetMenuItemByTag(kSquad.tag).unread =
-        HasTeammate() ? 0 : account.GetPrebattleInvites()->GetActiveInvitesCount();
+        ClientPrebattle::GetCurrentTeamMate() ? 0 : account.GetPrebattleInvites()->GetActiveInvitesCount();
     menuList->Refresh();
 }
 

@@ -63,6 +63,12 @@ ClientPrebattle* ClientPrebattle::GetCurrent()
     return logic ? logic->GetPrebattle() : nullptr;
 }
 
+const PrbAccountInformation* ClientPrebattle::GetCurrentTeamMate()
+{
+    const ClientPrebattle* prebattle = GetCurrent();
+    return prebattle ? prebattle->GetSquadTeamMate() : nullptr;
+}
+
 ClientPrebattle::ClientPrebattle(uint32 prebattleId, bool joinedNow)
     : prebattleId(prebattleId)
     , joinedNow(joinedNow)

@@ -35,6 +35,8 @@ public:
 
     /// The prebattle of the present account; null when there is none.
     static ClientPrebattle* GetCurrent();
+    /// The other member of the present account's squad; null when there is none.
+    static const PrbAccountInformation* GetCurrentTeamMate();
 
     /// `joinedNow` is false for a prebattle that the account was in already when the hangar came up.
     ClientPrebattle(std::uint32_t prebattleId, bool joinedNow);

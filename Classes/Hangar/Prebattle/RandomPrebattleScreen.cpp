@@ -194,8 +194,7 @@ void RandomPrebattleScreen::UpdateHangarTutorialBattleWaitTime()
     constexpr char kWaitKey[] = "timeInQueueForCurrentLesson";
     // The session still knows the name when the screen goes because the connection has.
     const std::string& player = hangarContext->GetSessionContext()->GetPlayerName();
-    KeyedArchive* state =
-        GameOptions::Instance()->GetApplicationData()->GetOrCreateArchive(player + GameOptions::HANGAR_TUTORIAL_STATE);
+    KeyedArchive* state = ApplicationData().GetOrCreateArchive(player + GameOptions::HANGAR_TUTORIAL_STATE);
     state->SetInt32(kWaitKey, state->GetInt32(kWaitKey) + static_cast<int32>(screenTimer->GetSeconds()));
     GameOptions::Instance()->SaveApplicationData();
 }

@@ -45,12 +45,6 @@ bool IsOwn(const PrbAccountInformation& player)
     return player.dbId == static_cast<int64>(Hub().GetDatabaseId());
 }
 
-const PrbAccountInformation* FindTeammate()
-{
-    const ClientPrebattle* prebattle = ClientPrebattle::GetCurrent();
-    return prebattle ? prebattle->GetSquadTeamMate() : nullptr;
-}
-
 /// Null for none, and for a vehicle that the definitions do not have.
 const VehicleType* FindType(ItemCompactDescr vehicle)
 {
@@ -145,7 +139,7 @@ void SquadDialog::LeavePrebattle()
 
 bool SquadDialog::ArePlayersReady() const
 {
-    const PrbAccountInformation* teammate = FindTeammate();
+    const PrbAccountInformation* teammate = ClientPrebattle::GetCurrentTeamMate();
     return isPlayerReady && teammate && teammate->IsReady();
 }
 
@@ -172,7 +166,7 @@ void SquadDialog::OnReadyButtonPressed()
 void SquadDialog::SendReady()
 {
     // The squad or the vehicle may have gone while the player was being asked.
-    if (FindTeammate() && selectedTank && mainController.Get())
+    if (ClientPrebattle::GetCurrentTeamMate() && selectedTank && mainController.Get())
     {
         UISounds::TriggerSound(SOUND_BUTTON_OK);
         mainController.Get()->ShowLoadingControl();
@@ -184,7 +178,8 @@ void SquadDialog::SendReady()
 void SquadDialog::OnStatusSent(BaseObject* /*caller*/, void* /*userData*/, void* response)
 {
     // After a success the overlay stays until the new state comes, which a panel that has been hidden never hears.
-    const bool isStateAwaited = static_cast<const CommandResponse*>(response)->result == 0 && FindTeammate();
+    const bool isStateAwaited =
+        static_cast<const CommandResponse*>(response)->result == 0 && ClientPrebattle::GetCurrentTeamMate();
     if (!isStateAwaited && mainController.Get())
     {
         mainController.Get()->HideLoadingControl();
@@ -258,7 +253,7 @@ void SquadDialog::ShowTeammateState(const PrbAccountInformation& teammate)
 
 void SquadDialog::UpdateHint()
 {
-    const PrbAccountInformation* teammate = FindTeammate();
+    const PrbAccountInformation* teammate = ClientPrebattle::GetCurrentTeamMate();
     const VehicleType* ownVehicle = selectedTank ? FindType(selectedTank->GetItemCompactDescr()) : nullptr;
     const SquadHint hint = SquadHint::For({isPlayerReady, GetLevel(ownVehicle)},
                                           {teammate && teammate->IsReady(), GetLevel(FindChosenType(teammate))},

@@ -24,7 +24,7 @@ TutorialProgress TutorialProgress::Load(const std::string& playerName)
 {
     TutorialProgress progress;
     if (const Pelma::KeyedArchive* record =
-            GameOptions::Instance()->GetApplicationData()->GetArchive(playerName + GameOptions::HANGAR_TUTORIAL_STATE))
+            ApplicationData().GetArchive(playerName + GameOptions::HANGAR_TUTORIAL_STATE))
     {
         ForEachField(progress, [&](std::string_view key, std::int32_t& field) { field = record->GetInt32(key); });
     }
@@ -34,8 +34,7 @@ TutorialProgress TutorialProgress::Load(const std::string& playerName)
 void TutorialProgress::Save(const std::string& playerName) const
 {
     // Others keep keys of their own in the same record.
-    Pelma::KeyedArchive* record = GameOptions::Instance()->GetApplicationData()->GetOrCreateArchive(
-        playerName + GameOptions::HANGAR_TUTORIAL_STATE);
+    Pelma::KeyedArchive* record = ApplicationData().GetOrCreateArchive(playerName + GameOptions::HANGAR_TUTORIAL_STATE);
     ForEachField(*this, [&](std::string_view key, std::int32_t field) { record->SetInt32(key, field); });
     GameOptions::Instance()->SaveApplicationData();
 }

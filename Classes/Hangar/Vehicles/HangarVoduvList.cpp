@@ -18,11 +18,6 @@ namespace
 {
 constexpr float kPollSeconds = 0.2f;
 
-KeyedArchive& ApplicationData()
-{
-    return *GameOptions::Instance()->GetApplicationData();
-}
-
 std::string AccountKey(const char* key)
 {
     return AccountSingleton::Instance()->GetPlayerName() + key;

@@ -161,7 +161,7 @@ void HangarMainController::SetupInitialView()
     ControlBinder(chatButton.Get()).Get<ExternalChatAlertIcon>("unreadCount")->UpdateCount();
 
     SubscribeToPushNotifications();
-    ShowSquad(GetSquadTeamMate() != nullptr);
+    ShowSquad(ClientPrebattle::GetCurrentTeamMate() != nullptr);
 }
 
 void HangarMainController::ScreenDidAppear()

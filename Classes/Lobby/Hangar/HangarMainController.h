@@ -18,7 +18,6 @@ class HangarXPBonusTimerFragment;
 class RepairVehicleWorkflow;
 class UIHangarMenuController;
 class UIHangarTankInventoryController;
-struct PrbAccountInformation;
 
 namespace BattleResultsStructs
 {
@@ -88,8 +87,6 @@ private:
 
     // The squad, in HangarMainControllerSquad.cpp.
     void ConfigureSquadControls(Pelma::UIControl* topPanel);
-    /// Null when there is none.
-    static const PrbAccountInformation* GetSquadTeamMate();
     bool IsInSquad() const;
     void ShowSquad(bool shown);
     void OnSquadFormed() { ShowSquad(true); }

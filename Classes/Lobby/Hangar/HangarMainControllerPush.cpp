@@ -27,7 +27,7 @@ enum OfferState : int32
 
 void SetOfferState(OfferState state)
 {
-    GameOptions::Instance()->GetApplicationData()->SetInt32(GameOptions::PUSH_NOTIFICATIONS_OFFER_STATE, state);
+    ApplicationData().SetInt32(GameOptions::PUSH_NOTIFICATIONS_OFFER_STATE, state);
 }
 
 void Subscribe(PlayerOptions::ePushNotificationsMode mode)

@@ -41,12 +41,6 @@ void HangarMainController::ConfigureSquadControls(UIControl* topPanel)
     cancelSquadButton = ControlBinder(corner).Get("cancelSquadButton");
 }
 
-const PrbAccountInformation* HangarMainController::GetSquadTeamMate()
-{
-    const ClientPrebattle* prebattle = ClientPrebattle::GetCurrent();
-    return prebattle ? prebattle->GetSquadTeamMate() : nullptr;
-}
-
 bool HangarMainController::IsInSquad() const
 {
     return GetSquadDialog()->GetVisible();
@@ -63,7 +57,7 @@ void HangarMainController::ShowSquad(bool shown)
 
 void HangarMainController::OnSquadDisbandPressed()
 {
-    const PrbAccountInformation* mate = GetSquadTeamMate();
+    const PrbAccountInformation* mate = ClientPrebattle::GetCurrentTeamMate();
     if (!mate)
     {
         return;

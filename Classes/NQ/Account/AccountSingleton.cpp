@@ -37,11 +37,6 @@ namespace
 /// Follows the account's name. Older versions kept one nation for all accounts, under this key alone.
 constexpr char kTutorialNationKey[] = "tutorialTankNation";
 
-KeyedArchive& ApplicationData()
-{
-    return *GameOptions::Instance()->GetApplicationData();
-}
-
 std::string LoginReportedKey(std::uint64_t databaseId)
 {
     return Format("loginMessageSent_%ld", static_cast<int64>(databaseId));

@@ -9,8 +9,7 @@ using namespace Pelma;
 void DlcChooseStorageHelper::FindStorageForResources(uint64 downloadSize, int64 sizeDifference)
 {
     Logger::Debug("The download needs %llu bytes of room", downloadSize + uint64(std::max<int64>(sizeDifference, 0)));
-    const String root =
-        GameOptions::Instance()->GetApplicationData()->GetString(GameOptions::PATH_TO_DLC_RESOURCES_ROOT);
+    const String root = ApplicationData().GetString(GameOptions::PATH_TO_DLC_RESOURCES_ROOT);
     if (!root.empty())
     {
         Logger::Info("DlcScreen::HandleDlcReadyForDownload options contain res path: %s", root);

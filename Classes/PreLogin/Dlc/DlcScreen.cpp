@@ -46,7 +46,7 @@ void SetEffectsVisible(UIControl& parent, bool visible)
 
 void StoreRoot(const std::string& root)
 {
-    GameOptions::Instance()->GetApplicationData()->SetString(GameOptions::PATH_TO_DLC_RESOURCES_ROOT, root);
+    ApplicationData().SetString(GameOptions::PATH_TO_DLC_RESOURCES_ROOT, root);
 }
 
 bool IsTransferring(DLC::DLCState state)

@@ -24,7 +24,7 @@ constexpr char DLC_START_UNPACK_KEY[] = "dlcStartUnpackTimestamp";
 
 KeyedArchive& GetAnalyticsState()
 {
-    return *GameOptions::Instance()->GetApplicationData()->GetOrCreateArchive("Analytics");
+    return *ApplicationData().GetOrCreateArchive("Analytics");
 }
 
 void StoreTime(const char* key)

@@ -2,6 +2,7 @@
 
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Utils/Text/ConversionUtils.h"
+#include "Engine/Core/Strings/StringUtils.h"
 
 #include <algorithm>
 #include <limits>
@@ -15,11 +16,6 @@ int Saturate(std::int64_t number)
 {
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(std::clamp<std::int64_t>(number, Limits::min(), Limits::max()));
-}
-
-bool IsDigit(wchar_t character)
-{
-    return character >= L'0' && character <= L'9';
 }
 
 /// Skips the blanks between digit groups.

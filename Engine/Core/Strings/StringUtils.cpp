@@ -120,6 +120,11 @@ bool IsWhitespace(wchar_t character)
            kSingles.find(character) != std::wstring_view::npos;
 }
 
+bool IsDigit(wchar_t character)
+{
+    return character >= L'0' && character <= L'9';
+}
+
 int32 LeadingInt(const String& text)
 {
     return static_cast<int32>(std::strtol(text.c_str(), nullptr, 10));

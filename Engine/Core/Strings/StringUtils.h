@@ -36,6 +36,8 @@ struct StringNoCaseCompare
 
 /// Unicode white space, the no-break kinds included.
 bool IsWhitespace(wchar_t character);
+/// "0" to "9" only.
+bool IsDigit(wchar_t character);
 
 /// The decimal number with which the text begins, else 0.
 int32 LeadingInt(const String& text);

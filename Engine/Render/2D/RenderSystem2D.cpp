@@ -62,11 +62,6 @@ int ToInteger(float pixel)
     return std::isnan(pixel) ? 0 : int(RoundToPixel(std::clamp(pixel, -kMaxPixel, kMaxPixel)));
 }
 
-bool IsEnabled(RenderOptions::eOption option)
-{
-    return RenderManager::Instance()->GetOptions()->IsOptionEnabled(option);
-}
-
 /// The part of a convex polygon where `distance` is not negative.
 template <typename Distance>
 Polygon KeepInside(const Polygon& polygon, Distance distance)
@@ -205,7 +200,7 @@ void RenderSystem2D::DrawGrid(const Sprite* sprite, const SpriteDrawState& state
     Texture* texture = sprite ? sprite->GetTexture() : whiteTexture.Get();
     const bool invisible =
         state.color.a <= 0 && !state.shader && state.renderState == RenderState::RENDERSTATE_2D_BLEND;
-    if (!texture || invisible || (sprite && !IsEnabled(RenderOptions::SPRITE_DRAW)))
+    if (!texture || invisible || (sprite && !RenderManager::IsOptionEnabled(RenderOptions::SPRITE_DRAW)))
     {
         return;
     }
@@ -270,7 +265,7 @@ void RenderSystem2D::DrawTriangles(std::span<const Vertex2D> vertices, Texture* 
 void RenderSystem2D::SubmitScratch(Texture* texture, UniqueHandle renderState, Shader* shader)
 {
     batcher->Add({texture, shader ? shader : multiplyShader.Get(), renderState, GetScissor()}, scratch);
-    if (!IsEnabled(RenderOptions::SPRITE_BATCHING))
+    if (!RenderManager::IsOptionEnabled(RenderOptions::SPRITE_BATCHING))
     {
         Flush();
     }
@@ -352,7 +347,7 @@ PixelRect RenderSystem2D::ToViewportPixels(const Rect& rect) const
 
 std::optional<PixelRect> RenderSystem2D::GetScissor() const
 {
-    if (!view.clip || !IsEnabled(RenderOptions::CLIPPING_ENABLE))
+    if (!view.clip || !RenderManager::IsOptionEnabled(RenderOptions::CLIPPING_ENABLE))
     {
         return std::nullopt;
     }

@@ -256,7 +256,7 @@ size_t TextBlock::GetCaretIndex(const Vector2& point) const
 void TextBlock::Draw(const Placement2D& placement, const Color& color) const
 {
     if (text.empty() || !font || color.a <= 0 || placement.scale.x == 0 || placement.scale.y == 0 ||
-        !RenderManager::Instance()->GetOptions()->IsOptionEnabled(RenderOptions::TEXT_DRAW))
+        !RenderManager::IsOptionEnabled(RenderOptions::TEXT_DRAW))
     {
         return;
     }

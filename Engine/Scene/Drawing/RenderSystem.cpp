@@ -19,11 +19,6 @@ namespace
 {
 using Blending = NMaterial::Blending;
 
-bool IsOn(RenderOptions::eOption option)
-{
-    return RenderManager::Instance()->GetOptions()->IsOptionEnabled(option);
-}
-
 RenderStateData StateFor(Blending blending)
 {
     RenderStateData data = RenderState::GetData(RenderState::RENDERSTATE_3D_OPAQUE);
@@ -47,7 +42,7 @@ void RenderSystem::Draw(const Scene& scene, const Camera& camera)
 {
     environment = {};
     scene.ForEachComponent<EnvironmentComponent>([&](const auto& component) { environment = component.environment; });
-    if (!IsOn(RenderOptions::FOG_ENABLE))
+    if (!RenderManager::IsOptionEnabled(RenderOptions::FOG_ENABLE))
     {
         environment.fogDensity = 0.0f;
     }
@@ -57,15 +52,15 @@ void RenderSystem::Draw(const Scene& scene, const Camera& camera)
     const Vector3& space = environment.fogColor;
     Gpu::Instance()->Clear(Gpu::CLEAR_ALL, Color(space.x, space.y, space.z));
     CollectVisible(scene);
-    if (IsOn(RenderOptions::OPAQUE_DRAW))
+    if (RenderManager::IsOptionEnabled(RenderOptions::OPAQUE_DRAW))
     {
         DrawOpaque();
     }
-    if (IsOn(RenderOptions::TRANSPARENT_DRAW))
+    if (RenderManager::IsOptionEnabled(RenderOptions::TRANSPARENT_DRAW))
     {
         DrawBlended();
     }
-    if (IsOn(RenderOptions::PARTICLES_DRAW))
+    if (RenderManager::IsOptionEnabled(RenderOptions::PARTICLES_DRAW))
     {
         DrawParticles(scene, camera);
     }
@@ -75,7 +70,7 @@ void RenderSystem::Draw(const Scene& scene, const Camera& camera)
 void RenderSystem::CollectVisible(const Scene& scene)
 {
     const Frustum frustum(viewProjection);
-    const bool culls = IsOn(RenderOptions::FRUSTUM_CULLING);
+    const bool culls = RenderManager::IsOptionEnabled(RenderOptions::FRUSTUM_CULLING);
     opaque.clear();
     blended.clear();
     scene.ForEachComponent<RenderComponent>([&](const RenderComponent& component) {
@@ -206,7 +201,7 @@ void RenderSystem::Submit(PolygonGroup& polygons, const NMaterial::Surface& surf
 
 Shader* RenderSystem::GetShader(const NMaterial::Surface& surface)
 {
-    const bool lit = surface.lit && IsOn(RenderOptions::LIGHTING_ENABLE);
+    const bool lit = surface.lit && RenderManager::IsOptionEnabled(RenderOptions::LIGHTING_ENABLE);
     const auto quality = QualitySettingsSystem::Instance()->GetMaterialLevel(surface.qualityGroup);
     const struct
     {
@@ -214,7 +209,7 @@ Shader* RenderSystem::GetShader(const NMaterial::Surface& surface)
         const char* define;
         bool wanted;
     } features[] = {
-        {kTextured, "TEXTURED", surface.albedo && IsOn(RenderOptions::TEXTURES_ENABLE)},
+        {kTextured, "TEXTURED", surface.albedo && RenderManager::IsOptionEnabled(RenderOptions::TEXTURES_ENABLE)},
         {kLit, "LIT", lit},
         {kSheen, "SHEEN", lit && quality != QualitySettingsSystem::Level::Low},
         {kAdditive, "ADDITIVE", surface.blending == Blending::Additive},

@@ -27,7 +27,6 @@ public:
 
     /// Whether a finger is down on the control, dragging or not.
     bool IsTouched() const { return touchId != 0; }
-    bool IsDragging() const { return IsTouched() && dragging; }
     /// The movement since the last call, in the scroller's own units.
     Vector2 TakeMovement();
 

@@ -215,7 +215,7 @@ void SystemMessages::OnAccountUpdated()
     }
 
     // Whoever shows the notice writes this key.
-    const KeyedArchive& remembered = *GameOptions::Instance()->GetApplicationData();
+    const KeyedArchive& remembered = ApplicationData();
     const std::string key = account.GetPlayerName() + GameOptions::LAST_PREMIUM_NOTIFICATION_TIME;
     const bool isRepeated = remembered.IsKeyExists(key) && now - remembered.GetInt32(key) < kSecondsPerDay;
     PushClientMessage(MakeRef<SysMessage>(isRepeated ? PremiumExpiriesSoonRepeated : PremiumExpiriesSoon,

@@ -83,7 +83,7 @@ TEST_F(HangarFilterTest, AllButTheMasteryIsStoredUnderThePlayersName)
     filter->SetMaxMastery(true);
     filter->Save();
 
-    const KeyedArchive* stored = GameOptions::Instance()->GetApplicationData()->GetArchive("VeteranFilter");
+    const KeyedArchive* stored = ApplicationData().GetArchive("VeteranFilter");
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->GetArchive("nations")->GetUInt32("1"), 4u);
     EXPECT_TRUE(stored->GetBool("multiplyXP"));

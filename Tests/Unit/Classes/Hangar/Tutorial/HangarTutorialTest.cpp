@@ -137,7 +137,7 @@ TEST_F(HangarTutorialTest, ProgressIsKeptUnderTheAccountsName)
     TutorialProgress{.lastStartedLesson = LESSON_AMMO, .lastSkillsXp = {0, 0, 0, 0, 7}}.Save("Rookie");
     Begin(0, 0); // reads it, and writes it back as it ends
 
-    const KeyedArchive* record = GameOptions::Instance()->GetApplicationData()->GetArchive("RookieHangarTutorialState");
+    const KeyedArchive* record = ApplicationData().GetArchive("RookieHangarTutorialState");
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->GetInt32("lastStartedLesson"), 5);
     EXPECT_EQ(record->GetInt32("lastSkillsXp_AT-SPG"), 7);

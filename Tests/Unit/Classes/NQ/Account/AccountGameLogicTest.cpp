@@ -147,7 +147,7 @@ TEST_F(AccountGameLogicTest, TheLogOnMessageTellsGuestsFromOthers)
 TEST_F(AccountGameLogicTest, TheTutorialNationIsTheAccountsOwnOrElseTheOldSharedOne)
 {
     EXPECT_EQ(Hub().GetBattleTutorialNation(), Nations::USSR);
-    GameOptions::Instance()->GetApplicationData()->SetInt32("tutorialTankNation", Nations::USA);
+    ApplicationData().SetInt32("tutorialTankNation", Nations::USA);
     EXPECT_EQ(Hub().GetBattleTutorialNation(), Nations::USA);
     Hub().SetBattleTutorialNation(Nations::Germany);
     EXPECT_EQ(Hub().GetBattleTutorialNation(), Nations::Germany);

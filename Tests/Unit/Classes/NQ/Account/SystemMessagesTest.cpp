@@ -110,7 +110,7 @@ TEST_F(SystemMessagesTest, ThePremiumsLastDayIsAnnouncedAndCountsAsUnreadOnlyOnc
             Tab{{"account", Tab{{"attrs", attributes}, {"premiumExpiryTime", kNow + seconds}}}});
     };
     const auto shownAgo = [](int seconds) {
-        GameOptions::Instance()->GetApplicationData()->SetInt32("RookieLastPremiumNotificationTime", kNow - seconds);
+        ApplicationData().SetInt32("RookieLastPremiumNotificationTime", kNow - seconds);
     };
 
     leave(86370);
