@@ -190,7 +190,7 @@ void AnalyticsBridge::LogEventToPartnerSystem(eRequestToPartnerSystem kind, std:
     sender->SetUrlRequest(MakePartnerRequest(address, MakePartnerRecord(impl, kind, accountId)));
     sender->SetRetryCount(kPartnerRetryCount);
     sender->SetRetryInterval(kPartnerRetryIntervalMs);
-    sender->SetCallback({this, &AnalyticsBridge::OnLogEventToPartnerSystemComplete, kind, callback});
+    sender->SetCallback({this, &AnalyticsBridge::OnLogEventToPartnerSystemComplete, kind, std::move(callback)});
     pendingSenders.push_back(sender);
     sender->Start();
 }

@@ -54,7 +54,7 @@ std::optional<String> ReadSecret(const KeyedArchive& archive, const char* item)
     {
         return SecureStorage::Read(item);
     }
-    const String secret = archive.GetString(item);
+    String secret = archive.GetString(item);
     SecureStorage::Store(item, secret);
     return secret;
 }

@@ -311,7 +311,7 @@ bool DossierAchievements::GetMaxProgressValue(const std::string& name, uint32_t 
 
 std::wstring DossierAchievements::GetAchievementTitleByName(const std::string& name, uint32_t rank) const
 {
-    const std::wstring title = LocalizedString(TextKey(name));
+    std::wstring title = LocalizedString(TextKey(name));
     if (name == MarkOfMastery)
     {
         return ReplaceAll(title, L"%(name)", LocalizedString(Format("#achievements:achievement/master%d", rank)));
@@ -325,7 +325,7 @@ std::wstring DossierAchievements::GetAchievementTitleByName(const std::string& n
 
 std::wstring DossierAchievements::GetAchievementDescriptionByName(const std::string& name, uint32_t rank) const
 {
-    const std::wstring description = LocalizedString(TextKey(name, "_descr"));
+    std::wstring description = LocalizedString(TextKey(name, "_descr"));
     if (name == MarkOfMastery)
     {
         return Format(description, LocalizedString(Format("#achievements:markOfMasteryContent/%d", rank)));

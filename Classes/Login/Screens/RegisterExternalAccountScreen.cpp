@@ -44,7 +44,7 @@ std::wstring GetProfileName(const ExternalAccountService* service)
     {
         return {};
     }
-    const std::wstring name = service->GetPlayerName();
+    std::wstring name = service->GetPlayerName();
     const std::wstring email = UTF8Utils::EncodeToWideString(service->GetPlayerEmail());
     if (!name.empty() && name != email)
     {
