@@ -35,7 +35,7 @@ def test_a_new_player_registers_and_is_let_in_again_by_token_until_that_is_refus
     register(game, "Newcomer")
     assert wait_for_garage_of(game, "Newcomer")["auth_method"] == "basic"
 
-    # As on the next day: the server too has been started anew, and is on other ports.
+    # As on the next day: the server too has been started anew, and its portal is on another port.
     game.quit()
     server.stop()
     server.start()
