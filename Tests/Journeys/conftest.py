@@ -9,12 +9,14 @@ from harness.login import log_in
 
 
 def pytest_addoption(parser):
-    parser.addoption("--share", default="1/1", help="2/4 runs every fourth case, from the second on")
+    parser.addoption("--ctest-file", help="where to list the cases for CTest")
 
 
-def pytest_collection_modifyitems(config, items):
-    number, count = map(int, config.getoption("--share").split("/"))
-    items[:] = items[number - 1::count]
+def pytest_collection_finish(session):
+    if path := session.config.getoption("--ctest-file"):
+        with open(path, "w") as file:
+            for case in session.items:
+                print(f"add_journey([==[{case.nodeid}]==] {case.path.parent.name})", file=file)
 
 
 @pytest.fixture
