@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Files/FileSystem.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/RunPython.h"
 #include "Tests/Support/ScopedTimeZone.h"
 
 using namespace OC;
@@ -40,6 +41,11 @@ TEST_F(ValUtilsTest, TheServersClassesLoadAsPlainValues)
     EXPECT_EQ(Load(Call("collections", "deque", kOneAndTwo)).repr(), "[1, 2]");
     EXPECT_EQ(Load(Call("_NQp", "FixedDict", "}K\x01K\x02s")).repr(), "{1: 2}");
     EXPECT_EQ(Load("c__builtin__\nset\np0\n((lp1\nI1\naI2\natp2\nRp3\n.").repr(), "[1, 2]");
+    for (const std::string protocol : {"0", "1", "2"})
+    {
+        const std::string set = Testing::RunPython("sys.stdout.buffer.write(pickle.dumps({1, 2}, " + protocol + "))");
+        EXPECT_EQ(Load(set).repr(), "[1, 2]") << protocol;
+    }
 
     for (const char* device : {"UTC", "America/New_York", "Asia/Kolkata", "Australia/Lord_Howe"})
     {

@@ -1,12 +1,13 @@
 #include "Libs/pickle/BigInt.h"
 #include "Libs/pickle/PickleLoader.h"
 #include "Libs/pickle/PickleWriter.h"
+#include "Tests/Support/RunPython.h"
 
-#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace OC;
 using namespace std::literals;
+using Testing::RunPython;
 
 namespace
 {
@@ -16,20 +17,6 @@ Val Load(std::string_view bytes)
     Val value;
     PickleLoader(bytes).decode_(value);
     return value;
-}
-
-/// Runs statements, which must hold no single quote, in Python and returns what they wrote.
-std::string RunPython(const std::string& statements)
-{
-    const std::string command = "/usr/bin/python3 -c 'import array, collections, pickle, sys\n" + statements + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    for (int byte; (byte = std::fgetc(pipe)) != EOF;)
-    {
-        output += static_cast<char>(byte);
-    }
-    EXPECT_EQ(pclose(pipe), 0);
-    return output;
 }
 
 const std::string kSampleInPython = R"py([None, True, False, 0, 255, 256, 65536, -1, 2**31, -2**63, 2**64 - 1,
