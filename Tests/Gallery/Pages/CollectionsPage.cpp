@@ -44,11 +44,17 @@ private:
     int ElementsCount(UIList*) override { return 20; }
     int CellHeight(UIList*, int) override { return 56; }
 
-    RefPtr<UIListCell> CellAtIndex(UIList* list, int) override
+    RefPtr<UIListCell> CellAtIndex(UIList* list, int index) override
     {
+        static constexpr const wchar_t* kHeadlines[] = {
+            L"Bastion joins the roster",
+            L"Weekend: double credits",
+            L"New map: Ashford Quarry",
+            L"Crews learn faster",
+        };
         const RefPtr<UIListCell> cell = UIYamlLoader::CreateFromTheme<UIListCell>("Cell");
         cell->SetSize(list->GetSize());
-        cell->SetText(L"Pull down to refresh");
+        cell->SetText(index == 0 ? L"Pull down to refresh" : kHeadlines[(index - 1) % std::size(kHeadlines)]);
         return cell;
     }
 

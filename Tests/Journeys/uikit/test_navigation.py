@@ -7,7 +7,8 @@ def navigation(gallery):
     return gallery
 
 
-def test_pages_are_stacked_under_the_header_and_a_catching_layer_lets_its_touch_through(navigation):
+def test_pages_are_stacked_under_the_header_and_a_catching_layer_lets_its_touch_through(navigation, device):
+    navigation.shot("gallery/Navigation")
     navigation.tap("deeper")
     navigation.tap("showLayer")
     navigation.tap("deeper", force=True)

@@ -74,7 +74,8 @@ def test_the_hint_shows_in_an_empty_idle_field(widgets):
     assert not widgets.is_visible("Hint")
 
 
-def test_the_slider_and_the_indicators_show_their_values(widgets):
+def test_the_slider_and_the_indicators_show_their_values(widgets, device):
+    widgets.shot("gallery/Widgets")
     assert widgets.texts("display") == ["7", "99+", "1 250", "1 670", "-25%"]
     assert len({tuple(widgets.find(ping).color) for ping in ["good", "normal", "bad"]}) == 3
     text, icon = widgets.find("price/text"), widgets.find("price/icon")
@@ -87,7 +88,8 @@ def test_the_slider_and_the_indicators_show_their_values(widgets):
     assert widgets.find("LeftValue").rect == widgets.find("progress").rect
 
 
-def test_pages_turn_by_distance_or_speed_and_spring_back(collections):
+def test_pages_turn_by_distance_or_speed_and_spring_back(collections, device):
+    collections.shot("gallery/Collections")
     pager = collections.find("pager")
     right = (pager.x + pager.width - 10, pager.centre[1])
     left = (pager.x + 10, pager.centre[1])
@@ -147,8 +149,9 @@ def test_a_long_pull_refreshes_once_let_go(collections):
         assert collections.notes() == notes
 
 
-def test_rich_text_sets_its_parts_in_lines(gallery):
+def test_rich_text_sets_its_parts_in_lines(gallery, device):
     gallery.open("RichText")
+    gallery.shot("gallery/RichText")
     assert gallery.texts("offer") == ["Sell ", "Warden Mk II", " of level ", "V", "for ", "124 500", " ", " today?"]
     assert gallery.texts("numbers") == ["Reload ", "3.14", " s,", "shells ", "x12", ", again ", "x12"]
     assert gallery.texts("broken") == ["100% sure: ", "an open ", "bracket stays"]
@@ -158,9 +161,10 @@ def test_rich_text_sets_its_parts_in_lines(gallery):
     assert coin.centre[1] == pytest.approx(price.centre[1]) and coin.sprite.endswith("Credits")
 
 
-def test_arabic_runs_from_the_right(start_gallery):
+def test_arabic_runs_from_the_right(start_gallery, device):
     gallery = start_gallery(locale="ar")
     gallery.open("RichText")
+    gallery.shot("gallery/RichText")
     assert gallery.find("offer/vehicle").x > gallery.find("offer/level").x
     assert gallery.find("offer/price").x > gallery.find("offer/coin").x
     row, icon = gallery.find("mirrored"), gallery.find("mirrored/icon")
