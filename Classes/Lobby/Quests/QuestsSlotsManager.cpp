@@ -131,6 +131,14 @@ void QuestsSlotsManager::ApplyFirstHistoryItem(int index)
     }
 }
 
+void QuestsSlotsManager::RemoveLastFromHistory(int index)
+{
+    if (Slot& slot = slots.at(index); !slot.history.empty())
+    {
+        slot.history.pop_front();
+    }
+}
+
 void QuestsSlotsManager::ProcessShownQuests(const QuestIds& ids)
 {
     for (const std::string& id : ids)

@@ -57,6 +57,8 @@ public:
 
     /// The slot's oldest change has been shown.
     void ApplyFirstHistoryItem(int slot);
+    /// Drops the slot's oldest change without showing it.
+    void RemoveLastFromHistory(int slot);
     /// The progress of these has been shown with a battle's results. New quests still wait for the quests screen.
     void ProcessShownQuests(const QuestIds& ids);
 

@@ -114,6 +114,13 @@ TEST_F(QuestsSlotsManagerTest, BattleResultsShowProgressAndLeaveNewQuestsAlone)
     EXPECT_EQ(manager->GetQuest(0)->progress.GetProgressValue("kills"), 1);
     EXPECT_FALSE(manager->HistoryEmpty(0));
     EXPECT_FALSE(manager->HistoryEmpty(1));
+
+    // A change may also be dropped unseen.
+    manager->RemoveLastFromHistory(1);
+    manager->RemoveLastFromHistory(1);
+    EXPECT_TRUE(manager->HistoryEmpty(1));
+    EXPECT_TRUE(manager->GetQuest(1)->IsNone());
+    EXPECT_EQ(manager->GetFirstHystoryItem(0)->rawQuest.progress.GetProgressValue("kills"), 2);
 }
 
 TEST_F(QuestsSlotsManagerTest, TheNextSessionQueuesOnlyWhatHappenedInBetween)
