@@ -79,7 +79,10 @@ TEST_F(AccountSyncTest, AFreshDeviceAsksForEverythingAndTheNextStartUsesItsCache
     RestartClient();
     ASSERT_TRUE(EnterHangar(kVeteran));
     EXPECT_TRUE(log.Contains("Account data cache is used"));
-    EXPECT_THAT(TakeCommandsWithId(300), ElementsAre(FieldsAre(300, _, RES_CACHE, ElementsAre(0, Gt(0), _))));
+    const std::vector<SentCommand> again = TakeCommands();
+    // The cache's checksum is shown, and the stream that answers it says to use the cache.
+    EXPECT_THAT(again, Contains(FieldsAre(100, _, RES_STREAM, ElementsAre(0, Ne(0), 0))));
+    EXPECT_THAT(again, Contains(FieldsAre(300, _, RES_CACHE, ElementsAre(0, Gt(0), _))));
     EXPECT_EQ(Summary(), fresh);
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
