@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace Pelma
+{
+class KeyedArchive;
+}
 struct UnlocksParsingData;
 
 /// What vehicles, their modules and shells have in common.
@@ -26,6 +30,10 @@ public:
     /// What the reader has collected for `Vehicles` to resolve; null for shells and vehicles, and once resolved.
     UnlocksParsingData* GetUnlocksParsingData() const { return parsingData.get(); }
     void DeleteParsingData();
+
+    /// Writes the common fields as items of the `index`th entry of a keyed archive, for inspection; each tag is an
+    /// item of its own, numbered by its place in the set. Nothing reads this form back, so it answers false.
+    bool Save(Pelma::KeyedArchive* archive, int32_t index) const;
 
     const ItemType::eType itemType;
     std::string name;

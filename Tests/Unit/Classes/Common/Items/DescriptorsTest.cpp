@@ -128,6 +128,37 @@ TEST(ItemArchive, KeepsTheFieldsOfEachItemUnderItsIndex)
     EXPECT_EQ(health.maxHealth, 90);
 }
 
+TEST(ItemArchive, AComponentWritesItsCommonFieldsAndEachTagApart)
+{
+    const auto gun = Pelma::MakeRef<Gun>();
+    gun->name = "P42";
+    gun->nation = Nations::Germany;
+    gun->id = 3;
+    gun->compactDescr = ItemCompactDescr(ItemType::Gun, Nations::Germany, 3);
+    gun->tags = {"b", "a"};
+    gun->level = 4;
+    gun->price = Price(0, 50);
+    gun->weight = 1.5f;
+
+    // A module is also its health record, which has a form of its own.
+    const VehicleComponent& component = *gun;
+    const auto archive = Pelma::MakeRef<Pelma::KeyedArchive>();
+    EXPECT_FALSE(component.Save(nullptr, 2));
+    EXPECT_FALSE(component.Save(archive.Get(), 2)) << "the form is not read back";
+    EXPECT_EQ(archive->GetString("tank2ItemType::ITEM_TYPE_NAMES[itemType]"), "vehicleGun");
+    EXPECT_EQ(archive->GetString("tank2name"), "P42");
+    EXPECT_EQ(archive->GetInt32("tank2id.nationID"), Nations::Germany);
+    EXPECT_EQ(archive->GetInt32("tank2id.id"), 3);
+    EXPECT_EQ(archive->GetInt32("tank2compactDescr"), gun->compactDescr.GetValue());
+    EXPECT_EQ(archive->GetInt32("tank2level"), 4);
+    EXPECT_FLOAT_EQ(archive->GetFloat("tank2weight"), 1.5f);
+    EXPECT_EQ(archive->GetString("tank0*tag"), "a");
+    EXPECT_EQ(archive->GetString("tank1*tag"), "b");
+    EXPECT_TRUE(archive->GetArchive("tank2archiveIcon"));
+    ASSERT_TRUE(archive->GetArchive("tank2archivePrice"));
+    EXPECT_EQ(archive->GetArchive("tank2archivePrice")->GetInt32("tank2gold"), 50);
+}
+
 TEST(Gun, RateOfFireCountsClipsAndBursts)
 {
     const struct
