@@ -4,6 +4,7 @@
 #include "Classes/Login/LocalDeviceData.h"
 #include "Classes/Login/Portal/KVXService.h"
 #include "Classes/Login/Regions/PredefinedHosts.h"
+#include "Engine/Core/Files/FileSystem.h"
 #include "Tests/Support/PumpUntil.h"
 #include "Tests/Unit/Classes/Framework/GameTest.h"
 
@@ -40,9 +41,15 @@ protected:
 
 TEST_F(PreLoginFlowTest, AFirstRunBeginsWithTheSplashAndStopsToAskForTheRegion)
 {
+    // No film ships, so the splash gives way at once; nor does the file that would start the automation.
+    ASSERT_FALSE(FileSystem::IsFile("~res:/Video/KV_Logo.m4v"));
+    ASSERT_FALSE(FileSystem::IsFile("~res:/Autotesting/id.yaml"));
     Launch();
     EXPECT_EQ(Screens::GetCurrentId(), SCREEN_VIDEO_SPLASH);
     EXPECT_EQ(GetState(), State::NotStarted);
+    RunFrames(3);
+    EXPECT_GE(GetState(), State::MemoryPreparation);
+    EXPECT_FALSE(GameCore::IsAutotestingActive());
 
     ASSERT_TRUE(RunUntil(State::RegionResult));
     EXPECT_NE(SfxSystem::Instance()->FindSound(SOUND_BUTTON_OK), nullptr);
