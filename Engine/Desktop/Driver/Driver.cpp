@@ -415,6 +415,13 @@ Json Driver::Raise(const YamlNode& request)
         {"open_url", [&] { result = delegate.HandleOpenURL(value.AsString()); }},
         {"keyboard_shown", [&] { UIControlSystem::Instance()->OnKeyboardShown(value.AsRect()); }},
         {"keyboard_hidden", [&] { UIControlSystem::Instance()->OnKeyboardHidden(); }},
+        // What the window manager sends when the player closes the window; the next frame takes it.
+        {"close_window",
+         [] {
+             SDL_Event quit{};
+             quit.type = SDL_QUIT;
+             SDL_PushEvent(&quit);
+         }},
     };
     Step();
     LookUp(events, request["event"].AsString())();

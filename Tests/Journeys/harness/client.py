@@ -109,6 +109,11 @@ class Client:
             self._program.close_input()
             self.wait_for_exit()
 
+    def close_window(self):
+        """As the player does, wherever the game is; it must end cleanly."""
+        self.raise_event("close_window")
+        self.wait_for_exit()
+
     def wait_for_exit(self):
         """For a game that quits by itself."""
         program, self._program = self._program, None
@@ -299,8 +304,8 @@ class Client:
         self.raise_event("state", state)
 
     def raise_event(self, event, value=None):
-        """ "lock", "memory_warning", "push", "push_token", "push_failure", "open_url", "keyboard_shown" (a rectangle)
-        or "keyboard_hidden"."""
+        """ "lock", "memory_warning", "push", "push_token", "push_failure", "open_url", "keyboard_shown" (a rectangle),
+        "keyboard_hidden" or "close_window"."""
         return self.call("raise", event=event, value=value)
 
     # What the player sees

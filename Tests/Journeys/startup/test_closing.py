@@ -126,5 +126,5 @@ def test_closing_waits_for_nothing(start_game, reach):
     game = start_game(launch=False)
     reach(game)
     start = time.monotonic()
-    game.quit()
+    game.close_window()
     assert time.monotonic() - start < LONGEST_CLOSING
