@@ -25,6 +25,7 @@ namespace
 constexpr float kBusySeconds = 3;
 constexpr wchar_t kFailure[] = L"The server did not answer in time. Check your connection and try again.";
 constexpr wchar_t kQuestion[] = L"Leave the battle? Your vehicle stays in it until the end.";
+constexpr wchar_t kPurchase[] = L"Fit coated optics for 500 000 credits? They stay with the vehicle.";
 
 Message Noting(const char* text)
 {
@@ -90,6 +91,7 @@ public:
         ui.OnTap("warning", [] { ShowWarning("WarningDialog", kQuestion); });
         ui.OnTap("plain", [] { ShowWarning("WarningDialogWithoutCaption", kQuestion); });
         ui.OnTap("connection", [] { ShowWarning("ConnectionWarningDialog", kFailure); });
+        ui.OnTap("purchase", [] { ShowWarning("OptionalDevicePurchaseDialog", kPurchase); });
         ui.OnTap("exit", [] { MakeRef<ExitConfirmDlg>()->Show(GetScreen()); });
         ui.OnTap("ban", ShowBan);
         ui.OnTap("choice", ShowChoice);

@@ -8,6 +8,7 @@ DIALOGS = [
     ("warning", ":WarningDialog", "OkButton", "ok", "cancel"),
     ("plain", ":WarningDialog", "CancelButton", "cancel", "cancel"),
     ("connection", ":WarningDialog", "OkButton", "ok", "cancel"),
+    ("purchase", ":WarningDialog", "OkButton", "ok", "cancel"),
     ("choice", ":ChoiceDialog", "positiveButton", "positive", "cancel"),
     ("choice", ":ChoiceDialog", "negativeButton", "negative", "cancel"),
 ]
