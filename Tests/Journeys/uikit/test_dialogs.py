@@ -106,6 +106,9 @@ def test_panels_resize_and_stay_within_reach(page):
     page.drag((note.x + note.width - 2, note.y + 8), (0, note.y + 8))
     assert page.find("note").x + note.width == page.find("Page").x + 10
 
+    page.back()
+    page.wait_for_screen("Menu")  # neither panel keeps the back key from the screen
+
 
 def test_tasks_and_screens_give_way_to_the_next(page):
     page.tap("nextTask")
