@@ -10,6 +10,9 @@ namespace
 {
 constexpr TimeStamp TICK = 10'000;
 
+/// Few enough that the first message, the largest, is cut into fragments on both sides of the wrap.
+constexpr SeqNum NUMBERS_BEFORE_THE_WRAP = 30;
+
 /// The payload of a message follows from its index, so the receiver can tell any loss, repeat or swap.
 std::string payloadOf(unsigned index)
 {
@@ -66,7 +69,7 @@ struct Party : InputMessageHandler
         : pChannel(new Channel(net, peer, Channel::EXTERNAL, 0.3f, new EncryptionFilter(std::string("the soak's key"))))
         , numToSend(numToSend)
     {
-        pChannel->startSequenceAt(SEQ_MASK - 700);
+        pChannel->startSequenceAt(SEQ_MASK - NUMBERS_BEFORE_THE_WRAP);
         pChannel->isLocalRegular(isRegular);
         pChannel->isRemoteRegular(isRegular);
         net.interfaceTable().serve(TINY, this);
@@ -136,7 +139,10 @@ TEST_P(Soak, EveryMessageArrivesOnceAndInOrderOverATerribleNetwork)
     EXPECT_LE(relay.largest, 1472u);
 
     // The run has met what it is meant to.
-    EXPECT_GT(a.pChannel->counters().reliableBundlesSent, 700u);
+    for (const Party* pParty : {&a, &b})
+    {
+        EXPECT_GT(pParty->pChannel->counters().reliableBundlesSent, NUMBERS_BEFORE_THE_WRAP);
+    }
     EXPECT_GT(a.net.sendingStats().piggybacksSent.total(), 0u);
     EXPECT_GT(b.net.receivingStats().numDuplicatePacketsReceived(), 0u);
 }
