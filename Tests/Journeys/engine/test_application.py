@@ -106,6 +106,16 @@ def test_a_real_window_shows_the_picture_and_takes_the_mouse_and_the_keyboard(st
         xdotool("type", "tank")
         wait_until(lambda: gallery.text("email") == "tank", "the typed text")
 
+        # Losing the focus only makes it inactive: it keeps drawing, and never goes to the background.
+        gallery.notes()
+        xdotool("windowfocus", xdotool("search", "--maxdepth", 0, ""))
+        gallery.wait_until(gallery.is_sound_suspended, "the sound to stop with the focus")
+        frames = gallery.status().frames
+        wait_until(lambda: gallery.status().frames > frames, "frames without the focus")
+        xdotool("windowfocus", window)
+        gallery.wait_until(lambda: not gallery.is_sound_suspended(), "the sound to return with the focus")
+        assert gallery.notes() == ["suspend", "resume"]
+
         xdotool("key", "Escape", "key", "Escape")
         gallery.wait_for_screen("Menu")
         gallery.quit()
