@@ -56,7 +56,7 @@ def test_buttons_click_and_cancel_has_a_sound_of_its_own(page):
 
 
 @pytest.mark.parametrize("locale", ["en", "ar"])
-def test_leaving_the_game_needs_a_yes(start_gallery, locale):
+def test_leaving_the_game_needs_a_yes(start_gallery, locale, device):
     page = start_gallery(locale=locale)
     page.open("Dialogs")
     open_dialog(page, "exit")
