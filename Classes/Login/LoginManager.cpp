@@ -124,7 +124,7 @@ void LoginManager::LogOn(const PeripheryHost& host, const KvxConnectionData& dat
     SetKVXLogin(data.isDemo ? L"" : data.login);
     if (data.isDemo)
     {
-        AccountSingleton::Instance()->battleTutorialFinished = true;
+        AccountSingleton::Instance()->battleTutorialPassed = true;
     }
     deviceData.externalLoginData.Clear();
     ConnectionManager::Instance()->Login(host.peripheryId, host.url, host.name, UTF8Utils::EncodeToUTF8(data.login),
@@ -142,14 +142,14 @@ void LoginManager::LogOn(const PeripheryHost& host, const ExternalConnectionData
     SaveDeviceSettings();
     deviceData.ResetKVXToken();
 
-    AccountSingleton::Instance()->battleTutorialFinished = true;
+    AccountSingleton::Instance()->battleTutorialPassed = true;
     ConnectionManager::Instance()->LoginExternal(host.peripheryId, host.url, host.name, data.accountId,
                                                  data.accessToken, data.token2);
 }
 
 void LoginManager::LogOn(const PeripheryHost& host, const TutorialConnectionData& data)
 {
-    AccountSingleton::Instance()->battleTutorialFinished = false;
+    AccountSingleton::Instance()->battleTutorialPassed = false;
     ConnectionManager::Instance()->LoginTutorial(host.url, host.name, data.nation);
 }
 

@@ -253,7 +253,7 @@ void ScreensFlow::ProceedToHangar()
 void ScreensFlow::ReportTutorialOutcome(HangarTutorial& tutorial)
 {
     AccountSingleton& account = *AccountSingleton::Instance();
-    const bool passedBattle = std::exchange(account.battleTutorialFinished, false);
+    const bool passedBattle = std::exchange(account.battleTutorialPassed, false);
     const bool skipBattle = std::exchange(account.skipBattleTutorial, false) || GameCore::IsAutotestingActive();
     const bool skipHangar = std::exchange(account.skipHangarTutorial, false) || GameCore::IsAutotestingActive();
 

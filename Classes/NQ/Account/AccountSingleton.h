@@ -111,7 +111,7 @@ public:
     bool arenaInProgress = false;
 
     // The screen flow reads and clears these on its way to the hangar. The last two are for developers.
-    bool battleTutorialFinished = false;
+    bool battleTutorialPassed = false;
     bool skipBattleTutorial = false;
     bool skipHangarTutorial = false;
 

@@ -61,8 +61,8 @@ void LoginGameLogic::receiveBattleResults(const uint8_t& flag, const uint64_t& a
     }
 
     AccountSingleton& account = *AccountSingleton::Instance();
-    account.battleTutorialFinished = flag != 0 || account.skipBattleTutorial;
-    Events().PerformEventWithData(PLAYER_EVENT_GUEST_BATTLE_RESULTS, ToMessageData(account.battleTutorialFinished));
+    account.battleTutorialPassed = flag != 0 || account.skipBattleTutorial;
+    Events().PerformEventWithData(PLAYER_EVENT_GUEST_BATTLE_RESULTS, ToMessageData(account.battleTutorialPassed));
     ConnectionManager::Instance()->RequestDisconnect(ConnectionManager::REASON_USER_REQUEST);
 }
 

@@ -193,7 +193,7 @@ TEST_F(LoginGameLogicTest, AGuestsResultsEndTheConnection)
 {
     Tell().receiveBattleResults(1, 55);
     Advance(1);
-    EXPECT_TRUE(Hub().battleTutorialFinished);
+    EXPECT_TRUE(Hub().battleTutorialPassed);
     EXPECT_THAT(TakeEvents(), ElementsAre(PLAYER_EVENT_GUEST_BATTLE_RESULTS));
     EXPECT_EQ(Hub().GetSessionContext(), nullptr);
 }
