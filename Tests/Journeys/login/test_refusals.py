@@ -141,6 +141,9 @@ def test_the_regions_outlive_their_configuration_servers(start_game, server, dev
         game.wait_for("RegionsList/RegionName")
         return [name.text for name in game.find_all("RegionsList/RegionName")]
 
+    def cache():
+        return [file.read_text() for file in (game.documents / "region_cache").iterdir()]
+
     def pings_are_shown():
         # On a busy machine a host may be slow enough to deserve its red.
         is_slow = any(not 0 <= float(ms) < RED_PING_MS for ms in re.findall(r"avg ping: (\S+)ms", game.log))
@@ -152,14 +155,20 @@ def test_the_regions_outlive_their_configuration_servers(start_game, server, dev
     assert regions() == ["North America", "Europe"] and not game.is_visible("BackButton")
     game.wait_until(pings_are_shown, "the pings not to be red")
     game.shot("login/regions")
-    assert [file.read_text() for file in (game.documents / "region_cache").iterdir()] == [server.call("regions")["text"]]
+    good = [server.call("regions")["text"]]
+    assert cache() == good
     open_intro(game)
 
-    for status, body in [(500, ""), (200, "<html>rubbish</html>")]:
+    # Whether the servers are down or talk nonsense, the player sees the regions of the last good download.
+    game.expect_error("partial file")
+    missing, failing, cut = ("web_answer", {"status": 404}), ("web_answer", {"status": 500}), ("web_cut", {})
+    rubbish = ("web_answer", {"body": "<html>rubbish</html>"})
+    for a, b in [(missing, failing), (cut, cut), (missing, rubbish)]:
         server.call("web_restore")
-        server.call("web_answer", path="/config/a", status=404)
-        server.call("web_answer", path="/config/b", status=status, body=body)
+        for path, (command, arguments) in [("/config/a", a), ("/config/b", b)]:
+            server.call(command, path=path, **arguments)
         game.restart()
         open_login_form(game)
         game.tap("RegionButton")
         assert regions() == ["North America", "Europe"] and game.is_visible("North America/Selection")
+        assert cache() == good
