@@ -87,9 +87,9 @@ HangarTutorial::HangarTutorial(HangarContext* context, LessonSource nextLesson)
     , repository(context->GetAccountRepository())
     , playerName(AccountSingleton::Instance()->GetPlayerName())
     , nextLesson(std::move(nextLesson))
-    , progress(TutorialProgress::Load(playerName))
     , lessonTimer(MakeRef<ScreenTimer>())
 {
+    LoadState();
     GameOptions::Instance()->AddDelegate(this);
     OnDevOptionsChanged();
     repository->GetCrewProgressAchievements()->AddListener(this);
@@ -114,7 +114,7 @@ HangarTutorial::~HangarTutorial()
     {
         options->RemoveDelegate(this);
         progress.secondsPassedSinceLessonStart = static_cast<int32>(lessonTimer->GetSeconds());
-        progress.Save(playerName);
+        SaveState();
     }
 }
 
@@ -160,7 +160,7 @@ void HangarTutorial::StartLesson(const RefPtr<HangarLesson>& lesson)
     if (progress.lastStartedLesson != lesson->GetLessonId())
     {
         progress.lastStartedLesson = lesson->GetLessonId();
-        progress.Save(playerName);
+        SaveState();
         lessonTimer->Stop();
         lessonTimer->Start(static_cast<uint32>(std::max(progress.secondsPassedSinceLessonStart, 0)));
     }
@@ -188,6 +188,16 @@ void HangarTutorial::FinishLessonIfCompleted()
         wasCancelled ? AnalyticsBridge::Instance()->LogTutorialCanceled(TutorialIds::TutorialLessonNames[lesson])
                      : HandleAction(ACTION_LESSON_FINISHED);
     }
+}
+
+void HangarTutorial::LoadState()
+{
+    progress = TutorialProgress::Load(playerName);
+}
+
+void HangarTutorial::SaveState() const
+{
+    progress.Save(playerName);
 }
 
 TutorialIds::Enum HangarTutorial::GetCurrentLesson() const
@@ -227,7 +237,7 @@ void HangarTutorial::MarkLessonCompleted(TutorialIds::Enum lesson, int value, bo
     lessonTimer->Stop();
     ++progress.sequentialLessonNumber;
     progress.secondsPassedSinceLessonStart = 0;
-    progress.Save(playerName);
+    SaveState();
 }
 
 void HangarTutorial::SendCompletedTutorialToServer(TutorialIds::Enum lesson, int value)

@@ -114,6 +114,9 @@ private:
     void StartLesson(const Pelma::RefPtr<HangarLesson>& lesson);
     void FinishLessonIfCompleted();
 
+    /// The progress record that the device keeps for the player.
+    void LoadState();
+    void SaveState() const;
     void LoadConfig();
     UnlockPath FindUnlocks(Nations::eNationId nation, const char* getterName) const;
     void SendCompletedTutorialToServer(TutorialIds::Enum lesson, int value);
