@@ -72,7 +72,6 @@ const PrbAccountInformation* ClientPrebattle::GetCurrentTeamMate()
 ClientPrebattle::ClientPrebattle(uint32 prebattleId, bool joinedNow)
     : prebattleId(prebattleId)
     , joinedNow(joinedNow)
-    , teamStates{kTeamNotReady, kTeamNotReady}
 {
 }
 
@@ -109,7 +108,7 @@ bool ClientPrebattle::IsPlayerCreator() const
 
 bool ClientPrebattle::IsFirstTeamReady() const
 {
-    return teamStates[0] == kTeamReady || teamStates[0] == kTeamLocked;
+    return firstTeamState == kTeamReady || firstTeamState == kTeamLocked;
 }
 
 void ClientPrebattle::PrebattleLeft()
@@ -262,20 +261,23 @@ void ClientPrebattle::OnPlayerStateChanged(const OC::Val& data)
 void ClientPrebattle::OnPlayerRosterChanged(const OC::Val& data)
 {
     const auto id = data[0].as<int64>();
-    const PrebattleRosterType from = ToRosterType(data[1]);
-    const PrebattleRosterType to = ToRosterType(data[2]);
+    const PrebattleRosterType oldRoster = ToRosterType(data[1]);
+    const PrebattleRosterType newRoster = ToRosterType(data[2]);
     const auto value = data[3].as<int64>();
 
-    if (const auto player = FindPlayer(rosters[from], id); player != rosters[from].end())
+    if (const auto player = FindPlayer(rosters[oldRoster], id); player != rosters[oldRoster].end())
     {
-        rosters[to].splice(rosters[to].end(), rosters[from], player);
+        rosters[newRoster].splice(rosters[newRoster].end(), rosters[oldRoster], player);
     }
-    Tell(&ClientPrebattleDelegate::OnPlayerRosterChanged, id, from, to, value);
+    Tell(&ClientPrebattleDelegate::OnPlayerRosterChanged, id, oldRoster, newRoster, value);
 }
 
 void ClientPrebattle::OnTeamStatesReceived(const OC::Val& data)
 {
-    teamStates = {data[0].as<uint8>(), data[1].as<uint8>()};
+    // Both are read before either is kept, so that a short update changes nothing.
+    const auto first = data[0].as<uint8>();
+    secondTeamState = data[1].as<uint8>();
+    firstTeamState = first;
     if (IsSquad())
     {
         Raise(IsFirstTeamReady() ? PLAYER_EVENT_SQUAD_ENQUEUED : PLAYER_EVENT_SQUAD_DEQUEUED);

@@ -86,7 +86,9 @@ private:
     std::optional<PrbSettings> settings;
     std::optional<PrbProperties> properties;
     std::map<PrebattleRosterType, Roster> rosters;
-    std::array<std::uint32_t, 2> teamStates;
+    // Both teams start out not ready.
+    std::uint32_t firstTeamState = 1;
+    std::uint32_t secondTeamState = 1;
 
     ClientPrebattleDelegate* delegate = nullptr;
     // Null, or in one of the rosters.

@@ -11,8 +11,8 @@ public:
     /// The name is empty when the roster had no such player.
     virtual void OnPlayerRemoved(std::int64_t /*playerId*/, PrebattleRosterType, const std::string& /*name*/) {}
     virtual void OnPlayerStateChanged(const PrbAccountInformation* /*player*/) {}
-    virtual void OnPlayerRosterChanged(std::int64_t /*playerId*/, PrebattleRosterType /*from*/,
-                                       PrebattleRosterType /*to*/, std::int64_t /*value*/)
+    virtual void OnPlayerRosterChanged(std::int64_t /*playerId*/, PrebattleRosterType /*oldRoster*/,
+                                       PrebattleRosterType /*newRoster*/, std::int64_t /*value*/)
     {
     }
     virtual void OnTeamStatesReceived() {}
