@@ -51,7 +51,7 @@ HangarMenuController::HangarMenuController(HangarMainController* mainController,
 {
     SystemMessages* messages = GetHangarContext()->GetAccountRepository()->GetSystemMessages();
     unreadSystemMessages = messages->GetUnreadImportantCount();
-    menuList->SetCloseMessage({this, &HangarMenuController::HideSquadInvites});
+    menuList->SetCloseMessage({this, &HangarMenuController::OnHangarMenuClosed});
     PrepareMenu();
 
     PlayerEvents* events = &AccountSingleton::Instance()->GetPlayerEvents();

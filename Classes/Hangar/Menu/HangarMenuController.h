@@ -26,6 +26,7 @@ private:
     void OnSquadPressed();
     void ShowSquadInvites();
     void HideSquadInvites();
+    void OnHangarMenuClosed() { HideSquadInvites(); }
     void OnForumPressed();
     static void OnTXAAuthTokenReceived(Pelma::BaseObject* caller, void* userData, void* authData);
 
