@@ -79,20 +79,20 @@ void ShowShells(UIControl* slot, const ShellInfo* loaded)
 }
 } // namespace
 
-UIHangarTankInventoryController::UIHangarTankInventoryController(UIControl* root, HangarContext* context)
-    : context(context)
+UIHangarTankInventoryController::UIHangarTankInventoryController(UIControl* root, HangarContext* hangarContext)
+    : hangarContext(hangarContext)
     , panel(ControlBinder(root).Get("tankInventory"))
     , glow(ControlBinder(panel.Get()).Get("ammoGlowBg"))
-    , ammo(BindSection("tankAmmo", SECTION_AMMO))
-    , equipment(BindSection("tankEquipment", SECTION_EQUIPMENT))
-    , devices(BindSection("tankDevices", SECTION_DEVICES))
+    , ammoSection(BindSection("tankAmmo", SECTION_AMMO))
+    , equipmentSection(BindSection("tankEquipment", SECTION_EQUIPMENT))
+    , devicesSection(BindSection("tankDevices", SECTION_DEVICES))
 {
-    context->GetHangarTutorial()->AddListener(this);
+    hangarContext->GetHangarTutorial()->AddListener(this);
 }
 
 UIHangarTankInventoryController::~UIHangarTankInventoryController()
 {
-    context->GetHangarTutorial()->RemoveListener(this);
+    hangarContext->GetHangarTutorial()->RemoveListener(this);
 }
 
 UIHangarTankInventoryController::Section UIHangarTankInventoryController::BindSection(const char* name, eSection tag)
@@ -111,18 +111,18 @@ UIHangarTankInventoryController::Section UIHangarTankInventoryController::BindSe
 
 void UIHangarTankInventoryController::RefreshInterfaceForTank(HangarTank* newTank)
 {
-    tank = newTank && newTank->GetDescriptor() ? newTank : nullptr;
+    hangarTank = newTank && newTank->GetDescriptor() ? newTank : nullptr;
     RefreshInterface();
 }
 
 void UIHangarTankInventoryController::RefreshInterface()
 {
-    if (tank)
+    if (hangarTank)
     {
-        const InventoryData* inventory = context->GetAccountRepository()->GetInventoryData();
+        const InventoryData* inventory = hangarContext->GetAccountRepository()->GetInventoryData();
         const VehicleProperties* properties =
-            inventory->GetVehiclePropertyByInvId(static_cast<int32>(tank->GetVehicleInventoryID()));
-        const bool disabled = (properties && properties->lock != 0) || tank->IsBroken();
+            inventory->GetVehiclePropertyByInvId(static_cast<int32>(hangarTank->GetVehicleInventoryID()));
+        const bool disabled = (properties && properties->lock != 0) || hangarTank->IsBroken();
 
         using Panel = UIHangarTankInventoryPanel;
         UIControl* backdrop = ControlBinder(panel.Get()).Get("bg");
@@ -141,24 +141,24 @@ void UIHangarTankInventoryController::OnCompletedTutorialsChanged(HangarTutorial
 
 void UIHangarTankInventoryController::RefreshEquipments(bool disabled)
 {
-    ShowArtefacts(equipment.slots, tank->GetEquipments());
-    equipment.control->SetDisabled(disabled);
+    ShowArtefacts(equipmentSection.slots, hangarTank->GetEquipments());
+    equipmentSection.control->SetDisabled(disabled);
 }
 
 void UIHangarTankInventoryController::RefreshDevices(bool disabled)
 {
-    ShowArtefacts(devices.slots, tank->GetDescriptor()->optionalDevices);
-    devices.control->SetDisabled(disabled);
+    ShowArtefacts(devicesSection.slots, hangarTank->GetDescriptor()->optionalDevices);
+    devicesSection.control->SetDisabled(disabled);
 }
 
 void UIHangarTankInventoryController::RefreshAmmo(bool disabled)
 {
-    const std::vector<ShellInfo>& shells = tank->GetShells();
-    for (std::size_t index = 0; index < ammo.slots.size(); ++index)
+    const std::vector<ShellInfo>& shells = hangarTank->GetShells();
+    for (std::size_t index = 0; index < ammoSection.slots.size(); ++index)
     {
-        ShowShells(ammo.slots[index], index < shells.size() ? &shells[index] : nullptr);
+        ShowShells(ammoSection.slots[index], index < shells.size() ? &shells[index] : nullptr);
     }
-    ammo.control->SetDisabled(disabled);
+    ammoSection.control->SetDisabled(disabled);
     RefreshGlow();
 }
 
@@ -166,7 +166,8 @@ void UIHangarTankInventoryController::RefreshAmmo(bool disabled)
 void UIHangarTankInventoryController::RefreshGlow()
 {
     Price missing;
-    if ((tank->GetSettings() & VehicleProperties::AUTO_LOAD) != 0 && !tank->HasFullAmmoLayout(true, missing))
+    if ((hangarTank->GetSettings() & VehicleProperties::AUTO_LOAD) != 0 &&
+        !hangarTank->HasFullAmmoLayout(true, missing))
     {
         glow->SetVisible(true);
         AnimateFadeUpDown();
@@ -180,19 +181,20 @@ void UIHangarTankInventoryController::RefreshGlow()
 void UIHangarTankInventoryController::RefreshVisibility()
 {
     const std::pair<UIControl*, TutorialIds::Enum> lessons[] = {
-        {ammo.control, TutorialIds::LESSON_AMMO},
-        {equipment.control, TutorialIds::LESSON_EQUIPMENT},
-        {devices.control, TutorialIds::LESSON_OPTIONAL_DEVICES}};
+        {ammoSection.control, TutorialIds::LESSON_AMMO},
+        {equipmentSection.control, TutorialIds::LESSON_EQUIPMENT},
+        {devicesSection.control, TutorialIds::LESSON_OPTIONAL_DEVICES}};
     float width = 0;
     for (const auto& [section, lesson] : lessons)
     {
-        section->SetVisible(context->GetHangarTutorial()->IsLessonCompleted(HangarTutorial::GetPreviousLesson(lesson)));
+        section->SetVisible(
+            hangarContext->GetHangarTutorial()->IsLessonCompleted(HangarTutorial::GetPreviousLesson(lesson)));
         width = section->GetVisible() ? section->GetPosition().x + section->GetSize().x : width;
     }
     // The plate ends with the last section that has been introduced.
     panel->SetSize({width, panel->GetSize().y});
     panel->UpdateLayout();
-    panel->SetVisible(tank && width > 0);
+    panel->SetVisible(hangarTank && width > 0);
 }
 
 void UIHangarTankInventoryController::AnimateFadeUpDown()
@@ -202,7 +204,12 @@ void UIHangarTankInventoryController::AnimateFadeUpDown()
     glow->ColorAnimation(Color::White, kGlowFadeSeconds);
     glow->ColorAnimation(Color::Transparent, kGlowFadeSeconds);
     glow->WaitAnimation(kGlowPauseSeconds)
-        ->AddEvent(Animation::EVENT_ANIMATION_END, {this, &UIHangarTankInventoryController::AnimateFadeUpDown});
+        ->AddEvent(Animation::EVENT_ANIMATION_END, {this, &UIHangarTankInventoryController::OnAnimateFadeUpDownEnd});
+}
+
+void UIHangarTankInventoryController::OnAnimateFadeUpDownEnd()
+{
+    AnimateFadeUpDown();
 }
 
 void UIHangarTankInventoryController::StopGlow()
@@ -214,5 +221,5 @@ void UIHangarTankInventoryController::StopGlow()
 void UIHangarTankInventoryController::OnSlotTouchUpInside(BaseObject* caller)
 {
     StopGlow();
-    pressedMessage(caller, ToMessageData(static_cast<UIControl*>(caller)->GetTag()));
+    inventoryPressedMessage(caller, ToMessageData(static_cast<UIControl*>(caller)->GetTag()));
 }

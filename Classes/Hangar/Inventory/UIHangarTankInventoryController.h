@@ -26,7 +26,7 @@ public:
     };
 
     /// `root` holds "tankInventory".
-    UIHangarTankInventoryController(Pelma::UIControl* root, HangarContext* context);
+    UIHangarTankInventoryController(Pelma::UIControl* root, HangarContext* hangarContext);
     ~UIHangarTankInventoryController() override;
 
     /// Null hides the panel. It does not watch the vehicle: call this again after a change.
@@ -34,7 +34,7 @@ public:
     void RefreshInterface();
 
     /// The caller is the section and the caller data its `eSection`.
-    void SetInventoryPressedMessage(const Pelma::Message& message) { pressedMessage = message; }
+    void SetInventoryPressedMessage(const Pelma::Message& message) { inventoryPressedMessage = message; }
 
     void OnCompletedTutorialsChanged(HangarTutorial* tutorial) override;
 
@@ -54,17 +54,18 @@ private:
     void RefreshGlow();
     void RefreshVisibility();
     void AnimateFadeUpDown();
+    void OnAnimateFadeUpDownEnd();
     void StopGlow();
     void OnSlotTouchUpInside(Pelma::BaseObject* caller);
 
-    Pelma::RefPtr<HangarContext> context;
-    Pelma::RefPtr<HangarTank> tank;
-    Pelma::Message pressedMessage;
+    Pelma::RefPtr<HangarContext> hangarContext;
+    Pelma::RefPtr<HangarTank> hangarTank;
+    Pelma::Message inventoryPressedMessage;
 
     Pelma::RefPtr<Pelma::UIControl> panel;
     // Below `panel`.
     Pelma::UIControl* glow;
-    Section ammo;
-    Section equipment;
-    Section devices;
+    Section ammoSection;
+    Section equipmentSection;
+    Section devicesSection;
 };
