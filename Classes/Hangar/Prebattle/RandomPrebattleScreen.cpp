@@ -68,7 +68,7 @@ void RandomPrebattleScreen::LoadResources()
     UIControl* backButton = ui.Get("BackToHangarButton");
     backButton->AddEvent(EVENT_TOUCH_UP_INSIDE, backMessage);
     backButton->SetVisible(MayLeaveQueue());
-    ui.OnTap("chatButton", {this, &RandomPrebattleScreen::ShowChatScreen}, SOUND_BUTTON_OPEN)
+    ui.OnTap("chatButton", {this, &RandomPrebattleScreen::OnButtonPressed}, SOUND_BUTTON_OPEN)
         ->SetVisible(!hangarContext->GetHangarTutorial()->IsTutorialActive());
     ReverseControlChildrenForArabic(ui.Get("TotalVoduvHolder"));
     ReverseControlChildrenForArabic(ui.Get("WaitTimeHolder"));
@@ -83,7 +83,7 @@ void RandomPrebattleScreen::LoadResources()
     if (GameOptions::GetOptionValue<bool>(GENERAL_GROUP, GENERAL_SHOW_CHAT_ON_PREBATTLE))
     {
         WaitAnimation(kChatDelay)
-            ->AddEvent(Animation::EVENT_ANIMATION_END, {this, &RandomPrebattleScreen::ShowChatScreen});
+            ->AddEvent(Animation::EVENT_ANIMATION_END, {this, &RandomPrebattleScreen::OnShowChatTimerExpire});
     }
 }
 

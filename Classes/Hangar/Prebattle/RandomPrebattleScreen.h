@@ -31,6 +31,8 @@ private:
     void UpdateHangarTutorialBattleWaitTime();
     void OnBackPressed();
     void OnDequeuedRandom();
+    void OnButtonPressed() { ShowChatScreen(); }
+    void OnShowChatTimerExpire() { ShowChatScreen(); }
     void ShowChatScreen();
 
     Pelma::RefPtr<HangarContext> hangarContext;

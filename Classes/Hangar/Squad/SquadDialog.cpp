@@ -98,7 +98,7 @@ void SquadDialog::LoadFromYamlNodeCompleted()
 void SquadDialog::SetControllers(HangarMainController* main, UIHangarVoduvListController* vehicleCarousel)
 {
     mainController = main;
-    carousel = vehicleCarousel;
+    voduvListController = vehicleCarousel;
 }
 
 void SquadDialog::OnShow()
@@ -111,7 +111,7 @@ void SquadDialog::OnShow()
 
 void SquadDialog::OnHide()
 {
-    if (UIHangarVoduvListController* vehicles = carousel.Get())
+    if (UIHangarVoduvListController* vehicles = voduvListController.Get())
     {
         vehicles->squadLevel = 0;
         vehicles->SetSelectedForSquad(ItemCompactDescr::INVALID_VALUE);
@@ -205,7 +205,7 @@ void SquadDialog::OnPlayerAdded(const PrbAccountInformation* player)
 
 void SquadDialog::OnPlayerStateChanged(const PrbAccountInformation* player)
 {
-    if (!mainController.Get() || !carousel.Get())
+    if (!mainController.Get() || !voduvListController.Get())
     {
         return;
     }
@@ -218,8 +218,8 @@ void SquadDialog::ShowOwnState(const PrbAccountInformation& player)
 {
     isPlayerReady = player.HasReadyBit();
     mainController.Get()->HideLoadingControl();
-    carousel.Get()->SetSelectedForSquad(isPlayerReady ? VehicleDescr::ExtractItemCompDescr(player.vehCompDescr)
-                                                      : ItemCompactDescr::INVALID_VALUE);
+    voduvListController.Get()->SetSelectedForSquad(
+        isPlayerReady ? VehicleDescr::ExtractItemCompDescr(player.vehCompDescr) : ItemCompactDescr::INVALID_VALUE);
     ControlBinder(this).Get("Player/StatusLine")->SetSpriteFrame(isPlayerReady);
     UpdateReadyButton();
 }
@@ -247,8 +247,8 @@ void SquadDialog::ShowTeammateState(const PrbAccountInformation& teammate)
 
     const VehicleType* vehicle = isReady ? FindChosenType(&teammate) : nullptr;
     teammateCell->FormatTankCell(vehicle, false);
-    carousel.Get()->squadLevel = GetLevel(vehicle);
-    carousel.Get()->Refresh();
+    voduvListController.Get()->squadLevel = GetLevel(vehicle);
+    voduvListController.Get()->Refresh();
 }
 
 void SquadDialog::UpdateHint()

@@ -54,6 +54,6 @@ private:
     bool isPlayerReady = false;
 
     Pelma::WeakPtr<HangarMainController> mainController;
-    Pelma::WeakPtr<UIHangarVoduvListController> carousel;
+    Pelma::WeakPtr<UIHangarVoduvListController> voduvListController;
     ScopedSubscriptions subscriptions;
 };
