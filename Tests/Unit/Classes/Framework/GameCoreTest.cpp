@@ -2,9 +2,15 @@
 #include "Classes/Framework/BackgroundTickListener.h"
 #include "Classes/Framework/InactivityGuard.h"
 #include "Classes/Framework/ScreenSetup.h"
+#include "Classes/Kits/AnalyticsKit.h"
+#include "Classes/Kits/CrashReporterKit.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Render/Text/TextBlock.h"
+#include "Engine/Sound/SoundSystem.h"
+#include "Platform/Kits/LocalKits.h"
 #include "Tests/Unit/Classes/Framework/GameTest.h"
+
+#include <algorithm>
 
 using namespace Pelma;
 using namespace testing;
@@ -38,10 +44,31 @@ TEST_F(GameTest, LockingAndComingBackRaisesEveryEventInOrder)
 {
     Launch();
     GameCore& game = *GameCore::GetCore();
-    std::vector<int> heard;
+
+    // What each event finds the sound, the analytics session and the crash context told by then.
+    struct Heard
+    {
+        int event;
+        bool soundSuspended;
+        std::string analytics;
+        std::string appState;
+        bool operator==(const Heard&) const = default;
+    };
+    const auto lastSessionCall = [] {
+        const auto& calls = dynamic_cast<LocalKit&>(*AnalyticsKit::Instance()).GetCalls();
+        const auto last = std::find_if(calls.rbegin(), calls.rend(), [](const LocalKit::Call& call) {
+            return call.name == "StartSession" || call.name == "StopSession";
+        });
+        return last == calls.rend() ? std::string() : last->name;
+    };
+    std::vector<Heard> heard;
     for (int event = GameCore::EVENT_BACKGROUND; event <= GameCore::EVENT_FOREGROUND; ++event)
     {
-        game.AddEvent(GameCore::eEvent(event), [&heard, event] { heard.push_back(event); });
+        game.AddEvent(GameCore::eEvent(event), [&heard, &lastSessionCall, event] {
+            heard.push_back(
+                {event, SoundSystem::Instance()->IsSuspended(), lastSessionCall(),
+                 dynamic_cast<LocalCrashReporter&>(*CrashReporterKit::Instance()).GetValues().at("APP STATE")});
+        });
     }
     struct OneTick final : BackgroundTickListener
     {
@@ -64,8 +91,18 @@ TEST_F(GameTest, LockingAndComingBackRaisesEveryEventInOrder)
 
     delegate.MoveToState(HelperAppDelegate::State::Active);
     EXPECT_FALSE(game.IsInBackground());
-    EXPECT_THAT(heard, ElementsAre(GameCore::EVENT_SUSPEND, GameCore::EVENT_DEVICE_LOCKED, GameCore::EVENT_BACKGROUND,
-                                   GameCore::EVENT_FOREGROUND, GameCore::EVENT_RESUME));
+    const std::vector<Heard> expected = {
+        {GameCore::EVENT_SUSPEND, true, "StopSession", "Foreground"},
+        {GameCore::EVENT_DEVICE_LOCKED, true, "StopSession", "Device locked"},
+        {GameCore::EVENT_BACKGROUND, true, "StopSession", "Background"},
+        {GameCore::EVENT_FOREGROUND, true, "StartSession", "Background"},
+        {GameCore::EVENT_RESUME, false, "StartSession", "Foreground"},
+    };
+    ASSERT_EQ(heard.size(), expected.size());
+    for (std::size_t index = 0; index < expected.size(); ++index)
+    {
+        EXPECT_EQ(heard[index], expected[index]) << "event " << heard[index].event;
+    }
 }
 
 TEST_F(GameTest, TheDevicesLocaleSetsTheDirectionOfTextAndTheServersLanguage)
