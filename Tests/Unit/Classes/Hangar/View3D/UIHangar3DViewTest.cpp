@@ -10,8 +10,10 @@
 #include "Engine/Core/Math/MathConstants.h"
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
+#include "Engine/Scene/Components/SoundComponent.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Sound/SoundEvent.h"
 #include "Tests/Support/ItemsTest.h"
 #include "Tests/Support/UI/UITest.h"
 
@@ -22,6 +24,7 @@ using namespace Pelma;
 namespace
 {
 constexpr char kHangar[] = "~res:/3d/Maps/hangarlow/hv01.sc2";
+constexpr char kPremiumHangar[] = "~res:/3d/Maps/hangar/hv1.sc2";
 constexpr Vector2 kMiddle = {512, 384};
 constexpr Vector2 kBeyondDragThreshold = {40, 0};
 
@@ -227,6 +230,47 @@ TEST_F(Hangar3DView, TheVehicleStandsInAnEmptySceneWhenTheHangarIsMissingOrBroke
     }
     view->SetHangarScene("");
     EXPECT_FALSE(FindPart("hull"));
+}
+
+TEST_F(Hangar3DView, AnOverlayIsHeardOnTheAmbienceOfTheHangarShownOnly)
+{
+    const FastName& hover = SfxSystem::SOUND_PARAM_AMBIENT_HOVER;
+    const auto ambience = [&] {
+        std::vector<RefPtr<SoundEvent>> events;
+        for (const Entity* entity : view->GetScene()->GetChildEntitiesWithComponent(SoundComponent::kType))
+        {
+            const SoundComponent& sounds = *entity->GetComponent<SoundComponent>();
+            for (uint32 index = 0; index < sounds.GetEventsCount(); ++index)
+            {
+                if (SoundEvent* event = sounds.GetSoundEvent(index); event->IsParameterExists(hover))
+                {
+                    events.emplace_back(event);
+                }
+            }
+        }
+        return events;
+    };
+    const auto hovers = [&] {
+        std::vector<float> values;
+        for (const RefPtr<SoundEvent>& event : ambience())
+        {
+            values.push_back(event->GetParameterValue(hover));
+        }
+        return values;
+    };
+
+    ASSERT_THAT(hovers(), testing::ElementsAre(0.0f));
+    view->SetHangarSoundsHovered(true);
+    EXPECT_THAT(hovers(), testing::ElementsAre(1.0f));
+    const RefPtr<SoundEvent> former = ambience().front();
+
+    view->SetHangarScene(kPremiumHangar);
+    EXPECT_THAT(hovers(), testing::ElementsAre(0.0f));
+    view->SetHangarSoundsHovered(true);
+    EXPECT_THAT(hovers(), testing::ElementsAre(1.0f));
+    view->SetHangarSoundsHovered(false);
+    EXPECT_THAT(hovers(), testing::ElementsAre(0.0f));
+    EXPECT_EQ(former->GetParameterValue(hover), 1.0f) << "the hangar that was replaced is left alone";
 }
 
 TEST_F(Hangar3DView, FanfaresPlayUntilTheyAreEnded)
