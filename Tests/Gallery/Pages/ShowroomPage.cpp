@@ -2,6 +2,7 @@
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Hangar/View3D/UIHangar3DView.h"
+#include "Classes/Utils/UIHelpers.h"
 #include "Engine/Application/Driver/DriverCommand.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
 #include "Tests/Gallery/Pages/VehicleNamed.h"
@@ -59,6 +60,7 @@ public:
     {
         items.Init();
         view = FindByName<UIHangar3DView>("view");
+        copy = FindByName("copy");
         Show(YamlNode());
     }
 
@@ -73,13 +75,30 @@ private:
                          request["destroyed"].AsBool());
         view->OnDevOptionsChanged();
         request["fanfares"].AsBool() ? view->OnFanfares() : view->EndFanfares();
+        copy->SetVisible(false);
+        view->SetVisible(true);
+        return {};
+    }
+
+    /// Draws the view off screen into a copy, which is shown in its place when asked for.
+    Json TakeSnapshot(const YamlNode& request)
+    {
+        if (!request["reveal"].AsBool())
+        {
+            view->WillDisappear(); // as under a dialog, so that the camera holds still
+            copy->SetSprite(RenderControlToSprite(view).Get());
+        }
+        copy->SetVisible(request["reveal"].AsBool());
+        view->SetVisible(!request["reveal"].AsBool());
         return {};
     }
 
     Items items;
     UIHangar3DView* view = nullptr;
+    UIControl* copy = nullptr;
     DriverCommand rosterCommand{"roster", DescribeRoster};
     DriverCommand showCommand{"show", [this](const YamlNode& request) { return Show(request); }};
+    DriverCommand snapshotCommand{"snapshot", [this](const YamlNode& request) { return TakeSnapshot(request); }};
 };
 
 PELMA_REGISTER_CLASS(ShowroomPage);

@@ -59,3 +59,16 @@ def test_hangars_modules_wrecks_and_fireworks_show(gallery, show):
         save_shot(f"scene/hangar-{name}", picture)
         assert name == "plain" or changed_share(plain, picture) > 0.005, name
     assert changed_share(plain, show()) < 0.001, "nothing flickers or stays behind"
+
+
+@pytest.mark.parametrize("scale", [1, 2])
+def test_the_hangar_drawn_off_screen_looks_as_it_does_on_screen(start_gallery, scale):
+    gallery = start_gallery(scale=scale)
+    gallery.open("Showroom")
+    gallery.advance(LOAD_SECONDS)
+    gallery.call("snapshot")
+    live = gallery.picture()
+    gallery.call("snapshot", reveal=True)
+    copy = gallery.picture()
+    save_shot(f"scene/hangar-off-screen-{scale}x", copy)
+    assert changed_share(live, copy) < 0.001
