@@ -4,11 +4,12 @@
 #include "Engine/Render/Gpu/Shader.h"
 #include "Engine/Render/Gpu/ShaderCache.h"
 #include "Engine/Render/RenderManager.h"
+#include "Engine/Scene/Controls/UIParticles.h"
 #include "Engine/UI/UIControl.h"
 
 using namespace Pelma;
 
-/// What no layout can ask for: a polygon clip, other shaders, and shapes drawn by hand.
+/// What no layout can ask for: a polygon clip, other shaders, and shapes drawn by hand; and particles, already going.
 class DrawingPage final : public UIControl
 {
 public:
@@ -20,6 +21,12 @@ public:
         Shader* grey = ShaderCache::Instance()->Get("~res:/Shaders/grayscale");
         grey->SetUniform("alphaMultiplier", 1.0f);
         FindByPath("grey/sample")->GetBackground()->SetShader(grey);
+    }
+
+    void DidAppear() override
+    {
+        constexpr float kWarmUpSeconds = 1.5f;
+        FindByPath<UIParticles>("particles/glints")->Update(kWarmUpSeconds);
     }
 
     void DrawAfterChilds(const UIGeometricData& /*geometry*/) override
