@@ -93,5 +93,5 @@ void HangarXPBonusTimerFragment::StartCountdown()
         GameOptions::GetOptionValue<float>(LOCAL_NOTIFICATIONS_GROUP, LOCAL_NOTIFICATIONS_XP_TIMER_BLINK_INTERVAL));
     countdown->Start(bonus.GetNearestXPResetLocalTime());
     resetTimer.Start(static_cast<float>(bonus.GetSecondsToNearestXPReset()), false,
-                     {this, &HangarXPBonusTimerFragment::UpdateControlVisibility});
+                     {this, &HangarXPBonusTimerFragment::OnBonusXPRefresh});
 }

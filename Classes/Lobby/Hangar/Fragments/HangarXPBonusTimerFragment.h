@@ -15,6 +15,8 @@ public:
 private:
     Pelma::UIControl* FindOrInitXpBonusResetControl(Pelma::UIControl* root) const;
     void UpdateControlVisibility();
+    /// At the reset, the countdown goes on to the next one.
+    void OnBonusXPRefresh() { UpdateControlVisibility(); }
     void StartCountdown();
 
     Pelma::RefPtr<Pelma::UIControl> control;
