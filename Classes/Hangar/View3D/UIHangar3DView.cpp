@@ -15,10 +15,14 @@
 
 using namespace Pelma;
 
-PELMA_REGISTER_CLASS(UIHangar3DView);
-
 namespace
 {
+RefPtr<BaseObject> CreateUIHangar3DView()
+{
+    return MakeRef<UIHangar3DView>();
+}
+const ObjectRegistrator registrator("UIHangar3DView", CreateUIHangar3DView, typeid(UIHangar3DView));
+
 constexpr float kLoadDelay = 0.1f; // lets the indicator appear before the load holds up a frame
 constexpr float kFirstFov = 50.0f;
 constexpr float kNearPlane = 0.5f;
