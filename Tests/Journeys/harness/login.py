@@ -1,4 +1,7 @@
 """From a game that has just been started to an account, the way a player goes."""
+import re
+
+RED_PING_MS = 300
 
 
 def wait_for_first_screen(game):
@@ -64,3 +67,10 @@ def log_in(game, nickname="Rookie"):
     try_to_log_in(game, nickname)
     wait_for_account(game, nickname)
     return game
+
+
+def pings_are_shown(game):
+    """Whether every region's ping has been measured. The game must log at level 0, so that a host that is slow
+    enough on a busy machine to deserve its red is seen to be."""
+    is_slow = any(not 0 <= float(ms) < RED_PING_MS for ms in re.findall(r"avg ping: (\S+)ms", game.log))
+    return is_slow or all(ping.color[1] > 0.3 for ping in game.find_all("Ping"))

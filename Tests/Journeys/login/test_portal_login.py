@@ -3,7 +3,7 @@ import base64
 import json
 
 from harness.garage import enter_garage, wait_for_garage_of
-from harness.login import open_entry, open_login_form, submit_login, wait_for_first_screen
+from harness.login import open_entry, open_login_form, pings_are_shown, submit_login, wait_for_first_screen
 
 EMAIL, PASSWORD = "new.player@example.com", "Zq7_unguessable"
 
@@ -127,6 +127,29 @@ def test_a_dropped_player_finds_the_token_in_place_of_the_password(game, server)
     assert game.text("RegionName") == "Europe" and not game.text("PasswordTextField/TextField")
     game.tap("LoginButton")
     game.wait_for_text("6 or more", below="PasswordTextField")
+
+
+def test_the_regions_opened_from_the_form_mark_the_current_one_and_lead_back_to_it(start_game, device):
+    game = start_game(log_level=0)
+    open_login_form(game)
+    game.tap("RegionButton")
+    game.wait_for_screen("ChangeRegionScreen")
+    assert game.is_visible("RegionsList/North America/Selection")
+    assert not game.is_visible("RegionsList/Europe/Selection")
+    game.wait_until(lambda: pings_are_shown(game), "the pings not to be red")
+    game.shot("login/region-change")
+
+    game.tap("BackButton")
+    game.wait_for_screen("LoginScreen")
+    assert game.text("RegionName") == "North America"
+
+    game.tap("RegionButton")
+    game.tap("RegionsList/Europe")
+    game.wait_for_screen("LoginScreen")
+    assert game.text("RegionName") == "Europe"
+    game.tap("RegionButton")
+    game.wait_for_screen("ChangeRegionScreen")
+    assert game.is_visible("RegionsList/Europe/Selection") and game.is_visible("BackButton")
 
 
 def test_a_player_who_has_logged_out_is_not_logged_in_again_unasked(game):

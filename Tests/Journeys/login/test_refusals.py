@@ -1,15 +1,13 @@
 """What the player sees when a server says no, says nothing, or says wait."""
 import json
-import re
 
 import pytest
 
 from harness.garage import wait_for_garage_of
-from harness.login import open_intro, open_login_form, try_to_log_in, wait_for_first_screen
+from harness.login import open_intro, open_login_form, pings_are_shown, try_to_log_in, wait_for_first_screen
 from harness.program import PATIENCE
 
 PING_SECONDS = 30  # at most: four pings of two seconds to each of three hosts
-RED_PING_MS = 300
 BAN = json.dumps({"bans": json.dumps({"reason": "Team killing", "expiryTime": 3800000000})})
 
 
@@ -144,16 +142,11 @@ def test_the_regions_outlive_their_configuration_servers(start_game, server, dev
     def cache():
         return [file.read_text() for file in (game.documents / "region_cache").iterdir()]
 
-    def pings_are_shown():
-        # On a busy machine a host may be slow enough to deserve its red.
-        is_slow = any(not 0 <= float(ms) < RED_PING_MS for ms in re.findall(r"avg ping: (\S+)ms", game.log))
-        return is_slow or all(ping.color[1] > 0.3 for ping in game.find_all("Ping"))
-
     server.call("web_answer", path="/config/a", status=404)
     game = start_game(log_level=0)
     wait_for_first_screen(game)
     assert regions() == ["North America", "Europe"] and not game.is_visible("BackButton")
-    game.wait_until(pings_are_shown, "the pings not to be red")
+    game.wait_until(lambda: pings_are_shown(game), "the pings not to be red")
     game.shot("login/regions")
     good = [server.call("regions")["text"]]
     assert cache() == good
