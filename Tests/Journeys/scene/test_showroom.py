@@ -43,7 +43,8 @@ def test_every_vehicle_looks_like_no_other_and_stays_within_the_budget(gallery, 
         pictures[vehicle["name"]] = show(vehicle=vehicle["name"], premium=True).crop(STAGE).reduce(2)
         status = gallery.status()
         assert status.triangles <= 30_000 and status.draw_calls <= 60, vehicle["name"]
-    save_shot("scene/vehicles", contact_sheet(pictures, columns=4))
+    hangars = {f"{kind} hangar": show(premium=kind == "premium").crop(STAGE).reduce(2) for kind in ["plain", "premium"]}
+    save_shot("scene/vehicles", contact_sheet({**pictures, **hangars}, columns=4))
 
     for (first, first_picture), (second, second_picture) in itertools.combinations(pictures.items(), 2):
         assert changed_share(first_picture, second_picture) > 0.02, (first, second)
