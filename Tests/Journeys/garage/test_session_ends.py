@@ -21,6 +21,8 @@ def test_a_kick_leads_to_the_login_screen_with_its_reason(game, server, go_on):
     server.call("kick", reason="The servers are being polished")
     game.wait_for_screen("LoginScreen")
     game.wait_for_text("The servers are being polished")
+    if go_on is wait_for_garage:
+        game.shot("garage/kicked")
 
 
 def test_a_locked_device_logs_in_again_by_itself(game, server):
