@@ -1,6 +1,7 @@
 #include "Classes/Login/Controls/UILoginTextField.h"
 
 #include "Classes/Login/Controls/NicknameDialog.h"
+#include "Classes/Login/Controls/UIScrollableDialogController.h"
 #include "Engine/UI/Controls/UITextField.h"
 #include "Tests/Support/UI/UITest.h"
 
@@ -73,4 +74,103 @@ TEST_F(LoginFormTest, ACopyOfTheDialogAnswersOnceThroughEitherRowOfButtons)
     Tap(copy->FindByPath("VerticalBox/ButtonsContainer/CancelButton"));
     Tap(copy->FindByPath("VerticalBox/ButtonsContainer/ConfirmButton"));
     EXPECT_EQ(answers, "yny");
+}
+
+namespace
+{
+class FormControllerTest : public LoginFormTest
+{
+protected:
+    FormControllerTest()
+    {
+        LoadLayout("import: [UI/Screens/Login/LoginCommon.yaml]\n"
+                   "scroll (FormScroll):\n"
+                   "  form (Group):\n"
+                   "    size: [448, 300]\n"
+                   "    first (LoginField): {pos: [24, 24]}\n"
+                   "    hidden (LoginField): {pos: [24, 100], visible: false}\n"
+                   "    last (LoginField): {pos: [24, 176]}\n");
+        scroll = Find<UIScrollView>("scroll");
+        form = Find<UIControl>("form");
+        controller = MakeRef<UIScrollableDialogController>(scroll, form);
+        controller->SetFields(
+            {Find<UILoginTextField>("first"), Find<UILoginTextField>("hidden"), Find<UILoginTextField>("last")});
+    }
+
+    static float ScreenHeight() { return UIControlSystem::GetVirtualScreenRect().GetSize().y; }
+
+    /// A keyboard that leaves this much room above it.
+    static Rect KeyboardLeaving(float room)
+    {
+        return {0.0f, room, UIControlSystem::GetVirtualScreenRect().GetSize().x, ScreenHeight() - room};
+    }
+
+    UIScrollView* scroll = nullptr;
+    UIControl* form = nullptr;
+    RefPtr<UIScrollableDialogController> controller;
+};
+} // namespace
+
+TEST_F(FormControllerTest, ReturnFocusesTheNextFieldOnScreenAndTheLastOneClosesTheKeyboard)
+{
+    auto* first = Find<UILoginTextField>("first");
+    auto* last = Find<UILoginTextField>("last");
+    first->SetFocused();
+    PressKey(UIControlSystem::EditKey::Enter);
+    EXPECT_TRUE(last->IsFocused());
+    PressKey(UIControlSystem::EditKey::Enter);
+    EXPECT_FALSE(last->IsFocused());
+
+    // A field of another form is let go as well.
+    password->SetDelegate(controller.Get());
+    password->SetFocused();
+    PressKey(UIControlSystem::EditKey::Enter);
+    EXPECT_FALSE(password->IsFocused());
+    EXPECT_FALSE(first->IsFocused());
+}
+
+TEST_F(FormControllerTest, AFormAsHighAsTheRoomAboveTheKeyboardIsScrolledAndASmallerOneMoved)
+{
+    const float resting = scroll->GetPosition().y;
+    const float formHeight = form->GetSize().y;
+
+    controller->OnKeyboardShown(KeyboardLeaving(formHeight));
+    EXPECT_FLOAT_EQ(scroll->GetSize().y, formHeight);
+    controller->OnKeyboardShown(KeyboardLeaving(formHeight / 2.0f));
+    EXPECT_FLOAT_EQ(scroll->GetSize().y, formHeight) << "a second notice changes nothing";
+    controller->OnKeyboardHidden();
+    Advance(0.5f);
+    EXPECT_FLOAT_EQ(scroll->GetSize().y, ScreenHeight());
+    EXPECT_FLOAT_EQ(scroll->GetPosition().y, resting);
+
+    const float room = formHeight + 1.0f;
+    controller->OnKeyboardShown(KeyboardLeaving(room));
+    Advance(0.5f);
+    EXPECT_FLOAT_EQ(scroll->GetSize().y, ScreenHeight());
+    EXPECT_FLOAT_EQ(scroll->GetPosition().y, (room - ScreenHeight()) / 2.0f);
+    controller->OnKeyboardHidden();
+    controller->OnKeyboardHidden();
+    Advance(0.5f);
+    EXPECT_FLOAT_EQ(scroll->GetPosition().y, resting);
+}
+
+TEST_F(LoginFormTest, TheNicknameTakesNoSpaceNorMoreThan24AndTheFirstKeyClearsItsError)
+{
+    auto* field = dialog->FindByName<UILoginTextField>("NicknameTextField");
+    field->SetFocused();
+    dialog->SetErrorText(L"Taken");
+    Type(L"a b");
+    EXPECT_EQ(field->GetText(), L"ab");
+    EXPECT_EQ(field->GetErrorText(), L"");
+
+    Type(std::wstring(30, L'x'));
+    EXPECT_EQ(field->GetText().size(), 24u);
+}
+
+TEST_F(LoginFormTest, TheBackKeyCancelsTheNicknameThoughNoCancelButtonShows)
+{
+    bool isCancelled = false;
+    dialog->AddEvent(NicknameDialog::EVENT_CANCELLED, [&] { isCancelled = true; });
+    PressBackKey();
+    EXPECT_TRUE(isCancelled);
 }
