@@ -212,6 +212,24 @@ def test_skipping_the_tutorial_with_no_service_leads_to_the_ways_of_logging_in(g
     game.wait_for("CaptchaImage")
 
 
+@pytest.mark.parametrize("road", ["IntroScreen", "EntryScreen"])
+def test_a_training_tried_again_can_still_be_left_for_where_it_began(game, server, road):
+    if road == "IntroScreen":
+        tap_to_play(game)
+    else:
+        open_entry(game)
+        game.tap("FB")
+        game.tap("@Register")
+        game.wait_for_screen("TutorialVoduvScreen")
+    start_tutorial(game)
+    server.call("finish_tutorial", passed=False)
+    game.wait_for_screen("TutorialRetryScreen")
+    game.tap("@Try again")
+    game.wait_for_screen("TutorialVoduvScreen")
+    game.back()
+    game.wait_for_screen(road)
+
+
 @pytest.mark.parametrize("signed_in, wait, shown, patience", [(False, 120_000, "02:00", 20), (True, -1, "--:--", 10)])
 def test_a_bearable_wait_can_be_skipped_only_after_a_while(start_game, server, signed_in, wait, shown, patience):
     server.call("tutorial_wait", milliseconds=wait)
