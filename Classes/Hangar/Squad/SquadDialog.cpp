@@ -85,14 +85,18 @@ SquadDialog::~SquadDialog()
 void SquadDialog::LoadFromYamlNodeCompleted()
 {
     const ControlBinder ui(this);
-    playerCell.emplace(ui.Get("Player"), "Name", "Icon", "Class", "Level", "Eliteness");
-    teammateCell.emplace(ui.Get("Teammate"), "Name", "Icon", "Class", "Level", "");
+    playerControl = ui.Get("Player");
+    teammateControl = ui.Get("Teammate");
+    readyButton = ui.Get<UIButton>("ReadyButton");
+    hintText = ui.Get<UIStaticText>("HintText");
+    playerCell.emplace(playerControl, "Name", "Icon", "Class", "Level", "Eliteness");
+    teammateCell.emplace(teammateControl, "Name", "Icon", "Class", "Level", "");
     for (TankCellFormatter* cell : {&*playerCell, &*teammateCell})
     {
         cell->SetupNationControl("Nation", TankCellFormatter::kFirstNationFrame);
         cell->FormatTankCell(nullptr, false);
     }
-    ui.Get("ReadyButton")->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &SquadDialog::OnReadyButtonPressed});
+    readyButton->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &SquadDialog::OnReadyButtonPressed});
 }
 
 void SquadDialog::SetControllers(HangarMainController* main, UIHangarVoduvListController* vehicleCarousel)
@@ -103,7 +107,7 @@ void SquadDialog::SetControllers(HangarMainController* main, UIHangarVoduvListCo
 
 void SquadDialog::OnShow()
 {
-    ControlBinder(this).SetText("Player/PlayerName", UTF8Utils::EncodeToWideString(Hub().GetPlayerName()));
+    ControlBinder(playerControl).SetText("PlayerName", UTF8Utils::EncodeToWideString(Hub().GetPlayerName()));
     subscriptions.Clear();
     subscriptions.Add(&Hub().GetPlayerEvents(), PLAYER_EVENT_PREBATTLE_JOINED, {this, &SquadDialog::OnPrebattleJoined});
     OnPrebattleJoined();
@@ -198,7 +202,7 @@ void SquadDialog::OnPlayerAdded(const PrbAccountInformation* player)
 {
     if (!IsOwn(*player))
     {
-        ControlBinder(this).SetText("Teammate/PlayerName", UTF8Utils::EncodeToWideString(player->name));
+        ControlBinder(teammateControl).SetText("PlayerName", UTF8Utils::EncodeToWideString(player->name));
     }
     OnPlayerStateChanged(player);
 }
@@ -220,18 +224,17 @@ void SquadDialog::ShowOwnState(const PrbAccountInformation& player)
     mainController.Get()->HideLoadingControl();
     voduvListController.Get()->SetSelectedForSquad(
         isPlayerReady ? VehicleDescr::ExtractItemCompDescr(player.vehCompDescr) : ItemCompactDescr::INVALID_VALUE);
-    ControlBinder(this).Get("Player/StatusLine")->SetSpriteFrame(isPlayerReady);
+    ControlBinder(playerControl).Get("StatusLine")->SetSpriteFrame(isPlayerReady);
     UpdateReadyButton();
 }
 
 void SquadDialog::UpdateReadyButton()
 {
-    auto* button = ControlBinder(this).Get<UIButton>("ReadyButton");
-    button->SetText(LocalizedString(isPlayerReady ? "SQUAD_DIALOG_CANCEL" : "SQUAD_DIALOG_READY"));
-    button->SetStateFrame(kEnabledStates, isPlayerReady ? UIHangarHelpers::BUTTON_SMALL_FRAME_GREY
-                                                        : UIHangarHelpers::BUTTON_SMALL_FRAME_GREEN);
-    button->SetStateTextColor(kEnabledStates, isPlayerReady ? kReadyColor : kTextOnGreen);
-    button->SetDisabled(!isPlayerReady && !CanGoToBattle(selectedTank.Get()));
+    readyButton->SetText(LocalizedString(isPlayerReady ? "SQUAD_DIALOG_CANCEL" : "SQUAD_DIALOG_READY"));
+    readyButton->SetStateFrame(kEnabledStates, isPlayerReady ? UIHangarHelpers::BUTTON_SMALL_FRAME_GREY
+                                                             : UIHangarHelpers::BUTTON_SMALL_FRAME_GREEN);
+    readyButton->SetStateTextColor(kEnabledStates, isPlayerReady ? kReadyColor : kTextOnGreen);
+    readyButton->SetDisabled(!isPlayerReady && !CanGoToBattle(selectedTank.Get()));
 }
 
 void SquadDialog::ShowTeammateState(const PrbAccountInformation& teammate)
@@ -243,7 +246,7 @@ void SquadDialog::ShowTeammateState(const PrbAccountInformation& teammate)
     status->SetText(LocalizedString(isReady ? "SQUAD_DIALOG_READY" : notReadyKey));
     status->SetTextColor(isReady ? kReadyColor : kNotReadyColor);
     status->SetSpriteFrame(isReady ? kStatusFrameReady : kStatusFrameNotReady);
-    ui.Get("Teammate/StatusLine")->SetSpriteFrame(isReady);
+    ControlBinder(teammateControl).Get("StatusLine")->SetSpriteFrame(isReady);
 
     const VehicleType* vehicle = isReady ? FindChosenType(&teammate) : nullptr;
     teammateCell->FormatTankCell(vehicle, false);
@@ -259,9 +262,7 @@ void SquadDialog::UpdateHint()
                                           {teammate && teammate->IsReady(), GetLevel(FindChosenType(teammate))},
                                           teammate && ClientPrebattle::GetCurrent()->IsPlayerCreator());
 
-    const ControlBinder ui(this);
-    auto* label = ui.Get<UIStaticText>("HintText");
-    label->SetText(hint.text);
-    label->SetTextColor(hint.textColor);
-    ui.Get("SquadStatus")->GetBackground()->SetColor(hint.backgroundColor);
+    hintText->SetText(hint.text);
+    hintText->SetTextColor(hint.textColor);
+    ControlBinder(this).Get("SquadStatus")->GetBackground()->SetColor(hint.backgroundColor);
 }

@@ -7,6 +7,12 @@
 
 #include <optional>
 
+namespace Pelma
+{
+class UIButton;
+class UIStaticText;
+} // namespace Pelma
+
 class HangarMainController;
 class HangarTank;
 class UIHangarVoduvListController;
@@ -50,6 +56,11 @@ private:
 
     std::optional<TankCellFormatter> playerCell;
     std::optional<TankCellFormatter> teammateCell;
+    // Below this control.
+    Pelma::UIControl* playerControl = nullptr;
+    Pelma::UIControl* teammateControl = nullptr;
+    Pelma::UIButton* readyButton = nullptr;
+    Pelma::UIStaticText* hintText = nullptr;
     Pelma::RefPtr<HangarTank> selectedTank;
     bool isPlayerReady = false;
 
