@@ -23,6 +23,9 @@ using namespace Pelma;
 namespace
 {
 constexpr char kIconFolder[] = "~res:/Gfx/UI/InventoryIcons/Big/";
+/// One sprite for every kind of shell, at the kind's frame.
+constexpr char kShellIcon[] = "~res:/Gfx/UI/InventoryIcons/Big/ammo";
+constexpr char kNoShellIcon[] = "~res:/Gfx/UI/InventoryIcons/Big/ammo_no";
 constexpr int kEmptySlotFrame = 0;
 constexpr int kFilledSlotFrame = 1;
 constexpr float kCountPadding = 2;
@@ -30,11 +33,11 @@ constexpr float kCountPadding = 2;
 constexpr float kGlowFadeSeconds = 0.3f;
 constexpr float kGlowPauseSeconds = 0.8f;
 
-void ShowIcon(UIControl* slot, const std::string& name, int frame)
+void ShowIcon(UIControl* slot, const std::string& sprite, int frame)
 {
     UIControl* icon = ControlBinder(slot).Get("icon");
     icon->SetVisible(true);
-    icon->SetSprite(kIconFolder + name, frame);
+    icon->SetSprite(sprite, frame);
 }
 
 /// Equipment or devices; null for an empty slot.
@@ -48,7 +51,7 @@ void ShowArtefacts(std::span<UIControl* const> slots, const Artefacts& artefacts
         ControlBinder(slots[index]).SetVisible("icon", false);
         if (artefact)
         {
-            ShowIcon(slots[index], artefact->iconName, 0);
+            ShowIcon(slots[index], kIconFolder + artefact->iconName, 0);
         }
     }
 }
@@ -64,7 +67,7 @@ void ShowShells(UIControl* slot, const ShellInfo* loaded)
     ui.SetVisible("icon", false);
     if (shell)
     {
-        ShowIcon(slot, hasAny ? "ammo" : "ammo_no", shell->iconFrame);
+        ShowIcon(slot, hasAny ? kShellIcon : kNoShellIcon, shell->iconFrame);
     }
 
     UIControl* count = ui.Get("count");
