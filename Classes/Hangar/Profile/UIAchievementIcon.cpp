@@ -16,6 +16,7 @@ constexpr float kDisabledAlpha = 0.5f;
 UIAchievementIcon::UIAchievementIcon(const Rect& rect, bool rectInAbsoluteCoordinates)
     : UIControl(rect, rectInAbsoluteCoordinates)
     , grayscaleShader(ShaderCache::Instance()->Get("~res:/Shaders/grayscale"))
+    , alphaMultiplierUniform(grayscaleShader ? grayscaleShader->FindUniformIndexByName("alphaMultiplier") : -1)
 {
 }
 
@@ -28,7 +29,7 @@ void UIAchievementIcon::Draw(const UIGeometricData& geometry)
     }
 
     // The shader applies the draw colour's alpha itself, so the uniform is the same for every icon in a batch.
-    grayscaleShader->SetUniform("alphaMultiplier", kDisabledAlpha);
+    grayscaleShader->SetUniform(alphaMultiplierUniform, kDisabledAlpha);
     Shader* const usual = GetBackground()->GetShader();
     GetBackground()->SetShader(grayscaleShader.Get());
     UIControl::Draw(geometry);

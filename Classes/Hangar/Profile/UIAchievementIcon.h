@@ -15,4 +15,5 @@ public:
 
 private:
     Pelma::RefPtr<Pelma::Shader> grayscaleShader;
+    int alphaMultiplierUniform = -1;
 };
