@@ -147,6 +147,17 @@ TEST_F(ExternalAccountServicesTest, TheGameCentreReportsARefusedSignInView)
     EXPECT_FALSE(WasReported("check_gc_presence")) << "no view was shown this time";
 }
 
+TEST_F(ExternalAccountServicesTest, TheGameCentreReportsASignInThroughItsView)
+{
+    const RefPtr<AnalyticsBridge> analytics = MakeRef<AnalyticsBridge>(true);
+    kits.gameCenter.Script("{available: true, signInView: accept, playerId: 'G:7'}");
+    Authenticate(gameCenter);
+    EXPECT_TRUE(gameCenter.IsAuthenticated());
+    EXPECT_TRUE(gameCenter.CheckPlayerId("G:7"));
+    EXPECT_TRUE(WasReported("check_gc_presence"));
+    EXPECT_FALSE(WasReported("gc_refused_to_enter_credentials"));
+}
+
 TEST_F(ExternalAccountServicesTest, TheGameCentreAuthenticatesAnewAfterTheBackground)
 {
     SignInToGameCenter();
