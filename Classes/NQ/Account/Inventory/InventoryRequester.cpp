@@ -2,9 +2,21 @@
 
 using namespace AccountCommands;
 
-void InventoryRequester::SellVehicle(int32_t invId, int32_t sellFlags, const std::vector<ItemCompactDescr>& items,
+namespace
+{
+/// The server's bits for the options of a sale, which do not follow their order.
+int32_t SellFlags(bool option1, bool option2, bool option3, bool option4, bool option5, bool option6)
+{
+    return (option6 ? 0x001 : 0) | (option1 ? 0x010 : 0) | (option2 ? 0x020 : 0) | (option4 ? 0x040 : 0) |
+           (option5 ? 0x080 : 0) | (option3 ? 0x100 : 0);
+}
+} // namespace
+
+void InventoryRequester::SellVehicle(int32_t invId, bool option1, bool option2, bool option3, bool option4,
+                                     bool option5, bool option6, const std::vector<ItemCompactDescr>& items,
                                      const CommandCallback& callback)
 {
+    const int32_t sellFlags = SellFlags(option1, option2, option3, option4, option5, option6);
     const auto send = [=, this] {
         std::vector<int32_t> values = {GetShopRev(), invId, sellFlags};
         for (const ItemCompactDescr item : items)

@@ -8,14 +8,12 @@
 class InventoryRequester final : public PricedRequester
 {
 public:
-    /// What is sold along with a vehicle. What each bit covers is the server's to say.
-    static constexpr int32_t SELL_EVERYTHING = 0x1F1;
-
     using PricedRequester::PricedRequester;
 
-    /// Waits for current prices first. `items` are the shells, equipment and devices on board.
-    void SellVehicle(int32_t invId, int32_t sellFlags, const std::vector<ItemCompactDescr>& items,
-                     const CommandCallback& callback);
+    /// Waits for current prices first. `items` are the shells, equipment and devices on board. What each option
+    /// covers is the server's to say; the shopping assistant sets them all.
+    void SellVehicle(int32_t invId, bool option1, bool option2, bool option3, bool option4, bool option5, bool option6,
+                     const std::vector<ItemCompactDescr>& items, const CommandCallback& callback);
     void SetAndFillShellsLayouts(int32_t invId, const std::vector<ShellInfo>& shells, const CommandCallback& callback);
     void SetEquipmentToSlot(int32_t invId, int32_t slot, ItemCompactDescr item, bool flag,
                             const CommandCallback& callback);

@@ -91,7 +91,10 @@ TEST_F(PurchasesTest, ResearchBuyEquipAndSellSurviveARestartOfBothSides)
     EXPECT_THAT(Heard(), ElementsAre("money", "properties"));
 
     const int starterId = Owned(starter)->GetVehicleInventoryID();
-    EXPECT_EQ(Await([&](auto& done) { requester.SellVehicle(starterId, {}, {}, done); }), 0);
+    EXPECT_EQ(Await([&](auto& done) {
+                  requester.SellVehicle(starterId, false, false, false, false, false, false, {}, done);
+              }),
+              0);
     EXPECT_EQ(Owned(starter), nullptr);
     EXPECT_THAT(Heard(), Contains("vehicles"));
     const int credits = Stats().GetCredits();

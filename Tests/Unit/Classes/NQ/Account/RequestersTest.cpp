@@ -236,7 +236,7 @@ TEST_F(RequestersTest, VehiclesAndWhatTheyCarry)
          -CreditsFor(parked),
          0,
          [&] { return Inventory().IsItemInInventory(parked); }},
-        {[&](auto& done) { requester.SellVehicle(parkedId, InventoryRequester::SELL_EVERYTHING, {kit}, done); },
+        {[&](auto& done) { requester.SellVehicle(parkedId, true, true, true, true, true, true, {kit}, done); },
          {304, rev, parkedId, 0x1F1, kit.GetValue()},
          CreditsFor(parked) / 2,
          0,
@@ -288,9 +288,38 @@ TEST_F(RequestersTest, ASaleWaitsForThePricesThatAreOnTheirWay)
     Script(R"({"command": "refuse_command", "id": 300})");
     Hub().GetAccountGameLogic()->reloadShop();
     const int id = Owned("Siskin").invId;
-    EXPECT_EQ(Await([&](auto& done) { Repository().GetInventoryRequester()->SellVehicle(id, 0, {}, done); }), 0);
+    EXPECT_EQ(Await([&](auto& done) {
+                  Repository().GetInventoryRequester()->SellVehicle(id, false, false, false, false, false, false, {},
+                                                                    done);
+              }),
+              0);
     EXPECT_THAT(TakeCommands(),
                 ElementsAre(FieldsAre(300, _, -1, _), FieldsAre(300, _, 2, _), FieldsAre(304, _, 0, _)));
+}
+
+TEST_F(RequestersTest, EachOptionOfASaleHasTheServersBitForIt)
+{
+    // The server's bits, which do not follow the order of the options.
+    const std::pair<std::array<bool, 6>, std::int64_t> sales[] = {
+        {{true, true, true, true, true, true}, 0x1F1},      {{true, false, false, false, false, false}, 0x010},
+        {{false, true, false, false, false, false}, 0x020}, {{false, false, true, false, false, false}, 0x100},
+        {{false, false, false, true, false, false}, 0x040}, {{false, false, false, false, true, false}, 0x080},
+        {{false, false, false, false, false, true}, 0x001},
+    };
+    const int id = Owned("Siskin").invId;
+    Script(Format(R"({"command": "refuse_command", "id": 304, "times": %d})", static_cast<int>(std::size(sales))));
+    TakeCommands();
+    for (const auto& [o, flags] : sales)
+    {
+        SCOPED_TRACE(flags);
+        EXPECT_LT(Await([&](auto& done) {
+                      Repository().GetInventoryRequester()->SellVehicle(id, o[0], o[1], o[2], o[3], o[4], o[5], {},
+                                                                        done);
+                  }),
+                  0);
+        EXPECT_THAT(TakeCommands(), ElementsAre(FieldsAre(304, _, _, ElementsAre(rev, id, flags))));
+    }
+    EXPECT_TRUE(Inventory().GetVehiclePropertyByInvId(id));
 }
 
 TEST_F(RequestersTest, OtherPlayersRecordsAndOnesOwnWaysToSignIn)
