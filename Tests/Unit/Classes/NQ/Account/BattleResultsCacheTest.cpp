@@ -2,6 +2,7 @@
 
 #include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
 #include "Classes/Utils/Text/FileNames.h"
+#include "Classes/Utils/ValUtils.h"
 #include "Engine/Core/Files/FileSystem.h"
 #include "Tests/Support/Online/AccountTest.h"
 
@@ -73,6 +74,32 @@ TEST_F(BattleResultsCacheTest, EveryFailureIsAnsweredAndFreesTheCache)
     LogOff();
     cache->Get(1, this);
     EXPECT_THAT(answers, ElementsAre("-3"));
+}
+
+TEST_F(BattleResultsCacheTest, AnAcceptedOfferIsInEveryRecordOfItsBattleFromThenOn)
+{
+    // The server offers half the credits again for premium time.
+    Arrange(R"({"command": "battle_result", "vehicle": "Siskin", "credits": 1000, "offer": true})");
+    EXPECT_THAT(Get(2), ElementsAre("1: 1000 credits"));
+    ASSERT_NE(Cache().GetShortResult(2), nullptr);
+    EXPECT_EQ(Cache().GetShortResult(2)->credits, 1000);
+
+    Cache().MarkAcceptedSpecialOffer(2);
+    EXPECT_THAT(Get(2), ElementsAre("2: 1500 credits"));
+    EXPECT_EQ(Cache().GetShortResult(2)->credits, 1500);
+    EXPECT_THAT(Get(1), ElementsAre("1: 1200 credits"));
+
+    // A record that came in battle is kept as it came, and read with the offer, in the next session too.
+    OC::Val record;
+    const FilePath file = BattleResultsCache::GetFolderName() + "2_full.dat";
+    ASSERT_TRUE(ValUtils::ReadDataFromFile(file, record));
+    FileSystem::DeleteFile(file);
+    Cache().StoreFullResult(record);
+    RestartClient();
+    ASSERT_TRUE(EnterHangar());
+    TakeCommands();
+    EXPECT_THAT(Get(2), ElementsAre("2: 1500 credits"));
+    EXPECT_THAT(TakeCommands(), IsEmpty());
 }
 
 TEST_F(BattleResultsCacheTest, ASessionStartsWithTheLastTenAndTheirFiles)
