@@ -205,3 +205,134 @@ TEST_F(DefinitionFiles, SkillsKeepTheOrderOfTheirDefinitionsAndJoinTheLastClassT
     EXPECT_EQ(crew.GetSkillByID({Tank::LightTank, 0})->parameters.at("bonus"), 0.5f);
     EXPECT_FALSE(crew.GetSkillByID(SkillID::INVALID_ID));
 }
+
+TEST_F(DefinitionFiles, DefinitionsBeforeTheirIdsAreLostAndALaterShellTakesTheIdsPlace)
+{
+    Write("uk/components/radios.xml",
+          "<shared><radio><distance>300</distance></radio></shared><ids><radio>4</radio></ids>");
+    Write("uk/components/shells.xml", R"(<ap><id>8</id><kind>ARMOR_PIERCING</kind></ap>
+        <apcr><id>8</id><kind>ARMOR_PIERCING_CR</kind></apcr>)");
+    items.Init();
+    const auto& radio = static_cast<const Radio&>(*Cache().GetRadios(Nations::UK).at(4));
+    EXPECT_EQ(radio.status, "empty");
+    EXPECT_FALSE(IsSet(radio.distance));
+
+    const Shell& shell = *Cache().FindShell({ItemType::Shell, Nations::UK, 8});
+    EXPECT_EQ(shell.kind, "ARMOR_PIERCING_CR");
+    EXPECT_EQ(shell.status, "shared");
+    EXPECT_THAT(Cache().GetShellIDs(Nations::UK), ElementsAre(Pair("ap", 8), Pair("apcr", 8)));
+}
+
+TEST_F(DefinitionFiles, AHighExplosiveShellWithoutAPositiveRadiusTakesOneFromItsCalibre)
+{
+    Write("uk/components/shells.xml",
+          R"(<a><id>1</id><kind>HIGH_EXPLOSIVE</kind><caliber>100</caliber><explosionRadius>0.5</explosionRadius></a>
+        <b><id>2</id><kind>HIGH_EXPLOSIVE</kind><caliber>100</caliber><explosionRadius>0</explosionRadius></b>
+        <c><id>3</id><kind>HIGH_EXPLOSIVE</kind><caliber>100</caliber><explosionRadius>-2</explosionRadius></c>
+        <d><id>4</id><kind>ARMOR_PIERCING</kind><caliber>100</caliber><explosionRadius>0</explosionRadius></d>)");
+    items.Init();
+    const auto radius = [](int id) { return Cache().FindShell({ItemType::Shell, Nations::UK, id})->explosionRadius; };
+    EXPECT_FLOAT_EQ(radius(1), 0.5f);
+    EXPECT_NEAR(radius(2), 1.8002, 1e-4);
+    EXPECT_NEAR(radius(3), 1.8002, 1e-4);
+    EXPECT_EQ(radius(4), 0);
+}
+
+TEST_F(DefinitionFiles, SomeFlagsAreTrueOnlyForAnUntrimmedTrue)
+{
+    Write("uk/components/shells.xml",
+          "<a><id>1</id><isTracer> true</isTracer></a><b><id>2</id><isTracer>true</isTracer></b>");
+    const VehicleType& type = Read(R"(<hull><emblemSlots><player><hideIfDamaged> true</hideIfDamaged></player>
+        <clan><hideIfDamaged>true</hideIfDamaged></clan></emblemSlots></hull>
+        <turrets0><dome><showEmblemsOnGun> true</showEmblemsOnGun><notInShop> true</notInShop></dome></turrets0>)");
+    EXPECT_FALSE(Cache().FindShell({ItemType::Shell, Nations::UK, 1})->isTracer);
+    EXPECT_TRUE(Cache().FindShell({ItemType::Shell, Nations::UK, 2})->isTracer);
+    ASSERT_THAT(type.hull->emblemSlots, SizeIs(2));
+    EXPECT_FALSE(type.hull->emblemSlots[0].hideIfDamaged);
+    EXPECT_TRUE(type.hull->emblemSlots[1].hideIfDamaged);
+    EXPECT_FALSE(type.turrets.at(0)->showEmblemsOnGun);
+    EXPECT_FALSE(type.turrets.at(0)->inShop) << "the common fields trim their text";
+}
+
+TEST_F(DefinitionFiles, AHullPlacesItsTurretsAndKeepsItsEmblemSlotsApartFromTheTurrets)
+{
+    const VehicleType& type = Read(R"(<hull><fakeTurrets><lobby>0 1</lobby><battle>0</battle></fakeTurrets>
+        <turretPositions><turret>0 1 2</turret><turret>3 4 5</turret></turretPositions>
+        <emblemSlots><player><size>2</size></player></emblemSlots></hull>
+        <turrets0><dome><emblemSlots><player><size>3</size></player><clan/></emblemSlots></dome></turrets0>)");
+    EXPECT_THAT(type.hull->fakeTurrets.lobby, ElementsAre(0, 1));
+    EXPECT_THAT(type.hull->fakeTurrets.battle, ElementsAre(0));
+    EXPECT_THAT(type.hull->turretPositions, ElementsAre(Pelma::Vector3(0, 1, 2), Pelma::Vector3(3, 4, 5)));
+    ASSERT_THAT(type.hull->emblemSlots, SizeIs(1));
+    EXPECT_EQ(type.hull->emblemSlots[0].size, 2);
+    const auto& slots = type.turrets.at(0)->emblemSlots;
+    ASSERT_THAT(slots, SizeIs(2));
+    EXPECT_EQ(slots[0].size, 3);
+    EXPECT_EQ(slots[1].type, "clan");
+    EXPECT_FALSE(IsSet(slots[1].size));
+}
+
+TEST_F(DefinitionFiles, CrewRolesGoOneALineAndAMissingEffectIsEmpty)
+{
+    const VehicleType& type =
+        Read(R"(<chassis><tracks>shared<unlocks><engine>motor</engine></unlocks></tracks></chassis>
+        <crew><commander>radioman
+            gunner</commander><gunner/><loader/></crew><effects><explosion>x</explosion></effects>)");
+    EXPECT_EQ(type.chassis.at(0)->status, "shared") << "the text before the first child";
+    ASSERT_THAT(type.crew, SizeIs(3));
+    EXPECT_THAT(type.crew[0], FieldsAre("commander", ElementsAre("radioman", "gunner")));
+    EXPECT_THAT(type.crew[1].furtherRoles, IsEmpty());
+    EXPECT_THAT(type.effects, ElementsAre(Pair("destruction", ""), Pair("explosion", "x")));
+    EXPECT_EQ(type.destructionEffect, "");
+}
+
+TEST_F(DefinitionFiles, AListKeepsTheLaterVehicleOfAnIdAndTheHigherIdOfAName)
+{
+    Write("uk/list.xml", "<A><id>1</id></A><B><id>1</id></B><C><id>2</id></C><C><id>3</id></C>");
+    items.Init();
+    const VehicleList& list = Cache().GetVehicleList();
+    EXPECT_THAT(list.GetList(Nations::UK), ElementsAre(Key(1), Key(2), Key(3)));
+    EXPECT_EQ(list.GetList(Nations::UK).at(1)->name, "B");
+    int32_t id = 0;
+    EXPECT_TRUE(list.FindIdByName(Nations::UK, "C", id));
+    EXPECT_EQ(id, 3);
+    EXPECT_EQ(VehicleNamed("uk:C"), ItemCompactDescr(ItemType::Vehicle, Nations::UK, 3));
+}
+
+TEST_F(DefinitionFiles, LookupsOutsideTheirTablesAnswerNothing)
+{
+    items.Init();
+    int32_t id = 0;
+    for (const int nation : {-1, 6, 7})
+    {
+        EXPECT_FALSE(Cache().GetVehicleList().FindIdByName(Nations::eNationId(nation), "A", id)) << nation;
+        EXPECT_FALSE(Nations::IsAvailable(Nations::eNationId(nation))) << nation;
+        EXPECT_THAT(Cache().GetComponentDescrs(Nations::eNationId(nation), 0), IsEmpty()) << nation;
+        EXPECT_FALSE(Cache().GetVehicle(Nations::eNationId(nation), 1)) << nation;
+    }
+    for (const int row : {-1, 7})
+        EXPECT_THAT(Cache().GetComponentDescrs(Nations::UK, row), IsEmpty()) << row;
+    EXPECT_EQ(&Cache().GetShells(Nations::UK), &Cache().GetComponentDescrs(Nations::UK, 4));
+    for (const int tankClass : {-1, 5})
+        EXPECT_THAT(items.GetCrew()->GetVehicleClassSkills(Tank::eTankClass(tankClass)), IsEmpty()) << tankClass;
+    EXPECT_EQ(Vehicles::GetTankClassByName("AT-SPG"), Tank::AT_SPG);
+    EXPECT_EQ(Vehicles::GetTankClassByName("tank"), Tank::LightTank);
+    EXPECT_EQ(Vehicles::GetTankClassName(Tank::eTankClass(7)), "");
+}
+
+TEST_F(DefinitionFiles, ScriptNamesChooseTheKindsAndTheFirstTagTheKit)
+{
+    Write("common/equipments.xml", R"(<a><id>1</id><tags>trigger medkit</tags><script>Recoverkit</script></a>
+        <b><id>2</id><tags>alpha medkit</tags><script>Berserk<acceleratedReloads>260</acceleratedReloads></script></b>)");
+    Write("common/optional_devices.xml", R"(<x><id>1</id><script>StaticAdditiveDevice<factor>2</factor></script></x>
+        <y><id>2</id><script>Stereoscope<factor>2</factor></script></y>
+        <z><id>3</id><script>Grousers<removable>true</removable></script></z>)");
+    items.Init();
+    EXPECT_EQ(Cache().FindEquipment(1)->kitKind, Equipment::KitKind::Medical);
+    EXPECT_EQ(Cache().FindEquipment(1)->scriptKind, Equipment::ScriptKind::Recoverkit);
+    EXPECT_EQ(Cache().FindEquipment(2)->kitKind, Equipment::KitKind::None);
+    EXPECT_EQ(Cache().FindEquipment(2)->accelerated.reloads, 4) << "a count of a byte";
+    EXPECT_EQ(Cache().FindOptionalDevice(1)->kind, OptionalDevice::Kind::StaticAdditiveDevice);
+    EXPECT_EQ(Cache().FindOptionalDevice(2)->kind, OptionalDevice::Kind::None);
+    EXPECT_EQ(Cache().FindOptionalDevice(3)->kind, OptionalDevice::Kind::None) << "read only before a parameter";
+}
