@@ -6,7 +6,15 @@
 
 using namespace Pelma;
 
-PELMA_REGISTER_CLASS(UIHangarTankInventoryPanel);
+namespace
+{
+RefPtr<BaseObject> CreateUIHangarTankInventoryPanel()
+{
+    return MakeRef<UIHangarTankInventoryPanel>();
+}
+const ObjectRegistrator registrator("UIHangarTankInventoryPanel", CreateUIHangarTankInventoryPanel,
+                                    typeid(UIHangarTankInventoryPanel));
+} // namespace
 
 void UIHangarTankInventoryPanel::SetDisabled(bool disabled, bool hierarchic)
 {

@@ -23,10 +23,14 @@
 
 using namespace Pelma;
 
-PELMA_REGISTER_CLASS(SquadDialog);
-
 namespace
 {
+RefPtr<BaseObject> CreateSquadDialog()
+{
+    return MakeRef<SquadDialog>();
+}
+const ObjectRegistrator registrator("SquadDialog", CreateSquadDialog, typeid(SquadDialog));
+
 constexpr Color kReadyColor{0.99f, 1, 1, 1};
 constexpr Color kNotReadyColor{0.6f, 0.6f, 0.6f, 1};
 constexpr Color kTextOnGreen{0.055f, 0.078f, 0.098f, 1};
