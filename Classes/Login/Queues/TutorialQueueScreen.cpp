@@ -52,13 +52,26 @@ void TutorialQueueScreen::LoadResources()
     {
         LayOutReward(header);
     }
-    ui.OnTap("SkipButton", {this, &TutorialQueueScreen::OnSkipTutorial});
-    ui.SetVisible("SkipTutorialPanel", false);
+    skipPanel = ui.Get("SkipTutorialPanel");
+    ControlBinder(skipPanel.Get()).OnTap("SkipButton", {this, &TutorialQueueScreen::OnSkipTutorial});
+    waitedValue = ui.Get<UIStaticText>("LeftTimeHolder/Value");
+    expectedValue = ui.Get<UIStaticText>("WaitTimeHolder/Value");
+    countValue = ui.Get<UIStaticText>("TotalVoduvHolder/Value");
+    skipPanelParent = skipPanel->GetParent();
+    skipPanel->RemoveFromParent();
     for (const char* row : {"LeftTimeHolder", "WaitTimeHolder", "TotalVoduvHolder"})
     {
         ReverseControlChildrenForArabic(ui.Get(row));
     }
     ScreensFlow::Instance()->StopFading();
+}
+
+void TutorialQueueScreen::UnloadResources()
+{
+    KeyArtScreen::UnloadResources();
+    skipPanel.Reset();
+    skipPanelParent = nullptr;
+    waitedValue = expectedValue = countValue = nullptr;
 }
 
 void TutorialQueueScreen::WillAppear()
@@ -90,9 +103,8 @@ void TutorialQueueScreen::WillDisappear()
 
 void TutorialQueueScreen::QueueInfoUpdated(const QueueInfo& info)
 {
-    const ControlBinder ui(this);
-    ui.SetText("WaitTimeHolder/Value", FormatWaitTime(info.wait));
-    ui.SetText("TotalVoduvHolder/Value", std::to_wstring(info.number));
+    expectedValue->SetText(FormatWaitTime(info.wait));
+    countValue->SetText(std::to_wstring(info.number));
     if (info.wait > kLongestBearableWait)
     {
         OfferSkip();
@@ -102,13 +114,16 @@ void TutorialQueueScreen::QueueInfoUpdated(const QueueInfo& info)
 void TutorialQueueScreen::WaitTimeUpdated(unsigned secondsWaited)
 {
     waitedSecondsShown = secondsWaited;
-    ControlBinder(this).SetText("LeftTimeHolder/Value", FormatWaitTime(secondsWaited));
+    waitedValue->SetText(FormatWaitTime(secondsWaited));
 }
 
 void TutorialQueueScreen::OfferSkip()
 {
     skipTimer.Stop();
-    ControlBinder(this).SetVisible("SkipTutorialPanel", true);
+    if (!skipPanel->GetParent())
+    {
+        skipPanelParent->AddControl(skipPanel.Get());
+    }
 }
 
 void TutorialQueueScreen::OnSkipTutorial()

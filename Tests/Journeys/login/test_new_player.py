@@ -243,7 +243,9 @@ def test_a_bearable_wait_can_be_skipped_only_after_a_while(start_game, server, s
 
     for _ in range(patience + 1):
         game.advance(1)
-        assert not game.is_visible("SkipButton") or game.status().seconds - before >= patience
+        # Not merely hidden: until it is offered, nothing can find the panel.
+        offered = bool(game.find_all("SkipTutorialPanel", hidden=True))
+        assert not offered or game.status().seconds - before >= patience
     assert game.is_visible("SkipButton")
 
 
