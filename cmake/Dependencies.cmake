@@ -6,6 +6,7 @@ function(tarvo_dependency name)
     pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
 endfunction()
 
+tarvo_dependency(Alsa alsa)
 tarvo_dependency(Crypto libcrypto)
 tarvo_dependency(Curl libcurl)
 tarvo_dependency(Expat expat)

@@ -6,9 +6,27 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
+#include <cstdarg>
+#include <cstdio>
 
 namespace Pelma
 {
+namespace
+{
+/// On a machine without a sound card, the search for an output has the card's library tell the terminal about each
+/// step that failed. Those lines only matter to someone who looks for the reason of the silence.
+void LogAlsaMessage(const char* file, int line, const char* function, int /*error*/, const char* format, ...)
+{
+    char text[512];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof(text), format, arguments);
+    va_end(arguments);
+    Logger::Debug("ALSA %s:%d (%s): %s", file, line, function, text);
+}
+} // namespace
+
 struct AudioDevice::Handles
 {
     ~Handles()
@@ -30,6 +48,8 @@ struct AudioDevice::Handles
 
 std::unique_ptr<AudioDevice> AudioDevice::Open()
 {
+    // The sound library loads the card's library at run time, and shares it with us.
+    snd_lib_error_set_handler(&LogAlsaMessage);
     return Start(alcOpenDevice(nullptr), {});
 }
 
