@@ -12,8 +12,11 @@ COMMON_NODES = ["HULL_POINT", "CHASSIS_POINT", "hull", "HP_gui", "HP_Fire_01", "
 
 
 def node_names(model, scratch):
+    """The reader's own checks of the structure come with its post-processing, which refuses a scene that holds no
+    geometry. An effect holds none, so it is only read."""
     scratch.write_bytes(model.read_bytes())  # the reader goes by the file's ending
-    report = subprocess.run(["assimp", "info", scratch, "--raw"], capture_output=True, text=True, check=True).stdout
+    only_read = ["--raw"] if model.is_relative_to(MODELS / "FX") else []
+    report = subprocess.run(["assimp", "info", scratch, *only_read], capture_output=True, text=True, check=True).stdout
     return set(re.findall(r"╴(\w+)", report.partition("Node hierarchy:")[2]))
 
 
