@@ -169,7 +169,8 @@ void HangarOrbitCamera::OnDragEnd(const Vector2& /*position*/)
     {
         return;
     }
-    // Samples that all came within one frame tell no speed.
+    // Samples that all came within one frame tell no speed, and the camera does not coast.
+    yawVelocity = pitchVelocity = 0.0f;
     if (!dragSamples.empty() && dragSamples.back().time > dragSamples.front().time)
     {
         const auto seconds = static_cast<float>(dragSamples.back().time - dragSamples.front().time);
