@@ -33,4 +33,6 @@ struct HangarCameraTuning
     float idleBackWaitTime = 2.0f;
     float idleBackAnimationTime = 2.0f;
     bool idleBackAnimation = true;
+
+    bool operator==(const HangarCameraTuning&) const = default;
 };

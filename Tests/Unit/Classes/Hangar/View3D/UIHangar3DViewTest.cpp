@@ -4,6 +4,7 @@
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Framework/Sound/SfxSystem.h"
+#include "Classes/Hangar/View3D/HangarCameraTuning.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Maps/MapsList.h"
 #include "Classes/Utils/Timers/TimeScheduler.h"
@@ -109,6 +110,11 @@ protected:
     Items items;
     UIHangar3DView* view = nullptr;
 };
+
+TEST_F(Hangar3DView, TheShippedOptionsHoldTheTuningThatTheCameraStartsWith)
+{
+    EXPECT_TRUE(HangarCameraTuning::FromOptions() == HangarCameraTuning());
+}
 
 TEST_F(Hangar3DView, TheCameraStartsAtItsDefaultPlaceAndADragTurnsItHalfADegreeAPoint)
 {
