@@ -1,6 +1,7 @@
 #include "Classes/Hangar/Vehicles/HangarTank.h"
 #include "Classes/Hangar/Vehicles/HangarVoduvList.h"
 #include "Classes/NQ/Account/Dossier/DossierData.h"
+#include "Classes/NQ/Account/Shop/ShopData.h"
 #include "Classes/NQ/Account/Stats/StatsData.h"
 #include "Classes/NQ/Account/Sync/AccountSyncData.h"
 #include "Classes/NQ/EntitiesGameLogic/AccountGameLogic.h"
@@ -84,6 +85,37 @@ TEST_F(AccountSyncTest, AFreshDeviceAsksForEverythingAndTheNextStartUsesItsCache
     EXPECT_THAT(again, Contains(FieldsAre(100, _, RES_STREAM, ElementsAre(0, Ne(0), 0))));
     EXPECT_THAT(again, Contains(FieldsAre(300, _, RES_CACHE, ElementsAre(0, Gt(0), _))));
     EXPECT_EQ(Summary(), fresh);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(AccountSyncTest, AnAccountThatComesBackInTheSameSessionAsksFromWhatItHolds)
+{
+    ASSERT_TRUE(EnterHangar(kVeteran));
+    const std::string before = Summary();
+    const int revision = Repository().GetAccountSyncData()->GetRevision();
+    TakeCommands();
+    TakeEvents();
+
+    // As on the way back from a battle: another Account entity, and the session goes on.
+    const WeakPtr<AccountRepository> repository = &Repository();
+    Script(R"({"command": "switch"})");
+    std::vector<int> events;
+    ASSERT_TRUE(RunUntil([&] {
+        std::ranges::copy(TakeEvents(), std::back_inserter(events));
+        return std::ranges::count(events, PLAYER_EVENT_ACCOUNT_DATA_UPDATED) > 0;
+    }));
+    EXPECT_EQ(repository.Get(), &Repository());
+    EXPECT_THAT(events,
+                ElementsAre(PLAYER_EVENT_SHOW_GUI, PLAYER_EVENT_ACCOUNT_DATA_FULL, PLAYER_EVENT_ACCOUNT_DATA_UPDATED));
+
+    // The statistics records were in, so only the account and the prices are asked for.
+    const auto commands = TakeCommands();
+    EXPECT_THAT(commands, Contains(FieldsAre(1000, _, RES_SUCCESS, _)));
+    EXPECT_THAT(commands, Contains(FieldsAre(100, _, _, ElementsAre(revision, Ne(0), 0))));
+    EXPECT_THAT(commands,
+                Contains(FieldsAre(300, _, RES_CACHE, ElementsAre(Repository().GetShopData()->rev, Gt(0), _))));
+    EXPECT_THAT(commands, Not(Contains(Field(&SentCommand::id, 600))));
+    EXPECT_EQ(Summary(), before);
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
