@@ -105,6 +105,8 @@ public:
     void CancelAllInputs();
     /// Cancels the touches held by `control` or by anything below it.
     void CancelInputs(UIControl* control);
+    /// Cancels the touches whose holders were hidden or taken off the screen while the fingers stayed down.
+    void CancelInputsOffScreen();
 
 private:
     friend class UIControl;

@@ -216,6 +216,20 @@ void UIControlSystem::CancelInputs(UIControl* control)
     SweepTouches();
 }
 
+void UIControlSystem::CancelInputsOffScreen()
+{
+    ++deliveryDepth;
+    for (Touch& touch : touches)
+    {
+        if (touch.event.locker && touch.event.phase != UIEvent::PHASE_ENDED && !touch.event.locker->IsOnScreen())
+        {
+            CancelInput(&touch.event);
+        }
+    }
+    --deliveryDepth;
+    SweepTouches();
+}
+
 void UIControlSystem::OnControlLeftScreen(UIControl* control)
 {
     if (exclusiveLocker == control)

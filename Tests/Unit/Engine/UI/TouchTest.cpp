@@ -86,6 +86,24 @@ TEST_F(TouchTest, AnExclusiveControlThatIsTakenAwayMidPressFreesTheOthers)
     }
 }
 
+TEST_F(TouchTest, OnlyTheTouchesOfControlsThatLeftTheScreenAreCancelledAtOnce)
+{
+    left->SetExclusiveInput(false);
+    right->SetExclusiveInput(false);
+    Press(onLeft, 1);
+    Press(onRight, 2);
+    left->SetVisible(false);
+    system.CancelInputsOffScreen();
+    system.CancelInputsOffScreen();
+    EXPECT_THAT(Take(), ElementsAre("left down", "right down", "left cancelled"));
+
+    left->SetVisible(true);
+    Release(onLeft, 1);
+    Release(onRight, 2);
+    EXPECT_THAT(Take(), ElementsAre("right inside"));
+    EXPECT_EQ(left->GetState(), UIControl::STATE_NORMAL);
+}
+
 TEST_F(TouchTest, AMultiTouchControlIsReleasedByItsLastFinger)
 {
     left->SetMultiInput(true);
