@@ -109,6 +109,9 @@ std::string CommandLine::GetUsage(const std::string& program)
         line.resize(kDescriptionColumn, ' ');
         usage += line + std::string(option.description) + "\n";
     }
-    return usage + "\nThe mouse is a finger, its wheel a pinch, Esc the back key.\n";
+    return usage +
+           "\nThe mouse is a finger, its wheel a pinch, and its right button a second finger that stays until the\n"
+           "next right click; Esc is the back key. Outside a text field the keys play a gamepad: W A S D and\n"
+           "the arrows are its sticks, 1 to 4 its buttons, Q and E its shoulders, Shift and Space its triggers.\n";
 }
 } // namespace Pelma
