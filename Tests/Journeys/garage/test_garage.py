@@ -128,7 +128,7 @@ def test_a_vehicle_being_bought_is_selected_when_it_arrives_and_only_then(game, 
     assert "Siskin" in selected()
 
 
-def test_a_vehicle_in_battle_is_not_in_the_hangar(game, server):
+def test_a_vehicle_in_battle_is_not_in_the_hangar(game, server, device):
     enter_garage(game)
     select_vehicle(game, "Siskin")
     with_vehicle = triangles(game)
@@ -145,7 +145,7 @@ def test_a_vehicle_in_battle_is_not_in_the_hangar(game, server):
     assert triangles(game) > without_vehicle + 1000
 
 
-def test_the_last_vehicle_vanishes_while_its_figures_are_shown(start_server, start_game):
+def test_the_last_vehicle_vanishes_while_its_figures_are_shown(start_server, start_game, device):
     server = start_server(accounts=[{"login": "one@tarvo.test", "password": "one12345", "nickname": "One", "start": "single"}])
     game = enter_garage(start_game(server=server), "One")
     game.tap("infoButton")

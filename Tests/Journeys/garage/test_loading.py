@@ -45,7 +45,7 @@ def wait_for_results_in_vain(game, server):
     game.wait_for_screen(GARAGE)
 
 
-def test_neither_the_back_key_nor_a_failure_keeps_the_player_from_the_garage(game, server):
+def test_neither_the_back_key_nor_a_failure_keeps_the_player_from_the_garage(game, server, device):
     wait_for_results_in_vain(game, server)
     game.shot("garage/loading")
     assert not game.is_visible("mainControls")

@@ -111,7 +111,7 @@ def test_a_favourite_and_the_filter_survive_a_restart(game, device):
     game.wait_gone("filter")
 
 
-def test_the_panel_shows_what_the_vehicle_carries(game, server):
+def test_the_panel_shows_what_the_vehicle_carries(game, server, device):
     enter_garage(game, "Veteran")
 
     def icons(section):
