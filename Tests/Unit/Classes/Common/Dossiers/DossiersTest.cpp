@@ -145,6 +145,24 @@ TEST(Dossiers, ATruncatedRecordKeepsWhatItReaches)
     EXPECT_EQ(dossiers.CreateAccountDossierDescr("")->GetPersonalRating(), 1);
 }
 
+TEST(Dossiers, AnEmptyBlockReadsZeroAndAnEntryCutShortIsLeftOut)
+{
+    Dossiers dossiers;
+    const std::string frags = Bytes(13, {{0, 4, kVehicle}, {4, 2, 3}, {6, 4, kVehicle}, {10, 2, 5}});
+    const auto account = dossiers.CreateAccountDossierDescr(
+        Format2({"", "", kTotals, "", Bytes(2, {{1, 1, 1}}), frags, "", Bytes(6, {{0, 4, 7}}), "", Bytes(39)}));
+    EXPECT_EQ(account->GetAchievementValue("warrior"), 0u);
+    EXPECT_EQ(account->GetAchievementValue("androidTest"), 1u) << "looked for in the next block";
+    EXPECT_EQ(account->GetWins(), 520u);
+    EXPECT_THAT(account->GetVehicleTypeFrags(), ElementsAre(Pair(ItemCompactDescr(kVehicle), 5)));
+    EXPECT_THAT(account->GetRareAchievements(), ElementsAre(7));
+    EXPECT_THAT(account->GetVehicleDossiersCut(), testing::SizeIs(1));
+
+    std::string format1 = kVehicleFormat1;
+    format1[312] = '\x80'; // a count of frags with its top bit set
+    EXPECT_THAT(dossiers.CreateVehicleDossierDescr(format1)->GetVehicleTypeFrags(), testing::IsEmpty());
+}
+
 TEST(Dossiers, Format1LayoutsHaveTheirKnownSizes)
 {
     const DossiersV1 tables;
