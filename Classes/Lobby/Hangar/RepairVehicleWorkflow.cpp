@@ -14,6 +14,9 @@
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 
+#include <algorithm>
+#include <limits>
+
 using namespace Pelma;
 
 RepairVehicleWorkflow::RepairVehicleWorkflow(UIControl* screen, HangarContext* hangarContext)
@@ -29,10 +32,11 @@ void RepairVehicleWorkflow::RepairVehicle(const HangarTank* vehicle, const Messa
     doneMessage = onAnswered;
     const AccountRepository& account = *hangarContext->GetAccountRepository();
     const int32 cost = vehicle->GetRepairCost();
-    const int32 credits = std::max(account.GetStatsData()->GetCredits(), 0);
-    if (cost > credits)
+    // A debt is part of what is missing.
+    const int64 shortfall = int64{cost} - account.GetStatsData()->GetCredits();
+    if (shortfall > 0)
     {
-        OfferExchange(cost, cost - credits);
+        OfferExchange(cost, static_cast<int32>(std::min<int64>(shortfall, std::numeric_limits<int32>::max())));
         return;
     }
     ScreensFlow::Instance()->StartFading({});

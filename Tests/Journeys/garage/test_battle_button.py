@@ -80,6 +80,12 @@ def test_a_wreck_is_repaired_once_the_credits_suffice(game, server, device):
     game.shot("garage/repair-no-credits")
     game.tap("CancelButton")
 
+    # A debt has to be paid off before the repair.
+    set_credits(-200)
+    game.tap("repairButton")
+    game.wait_for_text(f"you are {cost + 200:,} short".replace(",", " "))
+    game.tap("CancelButton")
+
     set_credits(cost)
     server.call("refuse_command", id=REPAIR)
     game.tap("repairButton")
