@@ -128,7 +128,10 @@ void Window::Open(const CommandLine& commandLine)
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (commandLine.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    const Size2i size = offscreen ? kOffscreenWindowSize : FitOnDesktop(screenSize);
+    // A full-screen window starts as large as the display, in case no window manager is there to enlarge it.
+    const Size2i size = offscreen      ? kOffscreenWindowSize
+                        : fillsDisplay ? Size2i{display.w, display.h}
+                                       : FitOnDesktop(screenSize);
     window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.dx, size.dy, flags);
     context = window ? SDL_GL_CreateContext(window) : nullptr;
     KeepLibrariesLoaded();

@@ -132,3 +132,21 @@ def test_without_the_driver_it_runs_by_itself_until_it_is_told_to_end(tmp_path):
             finally:
                 program.terminate()
         assert program.returncode == 0
+
+
+def test_full_screen_fills_the_display_even_without_a_window_manager(tmp_path):
+    from PIL import ImageGrab
+
+    with x_server() as display:
+        environment = {**isolated_environment(tmp_path), "DISPLAY": display, "SDL_VIDEODRIVER": "x11"}
+        with subprocess.Popen([GALLERY, "--fullscreen"], env=environment) as program:
+            try:
+                # The tablet's 1024 x 768 grows to 1333 x 1000, down to the last row, with a black bar on either side.
+                ink = (0x0E, 0x14, 0x19)
+                wait_until(lambda: ImageGrab.grab(xdisplay=display).getpixel((800, 999)) == ink, "the bottom row")
+                screen = ImageGrab.grab(xdisplay=display)
+                assert screen.getpixel((60, 500)) == screen.getpixel((1540, 500)) == (0, 0, 0)
+                assert screen.getpixel((140, 999)) == screen.getpixel((1460, 999)) == ink
+            finally:
+                program.terminate()
+        assert program.returncode == 0
