@@ -309,15 +309,24 @@ tinygltf::Model Parse(const String& bytes)
 
 RefPtr<Entity> SceneFile::Load(const FilePath& path)
 {
+    const std::optional<String> bytes = FileSystem::ReadFile(path);
+    if (!bytes)
+    {
+        ContentProblems::Report("scene", path.GetStringValue() + ": it cannot be read");
+        return nullptr;
+    }
+    return Read(*bytes, path.GetStringValue());
+}
+
+RefPtr<Entity> SceneFile::Read(const String& bytes, const String& name)
+{
     try
     {
-        const std::optional<String> bytes = FileSystem::ReadFile(path);
-        Require(bytes.has_value(), "it cannot be read");
-        return SceneBuilder(Parse(*bytes)).Build();
+        return SceneBuilder(Parse(bytes)).Build();
     }
     catch (const std::exception& error)
     {
-        ContentProblems::Report("scene", path.GetStringValue() + ": " + error.what());
+        ContentProblems::Report("scene", name + ": " + error.what());
         return nullptr;
     }
 }

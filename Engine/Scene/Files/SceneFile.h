@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Base/BaseTypes.h"
 #include "Engine/Core/Base/RefPtr.h"
 
 namespace Pelma
@@ -13,5 +14,7 @@ namespace SceneFile
 /// A new entity with the file's top nodes as its children. Null, and a content problem, when the file is missing or
 /// broken. Works on any thread and with no GPU.
 RefPtr<Entity> Load(const FilePath& path);
+/// The same for a file's bytes, which may come from anywhere. `name` tells a content problem where they came from.
+RefPtr<Entity> Read(const String& bytes, const String& name);
 } // namespace SceneFile
 } // namespace Pelma
