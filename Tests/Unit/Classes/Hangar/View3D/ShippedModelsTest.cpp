@@ -278,10 +278,12 @@ TEST_F(ShippedModels, EveryWreckAndArmourModelHasTheTurretsAndGunsOfItsVehicle)
         ExpectMarker(wreck, "HP_Fire_01_crash");
         EXPECT_TRUE(wreck.FindByName("HULL_POINT"));
 
-        // The thickness of the plate under a point, in millimetres, is the v of its texture coordinates.
-        const auto expectPlates = [&](const std::string& name) {
+        // Each part lies about its own pivot, and the thickness of the plate under a point, in millimetres, is the v
+        // of its texture coordinates.
+        const auto expectPlates = [&](const std::string& name, const AABBox3& definition) {
             const Entity* part = armour.FindByName(name);
             ASSERT_TRUE(part && part->GetRenderObject()) << name;
+            EXPECT_TRUE(Fits(part->GetRenderObject()->GetBoundingBox(), ToSceneAxes(definition, {}))) << name;
             for (const RenderBatch& batch : part->GetRenderObject()->GetRenderBatches())
             {
                 for (const PolygonGroup::Vertex& vertex : batch.polygons->GetVertices())
@@ -291,7 +293,7 @@ TEST_F(ShippedModels, EveryWreckAndArmourModelHasTheTurretsAndGunsOfItsVehicle)
                 }
             }
         };
-        expectPlates("hull");
+        expectPlates("hull", vehicle->hull->boundingBox);
 
         for (const RefPtr<Turret>& turret : vehicle->turrets)
         {
@@ -299,13 +301,13 @@ TEST_F(ShippedModels, EveryWreckAndArmourModelHasTheTurretsAndGunsOfItsVehicle)
             if (live.FindByName(turret->partName))
             {
                 ExpectMesh(wreck, turret->partName + "_crash");
-                expectPlates(turret->partName);
+                expectPlates(turret->partName, turret->boundingBox);
             }
             for (const RefPtr<Gun>& gun : turret->guns)
             {
                 EXPECT_TRUE(wreck.FindByName(Format("GUN_%s_POINT", PartNumber(gun->partName, 4)))) << gun->partName;
                 ExpectMesh(wreck, gun->partName + "_crash");
-                expectPlates(gun->partName);
+                expectPlates(gun->partName, gun->boundingBox);
                 // What the mantlet adds to the barrel depends on the turret that carries it.
                 const KeyedArchive* properties = armour.FindByName(gun->partName)->GetCustomProperties();
                 EXPECT_TRUE(properties && properties->GetFloat(turret->partName) > 0) << gun->partName;
