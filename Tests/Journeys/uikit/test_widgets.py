@@ -76,7 +76,8 @@ def test_the_hint_shows_in_an_empty_idle_field(widgets):
 
 def test_the_slider_and_the_indicators_show_their_values(widgets, device):
     widgets.shot("gallery/Widgets")
-    assert widgets.texts("display") == ["7", "99+", "1 250", "1 670", "-25%"]
+    assert widgets.texts("display") == ["7", "99+", "1 250", "1 670", "-25%", "48 200", "350", "12 400", "V",
+                                        "Warden Mk II", "Medium tank", "Light", "Medium", "Heavy"]
     assert len({tuple(widgets.find(ping).color) for ping in ["good", "normal", "bad"]}) == 3
     text, icon = widgets.find("price/text"), widgets.find("price/icon")
     assert icon.x == pytest.approx(text.x + text.text_size[0] + 5)
