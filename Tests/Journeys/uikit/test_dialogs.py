@@ -96,9 +96,10 @@ def test_the_version_overlay_lets_touches_through(start_gallery):
     assert not page.is_visible("DebugPopup")
 
 
-def test_panels_resize_and_stay_within_reach(page):
+def test_panels_resize_and_stay_within_reach(page, device):
     assert page.find("form").height == 64 + 16 + 56 + 16
     page.tap("check")
+    page.shot("dialogs/page")
     assert page.find("form").height == 64 + 16 + 28 + 16 + 56 + 16
     assert page.find("check").centre[0] == page.find("form").centre[0]
 
