@@ -1,3 +1,5 @@
+import math
+
 import pytest
 
 
@@ -87,6 +89,22 @@ def test_the_slider_and_the_indicators_show_their_values(widgets, device):
     assert widgets.text("valueText") == "100"
     assert widgets.find("valueText").centre[0] == pytest.approx(widgets.find("thumbSpriteControl").centre[0])
     assert widgets.find("LeftValue").rect == widgets.find("progress").rect
+
+
+def test_a_ring_fills_clockwise_from_the_top_up_to_its_progress(widgets):
+    ring, picture = widgets.find("ring"), widgets.picture()
+
+    def colour(clockwise):
+        # The middle of the sprite's band, 25 units from the centre.
+        x = ring.centre[0] + 25 * math.sin(math.radians(clockwise))
+        y = ring.centre[1] - 25 * math.cos(math.radians(clockwise))
+        return picture.getpixel((int(x * widgets.scale), int(y * widgets.scale)))
+
+    amber, line = (0xF2, 0xA3, 0x3A), (0x3A, 0x4C, 0x59)
+    # The gallery's ring stands at five eighths, so it is filled as far as 225 degrees.
+    for clockwise, wanted in [(10, amber), (90, amber), (180, amber), (215, amber), (235, line), (300, line),
+                              (350, line)]:
+        assert max(abs(a - b) for a, b in zip(colour(clockwise), wanted)) <= 16, f"at {clockwise} degrees"
 
 
 def test_pages_turn_by_distance_or_speed_and_spring_back(collections, device):
