@@ -47,10 +47,13 @@ private:
     RefPtr<UIListCell> CellAtIndex(UIList* list, int index) override
     {
         static constexpr const wchar_t* kHeadlines[] = {
-            L"Bastion joins the roster",
-            L"Weekend: double credits",
-            L"New map: Ashford Quarry",
-            L"Crews learn faster",
+            L"Bastion joins the roster", L"Weekend: double credits",    L"New map: Ashford Quarry",
+            L"Crews learn faster",       L"Wren gets a lighter gun",    L"Night battles on Saltmarsh",
+            L"Squads of three are back", L"Pike 2 now in the shop",     L"Paint for every nation",
+            L"Server upkeep on Tuesday", L"The hangar lights go warm",  L"Tracks wear out slower",
+            L"Season two begins",        L"Gold at half price today",   L"New medal: Steel Wall",
+            L"Maps change every hour",   L"Warden Mk II: armour notes", L"Crew skills reset for free",
+            L"Ashford bridge is mended",
         };
         const RefPtr<UIListCell> cell = UIYamlLoader::CreateFromTheme<UIListCell>("Cell");
         cell->SetSize(list->GetSize());
