@@ -190,10 +190,16 @@ Reason MachineGuardMessage::sendAndRecv(Endpoint& endpoint, uint32_t destAddr, R
         while (isSent && endpoint.waitUntilReadable(REPLY_WAIT_MILLISECONDS))
         {
             // A failed read leaves an empty stream, which is an error like any other.
+            uint16_t senderPort = 0;
             uint32_t sender = 0;
-            MemoryIStream bytes(buffer.data(), endpoint.recvfrom(buffer.data(), MGMPacket::MAX_SIZE, nullptr, &sender));
+            MemoryIStream bytes(buffer.data(),
+                                endpoint.recvfrom(buffer.data(), MGMPacket::MAX_SIZE, &senderPort, &sender));
+
+            // Only a broadcast may be answered by others than the daemon that was asked.
+            const bool isFromElsewhere = !isBroadcast && (sender != destAddr || senderPort != htons(hostOrderPort));
             const MGMPacket packet(bytes);
-            const Handled handled = bytes.error() ? Handled::STALE : handleReplies(packet, seq_, sender, pHandler);
+            const Handled handled =
+                bytes.error() || isFromElsewhere ? Handled::STALE : handleReplies(packet, seq_, sender, pHandler);
             if (handled == Handled::STALE)
             {
                 continue;

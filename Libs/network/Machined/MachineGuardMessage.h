@@ -69,6 +69,7 @@ public:
     bool sendto(Endpoint& endpoint, uint16_t port, uint32_t addr, uint8_t packetFlags = 0);
 
     /// Asks one daemon or, by broadcast, all, and blocks for the answers. REASON_TIMER_EXPIRED after three tries.
+    /// Unless it broadcasts, it hears only the daemon that it asks.
     Ostrel::Reason sendAndRecv(Endpoint& endpoint, uint32_t destAddr, ReplyHandler* pHandler,
                                uint16_t hostOrderPort = DAEMON_PORT);
 

@@ -78,7 +78,7 @@ TEST(MachineDaemon, ABroadcastWaitsForEveryBuddy)
     EXPECT_TRUE(checker.isDone());
 }
 
-TEST(MachineDaemon, AnExchangeIgnoresAnswersToOtherRequests)
+TEST(MachineDaemon, AnExchangeIgnoresAnswersToOtherRequestsAndFromOthers)
 {
     struct : MachineGuardMessage::ReplyHandler
     {
@@ -90,16 +90,20 @@ TEST(MachineDaemon, AnExchangeIgnoresAnswersToOtherRequests)
         std::vector<uint32_t> addresses;
     } handler;
 
-    // On a busy machine the request may be repeated before the first answer is in.
+    // On a busy machine the request may be repeated before the first answer is in. Someone else who has seen the
+    // request may answer it too, and sooner.
     RawSocket daemon;
-    const std::jthread server([&daemon](std::stop_token stop) {
+    RawSocket impostor;
+    const std::jthread server([&daemon, &impostor](std::stop_token stop) {
         while (!stop.stop_requested())
         {
             Address client;
             if (const std::string request = daemon.receive(20, &client); !request.empty())
             {
+                const std::string seq = request.substr(9, 2);
+                impostor.send(PACKET_HEADER + framed(hex("0C 01") + seq + hex("06000000")), client);
                 daemon.send(PACKET_HEADER + framed(hex("0C 01 0000 07000000")), client);
-                daemon.send(PACKET_HEADER + framed(hex("0C 01") + request.substr(9, 2) + hex("09000000")), client);
+                daemon.send(PACKET_HEADER + framed(hex("0C 01") + seq + hex("09000000")), client);
             }
         }
     });
