@@ -1,5 +1,6 @@
-// Plays a hostile peer to a live channel. The input is a script: datagrams, sends of our own and pauses.
-// Whatever it holds, nothing may assert or leak, and the channel must still deliver afterwards.
+// Plays a hostile peer to a live channel, and strangers beside it. The input is a script: datagrams, sends and
+// requests of our own, and pauses. Whatever it holds, nothing may assert or leak, a request is settled at most once
+// and by no one but whom it asked, and the channel must still deliver afterwards.
 
 #include "Libs/cstdzr/Streams/MemoryIStream.h"
 #include "Libs/cstdzr/Streams/MemoryOStream.h"
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>
+#include <set>
 
 using namespace Ostrel;
 
@@ -35,7 +37,9 @@ enum class Step
     Send,
     Pause,
     DaemonDatagram,
-    kMaxValue = DaemonDatagram
+    OffChannelRequest,
+    Reply,
+    kMaxValue = Reply
 };
 
 void require(bool condition, std::string_view what)
@@ -54,7 +58,6 @@ public:
         : script_(script)
         , interface_(nullptr, script.ConsumeBool() ? NETWORK_INTERFACE_INTERNAL : NETWORK_INTERFACE_EXTERNAL, 0, "lo")
     {
-        static const PacketFilterPtr pCipher = new EncryptionFilter(std::string("0123456789abcdef"));
         interface_.closeSocket();
         for (const InterfaceElement& element : MESSAGES)
         {
@@ -62,7 +65,7 @@ public:
         }
 
         pChannel_.reset(new Channel(interface_, PEER, interface_.isExternal() ? Channel::EXTERNAL : Channel::INTERNAL,
-                                    1.f, script.ConsumeBool() ? pCipher : nullptr));
+                                    1.f, script.ConsumeBool() ? pCipher_ : nullptr));
         firstSeq_ = script.ConsumeBool() ? SEQ_MASK - 2 : 0;
         pChannel_->startSequenceAt(firstSeq_);
         pChannel_->isLocalRegular(script.ConsumeBool());
@@ -103,6 +106,10 @@ private:
             return;
         case Step::DaemonDatagram:
             return parseAsDaemonDatagram();
+        case Step::OffChannelRequest:
+            return requestOffChannel();
+        case Step::Reply:
+            return receiveReply();
         }
     }
 
@@ -145,7 +152,33 @@ private:
         {
             bytes << near(firstSeq_);
         }
-        receiveFiltered(bytes);
+        receiveFromPeer(bytes);
+    }
+
+    /// Through the channel's cipher, if it has one, mostly with a trailer that the cipher would write.
+    void receiveFromPeer(const MemoryOStream& plain)
+    {
+        std::string bytes(static_cast<const char*>(plain.data()), plain.size());
+        if (pChannel_->pFilter())
+        {
+            const auto padCount = static_cast<uint8_t>(EncryptionFilter::BLOCK_SIZE - (bytes.size() + 4) % 8);
+            bytes.append(padCount - 1, '\0');
+            MemoryOStream trailer;
+            trailer << (script_.ConsumeBool() ? EncryptionFilter::CHECK_WORD : script_.ConsumeIntegral<uint32_t>());
+            trailer << (script_.ConsumeBool() ? padCount : script_.ConsumeIntegral<uint8_t>());
+            bytes.append(static_cast<const char*>(trailer.data()), trailer.size());
+            if (bytes.size() > PACKET_MAX_SIZE)
+            {
+                return;
+            }
+            const auto* const pPlain = reinterpret_cast<const uint8_t*>(bytes.data());
+            std::string sealed(bytes.size(), '\0');
+            pCipher_->encrypt(pPlain, reinterpret_cast<uint8_t*>(sealed.data()), static_cast<int>(bytes.size()));
+            bytes = std::move(sealed);
+        }
+
+        const PacketPtr pPacket = new Packet(bytes.data(), static_cast<int>(bytes.size()));
+        interface_.packetReceiver().processPacket(PEER, pPacket.get(), nullptr);
     }
 
     void receiveFiltered(const MemoryOStream& bytes)
@@ -162,7 +195,7 @@ private:
             static_cast<ReliableType>(script_.ConsumeIntegralInRange<int>(UNRELIABLE, RELIABLE_CRITICAL));
         if (script_.ConsumeBool())
         {
-            bundle.startRequest(TINY, this, nullptr, Bundle::DEFAULT_REQUEST_TIMEOUT, reliable);
+            bundle.startRequest(TINY, this, newRequest(Asked::CHANNEL), Bundle::DEFAULT_REQUEST_TIMEOUT, reliable);
         }
         else
         {
@@ -170,6 +203,45 @@ private:
         }
         bundle.addBlob(filler, script_.ConsumeIntegralInRange<int>(0, sizeof(filler)));
         pChannel_->send();
+    }
+
+    /// Reliably or not; the peer's address may have a channel with a cipher or not.
+    void requestOffChannel()
+    {
+        Bundle bundle;
+        const auto reliable = script_.ConsumeBool() ? RELIABLE_DRIVER : UNRELIABLE;
+        bundle.startRequest(TINY, this, newRequest(Asked::PEER), script_.ConsumeIntegralInRange(1, 20'000'000),
+                            reliable);
+        const std::string payload = takeBytes();
+        bundle.addBlob(payload.data(), static_cast<int>(payload.size()));
+        interface_.send(PEER, bundle);
+        lastReplyID_ = loadUnaligned<ReplyID>(bundle.firstPacket()->data() + Packet::HEADER_SIZE + TINY.headerSize());
+    }
+
+    /// To one of the last requests, from the peer or not, on its channel or not.
+    void receiveReply()
+    {
+        const bool isFromPeer = script_.ConsumeBool();
+        const bool isOnChannel = isFromPeer && script_.ConsumeBool();
+        const std::string payload = takeBytes();
+
+        MemoryOStream bytes;
+        bytes << (isOnChannel ? Packet::FLAG_ON_CHANNEL | Packet::FLAG_HAS_SEQUENCE_NUMBER : 0);
+        bytes << InterfaceElement::REPLY_MESSAGE_ID << static_cast<int32_t>(sizeof(ReplyID) + payload.size());
+        bytes << static_cast<ReplyID>(lastReplyID_ - script_.ConsumeIntegralInRange(0, 3));
+        bytes.addBlob(payload.data(), static_cast<int>(payload.size()));
+        if (isOnChannel)
+        {
+            bytes << seqMask(script_.ConsumeIntegral<SeqNum>());
+        }
+
+        if (isFromPeer)
+        {
+            receiveFromPeer(bytes);
+            return;
+        }
+        const PacketPtr pPacket = new Packet(bytes.data(), bytes.size());
+        interface_.packetReceiver().processPacket(STRANGER, pPacket.get(), nullptr);
     }
 
     void parseAsDaemonDatagram()
@@ -228,11 +300,43 @@ private:
     }
 
     int getMessageStreamSize(const NetworkInterface&, MessageID) const override { return numDelivered_ % 2 ? -2 : 3; }
-    void handleMessage(const Address&, UnpackedMessageHeader&, BinaryIStream&, void*) override {}
-    void handleException(const NubException&, void*) override {}
+
+    /// Whom a request asked: an internal interface may hear the answer to a request on a channel from elsewhere.
+    enum class Asked : uintptr_t
+    {
+        PEER,
+        CHANNEL
+    };
+
+    void* newRequest(Asked asked)
+    {
+        const uintptr_t token = ++numRequests_ * 2 + static_cast<uintptr_t>(asked);
+        unsettledRequests_.insert(token);
+        return reinterpret_cast<void*>(token);
+    }
+
+    void settle(void* arg)
+    {
+        require(unsettledRequests_.erase(reinterpret_cast<uintptr_t>(arg)) == 1, "a request was settled twice");
+    }
+
+    void handleMessage(const Address& source, UnpackedMessageHeader& header, BinaryIStream& data, void* arg) override
+    {
+        const bool mayComeFromElsewhere =
+            !interface_.isExternal() && static_cast<Asked>(reinterpret_cast<uintptr_t>(arg) % 2) == Asked::CHANNEL;
+        require(source == PEER || mayComeFromElsewhere, "a reply was taken from someone who was not asked");
+        require(data.remainingLength() == header.length, "the reply is not as long as announced");
+        settle(arg);
+    }
+
+    void handleException(const NubException&, void* arg) override { settle(arg); }
 
     FuzzedDataProvider& script_;
     ManualClock clock_{1000 * stampsPerSecond()};
+    const EncryptionFilterPtr pCipher_ = new EncryptionFilter(std::string("0123456789abcdef"));
+    uintptr_t numRequests_ = 0;
+    std::set<uintptr_t> unsettledRequests_; ///< Before the interface, which settles them as it goes.
+    ReplyID lastReplyID_ = REPLY_ID_NONE;
     NetworkInterface interface_;
     OwnedChannel pChannel_;
     SeqNum firstSeq_ = 0;
