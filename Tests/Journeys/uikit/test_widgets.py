@@ -186,5 +186,7 @@ def test_arabic_runs_from_the_right(start_gallery, device):
     gallery.shot("gallery/RichText")
     assert gallery.find("offer/vehicle").x > gallery.find("offer/level").x
     assert gallery.find("offer/price").x > gallery.find("offer/coin").x
+    offer, page = gallery.tree("offer")[0], gallery.find("Page")
+    assert max(part.x + part.width for part in offer.walk() if part.text) == page.x + page.width - 24
     row, icon = gallery.find("mirrored"), gallery.find("mirrored/icon")
     assert icon.x + icon.width == row.x + row.width - 16
