@@ -163,11 +163,15 @@ Reason PacketReceiver::processPacket(const Address& source, Packet* pPacket, Pro
     const bool createAnonymous = !networkInterface_.isExternal() && source.ip != 0 && pPacket->shouldCreateAnonymous();
     if (const ChannelPtr pChannel = networkInterface_.findChannel(source, createAnonymous))
     {
-        pChannel->onPacketReceived(pPacket->totalSize());
         if (pChannel->pFilter() && !pChannel->hasRemoteFailed())
         {
-            return pChannel->pFilter()->recv(*this, source, pPacket, pStatsHelper);
+            // Anyone can send from the peer's address. Only what the filter lets through shows the peer alive.
+            filteredArrival_ = {pChannel.get(), pPacket->totalSize()};
+            const Reason result = pChannel->pFilter()->recv(*this, source, pPacket, pStatsHelper);
+            filteredArrival_ = {};
+            return result;
         }
+        pChannel->onPacketReceived(pPacket->totalSize());
     }
 
     if (networkInterface_.isExternal() && networkInterface_.isDead(source))
@@ -180,6 +184,11 @@ Reason PacketReceiver::processPacket(const Address& source, Packet* pPacket, Pro
 Reason PacketReceiver::processFilteredPacket(const Address& source, Packet* pPacket,
                                              ProcessSocketStatsHelper* pStatsHelper)
 {
+    if (const auto [pChannel, size] = std::exchange(filteredArrival_, {}); pChannel)
+    {
+        pChannel->onPacketReceived(size);
+    }
+
     Packet& packet = *pPacket;
     if (packet.bodySize() < 0 || (packet.flags() & ~Packet::KNOWN_FLAGS))
     {

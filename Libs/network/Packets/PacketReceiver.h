@@ -70,6 +70,13 @@ private:
     Verdict reassembleOffChannel(const Address& source, PacketPtr& pPacket);
     Reason corrupted();
 
+    /// A datagram from a filtered channel's address, and its size as it arrived, until the filter has passed it.
+    struct FilteredArrival
+    {
+        Channel* pChannel = nullptr; ///< Held by the caller of the filter.
+        int size = 0;
+    };
+
     Endpoint& socket_;
     NetworkInterface& networkInterface_;
     std::array<PacketPtr, Endpoint::MAX_BURST> sparePackets_; ///< Datagrams are read straight into these.
@@ -77,6 +84,7 @@ private:
     OnceOffReceiver onceOffReceiver_;
     INoSuchPort* pNoSuchPortCallback_ = nullptr;
     IConnectionLost* pConnectionLostCallback_ = nullptr;
+    FilteredArrival filteredArrival_;
 };
 
 } // namespace Ostrel

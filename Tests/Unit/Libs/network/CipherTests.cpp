@@ -84,7 +84,7 @@ TEST_F(SessionCipher, APacketGainsPaddingACheckWordAndAPadCount)
     EXPECT_EQ(inbox.take(), Strings{"hi"});
 }
 
-TEST_F(SessionCipher, AnythingNotMadeWithTheKeyIsCorrupt)
+TEST_F(SessionCipher, AnythingNotMadeWithTheKeyIsCorruptAndShowsNoSignOfThePeer)
 {
     Strings forgeries = {"",
                          packet.substr(1),
@@ -97,12 +97,21 @@ TEST_F(SessionCipher, AnythingNotMadeWithTheKeyIsCorrupt)
         forgeries.emplace_back(packet)[i] ^= 1;
     }
 
-    openChannel(pFilter);
+    const Channel& channel = openChannel(pFilter);
+    const TimeStamp opened = timestamp();
+    clock.advanceSeconds(5);
     for (const std::string& forgery : forgeries)
     {
         EXPECT_EQ(receive(forgery), REASON_CORRUPTED_PACKET);
     }
     EXPECT_EQ(net.receivingStats().numCorruptedPacketsReceived(), forgeries.size());
+
+    // Anyone can send from the server's address; forgeries must not keep a dead connection looking alive.
+    EXPECT_EQ(channel.counters().packetsReceived, 0u);
+    EXPECT_EQ(channel.lastReceivedTime(), opened);
+    EXPECT_EQ(receive(packet), REASON_SUCCESS);
+    EXPECT_EQ(channel.counters().packetsReceived, 1u);
+    EXPECT_EQ(channel.lastReceivedTime(), timestamp());
 }
 
 TEST_F(SessionCipher, AKeyOfTheWrongSizeSendsNothing)
