@@ -1,5 +1,7 @@
 #include "DevServer/Base/AccountEntity.h"
 #include "DevServer/Server.h"
+#include "Engine/Core/Strings/StringUtils.h"
+#include "Libs/connection/Protocol/BaseAppExtInterface.h"
 #include "Libs/connection/Protocol/ClientInterface.h"
 #include "Libs/connection/Protocol/StructMessage.h"
 #include "Libs/connection/ServerMessageHandler.h"
@@ -8,6 +10,7 @@
 #include "Libs/network/Messages/InterfaceMinder.h"
 #include "Tests/Support/Online/OnlineTest.h"
 
+#include <numbers>
 #include <random>
 #include <zlib.h>
 
@@ -153,6 +156,50 @@ TEST_F(ServerMessages, PackedPositionsAreOffsetsUnlessTheEntityRides)
     EXPECT_THAT(Exchange(), ElementsAre("enter 100 on 0", "enter 101 on 100", "move 100 to 100.5 10.25 -3",
                                         "move 100 to 1100.5 10.25 -2 yaw 1.57", "move 101 to -509 -13000 -509",
                                         "move 100 to -13000 -13000 -13000", "leave 101"));
+}
+
+TEST_F(ServerMessages, MovesAndCorrectionsReachTheServerLaidOutAsItReadsThem)
+{
+    using namespace BaseAppExtInterface;
+    std::vector<std::string> heard;
+    for (const Ostrel::InterfaceElement* message :
+         {&avatarUpdateImplicit, &avatarUpdateExplicit, &avatarUpdateWardImplicit, &avatarUpdateWardExplicit,
+          &ackPhysicsCorrection, &ackWardPhysicsCorrection})
+    {
+        server->Base().Socket().Serve(*message, [&heard](const auto&, auto& header, BinaryIStream& data) {
+            heard.push_back(std::string(header.pInterfaceElement->name()) + " " + Pelma::ToHex(data.retrieveRest()));
+        });
+    }
+    std::string player(4, '\0');
+    storeUnaligned(player.data(), Session().PlayerId());
+    const std::string nowhere(24, '\0');
+
+    // In space 7 on no vehicle; entity 55 is the player's ward.
+    Send(ClientInterface::createCellPlayer, "\x07\0\0\0\0\0\0\0"s + nowhere);
+    Send(ClientInterface::controlEntity, "\x37\0\0\0\x01"s);
+    Exchange();
+
+    constexpr float kPi = std::numbers::pi_v<float>;
+    const NQ::Vector3 at(1.f, 2.f, -2.f);
+    client.addMove(0, 0, 0, at, kPi / 2, 0.1f, -kPi / 2, true, at);
+    client.addMove(0, 0, 0, at, kPi, kPi / 2, 0.f, true, at);
+    client.addMove(0, 7, 0, at, 0.f, -kPi / 2, 0.f, false, at);
+    client.addMove(0, 8, 0, at, 0.f, 0.f, 0.f, false, at);  // another space
+    client.addMove(56, 0, 0, at, 0.f, 0.f, 0.f, false, at); // nobody's ward
+    client.addMove(55, 0, 0, at, kPi / 2, 0.f, 0.f, true, at);
+    client.addMove(55, 0, 9, at, kPi / 2, 0.f, 0.f, true, at);
+    Exchange();
+    Send(ClientInterface::forcedPosition, player + "\x07\0\0\0\0\0\0\0"s + nowhere);
+    Send(ClientInterface::forcedPosition, "\x37\0\0\0\x07\0\0\0\0\0\0\0"s + nowhere);
+    Exchange();
+
+    const std::string position = "0000803f00000040000000c0";
+    EXPECT_THAT(heard, ElementsAre("avatarUpdateExplicit 0700000000000000" + position + "4008c00100",
+                                   "avatarUpdateImplicit " + position + "807f0001",
+                                   "avatarUpdateExplicit 0700000000000000" + position + "0081000002",
+                                   "avatarUpdateWardImplicit 37000000" + position + "400000",
+                                   "avatarUpdateWardExplicit 370000000700000009000000" + position + "40000000",
+                                   "ackPhysicsCorrection 00", "ackWardPhysicsCorrection 3700000000"));
 }
 
 TEST_F(ServerMessages, WhatFollowsALogOffInItsBundleIsDropped)
