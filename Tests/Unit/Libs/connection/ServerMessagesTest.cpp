@@ -8,6 +8,7 @@
 #include "Libs/connection/SmartServerConnection.h"
 #include "Libs/entity_defs/DefsDigest.h"
 #include "Libs/network/Messages/InterfaceMinder.h"
+#include "Libs/network/Messages/ReplyMessageHandler.h"
 #include "Tests/Support/Online/OnlineTest.h"
 
 #include <numbers>
@@ -200,6 +201,36 @@ TEST_F(ServerMessages, MovesAndCorrectionsReachTheServerLaidOutAsItReadsThem)
                                    "avatarUpdateWardImplicit 37000000" + position + "400000",
                                    "avatarUpdateWardExplicit 370000000700000009000000" + position + "40000000",
                                    "ackPhysicsCorrection 00", "ackWardPhysicsCorrection 3700000000"));
+}
+
+TEST_F(ServerMessages, ARestoredClientAndASwitchAskedAsARequestAreAnswered)
+{
+    std::vector<std::string> heard;
+    server->Base().Socket().Serve(BaseAppExtInterface::restoreClientAck,
+                                  [&heard](const auto&, auto&, BinaryIStream& data) {
+                                      heard.push_back("restoreClientAck " + Pelma::ToHex(data.retrieveRest()));
+                                  });
+    Send(ClientInterface::restoreClient, std::string(36, '\0') + "entity data");
+    Exchange();
+    EXPECT_THAT(heard, ElementsAre("restoreClientAck 00000000"));
+
+    struct : Ostrel::ShutdownSafeReplyMessageHandler
+    {
+        void handleMessage(const Ostrel::Address&, Ostrel::UnpackedMessageHeader&, BinaryIStream& data, void*) override
+        {
+            answers.push_back(Pelma::ToHex(data.retrieveRest()));
+        }
+        void handleException(const Ostrel::NubException&, void*) override { answers.push_back("failed"); }
+        std::vector<std::string> answers;
+    } switchRequest;
+    constexpr int kTimeoutMicroseconds = 5'000'000;
+    Session().Bundle().startRequest(ClientInterface::switchBaseApp, &switchRequest, nullptr, kTimeoutMicroseconds,
+                                    Ostrel::RELIABLE_DRIVER);
+    Session().Bundle() << server->Base().Socket().Address() << false;
+    Exchange(2);
+    EXPECT_THAT(switchRequest.answers, ElementsAre(""));
+    EXPECT_FALSE(client.isOnline()) << "the base server does not expect the old key";
+    server->Base().Socket().Interface().cancelRequestsFor(&switchRequest, Ostrel::REASON_SUCCESS);
 }
 
 TEST_F(ServerMessages, WhatFollowsALogOffInItsBundleIsDropped)
