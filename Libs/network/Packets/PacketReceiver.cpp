@@ -173,9 +173,9 @@ Reason PacketReceiver::processPacket(const Address& source, Packet* pPacket, Pro
         }
         pChannel->onPacketReceived(pPacket->totalSize());
     }
-
-    if (networkInterface_.isExternal() && networkInterface_.isDead(source))
+    else if (networkInterface_.isExternal() && networkInterface_.isDead(source))
     {
+        // Stragglers of a channel that has gone. A new one to the address takes what comes from there.
         return REASON_SUCCESS;
     }
     return processFilteredPacket(source, pPacket, pStatsHelper);

@@ -244,6 +244,23 @@ TEST_F(ExternalChannel, ADelayedPacketIsDroppedWithItsChannel)
     EXPECT_THAT(sent(), IsEmpty());
 }
 
+TEST_F(ExternalChannel, AnAddressLeftTwiceIsIgnoredForAMinuteFromTheSecondTimeButNotWhileInUse)
+{
+    channel.addr(Address::NONE);
+    passSeconds(30);
+    channel.addr(peer.address);
+    receiveReliable(0, 'a');
+    EXPECT_EQ(inbox.take(), Strings{"a"});
+
+    channel.addr(Address::NONE);
+    passSeconds(45);
+    receive(hex("0000 010162"));
+    EXPECT_THAT(inbox.payloads, IsEmpty());
+    passSeconds(20);
+    receive(hex("0000 010163"));
+    EXPECT_EQ(inbox.take(), Strings{"c"});
+}
+
 TEST_F(InternalChannel, APeerOpensAnAnonymousChannelThatIsPingedAndThenGivenUp)
 {
     EXPECT_EQ(receiveReliable(0, 'x'), REASON_GENERAL_NETWORK);
