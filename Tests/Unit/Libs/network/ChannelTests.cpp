@@ -244,6 +244,22 @@ TEST_F(ExternalChannel, ADelayedPacketIsDroppedWithItsChannel)
     EXPECT_THAT(sent(), IsEmpty());
 }
 
+TEST_F(ExternalChannel, ASimulatedLossCountsWhatItDropsAsSentAndAShortLatencyNone)
+{
+    net.setLossRatio(1.f);
+    send("a");
+    send("b");
+    EXPECT_EQ(net.sendingStats().packetsSent.total(), 2u);
+    EXPECT_EQ(net.sendingStats().bytesSent.total(), 2 * (13u + UDP_OVERHEAD));
+    EXPECT_EQ(peer.receive(20), "");
+
+    numSeen = 2;
+    net.setLossRatio(0.f);
+    net.setLatency(0.001f, 0.001f);
+    send("c");
+    EXPECT_THAT(sent(), SizeIs(1));
+}
+
 TEST_F(ExternalChannel, AnAddressLeftTwiceIsIgnoredForAMinuteFromTheSecondTimeButNotWhileInUse)
 {
     channel.addr(Address::NONE);
