@@ -39,3 +39,5 @@ def test_touches_become_gestures(navigation):
     assert gestures() == ["drag", "drag end"]
     navigation.drag_fingers([((x - 20, y), (x - 200, y)), ((x + 20, y), (x + 200, y))], seconds=1)
     assert gestures() == ["drag", "pinch", "pinch end", "drag end"]
+    assert navigation.text("pad/gesture") == "Pinch"
+    navigation.shot("gallery/Navigation-pinched")
