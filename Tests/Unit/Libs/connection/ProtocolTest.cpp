@@ -1,10 +1,12 @@
 #include "Libs/connection/DataDownload.h"
 #include "Libs/connection/Protocol/BaseAppExtInterface.h"
 #include "Libs/connection/Protocol/ClientInterface.h"
+#include "Libs/connection/Protocol/LoginInterface.h"
 #include "Libs/cstdzr/Streams/MemoryIStream.h"
 #include "Libs/cstdzr/Streams/MemoryOStream.h"
 #include "Libs/network/Messages/InterfaceElement.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
 // The development server shares the tables, so talking to it would not show a message that has slipped.
@@ -39,6 +41,23 @@ TEST(Protocol, MethodsBeyondTheLastIdsTakeASubId)
         MemoryIStream body(&subID, 1);
         EXPECT_EQ(range.exposedIDFromMsgID(msgID, body, numMethods), index);
         EXPECT_EQ(body.remainingLength(), subID < 0 ? 1 : 0) << index;
+    }
+}
+
+// Both the log-on and the pinger read the hosts of a region so.
+TEST(Protocol, AServerTextNamesItsPortOrHasTheLoginServersOwn)
+{
+    const struct
+    {
+        const char* text;
+        std::optional<std::uint16_t> port;
+    } cases[] = {{"127.0.0.1", 20013}, {"127.0.0.1:30000", 30000}, {"127.0.0.1:0", 0}, {"0.0.0.0:30000", std::nullopt}};
+
+    for (const auto& [text, port] : cases)
+    {
+        const std::optional<Ostrel::Address> address = LoginInterface::resolveServer(text);
+        EXPECT_EQ(address ? std::optional(ntohs(address->port)) : std::nullopt, port) << text;
+        EXPECT_TRUE(!address || address->ip == htonl(INADDR_LOOPBACK)) << text;
     }
 }
 
