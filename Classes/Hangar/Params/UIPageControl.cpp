@@ -213,7 +213,8 @@ bool UIPageControl::SystemInput(UIEvent* event)
         break;
 
     case UIEvent::PHASE_ENDED:
-        if (followed)
+        // Whichever finger it is, a touch that ends while the pages settle puts them where they belong.
+        if (followed || dragState == DragState::Settling)
         {
             dragState == DragState::Moving ? EndDrag() : CancelDragging();
         }

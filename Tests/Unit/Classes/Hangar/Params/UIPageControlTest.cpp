@@ -112,3 +112,16 @@ TEST_F(UIPageControlTest, ATallPageScrollsWithoutTurning)
     EXPECT_LT(page->GetVerticalScrollPosition(), -150);
     EXPECT_EQ(Shown(), "a *..");
 }
+
+TEST_F(UIPageControlTest, AnyTouchThatEndsWhileThePagesSettlePutsThemAtRest)
+{
+    for (const int finger : {1, 2})
+    {
+        pages->SetCurrentPage(0);
+        Drag({600, 100}, {350, 100}, 0.1f, 0.3f);
+        ASSERT_NE(Shown(), "b .*.") << "still settling";
+        Press({500, 100}, finger);
+        Release({500, 100}, finger);
+        EXPECT_EQ(Shown(), "b .*.") << "finger " << finger;
+    }
+}
