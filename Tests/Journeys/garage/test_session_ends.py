@@ -15,14 +15,22 @@ def join_queue(game):
     game.wait_for_screen("RandomPrebattleScreen")
 
 
-@pytest.mark.parametrize("go_on", [wait_for_garage, open_details, open_menu, join_queue])
-def test_a_kick_leads_to_the_login_screen_with_its_reason(game, server, go_on):
-    go_on(enter_garage(game))
+def kick(game, server):
     server.call("kick", reason="The servers are being polished")
     game.wait_for_screen("LoginScreen")
     game.wait_for_text("The servers are being polished")
-    if go_on is wait_for_garage:
-        game.shot("garage/kicked")
+
+
+def test_a_kick_in_the_garage_leads_to_the_login_screen_with_its_reason(game, server, device):
+    wait_for_garage(enter_garage(game))
+    kick(game, server)
+    game.shot("garage/kicked")
+
+
+@pytest.mark.parametrize("go_on", [open_details, open_menu, join_queue])
+def test_a_kick_from_a_page_of_the_garage_leads_to_the_login_screen(game, server, go_on):
+    go_on(enter_garage(game))
+    kick(game, server)
 
 
 def test_a_locked_device_logs_in_again_by_itself(game, server):
