@@ -1,7 +1,16 @@
 """The development server."""
+import fcntl
+import hashlib
 import json
+import pathlib
+import shutil
+import tempfile
 
 from .program import BUILD, Program, isolated_environment
+
+# What a new server makes before it answers, and would make again for every journey: a key, which takes a search for
+# primes, and the sample accounts, each with a slow hash of its password.
+SEEDED_FILES = ("login.key", "accounts.sqlite")
 
 
 class ServerError(AssertionError):
@@ -16,6 +25,10 @@ class Server:
         self.settings = {**json.loads((BUILD / "devserver.json").read_text()), **settings}
         folder.mkdir(parents=True)
         (folder / "settings.json").write_text(json.dumps(self.settings))
+        (folder / "data").mkdir(mode=0o700)
+        seed = _seed(self.settings)
+        for name in SEEDED_FILES:
+            shutil.copyfile(seed / name, folder / "data" / name)
         self._program = None
         self.start()
 
@@ -61,3 +74,35 @@ class Server:
             program, self._program = self._program, None
             raise program.failure(f"has ended with {program.wait()}")
         return message
+
+
+def _seed(settings):
+    """The files that a server of this build with these settings has left behind, made once and then kept."""
+    binary = (BUILD / "bin" / "tarvo-devserver").stat()
+    build = f"{binary.st_mtime_ns}-{binary.st_size}"
+    seeds = BUILD / "journeys" / "server-seeds"
+    seed = seeds / f"{build}-{hashlib.sha256(json.dumps(settings, sort_keys=True).encode()).hexdigest()[:16]}"
+    if seed.is_dir():
+        return seed
+    seeds.mkdir(parents=True, exist_ok=True)
+    with open(seeds / "lock", "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)  # journeys that start together make it once
+        if seed.is_dir():
+            return seed
+        for stale in seeds.glob("[0-9]*"):
+            if not stale.name.startswith(f"{build}-"):
+                shutil.rmtree(stale, ignore_errors=True)
+        with tempfile.TemporaryDirectory(dir=seeds, prefix="draft") as draft:
+            draft = pathlib.Path(draft)
+            (draft / "settings.json").write_text(json.dumps(settings))
+            program = Program("tarvo-devserver", ["--data", draft / "data", "--settings", draft / "settings.json"],
+                              isolated_environment(draft), draft / "log")
+            program.receive()
+            program.close_input()
+            if code := program.wait():
+                raise program.failure(f"has ended with {code}")
+            (draft / "seed").mkdir()
+            for name in SEEDED_FILES:
+                shutil.copyfile(draft / "data" / name, draft / "seed" / name)
+            (draft / "seed").rename(seed)
+    return seed
