@@ -14,9 +14,11 @@ from .program import PATIENCE, POLL_SECONDS, Program, isolated_environment, wait
 SHOTS = os.environ.get("TARVO_SHOTS")
 
 # A wait first hurries through this much game time, which ends animations. Then it goes at the pace of the real clock,
-# so that the game's time-outs do not run ahead of a server that is short of processor time.
+# so that the game's time-outs do not run ahead of a server that is short of processor time. Each hurried step waits a
+# moment first, so that an answer on its way does not find the hurry spent.
 HURRIED_SECONDS = 1.5
 HURRIED_STEP = 0.05
+HURRIED_PAUSE = 0.002
 
 
 def _shot_file(name):
@@ -201,7 +203,11 @@ class Client:
         hurried_steps = iter(range(round(HURRIED_SECONDS / HURRIED_STEP)))
 
         def pause():
-            time.sleep(POLL_SECONDS) if next(hurried_steps, None) is None else self.advance(HURRIED_STEP)
+            if next(hurried_steps, None) is None:
+                time.sleep(POLL_SECONDS)
+            else:
+                time.sleep(HURRIED_PAUSE)
+                self.advance(HURRIED_STEP)
 
         def explain():
             return f"{what() if callable(what) else what or 'a condition'}\non {self.screen}, showing {self.texts()}"
