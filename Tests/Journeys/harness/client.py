@@ -19,6 +19,8 @@ SHOTS = os.environ.get("TARVO_SHOTS")
 HURRIED_SECONDS = 1.5
 HURRIED_STEP = 0.05
 HURRIED_PAUSE = 0.002
+# While nobody can answer, the transport's clock and the game's go on together by this much at each look.
+UNANSWERED_STEP = 0.25
 
 
 def _shot_file(name):
@@ -213,6 +215,18 @@ class Client:
             return f"{what() if callable(what) else what or 'a condition'}\non {self.screen}, showing {self.texts()}"
 
         return wait_until(condition, explain, timeout, pause)
+
+    def wait_unanswered(self, condition, what=None, timeout=PATIENCE):
+        """The same, for a game that waits on peers that cannot answer, such as a stopped or silent server: time goes
+        faster than the real clock for the transport's time-outs and for the game alike."""
+        __tracebackhide__ = True
+
+        def after_a_step():
+            self.call("skip_network_time", seconds=UNANSWERED_STEP)
+            self.advance(UNANSWERED_STEP)
+            return condition()
+
+        return self.wait_until(after_a_step, what, timeout)
 
     def wait_for(self, path):
         """The control, once it is visible."""

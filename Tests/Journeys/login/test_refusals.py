@@ -78,7 +78,8 @@ def test_with_all_hosts_silent_the_player_may_try_again(game, server):
     try_to_log_in(game)
     game.wait_for_screen("ConnectingScreen")
     assert game.text("RegionName") == "Europe" and game.find("RegionButton").disabled
-    game.wait_until(lambda: game.is_visible(":WarningDialog"), "the pings to time out", timeout=PING_SECONDS + PATIENCE)
+    game.wait_unanswered(lambda: game.is_visible(":WarningDialog"), "the pings to time out",
+                         timeout=PING_SECONDS + PATIENCE)
     game.wait_for_text("Cannot find the server", below=":WarningDialog")
 
     server.call("stall", party="login", on=False)

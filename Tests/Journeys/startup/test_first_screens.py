@@ -91,7 +91,7 @@ def test_with_every_server_down_an_automatic_log_on_ends_in_a_question(start_pla
     server.stop()
     game.expect_error(NO_CONNECTION)
     game.start()
-    game.wait_until(lambda: game.is_visible(":WarningDialog"), "the log-on to fail", timeout=LOG_ON_SECONDS + PATIENCE)
+    game.wait_unanswered(lambda: game.is_visible(":WarningDialog"), "the log-on to fail", timeout=LOG_ON_SECONDS + PATIENCE)
     assert not game.is_visible(":FadePopup")
     game.back()
     wait_for_choice(game, "LoginScreen")
