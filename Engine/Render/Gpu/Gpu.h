@@ -47,6 +47,7 @@ public:
     /// Selects the screen and starts the counters anew. With `rasterise` off the frame's draws to the screen are only
     /// counted; those into other targets are always carried out.
     void BeginFrame(Size2i screenSize, bool rasterise);
+    bool IsRasterisingScreen() const { return rasteriseScreen; }
     /// Since the frame began.
     const Counters& GetCounters() const { return counters; }
     /// Copies the screen into `picture` within a window of that size, with black around it.

@@ -2,12 +2,14 @@
 
 #include "Engine/Core/Time/SystemTimer.h"
 #include "Engine/Render/2D/RenderTargetScope.h"
+#include "Engine/Render/Gpu/Gpu.h"
 #include "Engine/Render/Gpu/Texture.h"
 #include "Engine/Render/RenderManager.h"
 #include "Engine/Render/VirtualCoordinatesSystem.h"
 #include "Engine/UI/UIControlSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Pelma
 {
@@ -58,6 +60,15 @@ void UIScreenTransition::DrawScreenImage(Sprite* image, const Color& color)
     RenderSystem2D::Instance()->Draw(image, state);
 }
 
+Sprite* UIScreenTransition::GetNextScreenImage()
+{
+    if (unpictured && Gpu::Instance()->IsRasterisingScreen())
+    {
+        nextImage = TakePicture(*std::exchange(unpictured, nullptr));
+    }
+    return nextImage.Get();
+}
+
 void UIScreenTransition::OnLeavingScreen(UIScreen* previous)
 {
     progress = 0;
@@ -70,12 +81,17 @@ void UIScreenTransition::Start(UIScreen* next)
     next->Load();
     next->BeginAppearing();
     next->SystemUpdate(SystemTimer::kMinFrameDelta);
-    nextImage = TakePicture(*next);
+    // The new screen stands still until the transition ends, so its picture can wait for a frame that reaches the
+    // screen. Where frames are only counted, none may: drawing it in full, a garage's hangar and all, would be for
+    // nothing.
+    nextImage = nullptr;
+    unpictured = next;
 }
 
 void UIScreenTransition::End()
 {
     previousImage.Reset();
     nextImage.Reset();
+    unpictured.Reset();
 }
 } // namespace Pelma

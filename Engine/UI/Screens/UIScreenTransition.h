@@ -19,9 +19,10 @@ protected:
 
     /// From 0 to 1 over the duration.
     float GetProgress() const { return progress; }
-    /// Each covers the full virtual screen. Null when there was no screen or no render target.
+    /// Each covers the full virtual screen. Null when there was no screen or no render target. The new screen is
+    /// pictured in the first frame that reaches the screen, and is null before.
     Sprite* GetPreviousScreenImage() const { return previousImage.Get(); }
-    Sprite* GetNextScreenImage() const { return nextImage.Get(); }
+    Sprite* GetNextScreenImage();
     /// Draws one of the two pictures over the whole screen; null draws nothing.
     static void DrawScreenImage(Sprite* image, const Color& color = Color::White);
 
@@ -42,5 +43,6 @@ private:
     float progress = 0;
     RefPtr<Sprite> previousImage;
     RefPtr<Sprite> nextImage;
+    RefPtr<UIScreen> unpictured;
 };
 } // namespace Pelma
