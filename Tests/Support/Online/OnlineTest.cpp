@@ -2,18 +2,57 @@
 
 #include "Classes/NQ/NQWrapper.h"
 #include "DevServer/Server.h"
+#include "DevServer/Support/Files.h"
 #include "Engine/Core/Animation/AnimationManager.h"
 #include "Engine/Core/Threads/JobManager.h"
 #include "Engine/Core/Time/SystemTimer.h"
 
+#include <filesystem>
+#include <unistd.h>
+
 using namespace Pelma;
+namespace fs = std::filesystem;
 
 namespace Testing
 {
+namespace
+{
+/// Making a key is a long search for primes. The first test of a build to start a server leaves its key for the rest.
+fs::path SharedKey()
+{
+    return fs::path(DevServer::BuildFolder()) / "tests" / "login.key";
+}
+
+void UseSharedKey(const fs::path& serverFolder)
+{
+    std::error_code ignored;
+    fs::create_directories(serverFolder, ignored);
+    fs::copy_file(SharedKey(), serverFolder / "login.key", ignored);
+}
+
+void ShareKey(const fs::path& serverFolder)
+{
+    std::error_code ignored;
+    if (fs::exists(SharedKey(), ignored))
+    {
+        return;
+    }
+    fs::create_directories(SharedKey().parent_path(), ignored);
+    const fs::path draft = SharedKey().string() + "." + std::to_string(getpid());
+    if (fs::copy_file(serverFolder / "login.key", draft, ignored))
+    {
+        fs::rename(draft, SharedKey(), ignored);
+    }
+}
+} // namespace
+
 OnlineTest::OnlineTest()
 {
     SystemTimer::SetAbsoluteMS(SystemTimer::AbsoluteMS());
+    const fs::path serverFolder = (GetScratchFolder() + "server").GetAbsolutePathname();
+    UseSharedKey(serverFolder);
     RestartServer();
+    ShareKey(serverFolder);
     FilePath::AddResourcesOverlay(server->ResourcesFolder() + "/");
     NQWrapper::CreateNQApp();
     NQWrapper::InitConnection("~res:/loginapp_frw.pubkey", &connection);
