@@ -63,6 +63,13 @@ enum Enum : std::int16_t
     CMD_DEV_CREATE_ARENA = 10008,
 };
 
+/// The bits of the flag word of CMD_BUY_VEHICLE.
+enum BuyVehicleFlags : std::int32_t
+{
+    BUY_VEHICLE_WITH_CREW = 0x01,
+    BUY_VEHICLE_WITH_SHELLS = 0x10,
+};
+
 /// Carried by a command whose answer nobody waits for.
 constexpr std::int16_t REQUEST_ID_NO_RESPONSE = 202;
 /// The other request ids. They double as stream ids, so they lie above those of the streams that come unasked.

@@ -22,8 +22,6 @@ constexpr AccountCommands::Enum kPricedCommands[] = {
     CMD_BUY_AND_EQUIP_ITEM,
 };
 
-constexpr std::int32_t kBuyShellsFlag = 0x10;
-
 /// A count of integers, then shells and their counts in turn.
 Ammunition ReadAmmunition(const std::vector<std::int32_t>& values)
 {
@@ -46,7 +44,7 @@ void ApplyCommand(const Command& command, PlayerState& state, const Shop& shop)
     switch (command.id)
     {
     case CMD_BUY_VEHICLE:
-        garage.BuyVehicle(command[1], command[2] & kBuyShellsFlag);
+        garage.BuyVehicle(command[1], command[2] & BUY_VEHICLE_WITH_SHELLS);
         return;
     case CMD_SELL_VEHICLE:
         return garage.SellVehicle(command[1]);

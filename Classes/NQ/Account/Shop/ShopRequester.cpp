@@ -1,5 +1,6 @@
 #include "Classes/NQ/Account/Shop/ShopRequester.h"
 
+#include "Classes/Common/AccountProtocol/AccountCommands.h"
 #include "Classes/NQ/Account/Shop/ShopData.h"
 #include "Classes/NQ/ConnectionManager.h"
 #include "Classes/NQ/EntitiesGameLogic/AccountGameLogic.h"
@@ -14,8 +15,6 @@ using namespace AccountResults;
 namespace
 {
 constexpr char kCacheFolder[] = "~doc:/shop_data_cache/";
-constexpr int32_t kWithCrewFlag = 0x01;
-constexpr int32_t kWithShellsFlag = 0x10;
 } // namespace
 
 ShopRequester::ShopRequester()
@@ -114,7 +113,8 @@ void ShopRequester::BuyVehicle(ItemCompactDescr vehicleType, bool withShells, bo
     {
         return message(this, ToMessageData(RES_NON_PLAYER));
     }
-    const int32_t flags = (withShells ? kWithShellsFlag : 0) | (withCrew ? kWithCrewFlag : 0);
+    const int32_t flags = (withShells ? AccountCommands::BUY_VEHICLE_WITH_SHELLS : 0) |
+                          (withCrew ? AccountCommands::BUY_VEHICLE_WITH_CREW : 0);
     accountLogic->SendCmdInt4(AccountCommands::CMD_BUY_VEHICLE, revision, vehicleType.GetValue(), flags, crewCost,
                               Answering(message));
 }
