@@ -1,5 +1,7 @@
 #include "DevServer/Economy/AccountData.h"
 
+#include "Classes/Common/AccountProtocol/AccountAttributes.h"
+#include "Classes/Common/AccountProtocol/AccountEvents.h"
 #include "Classes/Common/Items/Crew/AvatarDescr.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "DevServer/Economy/Rules/Garage.h"
@@ -14,10 +16,6 @@ namespace DevServer::AccountData
 {
 namespace
 {
-constexpr std::uint64_t kPremiumAttribute = std::uint64_t{1} << 32;
-constexpr int kQuestsEvent = 5;
-constexpr int kNotificationsEvent = 11;
-
 /// How many levels of each entry go key by key. Whatever lies deeper is replaced whole, as the client's cache does.
 const std::map<std::string, int> kMergedLevels = {{"inventory", 3}, {"cache", 2},  {"stats", 1},
                                                   {"account", 1},   {"quests", 1}, {"eventsData", 1}};
@@ -150,8 +148,8 @@ OC::Tab Events(const std::map<std::string, std::string>& notifications)
     {
         items.append(OC::Tab{{"type", type}, {"data", data}, {"text", OC::Tab{{"en", ""}}}});
     }
-    return {{kQuestsEvent, Deflate(OC::Dumps(Quests::Descriptions()))},
-            {kNotificationsEvent, Deflate(OC::Dumps(items))}};
+    return {{AccountEvents::EVENTS_SLOT_QUESTS, Deflate(OC::Dumps(Quests::Descriptions()))},
+            {AccountEvents::EVENTS_NOTIFICATIONS, Deflate(OC::Dumps(items))}};
 }
 
 OC::Tab Changes(const OC::Tab& before, const OC::Tab& after, const std::function<int(const OC::Val&)>& levelsBelow)
@@ -184,7 +182,8 @@ OC::Tab Build(const PlayerState& state, const Shop& shop, const std::map<std::st
 {
     const bool isPremium = state.premiumUntil > std::time(nullptr);
     return {
-        {"account", OC::Tab{{"attrs", isPremium ? kPremiumAttribute : 0}, {"premiumExpiryTime", state.premiumUntil}}},
+        {"account", OC::Tab{{"attrs", isPremium ? AccountAttributes::ATTR_PREMIUM : 0},
+                            {"premiumExpiryTime", state.premiumUntil}}},
         {"stats", Stats(state, shop)},
         {"economics", OC::Tab()},
         {"inventory",

@@ -1,5 +1,6 @@
 #include "Classes/NQ/Account/Events/EventsData.h"
 
+#include "Classes/Common/AccountProtocol/AccountEvents.h"
 #include "Classes/NQ/Account/ServerValues.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Libs/pickle/ZipUtils.h"
@@ -8,9 +9,6 @@ using namespace ServerValues;
 
 namespace
 {
-constexpr int kSlotQuests = 5;
-constexpr int kNotifications = 11;
-
 /// An entry is a compressed pickle. One that does not unpack counts as None.
 OC::Val UnpackVal(const OC::Val& entry)
 {
@@ -35,11 +33,11 @@ void EventsData::SynchronizeData(const OC::Val& data, bool isFull)
 {
     const OC::Val* replacement = FindReplacement(data, "eventsData");
     const OC::Val& events = replacement ? *replacement : Entry(data, "eventsData");
-    if (const OC::Val* packed = events.find(kSlotQuests))
+    if (const OC::Val* packed = events.find(AccountEvents::EVENTS_SLOT_QUESTS))
     {
         ProcessSlotQuest(UnpackVal(*packed), isFull, replacement != nullptr);
     }
-    if (const OC::Val* packed = events.find(kNotifications))
+    if (const OC::Val* packed = events.find(AccountEvents::EVENTS_NOTIFICATIONS))
     {
         ProcessNotifications(UnpackVal(*packed));
     }

@@ -1,5 +1,6 @@
 #include "Classes/NQ/Account/Stats/StatsData.h"
 
+#include "Classes/Common/AccountProtocol/AccountAttributes.h"
 #include "Classes/Common/Dossiers/DossierDescr.h"
 #include "Classes/Common/Dossiers/Dossiers.h"
 #include "Classes/NQ/Account/ServerValues.h"
@@ -8,8 +9,6 @@ using namespace ServerValues;
 
 namespace
 {
-constexpr uint64_t kPremiumAttribute = uint64_t{1} << 32;
-
 constexpr eStatsEvent kAnnouncementOrder[] = {
     STATS_EVENT_VEHICLE_SELLS_LEFT,
     STATS_EVENT_MONEY,
@@ -157,7 +156,7 @@ int32_t StatsData::GetVehicleXP(ItemCompactDescr vehicleType) const
 
 bool StatsData::IsPremiumAccount() const
 {
-    return (values.attrs & kPremiumAttribute) != 0;
+    return (values.attrs & AccountAttributes::ATTR_PREMIUM) != 0;
 }
 
 bool StatsData::IsDemoAccount() const
