@@ -28,8 +28,9 @@ def running(arguments, ask_to_end, **options):
 
 
 def say_accounts(settings_file):
-    print("The development server is running. On a first start, pick a region and press \"Log in\" at the top right.\n"
-          "Register there with any e-mail address (no mail is sent), or use one of these accounts:\n")
+    print("The development server is running. On a first start, pick a region, press \"Log in\" at the top right and\n"
+          "then \"Log in or register by e-mail\". Register there with any e-mail address (no mail is sent), or use one\n"
+          "of these accounts:\n")
     for account in json.loads(settings_file.read_text())["accounts"]:
         print(f"  {account['login']:28} password: {account['password']}")
     print(flush=True)
