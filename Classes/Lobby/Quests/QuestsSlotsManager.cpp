@@ -141,6 +141,7 @@ void QuestsSlotsManager::RemoveLastFromHistory(int index)
 
 void QuestsSlotsManager::ProcessShownQuests(const QuestIds& ids)
 {
+    bool applied = false;
     for (const std::string& id : ids)
     {
         for (int slot = 0; slot < SLOT_COUNT; ++slot)
@@ -149,9 +150,15 @@ void QuestsSlotsManager::ProcessShownQuests(const QuestIds& ids)
             if (item && item->rawQuest.id == id && item->action != QUEST_ACTION_NEW_QUEST)
             {
                 ApplyFirstHistoryItem(slot);
+                applied = true;
                 break;
             }
         }
+    }
+    // An item without a description was dropped unwritten, and would come back with the next session.
+    if (applied)
+    {
+        SerializeHistory();
     }
 }
 

@@ -175,6 +175,19 @@ TEST_F(QuestsSlotsManagerTest, ADamagedFileStopsNothing)
     }
 }
 
+TEST_F(QuestsSlotsManagerTest, ProgressShownWithTheResultsStaysShownInTheNextSession)
+{
+    // A quest of the file that has no description is never shown, but once seen it is gone for good.
+    const Tab item{{"historyAction", 2}, {"rawQuest.id", "gone"}, {"rawQuest.progress", OC::None}};
+    ValUtils::WriteDataToFile(kFile, Tab{{"history", Arr{Arr{item}, Arr{}, Arr{}}}});
+    BeginSession();
+    ASSERT_FALSE(manager->HistoryEmpty(0));
+    manager->ProcessShownQuests({"gone"});
+
+    BeginSession();
+    EXPECT_TRUE(manager->HistoryEmpty(0));
+}
+
 TEST_F(QuestsSlotsManagerTest, ARegionsNameCannotLeaveTheFolderThatIsCleaned)
 {
     BeginSession("../outside");
