@@ -69,6 +69,22 @@ TEST_F(Gestures, SlowDragStartsOnceItsStepsAddUpAndEndsWhenCancelled)
     EXPECT_EQ(TakeJournal(), "start 17, drag 1, end, ");
 }
 
+TEST_F(Gestures, ACancelWithTwoFingersDownEndsNoDragAndLeavesTheCaptureIdle)
+{
+    Down(1, 0);
+    Down(2, 100);
+    Move(1, 10);
+    Send(UIEvent::PHASE_CANCELLED, 2, 100);
+    capture->Update(kTapWindow);
+    EXPECT_EQ(TakeJournal(), "start 10, ");
+
+    Down(1, 0);
+    Up(1, 0);
+    capture->Update(kTapWindow);
+    EXPECT_EQ(TakeJournal(), "click, ");
+    EXPECT_FALSE(capture->IsDragging() || capture->IsPinching());
+}
+
 TEST_F(Gestures, TapWaitsForASecondOne)
 {
     Down(1, 0);
