@@ -198,6 +198,27 @@ TEST_F(LoginGameLogicTest, AGuestsResultsEndTheConnection)
     EXPECT_EQ(Hub().GetSessionContext(), nullptr);
 }
 
+TEST_F(LoginGameLogicTest, AGuestHasPassedTheTrainingWhenTheServerSaysSoOrSkippedIt)
+{
+    bool passed = true;
+    Hub().GetPlayerEvents().AddEvent(PLAYER_EVENT_GUEST_BATTLE_RESULTS,
+                                     [&](BaseObject*, void*, void* data) { passed = FromMessageData<bool>(data); });
+    for (const bool skipped : {false, true})
+    {
+        if (skipped)
+        {
+            ASSERT_TRUE(LogOn());
+            ASSERT_TRUE(RunUntil([] { return Hub().GetLoginGameLogic() != nullptr; }));
+        }
+        Hub().skipBattleTutorial = skipped;
+        Tell().receiveBattleResults(0, 0);
+        Advance(1);
+        EXPECT_EQ(passed, skipped);
+        EXPECT_EQ(Hub().battleTutorialPassed, skipped);
+        EXPECT_TRUE(connection.IsOffline()) << skipped;
+    }
+}
+
 TEST_F(LoginGameLogicTest, TheInactivityTimeoutsAreReadUntilTheHangarsIsKnown)
 {
     Hub().InitServerInactivityTimeout("no pickle");
