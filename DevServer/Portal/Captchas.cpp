@@ -1,5 +1,6 @@
 #include "DevServer/Portal/Captchas.h"
 
+#include "Classes/Common/AccountProtocol/PortalPaths.h"
 #include "DevServer/Portal/CaptchaPicture.h"
 #include "DevServer/Script/CommandRegistry.h"
 #include "DevServer/Support/Secrets.h"
@@ -18,7 +19,7 @@ constexpr std::size_t kAnswerLength = 5;
 
 Captchas::Captchas(HttpServer& web, CommandRegistry& commands)
 {
-    for (const char* path : {"/registration/captcha/", "/captcha/"})
+    for (const char* path : {PortalPaths::kRegistrationCaptchaPath, PortalPaths::kPersonalCaptchaPath})
     {
         web.Get(path, [this](const HttpRequest& request) {
             return HttpResponse::Content(DrawCaptcha(NewAnswer(request.Query("session_key"))), "image/png");

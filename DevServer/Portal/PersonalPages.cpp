@@ -1,5 +1,6 @@
 #include "DevServer/Portal/PersonalPages.h"
 
+#include "Classes/Common/AccountProtocol/PortalPaths.h"
 #include "DevServer/Portal/Forms.h"
 #include "DevServer/Server.h"
 
@@ -27,14 +28,14 @@ PersonalPages::PersonalPages(Server& server, Profiles& profiles, Captchas& captc
         };
     };
     HttpServer& web = server.Web();
-    web.Post("/personal/credentials/external/api/bind/request/", signedIn(&PersonalPages::Bind));
-    web.Post("/personal/credentials/external/api/unbind/request/", signedIn(&PersonalPages::Unbind));
-    web.Get("/personal/nickname_change/api/", signedIn(&PersonalPages::ReportRenaming));
-    web.Post("/personal/nickname_change/api/update/", signedIn(&PersonalPages::Rename));
-    web.Get("/personal/credentials/basic/create/", signedIn(&PersonalPages::ReportCredentials));
-    web.Post("/personal/credentials/basic/create/", signedIn(&PersonalPages::CreateCredentials));
-    web.Post("/personal/credentials/basic/create/activate/", signedIn(&PersonalPages::ActivateCredentials));
-    web.Post("/personal/credentials/basic/create/update/", signedIn(&PersonalPages::UpdateCredentials));
+    web.Post(PortalPaths::kBindPath, signedIn(&PersonalPages::Bind));
+    web.Post(PortalPaths::kUnbindPath, signedIn(&PersonalPages::Unbind));
+    web.Get(PortalPaths::kRenamingStatusPath, signedIn(&PersonalPages::ReportRenaming));
+    web.Post(PortalPaths::kRenamingPath, signedIn(&PersonalPages::Rename));
+    web.Get(PortalPaths::kCredentialsPath, signedIn(&PersonalPages::ReportCredentials));
+    web.Post(PortalPaths::kCredentialsPath, signedIn(&PersonalPages::CreateCredentials));
+    web.Post(PortalPaths::kActivateCredentialsPath, signedIn(&PersonalPages::ActivateCredentials));
+    web.Post(PortalPaths::kUpdateCredentialsPath, signedIn(&PersonalPages::UpdateCredentials));
 
     server.Commands().Add("mail", "Gives the activation \"codes\" that wait, by e-mail address.",
                           [this](const json&, json& answer) {

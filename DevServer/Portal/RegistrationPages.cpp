@@ -1,5 +1,6 @@
 #include "DevServer/Portal/RegistrationPages.h"
 
+#include "Classes/Common/AccountProtocol/PortalPaths.h"
 #include "DevServer/Portal/Forms.h"
 #include "DevServer/Server.h"
 
@@ -9,7 +10,6 @@ namespace DevServer
 {
 namespace
 {
-constexpr std::string_view kNicknamesPath = "/personal/account/nicknames/";
 constexpr char kStatusPath[] = "/registration/api/status/";
 constexpr int kSuggestions = 3;
 constexpr std::size_t kMaxStemLength = 18; // leaves room for a number
@@ -32,13 +32,13 @@ RegistrationPages::RegistrationPages(Server& server, Profiles& profiles, Captcha
         return std::bind_front(&AnswerForm, FormHandler(std::bind_front(page, this)));
     };
     HttpServer& web = server.Web();
-    web.Get(std::string(kNicknamesPath) + "*", std::bind_front(&RegistrationPages::CheckNickname, this));
-    web.Post(std::string(kNicknamesPath) + "*", std::bind_front(&RegistrationPages::CheckNickname, this));
-    web.Post("/registration/api/create/basic/", form(&RegistrationPages::RegisterBasic));
+    web.Get(std::string(PortalPaths::kNicknamesPath) + "*", std::bind_front(&RegistrationPages::CheckNickname, this));
+    web.Post(std::string(PortalPaths::kNicknamesPath) + "*", std::bind_front(&RegistrationPages::CheckNickname, this));
+    web.Post(PortalPaths::kBasicRegistrationPath, form(&RegistrationPages::RegisterBasic));
     web.Get(kStatusPath, form(&RegistrationPages::ReportRegistration));
-    web.Post("/registration/api/create/external/", form(&RegistrationPages::RegisterExternal));
-    web.Post("/registration/api/create/demo/", form(&RegistrationPages::RegisterGuest));
-    web.Post("/id/token/external/", form(&RegistrationPages::IssueExternalToken));
+    web.Post(PortalPaths::kExternalRegistrationPath, form(&RegistrationPages::RegisterExternal));
+    web.Post(PortalPaths::kDemoRegistrationPath, form(&RegistrationPages::RegisterGuest));
+    web.Post(PortalPaths::kExternalTokenPath, form(&RegistrationPages::IssueExternalToken));
 
     Authenticator& authenticator = server.GetAuthenticator();
     authenticator.SetMethod("token", [this, &authenticator](const json& user, const std::string&) {
@@ -56,7 +56,7 @@ RegistrationPages::RegistrationPages(Server& server, Profiles& profiles, Captcha
 
 HttpResponse RegistrationPages::CheckNickname(const HttpRequest& request) const
 {
-    std::string nickname = request.path.substr(kNicknamesPath.size());
+    std::string nickname = request.path.substr(std::string_view(PortalPaths::kNicknamesPath).size());
     if (nickname.ends_with('/'))
     {
         nickname.pop_back();

@@ -1,5 +1,6 @@
 #include "DevServer/Portal/SignInPages.h"
 
+#include "Classes/Common/AccountProtocol/PortalPaths.h"
 #include "DevServer/Web/HttpServer.h"
 
 namespace DevServer
@@ -26,7 +27,7 @@ SignInPages::SignInPages(HttpServer& web)
     web.Get(kConfirmPath, std::bind_front(&SignInPages::ShowConfirmation, this));
     web.Post(kConfirmPath, std::bind_front(&SignInPages::Confirm, this));
     web.Get(kPersonalPath, [](const HttpRequest&) { return Page("<h1>Personal area</h1>"); });
-    web.Get("/personal/password_reset/new/", [](const HttpRequest&) {
+    web.Get(PortalPaths::kPasswordResetPath, [](const HttpRequest&) {
         return Page(
             "<h1>Forgotten password</h1><p>The development server sends no e-mail. Register a new account.</p>");
     });

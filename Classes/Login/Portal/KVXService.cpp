@@ -1,6 +1,7 @@
 #include "Classes/Login/Portal/KVXService.h"
 
 #include "Classes/Analytics/AnalyticsBridge.h"
+#include "Classes/Common/AccountProtocol/PortalPaths.h"
 #include "Classes/Framework/SharedStrings.h"
 #include "Classes/Login/Portal/KVXPageWalk.h"
 #include "Classes/Login/Portal/KVXReplyReaders.h"
@@ -19,27 +20,12 @@
 
 using namespace Pelma;
 using namespace KVXReplyReaders;
+using namespace PortalPaths;
 using KVXCommonAPI::External;
 using KVXCommonAPI::GetExternalName;
 
 namespace
 {
-constexpr char kNicknamesPath[] = "/personal/account/nicknames/";
-constexpr char kRegistrationCaptchaPath[] = "/registration/captcha/";
-constexpr char kPersonalCaptchaPath[] = "/captcha/";
-constexpr char kBasicRegistrationPath[] = "/registration/api/create/basic/";
-constexpr char kExternalRegistrationPath[] = "/registration/api/create/external/";
-constexpr char kDemoRegistrationPath[] = "/registration/api/create/demo/";
-constexpr char kExternalTokenPath[] = "/id/token/external/";
-constexpr char kPasswordResetPath[] = "/personal/password_reset/new/";
-constexpr char kBindPath[] = "/personal/credentials/external/api/bind/request/";
-constexpr char kUnbindPath[] = "/personal/credentials/external/api/unbind/request/";
-constexpr char kRenamingStatusPath[] = "/personal/nickname_change/api/";
-constexpr char kRenamingPath[] = "/personal/nickname_change/api/update/";
-constexpr char kCredentialsPath[] = "/personal/credentials/basic/create/";
-constexpr char kActivateCredentialsPath[] = "/personal/credentials/basic/create/activate/";
-constexpr char kUpdateCredentialsPath[] = "/personal/credentials/basic/create/update/";
-
 constexpr char kCsrfField[] = "csrfmiddlewaretoken";
 
 String GetCostName(KVXPersonalAPI::RenamingCost cost)
