@@ -122,6 +122,22 @@ TEST_F(HangarLessonTest, OnlyTheRunningLessonIsCountedAndTimed)
     EXPECT_EQ(Saved().sequentialLessonNumber, 1);
 }
 
+TEST_F(HangarLessonTest, ALessonBegunAgainKeepsCountingFromItsFirstStart)
+{
+    Begin(LESSON_AMMO);
+    tutorial->HandleAction(ACTION_HANGAR_SHOWN);
+    Advance(3.5f);
+    tutorial->HandleAction(ACTION_HANGAR_HIDDEN);
+    EXPECT_EQ(Saved().secondsPassedSinceLessonStart, 0) << "written only as the lesson starts or the tutorial ends";
+    Advance(2);
+    tutorial->HandleAction(ACTION_HANGAR_SHOWN);
+    Advance(1);
+
+    tutorial->HandleAction(ACTION_BATTLE_BUTTON);
+    EXPECT_TRUE(log.Contains("name=ammo level=0 value=6"));
+    EXPECT_THAT(started, ElementsAre(5, 5));
+}
+
 TEST_F(HangarLessonTest, ALessonThatGivesUpWaitsForTheNextCueAndOneThatRunsOutDoesNot)
 {
     Begin(LESSON_AMMO);
