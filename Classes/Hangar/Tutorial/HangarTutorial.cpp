@@ -162,8 +162,9 @@ void HangarTutorial::StartLesson(const RefPtr<HangarLesson>& lesson)
         progress.lastStartedLesson = lesson->GetLessonId();
         SaveState();
         lessonTimer->Stop();
-        lessonTimer->Start(static_cast<uint32>(std::max(progress.secondsPassedSinceLessonStart, 0)));
     }
+    // The same lesson again keeps a running count; in a new session it goes on from the one kept.
+    lessonTimer->Start(static_cast<uint32>(std::max(progress.secondsPassedSinceLessonStart, 0)));
     NoteForCrashReports(L"lesson: %ls", *lesson);
     lesson->Start();
     FinishLessonIfCompleted();

@@ -138,6 +138,22 @@ TEST_F(HangarLessonTest, ALessonBegunAgainKeepsCountingFromItsFirstStart)
     EXPECT_THAT(started, ElementsAre(5, 5));
 }
 
+TEST_F(HangarLessonTest, ALessonBegunAgainInTheNextSessionCountsOnFromWhereItStood)
+{
+    Begin(LESSON_AMMO);
+    tutorial->HandleAction(ACTION_HANGAR_SHOWN);
+    Advance(3.5f);
+    tutorial.Reset();
+    EXPECT_EQ(Saved().secondsPassedSinceLessonStart, 3);
+
+    tutorial = MakeRef<HangarTutorial>(Hub().GetHangarContext(), [this] { return MakeDueLesson(); });
+    tutorial->HandleAction(ACTION_HANGAR_SHOWN);
+    Advance(1.5f);
+    tutorial->HandleAction(ACTION_BATTLE_BUTTON);
+    EXPECT_TRUE(log.Contains("name=ammo level=0 value=4"));
+    EXPECT_THAT(started, ElementsAre(5, 5));
+}
+
 TEST_F(HangarLessonTest, ALessonThatGivesUpWaitsForTheNextCueAndOneThatRunsOutDoesNot)
 {
     Begin(LESSON_AMMO);
