@@ -122,36 +122,25 @@ TEST_F(HangarLessonTest, OnlyTheRunningLessonIsCountedAndTimed)
     EXPECT_EQ(Saved().sequentialLessonNumber, 1);
 }
 
-TEST_F(HangarLessonTest, ALessonBegunAgainKeepsCountingFromItsFirstStart)
+TEST_F(HangarLessonTest, ALessonBegunAgainCountsOnFromWhereItStood)
 {
     Begin(LESSON_AMMO);
     tutorial->HandleAction(ACTION_HANGAR_SHOWN);
     Advance(3.5f);
-    tutorial->HandleAction(ACTION_HANGAR_HIDDEN);
-    EXPECT_EQ(Saved().secondsPassedSinceLessonStart, 0) << "written only as the lesson starts or the tutorial ends";
+    tutorial->HandleAction(ACTION_HANGAR_HIDDEN); // given up, but the count runs on
     Advance(2);
     tutorial->HandleAction(ACTION_HANGAR_SHOWN);
     Advance(1);
 
-    tutorial->HandleAction(ACTION_BATTLE_BUTTON);
-    EXPECT_TRUE(log.Contains("name=ammo level=0 value=6"));
-    EXPECT_THAT(started, ElementsAre(5, 5));
-}
-
-TEST_F(HangarLessonTest, ALessonBegunAgainInTheNextSessionCountsOnFromWhereItStood)
-{
-    Begin(LESSON_AMMO);
-    tutorial->HandleAction(ACTION_HANGAR_SHOWN);
-    Advance(3.5f);
+    // The next session goes on from the count kept.
     tutorial.Reset();
-    EXPECT_EQ(Saved().secondsPassedSinceLessonStart, 3);
-
+    EXPECT_EQ(Saved().secondsPassedSinceLessonStart, 6);
     tutorial = MakeRef<HangarTutorial>(Hub().GetHangarContext(), [this] { return MakeDueLesson(); });
     tutorial->HandleAction(ACTION_HANGAR_SHOWN);
     Advance(1.5f);
     tutorial->HandleAction(ACTION_BATTLE_BUTTON);
-    EXPECT_TRUE(log.Contains("name=ammo level=0 value=4"));
-    EXPECT_THAT(started, ElementsAre(5, 5));
+    EXPECT_TRUE(log.Contains("name=ammo level=0 value=7"));
+    EXPECT_THAT(started, ElementsAre(5, 5, 5));
 }
 
 TEST_F(HangarLessonTest, ALessonThatGivesUpWaitsForTheNextCueAndOneThatRunsOutDoesNot)
