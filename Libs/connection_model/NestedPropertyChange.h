@@ -37,6 +37,10 @@ public:
     }
 
     bool isFinished() const { return isFinished_; }
+
+    /// The level just read was the last, and names one value to replace. A path that goes on below a value without
+    /// parts, or a slice of such a value, does not fit it.
+    bool replacesOneValue() const { return isFinished_ && type_ == ChangeType::Single; }
     BinaryIStream& stream() const { return stream_; }
     const PropertyPath& path() const { return path_; }
 
@@ -84,7 +88,7 @@ bool NestedPropertyChange::apply(std::vector<T>& array)
             return apply(array[index]);
         }
     }
-    return EntityStream::read(stream_, array[index]);
+    return replacesOneValue() && EntityStream::read(stream_, array[index]);
 }
 
 template <class T>

@@ -124,7 +124,8 @@ def nested_changes(entity):
                  switch("index", cases("setNested"), "return;")),
         function(f"void {name}::onSlicedPropertyChange(BinaryIStream& stream, bool isInitialising)",
                  start("Slice"),
-                 "ZR_ASSERT(!change.isFinished());",
+                 "// A slice of a whole property would take the bits after the path for its bounds.",
+                 "if (!ZR_VERIFY(!change.isFinished()))", "    return;",
                  switch("index", cases("setSlice"), "return;"))]
 
 

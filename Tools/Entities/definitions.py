@@ -128,6 +128,11 @@ class Definitions:
             if sorted(value.index for value in entity.all_properties) != list(range(len(entity.all_properties))):
                 raise DefinitionError(f"the property indices of {entity.name} have a gap")
 
+        # A change inside a struct ends at one of its fields.
+        for struct in self.structs.values():
+            if self.is_in_property(struct) and any(value.type.is_nested for value in struct.fields):
+                raise DefinitionError(f"{struct.name} is in a property, so its fields cannot have parts")
+
     def max_method_count(self, part):
         return max((method.index + 1 for entity in self.entities for method in entity.methods[part]), default=0)
 

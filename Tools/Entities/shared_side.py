@@ -25,8 +25,11 @@ def struct_definition(struct, is_changeable):
     if is_changeable:
         cases = [(index, f"return EntityStream::read(change.stream(), {value.name});")
                  for index, value in enumerate(struct.fields)]
+        # Every field is a value without parts, which the definitions make sure of.
         pieces.append(function(f"bool {struct.name}::applyChange(NestedPropertyChange& change)",
-                               switch(f"change.readNextIndex({len(struct.fields)})", cases, "return false;")))
+                               f"const int index = change.readNextIndex({len(struct.fields)});",
+                               "if (!change.replacesOneValue())", "    return false;",
+                               switch("index", cases, "return false;")))
     return pieces
 
 

@@ -127,11 +127,13 @@ TEST_F(GeneratedEntities, AnArrayChangesInPartOrNotAtAll)
         {false, "C2 09", {3, 5, 9}, "1 nested { 8, 2 }"},
         {false, "C3 09", {3, 5, 7}, ""},
         {false, "C2", {3, 5, 7}, ""},
+        {false, "C6 09", {3, 5, 7}, ""}, // a path that goes on below an element
         {true, "C1 80 09 09", {3, 9, 9, 7}, "1 slice { 8 } 1 2"},
         {true, "C2 40 09", {3, 5, 9, 7}, "1 slice { 8 } 2 2"},
         {true, "C3 C0 09", {3, 5, 7, 9}, "1 slice { 8 } 3 3"},
         {true, "C0 80", {7}, "1 slice { 8 } 0 2"},
         {true, "C1", {3, 5, 7}, ""},
+        {true, "C5 09", {3, 5, 7}, ""}, // a slice of an element
     };
 
     for (const auto& [isSlice, change, result, event] : cases)
@@ -144,6 +146,13 @@ TEST_F(GeneratedEntities, AnArrayChangesInPartOrNotAtAll)
         EXPECT_EQ(vehicle->criticalDevices(), result) << change;
         EXPECT_EQ(TakeJournal(), (event.empty() ? Lines{} : Lines{event, "1 critical was { 3, 5, 7 }"})) << change;
     }
+
+    // A slice of the whole property, which would take the bits after the path for its bounds.
+    const Vehicle* vehicle = static_cast<const Vehicle*>(entities.findAny(1));
+    Change(1, true, "40 80 09");
+    EXPECT_THAT(vehicle->criticalDevices(), ElementsAre(3, 5, 7));
+    EXPECT_THAT(TakeJournal(), testing::IsEmpty());
+    EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr("!change.isFinished()")));
 }
 
 TEST_F(GeneratedEntities, ChangesReachFieldsAndWholeProperties)
@@ -155,10 +164,13 @@ TEST_F(GeneratedEntities, ChangesReachFieldsAndWholeProperties)
 
     Change(1, false, "A9 02 68 69"); // publicInfo.compDescr
     Change(1, false, "AA 02");       // publicInfo.team
+    Change(1, false, "AE 05");       // below publicInfo.team, which has no parts
+    Change(1, true, "AA 05");        // a slice of publicInfo.team
     EXPECT_EQ(vehicle->publicInfo(), (PublicVehicleInfo{"", "hi", 2, 0}));
 
     Change(1, false, "D6 80 09 00 00 00 00 00 00 00");    // activeEquipments[1].stateTime
     Change(1, false, "D6 C0 09");                         // a fourth field, which there is not
+    Change(1, false, "D7 80 05 00 00 00 00 00 00 00");    // below activeEquipments[1].stateTime
     Change(1, false, "D0 07 08 04 00 00 00 00 00 00 00"); // all of activeEquipments[0]
     Change(1, true, "D0 80 01 02 03");                    // a slice with part of an element
     EXPECT_THAT(vehicle->activeEquipments(), ElementsAre(EquipmentStateInfo{7, 8, 4}, EquipmentStateInfo{1, 2, 9}));
