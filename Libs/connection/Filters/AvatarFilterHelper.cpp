@@ -56,6 +56,9 @@ void AvatarFilterHelper::copyHistory(const AvatarFilterHelper& source)
     currentInputIndex_ = source.currentInputIndex_;
     nextWaypoint_ = source.nextWaypoint_;
     previousWaypoint_ = source.previousWaypoint_;
+
+    // A primed history of its own would be primed again by the next input, and the copy thrown away.
+    isResetPending_ = source.isResetPending_;
 }
 
 void AvatarFilterHelper::reset(double)

@@ -13,7 +13,7 @@ public:
 
     explicit AvatarFilterHelper(FilterEnvironment& environment, const AvatarFilterHelper* pSource = nullptr);
 
-    /// Takes over the stored inputs and the waypoints.
+    /// Takes over the stored inputs and the waypoints, and so carries on from them.
     void copyHistory(const AvatarFilterHelper& source);
 
     void reset(double time) override;

@@ -1,5 +1,6 @@
-#include "Libs/connection/Filters/AvatarFilterHelper.h"
+#include "Libs/connection/Filters/AvatarFilter.h"
 #include "Libs/connection/Filters/AvatarFilterSettings.h"
+#include "Libs/connection/Filters/MovementFilterTarget.h"
 #include "Tests/Unit/Libs/connection/Filters/FlatEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,17 @@ protected:
 
     FlatEnvironment environment;
     AvatarFilterHelper filter{environment};
+};
+
+/// Where a filter last put it.
+struct Target final : MovementFilterTarget
+{
+    void setSpaceVehiclePositionAndDirection(SpaceID, EntityID, const NQ::Vector3& shown, const Direction3D&) override
+    {
+        position = shown;
+    }
+
+    NQ::Vector3 position{-1, -1, -1};
 };
 
 } // namespace
@@ -120,4 +132,45 @@ TEST_F(AvatarFilterTest, LateInputsAreDroppedAndAResetJumps)
     AvatarFilterSettings::s_isActive_ = true;
     EXPECT_EQ(unfiltered.position.x, 600.f);
     EXPECT_EQ(unfiltered.velocity, NQ::Vector3::s_zero);
+}
+
+TEST_F(AvatarFilterTest, AFilterThatTakesOverGoesOnFromTheHistory)
+{
+    AvatarFilter former(environment);
+    former.initHelper();
+    for (int i = 0; i < 8; ++i)
+    {
+        former.input(1.0 + i * 0.1, 1, 0, {float(i), 0, 0}, {}, {});
+    }
+    AvatarFilter successor(environment);
+    successor.initHelper();
+    successor.copyState(former);
+
+    double time = 0.0;
+    SpaceID spaceID = 0;
+    EntityID vehicleID = 0;
+    NQ::Vector3 position;
+    NQ::Vector3 error;
+    Direction3D direction;
+    ASSERT_TRUE(successor.getLastInput(time, spaceID, vehicleID, position, error, direction));
+    EXPECT_DOUBLE_EQ(time, 1.7);
+    EXPECT_EQ(position.x, 7.f);
+
+    // The next input joins the history, where it would have primed a new one and made the entity jump to it.
+    Target formerShows;
+    Target successorShows;
+    for (AvatarFilter* each : {&former, &successor})
+    {
+        each->input(1.8, 1, 0, {8, 0, 0}, {}, {});
+    }
+    former.output(1.85, formerShows);
+    successor.output(1.85, successorShows);
+    EXPECT_EQ(successorShows.position, formerShows.position);
+    EXPECT_GT(successorShows.position.x, 7.f);
+    EXPECT_LT(successorShows.position.x, 8.f);
+
+    // From then on, each has a history of its own.
+    former.input(1.9, 1, 0, {9, 0, 0}, {}, {});
+    ASSERT_TRUE(successor.getLastInput(time, spaceID, vehicleID, position, error, direction));
+    EXPECT_DOUBLE_EQ(time, 1.8);
 }
