@@ -17,6 +17,7 @@ public:
     /// Clears the count, so read it first.
     void Stop();
     std::uint32_t GetSeconds() const { return seconds; }
+    bool IsRunning() const { return timer.IsActive(); }
 
     void OnTimer(Timer* timer) override;
 

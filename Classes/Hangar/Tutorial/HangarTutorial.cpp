@@ -113,7 +113,11 @@ HangarTutorial::~HangarTutorial()
     if (GameOptions* options = GameOptions::Instance())
     {
         options->RemoveDelegate(this);
-        progress.secondsPassedSinceLessonStart = static_cast<int32>(lessonTimer->GetSeconds());
+        // A session in which no lesson began leaves the count that was kept.
+        if (lessonTimer->IsRunning())
+        {
+            progress.secondsPassedSinceLessonStart = static_cast<int32>(lessonTimer->GetSeconds());
+        }
         SaveState();
     }
 }

@@ -132,10 +132,14 @@ TEST_F(HangarLessonTest, ALessonBegunAgainCountsOnFromWhereItStood)
     tutorial->HandleAction(ACTION_HANGAR_SHOWN);
     Advance(1);
 
-    // The next session goes on from the count kept.
-    tutorial.Reset();
-    EXPECT_EQ(Saved().secondsPassedSinceLessonStart, 6);
-    tutorial = MakeRef<HangarTutorial>(Hub().GetHangarContext(), [this] { return MakeDueLesson(); });
+    // A later session goes on from the count kept, also after one in which the lesson did not begin.
+    for (int session = 0; session < 2; ++session)
+    {
+        tutorial.Reset();
+        EXPECT_EQ(Saved().secondsPassedSinceLessonStart, 6) << session;
+        tutorial = MakeRef<HangarTutorial>(Hub().GetHangarContext(), [this] { return MakeDueLesson(); });
+        Advance(9); // before the lesson begins
+    }
     tutorial->HandleAction(ACTION_HANGAR_SHOWN);
     Advance(1.5f);
     tutorial->HandleAction(ACTION_BATTLE_BUTTON);
