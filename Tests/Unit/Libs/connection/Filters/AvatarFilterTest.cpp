@@ -146,15 +146,14 @@ TEST_F(AvatarFilterTest, AFilterThatTakesOverGoesOnFromTheHistory)
     successor.initHelper();
     successor.copyState(former);
 
-    double time = 0.0;
-    SpaceID spaceID = 0;
-    EntityID vehicleID = 0;
-    NQ::Vector3 position;
+    Output last;
     NQ::Vector3 error;
-    Direction3D direction;
-    ASSERT_TRUE(successor.getLastInput(time, spaceID, vehicleID, position, error, direction));
-    EXPECT_DOUBLE_EQ(time, 1.7);
-    EXPECT_EQ(position.x, 7.f);
+    const auto lastInput = [&] {
+        return successor.getLastInput(last.time, last.spaceID, last.vehicleID, last.position, error, last.direction);
+    };
+    ASSERT_TRUE(lastInput());
+    EXPECT_DOUBLE_EQ(last.time, 1.7);
+    EXPECT_EQ(last.position.x, 7.f);
 
     // The next input joins the history, where it would have primed a new one and made the entity jump to it.
     Target formerShows;
@@ -171,6 +170,6 @@ TEST_F(AvatarFilterTest, AFilterThatTakesOverGoesOnFromTheHistory)
 
     // From then on, each has a history of its own.
     former.input(1.9, 1, 0, {9, 0, 0}, {}, {});
-    ASSERT_TRUE(successor.getLastInput(time, spaceID, vehicleID, position, error, direction));
-    EXPECT_DOUBLE_EQ(time, 1.8);
+    ASSERT_TRUE(lastInput());
+    EXPECT_DOUBLE_EQ(last.time, 1.8);
 }
