@@ -1,10 +1,13 @@
 #include "Classes/UICommon/Dialogs/BaseDialog.h"
 
 #include "Classes/UICommon/ControlBinder.h"
+#include "Classes/UICommon/Dialogs/DialogMirroring.h"
 #include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Base/ContentProblems.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/UI/Layout/UIPackageLoader.h"
+
+#include <utility>
 
 using namespace Pelma;
 
@@ -18,6 +21,11 @@ void BaseDialog::Show(UIControl* parent)
 {
     if (parent && parent != GetParent())
     {
+        if (!std::exchange(mirrored, true))
+        {
+            // The other buttons stand in the row of the OK button.
+            MirrorDialogForArabic(titleText.Get(), {okButton.Get()});
+        }
         parent->AddControl(this);
         UpdateLayout();
     }
@@ -49,6 +57,15 @@ void BaseDialog::SetOkText(const std::wstring& text)
     if (okButton)
     {
         okButton->SetText(text);
+    }
+}
+
+void BaseDialog::CopyDataFrom(UIControl* source)
+{
+    UIControl::CopyDataFrom(source);
+    if (const auto* dialog = dynamic_cast<const BaseDialog*>(source))
+    {
+        mirrored = dialog->mirrored;
     }
 }
 

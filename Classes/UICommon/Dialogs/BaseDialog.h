@@ -28,6 +28,8 @@ public:
 
     virtual void OnOkPressed(Pelma::BaseObject* caller, void* userData, void* callerData) = 0;
 
+    void CopyDataFrom(Pelma::UIControl* source) override;
+
 protected:
     /// Swallows the back key.
     virtual bool CustomSystemInput(Pelma::UIControl* control, Pelma::UIEvent* event);
@@ -43,4 +45,7 @@ protected:
     Pelma::Message okMessage;
     Pelma::RefPtr<Pelma::UIStaticText> titleText;
     Pelma::RefPtr<Pelma::UIStaticText> dialogText;
+
+private:
+    bool mirrored = false; ///< for Arabic, when first shown
 };

@@ -1,6 +1,10 @@
 #include "Classes/UICommon/Dialogs/DraggableModalDialog.h"
 
+#include "Classes/UICommon/Dialogs/DialogMirroring.h"
 #include "Classes/Utils/UIHelpers.h"
+#include "Engine/UI/Controls/UIStaticText.h"
+
+#include <utility>
 
 using namespace Pelma;
 
@@ -12,10 +16,20 @@ DraggableModalDialog::DraggableModalDialog(const Rect& rect, bool rectInAbsolute
 
 void DraggableModalDialog::Show(UIControl* parent)
 {
-    if (parent)
+    if (!parent)
     {
-        parent->AddControl(this);
+        return;
     }
+    if (!std::exchange(mirrored, true))
+    {
+        std::vector<UIControl*> row;
+        for (const RefPtr<UIControl>& button : buttons)
+        {
+            row.push_back(button.Get());
+        }
+        MirrorDialogForArabic(FindByName<UIStaticText>("TitleText"), row);
+    }
+    parent->AddControl(this);
 }
 
 void DraggableModalDialog::Hide()

@@ -32,4 +32,5 @@ protected:
 
 private:
     std::vector<Pelma::RefPtr<Pelma::UIControl>> buttons;
+    bool mirrored = false; ///< for Arabic, when first shown
 };

@@ -61,6 +61,8 @@ def test_leaving_the_game_needs_a_yes(start_gallery, locale, device):
     page.open("Dialogs")
     open_dialog(page, "exit")
     page.shot("dialogs/exit")
+    title, icon, ok, cancel = (page.find(part) for part in ["TitleText", "Icon", "OkButton", "CancelButton"])
+    assert (icon.x > title.x, ok.x > cancel.x) == ((False, True) if locale == "en" else (True, False))
     page.tap("CancelButton")
     open_dialog(page, "exit")
     page.tap("OkButton")

@@ -3,6 +3,7 @@
 #include "Classes/Options/Maps/MapsList.h"
 #include "Classes/UICommon/Buttons/UITabSwitcher.h"
 #include "Classes/UICommon/ControlBinder.h"
+#include "Classes/UICommon/Dialogs/ChoiceDialog.h"
 #include "Classes/UICommon/Dialogs/WarningDialog.h"
 #include "Classes/UICommon/Indicators/UISkipableControl.h"
 #include "Classes/UICommon/Info/UITipsView.h"
@@ -61,6 +62,49 @@ TEST_F(Widgets, DialogAnswersWhileAttachedAndThenDies)
     Tap(Find("OkButton"));
     EXPECT_EQ(answers, 1);
     EXPECT_FALSE(watched);
+}
+
+TEST_F(Widgets, DialogsReadFromTheRightInArabicHoweverOftenTheyAreShown)
+{
+    const auto leftEdge = [](const UIControl* dialog, const char* part) {
+        return dialog->FindByName(part)->GetRect(true).x;
+    };
+    const auto layOut = [&](UIControl* dialog) {
+        RunFrames();
+        const auto* title = dialog->FindByName<UIStaticText>("TitleText");
+        return std::tuple(leftEdge(dialog, "Icon") > title->GetRect(true).x, (title->GetTextAlign() & ALIGN_RIGHT) != 0,
+                          leftEdge(dialog, "OkButton") > leftEdge(dialog, "CancelButton"));
+    };
+    const auto warning = [&] {
+        const auto dialog = MakeRef<WarningDialog>(screen->GetRect());
+        dialog->Show(screen.Get());
+        return dialog;
+    };
+
+    const auto english = warning();
+    EXPECT_EQ(layOut(english.Get()), std::tuple(false, false, true));
+    english->Hide();
+
+    LocalizationSystem::SetCurrentLocale("ar");
+    const auto arabic = warning();
+    EXPECT_EQ(layOut(arabic.Get()), std::tuple(true, true, false));
+    arabic->Hide();
+    arabic->Show(screen.Get());
+    EXPECT_EQ(layOut(arabic.Get()), std::tuple(true, true, false));
+    const auto copy = arabic->CloneAs<WarningDialog>();
+    arabic->Hide();
+    copy->Show(screen.Get());
+    EXPECT_EQ(layOut(copy.Get()), std::tuple(true, true, false));
+    copy->Hide();
+
+    const auto choice = MakeRef<ChoiceDialog>(screen->GetRect());
+    choice->Show(screen.Get());
+    choice->Hide();
+    choice->Show(screen.Get());
+    RunFrames();
+    EXPECT_LT(leftEdge(choice.Get(), "positiveButton"), leftEdge(choice.Get(), "negativeButton"));
+    EXPECT_LT(leftEdge(choice.Get(), "cancelButton"), leftEdge(choice.Get(), "TitleText"));
+    EXPECT_GT(leftEdge(choice.Get(), "Icon"), leftEdge(choice.Get(), "TitleText"));
 }
 
 TEST_F(Widgets, DialogWithoutItsPrototypeDoesNotBlockTheScreen)
