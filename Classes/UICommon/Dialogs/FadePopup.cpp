@@ -10,6 +10,7 @@ FadePopup::FadePopup()
     const ControlBinder ui = ControlBinder::Load(this, "LoadingControl.yaml");
     progressControl = ui.Get("ProgressControl");
     descriptionControl = ui.Get<UIStaticText>("DescriptionControl");
+    card = ui.Get("Card");
     SetName("FadePopup");
     SwallowBackKey(this);
 }
@@ -38,5 +39,6 @@ void FadePopup::Update(float)
     {
         descriptionControl->SetText(description);
         descriptionControl->SetVisible(!description.empty());
+        card->SetVisible(!description.empty());
     }
 }

@@ -20,6 +20,7 @@ public:
 private:
     Pelma::RefPtr<Pelma::UIControl> progressControl;
     Pelma::RefPtr<Pelma::UIStaticText> descriptionControl;
+    Pelma::RefPtr<Pelma::UIControl> card; ///< under the spinner and the description, and gone with the description
     std::wstring description;
     bool descriptionChanged = false;
 };

@@ -16,6 +16,7 @@ LoadingControl::LoadingControl()
 {
     const ControlBinder ui = ControlBinder::Load(overlay.Get(), "LoadingControl.yaml");
     progressControl = ui.Get("ProgressControl");
+    card = ui.Get("Card");
     descriptionControl = ui.Get<UIStaticText>("DescriptionControl");
     descriptionControl->SetMultiline(true);
     descriptionControl->SetVisible(true);
@@ -50,7 +51,9 @@ void LoadingControl::SetDescription(const std::wstring& text)
 void LoadingControl::CentreOnScreen()
 {
     const Vector2 screenSize = UIControlSystem::GetVirtualScreenRect().GetSize();
+    const Vector2 cardFromSpinner = card->GetPosition(true) - progressControl->GetPosition(true);
     progressControl->SetPosition(screenSize / 2, true);
+    card->SetPosition(screenSize / 2 + cardFromSpinner, true);
     descriptionControl->SetSize({screenSize.x, descriptionControl->GetSize().y});
     descriptionControl->SetPosition({0, screenSize.y / 2 + kDescriptionBelowCentre}, true);
 }

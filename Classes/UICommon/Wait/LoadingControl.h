@@ -18,6 +18,7 @@ private:
     void CentreOnScreen();
 
     Pelma::RefPtr<Pelma::UIControl> overlay;
-    Pelma::UIControl* progressControl = nullptr; // these two are owned by the overlay
+    Pelma::UIControl* progressControl = nullptr; // these three are owned by the overlay
+    Pelma::UIControl* card = nullptr;
     Pelma::UIStaticText* descriptionControl = nullptr;
 };

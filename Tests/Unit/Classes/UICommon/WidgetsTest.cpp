@@ -4,6 +4,7 @@
 #include "Classes/UICommon/Buttons/UITabSwitcher.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/UICommon/Dialogs/ChoiceDialog.h"
+#include "Classes/UICommon/Dialogs/FadePopup.h"
 #include "Classes/UICommon/Dialogs/WarningDialog.h"
 #include "Classes/UICommon/Indicators/UISkipableControl.h"
 #include "Classes/UICommon/Info/UITipsView.h"
@@ -245,6 +246,35 @@ TEST_F(Widgets, LoadingOverlayCoversItsParentAndCanSpinInTheMiddleOfTheScreen)
     RunFrames();
     EXPECT_EQ(Find("LoadingControl")->GetRect(true), Rect(100, 50, 200, 300));
     EXPECT_EQ(Find("ProgressControl")->GetPosition(true), screen->GetSize() / 2);
+}
+
+TEST_F(Widgets, BusyOverlaysShowTheirSpinnerAndTextOnACardOfTheirOwn)
+{
+    // As small a panel as a form with one button.
+    LoadLayout("panel (Group): {rect: [100, 50, 448, 152]}");
+    const auto loading = MakeRef<LoadingControl>();
+    loading->SetDescription(L"Checking");
+    for (const bool centred : {false, true})
+    {
+        loading->Show(Find("panel"), centred);
+        RunFrames();
+        const Rect card = Find("Card")->GetRect(true);
+        EXPECT_TRUE(Find("panel")->GetRect(true).RectInside(card) || centred);
+        EXPECT_TRUE(card.RectInside(Find("ProgressControl")->GetRect(true))) << centred;
+        const auto* description = Find<UIStaticText>("DescriptionControl");
+        const Vector2 textSize = description->GetTextSize();
+        const Rect text(description->GetRect(true).GetCenter() - textSize / 2, textSize);
+        EXPECT_TRUE(card.RectInside(text)) << centred;
+    }
+
+    // The busy screen's spinner has no card when it has nothing to say.
+    const auto busy = MakeRef<FadePopup>();
+    for (const std::wstring& text : {L"", L"Synchronising"})
+    {
+        busy->SetDescription(text);
+        busy->Update(0);
+        EXPECT_EQ(busy->FindByName("Card")->GetVisible(), !text.empty());
+    }
 }
 
 TEST_F(Widgets, ATipWithoutAPictureShowsTheCommonOne)
