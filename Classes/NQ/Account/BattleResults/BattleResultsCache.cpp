@@ -229,11 +229,13 @@ FilePath BattleResultsCache::GetShortResultFileName(std::uint64_t arenaUniqueId)
 
 void BattleResultsCache::SaveFullResult(std::uint64_t arenaUniqueId, const OC::Val& record) const
 {
+    MakeFolder();
     ValUtils::WriteDataToFile(GetFullResultFileName(arenaUniqueId), record);
 }
 
 void BattleResultsCache::SaveShortResult(std::uint64_t arenaUniqueId, const OC::Val& record) const
 {
+    MakeFolder();
     ValUtils::WriteDataToFile(GetShortResultFileName(arenaUniqueId), record);
 }
 
@@ -260,10 +262,17 @@ void BattleResultsCache::OpenFolder()
     if (folder.IsEmpty())
     {
         folder = GetFolderName();
-        FileSystem::CreateDirectory(folder, true);
+        MakeFolder();
         LoadAvailableResults();
         ClearResultsHistory();
     }
+}
+
+/// Before every write: the folder may have gone since the session opened it (the whole cache is deleted when the
+/// settings change, and the player or the system may clear the game's files), and a result would be lost with it.
+void BattleResultsCache::MakeFolder() const
+{
+    FileSystem::CreateDirectory(folder, true);
 }
 
 void BattleResultsCache::LoadAvailableResults()
@@ -297,6 +306,7 @@ void BattleResultsCache::SaveAvailableResults()
     index.Add(kResultsKey, std::move(entries));
     index.Add(kSharedKey, WriteIds(sharedArenaIds));
     index.Add(kOffersKey, WriteIds(offerArenaIds));
+    MakeFolder();
     YamlEmitter::SaveToYamlFile(folder + kIndexFile, index);
 }
 

@@ -94,6 +94,7 @@ private:
     void DeleteResultFiles(std::uint64_t arenaUniqueId) const;
 
     void OpenFolder();
+    void MakeFolder() const;
     void LoadAvailableResults();
     void SaveAvailableResults();
     void ClearResultsHistory();

@@ -127,6 +127,24 @@ TEST_F(BattleResultsCacheTest, ASessionStartsWithTheLastTenAndTheirFiles)
     }
 }
 
+TEST_F(BattleResultsCacheTest, AFolderThatHasGoneInTheSessionIsMadeAgainForTheNextResult)
+{
+    BattleResultsCache::CleanCache();
+    Arrange(R"({"command": "battle_result", "vehicle": "Siskin", "credits": 1000})");
+    EXPECT_NE(Cache().GetShortResult(2), nullptr);
+
+    BattleResultsCache::CleanCache();
+    EXPECT_THAT(Get(2), ElementsAre("1: 1000 credits"));
+    EXPECT_THAT(Get(2), ElementsAre("2: 1000 credits"));
+    EXPECT_THAT(TakeCommands(), ElementsAre(Field(&SentCommand::id, 1500), Field(&SentCommand::id, 1501)));
+
+    BattleResultsCache::CleanCache();
+    Cache().MarkResultAsShared(2);
+    RestartClient();
+    ASSERT_TRUE(EnterHangar());
+    EXPECT_TRUE(Cache().IsResultShared(2));
+}
+
 TEST(EscapeFileName, LeavesOrdinaryNamesAndDisarmsTheRest)
 {
     using namespace std::string_view_literals;
