@@ -232,6 +232,12 @@ bool WriteDataToFile(const FilePath& path, const OC::Val& value)
     return true;
 }
 
+bool WriteDataToFileMakingFolder(const FilePath& path, const OC::Val& value)
+{
+    FileSystem::CreateDirectory(path.GetDirectory(), /*withParents*/ true);
+    return WriteDataToFile(path, value);
+}
+
 bool ReadDataFromFile(const FilePath& path, OC::Val& out)
 {
     out = OC::None;

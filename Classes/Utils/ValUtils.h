@@ -35,6 +35,9 @@ void LogVal(const OC::Val& value, int depth = 0);
 
 /// A file that holds one value as a pickle.
 bool WriteDataToFile(const Pelma::FilePath& path, const OC::Val& value);
+/// The same, after making the file's folder with its parents: for a folder made once a session, which the player, the
+/// system or a cleaning of the cache may have removed since; the value would be lost with it.
+bool WriteDataToFileMakingFolder(const Pelma::FilePath& path, const OC::Val& value);
 bool ReadDataFromFile(const Pelma::FilePath& path, OC::Val& out);
 
 } // namespace ValUtils

@@ -265,7 +265,7 @@ void QuestsSlotsManager::SerializeHistory() const
             sources.append(descr->raw);
         }
     }
-    ValUtils::WriteDataToFile(
+    ValUtils::WriteDataToFileMakingFolder(
         historyPath,
         OC::Tab{{kHistory, std::move(histories)}, {kShown, std::move(shown)}, {kDescriptions, std::move(sources)}});
 }

@@ -229,14 +229,12 @@ FilePath BattleResultsCache::GetShortResultFileName(std::uint64_t arenaUniqueId)
 
 void BattleResultsCache::SaveFullResult(std::uint64_t arenaUniqueId, const OC::Val& record) const
 {
-    MakeFolder();
-    ValUtils::WriteDataToFile(GetFullResultFileName(arenaUniqueId), record);
+    ValUtils::WriteDataToFileMakingFolder(GetFullResultFileName(arenaUniqueId), record);
 }
 
 void BattleResultsCache::SaveShortResult(std::uint64_t arenaUniqueId, const OC::Val& record) const
 {
-    MakeFolder();
-    ValUtils::WriteDataToFile(GetShortResultFileName(arenaUniqueId), record);
+    ValUtils::WriteDataToFileMakingFolder(GetShortResultFileName(arenaUniqueId), record);
 }
 
 bool BattleResultsCache::LoadFullResult(std::uint64_t arenaUniqueId, OC::Val& record) const
@@ -268,8 +266,9 @@ void BattleResultsCache::OpenFolder()
     }
 }
 
-/// Before every write: the folder may have gone since the session opened it (the whole cache is deleted when the
-/// settings change, and the player or the system may clear the game's files), and a result would be lost with it.
+/// Again before each write of the index, as ValUtils does for the results: the folder may have gone since the session
+/// opened it (the whole cache is deleted when the settings change, and the player or the system may clear the game's
+/// files).
 void BattleResultsCache::MakeFolder() const
 {
     FileSystem::CreateDirectory(folder, true);

@@ -145,6 +145,19 @@ TEST_F(QuestsSlotsManagerTest, TheNextSessionQueuesOnlyWhatHappenedInBetween)
     EXPECT_EQ(manager->GetSlotsCountWithChanges(), 1);
 }
 
+TEST_F(QuestsSlotsManagerTest, AFolderThatHasGoneInTheSessionIsMadeAgainForTheHistory)
+{
+    QuestsSlotsManager::CleanCache();
+    ReceiveAccount(0);
+    QuestsSlotsManager::CleanCache();
+    manager->ApplyFirstHistoryItem(0);
+
+    BeginSession();
+    EXPECT_EQ(manager->GetQuest(0)->id, "a");
+    ASSERT_FALSE(manager->HistoryEmpty(1));
+    EXPECT_EQ(manager->GetFirstHystoryItem(1)->rawQuest.id, "b");
+}
+
 TEST_F(QuestsSlotsManagerTest, ANewDescriptionReachesTheShownQuestAndLeavesItsProgress)
 {
     ReceiveAccount(1);
