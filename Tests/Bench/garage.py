@@ -23,6 +23,10 @@ def log_in_again(game):
     game.tap("LoginButton")
     wait_for_garage(game)
     game.picture()
+    # Each load of the hangar frees pictures of 2 to 22 MB, which the allocator keeps in its heap, resident, for later:
+    # 15 to 50 MB that come and go from one log-in to the next while what is in use stays the same. Handed back, they
+    # leave what the game itself holds.
+    game.call("release_free_memory")
     return game.resident_megabytes
 
 
@@ -44,6 +48,6 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     report("garage_rss_mb", round(collector.resident_megabytes))
     report("garage_growth", collector_frame / single_frame)
 
-    # The allocator holds on to some 20 MB now and then, so each end is the least of a few readings.
+    # Each end is the least of a few readings, so that no single one decides.
     readings = [log_in_again(collector) for _ in range(LOG_INS + READINGS)]
     report("relogin_rss_growth", min(readings[-READINGS:]) / min(readings[:READINGS]))

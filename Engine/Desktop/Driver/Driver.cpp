@@ -22,6 +22,7 @@
 #include "Engine/UI/UIControlSystem.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -150,6 +151,7 @@ Driver::Driver(DesktopApplication& application, DriverChannel& channel)
         {"find", &Driver::Find},
         {"screenshot", &Driver::Screenshot},
         {"time_frames", &Driver::TimeFrames},
+        {"release_free_memory", &Driver::ReleaseFreeMemory},
     };
     for (const auto& [name, handler] : handlers)
     {
@@ -515,5 +517,11 @@ Json Driver::TimeFrames(const YamlNode& request)
         Gpu::Instance()->Finish();
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / count;
+}
+
+Json Driver::ReleaseFreeMemory(const YamlNode& /*request*/)
+{
+    malloc_trim(0);
+    return {};
 }
 } // namespace Pelma

@@ -48,6 +48,8 @@ private:
     Json Screenshot(const YamlNode& request);
     /// The seconds that one of `count` frames takes, with its pixels.
     Json TimeFrames(const YamlNode& request);
+    /// Hands the heap's free pages back to the system, so that resident memory tells what the game holds.
+    Json ReleaseFreeMemory(const YamlNode& request);
 
     DesktopApplication& application;
     DriverChannel& channel;
