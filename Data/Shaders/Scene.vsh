@@ -19,6 +19,7 @@ in vec2 inTexCoord0;
 out vec2 texCoord;
 out vec4 tint; // multiplies the texture
 out vec3 glow; // is added to it
+out float eyeDistance;
 
 void main()
 {
@@ -47,5 +48,6 @@ void main()
 #endif
 
     texCoord = inTexCoord0;
+    eyeDistance = length(toEye);
     gl_Position = viewProjection * position;
 }

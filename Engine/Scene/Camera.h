@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Base/BaseObject.h"
 #include "Engine/Core/Math/Matrix4.h"
+#include "Engine/Scene/Drawing/Frustum.h"
 
 namespace Pelma
 {
@@ -45,6 +46,8 @@ public:
     const Pose& GetPose() const { return pose; }
     /// From the world to clip space.
     Matrix4 GetViewProjMatrix() const;
+    /// What the camera sees now, from its stored values.
+    Frustum GetFrustum() const { return Frustum(GetViewProjMatrix()); }
 
 private:
     void Face(const Vector3& direction);

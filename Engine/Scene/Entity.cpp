@@ -5,6 +5,7 @@
 #include "Engine/Scene/Scene.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace Pelma
 {
@@ -81,6 +82,33 @@ Entity* Entity::Find(const FastName& wanted)
         }
     }
     return nullptr;
+}
+
+Entity* Entity::GetNodeByPathID(std::string_view id)
+{
+    Entity* node = this;
+    while (!id.empty())
+    {
+        const std::size_t slash = id.find('/');
+        const std::string_view step = id.substr(0, slash);
+        std::size_t index = 0;
+        const auto [end, error] = std::from_chars(step.data(), step.data() + step.size(), index);
+        if (step.empty() || error != std::errc() || end != step.data() + step.size() || index >= node->children.size())
+        {
+            return nullptr;
+        }
+        node = node->children[index].Get();
+        if (slash == std::string_view::npos)
+        {
+            break;
+        }
+        id.remove_prefix(slash + 1);
+        if (id.empty())
+        {
+            return nullptr;
+        }
+    }
+    return node;
 }
 
 Vector<Entity*> Entity::GetChildEntitiesWithComponent(Component::eType type) const

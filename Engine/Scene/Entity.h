@@ -38,6 +38,9 @@ public:
 
     /// This entity, or the first below it, depth first; null when there is none.
     Entity* FindByName(std::string_view wanted);
+    /// A descendant by the indices of the children on the way to it, joined by "/" ("0/3/1"); null when one of them
+    /// is missing or the id is malformed. An empty id is this entity.
+    Entity* GetNodeByPathID(std::string_view id);
     /// The descendants that have such a component, depth first.
     Vector<Entity*> GetChildEntitiesWithComponent(Component::eType type) const;
 

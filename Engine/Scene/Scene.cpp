@@ -4,6 +4,7 @@
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Engine/Scene/Components/SoundComponent.h"
+#include "Engine/Scene/Components/UpdatableComponent.h"
 #include "Engine/Scene/Drawing/LodSystem.h"
 #include "Engine/Scene/Drawing/RenderSystem.h"
 #include "Engine/Scene/Files/SceneFile.h"
@@ -37,11 +38,39 @@ void Scene::SetCurrentCamera(Camera* camera)
 
 void Scene::Update(float timeElapsed)
 {
+    RunUpdatables(timeElapsed);
     UpdateParticles(timeElapsed);
     if (currentCamera)
     {
         lodSystem->Update(*this, *currentCamera);
         UpdateSounds();
+    }
+}
+
+void Scene::RunUpdatables(float timeElapsed)
+{
+    // Updates add, remove and move entities, and delete objects: each is looked up again just before its turn.
+    Vector<RefPtr<Entity>> bound;
+    ForEachComponent<UpdatableComponent>(
+        [&](UpdatableComponent& component) { bound.emplace_back(component.GetEntity()); });
+    const auto current = [this](const Entity& entity) -> IUpdatable* {
+        const auto* component = entity.GetComponent<UpdatableComponent>();
+        return component != nullptr && entity.GetScene() == this ? component->GetUpdatableObject() : nullptr;
+    };
+    for (const RefPtr<Entity>& entity : bound)
+    {
+        if (auto* before = dynamic_cast<IUpdatableBeforeTransform*>(current(*entity)))
+        {
+            before->UpdateBeforeTransform(timeElapsed);
+        }
+    }
+    // World transforms are worked out when they are read, so the transform pass has nothing left to do here.
+    for (const RefPtr<Entity>& entity : bound)
+    {
+        if (auto* after = dynamic_cast<IUpdatableAfterTransform*>(current(*entity)))
+        {
+            after->UpdateAfterTransform(timeElapsed);
+        }
     }
 }
 

@@ -23,6 +23,7 @@ public:
 
     LodSystem& GetLodSystem() const { return *lodSystem; }
 
+    /// Runs the updatable objects bound to entities (before and after the transforms), particles, levels of detail.
     virtual void Update(float timeElapsed);
     /// Into the current viewport, whose shape the current camera is given. Nothing is drawn without one.
     virtual void Draw();
@@ -53,6 +54,8 @@ private:
 
     void Register(Component& component);
     void Unregister(Component& component);
+    /// The frame order: every `IUpdatableBeforeTransform`, the transforms, every `IUpdatableAfterTransform`.
+    void RunUpdatables(float timeElapsed);
     void UpdateParticles(float timeElapsed);
     void UpdateSounds();
 

@@ -13,6 +13,9 @@ public:
 
     /// May be true for a box that lies just outside a corner.
     bool Touches(const AABBox3& box) const;
+    /// Inside every plane, or outside by no more than the tolerance (in the units of the view-projection).
+    bool IsPointInside(const Vector3& point, float tolerance = 0.0f) const;
+    bool IsSphereInside(const Vector3& centre, float radius) const;
 
 private:
     std::array<Vector4, 6> planes; ///< facing inwards

@@ -89,7 +89,7 @@ void RenderSystem::CollectVisible(const Scene& scene)
             const AABBox3 box = batch.polygons->GetBoundingBox().GetTransformedBox(transform);
             if (!culls || frustum.Touches(box))
             {
-                Vector<Item>& items = batch.material->GetSurface().blending == Blending::Opaque ? opaque : blended;
+                Vector<Item>& items = batch.material->GetEffectiveBlending() == Blending::Opaque ? opaque : blended;
                 items.push_back(
                     {batch.polygons.Get(), batch.material.Get(), &transform, Distance(eye, box.GetCenter())});
             }
@@ -116,12 +116,12 @@ void RenderSystem::DrawOpaque()
 
         if (PolygonGroup* merged = merger.Merge(material.GetSortingKey(), parts))
         {
-            Submit(*merged, material.GetSurface(), Matrix4::Identity);
+            Submit(*merged, material.GetSurface(), Matrix4::Identity, &material);
             continue;
         }
         for (const BatchMerger::Part& part : parts)
         {
-            Submit(*part.polygons, material.GetSurface(), part.transform);
+            Submit(*part.polygons, material.GetSurface(), part.transform, &material);
         }
     }
 }
@@ -131,7 +131,9 @@ void RenderSystem::DrawBlended()
     std::ranges::sort(blended, std::greater(), &Item::distance);
     for (const Item& item : blended)
     {
-        Submit(*item.polygons, item.material->GetSurface(), *item.transform);
+        NMaterial::Surface surface = item.material->GetSurface();
+        surface.blending = item.material->GetEffectiveBlending();
+        Submit(*item.polygons, surface, *item.transform, item.material);
     }
 }
 
@@ -145,7 +147,7 @@ void RenderSystem::DrawParticles(const Scene& scene, const Camera& camera)
         if (!indices.empty())
         {
             particleQuads->SetData(std::exchange(vertices, {}), std::exchange(indices, {}));
-            Submit(*particleQuads, surface, Matrix4::Identity);
+            Submit(*particleQuads, surface, Matrix4::Identity, nullptr);
         }
     };
 
@@ -174,7 +176,8 @@ void RenderSystem::DrawParticles(const Scene& scene, const Camera& camera)
     flush();
 }
 
-void RenderSystem::Submit(PolygonGroup& polygons, const NMaterial::Surface& surface, const Matrix4& transform)
+void RenderSystem::Submit(PolygonGroup& polygons, const NMaterial::Surface& surface, const Matrix4& transform,
+                          const NMaterial* material)
 {
     DrawCall call;
     call.shader = GetShader(surface);
@@ -194,6 +197,31 @@ void RenderSystem::Submit(PolygonGroup& polygons, const NMaterial::Surface& surf
         call.shader->SetUniform("groundColor", environment.groundColor);
     }
     call.state = StateFor(surface.blending);
+    Vector4 flatColor(1.0f, 1.0f, 1.0f, 1.0f);
+    float cutDistance = 0.0f;
+    if (material != nullptr)
+    {
+        static const FastName flatColorFlag(NMaterial::kFlagFlatColor);
+        static const FastName flatColorName(NMaterial::kParamFlatColor);
+        static const FastName cutLeafFlag("CUT_LEAF");
+        static const FastName cutDistanceName("cutDistance");
+        const Vector4* color = material->GetPropertyValue(flatColorName);
+        if (material->IsFlagEffective(flatColorFlag) && color != nullptr)
+        {
+            flatColor = *color;
+        }
+        const Vector4* cut = material->GetPropertyValue(cutDistanceName);
+        if (material->IsFlagEffective(cutLeafFlag) && cut != nullptr)
+        {
+            cutDistance = cut->x;
+        }
+        if (!material->IsStateFlagOn(NMaterial::kStateCull))
+        {
+            call.state.state &= ~RenderStateData::STATE_CULL;
+        }
+    }
+    call.shader->SetUniform("flatColor", flatColor);
+    call.shader->SetUniform("cutDistance", cutDistance);
     call.textures[0] = surface.albedo.Get();
     polygons.Bind(call);
     Gpu::Instance()->Draw(call);

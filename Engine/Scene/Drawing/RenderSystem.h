@@ -40,7 +40,9 @@ private:
     void DrawOpaque();
     void DrawBlended();
     void DrawParticles(const Scene& scene, const Camera& camera);
-    void Submit(PolygonGroup& polygons, const NMaterial::Surface& surface, const Matrix4& transform);
+    /// The material, when given, adds what was set on its instance: flat colour, leaf cutting, culling.
+    void Submit(PolygonGroup& polygons, const NMaterial::Surface& surface, const Matrix4& transform,
+                const NMaterial* material);
     Shader* GetShader(const NMaterial::Surface& surface);
 
     // Of the frame being drawn.

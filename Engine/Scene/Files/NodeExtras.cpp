@@ -6,6 +6,7 @@
 #include "Engine/Scene/Components/LodComponent.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Engine/Scene/Components/SoundComponent.h"
+#include "Engine/Scene/Components/StateComponents.h"
 #include "Engine/Scene/Entity.h"
 
 #include <algorithm>
@@ -64,9 +65,40 @@ std::unique_ptr<Component> ReadSounds(const YamlNode& node)
     return sounds;
 }
 
+std::unique_ptr<Component> ReadSwitch(const YamlNode& node)
+{
+    auto component = std::make_unique<SwitchComponent>();
+    component->SetSwitchIndex(node.AsInt32(0));
+    return component;
+}
+
+std::unique_ptr<Component> ReadActions(const YamlNode& node)
+{
+    Vector<FastName> names;
+    for (const YamlNode& action : node)
+    {
+        names.push_back(action.AsFastName());
+    }
+    return std::make_unique<ActionComponent>(std::move(names));
+}
+
+template <class T>
+std::unique_ptr<Component> ReadMarker(const YamlNode& /*node*/)
+{
+    return std::make_unique<T>();
+}
+
 constexpr std::pair<std::string_view, std::unique_ptr<Component> (*)(const YamlNode&)> kReaders[] = {
-    {"properties", ReadProperties}, {"lod", ReadLod},       {"environment", ReadEnvironment},
-    {"particles", ReadParticles},   {"sounds", ReadSounds},
+    {"properties", ReadProperties},
+    {"lod", ReadLod},
+    {"environment", ReadEnvironment},
+    {"particles", ReadParticles},
+    {"sounds", ReadSounds},
+    {"switch", ReadSwitch},
+    {"actions", ReadActions},
+    {"speedTree", ReadMarker<SpeedTreeComponent>},
+    {"animation", ReadMarker<AnimationComponent>},
+    {"user", ReadMarker<UserComponent>},
 };
 } // namespace
 
@@ -78,6 +110,10 @@ void AddComponentsFromExtras(Entity& entity, const YamlNode& extras)
         {
             entity.AddComponent(read(*node));
         }
+    }
+    if (auto* states = entity.GetComponent<SwitchComponent>())
+    {
+        states->SetSwitchIndex(states->GetSwitchIndex()); // the render object shows that state from the start
     }
 }
 } // namespace Pelma

@@ -11,6 +11,7 @@
 #include "Engine/Scene/Files/NodeExtras.h"
 #include "Engine/Scene/Geometry/NMaterial.h"
 #include "Engine/Scene/Geometry/PolygonGroup.h"
+#include "Engine/Scene/Landscape/Landscape.h"
 
 #include <algorithm>
 #include <cstring>
@@ -118,11 +119,18 @@ private:
         const tinygltf::Node& node = Entry(model.nodes, index);
         auto entity = MakeRef<Entity>(node.name);
         entity->SetLocalTransform(ReadTransform(node));
-        if (node.mesh >= 0)
+        const YamlNode extras = Extras(node);
+        if (const YamlNode* landscape = extras.Get("landscape"))
         {
-            entity->AddComponent(std::make_unique<RenderComponent>(ReadMesh(Entry(model.meshes, node.mesh))));
+            entity->AddComponent(std::make_unique<RenderComponent>(ReadLandscape(*landscape)));
         }
-        AddComponentsFromExtras(*entity, Extras(node));
+        else if (node.mesh >= 0)
+        {
+            const auto type =
+                extras["vegetation"].AsBool(false) ? RenderObject::TYPE_VEGETATION : RenderObject::TYPE_MESH;
+            entity->AddComponent(std::make_unique<RenderComponent>(ReadMesh(Entry(model.meshes, node.mesh), type)));
+        }
+        AddComponentsFromExtras(*entity, extras);
         for (const int child : node.children)
         {
             entity->AddNode(ReadNode(child, depth + 1));
@@ -130,15 +138,36 @@ private:
         return entity;
     }
 
-    RefPtr<RenderObject> ReadMesh(const tinygltf::Mesh& mesh) const
+    RefPtr<RenderObject> ReadMesh(const tinygltf::Mesh& mesh, RenderObject::eType type) const
     {
-        auto object = MakeRef<RenderObject>();
+        auto object = MakeRef<RenderObject>(type);
         for (const tinygltf::Primitive& primitive : mesh.primitives)
         {
+            const YamlNode extras = Extras(primitive);
             object->AddRenderBatch({ReadPolygons(primitive), MakeRef<NMaterial>(Entry(materials, primitive.material)),
-                                    Extras(primitive)["lod"].AsInt32(RenderBatch::kEveryLod)});
+                                    extras["lod"].AsInt32(RenderBatch::kEveryLod),
+                                    extras["switch"].AsInt32(RenderBatch::kEveryLod)});
         }
         return object;
+    }
+
+    /// {"box": [min x, y, z, max x, y, z], "size": samples per side, "heights": accessor of uint16, "material": index}
+    RefPtr<RenderObject> ReadLandscape(const YamlNode& description) const
+    {
+        const YamlNode& corners = description["box"];
+        Require(corners.GetCount() == 6, "a landscape has no box");
+        const AABBox3 box({corners[0].AsFloat(), corners[1].AsFloat(), corners[2].AsFloat()},
+                          {corners[3].AsFloat(), corners[4].AsFloat(), corners[5].AsFloat()});
+        Require(!box.IsEmpty() && box.max.x > box.min.x, "a landscape's box is empty");
+        const int size = description["size"].AsInt32(0);
+        Require(size >= 2 && size <= 4097, "a landscape's size is out of range");
+        Vector<uint16> heights =
+            ReadArray<uint16>(description["heights"].AsInt32(-1), TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
+        Require(heights.size() == static_cast<std::size_t>(size) * size, "a landscape's heights do not fill it");
+        const int material = description["material"].AsInt32(-1);
+        auto landscape = MakeRef<Landscape>();
+        landscape->BuildLandscape(box, size, std::move(heights), material >= 0 ? Entry(materials, material) : nullptr);
+        return landscape;
     }
 
     RefPtr<PolygonGroup> ReadPolygons(const tinygltf::Primitive& primitive) const

@@ -19,4 +19,62 @@ NMaterial::NMaterial(RefPtr<NMaterial> parent)
     , sortingKey(this->parent->sortingKey)
 {
 }
+
+bool NMaterial::IsFlagEffective(const FastName& flag) const
+{
+    for (const NMaterial* material = this; material != nullptr; material = material->parent.Get())
+    {
+        if (const auto found = material->flags.find(flag); found != material->flags.end())
+        {
+            return found->second;
+        }
+    }
+    return false;
+}
+
+const Vector4* NMaterial::GetPropertyValue(const FastName& property) const
+{
+    for (const NMaterial* material = this; material != nullptr; material = material->parent.Get())
+    {
+        if (const auto found = material->properties.find(property); found != material->properties.end())
+        {
+            return &found->second;
+        }
+    }
+    return nullptr;
+}
+
+void NMaterial::SetStateFlag(const FastName& /*pass*/, uint32 stateFlag, bool on)
+{
+    // One pass is drawn: the forward one.
+    stateFlags[stateFlag] = on;
+}
+
+bool NMaterial::IsStateFlagOn(uint32 stateFlag) const
+{
+    if (const auto found = stateFlags.find(stateFlag); found != stateFlags.end())
+    {
+        return found->second;
+    }
+    if (stateFlag == kStateBlend)
+    {
+        return GetSurface().blending != Blending::Opaque;
+    }
+    return stateFlag == kStateCull && GetSurface().blending == Blending::Opaque;
+}
+
+void NMaterial::SetBlendFactors(const FastName& /*pass*/, int source, int destination)
+{
+    blendFactors = {source, destination};
+}
+
+NMaterial::Blending NMaterial::GetEffectiveBlending() const
+{
+    const Blending own = GetSurface().blending;
+    if (const auto found = stateFlags.find(kStateBlend); found != stateFlags.end())
+    {
+        return !found->second ? Blending::Opaque : own == Blending::Opaque ? Blending::Alpha : own;
+    }
+    return own;
+}
 } // namespace Pelma

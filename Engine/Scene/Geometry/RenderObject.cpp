@@ -3,6 +3,8 @@
 #include "Engine/Scene/Geometry/NMaterial.h"
 #include "Engine/Scene/Geometry/PolygonGroup.h"
 
+#include <algorithm>
+
 namespace Pelma
 {
 void RenderObject::AddRenderBatch(RenderBatch batch)
@@ -13,16 +15,45 @@ void RenderObject::AddRenderBatch(RenderBatch batch)
 
 bool RenderObject::IsShown(const RenderBatch& batch) const
 {
-    return lodIndex >= 0 && (batch.lodIndex == lodIndex || batch.lodIndex == RenderBatch::kEveryLod);
+    return lodIndex >= 0 && (batch.lodIndex == lodIndex || batch.lodIndex == RenderBatch::kEveryLod) &&
+           (batch.switchIndex == switchIndex || batch.switchIndex == RenderBatch::kEveryLod);
+}
+
+int RenderObject::GetMaxLodIndex() const
+{
+    int highest = -1;
+    for (const RenderBatch& batch : batches)
+    {
+        highest = std::max(highest, batch.lodIndex);
+    }
+    return highest;
+}
+
+int RenderObject::GetMaxLodIndexForSwitchIndex(int index) const
+{
+    int highest = -1;
+    for (const RenderBatch& batch : batches)
+    {
+        if (batch.switchIndex == index || batch.switchIndex == RenderBatch::kEveryLod)
+        {
+            highest = std::max(highest, batch.lodIndex);
+        }
+    }
+    return highest;
 }
 
 RefPtr<RenderObject> RenderObject::Clone() const
 {
     auto clone = MakeRef<RenderObject>(*this);
-    for (RenderBatch& batch : clone->batches)
+    clone->OwnMaterials();
+    return clone;
+}
+
+void RenderObject::OwnMaterials()
+{
+    for (RenderBatch& batch : batches)
     {
         batch.material = batch.material->Clone();
     }
-    return clone;
 }
 } // namespace Pelma
