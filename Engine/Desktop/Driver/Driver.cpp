@@ -500,9 +500,15 @@ Json Driver::Screenshot(const YamlNode& request)
 {
     Step(0.0f, true);
     const RefPtr<Image> image = Gpu::Instance()->ReadScreen();
-    if (!image || !image->Save(request["file"].AsString()))
+    if (!image)
     {
-        throw DriverError("cannot write " + request["file"].AsString());
+        throw DriverError("cannot read the screen for " + request["file"].AsString());
+    }
+    if (!image->Save(request["file"].AsString()))
+    {
+        // SDL's last error says why, so that a failure seen once on a busy machine can be told apart.
+        throw DriverError("cannot write " + request["file"].AsString() + " (" + std::to_string(image->GetWidth()) +
+                          " x " + std::to_string(image->GetHeight()) + "): " + SDL_GetError());
     }
     return {};
 }
