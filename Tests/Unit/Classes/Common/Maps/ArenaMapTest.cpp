@@ -1,0 +1,85 @@
+#include "Classes/Common/Maps/ArenaMap.h"
+
+#include <gtest/gtest.h>
+
+using NQ::Vector3;
+
+TEST(ArenaMap, TheFlatFieldIsASquareCentredWithEachTeamBeforeItsOwnBase)
+{
+    const ArenaMap& map = ArenaMaps::Get("salt_flats");
+    EXPECT_EQ(&map, &ArenaMaps::Get("salt_flats"));
+    EXPECT_TRUE(map.Contains(300.f, -300.f));
+    EXPECT_FALSE(map.Contains(300.5f, 0.f));
+    EXPECT_FLOAT_EQ(map.GetHeight(123.f, -45.f), 0.f);
+    EXPECT_EQ(map.GetNormal(10.f, 10.f), Vector3(0.f, 1.f, 0.f));
+    EXPECT_FLOAT_EQ(map.GetWaterDepth(0.f, 0.f), 0.f);
+    EXPECT_TRUE(map.GetObstacles().empty());
+    EXPECT_EQ(map.ClampToField({400.f, 2.f, -700.f}), Vector3(300.f, 2.f, -300.f));
+
+    for (const int team : {1, 2})
+    {
+        const float side = team == 1 ? -1.f : 1.f;
+        const ArenaMapData::TeamPlaces& places = map.GetTeam(team);
+        ASSERT_EQ(places.spawns.size(), 7u);
+        EXPECT_GT(places.base.radius, 0.f);
+        EXPECT_GT(places.base.centre.z * side, 0.f);
+        for (const ArenaMapData::Spawn& spawn : places.spawns)
+        {
+            EXPECT_TRUE(map.Contains(spawn.position.x, spawn.position.z));
+            // Between the field's centre and the team's base, facing the enemy.
+            EXPECT_GT(spawn.position.z * side, 0.f);
+            EXPECT_LT(spawn.position.z * side, places.base.centre.z * side);
+            EXPECT_LT(std::cos(spawn.yaw) * side, 0.f);
+        }
+    }
+}
+
+TEST(ArenaMap, GroundIsInterpolatedBetweenSamplesWithWaterMaterialsAndTurnedObstacles)
+{
+    ArenaMapData data;
+    data.minX = -10.f;
+    data.minZ = 0.f;
+    data.size = 20.f;
+    data.samplesPerSide = 3; // samples every 10 m
+    data.heights = {0.f, 2.f, 4.f, 0.f, 2.f, 4.f, 10.f, 10.f, 10.f};
+    data.materials = {1, 2, 3, 4};
+    data.waterLevel = 1.f;
+    data.obstacles.push_back({{0.f, 5.f, 10.f}, {4.f, 5.f, 1.f}, 1.5707963f});
+    const ArenaMap map(data);
+
+    const struct
+    {
+        float x, z, height, depth;
+        uint8_t material;
+    } points[] = {
+        {-10.f, 0.f, 0.f, 1.f, 1}, {-5.f, 5.f, 1.f, 0.f, 1},   {5.f, 5.f, 3.f, 0.f, 2},
+        {0.f, 15.f, 6.f, 0.f, 4},  {10.f, 20.f, 10.f, 0.f, 4}, {-30.f, -5.f, 0.f, 1.f, 1},
+    };
+    for (const auto& [x, z, height, depth, material] : points)
+    {
+        EXPECT_FLOAT_EQ(map.GetHeight(x, z), height) << x << " " << z;
+        EXPECT_FLOAT_EQ(map.GetWaterDepth(x, z), depth) << x << " " << z;
+        EXPECT_EQ(map.GetMaterial(x, z), material) << x << " " << z;
+    }
+
+    // The slope rises 0.2 along x in the south: the normal leans toward -x.
+    const Vector3 normal = map.GetNormal(-5.f, 2.f);
+    EXPECT_NEAR(normal.x, -0.2f / std::sqrt(1.04f), 1e-4f);
+    EXPECT_NEAR(normal.z, 0.f, 1e-4f);
+
+    // Turned a quarter, the box is long along z and thin along x.
+    EXPECT_NE(map.FindObstacle({0.f, 1.f, 13.5f}), nullptr);
+    EXPECT_EQ(map.FindObstacle({3.f, 1.f, 10.f}), nullptr);
+    EXPECT_NE(map.FindObstacle({1.5f, 1.f, 10.f}, 0.6f), nullptr);
+}
+
+TEST(ArenaMap, AGridThatDoesNotFitItsSizeIsFlat)
+{
+    ArenaMapData data = ArenaMaps::MakeFlatField("odd");
+    data.samplesPerSide = 4;
+    data.heights = {1.f, 2.f, 3.f};
+    data.materials = {7};
+    const ArenaMap map(data);
+    EXPECT_FLOAT_EQ(map.GetHeight(0.f, 0.f), 0.f);
+    EXPECT_EQ(map.GetMaterial(0.f, 0.f), ArenaMap::defaultMaterial);
+}
