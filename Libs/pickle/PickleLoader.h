@@ -28,6 +28,10 @@ public:
     using Factory = void (*)(const std::string& name, const Val& arguments, const Val& environment, Val& result);
     using Factories = std::map<std::string, Factory, std::less<>>;
 
+    /// What loading may hold at most beyond the bytes themselves, whatever they are. Half a megabyte of account data
+    /// takes a sixth.
+    static constexpr size_t kMemoryCeiling = size_t{64} << 20;
+
     /// The bytes must outlive the loader.
     explicit PickleLoader(std::string_view bytes);
 

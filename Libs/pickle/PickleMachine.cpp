@@ -17,10 +17,14 @@ constexpr uint32_t kHighestProtocol = 2;
 // Values are copied, compared and destroyed recursively, so their depth is bounded where they enter.
 constexpr int kMaxDepth = 100;
 
-// A few bytes can fetch a memoised container again and again, doubling it each time. Honest pickles copy about one
-// value for every two bytes of input; this allows several times that.
-constexpr size_t kCopyBudgetBase = 4 << 20;
-constexpr size_t kCopyBudgetPerInputByte = 128;
+// What the loader charges against its memory ceiling, generously, as memory moves between the stack, the memo and
+// containers as they grow. A few bytes of input can fetch a memoised container again and again, doubling it each
+// time, so a copy is charged in full, from its original, before it is made.
+constexpr size_t kValueCost = 64;     ///< a value wherever it is held, and its place on the stack
+constexpr size_t kContainerCost = 64; ///< a container's own object
+constexpr size_t kEntryCost = 64;     ///< a dictionary's node and index for an entry, beyond its key and value
+constexpr size_t kHeapPieceCost = 32; ///< what the heap adds to the bytes of a long string
+constexpr size_t kMarkCost = 16;
 
 // Pickles may number their memos from 1, or keep the numbers of an unoptimised original.
 constexpr size_t kMemoSlack = 256;
@@ -74,7 +78,7 @@ PickleMachine::PickleMachine(std::string_view bytes, const PickleLoader::Factori
     , factories_(factories)
     , environment_(environment)
     , memoLimit_(bytes.size() + kMemoSlack)
-    , copyBudget_(kCopyBudgetBase + bytes.size() * kCopyBudgetPerInputByte)
+    , budget_(PickleLoader::kMemoryCeiling)
 {
 }
 
@@ -103,51 +107,51 @@ inline void PickleMachine::execute(Opcode opcode)
         break;
 
     case Opcode::None:
-        stack_.emplace_back(Val());
+        push(Val());
         break;
     case Opcode::NewTrue:
     case Opcode::NewFalse:
-        stack_.emplace_back(opcode == Opcode::NewTrue);
+        push(opcode == Opcode::NewTrue);
         break;
     case Opcode::BinInt1:
-        stack_.emplace_back(readUnsigned(1));
+        push(readUnsigned(1));
         break;
     case Opcode::BinInt2:
-        stack_.emplace_back(readUnsigned(2));
+        push(readUnsigned(2));
         break;
     case Opcode::BinInt:
-        stack_.emplace_back(static_cast<int32_t>(readUnsigned(4)));
+        push(static_cast<int32_t>(readUnsigned(4)));
         break;
     case Opcode::Long1:
     case Opcode::Long4:
-        stack_.emplace_back(BigInt::fromBytes(checkedBigInt(readBytes(readUnsigned(opcode == Opcode::Long1 ? 1 : 4)))));
+        push(BigInt::fromBytes(checkedBigInt(readBytes(readUnsigned(opcode == Opcode::Long1 ? 1 : 4)))));
         break;
     case Opcode::Int:
     case Opcode::Long:
-        stack_.emplace_back(parseInteger(readLine()));
+        push(parseInteger(readLine()));
         break;
     case Opcode::BinFloat:
-        stack_.emplace_back(readBigEndianReal());
+        push(readBigEndianReal());
         break;
     case Opcode::Float:
-        stack_.emplace_back(parseRealLiteral(readLine()));
+        push(parseRealLiteral(readLine()));
         break;
     case Opcode::ShortBinString:
-        stack_.emplace_back(readBytes(readUnsigned(1)));
+        pushString(readBytes(readUnsigned(1)));
         break;
     case Opcode::BinString:
     case Opcode::BinUnicode:
-        stack_.emplace_back(readBytes(readUnsigned(4)));
+        pushString(readBytes(readUnsigned(4)));
         break;
     case Opcode::String:
-        stack_.emplace_back(parseStringLiteral(readLine()));
+        pushLiteral(readLine(), parseStringLiteral);
         break;
     case Opcode::Unicode:
-        stack_.emplace_back(parseUnicodeLiteral(readLine()));
+        pushLiteral(readLine(), parseUnicodeLiteral);
         break;
 
     case Opcode::EmptyTuple:
-        stack_.emplace_back(Tup(), 1);
+        push(Tup(), 1);
         break;
     case Opcode::Tuple1:
     case Opcode::Tuple2:
@@ -158,7 +162,7 @@ inline void PickleMachine::execute(Opcode opcode)
         buildSequence(Tup(), popMark());
         break;
     case Opcode::EmptyList:
-        stack_.emplace_back(Arr(), 1);
+        push(Arr(), 1);
         break;
     case Opcode::List:
         buildSequence(Arr(), popMark());
@@ -170,7 +174,7 @@ inline void PickleMachine::execute(Opcode opcode)
         appendToList(popMark());
         break;
     case Opcode::EmptyDict:
-        stack_.emplace_back(Tab(), 1);
+        push(Tab(), 1);
         break;
     case Opcode::Dict:
         buildDictionary(popMark());
@@ -183,6 +187,7 @@ inline void PickleMachine::execute(Opcode opcode)
         break;
 
     case Opcode::Mark:
+        charge(kMarkCost);
         marks_.push_back(stack_.size());
         break;
     case Opcode::Pop:
@@ -302,8 +307,44 @@ void PickleMachine::keepAlive(Val& value)
     }
 }
 
+void PickleMachine::charge(size_t cost)
+{
+    if (cost > budget_)
+    {
+        fail("needs more memory than the loader allows");
+    }
+    budget_ -= cost;
+}
+
+inline void PickleMachine::push(Val&& value, int depth)
+{
+    charge(value.isContainer()                 ? kValueCost + kContainerCost
+           : value.kind() == Val::Kind::BigInt ? costOfString(value.bigInt().bytes().size())
+                                               : kValueCost);
+    stack_.emplace_back(std::move(value), depth);
+}
+
+void PickleMachine::pushString(std::string_view bytes)
+{
+    charge(costOfString(bytes.size()));
+    stack_.emplace_back(bytes);
+}
+
+void PickleMachine::pushLiteral(std::string_view literal, std::string (*parse)(std::string_view))
+{
+    charge(costOfString(literal.size())); // a literal is never shorter than what it stands for
+    stack_.emplace_back(parse(literal));
+}
+
+size_t PickleMachine::costOfString(size_t size)
+{
+    constexpr size_t kLongestInPlace = 15;
+    return kValueCost + kContainerCost + (size > kLongestInPlace ? size + kHeapPieceCost : 0);
+}
+
 void PickleMachine::buildSequence(Val&& empty, size_t first)
 {
+    charge(kContainerCost);
     Slot sequence(std::move(empty), 1);
     moveElements(first, sequence);
     stack_.push_back(std::move(sequence));
@@ -311,6 +352,7 @@ void PickleMachine::buildSequence(Val&& empty, size_t first)
 
 void PickleMachine::buildDictionary(size_t first)
 {
+    charge(kContainerCost);
     Slot dictionary(Tab(), 1);
     moveEntries(first, dictionary);
     stack_.push_back(std::move(dictionary));
@@ -362,6 +404,7 @@ void PickleMachine::moveEntries(size_t first, Slot& container)
         fail("a key without a value");
     }
 
+    charge((stack_.size() - first) / 2 * kEntryCost);
     Tab& dictionary = container.value.tab();
     for (size_t i = first; i < stack_.size(); i += 2)
     {
@@ -387,6 +430,7 @@ void PickleMachine::pushGlobal()
         constexpr size_t kLongestNameShown = 80;
         fail("unknown global " + Val(name.substr(0, kLongestNameShown)).repr());
     }
+    charge(costOfString(name.size()));
     stack_.emplace_back(std::move(name), 0, true);
 }
 
@@ -402,7 +446,7 @@ void PickleMachine::reduce()
 
     Val result;
     factories_.at(global.value.string())(global.value.string(), arguments, environment_, result);
-    const int depth = checkedDepth(chargeForCopy(result));
+    const int depth = checkedDepth(chargeForTree(result));
     discardFrom(first);
     stack_.emplace_back(std::move(result), depth);
 }
@@ -424,7 +468,7 @@ PickleMachine::Memo PickleMachine::describeTop()
     }
     else
     {
-        chargeForCopy(top.value);
+        chargeForTree(top.value);
         memo.scalar = memoScalars_.size();
         memoScalars_.push_back(top.value);
     }
@@ -439,7 +483,9 @@ void PickleMachine::remember(size_t index)
     }
     if (index >= memos_.size())
     {
-        memos_.resize(std::max(index + 1, memos_.size() * 2));
+        const size_t size = std::max(index + 1, memos_.size() * 2);
+        charge(size * sizeof(Memo));
+        memos_.resize(size);
     }
     memos_[index] = describeTop();
 }
@@ -456,58 +502,63 @@ void PickleMachine::recall(size_t index)
 void PickleMachine::pushCopy(const Memo& memo)
 {
     Val copy;
+    int depth = 0;
     if (memo.kind < Val::Kind::Tab)
     {
+        depth = chargeForTree(memoScalars_[memo.scalar]);
         copy = memoScalars_[memo.scalar];
     }
     else if (memo.kind == Val::Kind::Tab || memo.kind == Val::Kind::OTab)
     {
+        depth = chargeForEntries(*memo.tab);
         copy = memo.kind == Val::Kind::Tab ? Val(Tab()) : Val(OTab());
         copy.tab() = *memo.tab;
     }
     else
     {
+        depth = chargeForElements(*memo.sequence);
         copy = emptySequence(memo.kind);
         copy.sequence() = *memo.sequence;
     }
-    const int depth = chargeForCopy(copy);
-    stack_.emplace_back(std::move(copy), depth, memo.isGlobal);
+    stack_.emplace_back(std::move(copy), checkedDepth(depth), memo.isGlobal);
 }
 
-/// Takes the value's memory from the budget and returns its depth.
-int PickleMachine::chargeForCopy(const Val& value)
+/// Charges for a copy of the value and returns its depth. Strings are shared, so a copy of one costs a reference.
+int PickleMachine::chargeForTree(const Val& value)
 {
-    size_t cost = sizeof(Val);
-    if (value.isString())
-    {
-        cost += value.string().size();
-    }
-    else if (value.kind() == Val::Kind::BigInt)
-    {
-        cost += value.bigInt().bytes().size();
-    }
-    if (cost > copyBudget_)
-    {
-        fail("expands too much");
-    }
-    copyBudget_ -= cost;
-
-    int depth = 0;
     if (value.isDictionary())
     {
-        for (const Tab::Entry& entry : value.tab())
-        {
-            depth = std::max({depth, chargeForCopy(entry.key), chargeForCopy(entry.value)});
-        }
+        return chargeForEntries(value.tab());
     }
-    else if (value.isSequence())
+    if (value.isSequence())
     {
-        for (const Val& element : value.sequence())
-        {
-            depth = std::max(depth, chargeForCopy(element));
-        }
+        return chargeForElements(value.sequence());
     }
-    return value.isContainer() ? depth + 1 : 0;
+    charge(value.kind() == Val::Kind::BigInt ? costOfString(value.bigInt().bytes().size()) : kValueCost);
+    return 0;
+}
+
+int PickleMachine::chargeForEntries(const Tab& dictionary)
+{
+    charge(kValueCost + kContainerCost);
+    int depth = 0;
+    for (const Tab::Entry& entry : dictionary)
+    {
+        charge(kEntryCost);
+        depth = std::max({depth, chargeForTree(entry.key), chargeForTree(entry.value)});
+    }
+    return depth + 1;
+}
+
+int PickleMachine::chargeForElements(const Sequence& sequence)
+{
+    charge(kValueCost + kContainerCost);
+    int depth = 0;
+    for (const Val& element : sequence)
+    {
+        depth = std::max(depth, chargeForTree(element));
+    }
+    return depth + 1;
 }
 
 } // namespace OC

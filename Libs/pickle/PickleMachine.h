@@ -73,13 +73,21 @@ private:
     void remember(size_t index);
     void recall(size_t index);
     void pushCopy(const Memo& memo);
-    int chargeForCopy(const Val& value);
+    int chargeForTree(const Val& value);
+    int chargeForEntries(const Tab& dictionary);
+    int chargeForElements(const Sequence& sequence);
+
+    void charge(size_t cost);
+    void push(Val&& value, int depth = 0);
+    void pushString(std::string_view bytes);
+    void pushLiteral(std::string_view literal, std::string (*parse)(std::string_view));
+    static size_t costOfString(size_t size);
 
     std::string_view input_; ///< What is left to read.
     const PickleLoader::Factories& factories_;
     const Val& environment_;
     size_t memoLimit_;
-    size_t copyBudget_;
+    size_t budget_; ///< What is left under the memory ceiling.
 
     std::vector<Slot> stack_;
     std::vector<size_t> marks_;
