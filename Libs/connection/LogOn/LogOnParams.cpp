@@ -3,14 +3,16 @@
 #include "Libs/connection/LogOn/StreamEncoder.h"
 #include "Libs/cstdzr/Streams/MemoryOStream.h"
 
-#include <cstdlib>
+#include <openssl/rand.h>
 
 LogOnParams::LogOnParams(std::string username, std::string password, std::string encryptionKey)
     : username_(std::move(username))
     , password_(std::move(password))
     , encryptionKey_(std::move(encryptionKey))
-    , nonce_(std::rand())
 {
+    // It makes each log-on differ from the last, so it is drawn as the session key is; this fails only where that
+    // could not be drawn either.
+    RAND_bytes(reinterpret_cast<unsigned char*>(&nonce_), sizeof(nonce_));
 }
 
 bool LogOnParams::addToStream(BinaryOStream& stream, Flags flags, const StreamEncoder* pEncoder) const

@@ -1,4 +1,5 @@
 #include "Libs/connection/DataDownload.h"
+#include "Libs/connection/LogOn/LogOnParams.h"
 #include "Libs/connection/Protocol/BaseAppExtInterface.h"
 #include "Libs/connection/Protocol/ClientInterface.h"
 #include "Libs/connection/Protocol/LoginInterface.h"
@@ -8,6 +9,7 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <set>
 
 // The development server shares the tables, so talking to it would not show a message that has slipped.
 TEST(Protocol, MessagesHaveTheIdsThatServersUse)
@@ -79,4 +81,16 @@ TEST(Protocol, ADownloadMayHaveMoreFragmentsThanThereAreNumbers)
     MemoryOStream data;
     download.write(data);
     EXPECT_EQ(data.view(), expected);
+}
+
+// Drawn from a generator that nothing had seeded, every process sent the same numbers, starting with 0x6B8B4567.
+TEST(Protocol, EachLogOnCarriesAFreshRandomNumber)
+{
+    std::set<std::uint32_t> numbers;
+    for (int i = 0; i < 8; ++i)
+    {
+        numbers.insert(LogOnParams("tester", "secret", "key").nonce());
+    }
+    EXPECT_EQ(numbers.size(), 8u);
+    EXPECT_FALSE(numbers.contains(0x6B8B4567));
 }
