@@ -159,10 +159,12 @@ void Shop::Describe()
     data["rev"] = revision;
     pickle = OC::Dumps(data);
 
-    std::string cache;
-    ZipUtils::ZipString(pickle, cache);
-    cacheSize = static_cast<std::uint32_t>(cache.size());
-    cacheCrc = Pelma::CRC32::ForBuffer(cache);
+    // A client keeps no cache of a pickle that does not shrink, and says so with the size 0.
+    if (std::string cache; ZipUtils::ZipString(pickle, cache))
+    {
+        cacheSize = static_cast<std::uint32_t>(cache.size());
+        cacheCrc = Pelma::CRC32::ForBuffer(cache);
+    }
 }
 
 Price Shop::ItemPrice(ItemKey item) const

@@ -44,8 +44,11 @@ public:
     std::int32_t Revision() const { return revision; }
     /// All of it, as the client reads it.
     const std::string& Pickle() const { return pickle; }
-    /// Whether a client's cache file of that size and CRC holds this very pickle.
-    bool IsCachedAs(std::uint32_t size, std::uint32_t crc) const { return size == cacheSize && crc == cacheCrc; }
+    /// Whether a client's cache file of that size and CRC holds this very pickle. The size 0 is a client without one.
+    bool IsCachedAs(std::uint32_t size, std::uint32_t crc) const
+    {
+        return size != 0 && size == cacheSize && crc == cacheCrc;
+    }
 
 private:
     void AddVehicle(const VehicleType& type);
@@ -59,7 +62,7 @@ private:
 
     std::int32_t revision = 0;
     std::string pickle;
-    std::uint32_t cacheSize = 0;
+    std::uint32_t cacheSize = 0; ///< 0 while the pickle has no cached form
     std::uint32_t cacheCrc = 0;
 };
 } // namespace DevServer

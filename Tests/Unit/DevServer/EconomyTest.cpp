@@ -5,6 +5,8 @@
 #include "DevServer/Economy/Rules/PurchaseCommands.h"
 #include "DevServer/Economy/Rules/Shop.h"
 #include "DevServer/Economy/Rules/StartingStates.h"
+#include "Engine/Core/Strings/CRC32.h"
+#include "Libs/pickle/ZipUtils.h"
 #include "Tests/Support/ItemsTest.h"
 
 using namespace AccountCommands;
@@ -144,4 +146,14 @@ TEST_F(EconomyTest, ADifferenceNamesOnlyWhatChanged)
     const OC::Tab expected{{"stats", OC::Tab{{"credits", 24'000}, {"gold", 290}}},
                            {"inventory", OC::Tab{{1, OC::Tab{{"settings", OC::Tab{{2, 8}}}}}}}};
     EXPECT_EQ(AccountData::Difference(before, AccountData::Build(state, shop, {})), expected);
+}
+
+TEST_F(EconomyTest, TheShopCountsAsCachedOnlyInItsOwnZippedForm)
+{
+    std::string zipped;
+    ASSERT_TRUE(ZipUtils::ZipString(shop.Pickle(), zipped));
+    EXPECT_TRUE(shop.IsCachedAs(zipped.size(), Pelma::CRC32::ForBuffer(zipped)));
+    EXPECT_FALSE(shop.IsCachedAs(zipped.size(), Pelma::CRC32::ForBuffer(zipped) ^ 1));
+    EXPECT_FALSE(shop.IsCachedAs(0, Pelma::CRC32::ForBuffer(""))) << "a client without a cache";
+    EXPECT_FALSE(shop.IsCachedAs(0, 0));
 }
