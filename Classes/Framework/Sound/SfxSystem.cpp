@@ -1,5 +1,6 @@
 #include "Classes/Framework/Sound/SfxSystem.h"
 
+#include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Common/Items/ItemHooks.h"
 #include "Classes/Framework/Sound/VolumeAnimation.h"
 #include "Classes/Options/GameOptions.h"
@@ -180,6 +181,11 @@ FastName SfxSystem::GetMapAmbientSoundEventId(const FastName& map) const
 {
     const auto found = ambient.find(map);
     return found == ambient.end() ? FastName() : found->second;
+}
+
+float SfxSystem::GetViewplayModeParamValue(const GameCamera* camera)
+{
+    return camera && camera->GetMode() == GameCamera::MODE_SNIPER ? 1.0f : 0.0f;
 }
 
 void SfxSystem::PlayMusic(const FastName& track)

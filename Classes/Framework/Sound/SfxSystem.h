@@ -11,6 +11,8 @@
 #include <array>
 #include <unordered_map>
 
+class GameCamera;
+
 namespace Pelma
 {
 class AnimatedObject;
@@ -78,7 +80,8 @@ public:
     std::uint32_t AddSoundInMap(const std::string& name, const Pelma::RefPtr<Pelma::SoundEvent>& event);
     /// Empty for a map that has no ambience.
     Pelma::FastName GetMapAmbientSoundEventId(const Pelma::FastName& map) const;
-    // TODO(GameCamera): add the static GetViewplayModeParamValue(camera): 1 in sniper mode, otherwise 0.
+    /// The value of the sound events' view parameter: 1 while the camera is in sniper mode, otherwise 0.
+    static float GetViewplayModeParamValue(const GameCamera* camera);
 
     /// Does not stop a track that is playing, and stays quiet while the user plays music of their own.
     void PlayMusic(const Pelma::FastName& track);

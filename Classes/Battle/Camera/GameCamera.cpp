@@ -1,0 +1,878 @@
+#include "Classes/Battle/Camera/GameCamera.h"
+
+#include "Classes/Battle/Camera/FollowAimController.h"
+#include "Classes/Options/GameOptions.h"
+#include "Engine/Core/Animation/Interpolation.h"
+#include "Engine/Render/VirtualCoordinatesSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+using Pelma::Vector2;
+using Pelma::Vector3;
+
+namespace
+{
+constexpr float kDegrees = 57.295776f;
+constexpr float kRadians = 0.017453292f;
+
+/// Sensitivities come in units that keep the options' numbers readable.
+constexpr float kSenseUnit = 0.07f;
+constexpr float kAccelerationUnit = 0.00028f;
+constexpr float kHorizontalInputScale = 0.7f;
+constexpr float kVerticalInputScale = 0.55f;
+/// One frame of input turns the camera by at most this much sideways.
+constexpr float kMaxYawStep = 170.0f;
+
+/// Within this many metres (squared) of the aim point the arcade camera may look further down.
+constexpr float kCloseAimSquared = 64.0f;
+constexpr float kCloseAimPitchPerSquareMetre = 25 * 0.02f;
+/// The gun points from the arcade pivot to these distances at its limits.
+constexpr float kNearGunReach = 11.0f;
+constexpr float kFarGunReach = 700.0f;
+constexpr float kArcadePitchShare = 0.7f;
+/// Without a gun rotator the turret's roll reads as this, in radians.
+constexpr float kRollWithoutGun = 1.0f;
+/// The camera never rests more than this below the line to the gun's aim.
+constexpr float kBelowGunAim = 3.0f;
+
+constexpr float kSmoothingMin = 0.01f;
+constexpr float kSmoothingMax = 0.9f;
+constexpr float kAngleSnap = 0.1f;
+constexpr float kOffsetSnap = 0.01f;
+/// A return to the gun in constant time takes as long as this many degrees would.
+constexpr float kConstantTimeDegrees = 30.0f;
+
+constexpr float kSpringFrequencyMin = 0.1f;
+constexpr float kSpringFrequencyMax = 20.0f;
+
+float WrapDegrees(float degrees)
+{
+    degrees = std::fmod(degrees, 360.0f);
+    return degrees < 0 ? degrees + 360 : degrees;
+}
+
+/// The copy of `target` nearest `current`.
+float Unwrapped(float target, float current)
+{
+    if (std::abs(target + 360 - current) < std::abs(target - current))
+    {
+        return target + 360;
+    }
+    if (std::abs(target - 360 - current) < std::abs(target - current))
+    {
+        return target - 360;
+    }
+    return target;
+}
+
+float YawTo(const Vector3& v)
+{
+    return WrapDegrees(std::atan2(v.x, v.y) * kDegrees);
+}
+
+float PitchTo(const Vector3& v)
+{
+    return -std::atan2(v.z, std::sqrt(v.x * v.x + v.y * v.y)) * kDegrees;
+}
+
+const GameOptions& Options()
+{
+    return *GameOptions::Instance();
+}
+
+float ReadFloat(const char* group, const char* name)
+{
+    return GameOptions::GetOptionValue<float>(group, name);
+}
+
+bool ReadBool(const char* group, const char* name)
+{
+    return GameOptions::GetOptionValue<bool>(group, name);
+}
+} // namespace
+
+Vector3 GameCamera::DirectionOf(float xAngle, float yAngle)
+{
+    const float yaw = xAngle * kRadians;
+    const float pitch = yAngle * kRadians;
+    return {std::sin(yaw) * std::cos(pitch), std::cos(yaw) * std::cos(pitch), -std::sin(pitch)};
+}
+
+GameCamera::GameCamera()
+    : followAimController(std::make_unique<FollowAimController>())
+{
+    events = Pelma::MakeRef<Pelma::EventDispatcher>();
+    fovAnimator = Pelma::MakeRef<Pelma::AnimatedObject>();
+    verticalOffsetAnimator = Pelma::MakeRef<Pelma::AnimatedObject>();
+
+    fovFromOptions = Options().camera.defaultFov;
+    fov = fovBase = fovFromOptions;
+    const Pelma::Size2i screen = Pelma::VirtualCoordinatesSystem::Instance()->GetVirtualScreenSize();
+    SetUp({0, 0, 1});
+    SetupPerspective(fovFromOptions, static_cast<float>(screen.dy) / static_cast<float>(screen.dx), kNearPlane,
+                     kFarPlane);
+    SetFOV(fov);
+    direction = DirectionOf(xAngle, yAngle);
+
+    // After the lens, so that the collision rays are those of the lens.
+    OnOptionsChanged();
+    xAngleSpring.SetFrequencyLimits(kSpringFrequencyMin, kSpringFrequencyMax);
+    yAngleSpring.SetFrequencyLimits(kSpringFrequencyMin, kSpringFrequencyMax);
+    Options().GetPlayerOptions()->AddDelegate(this);
+}
+
+GameCamera::~GameCamera()
+{
+    Options().GetPlayerOptions()->RemoveDelegate(this);
+    fovAnimator->StopAnimations();
+    verticalOffsetAnimator->StopAnimations();
+    // TODO(TankModel): release the owner, which SetOwner retains.
+}
+
+void GameCamera::OnOptionsChanged()
+{
+    followSenseModifier = ReadFloat("Camera follow aim", "Follow sense modifier");
+    vibrationFadeTime = ReadFloat("Camera vibrations", "Fade time, sec");
+    vibrationAmplitude = ReadFloat("Camera vibrations", "Amplitude, deg");
+    vibrationFrequencyX = ReadFloat("Camera vibrations", "Frequency X, Hz");
+    vibrationFrequencyY = ReadFloat("Camera vibrations", "Frequency Y, Hz");
+    returnToGunSpeed = ReadFloat("Free Camera", "Return camera to gun speed");
+    returnToGunInConstTime = ReadBool("Free Camera", "Return camera to gun in const time");
+
+    followAimController->OnDevOptionsChanged();
+    ApplyFollowAimCheck();
+    UpdateFollowAimOptions();
+    CalculateCameraCollisionConstants();
+}
+
+void GameCamera::OnPlayerOptionsChanged()
+{
+    UpdateFollowAimOptions();
+}
+
+void GameCamera::UpdateFollowAimOptions()
+{
+    const PlayerOptions& player = *Options().GetPlayerOptions();
+    switch (player.followAimMode)
+    {
+    case PlayerOptions::FOLLOW_AIM_MODE_ALWAYS:
+        followAimModeMask = 3;
+        break;
+    case PlayerOptions::FOLLOW_AIM_MODE_ARCADE_ONLY:
+        followAimModeMask = 1 << MODE_ARCADE;
+        break;
+    case PlayerOptions::FOLLOW_AIM_MODE_MANUAL:
+        followAimModeMask =
+            (player.followAimInArcade ? 1 << MODE_ARCADE : 0) | (player.followAimInSniper ? 1 << MODE_SNIPER : 0);
+        break;
+    default:
+        followAimModeMask = 0;
+        break;
+    }
+    ApplyFollowAimCheck();
+}
+
+bool GameCamera::IsFollowAimAllowed() const
+{
+    if (isChasingGun || !isOwnerAlive || !owner || isReplayCamera)
+    {
+        return false;
+    }
+    return followAimOverride == FOLLOW_AIM_ALWAYS ||
+           (followAimOverride == FOLLOW_AIM_BY_OPTIONS && (followAimModeMask & (1 << mode)) != 0);
+}
+
+void GameCamera::ApplyFollowAimCheck()
+{
+    if (!IsFollowAimAllowed())
+    {
+        StopFollowAim();
+    }
+}
+
+void GameCamera::StopFollowAim()
+{
+    followAimController->StopFollowMode();
+}
+
+void GameCamera::SetReplayCamera(bool replay)
+{
+    isReplayCamera = replay;
+    ApplyFollowAimCheck();
+}
+
+void GameCamera::SetSenseArcade(float base, float accelerationModifier)
+{
+    arcadeSense = Options().GetPlayerOptions()->sensitivity * base * kSenseUnit;
+    arcadeAccel = accelerationModifier * kAccelerationUnit;
+}
+
+void GameCamera::SetSenseSniper(float base, float accelerationModifier)
+{
+    sniperSense = Options().GetPlayerOptions()->sensitivity * base * kSenseUnit;
+    sniperAccel = accelerationModifier * kAccelerationUnit;
+}
+
+void GameCamera::SetYAngleDeviation(float green, float red)
+{
+    deviationGreen = green;
+    deviationRed = red;
+}
+
+void GameCamera::ProcessInput(const Vector2& delta, float dt, bool ignoreFollowModifier)
+{
+    // A frame of no time has no rate; dividing by it would leave the angles undefined for good.
+    if (isReplayCamera || !(dt > 0))
+    {
+        return;
+    }
+    smoothedInput = (delta / dt + smoothedInput) * 0.5f;
+    const float speed = smoothedInput.Length();
+
+    float sense = arcadeSense;
+    float accel = arcadeAccel;
+    if (mode == MODE_SNIPER)
+    {
+        // The narrower the view, the slower it turns.
+        sense = fovFromOptions > 0 ? sniperSense * fov / fovFromOptions : sniperSense;
+        accel = sniperAccel;
+    }
+    float gain = speed * accel + 1;
+    if (!ignoreFollowModifier && followAimController->IsFollowing())
+    {
+        sense *= followSenseModifier;
+        gain *= followSenseModifier;
+    }
+
+    ModeState& state = modeStates[mode];
+    const float dx = std::clamp(smoothedInput.x * dt * gain * sense * kHorizontalInputScale, -kMaxYawStep, kMaxYawStep);
+    if (dx != 0)
+    {
+        state.xAngleDest -= dx;
+    }
+    const float dy = smoothedInput.y * dt * gain * sense * kVerticalInputScale;
+    if (dy != 0)
+    {
+        state.yAngleDest = ClampCamPitch(state.yAngleDest - dy, true, deviationGreen + deviationRed, mode);
+    }
+    if (delta.x != 0 || delta.y != 0)
+    {
+        angleSmoothing = kInputAngleSmoothing;
+    }
+}
+
+void GameCamera::InitPitchLimits()
+{
+    // TODO(TankModel): with an owner and a started gun rotator (TODO(VehicleGunRotator)): the sniper limits are the
+    // gun's pitch limits of the player's vehicle; the arcade ones the angles from the arcade pivot to the points 11 m
+    // out along the gun at its highest pitch and 700 m out at its lowest, from the turret joint's local position
+    // (dy = -turret y, dz = 4.8 - (turret z + gun z)); then pitchLimitsReady.
+    if (!owner || !gunRotator)
+    {
+        return;
+    }
+}
+
+float GameCamera::ClampCamPitch(float pitch, bool useDeviation, float deviation, Mode forMode) const
+{
+    const Vector2 pitchRoll = TurretPitchRoll();
+    const float gunPitch = pitchRoll.x * kDegrees;
+    // The limits shrink as the vehicle rolls onto its side.
+    const float rollShare = std::abs(std::sin(pitchRoll.y + static_cast<float>(M_PI) / 2));
+    float lowest = 0;
+    float highest = Options().camera.maxPitch;
+    if (forMode == MODE_ARCADE)
+    {
+        const float base = kArcadePitchShare * gunPitch;
+        lowest = base + rollShare * (arcadePitchMin - deviation);
+        if (useDeviation)
+        {
+            // TODO(TankModel): measure from the owner's turret joint in the world rather than the camera.
+            const Vector3 from = GetPosition();
+            const float closeness = std::max(kCloseAimSquared - (aimPoint - from).SquareLength(), 0.0f);
+            highest = base + rollShare * (closeness * kCloseAimPitchPerSquareMetre + arcadePitchMax + deviation);
+        }
+    }
+    else
+    {
+        lowest = gunPitch + rollShare * (sniperPitchMin - deviation);
+        if (useDeviation)
+        {
+            highest = gunPitch + rollShare * (sniperPitchMax + deviation);
+        }
+    }
+    // The upper bound wins where the two cross.
+    return std::min(std::max(pitch, lowest), highest);
+}
+
+void GameCamera::SetXAngle(float degrees, bool immediate)
+{
+    modeStates[mode].xAngleDest = degrees;
+    if (immediate)
+    {
+        xAngle = degrees;
+    }
+}
+
+void GameCamera::SetYAngle(float degrees, bool immediate)
+{
+    modeStates[mode].yAngleDest = degrees;
+    if (immediate)
+    {
+        yAngle = degrees;
+    }
+}
+
+void GameCamera::AimModeAt(Mode which, const Vector3& from, const Vector3& target, bool clamp)
+{
+    const Vector3 v = target - from;
+    ModeState& state = modeStates[which];
+    state.xAngleDest = YawTo(v);
+    state.yAngleDest = PitchTo(v);
+    if (clamp)
+    {
+        state.yAngleDest = ClampCamPitch(state.yAngleDest, true, deviationGreen, which);
+    }
+}
+
+void GameCamera::SetDirectionByWorldPoint(const Vector3& target)
+{
+    AimModeAt(mode, pivot, target, gunRotator != nullptr);
+}
+
+void GameCamera::SetupInitialAngles(bool immediate)
+{
+    // TODO(TankModel): plus the owner's hull yaw, the third of its direction angles.
+    // TODO(VehicleGunRotator): plus the rotator's current turret yaw.
+    const float yaw = WrapDegrees(0.0f);
+    modeStates[mode].xAngleDest = yaw;
+    modeStates[mode].yAngleDest = kInitialPitch;
+    if (immediate)
+    {
+        xAngle = yaw;
+        yAngle = kInitialPitch;
+    }
+    fovAnimationTime = Options().fishEye.fovAnimationTime;
+}
+
+bool GameCamera::FixateCurrentAngles()
+{
+    smoothedInput = {};
+    modeStates[mode].xAngleDest = xAngle;
+    modeStates[mode].yAngleDest = yAngle;
+    return mode == MODE_ARCADE && ClampCamPitch(yAngle, true, deviationGreen, MODE_ARCADE) != yAngle;
+}
+
+void GameCamera::StartFinalAngleAdjustment()
+{
+    ModeState& state = modeStates[mode];
+    const float clamped = ClampCamPitch(state.yAngleDest, true, deviationGreen, mode);
+    const Vector3 toGunAim = gunMarkerPoint - pivot;
+    const float belowGunAim = PitchTo(toGunAim) + kBelowGunAim;
+    const float adjusted = std::min(clamped, belowGunAim);
+    if (adjusted != state.yAngleDest)
+    {
+        state.yAngleDest = adjusted;
+        angleSmoothing = Options().cameraAdjustments.deviationAngleModifier;
+    }
+}
+
+bool GameCamera::SetMode(Mode newMode, bool keepAngles, bool useGunMarker)
+{
+    if (!owner)
+    {
+        return false;
+    }
+    ReadAimPoint(aimPoint);
+    if (newMode == mode)
+    {
+        return false;
+    }
+    if (useGunMarker)
+    {
+        ReadGunMarkerPoint(aimPoint);
+    }
+    // TODO(FollowAimController): while following a visible vehicle of a living owner, aim at the followed vehicle's
+    // model centre plus the controller's offset.
+
+    const bool haveAim = aimPoint != Vector3();
+    if (newMode == MODE_ARCADE)
+    {
+        // TODO(TankModel): the owner leaves sniper view (SetSniperMode(false)).
+        if (haveAim)
+        {
+            AimModeAt(MODE_ARCADE, OwnerEntityPosition() + Vector3(0, 0, kArcadePivotHeight), aimPoint,
+                      gunRotator != nullptr);
+        }
+    }
+    else
+    {
+        modeStates[mode].xAngleDest = xAngle;
+        modeStates[mode].yAngleDest = yAngle;
+        smoothedInput = {};
+        angleSmoothing = kInputAngleSmoothing;
+        // TODO(TankModel): the owner enters sniper view (SetSniperMode(true)).
+        if (!Options().freeCamera.lookAtGunpointInSniper && useGunMarker)
+        {
+            ModeState& sniper = modeStates[MODE_SNIPER];
+            sniper.xAngleDest = modeStates[mode].xAngleDest;
+            sniper.yAngleDest = ClampCamPitch(modeStates[mode].yAngleDest, true, deviationGreen, MODE_SNIPER);
+        }
+        else if (haveAim)
+        {
+            AimModeAt(MODE_SNIPER, GetPivotForSniperMode(), aimPoint, gunRotator != nullptr);
+        }
+        if (isChasingGun)
+        {
+            StopFreeCameraChasesGun(false);
+        }
+    }
+
+    mode = newMode;
+    ApplyFollowAimCheck();
+    fovExtension = 0;
+    SetFov(mode == MODE_ARCADE ? fovFromOptions
+                               : fovFromOptions * modeStates[MODE_SNIPER].offsetDest / kSniperZoomDivisor,
+           false);
+    if (!keepAngles && IsBattlePeriod())
+    {
+        xAngle = modeStates[mode].xAngleDest;
+        yAngle = modeStates[mode].yAngleDest;
+        UpdatePositionDirection();
+    }
+    events->PerformEvent(mode == MODE_SNIPER ? EVENT_SNIPER_MODE : EVENT_ARCADE_MODE);
+    return true;
+}
+
+void GameCamera::SetFov(float degrees, bool immediate)
+{
+    fovBase = degrees;
+    fovAnimator->StopAnimations(kFieldOfViewTrack);
+    if (immediate || fovImmediate)
+    {
+        fov = degrees;
+        SetFOV(fov);
+        return;
+    }
+    AnimateFov();
+}
+
+void GameCamera::AnimateFov()
+{
+    fovAnimator->StopAnimations(kFieldOfViewTrack);
+    fovAnimator->Animate(&fov, fovBase + fovExtension, fovAnimationTime, Pelma::Interpolation::EasyInEasyOut,
+                         kFieldOfViewTrack);
+}
+
+void GameCamera::ExtendFov(float degrees)
+{
+    if (degrees == fovExtension)
+    {
+        return;
+    }
+    fovExtension = degrees;
+    AnimateFov();
+}
+
+void GameCamera::ReloadFovFromOptions()
+{
+    fovFromOptions = Options().camera.defaultFov;
+    fovExtension = 0;
+    SetFov(mode == MODE_SNIPER ? fovFromOptions * modeStates[MODE_SNIPER].offsetDest / kSniperZoomDivisor
+                               : fovFromOptions,
+           false);
+}
+
+void GameCamera::SetCameraOffsetForCurrentMode(float offset, bool immediate)
+{
+    ModeState& state = modeStates[mode];
+    if (state.offsetDest == offset)
+    {
+        return;
+    }
+    state.offsetDest = offset;
+    if (immediate)
+    {
+        state.offset = offset;
+    }
+    fovExtension = 0;
+    SetFov(mode == MODE_SNIPER ? fovFromOptions * modeStates[MODE_SNIPER].offsetDest / kSniperZoomDivisor
+                               : fovFromOptions,
+           false);
+}
+
+void GameCamera::SetAspect(const float& heightOverWidth)
+{
+    FlexFOVCamera::SetAspect(heightOverWidth);
+    CalculateCameraCollisionConstants();
+}
+
+void GameCamera::CalculateCameraCollisionConstants()
+{
+    collision.Calculate(Pelma::Camera::GetFOV(), GetAspect(), GetZNear(), Options().cameraFixed.arcade);
+}
+
+void GameCamera::SetOwner(TankModel* model)
+{
+    if (model == owner)
+    {
+        return;
+    }
+    // TODO(TankModel): retain the new owner and release the old one.
+    // TODO(TankVisualAlive): the old owner's alive visual stops playing the player's own sounds, the new one's starts.
+    TankModel* previous = owner;
+    owner = model;
+    if (owner && !previous)
+    {
+        InitPitchLimits();
+    }
+    if (!owner)
+    {
+        StopFollowAim();
+    }
+}
+
+void GameCamera::OnHit()
+{
+    vibrationElapsed = 0;
+    isVibrating = true;
+}
+
+void GameCamera::OnRicochet()
+{
+    OnHit();
+}
+
+void GameCamera::OnPlayerDeath()
+{
+    isOwnerAlive = false;
+    StopFollowAim();
+}
+
+// The per-frame half.
+
+float GameCamera::AverageFrameTime(float dt)
+{
+    frameTimes[frameCount % kFrameTimeCount] = dt;
+    ++frameCount;
+    const std::uint32_t seen = std::min<std::uint32_t>(frameCount, kFrameTimeCount);
+    float sum = 0;
+    for (std::uint32_t i = 0; i < seen; ++i)
+    {
+        sum += frameTimes[i];
+    }
+    return sum / static_cast<float>(seen);
+}
+
+void GameCamera::UpdatePivot()
+{
+    pivot = mode == MODE_ARCADE ? OwnerEntityPosition() + Vector3(0, 0, kArcadePivotHeight + verticalOffset)
+                                : GetPivotForSniperMode();
+}
+
+void GameCamera::StepXAngle(float smoothing, float averageDt)
+{
+    ModeState& state = modeStates[mode];
+    if (isChasingGun)
+    {
+        // TODO(VehicleGunRotator): unless its own fixed-direction provider is current, aim at the gun marker when it
+        // lies beyond the provider's point and the gun has stopped turning, else at the provider's point.
+    }
+    switch (rotationSmoothingMode)
+    {
+    case ROTATION_SMOOTHING_SPRING:
+    {
+        const float target = Unwrapped(state.xAngleDest, xAngle);
+        xAngleSpring.SetEndValue(target);
+        xAngleSpring.SetCurrentValue(xAngle);
+        if (xAngleSpring.Update(averageDt))
+        {
+            xAngle = xAngleSpring.current;
+            // TODO(VehicleGameLogic): once the player's vehicle moves (its filter's speed above 0.1 m/s) and the
+            // spring is within 2 degrees of its target, snap to the target and stop the return to the gun.
+        }
+        else if (isChasingGun)
+        {
+            StopFreeCameraChasesGun(false);
+        }
+        break;
+    }
+    case ROTATION_SMOOTHING_STEP:
+    {
+        const float target = Unwrapped(state.xAngleDest, xAngle);
+        xAngle = std::abs(target - xAngle) <= maxXAngleStep ? target
+                                                            : xAngle + std::copysign(maxXAngleStep, target - xAngle);
+        break;
+    }
+    case ROTATION_SMOOTHING_EXPONENTIAL:
+    {
+        // Not unwrapped: a target across 0 is reached the long way.
+        const float error = xAngle - state.xAngleDest;
+        xAngle = std::abs(error) <= kAngleSnap ? state.xAngleDest : xAngle - smoothing * error;
+        break;
+    }
+    }
+    while (xAngle >= 360)
+    {
+        xAngle -= 360;
+        state.xAngleDest -= 360;
+    }
+    while (xAngle < 0)
+    {
+        xAngle += 360;
+        state.xAngleDest += 360;
+    }
+}
+
+void GameCamera::StepYAngle(float smoothing, float averageDt)
+{
+    const float target = modeStates[mode].yAngleDest;
+    if (rotationSmoothingMode == ROTATION_SMOOTHING_SPRING)
+    {
+        yAngleSpring.SetEndValue(target);
+        yAngleSpring.Update(averageDt);
+        yAngle = yAngleSpring.current;
+        return;
+    }
+    const float error = yAngle - target;
+    yAngle = std::abs(error) <= kAngleSnap ? target : yAngle - smoothing * error;
+}
+
+bool GameCamera::StepOffset(float averageDt)
+{
+    ModeState& state = modeStates[mode];
+    if (state.offset == state.offsetDest)
+    {
+        return false;
+    }
+    const float smoothing = std::clamp(averageDt * offsetSmoothing, kSmoothingMin, kSmoothingMax);
+    const float error = state.offset - state.offsetDest;
+    state.offset = std::abs(error) <= kOffsetSnap ? state.offsetDest : state.offset - smoothing * error;
+    return true;
+}
+
+void GameCamera::UpdateAfterTransform(float dt)
+{
+    const float averageDt = AverageFrameTime(dt);
+    UpdatePivot();
+    const bool controlsHidden = AreControlsHidden();
+    if (!controlsHidden)
+    {
+        Vector2 angles;
+        if (followAimController->PremoveFollowCamera(pivot, angles))
+        {
+            ModeState& state = modeStates[mode];
+            state.xAngleDest = xAngle = state.xAngleDest + angles.x - xAngle;
+            state.yAngleDest = yAngle = state.yAngleDest + angles.y - yAngle;
+        }
+    }
+
+    const float smoothing = std::clamp(averageDt * angleSmoothing, kSmoothingMin, kSmoothingMax);
+    bool moved = false;
+    if (xAngle != modeStates[mode].xAngleDest)
+    {
+        StepXAngle(smoothing, averageDt);
+        moved = true;
+    }
+    if (yAngle != modeStates[mode].yAngleDest)
+    {
+        StepYAngle(smoothing, averageDt);
+        moved = true;
+    }
+    moved = StepOffset(averageDt) || moved;
+    if (fovBase + fovExtension != fov)
+    {
+        SetFOV(fov);
+    }
+    if (isVibrating)
+    {
+        vibrationElapsed += averageDt;
+        isVibrating = vibrationElapsed <= vibrationFadeTime;
+    }
+    if (!moved && !isVibrating)
+    {
+        angleSmoothing = kInputAngleSmoothing;
+    }
+    if (owner || controlsHidden)
+    {
+        UpdatePositionDirection(averageDt);
+    }
+}
+
+void GameCamera::UpdatePositionDirection()
+{
+    UpdatePivot();
+    UpdatePositionDirection(0);
+}
+
+void GameCamera::UpdatePositionDirection(float dt)
+{
+    if (!pitchLimitsReady)
+    {
+        InitPitchLimits();
+    }
+    if (gunRotator)
+    {
+        ReadAimPoint(aimPoint);
+        ReadGunMarkerPoint(gunMarkerPoint);
+    }
+    // TODO(DebugChartControl): with any of the "Debug charts" switches on, one sample of fov / 360, xAngle / 360 and
+    // (yAngle + 180) / 360, each 0 while its switch is off.
+
+    direction = DirectionOf(xAngle, yAngle);
+    Vector3 lens = direction;
+    if (mode == MODE_ARCADE && isVibrating && vibrationFadeTime > 0)
+    {
+        const float amplitude = (vibrationFadeTime - vibrationElapsed) / vibrationFadeTime * vibrationAmplitude;
+        const float phase = 2 * static_cast<float>(M_PI) * vibrationElapsed;
+        lens = DirectionOf(xAngle + amplitude * std::cos(phase * vibrationFrequencyX),
+                           yAngle + amplitude * std::cos(phase * vibrationFrequencyY));
+    }
+
+    Vector3 position;
+    if (mode == MODE_SNIPER)
+    {
+        // The near plane passes through the pivot.
+        position = pivot - direction * kNearPlane;
+    }
+    else
+    {
+        position = PlaceArcade(pivot - direction * modeStates[MODE_ARCADE].offset);
+    }
+    SetPosition(position);
+    SetDirection(lens);
+
+    if (!AreControlsHidden())
+    {
+        const float zoom = GetZoomFactor();
+        if (IsFollowAimAllowed())
+        {
+            followAimController->UpdateFollowCamera(dt, direction, pivot, zoom, smoothedInput);
+        }
+        followAimController->UpdateSmartZoomTarget(dt, direction, pivot, zoom);
+    }
+}
+
+Vector3 GameCamera::PlaceArcade(const Vector3& wanted)
+{
+    // TODO(BulletManager): once the camera has a facade and the collision world has built its objects, test the rays
+    // with RayTest2 through collision.Place(wanted, view of wanted, ...).
+    if (!facade || !bulletManager)
+    {
+        return wanted;
+    }
+    const Pelma::Matrix4 view = Pelma::Matrix4::MakeLookAt(wanted, wanted + direction, GetUp());
+    return collision.Place(wanted, view, [](const Vector3&, const Vector3&, Vector3&, int&) { return false; });
+}
+
+Vector3 GameCamera::GetPivotForSniperMode() const
+{
+    // TODO(TankModel): the turret joint's world position plus the model's gun position turned about z by xAngle:
+    // (x cos a + y sin a, -x sin a + y cos a, z).
+    return {};
+}
+
+void GameCamera::StartFreeCameraChasesGun()
+{
+    isChasingGun = true;
+    StopFollowAim();
+    if (rotationSmoothingMode != ROTATION_SMOOTHING_SPRING)
+    {
+        rotationSmoothingMode = ROTATION_SMOOTHING_SPRING;
+        xAngleSpring.Reset();
+        yAngleSpring.Reset();
+        xAngleSpring.SetCurrentValue(xAngle);
+        yAngleSpring.SetCurrentValue(yAngle);
+    }
+    SetDirectionByWorldPoint(gunMarkerPoint);
+    // TODO(VehicleGunRotator): when its rotation is off, switch it on and FixateWorldOrientation.
+    const float degrees = returnToGunInConstTime ? kConstantTimeDegrees
+                                                 : std::abs(Unwrapped(modeStates[mode].xAngleDest, xAngle) - xAngle);
+    const float period = returnToGunSpeed > 0 ? degrees / returnToGunSpeed : 0.0f;
+    xAngleSpring.SetPeriod(period, 0);
+    yAngleSpring.SetPeriod(period, 0);
+}
+
+void GameCamera::StopFreeCameraChasesGun(bool keepGunStill)
+{
+    if (!isChasingGun || !gunRotator)
+    {
+        return;
+    }
+    isChasingGun = false;
+    rotationSmoothingMode = ROTATION_SMOOTHING_EXPONENTIAL;
+    smoothedInput = {};
+    modeStates[mode].xAngleDest = xAngle;
+    modeStates[mode].yAngleDest = yAngle;
+    // TODO(VehicleGunRotator): keepGunStill switches its rotation off. Otherwise the player controller's camera
+    // aiming-point provider (TODO(PlayerController)) takes the rotator provider's point with its skip-next-refresh
+    // flag and becomes the rotator's provider.
+    (void)keepGunStill;
+}
+
+void GameCamera::SetRotationSmoothingMode(eRotationSmoothingMode newMode)
+{
+    if (newMode == rotationSmoothingMode)
+    {
+        return;
+    }
+    rotationSmoothingMode = newMode;
+    if (newMode == ROTATION_SMOOTHING_SPRING)
+    {
+        xAngleSpring.Reset();
+        yAngleSpring.Reset();
+        xAngleSpring.SetCurrentValue(xAngle);
+        yAngleSpring.SetCurrentValue(yAngle);
+    }
+}
+
+void GameCamera::SetSpringSmoothingPeriod(float seconds)
+{
+    xAngleSpring.SetPeriod(seconds, 0);
+    yAngleSpring.SetPeriod(seconds, 0);
+}
+
+void GameCamera::VerticalOffsetAnimation(float metres, float speed)
+{
+    verticalOffsetAnimator->StopAnimations(kVerticalOffsetTrack);
+    const float seconds = speed > 0 ? std::abs(metres - verticalOffset) / speed : 0.0f;
+    verticalOffsetAnimator->Animate(&verticalOffset, metres, seconds, Pelma::Interpolation::EasyInEasyOut,
+                                    kVerticalOffsetTrack);
+}
+
+bool GameCamera::AreControlsHidden() const
+{
+    // TODO(BattleEvents): the facade's hidden-controls flag; without a facade they count as shown.
+    return false;
+}
+
+bool GameCamera::IsBattlePeriod() const
+{
+    // TODO(ClientArena): the arena's period is 3, the battle.
+    return false;
+}
+
+Vector3 GameCamera::OwnerEntityPosition() const
+{
+    // TODO(TankModel): the translation of the owner's entity's world transform.
+    return {};
+}
+
+Vector2 GameCamera::TurretPitchRoll() const
+{
+    // TODO(VehicleGunRotator): the pitch and roll of the rotator's turret matrix.
+    return {0.0f, kRollWithoutGun};
+}
+
+bool GameCamera::ReadAimPoint(Vector3& /*point*/) const
+{
+    // TODO(VehicleGunRotator): the point of its current aiming-point provider, FromServerFrame; false without one.
+    return false;
+}
+
+bool GameCamera::ReadGunMarkerPoint(Vector3& /*point*/) const
+{
+    // TODO(VehicleGunRotator): its gun-marker point, FromServerFrame.
+    return false;
+}
