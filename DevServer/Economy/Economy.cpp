@@ -36,6 +36,12 @@ const Shop& Economy::GetShop()
     return *shop;
 }
 
+void Economy::PutShopOnSale(bool onSale)
+{
+    GetShop();
+    shop->PutOnSale(onSale);
+}
+
 PlayerState Economy::Load(const AccountRecord& account)
 {
     const auto rows = server.GetDatabase().Run("SELECT state FROM players WHERE account = ?", {account.id});

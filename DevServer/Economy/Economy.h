@@ -20,6 +20,8 @@ public:
 
     /// Made on the first request, so that a server that nobody logs on to reads no definitions.
     const Shop& GetShop();
+    /// See `Shop::PutOnSale`. Clients learn of it when they next fetch the shop.
+    void PutShopOnSale(bool onSale);
 
     PlayerState Load(const AccountRecord& account);
     void Save(AccountId account, const PlayerState& state);

@@ -1,6 +1,9 @@
 #include "DevServer/Economy/EconomyCommands.h"
 
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
+#include "DevServer/Base/AccountEntity.h"
+#include "DevServer/Base/BaseServer.h"
+#include "DevServer/Base/Session.h"
 #include "DevServer/Economy/BattleResult.h"
 #include "DevServer/Economy/Economy.h"
 #include "DevServer/Economy/Mailbox.h"
@@ -232,9 +235,27 @@ void AddWireCommands(CommandRegistry& commands, Economy::Script& script)
 }
 } // namespace
 
+void AddShopCommands(CommandRegistry& commands, BaseServer& base, Economy& economy)
+{
+    commands.Add("sale",
+                 "[on: true]. Prices fall below the shop's defaults and its rates rise above them, or all goes back. "
+                 "Every client fetches the shop again.",
+                 [&](const json& request, json&) {
+                     economy.PutShopOnSale(request.value("on", true));
+                     for (Session* session : base.Sessions())
+                     {
+                         if (auto* account = dynamic_cast<AccountEntity*>(session->Player()))
+                         {
+                             account->Client().reloadShop();
+                         }
+                     }
+                 });
+}
+
 void AddEconomyCommands(CommandRegistry& commands, BaseServer& base, Economy& economy)
 {
     AddPlayerCommands(commands, base);
+    AddShopCommands(commands, base, economy);
     AddWireCommands(commands, economy.script);
 }
 } // namespace DevServer

@@ -233,7 +233,7 @@ void Garage::LoadShells(InventoryId id, const Ammunition& layout)
     for (const auto& [key, count] : layout)
     {
         const Price price = shop.ItemPrice(std::abs(key));
-        wallet.Pay(key < 0 ? Shop::InCredits(price) : price, missing[std::abs(key)]);
+        wallet.Pay(key < 0 ? shop.InCredits(price) : price, missing[std::abs(key)]);
     }
     vehicle.shells = load;
     vehicle.shellLayouts[LayoutKey(*described)] = layout;

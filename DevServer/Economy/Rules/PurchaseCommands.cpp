@@ -70,7 +70,7 @@ void ApplyCommand(const Command& command, PlayerState& state, const Shop& shop)
     case CMD_BUY_SLOT:
         return wallet.BuySlots(command[1]);
     case CMD_BUY_PREMIUM:
-        wallet.Pay(Shop::PremiumPrice(command[1]));
+        wallet.Pay(shop.PremiumPrice(command[1]));
         return wallet.AddPremium(command[1]);
     case CMD_BUY_OFFER_PREMIUM:
         return wallet.AcceptPremiumOffer(command[1]);

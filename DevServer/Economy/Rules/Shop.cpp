@@ -17,7 +17,7 @@ namespace
 using GoldTable = std::map<std::int32_t, std::int32_t>;
 
 const GoldTable kPremiumDays = {{1, 250}, {3, 650}, {7, 1250}, {30, 2500}, {180, 13500}};
-const GoldTable kSlotPacks = {{1, 300}, {3, 810}, {5, 1200}};
+const GoldTable kSlotPacks = {{1, 300}, {5, 1200}, {10, 2200}};
 /// What each school asks for each level of the vehicle, by the mastery that it teaches.
 const std::map<std::int32_t, Price> kSchools = {{50, Price(0, 0)}, {75, Price(4000, 0)}, {100, Price(0, 40)}};
 
@@ -25,10 +25,40 @@ constexpr int kVehicleLevels = 10;
 constexpr std::int32_t kFirstSkillCost = 500;
 constexpr double kDailyXPFactor = 2.0;
 
+/// What a sale leaves of a price, and what it adds to a rate.
+constexpr float kSalePrice = 0.8f;
+constexpr std::int32_t kSaleCreditsPerGold = 500;
+constexpr std::int32_t kSaleXPPerGold = 30;
+
 Price GoldPrice(const GoldTable& table, std::int32_t key)
 {
     Require(table.contains(key), "NOT_ON_SALE");
     return Price(0, table.at(key));
+}
+
+Price Reduced(Price price, bool onSale)
+{
+    return onSale ? price * kSalePrice : price;
+}
+
+GoldTable Reduced(const GoldTable& table, bool onSale)
+{
+    GoldTable reduced;
+    for (const auto& [key, gold] : table)
+    {
+        reduced[key] = Reduced(Price(0, gold), onSale).gold;
+    }
+    return reduced;
+}
+
+std::map<ItemKey, Price> Reduced(const std::map<ItemKey, Price>& prices, bool onSale)
+{
+    std::map<ItemKey, Price> reduced;
+    for (const auto& [key, price] : prices)
+    {
+        reduced[key] = Reduced(price, onSale);
+    }
+    return reduced;
 }
 
 OC::Tup ToPair(const Price& price)
@@ -134,16 +164,39 @@ void Shop::AddVehicle(const VehicleType& type)
     }
 }
 
+void Shop::PutOnSale(bool sale)
+{
+    onSale = sale;
+    Describe();
+}
+
+std::int32_t Shop::CreditsPerGold() const
+{
+    return onSale ? kSaleCreditsPerGold : kCreditsPerGold;
+}
+
+std::int32_t Shop::XPPerGold() const
+{
+    return onSale ? kSaleXPPerGold : kXPPerGold;
+}
+
 void Shop::Describe()
 {
-    OC::Tab data{
+    const OC::Tab defaults{
         {"items", DescribeItems(prices)},
         {"premiumCost", OC::Tab::from(kPremiumDays)},
         {"slotsPrices", OC::Tab::from(kSlotPacks)},
         {"exchangeRate", kCreditsPerGold},
         {"freeXPConversion", OC::Tup{kXPPerGold, 1}},
     };
-    data["defaults"] = OC::Tab(data); // nothing is on offer
+    OC::Tab data{
+        {"items", DescribeItems(Reduced(prices, onSale))},
+        {"premiumCost", OC::Tab::from(Reduced(kPremiumDays, onSale))},
+        {"slotsPrices", OC::Tab::from(Reduced(kSlotPacks, onSale))},
+        {"exchangeRate", CreditsPerGold()},
+        {"freeXPConversion", OC::Tup{XPPerGold(), 1}},
+    };
+    data["defaults"] = defaults;
     data["specialPremiumCost"] = OC::Tup{kOfferPremium.first, kOfferPremium.second};
     data["setMasteryCost"] = DescribeSchools();
     data["gradeUpSkillCost"] = DescribeSkillCosts();
@@ -170,17 +223,17 @@ void Shop::Describe()
 Price Shop::ItemPrice(ItemKey item) const
 {
     Require(prices.contains(item) && !notOnSale.contains(item), "NOT_ON_SALE");
-    return prices.at(item);
+    return Reduced(prices.at(item), onSale);
 }
 
-Price Shop::PremiumPrice(std::int32_t days)
+Price Shop::PremiumPrice(std::int32_t days) const
 {
-    return GoldPrice(kPremiumDays, days);
+    return Reduced(GoldPrice(kPremiumDays, days), onSale);
 }
 
-Price Shop::SlotsPrice(std::int32_t count)
+Price Shop::SlotsPrice(std::int32_t count) const
 {
-    return GoldPrice(kSlotPacks, count);
+    return Reduced(GoldPrice(kSlotPacks, count), onSale);
 }
 
 Price Shop::MasteryPrice(std::int32_t mastery, std::int32_t vehicleLevel)
@@ -195,9 +248,9 @@ std::int32_t Shop::SkillCost(std::int32_t fromLevel)
     return kFirstSkillCost << fromLevel;
 }
 
-Price Shop::InCredits(const Price& price)
+Price Shop::InCredits(const Price& price) const
 {
-    return price.HasGold() ? Price(price.gold, 0) * kCreditsPerGold : price;
+    return price.HasGold() ? Price(price.gold, 0) * CreditsPerGold() : price;
 }
 
 Price Shop::SellingPrice(ItemKey item, std::int32_t count) const
@@ -207,7 +260,8 @@ Price Shop::SellingPrice(ItemKey item, std::int32_t count) const
     {
         return Price::None;
     }
+    const Price price = Reduced(found->second, onSale);
     const bool keepsCurrency = ItemCompactDescr(item).GetItemType() == ItemType::Equipment;
-    return (keepsCurrency ? found->second : InCredits(found->second)) * count * kSellingShare;
+    return (keepsCurrency ? price : InCredits(price)) * count * kSellingShare;
 }
 } // namespace DevServer

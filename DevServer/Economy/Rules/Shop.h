@@ -25,14 +25,23 @@ public:
     Shop();
     ~Shop();
 
+    /// Lowers the prices below those that the shop names as its defaults, and raises the rates above theirs, or puts
+    /// them all back. The revision changes with them.
+    void PutOnSale(bool onSale);
+    bool IsOnSale() const { return onSale; }
+
     // These refuse what is not on sale.
     Price ItemPrice(ItemKey item) const;
-    static Price PremiumPrice(std::int32_t days);
-    static Price SlotsPrice(std::int32_t count);
+    Price PremiumPrice(std::int32_t days) const;
+    Price SlotsPrice(std::int32_t count) const;
     static Price MasteryPrice(std::int32_t mastery, std::int32_t vehicleLevel);
     static std::int32_t SkillCost(std::int32_t fromLevel);
 
-    static Price InCredits(const Price& price);
+    // Credits for one gold, and vehicle experience made free for one gold.
+    std::int32_t CreditsPerGold() const;
+    std::int32_t XPPerGold() const;
+
+    Price InCredits(const Price& price) const;
     /// As the client's screens announce it: equipment in the currency that it costs, all else in credits.
     Price SellingPrice(ItemKey item, std::int32_t count) const;
 
@@ -60,6 +69,7 @@ private:
     std::set<ItemKey> notOnSale;
     std::set<ItemKey> unlockedForEverybody;
 
+    bool onSale = false;
     std::int32_t revision = 0;
     std::string pickle;
     std::uint32_t cacheSize = 0; ///< 0 while the pickle has no cached form

@@ -86,13 +86,13 @@ void Wallet::Sell(ItemKey item, std::int32_t count)
 void Wallet::ExchangeGold(std::int32_t gold)
 {
     Take(state.gold, gold, "NOT_ENOUGH_GOLD");
-    Earn(std::int64_t{gold} * Shop::kCreditsPerGold);
+    Earn(std::int64_t{gold} * shop.CreditsPerGold());
 }
 
 void Wallet::ConvertToFreeXP(std::int32_t xp, const std::vector<ItemKey>& fromVehicles)
 {
     Give(state.freeXP, xp);
-    Pay(Price(0, 1), (std::int64_t{xp} + Shop::kXPPerGold - 1) / Shop::kXPPerGold);
+    Pay(Price(0, 1), (std::int64_t{xp} + shop.XPPerGold() - 1) / shop.XPPerGold());
 
     const std::set<ItemKey> elite = EliteVehicles(state, shop);
     for (const ItemKey vehicle : fromVehicles)
@@ -107,7 +107,7 @@ void Wallet::ConvertToFreeXP(std::int32_t xp, const std::vector<ItemKey>& fromVe
 
 void Wallet::BuySlots(std::int32_t count)
 {
-    Pay(Shop::SlotsPrice(count));
+    Pay(shop.SlotsPrice(count));
     state.slots += count;
 }
 

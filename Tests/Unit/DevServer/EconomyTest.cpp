@@ -157,3 +157,30 @@ TEST_F(EconomyTest, TheShopCountsAsCachedOnlyInItsOwnZippedForm)
     EXPECT_FALSE(shop.IsCachedAs(0, Pelma::CRC32::ForBuffer(""))) << "a client without a cache";
     EXPECT_FALSE(shop.IsCachedAs(0, 0));
 }
+
+TEST_F(EconomyTest, ASaleCutsPricesAndRaisesRatesUntilItEnds)
+{
+    Shop sale;
+    const Price slots = sale.SlotsPrice(5);
+    const Price premium = sale.PremiumPrice(30);
+    const Price vehicle = sale.ItemPrice(Key("Plover"));
+
+    sale.PutOnSale(true);
+    EXPECT_NE(sale.Revision(), rev);
+    EXPECT_EQ(sale.SlotsPrice(5), slots * 0.8f);
+    EXPECT_EQ(sale.PremiumPrice(30), premium * 0.8f);
+    EXPECT_EQ(sale.ItemPrice(Key("Plover")), vehicle * 0.8f);
+    EXPECT_GT(sale.CreditsPerGold(), Shop::kCreditsPerGold);
+    EXPECT_GT(sale.XPPerGold(), Shop::kXPPerGold);
+
+    // A client that saw the sale pays the sale's price.
+    state.gold = slots.gold;
+    PlayerState changed = state;
+    ApplyCommand({0, CMD_BUY_SLOT, {sale.Revision(), 5, 0}}, changed, sale);
+    EXPECT_EQ(state.gold - changed.gold, sale.SlotsPrice(5).gold);
+    EXPECT_EQ(changed.slots, state.slots + 5);
+
+    sale.PutOnSale(false);
+    EXPECT_EQ(sale.Revision(), rev);
+    EXPECT_EQ(sale.SlotsPrice(5), slots);
+}
