@@ -2,6 +2,7 @@
 
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/Hangar/Prebattle/RandomPrebattleScreen.h"
+#include "Classes/Hangar/SlotPurchase/SlotPurchaseScreen.h"
 #include "Classes/Hangar/XpTimerHelpScreen.h"
 #include "Classes/Login/Queues/LoginQueueScreen.h"
 #include "Classes/Login/Queues/TutorialQueueScreen.h"
@@ -81,7 +82,7 @@ void Screens::InitScreens()
     // TODO(ProfileScreen): register it as SCREEN_PROFILE, "profileScreen".
     // TODO(ShopScreen): register it as SCREEN_SHOP, "exchangeScreen".
     Register<VideoSplashScreen>(SCREEN_VIDEO_SPLASH, "VideoSplashScreen");
-    // TODO(SlotPurchaseScreen): register it as SCREEN_SLOT_PURCHASE, "SlotPurchaseScreen".
+    Register<SlotPurchaseScreen>(SCREEN_SLOT_PURCHASE, "SlotPurchaseScreen");
     // TODO(NewsScreen): register it as SCREEN_NEWS, "NewsScreen".
     Register<IntroScreen>(SCREEN_INTRO, "IntroScreen");
     Register<DlcScreen>(SCREEN_DLC, "DlcScreen");
