@@ -35,18 +35,6 @@ constexpr char kDemoPassword[] = "DemoPwd";
 
 constexpr auto kSharedByDevices = SecureStorage::Scope::Synchronised;
 
-void StoreOrDelete(const char* item, bool isKept, const String& secret)
-{
-    if (isKept)
-    {
-        SecureStorage::Store(item, secret);
-    }
-    else
-    {
-        SecureStorage::Delete(item);
-    }
-}
-
 /// Earlier versions kept their secrets in the archive itself.
 std::optional<String> ReadSecret(const KeyedArchive& archive, const char* item)
 {
@@ -144,6 +132,25 @@ void LocalDeviceData::Save() const
     archive.Save(kArchivePath);
 }
 
+void LocalDeviceData::StoreOrDelete(const char* item, bool isKept, const String& secret) const
+{
+    if (isKept)
+    {
+        SecureStorage::Store(item, secret);
+        claimedSecrets[item] = secret;
+        return;
+    }
+    // Another copy of the game, with documents of its own, may keep its log-in under the same name.
+    if (const auto claimed = claimedSecrets.find(item); claimed != claimedSecrets.end())
+    {
+        if (SecureStorage::Read(item) == claimed->second)
+        {
+            SecureStorage::Delete(item);
+        }
+        claimedSecrets.erase(claimed);
+    }
+}
+
 void LocalDeviceData::Load()
 {
     KeyedArchive archive;
@@ -158,11 +165,13 @@ void LocalDeviceData::Load()
 
     kvxLoginData.Clear();
     externalLoginData.Clear();
+    claimedSecrets.clear();
     kvxLoginData.login = archive.GetWideString(kKvxLogin, StringToWString(archive.GetString(kKvxLogin)));
     if (portalToken && HasKeys(archive, {kKvxLogin, kKvxPasswordLength}))
     {
         kvxLoginData.token = *portalToken;
         kvxLoginData.passwordLength = archive.GetInt32(kKvxPasswordLength);
+        claimedSecrets[kKvxToken] = *portalToken;
     }
     else if (externalToken && HasKeys(archive, {kExternalPlayerId, kExternalAccountId}))
     {
@@ -170,6 +179,7 @@ void LocalDeviceData::Load()
         externalLoginData.playerId = archive.GetString(kExternalPlayerId);
         externalLoginData.accountId = archive.GetInt64(kExternalAccountId);
         externalLoginData.token = *externalToken;
+        claimedSecrets[kExternalToken] = *externalToken;
     }
 
     if (demoPassword && HasKeys(archive, {kDemoAccountId, kDemoName, kDemoLogin, kDemoRegion}))
@@ -179,6 +189,7 @@ void LocalDeviceData::Load()
         demoLoginData.login = archive.GetString(kDemoLogin);
         demoLoginData.region = archive.GetString(kDemoRegion);
         demoLoginData.password = *demoPassword;
+        claimedSecrets[kDemoPassword] = *demoPassword;
     }
 }
 

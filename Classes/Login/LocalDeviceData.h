@@ -30,4 +30,10 @@ public:
     /// True when the last `Load` found that nothing was ever saved.
     bool isFirstRun = true;
     Pelma::String region;
+
+private:
+    /// A save deletes only a secret that this record loaded or stored, and only while it still holds that value.
+    void StoreOrDelete(const char* item, bool isKept, const Pelma::String& secret) const;
+
+    mutable Pelma::Map<Pelma::String, Pelma::String> claimedSecrets;
 };

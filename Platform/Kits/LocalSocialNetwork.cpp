@@ -90,10 +90,15 @@ void LocalSocialNetwork::OpenInteractively(Function<void(LoginFailure, const std
 void LocalSocialNetwork::CloseAndClearToken()
 {
     Record("CloseAndClearToken");
+    // Another copy of the game, with documents of its own, may have cached a session of its own since.
+    const Vector<String> cached = Split(SecureStorage::Read(kCacheItem).value_or(""), " ");
+    if (!token.empty() && !cached.empty() && cached.front() == token)
+    {
+        SecureStorage::Delete(kCacheItem);
+    }
     state = SessionState::Closed;
     token.clear();
     permissions.clear();
-    SecureStorage::Delete(kCacheItem);
 }
 
 bool LocalSocialNetwork::HasPermission(const std::string& permission) const

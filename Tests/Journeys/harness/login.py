@@ -23,6 +23,18 @@ def open_intro(game):
         game.wait_for_screen("IntroScreen")
 
 
+def tap_to_play(game):
+    """From the first screen to the choice of a vehicle for the training."""
+    open_intro(game)
+    game.tap("Background")
+    game.wait_for_screen("TutorialVoduvScreen")
+
+
+def start_tutorial(game):
+    game.tap("StartBtn")
+    game.wait_for_screen("TutorialQueueScreen")
+
+
 def open_entry(game):
     open_intro(game)
     if game.screen == "IntroScreen":

@@ -7,19 +7,8 @@ import pytest
 
 from harness import wait_until
 from harness.garage import wait_for_garage_of
-from harness.login import open_entry, open_intro
+from harness.login import open_entry, open_intro, start_tutorial, tap_to_play
 from harness.program import HERE
-
-
-def start_tutorial(game):
-    game.tap("StartBtn")
-    game.wait_for_screen("TutorialQueueScreen")
-
-
-def tap_to_play(game):
-    open_intro(game)
-    game.tap("Background")
-    game.wait_for_screen("TutorialVoduvScreen")
 
 
 def reach_nickname_dialog(game, service="FB"):

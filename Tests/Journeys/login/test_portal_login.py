@@ -3,7 +3,8 @@ import base64
 import json
 
 from harness.garage import enter_garage, wait_for_garage_of
-from harness.login import open_entry, open_login_form, pings_are_shown, submit_login, wait_for_first_screen
+from harness.login import (open_entry, open_login_form, pings_are_shown, start_tutorial, submit_login, tap_to_play,
+                           wait_for_first_screen)
 
 EMAIL, PASSWORD = "new.player@example.com", "Zq7_unguessable"
 
@@ -189,3 +190,18 @@ def test_a_form_makes_room_for_the_keyboard(start_game):
         game.raise_event("keyboard_hidden")
         game.advance(0.7)
         assert game.find("Panel").y == resting
+
+
+def test_a_second_copy_with_documents_of_its_own_leaves_the_remembered_log_in(start_player, start_game):
+    first = start_player("Rookie")
+    wait_for_garage_of(first, "Rookie")
+
+    # The same user, and so the same device folder, with other documents: it picks a region and starts the training.
+    second = start_game(environment={"XDG_DATA_HOME": str(first.folder)})
+    tap_to_play(second)
+    start_tutorial(second)
+
+    first.quit()
+    first.start()
+    assert wait_for_garage_of(first, "Rookie")["auth_method"] == "token2"
+    assert not first.is_visible("PasswordTextField")

@@ -113,6 +113,33 @@ TEST_F(LocalDeviceDataTest, ASaveDeletesTheSecretsThatItDoesNotWrite)
     EXPECT_EQ(loaded.externalLoginData.playerId, "");
 }
 
+TEST_F(LocalDeviceDataTest, ACopyWithDocumentsOfItsOwnLeavesTheOtherCopysSecrets)
+{
+    data.Save();
+    const std::optional<String> remembered = FileSystem::ReadFile(kArchive);
+    ASSERT_TRUE(remembered);
+    FileSystem::DeleteFile(kArchive);
+
+    // The second copy finds no record of its own and picks a region.
+    LocalDeviceData second;
+    second.Load();
+    second.region = "Asia";
+    second.Save();
+    WriteDocument("DeviceData.archive", *remembered);
+    loaded.Load();
+    EXPECT_EQ(loaded.kvxLoginData.token, "secret-portal");
+    EXPECT_EQ(loaded.demoLoginData.password, "secret-100");
+
+    // Once it keeps a log-in of its own, the first copy's log-out leaves that one.
+    second.kvxLoginData.login = L"bo@example.com";
+    second.kvxLoginData.token = "secret-bo";
+    second.kvxLoginData.passwordLength = 4;
+    second.Save();
+    data.ResetKVXToken();
+    data.Save();
+    EXPECT_EQ(SecureStorage::Read("KVXtoken2"), "secret-bo");
+}
+
 TEST_F(LocalDeviceDataTest, AnOldArchiveGivesUpItsSecrets)
 {
     KeyedArchive old;

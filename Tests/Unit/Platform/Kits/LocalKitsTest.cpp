@@ -100,3 +100,20 @@ TEST_F(LocalKitsTest, TheDriverSeesTheCallsButNoSecret)
             << kit;
     }
 }
+
+TEST_F(LocalKitsTest, ClosingTheSessionLeavesTheOneThatAnotherCopyCached)
+{
+    LocalKits mine;
+    LocalKits other;
+    other.socialNetwork.OpenInteractively({});
+    JobManager::Update();
+    ASSERT_FALSE(other.socialNetwork.GetAccessToken().empty());
+
+    // A game that never held this session does not end it, and one that did ends only its own.
+    mine.socialNetwork.CloseAndClearToken();
+    mine.socialNetwork.CreateSession({"email"});
+    EXPECT_EQ(mine.socialNetwork.GetSessionState(), SocialNetworkKit::SessionState::CachedTokenLoaded);
+    other.socialNetwork.CloseAndClearToken();
+    mine.socialNetwork.CreateSession({"email"});
+    EXPECT_EQ(mine.socialNetwork.GetSessionState(), SocialNetworkKit::SessionState::Closed);
+}
