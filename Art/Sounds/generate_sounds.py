@@ -9,6 +9,7 @@ import ambience
 import battle
 import interface
 import music
+import vehicles
 from synth import RATE, normalised
 
 INPUTS = ["Art/Sounds/*.py"]
@@ -27,7 +28,7 @@ def write_wave(path, sound, peak):
 
 def main(output):
     definitions = []
-    for recipes in (interface, battle, ambience):
+    for recipes in (interface, battle, ambience, vehicles):
         for event_id, event in recipes.events():
             write_wave(output / "Sfx" / f"{event_id}.wav", event.sound, event.peak)
             # One at a time, or what the events share would be written as YAML aliases.

@@ -76,9 +76,25 @@ void Scene::RunUpdatables(float timeElapsed)
 
 void Scene::UpdateParticles(float timeElapsed)
 {
+    // The handlers may take entities out of the scene, so they are told after the walk.
+    Vector<RefPtr<Entity>> finished;
     ForEachComponent<ParticleEffectComponent>([&](ParticleEffectComponent& particles) {
         particles.GetEffect().Update(timeElapsed, particles.GetEntity()->GetWorldTransform());
+        const bool playing = !particles.IsStopped();
+        if (particles.playing && !playing && !particles.playbackComplete.IsEmpty())
+        {
+            finished.emplace_back(particles.GetEntity());
+        }
+        particles.playing = playing;
     });
+    for (const RefPtr<Entity>& entity : finished)
+    {
+        if (auto* particles = entity->GetComponent<ParticleEffectComponent>())
+        {
+            const Message message = particles->playbackComplete;
+            message(entity.Get());
+        }
+    }
 }
 
 void Scene::UpdateSounds()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Base/Message.h"
 #include "Engine/Scene/Components/Component.h"
 #include "Engine/Scene/Particles/ParticleEffect.h"
 
@@ -24,12 +25,32 @@ public:
 
     ParticleEffect& GetEffect() { return effect; }
 
+    /// Multiplies the rate of the layers that name it, such as a vehicle's speed or an explosion's strength.
+    void SetExtertnalValue(const String& name, float value) { effect.SetExternalValue(FastName(name), value); }
+    float GetExternalValue(const String& name) const { return effect.GetExternalValue(FastName(name)); }
+
+    /// Sent with the entity as its caller in the scene's update, once each time a playing effect has stopped and
+    /// its last particle is gone. The handler may take the entity out of the scene.
+    void SetPlaybackCompleteMessage(const Message& message) { playbackComplete = message; }
+
+    /// Added to the distance by which blended effects are sorted: the greater, the later it is drawn.
+    void SetSortingOffset(float offset) { sortingOffset = offset; }
+    float GetSortingOffset() const { return sortingOffset; }
+
     std::unique_ptr<Component> Clone() const override
     {
-        return std::make_unique<ParticleEffectComponent>(effect.GetDefinition());
+        auto copy = std::make_unique<ParticleEffectComponent>(effect.GetDefinition());
+        copy->sortingOffset = sortingOffset;
+        return copy;
     }
 
 private:
+    friend class Scene;
+
     ParticleEffect effect;
+    Message playbackComplete;
+    float sortingOffset = 0.0f;
+    bool playing = false; ///< as the last update left it, so that the end is told once
+
 };
 } // namespace Pelma

@@ -77,6 +77,25 @@ void ParticleEffect::StopAfterNRepeats(int count)
     }
 }
 
+void ParticleEffect::SetExternalValue(const FastName& name, float value)
+{
+    const auto found = std::ranges::find(externalValues, name, &std::pair<FastName, float>::first);
+    if (found != externalValues.end())
+    {
+        found->second = value;
+    }
+    else
+    {
+        externalValues.emplace_back(name, value);
+    }
+}
+
+float ParticleEffect::GetExternalValue(const FastName& name) const
+{
+    const auto found = std::ranges::find(externalValues, name, &std::pair<FastName, float>::first);
+    return found != externalValues.end() ? found->second : 1.0f;
+}
+
 std::size_t ParticleEffect::GetParticleCount() const
 {
     std::size_t count = 0;
@@ -128,7 +147,8 @@ void ParticleEffect::Emit(float from, float to, const Matrix4& emitter)
     {
         const ParticleLayer& layer = definition->layers[index];
         LayerState& state = states[index];
-        state.owed += layer.rate * std::max(0.0f, std::min(to, layer.endTime) - std::max(from, layer.startTime));
+        const float rate = layer.external.IsValid() ? layer.rate * GetExternalValue(layer.external) : layer.rate;
+        state.owed += rate * std::max(0.0f, std::min(to, layer.endTime) - std::max(from, layer.startTime));
         if (from <= layer.startTime && layer.startTime < to)
         {
             state.owed += static_cast<float>(layer.burst);

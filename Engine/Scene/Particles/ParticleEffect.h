@@ -40,6 +40,11 @@ public:
     bool IsStopped() const { return roundsLeft <= 0 && GetParticleCount() == 0; }
     std::size_t GetParticleCount() const;
 
+    /// Multiplies the rate of the layers that name it; 1 until it is set. Lasts through starts and stops.
+    void SetExternalValue(const FastName& name, float value);
+    /// 1 for a value that was never set.
+    float GetExternalValue(const FastName& name) const;
+
     /// Particles are born in the space of `emitter`, and do not follow it afterwards.
     void Update(float timeElapsed, const Matrix4& emitter);
     /// Layer by layer, in the plane of the two unit vectors.
@@ -66,6 +71,7 @@ private:
     void Emit(float from, float to, const Matrix4& emitter);
 
     std::shared_ptr<const ParticleEffectDefinition> definition;
+    Vector<std::pair<FastName, float>> externalValues;
     Vector<LayerState> states; ///< one for each layer
     float time = 0.0f;         ///< within the round
     int roundsLeft = 0;

@@ -32,6 +32,8 @@ ParticleLayer ReadLayer(const YamlNode& node, float duration)
     return {
         .sprite = Sprite::Create(node["sprite"].AsString()),
         .additive = node["additive"].AsBool(true),
+        .emitter = FastName(node["emitter"].AsString()),
+        .external = FastName(node["external"].AsString()),
         .startTime = node["startTime"].AsFloat(),
         .endTime = node["endTime"].AsFloat(duration),
         .burst = node["burst"].AsInt32(),
@@ -63,5 +65,11 @@ std::shared_ptr<const ParticleEffectDefinition> ParticleEffectDefinition::Read(c
     }
     std::erase_if(definition->layers, [](const ParticleLayer& layer) { return !layer.sprite; });
     return definition;
+}
+
+const ParticleLayer* ParticleEffectDefinition::FindEmitterLayer(const FastName& wanted) const
+{
+    const auto found = std::ranges::find(layers, wanted, &ParticleLayer::emitter);
+    return wanted.IsValid() && found != layers.end() ? &*found : nullptr;
 }
 } // namespace Pelma

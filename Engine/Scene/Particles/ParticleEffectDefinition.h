@@ -4,6 +4,7 @@
 #include "Engine/Core/Base/RefPtr.h"
 #include "Engine/Core/Math/Color.h"
 #include "Engine/Core/Math/Vector3.h"
+#include "Engine/Core/Strings/FastName.h"
 
 #include <memory>
 
@@ -23,6 +24,10 @@ struct ParticleLayer
 
     RefPtr<Sprite> sprite;
     bool additive = true;
+    /// The emitter that the layer belongs to, by which game code finds it; empty for none.
+    FastName emitter;
+    /// The name of an external value that multiplies the rate, such as a vehicle's speed; empty for none.
+    FastName external;
 
     float startTime = 0.0f;
     float endTime = 0.0f;
@@ -49,6 +54,9 @@ struct ParticleEffectDefinition
 {
     /// A layer whose sprite is missing is left out.
     static std::shared_ptr<const ParticleEffectDefinition> Read(const YamlNode& node);
+
+    /// The first layer of the named emitter; null when it has none.
+    const ParticleLayer* FindEmitterLayer(const FastName& emitter) const;
 
     Vector<ParticleLayer> layers;
     float duration = 0.0f; ///< of one round; above 0

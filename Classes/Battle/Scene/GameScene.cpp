@@ -1,0 +1,526 @@
+#include "Classes/Battle/Scene/GameScene.h"
+
+#include "Classes/Battle/Scene/BulletManager.h"
+#include "Classes/Battle/Scene/EffectPoolManager.h"
+#include "Classes/Battle/Scene/TankModel.h"
+#include "Classes/Battle/Scene/TankVisualAlive.h"
+#include "Classes/Common/Items/Effects/ShotEffectDict.h"
+#include "Classes/Common/Items/Vehicles/CommonConfig.h"
+#include "Classes/Common/Items/Vehicles/VehicleCache.h"
+#include "Classes/Common/Items/Vehicles/VehicleDescr.h"
+#include "Classes/Framework/Sound/SfxSystem.h"
+#include "Classes/Options/GameOptions.h"
+#include "Classes/Options/Graphics/GraphicsDetect.h"
+#include "Engine/Core/Base/Logger.h"
+#include "Engine/Core/Data/KeyedArchive.h"
+#include "Engine/Scene/Camera.h"
+#include "Engine/Scene/Components/LodComponent.h"
+#include "Engine/Scene/Components/ParticleEffectComponent.h"
+#include "Engine/Scene/Drawing/LodSystem.h"
+#include "Engine/Scene/Geometry/RenderObject.h"
+#include "Engine/Sound/SoundEvent.h"
+#include "Engine/Sound/SoundSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Pelma;
+
+namespace
+{
+constexpr int kEffectBudget = 20;
+constexpr char kDefaultExplosion[] = "~res:/3d/FX/explosion_tank_1.sc2";
+constexpr char kDefaultHit[] = "~res:/3d/FX/explosion_earth.sc2";
+constexpr char kCollisionEffect[] = "~res:/3d/FX/collision.sc2";
+constexpr char kBaseFlag[] = "~res:/3d/Objects/base_flag/base_flag.sc2";
+constexpr float kExplosionSortingOffset = 18.0f;
+constexpr float kCollisionCooldown = 0.5f;
+
+RefPtr<SoundEvent> CreateFxEvent(const char* id)
+{
+    SoundSystem* sounds = SoundSystem::Instance();
+    return sounds ? sounds->CreateSoundEventByID(FastName(id), SfxSystem::SFX_SOUNDGROUP_FX) : nullptr;
+}
+
+/// From the server's axes, where y is up.
+Vector3 ToSceneAxes(const NQ::Vector3& point)
+{
+    return {point.x, point.z, point.y};
+}
+
+void ForEachEntity(Entity* root, const Function<bool(Entity*)>& visit)
+{
+    for (const RefPtr<Entity>& child : root->GetChildren())
+    {
+        if (visit(child.Get()))
+        {
+            ForEachEntity(child.Get(), visit);
+        }
+    }
+}
+} // namespace
+
+GameScene::GameScene()
+{
+    CreateGameCameraObject();
+    bulletManager = std::make_unique<BulletManager>(this);
+    effectPoolManager = MakeRef<EffectPoolManager>(this, kEffectBudget);
+    deathSound = CreateFxEvent("hits/tank_death/tank_death");
+    collisionSound = CreateFxEvent("tank_physics/collision/collision_hit");
+    downfallSound = CreateFxEvent("tank_physics/collision/downfall_hard_hit");
+    if (SoundSystem* sounds = SoundSystem::Instance())
+    {
+        sounds->PreloadFMODEventGroupData("hits/tank_death");
+    }
+    // TODO(TracerManager): made here, ten tracer nodes for the battle.
+}
+
+GameScene::~GameScene()
+{
+    for (TankExplosion& explosion : explosions)
+    {
+        explosion.effect->RemoveFromParent();
+    }
+    explosions.clear();
+    RemoveAllChildren();
+    ReleaseAllRootNodes();
+    tankModels.clear();
+    bulletManager.reset();
+}
+
+void GameScene::CreateGameCameraObject()
+{
+    // TODO(GameCamera): a GameCamera, with an updatable component on its entity and its mode events bound to
+    // OnGameCameraModeChanged; it gets the collision world.
+    camera = MakeRef<Camera>();
+    cameraEntity = MakeRef<Entity>("GameCamera");
+    AddCamera(camera.Get());
+    SetCurrentCamera(camera.Get());
+}
+
+void GameScene::FindSceneSounds()
+{
+    // TODO(SoundComponent): the map's sound events that take "viewplayMode", set to 0.
+}
+
+void GameScene::OnLevelLoaded()
+{
+    PrepereLODs();
+    tanksRoot = MakeRef<Entity>("tanks");
+    AddNode(tanksRoot);
+    // TODO(JoyDirNode): the joypad direction node, with its model.
+    AddNode(cameraEntity);
+    CheckForInvisible(this);
+    // TODO(WaterManager): the water boxes of the map.
+    // TODO(TracerManager): the landscape and the terrain for the tracers.
+    if (Entity* landscape = FindByName("Landscape"))
+    {
+        if (const KeyedArchive* properties = landscape->GetCustomProperties();
+            properties && properties->IsKeyExists("ShadowColor"))
+        {
+            shadowColor = properties->GetColor("ShadowColor");
+        }
+    }
+    GetLodSystem().SetForceUpdateAll();
+    // TODO(VegetationRenderObject): the grass entities, for their visibility in the sniper view.
+}
+
+void GameScene::PrepereLODs()
+{
+    const GraphicsLevel& level = GraphicsDetect::Instance()->GetLevel();
+    for (Entity* entity : GetChildEntitiesWithComponent(LodComponent::kType))
+    {
+        auto* lod = entity->GetComponent<LodComponent>();
+        for (int layer = 0; layer < lod->GetLodLayersCount(); ++layer)
+        {
+            lod->SetLodLayerDistance(layer, lod->GetLodLayer(layer).distance * level.mapObjectsLodSwitchPercent);
+        }
+    }
+}
+
+void GameScene::CheckForInvisible(Entity* root)
+{
+    ForEachEntity(root, [](Entity* entity) {
+        const KeyedArchive* properties = entity->GetCustomProperties();
+        if (properties && properties->GetInt32("CollisionType") == 7)
+        {
+            if (RenderObject* object = entity->GetRenderObject())
+            {
+                object->SetLodIndex(-1);
+            }
+            entity->SetDebugFlags(entity->GetDebugFlags());
+            for (Entity* below : entity->GetChildEntitiesWithComponent(Component::RENDER_COMPONENT))
+            {
+                below->GetRenderObject()->SetLodIndex(-1);
+            }
+            return false;
+        }
+        return true;
+    });
+}
+
+TankModel* GameScene::PrecacheTankModel(ClientArena* arena, int32_t vehicleId, VehicleDescr* descr)
+{
+    // TODO(ClientArena): an enemy is a vehicle whose team differs from the player's; without an arena none is.
+    const bool enemy = arena != nullptr && false;
+    RefPtr<TankModel> model = MakeRef<TankModel>(descr, this, vehicleId, true, enemy);
+    tankModels[vehicleId] = model;
+    return model.Get();
+}
+
+TankModel* GameScene::AddPrecachedTankModel(ClientArena* arena, int32_t vehicleId, VehicleDescr* descr)
+{
+    TankModel* model = GetTankModel(vehicleId);
+    if (!model)
+    {
+        model = PrecacheTankModel(arena, vehicleId, descr);
+    }
+    AddTank(model);
+    return model;
+}
+
+TankModel* GameScene::GetTankModel(int32_t vehicleId) const
+{
+    const auto found = tankModels.find(vehicleId);
+    return found != tankModels.end() ? found->second.Get() : nullptr;
+}
+
+void GameScene::AddTank(TankModel* model)
+{
+    if (!tanksRoot)
+    {
+        return;
+    }
+    tanksRoot->AddNode(RefPtr<Entity>(model->GetVisual()));
+    // TODO(BulletTankModel): its collision model enters the world.
+    GetLodSystem().SetForceUpdateAll();
+}
+
+void GameScene::RemoveTank(TankModel* model)
+{
+    if (tanksRoot)
+    {
+        tanksRoot->RemoveNode(model->GetVisual());
+    }
+    // TODO(BulletTankModel): its collision model leaves the world.
+}
+
+void GameScene::InitBullet()
+{
+    bulletManager->BuildObjects();
+}
+
+void GameScene::OnLoadingFinished()
+{
+    for (auto& [id, model] : tankModels)
+    {
+        model->ReleaseRoots();
+    }
+}
+
+void GameScene::PlaceFlags(uint32_t playerTeam)
+{
+    // TODO(UserComponent): only user nodes carry these properties; until they exist any entity may.
+    ForEachEntity(this, [&](Entity* entity) {
+        const KeyedArchive* properties = entity->GetCustomProperties();
+        if (!properties || !properties->IsKeyExists("type"))
+        {
+            return true;
+        }
+        const String type = properties->GetString("type");
+        const Vector3 place = entity->GetLocalTransform().GetTranslationVector();
+        if (type == "controlpoint")
+        {
+            if (Entity* flag = GetRootNode(kBaseFlag))
+            {
+                RefPtr<Entity> clone = flag->Clone();
+                clone->SetLocalTransform(entity->GetLocalTransform());
+                AddNode(clone);
+            }
+            flagPositions.emplace_back(place.x, place.y);
+            // TODO(BaseCircleNode): the base's circle of the "radius" property (25 m without it), given the facade.
+        }
+        else if (type == "spawnpoint")
+        {
+            const int32_t team = properties->GetInt32("team", -1);
+            const int32_t point = properties->GetInt32("pointNumber", 1);
+            SpawnAreas& areas = team == static_cast<int32_t>(playerTeam) ? ownSpawnAreas : enemySpawnAreas;
+            auto [area, added] = areas.try_emplace(point, AABBox2({1000000.0f, 1000000.0f}, {-1000000.0f, -1000000.0f}));
+            area->second.AddPoint({place.x, place.y});
+        }
+        return false;
+    });
+}
+
+Vector2 GameScene::GetFlagPosition(uint32_t index) const
+{
+    return index < flagPositions.size() ? flagPositions[index] : Vector2();
+}
+
+void GameScene::AdjustAfterLoad()
+{
+    // TODO(JoyDirNode): the player's hull box, for the direction arrows.
+    // TODO(ShadowVolume): the shadow rectangle takes the shadow colour.
+}
+
+void GameScene::OnDevOptionsChanged()
+{
+    // TODO(TreeFading): the fade settings of the trees.
+    if (tanksRoot)
+    {
+        for (const RefPtr<Entity>& child : tanksRoot->GetChildren())
+        {
+            if (auto* visual = dynamic_cast<TankVisualAlive*>(child.Get()))
+            {
+                visual->OnDevOptionsChanged();
+            }
+        }
+    }
+}
+
+void GameScene::Update(float timeElapsed)
+{
+    collisionCooldown = std::max(0.0f, collisionCooldown - timeElapsed);
+    UpdateTankVisuals(timeElapsed, false);
+    Scene::Update(timeElapsed);
+    UpdateTankVisuals(timeElapsed, true);
+    UpdateExplosions();
+    bulletManager->Update(timeElapsed);
+    // TODO(TreeFading): the close trees every frame, the far ones every 2 s.
+}
+
+void GameScene::UpdateTankVisuals(float timeElapsed, bool afterTransform)
+{
+    if (!tanksRoot)
+    {
+        return;
+    }
+    // A look may be swapped for its wreck while it updates.
+    const Vector<RefPtr<Entity>> children = tanksRoot->GetChildren();
+    for (const RefPtr<Entity>& child : children)
+    {
+        if (auto* visual = dynamic_cast<TankVisual*>(child.Get()))
+        {
+            afterTransform ? visual->UpdateAfterTransform(timeElapsed) : visual->UpdateBeforeTransform(timeElapsed);
+        }
+    }
+}
+
+void GameScene::Draw()
+{
+    Scene::Draw();
+    bulletManager->Draw();
+}
+
+void GameScene::PlaceExplosion(const TankExplosion& explosion) const
+{
+    const Vector3 vehicle = explosion.model->GetVisual()->GetWorldTransform().GetTranslationVector();
+    const Vector3 toCamera = camera->GetPosition() - vehicle;
+    const float distance = toCamera.Length();
+    // With the camera at the vehicle, the explosion stays at it.
+    const Vector3 place = distance > 0.0f ? vehicle + toCamera * (2.0f / distance) : vehicle;
+    explosion.effect->SetLocalTransform(Matrix4::MakeTranslation(place));
+}
+
+void GameScene::UpdateExplosions()
+{
+    auto finished = explosions.end();
+    for (auto explosion = explosions.begin(); explosion != explosions.end(); ++explosion)
+    {
+        PlaceExplosion(*explosion);
+        const auto* particles = explosion->effect->GetComponent<ParticleEffectComponent>();
+        if (finished == explosions.end() && (!particles || particles->IsStopped()))
+        {
+            finished = explosion;
+        }
+    }
+    if (finished != explosions.end())
+    {
+        explosions.erase(finished);
+    }
+}
+
+void GameScene::OnVehicleDeath(TankModel* model, bool instant)
+{
+    if (instant)
+    {
+        return;
+    }
+    const VehicleDescr* descr = model->GetDescriptor();
+    ParticleEffectPool* pool = descr ? effectPoolManager->GetEffectPool(descr->type->explosionEffect) : nullptr;
+    if (!pool)
+    {
+        pool = effectPoolManager->GetEffectPool(kDefaultExplosion);
+    }
+    if (Entity* effect = pool ? pool->StartEffect() : nullptr)
+    {
+        if (auto* particles = effect->GetComponent<ParticleEffectComponent>())
+        {
+            particles->SetSortingOffset(kExplosionSortingOffset);
+        }
+        AddNode(RefPtr<Entity>(effect));
+        explosions.push_back({model, effect});
+        PlaceExplosion(explosions.back());
+    }
+    PlayGameSoundEvent(deathSound.Get(), model->GetVisual()->GetWorldTransform().GetTranslationVector());
+}
+
+void GameScene::OnHitDamage(const Vector3& position, ShotResult::Enum result, uint8_t effectsIndex,
+                            bool playerVehicle)
+{
+    const VehicleCache* cache = VehicleCache::Instance();
+    if (!cache || effectsIndex >= cache->GetShotEffects().size())
+    {
+        return;
+    }
+    const ShotEffectDict& group = *cache->GetShotEffects()[effectsIndex];
+    const std::string kind(ShotResult::GetName(result));
+    auto hit = group.hits.find(kind);
+    if (hit == group.hits.end())
+    {
+        hit = group.hits.find(std::string(ShotResult::Names[ShotResult::RESISTED]));
+    }
+    if (hit == group.hits.end())
+    {
+        return;
+    }
+    ParticleEffectPool* pool = effectPoolManager->GetEffectPool(hit->second.effect);
+    if (!pool)
+    {
+        pool = effectPoolManager->GetEffectPool(kDefaultHit);
+    }
+    if (pool)
+    {
+        pool->PutEffectToScene(position);
+    }
+    else
+    {
+        Logger::Error("for \"%s\" type \"%s\" effect with name \"%s\" is not found", group.name, kind,
+                      hit->second.effect);
+    }
+    const SfxSystem* sfx = SfxSystem::Instance();
+    PlayGameSoundEvent(sfx ? sfx->FindSound(playerVehicle ? hit->second.soundPC : hit->second.soundNPC) : nullptr,
+                       position);
+}
+
+void GameScene::OnStaticCollision(const float& energy, const NQ::Vector3& point, const NQ::Vector3&,
+                                  const uint8_t& flags)
+{
+    if (flags & 4)
+    {
+        return;
+    }
+    const bool byTracks = flags & 1;
+    const VehicleCache* cache = VehicleCache::Instance();
+    const CommonConfig* config = cache ? cache->GetCommonConfig() : nullptr;
+    if (!config)
+    {
+        return;
+    }
+    const Vector2 limits = byTracks ? config->trackCollisionEnergies : config->hullCollisionEnergies;
+    if (energy < limits.x)
+    {
+        return;
+    }
+    float strength = limits.y == limits.x ? 1.0f : (std::min(energy, limits.y) - limits.x) / (limits.y - limits.x);
+    const float dx = point.x - lastCollisionPoint.x;
+    const float dy = point.y - lastCollisionPoint.y;
+    const float dz = point.z - lastCollisionPoint.z;
+    if (dx * dx + dy * dy + dz * dz < 100.0f)
+    {
+        strength *= 1.0f - 2.0f * collisionCooldown;
+    }
+    lastCollisionPoint = point;
+    collisionCooldown = kCollisionCooldown;
+
+    const Vector3 place = ToSceneAxes(point);
+    if (ParticleEffectPool* pool = effectPoolManager->GetEffectPool(kCollisionEffect))
+    {
+        pool->PutEffectToSceneWithParameter(place, "energy", strength);
+    }
+    SoundEvent* sound = byTracks ? downfallSound.Get() : collisionSound.Get();
+    if (sound)
+    {
+        const float divisor = byTracks ? 5.0f : 20.0f;
+        sound->SetParameterValue(SfxSystem::SOUND_PARAM_COLLISION_HARDNESS, std::min(std::abs(energy) / divisor, 1.0f));
+        PlayGameSoundEvent(sound, place);
+    }
+}
+
+void GameScene::OnPlayerDeath(BaseObject*, void*, void*)
+{
+    HideAllSilhouettes();
+}
+
+void GameScene::HideAllSilhouettes()
+{
+    if (!tanksRoot)
+    {
+        return;
+    }
+    for (const RefPtr<Entity>& child : tanksRoot->GetChildren())
+    {
+        if (auto* visual = dynamic_cast<TankVisualAlive*>(child.Get()))
+        {
+            visual->SetSilhouetteVisible(false);
+        }
+    }
+}
+
+void GameScene::OnPlayerOptionsChanged()
+{
+    UpdateGrassVisibility();
+}
+
+void GameScene::OnGameCameraModeChanged(BaseObject*, void*, void*)
+{
+    UpdateViewModeInAllVisual(GetViewModeValue());
+    UpdateGrassVisibility();
+}
+
+void GameScene::UpdateGrassVisibility()
+{
+    // TODO(VegetationRenderObject): grass shows unless the camera is in the sniper view and "ShowGrassInSniper" is off.
+}
+
+float GameScene::GetViewModeValue() const
+{
+    // TODO(GameCamera): 1 in the sniper view, 0 in the arcade view.
+    return 0.0f;
+}
+
+void GameScene::PlayGameSoundEvent(SoundEvent* event, const Vector3&)
+{
+    if (!event)
+    {
+        return;
+    }
+    event->SetParameterValue(SfxSystem::SOUND_PARAM_VIEWMODE, GetViewModeValue());
+    // TODO(PositionalSound): the event plays from the position.
+    event->Trigger();
+}
+
+void GameScene::UpdateViewModeInAllVisual(float value)
+{
+    if (tanksRoot)
+    {
+        for (const RefPtr<Entity>& child : tanksRoot->GetChildren())
+        {
+            if (auto* visual = dynamic_cast<TankVisual*>(child.Get()))
+            {
+                visual->UpdateSoundsViewParameter(value);
+            }
+        }
+    }
+    for (SoundEvent* sound : sceneSounds)
+    {
+        sound->SetParameterValue(SfxSystem::SOUND_PARAM_VIEWMODE, value);
+    }
+    for (SoundEvent* sound : {deathSound.Get(), collisionSound.Get(), downfallSound.Get()})
+    {
+        if (sound)
+        {
+            sound->SetParameterValue(SfxSystem::SOUND_PARAM_VIEWMODE, value);
+        }
+    }
+}

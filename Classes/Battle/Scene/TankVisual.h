@@ -1,0 +1,157 @@
+#pragma once
+
+#include "Engine/Core/Math/AABBox3.h"
+#include "Engine/Core/Math/Color.h"
+#include "Engine/Core/Math/Matrix4.h"
+#include "Engine/Core/Strings/FastName.h"
+#include "Engine/Scene/Entity.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class BulletTankModel;
+class GameScene;
+class TankModel;
+class VehicleDescr;
+class VehicleGameLogic;
+struct Shot;
+
+/// What the live vehicle and its wreck have in common: an entity that holds the assembled model, the joints that
+/// follow the turret's yaw and the gun's pitch (for effects, the camera and the armour display), the world matrices of
+/// turret and gun, four boxes in the look's own space, and the fire on the model. Main thread only.
+///
+/// The tank model hangs it in the scene while it is current. Every frame the scene's update calls
+/// `UpdateBeforeTransform` and, once the world transforms are known, `UpdateAfterTransform`.
+class TankVisual : public Pelma::Entity
+{
+public:
+    TankVisual(VehicleDescr* descr, GameScene* scene, TankModel* model);
+
+    virtual void UpdateBeforeTransform(float /*timeElapsed*/) {}
+    /// Switches the fire off under water and keeps the turret and gun matrices.
+    virtual void UpdateAfterTransform(float timeElapsed);
+    /// Distances moved by each track since the last call, and an extra turn of the wheels.
+    virtual void UpdateWheels(float /*leftTrack*/, float /*rightTrack*/, float /*turn*/) {}
+    /// Null for none. Places the turret and gun joints of the hull's skeleton.
+    virtual void SetVehicle(VehicleGameLogic* newVehicle);
+    VehicleGameLogic* GetVehicle() const { return vehicle; }
+    virtual void OnConnectedToModel() {}
+    virtual void SetIsPlayer(bool isPlayer) = 0;
+    virtual void SetSniperMode(bool sniperMode) { sniper = sniperMode; }
+    virtual void SetLeftTrackCrash(bool /*crashed*/) {}
+    virtual void SetRightTrackCrash(bool /*crashed*/) {}
+    virtual void SetSilhouetteVisible(bool visible) = 0;
+    virtual void SetSilhouetteColor(const Pelma::Color& color) = 0;
+    virtual void SetSilhouetteWidth(float width) = 0;
+    /// Once, however often it is called.
+    virtual void StartFire();
+    virtual void StopFire();
+    virtual Pelma::Entity* GetGunFireJoint() const { return gunFireJoint.Get(); }
+    virtual Pelma::Entity* GetGunJoint() const { return gunJoint.Get(); }
+    virtual Pelma::Entity* GetGunJointOut() const { return gunJointOut.Get(); }
+    virtual Pelma::Entity* GetTurretJoint() const { return turretJoint.Get(); }
+    virtual Pelma::Entity* GetTurretJointOut() const { return turretJointOut.Get(); }
+    virtual void OnVehicleDeath() {}
+    /// 1 in the sniper view, 0 in the arcade view.
+    virtual void UpdateSoundsViewParameter(float /*viewMode*/) {}
+    virtual const Pelma::Matrix4& GetHullMatrix() const;
+    virtual const Pelma::Matrix4& GetChassisMatrix() const;
+    virtual const Pelma::Matrix4& GetTurretMatrix() const { return turretMatrix; }
+    virtual const Pelma::Matrix4& GetGunMatrix() const { return gunMatrix; }
+    virtual void ShowArmor(const Shot* current, const Shot* previous) = 0;
+    virtual void HideArmor() = 0;
+    /// Lets the scene's file cache forget the model file.
+    virtual void ReleaseRootNode();
+
+    /// Takes the sound value of the scene's camera mode.
+    void UpdateSoundsViewParameter();
+
+    BulletTankModel* GetBulletTank() const { return bulletTank; }
+    TankModel* GetTankModel() const { return tankModel; }
+    VehicleDescr* GetDescriptor() const { return descriptor.Get(); }
+    Pelma::Entity* GetGuiPoint() const { return guiPoint.Get(); }
+    Pelma::Entity* GetHull() const { return hull.Get(); }
+    Pelma::Entity* GetChassis() const { return chassis.Get(); }
+    const Pelma::AABBox3& GetHullBbox() const { return hullBox; }
+    const Pelma::AABBox3& GetChassisBbox() const { return chassisBox; }
+    const Pelma::AABBox3& GetTurretBbox() const { return turretBox; }
+    const Pelma::AABBox3& GetGunBbox() const { return gunBox; }
+    const Pelma::Vector3& GetGunPosition() const { return gunPosition; }
+    float GetTurretAngle() const { return turretAngle; }
+    float GetGunAngle() const { return gunAngle; }
+    const Pelma::Matrix4& GetPoseMatrix() const { return poseMatrix; }
+    bool IsFireWanted() const { return fireWanted; }
+    bool IsFireRunning() const { return fireRunning; }
+    bool HasTurretModel() const { return turretModel; }
+
+    /// Radians, brought into [0, 2π). An unchanged angle touches nothing.
+    void SetTurretAngle(float angle);
+    void SetGunAngle(float angle);
+
+protected:
+    /// Nothing of the model, of the fire or of the world that it holds.
+    ~TankVisual() override;
+
+    /// Starts or stops the fire's particles, leaving what is wanted alone.
+    void SetFireEffectEnabled(bool enabled);
+    /// Of every mesh below `entity`.
+    static void SetVisibilityForMeshes(Pelma::Entity* entity, bool visible);
+    /// The distances of the model's levels of detail, by the graphics level.
+    void PrepereLODs();
+    /// Places a clone of the effect at the first node of the model whose name holds `markerPart`, stopped.
+    void InitFireAndSmoke(const std::string& markerPart, const std::string& effectPath, const std::string& fallbackPath);
+    /// Moves the opaque materials below `entity` into the alpha-test layer.
+    static void MoveOpaqueToAlphatestLayer(Pelma::Entity* entity);
+    /// Loads the model file through the scene's cache; false when it is missing.
+    bool LoadModel(const std::string& path);
+    /// A clone of the node of the model file, renamed when a name is given; null when the file has none.
+    Pelma::RefPtr<Pelma::Entity> CloneNode(const std::string& node, std::string_view newName = {}) const;
+    /// The centre of the world box of the node's render object; false without either.
+    bool GetNodeCenter(const std::string& node, Pelma::Vector3& centre) const;
+
+    Pelma::RefPtr<Pelma::Entity> guiPoint;
+    TankModel* tankModel = nullptr;
+    bool player = false;
+    bool sniper = false;
+    bool turretModel = false;
+    Pelma::RefPtr<Pelma::Entity> modelRoot;
+    std::string modelPath;
+    Pelma::Matrix4 turretMatrix;
+    float turretAngle = 0.0f;
+    Pelma::Matrix4 gunMatrix;
+    float gunAngle = 0.0f;
+    VehicleGameLogic* vehicle = nullptr;
+    Pelma::RefPtr<VehicleDescr> descriptor;
+    BulletTankModel* bulletTank = nullptr;
+    Pelma::Matrix4 poseMatrix;
+    Pelma::RefPtr<Pelma::Entity> turretJoint;
+    Pelma::RefPtr<Pelma::Entity> turretJointOut;
+    Pelma::RefPtr<Pelma::Entity> gunJoint;
+    Pelma::RefPtr<Pelma::Entity> gunJointOut;
+    Pelma::RefPtr<Pelma::Entity> gunFireJoint;
+    Pelma::RefPtr<Pelma::Entity> chassis;
+    Pelma::RefPtr<Pelma::Entity> hull;
+    Pelma::Vector3 gunPosition;    ///< of the gun's pivot, from the turret's
+    Pelma::Vector3 turretPosition; ///< of the turret's pivot, from the hull's origin
+    Pelma::Vector3 hullPosition;   ///< of the hull's origin, from the chassis's
+    Pelma::Vector3 gunPointOffset;
+    Pelma::Vector3 turretPointOffset;
+    Pelma::Vector3 hullPointOffset;
+    Pelma::AABBox3 hullBox = kEmptyBox;
+    Pelma::AABBox3 chassisBox = kEmptyBox;
+    Pelma::AABBox3 turretBox = kEmptyBox;
+    Pelma::AABBox3 gunBox = kEmptyBox;
+    GameScene* scene = nullptr;
+    std::vector<Pelma::RefPtr<Pelma::Entity>> fireMarkers;
+    std::map<Pelma::FastName, std::vector<Pelma::Entity*>> fireMarkerChildren; ///< the effects below each marker
+    bool fireWanted = false;
+    bool fireRunning = false;
+
+private:
+    static constexpr Pelma::AABBox3 kEmptyBox{{1000000.0f, 1000000.0f, 1000000.0f},
+                                              {-1000000.0f, -1000000.0f, -1000000.0f}};
+
+    /// Rotates the joint entity and the hull's skeleton joint; the turret about z, the gun about x.
+    void ApplyAngle(float angle, float& stored, Pelma::Entity* jointOut, int axis);
+};

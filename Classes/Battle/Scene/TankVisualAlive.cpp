@@ -1,0 +1,414 @@
+#include "Classes/Battle/Scene/TankVisualAlive.h"
+
+#include "Classes/Battle/Scene/GameScene.h"
+#include "Classes/Common/Items/Components/Chassi.h"
+#include "Classes/Common/Items/Components/Gun.h"
+#include "Classes/Common/Items/Components/Hull.h"
+#include "Classes/Common/Items/Components/Turret.h"
+#include "Classes/Common/Items/Vehicles/VehicleDescr.h"
+#include "Classes/Utils/Gameplay/GameplayUtils.h"
+#include "Engine/Core/Files/FileSystem.h"
+#include "Engine/Core/Math/MathConstants.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Scene/Components/ParticleEffectComponent.h"
+#include "Engine/Scene/Geometry/RenderObject.h"
+
+#include <cmath>
+
+using namespace Pelma;
+
+namespace
+{
+constexpr char kModelFolder[] = "~res:/3d/";
+constexpr char kDefaultSmoke[] = "~res:/3d/FX/smoke_tank_type_black_new.sc2";
+constexpr char kDefaultFire[] = "~res:/3d/FX/SmokeFire_tank_movement_new.sc2";
+
+
+Vector3 ToSceneAxes(const Vector3& position)
+{
+    return {position.x, position.z, position.y};
+}
+
+/// Two characters of a part's name, from `first`: "turret_02" gives "02" from 7.
+std::string GetPartCharacters(const std::string& partName, std::size_t first)
+{
+    return first + 2 <= partName.size() ? partName.substr(first, 2) : std::string();
+}
+
+Vector3 GetLocalTranslation(const Entity* entity)
+{
+    return entity ? entity->GetLocalTransform().GetTranslationVector() : Vector3();
+}
+
+/// Keeps the fraction with its sign.
+float KeepFraction(float value)
+{
+    return value > 0.0f ? value - std::floor(value) : value + std::floor(-value);
+}
+
+Matrix4 MakeRotationX(float angle)
+{
+    Matrix4 rotation;
+    rotation.m[1][1] = std::cos(angle);
+    rotation.m[1][2] = -std::sin(angle);
+    rotation.m[2][1] = std::sin(angle);
+    rotation.m[2][2] = std::cos(angle);
+    return rotation;
+}
+
+void AddBox(AABBox3& box, const AABBox3& source, const Vector3& offset)
+{
+    if (!source.IsEmpty())
+    {
+        box = AABBox3(source.min + offset, source.max + offset);
+    }
+}
+
+AABBox3 ToSceneAxes(const AABBox3& box)
+{
+    if (box.IsEmpty())
+    {
+        return box;
+    }
+    AABBox3 result;
+    result.AddPoint(ToSceneAxes(box.min));
+    result.AddPoint(ToSceneAxes(box.max));
+    return result;
+}
+} // namespace
+
+TankVisualAlive::TankVisualAlive(VehicleDescr* descr, GameScene* scene, TankModel* model)
+    : TankVisual(descr, scene, model)
+{
+    SetName("TankVisualAlive");
+    // TODO(EffectPoolManager): the gun's shot pools, and the destruction effect's pool loaded ahead.
+    if (!descr || !LoadModel(kModelFolder + descr->type->modelPath))
+    {
+        return;
+    }
+    PrepereLODs();
+    trackTextureScale = descr->chassis->tracks.textureScale;
+    SetupTrackPoints();
+    // TODO(ChassisEffectPool): dust, mud and wave effects by ground material, and the water trails.
+
+    chassis = CloneNode("CHASSIS_POINT");
+    if (!chassis)
+    {
+        chassis = MakeRef<Entity>("CHASSIS_POINT");
+    }
+    AddNode(chassis);
+
+    turretPointOffset =
+        GetLocalTranslation(modelRoot->FindByName(Format("TURRET_%s_POINT", GetPartCharacters(descr->turret->partName, 7))));
+    gunPointOffset =
+        GetLocalTranslation(modelRoot->FindByName(Format("GUN_%s_POINT", GetPartCharacters(descr->gun->partName, 4))));
+    const std::vector<Vector3>& rings = descr->hull->turretPositions;
+    turretPosition = rings.empty() ? Vector3() : ToSceneAxes(rings.front());
+    hullPosition = ToSceneAxes(descr->chassis->hullPosition);
+    gunPosition = ToSceneAxes(descr->turret->gunPosition);
+
+    SetupHull();
+    SetupTurretAndGun();
+    SetupTracks();
+    SetupWheels();
+    // TODO(BulletManager): the collision model, from the assembled parts.
+    SetupExhaust();
+    InitFireAndSmoke("HP_Fire_01", kModelFolder + descr->type->fireEffectPathAlive, kDefaultFire);
+    SetupBoxes();
+    // TODO(SkeletonComponent): hull, turret and gun merged into one skinned mesh, the wheels of each side another.
+    MoveOpaqueToAlphatestLayer(this);
+    // TODO(VehicleSounds): the engine, movement, gun and track sounds, at the turret.
+    OnDevOptionsChanged();
+    HideArmor();
+}
+
+TankVisualAlive::~TankVisualAlive() = default;
+
+void TankVisualAlive::SetupTrackPoints()
+{
+    const float carrying = descriptor->chassis->topRightCarryingPoint.x;
+    trackPoints = {Vector3(-carrying, 0.0f, 0.0f), Vector3(carrying, 0.0f, 0.0f)};
+    for (const char* name : {"HP_Track_LFront", "HP_Track_RFront", "HP_Track_LRear", "HP_Track_RRear"})
+    {
+        Vector3 centre;
+        if (GetNodeCenter(name, centre))
+        {
+            trackPoints.push_back(centre);
+        }
+    }
+}
+
+void TankVisualAlive::SetupHull()
+{
+    hullPointOffset = GetLocalTranslation(modelRoot->FindByName("HULL_POINT"));
+    hull = CloneNode("hull", "hull");
+    if (!hull)
+    {
+        hull = MakeRef<Entity>("hull");
+    }
+    // The file's hull stands where the definitions put it: its origin is the vehicle's.
+    hull->SetLocalTransform(Matrix4::MakeTranslation(hullPosition - hullPointOffset));
+    AddNode(hull);
+
+    Vector3 gui;
+    if (!GetNodeCenter("HP_gui", gui))
+    {
+        gui = hullPosition;
+    }
+    guiPoint = MakeRef<Entity>("HP_gui");
+    guiPoint->SetLocalTransform(Matrix4::MakeTranslation(gui - Vector3(0.0f, 0.0f, 0.8f)));
+    chassis->AddNode(guiPoint);
+}
+
+void TankVisualAlive::SetupTurretAndGun()
+{
+    turretJoint = MakeRef<Entity>("turretJoint");
+    turretJoint->SetLocalTransform(Matrix4::MakeTranslation(hullPosition + turretPosition));
+    AddNode(turretJoint);
+    turretJointOut = MakeRef<Entity>("turretJointOut");
+    turretJoint->AddNode(turretJointOut);
+
+    RefPtr<Entity> turret = CloneNode(descriptor->turret->partName, "turret");
+    turretModel = turret != nullptr;
+    if (!turret)
+    {
+        turret = MakeRef<Entity>("turret");
+    }
+    // Until the hull is skinned the turret hangs from its joint, which carries it about the ring.
+    turret->SetLocalTransform(Matrix4::MakeTranslation(-turretPointOffset));
+    turretJointOut->AddNode(turret);
+
+    gunJoint = MakeRef<Entity>("gunJoint");
+    gunJoint->SetLocalTransform(Matrix4::MakeTranslation(gunPosition));
+    turretJointOut->AddNode(gunJoint);
+    gunJointOut = MakeRef<Entity>("gunJointOut");
+    gunJoint->AddNode(gunJointOut);
+
+    if (RefPtr<Entity> gun = CloneNode(descriptor->gun->partName, "gun"))
+    {
+        gun->SetLocalTransform(Matrix4::MakeTranslation(-gunPointOffset));
+        gunJointOut->AddNode(gun);
+    }
+
+    Vector3 muzzle;
+    if (!GetNodeCenter(Format("HP_gunFire_%s", GetPartCharacters(descriptor->gun->partName, 4)), muzzle))
+    {
+        muzzle = gunPointOffset;
+    }
+    gunFireJoint = MakeRef<Entity>("gunFireJoint");
+    gunFireJoint->SetLocalTransform(Matrix4::MakeTranslation(muzzle - gunJointOut->AccamulateLocalTransform(this).GetTranslationVector()));
+    gunJointOut->AddNode(gunFireJoint);
+}
+
+void TankVisualAlive::SetupTracks()
+{
+    for (auto [node, name, track] : {std::tuple("chassis_track_L", "track_L", &leftTrack),
+                                     std::tuple("chassis_track_R", "track_R", &rightTrack)})
+    {
+        *track = CloneNode(node, name);
+        // TODO(TextureShift): the track materials scroll their texture as the track moves.
+        chassis->AddNode(*track);
+    }
+    leftTrackCrash = CloneNode("chassis_track_crash_L", "track_crash_L");
+    rightTrackCrash = CloneNode("chassis_track_crash_R", "track_crash_R");
+    chassis->AddNode(CloneNode("chassis_chassis_R", "chassis_R"));
+    chassis->AddNode(CloneNode("chassis_chassis_L", "chassis_L"));
+}
+
+void TankVisualAlive::SetupWheels()
+{
+    RefPtr<Entity> sides[2] = {MakeRef<Entity>(Format("chassis_wheels_L %s", descriptor->type->modelPath)),
+                               MakeRef<Entity>(Format("chassis_wheels_R %s", descriptor->type->modelPath))};
+    for (int number = 1;; ++number)
+    {
+        bool found = false;
+        for (const bool left : {false, true})
+        {
+            const char side = left ? 'L' : 'R';
+            RefPtr<Entity> wheel =
+                CloneNode(Format("chassis_wheel_%c_%.2d", side, number), Format("wheel_%c_%.2d", side, number));
+            if (!wheel)
+            {
+                continue;
+            }
+            found = true;
+            const RenderObject* mesh = wheel->GetRenderObject();
+            const AABBox3 box = mesh ? mesh->GetBoundingBox() : AABBox3();
+            const float radius = box.IsEmpty() ? 0.0f : std::abs(box.max.z - box.min.z) * 0.5f;
+            Wheel record{left, radius > 0.0f ? 1.0f / radius : 0.0f, wheel->GetName(), 0.0f,
+                         box.IsEmpty() ? Vector3() : box.GetCenter()};
+            // The wheel turns about its own middle.
+            RefPtr<Entity> pivot = MakeRef<Entity>();
+            pivot->SetLocalTransform(Matrix4::MakeTranslation(record.centre));
+            record.rotator = pivot->AddNode(MakeRef<Entity>());
+            wheel->SetLocalTransform(Matrix4::MakeTranslation(-record.centre));
+            record.rotator->AddNode(wheel);
+            sides[left ? 0 : 1]->AddNode(pivot);
+            wheels.push_back(record);
+        }
+        if (!found)
+        {
+            break;
+        }
+    }
+    chassis->AddNode(sides[0]);
+    chassis->AddNode(sides[1]);
+}
+
+void TankVisualAlive::SetupExhaust()
+{
+    Entity* templateRoot = nullptr;
+    const std::string smoke = kModelFolder + descriptor->type->smokeEffectPath;
+    if (!descriptor->type->smokeEffectPath.empty() && FileSystem::IsFile(smoke))
+    {
+        templateRoot = scene->GetRootNode(smoke);
+    }
+    if (!templateRoot)
+    {
+        templateRoot = scene->GetRootNode(kDefaultSmoke);
+    }
+    const Entity* exhaust = templateRoot && !templateRoot->GetChildren().empty() ? templateRoot->GetChildren().front().Get()
+                                                                                 : nullptr;
+    if (!exhaust)
+    {
+        return;
+    }
+    for (int number = 1;; ++number)
+    {
+        Vector3 centre;
+        if (!GetNodeCenter(Format("HP_Track_Exhaus_%d", number), centre))
+        {
+            break;
+        }
+        RefPtr<Entity> effect = exhaust->Clone();
+        effect->SetLocalTransform(Matrix4::MakeTranslation(centre));
+        AddNode(effect);
+        exhaustEffects.push_back(effect);
+    }
+    for (const RefPtr<Entity>& effect : exhaustEffects)
+    {
+        GameplayUtils::StartEffectInternal(effect.Get(), 0);
+    }
+}
+
+void TankVisualAlive::SetupBoxes()
+{
+    chassisBox = ToSceneAxes(descriptor->chassis->boundingBox);
+    AddBox(hullBox, ToSceneAxes(descriptor->hull->boundingBox), hullPosition);
+    AddBox(turretBox, ToSceneAxes(descriptor->turret->boundingBox), hullPosition + turretPosition);
+    AddBox(gunBox, ToSceneAxes(descriptor->gun->boundingBox), hullPosition + turretPosition + gunPosition);
+}
+
+void TankVisualAlive::UpdateBeforeTransform(float timeElapsed)
+{
+    // TODO(VehicleGameLogic): the pose from the vehicle's filtered position and direction, times the swing; the
+    // turret and gun from the filter or the player's gun rotator; the exhaust's "Velosity" from the filter's speed.
+    if (!engineStartDone || firstSeconds)
+    {
+        age += timeElapsed;
+        engineStartDone = engineStartDone || age > 1.0f;
+        firstSeconds = firstSeconds && age <= 2.0f;
+    }
+}
+
+void TankVisualAlive::UpdateAfterTransform(float timeElapsed)
+{
+    TankVisual::UpdateAfterTransform(timeElapsed);
+    // TODO(BulletTankModel): the collision model follows the look, turret and gun.
+    // TODO(VehicleGameLogic): the vehicle's marker goes to the world place of the marker point.
+}
+
+void TankVisualAlive::UpdateWheels(float leftDistance, float rightDistance, float turn)
+{
+    if (player && sniper)
+    {
+        return;
+    }
+    for (Wheel& wheel : wheels)
+    {
+        wheel.angle += (wheel.left ? leftDistance : rightDistance) * wheel.inverseRadius + turn;
+        if (wheel.angle >= kTwoPi)
+        {
+            wheel.angle -= kTwoPi;
+        }
+        else if (wheel.angle <= -kTwoPi)
+        {
+            wheel.angle += kTwoPi;
+        }
+        wheel.rotator->SetLocalTransform(MakeRotationX(wheel.angle));
+    }
+    leftTrackShift = KeepFraction(leftTrackShift + (leftDistance + turn) * trackTextureScale);
+    rightTrackShift = KeepFraction(rightTrackShift + (rightDistance + turn) * trackTextureScale);
+}
+
+void TankVisualAlive::SetIsPlayer(bool isPlayer)
+{
+    player = isPlayer;
+}
+
+void TankVisualAlive::SetSniperMode(bool sniperMode)
+{
+    TankVisual::SetSniperMode(sniperMode);
+    // The player's own vehicle is not seen from the gun.
+    if (player)
+    {
+        SetVisibilityForMeshes(this, !sniperMode);
+    }
+}
+
+void TankVisualAlive::SetLeftTrackCrash(bool crashed)
+{
+    ShowTrackCrash(crashed, leftTrackBroken, leftTrack.Get(), leftTrackCrash.Get());
+}
+
+void TankVisualAlive::SetRightTrackCrash(bool crashed)
+{
+    ShowTrackCrash(crashed, rightTrackBroken, rightTrack.Get(), rightTrackCrash.Get());
+}
+
+void TankVisualAlive::ShowTrackCrash(bool crashed, bool& broken, Entity* track, Entity* brokenTrack)
+{
+    broken = crashed;
+    if (!brokenTrack || !track)
+    {
+        return;
+    }
+    if (crashed && track->GetParent())
+    {
+        track->RemoveFromParent();
+        chassis->AddNode(RefPtr<Entity>(brokenTrack));
+    }
+    else if (!crashed && brokenTrack->GetParent())
+    {
+        brokenTrack->RemoveFromParent();
+        chassis->AddNode(RefPtr<Entity>(track));
+    }
+}
+
+void TankVisualAlive::SetSilhouetteVisible(bool visible)
+{
+    silhouetteVisible = visible;
+}
+
+void TankVisualAlive::SetSilhouetteColor(const Color& color)
+{
+    silhouetteColor = color;
+}
+
+void TankVisualAlive::SetSilhouetteWidth(float width)
+{
+    silhouetteWidth = width;
+}
+
+void TankVisualAlive::ShowArmor(const Shot*, const Shot*)
+{
+    // TODO(ArmorNodeController): enemies show their armour, coloured for the shell.
+}
+
+void TankVisualAlive::HideArmor()
+{
+}
+
+void TankVisualAlive::OnDevOptionsChanged()
+{
+}

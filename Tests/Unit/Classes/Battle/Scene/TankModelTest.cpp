@@ -1,0 +1,126 @@
+#include "Classes/Battle/Scene/TankModel.h"
+
+#include "Classes/Battle/Scene/TankVisualAlive.h"
+#include "Classes/Battle/Scene/TankVisualDead.h"
+#include "Engine/Core/Math/MathConstants.h"
+#include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Pelma;
+
+namespace
+{
+class TankModelTest : public Testing::BattleSceneTest
+{
+protected:
+    TankModel* Model(int id = 1) { return scene->AddPrecachedTankModel(nullptr, id, Vehicle().Get()); }
+
+    static bool IsWreck(const TankModel* model) { return dynamic_cast<TankVisualDead*>(model->GetVisual()); }
+    bool IsInScene(const TankModel* model) const { return model->GetVisual()->GetParent() == scene->GetTanksRoot(); }
+};
+
+TEST_F(TankModelTest, TheLiveVehicleStandsAssembledWithEveryPart)
+{
+    const TankModel* model = Model();
+    Entity* visual = model->GetVisual();
+    for (const char* part : {"hull", "turret", "gun", "track_L", "track_R", "chassis_L", "chassis_R"})
+    {
+        EXPECT_NE(visual->FindByName(part), nullptr) << part;
+    }
+    const auto* alive = dynamic_cast<TankVisualAlive*>(visual);
+    ASSERT_NE(alive, nullptr);
+    const std::vector<TankVisualAlive::Wheel>& wheels = alive->GetWheels();
+    ASSERT_GE(wheels.size(), 4u);
+    // Right before left, wheel by wheel.
+    EXPECT_EQ(wheels[0].name, FastName("wheel_R_01"));
+    EXPECT_EQ(wheels[1].name, FastName("wheel_L_01"));
+    EXPECT_EQ(wheels[2].name, FastName("wheel_R_02"));
+    EXPECT_THAT(alive->GetTrackPoints(), testing::SizeIs(6));
+    EXPECT_THAT(alive->GetExhaustEffects(), testing::Not(testing::IsEmpty()));
+    EXPECT_NE(model->GetGunFireJoint(), nullptr);
+    EXPECT_FALSE(model->GetHullBbox().IsEmpty());
+    EXPECT_TRUE(IsInScene(model));
+}
+
+TEST_F(TankModelTest, ADeathInViewShowsTheWreckAfterAFifthOfASecondAndTheFireAtThreeSeconds)
+{
+    TankModel* model = Model();
+    model->OnVehicleDeath(false);
+    Wait(0.15f);
+    EXPECT_FALSE(IsWreck(model));
+    Wait(0.1f);
+    ASSERT_TRUE(IsWreck(model));
+    EXPECT_TRUE(IsInScene(model));
+    EXPECT_FALSE(model->GetVisual()->IsFireWanted());
+    Wait(2.6f);
+    EXPECT_FALSE(model->GetVisual()->IsFireWanted());
+    Wait(0.2f);
+    EXPECT_TRUE(model->GetVisual()->IsFireRunning());
+
+    model->OnVehicleDeath(true);
+    EXPECT_TRUE(IsWreck(model));
+}
+
+TEST_F(TankModelTest, AVehicleThatComesIntoViewDeadIsABurningWreckAtOnce)
+{
+    TankModel* model = Model();
+    model->OnVehicleDeath(true);
+    ASSERT_TRUE(IsWreck(model));
+    EXPECT_TRUE(IsInScene(model));
+    EXPECT_TRUE(model->GetVisual()->IsFireRunning());
+    EXPECT_FALSE(model->IsAlive());
+}
+
+TEST_F(TankModelTest, AVehicleThatLeavesBeforeTheSwitchKeepsItsWreckOutOfTheSceneUntilItComesBack)
+{
+    TankModel* model = Model();
+    model->OnVehicleDeath(false);
+    model->OnVehicleLeave();
+    Wait(0.3f);
+    ASSERT_TRUE(IsWreck(model));
+    EXPECT_EQ(model->GetVisual()->GetParent(), nullptr);
+
+    scene->AddPrecachedTankModel(nullptr, 1, Vehicle().Get());
+    EXPECT_TRUE(IsInScene(model));
+}
+
+TEST_F(TankModelTest, TheWreckTakesThePlayersFlag)
+{
+    TankModel* model = Model();
+    model->SetIsPlayer(true);
+    model->OnVehicleDeath(true);
+    EXPECT_TRUE(model->IsPlayer());
+    EXPECT_EQ(model->GetBulletTank(), nullptr);
+}
+
+TEST_F(TankModelTest, AnglesAreKeptWithinOneTurn)
+{
+    TankVisual* visual = Model()->GetVisual();
+    visual->SetTurretAngle(7.0f);
+    EXPECT_NEAR(visual->GetTurretAngle(), 7.0f - kTwoPi, 1e-5f);
+    visual->SetTurretAngle(-0.5f);
+    EXPECT_NEAR(visual->GetTurretAngle(), kTwoPi - 0.5f, 1e-5f);
+    visual->SetGunAngle(0.1f);
+    // The gun's joint turns down about the lateral axis.
+    EXPECT_LT(visual->GetGunJointOut()->GetLocalTransform().GetAxis(1).z, 0.0f);
+}
+
+TEST_F(TankModelTest, TheCentreLiesOnTheHullsOwnVerticalAxis)
+{
+    TankModel* model = Model();
+    Entity* visual = model->GetVisual();
+    // Tilted forwards by 0.3 rad about x.
+    Matrix4 pose = Matrix4::MakeRotation({1.0f, 0.0f, 0.0f}, 0.3f) * Matrix4::MakeTranslation({10.0f, 20.0f, 0.0f});
+    visual->SetLocalTransform(pose);
+    const Vector3 centre = model->GetCenter();
+    const Vector3 local = centre * [&] {
+        Matrix4 inverse;
+        EXPECT_TRUE(model->GetHullMatrix().GetInverse(inverse));
+        return inverse;
+    }();
+    EXPECT_NEAR(local.x, model->GetHullBbox().GetCenter().x, 1e-3f);
+    EXPECT_NEAR(local.y, model->GetHullBbox().GetCenter().y, 1e-3f);
+    EXPECT_NEAR(local.z, model->GetTurretJoint()->GetLocalTransform().GetTranslationVector().z, 1e-3f);
+}
+} // namespace
