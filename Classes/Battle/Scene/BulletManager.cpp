@@ -12,17 +12,11 @@ void BulletManager::BuildObjects()
     objectsBuilt = true;
 }
 
-void BulletManager::ActionSwitch(Pelma::Entity*)
-{
-}
+void BulletManager::ActionSwitch(Pelma::Entity*) {}
 
-void BulletManager::Update(float)
-{
-}
+void BulletManager::Update(float) {}
 
-void BulletManager::Draw()
-{
-}
+void BulletManager::Draw() {}
 
 BulletTankModel* BulletManager::CreateTank(VehicleDescr*, TankVisual*, bool)
 {

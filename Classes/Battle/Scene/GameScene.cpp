@@ -245,7 +245,8 @@ void GameScene::PlaceFlags(uint32_t playerTeam)
             const int32_t team = properties->GetInt32("team", -1);
             const int32_t point = properties->GetInt32("pointNumber", 1);
             SpawnAreas& areas = team == static_cast<int32_t>(playerTeam) ? ownSpawnAreas : enemySpawnAreas;
-            auto [area, added] = areas.try_emplace(point, AABBox2({1000000.0f, 1000000.0f}, {-1000000.0f, -1000000.0f}));
+            auto [area, added] =
+                areas.try_emplace(point, AABBox2({1000000.0f, 1000000.0f}, {-1000000.0f, -1000000.0f}));
             area->second.AddPoint({place.x, place.y});
         }
         return false;
@@ -365,8 +366,7 @@ void GameScene::OnVehicleDeath(TankModel* model, bool instant)
     PlayGameSoundEvent(deathSound.Get(), model->GetVisual()->GetWorldTransform().GetTranslationVector());
 }
 
-void GameScene::OnHitDamage(const Vector3& position, ShotResult::Enum result, uint8_t effectsIndex,
-                            bool playerVehicle)
+void GameScene::OnHitDamage(const Vector3& position, ShotResult::Enum result, uint8_t effectsIndex, bool playerVehicle)
 {
     const VehicleCache* cache = VehicleCache::Instance();
     if (!cache || effectsIndex >= cache->GetShotEffects().size())

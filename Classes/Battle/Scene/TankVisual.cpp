@@ -22,7 +22,6 @@ using namespace Pelma;
 namespace
 {
 
-
 /// Every entity below `root` whose name holds `part`, depth first.
 void CollectByNamePart(Entity* root, const std::string& part, Vector<Entity*>& found)
 {
@@ -243,8 +242,7 @@ void TankVisual::PrepereLODs()
         return;
     }
     const GraphicsLevel& level = GraphicsDetect::Instance()->GetLevel();
-    const float distances[LodComponent::kMaxLayers] = {0.0f, level.voduvLod0Distance, level.voduvLod1Distance,
-                                                       1000.0f};
+    const float distances[LodComponent::kMaxLayers] = {0.0f, level.voduvLod0Distance, level.voduvLod1Distance, 1000.0f};
     const auto prepare = [&](Entity* entity) {
         auto* lod = entity->GetComponent<LodComponent>();
         if (!lod || entity->GetComponent<ParticleEffectComponent>())
@@ -300,9 +298,8 @@ void TankVisual::InitFireAndSmoke(const std::string& markerPart, const std::stri
     }
 
     const RenderObject* object = markers.front()->GetRenderObject();
-    const Vector3 place =
-        object ? object->GetBoundingBox().GetCenter() * markers.front()->GetWorldTransform()
-               : markers.front()->GetWorldTransform().GetTranslationVector();
+    const Vector3 place = object ? object->GetBoundingBox().GetCenter() * markers.front()->GetWorldTransform()
+                                 : markers.front()->GetWorldTransform().GetTranslationVector();
     marker->SetLocalTransform(Matrix4::MakeTranslation(place));
     AddNode(marker);
     for (Entity* child : children)

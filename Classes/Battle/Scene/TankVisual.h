@@ -100,7 +100,8 @@ protected:
     /// The distances of the model's levels of detail, by the graphics level.
     void PrepereLODs();
     /// Places a clone of the effect at the first node of the model whose name holds `markerPart`, stopped.
-    void InitFireAndSmoke(const std::string& markerPart, const std::string& effectPath, const std::string& fallbackPath);
+    void InitFireAndSmoke(const std::string& markerPart, const std::string& effectPath,
+                          const std::string& fallbackPath);
     /// Moves the opaque materials below `entity` into the alpha-test layer.
     static void MoveOpaqueToAlphatestLayer(Pelma::Entity* entity);
     /// Loads the model file through the scene's cache; false when it is missing.

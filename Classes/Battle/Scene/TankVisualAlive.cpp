@@ -23,7 +23,6 @@ constexpr char kModelFolder[] = "~res:/3d/";
 constexpr char kDefaultSmoke[] = "~res:/3d/FX/smoke_tank_type_black_new.sc2";
 constexpr char kDefaultFire[] = "~res:/3d/FX/SmokeFire_tank_movement_new.sc2";
 
-
 Vector3 ToSceneAxes(const Vector3& position)
 {
     return {position.x, position.z, position.y};
@@ -98,8 +97,8 @@ TankVisualAlive::TankVisualAlive(VehicleDescr* descr, GameScene* scene, TankMode
     }
     AddNode(chassis);
 
-    turretPointOffset =
-        GetLocalTranslation(modelRoot->FindByName(Format("TURRET_%s_POINT", GetPartCharacters(descr->turret->partName, 7))));
+    turretPointOffset = GetLocalTranslation(
+        modelRoot->FindByName(Format("TURRET_%s_POINT", GetPartCharacters(descr->turret->partName, 7))));
     gunPointOffset =
         GetLocalTranslation(modelRoot->FindByName(Format("GUN_%s_POINT", GetPartCharacters(descr->gun->partName, 4))));
     const std::vector<Vector3>& rings = descr->hull->turretPositions;
@@ -196,14 +195,15 @@ void TankVisualAlive::SetupTurretAndGun()
         muzzle = gunPointOffset;
     }
     gunFireJoint = MakeRef<Entity>("gunFireJoint");
-    gunFireJoint->SetLocalTransform(Matrix4::MakeTranslation(muzzle - gunJointOut->AccamulateLocalTransform(this).GetTranslationVector()));
+    gunFireJoint->SetLocalTransform(
+        Matrix4::MakeTranslation(muzzle - gunJointOut->AccamulateLocalTransform(this).GetTranslationVector()));
     gunJointOut->AddNode(gunFireJoint);
 }
 
 void TankVisualAlive::SetupTracks()
 {
-    for (auto [node, name, track] : {std::tuple("chassis_track_L", "track_L", &leftTrack),
-                                     std::tuple("chassis_track_R", "track_R", &rightTrack)})
+    for (auto [node, name, track] :
+         {std::tuple("chassis_track_L", "track_L", &leftTrack), std::tuple("chassis_track_R", "track_R", &rightTrack)})
     {
         *track = CloneNode(node, name);
         // TODO(TextureShift): the track materials scroll their texture as the track moves.
@@ -267,8 +267,8 @@ void TankVisualAlive::SetupExhaust()
     {
         templateRoot = scene->GetRootNode(kDefaultSmoke);
     }
-    const Entity* exhaust = templateRoot && !templateRoot->GetChildren().empty() ? templateRoot->GetChildren().front().Get()
-                                                                                 : nullptr;
+    const Entity* exhaust =
+        templateRoot && !templateRoot->GetChildren().empty() ? templateRoot->GetChildren().front().Get() : nullptr;
     if (!exhaust)
     {
         return;
@@ -405,10 +405,6 @@ void TankVisualAlive::ShowArmor(const Shot*, const Shot*)
     // TODO(ArmorNodeController): enemies show their armour, coloured for the shell.
 }
 
-void TankVisualAlive::HideArmor()
-{
-}
+void TankVisualAlive::HideArmor() {}
 
-void TankVisualAlive::OnDevOptionsChanged()
-{
-}
+void TankVisualAlive::OnDevOptionsChanged() {}

@@ -67,8 +67,8 @@ TankVisualDead::TankVisualDead(VehicleDescr* descr, GameScene* scene, TankModel*
         return;
     }
     PrepereLODs();
-    turretPointOffset =
-        GetLocalTranslation(modelRoot->FindByName(Format("TURRET_%s_POINT", GetPartCharacters(descr->turret->partName, 7))));
+    turretPointOffset = GetLocalTranslation(
+        modelRoot->FindByName(Format("TURRET_%s_POINT", GetPartCharacters(descr->turret->partName, 7))));
     gunPointOffset =
         GetLocalTranslation(modelRoot->FindByName(Format("GUN_%s_POINT", GetPartCharacters(descr->gun->partName, 4))));
     const std::vector<Vector3>& rings = descr->hull->turretPositions;
@@ -128,8 +128,8 @@ TankVisualDead::TankVisualDead(VehicleDescr* descr, GameScene* scene, TankModel*
     InitFireAndSmoke("HP_Fire_01_crash", kModelFolder + descr->type->fireEffectPathDead, kDefaultFire);
     if (!fireMarkers.empty() && SoundSystem::Instance())
     {
-        burningSound = SoundSystem::Instance()->CreateSoundEventByID(
-            FastName("tank_physics/tank_burning/tank_burning"), SfxSystem::SFX_SOUNDGROUP_FX);
+        burningSound = SoundSystem::Instance()->CreateSoundEventByID(FastName("tank_physics/tank_burning/tank_burning"),
+                                                                     SfxSystem::SFX_SOUNDGROUP_FX);
         if (burningSound)
         {
             auto* sounds = fireMarkers.front()->GetOrCreateComponent<SoundComponent>();

@@ -51,6 +51,5 @@ private:
     Message playbackComplete;
     float sortingOffset = 0.0f;
     bool playing = false; ///< as the last update left it, so that the end is told once
-
 };
 } // namespace Pelma
