@@ -1,6 +1,8 @@
 #include "Classes/Battle/Camera/GameCamera.h"
 
 #include "Classes/Battle/Camera/FollowAimController.h"
+#include "Classes/Battle/Scene/TankModel.h"
+#include "Classes/Battle/Scene/TankVisual.h"
 #include "Classes/Options/GameOptions.h"
 #include "Engine/Core/Animation/Interpolation.h"
 #include "Engine/Render/VirtualCoordinatesSystem.h"
@@ -127,7 +129,10 @@ GameCamera::~GameCamera()
     Options().GetPlayerOptions()->RemoveDelegate(this);
     fovAnimator->StopAnimations();
     verticalOffsetAnimator->StopAnimations();
-    // TODO(TankModel): release the owner, which SetOwner retains.
+    if (owner)
+    {
+        owner->Release();
+    }
 }
 
 void GameCamera::OnOptionsChanged()
@@ -399,7 +404,10 @@ bool GameCamera::SetMode(Mode newMode, bool keepAngles, bool useGunMarker)
     const bool haveAim = aimPoint != Vector3();
     if (newMode == MODE_ARCADE)
     {
-        // TODO(TankModel): the owner leaves sniper view (SetSniperMode(false)).
+        if (owner)
+        {
+            owner->SetSniperMode(false);
+        }
         if (haveAim)
         {
             AimModeAt(MODE_ARCADE, OwnerEntityPosition() + Vector3(0, 0, kArcadePivotHeight), aimPoint,
@@ -412,7 +420,10 @@ bool GameCamera::SetMode(Mode newMode, bool keepAngles, bool useGunMarker)
         modeStates[mode].yAngleDest = yAngle;
         smoothedInput = {};
         angleSmoothing = kInputAngleSmoothing;
-        // TODO(TankModel): the owner enters sniper view (SetSniperMode(true)).
+        if (owner)
+        {
+            owner->SetSniperMode(true);
+        }
         if (!Options().freeCamera.lookAtGunpointInSniper && useGunMarker)
         {
             ModeState& sniper = modeStates[MODE_SNIPER];
@@ -519,11 +530,18 @@ void GameCamera::SetOwner(TankModel* model)
     {
         return;
     }
-    // TODO(TankModel): retain the new owner and release the old one.
     // TODO(TankVisualAlive): the old owner's alive visual stops playing the player's own sounds, the new one's starts.
-    TankModel* previous = owner;
+    const bool hadOwner = owner != nullptr;
+    if (model)
+    {
+        model->Retain();
+    }
+    if (owner)
+    {
+        owner->Release();
+    }
     owner = model;
-    if (owner && !previous)
+    if (owner && !hadOwner)
     {
         InitPitchLimits();
     }
@@ -855,8 +873,7 @@ bool GameCamera::IsBattlePeriod() const
 
 Vector3 GameCamera::OwnerEntityPosition() const
 {
-    // TODO(TankModel): the translation of the owner's entity's world transform.
-    return {};
+    return owner ? owner->GetVisual()->GetWorldTransform().GetTranslationVector() : Vector3();
 }
 
 Vector2 GameCamera::TurretPitchRoll() const

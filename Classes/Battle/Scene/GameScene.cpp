@@ -1,5 +1,6 @@
 #include "Classes/Battle/Scene/GameScene.h"
 
+#include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Scene/BulletManager.h"
 #include "Classes/Battle/Scene/EffectPoolManager.h"
 #include "Classes/Battle/Scene/TankModel.h"
@@ -64,6 +65,7 @@ GameScene::GameScene()
 {
     CreateGameCameraObject();
     bulletManager = std::make_unique<BulletManager>(this);
+    camera->SetBulletManager(bulletManager.get());
     effectPoolManager = MakeRef<EffectPoolManager>(this, kEffectBudget);
     deathSound = CreateFxEvent("hits/tank_death/tank_death");
     collisionSound = CreateFxEvent("tank_physics/collision/collision_hit");
@@ -77,6 +79,10 @@ GameScene::GameScene()
 
 GameScene::~GameScene()
 {
+    for (const GameCamera::eModeEvent event : {GameCamera::EVENT_ARCADE_MODE, GameCamera::EVENT_SNIPER_MODE})
+    {
+        camera->GetEvents()->RemoveEvent(event, {this, &GameScene::OnGameCameraModeChanged});
+    }
     for (TankExplosion& explosion : explosions)
     {
         explosion.effect->RemoveFromParent();
@@ -85,17 +91,21 @@ GameScene::~GameScene()
     RemoveAllChildren();
     ReleaseAllRootNodes();
     tankModels.clear();
+    camera->SetBulletManager(nullptr);
     bulletManager.reset();
 }
 
 void GameScene::CreateGameCameraObject()
 {
-    // TODO(GameCamera): a GameCamera, with an updatable component on its entity and its mode events bound to
-    // OnGameCameraModeChanged; it gets the collision world.
-    camera = MakeRef<Camera>();
+    // TODO(UpdatableComponent): the camera's entity updates it once the camera is an updatable.
+    camera = MakeRef<GameCamera>();
     cameraEntity = MakeRef<Entity>("GameCamera");
-    AddCamera(camera.Get());
     SetCurrentCamera(camera.Get());
+    AddCamera(camera.Get());
+    for (const GameCamera::eModeEvent event : {GameCamera::EVENT_ARCADE_MODE, GameCamera::EVENT_SNIPER_MODE})
+    {
+        camera->GetEvents()->AddEvent(event, {this, &GameScene::OnGameCameraModeChanged});
+    }
 }
 
 void GameScene::FindSceneSounds()
@@ -282,29 +292,10 @@ void GameScene::OnDevOptionsChanged()
 void GameScene::Update(float timeElapsed)
 {
     collisionCooldown = std::max(0.0f, collisionCooldown - timeElapsed);
-    UpdateTankVisuals(timeElapsed, false);
     Scene::Update(timeElapsed);
-    UpdateTankVisuals(timeElapsed, true);
     UpdateExplosions();
     bulletManager->Update(timeElapsed);
     // TODO(TreeFading): the close trees every frame, the far ones every 2 s.
-}
-
-void GameScene::UpdateTankVisuals(float timeElapsed, bool afterTransform)
-{
-    if (!tanksRoot)
-    {
-        return;
-    }
-    // A look may be swapped for its wreck while it updates.
-    const Vector<RefPtr<Entity>> children = tanksRoot->GetChildren();
-    for (const RefPtr<Entity>& child : children)
-    {
-        if (auto* visual = dynamic_cast<TankVisual*>(child.Get()))
-        {
-            afterTransform ? visual->UpdateAfterTransform(timeElapsed) : visual->UpdateBeforeTransform(timeElapsed);
-        }
-    }
 }
 
 void GameScene::Draw()
@@ -485,8 +476,7 @@ void GameScene::UpdateGrassVisibility()
 
 float GameScene::GetViewModeValue() const
 {
-    // TODO(GameCamera): 1 in the sniper view, 0 in the arcade view.
-    return 0.0f;
+    return SfxSystem::GetViewplayModeParamValue(camera.Get());
 }
 
 void GameScene::PlayGameSoundEvent(SoundEvent* event, const Vector3&)

@@ -13,6 +13,7 @@
 
 class BulletManager;
 class ClientArena;
+class GameCamera;
 class EffectPoolManager;
 class TankModel;
 class VehicleDescr;
@@ -100,7 +101,7 @@ public:
     void Update(float timeElapsed) override;
     void Draw() override;
 
-    Pelma::Camera* GetCamera() const { return camera.Get(); }
+    GameCamera* GetCamera() const { return camera.Get(); }
     BulletManager* GetBulletManager() const { return bulletManager.get(); }
     EffectPoolManager* GetEffectPoolManager() const { return effectPoolManager.Get(); }
     const SpawnAreas& GetOwnSpawnAreas() const { return ownSpawnAreas; }
@@ -121,15 +122,12 @@ private:
     void UpdateExplosions();
     /// Places the explosion 2 m from the vehicle towards the camera.
     void PlaceExplosion(const TankExplosion& explosion) const;
-    void UpdateTankVisuals(float timeElapsed, bool afterTransform);
     void UpdateGrassVisibility();
     void PrepereLODs();
     void CheckForInvisible(Pelma::Entity* entity);
 
     std::vector<Pelma::Entity*> vegetation;
-    // TODO(GameCamera): the battle camera, made here, with its two mode events bound to OnGameCameraModeChanged and
-    // the collision world handed to it. Until it exists a plain camera stands in.
-    Pelma::RefPtr<Pelma::Camera> camera;
+    Pelma::RefPtr<GameCamera> camera;
     Pelma::RefPtr<Pelma::Entity> cameraEntity;
     Pelma::RefPtr<Pelma::Entity> tanksRoot;
     std::map<int32_t, Pelma::RefPtr<TankModel>> tankModels;

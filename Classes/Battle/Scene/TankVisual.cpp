@@ -92,12 +92,12 @@ TankVisual::TankVisual(VehicleDescr* descr, GameScene* scene, TankModel* model)
     , descriptor(descr)
     , scene(scene)
 {
-    // TODO(UpdatableComponent): bind this look to the engine's update system; until then the game scene calls both
-    // updates of the looks under its tanks root.
+    AddComponent(std::make_unique<UpdatableComponent>(this));
 }
 
 TankVisual::~TankVisual()
 {
+    RemoveComponent(Component::UPDATABLE_COMPONENT);
     if (bulletTank && scene && scene->GetBulletManager())
     {
         scene->GetBulletManager()->DeleteTank(bulletTank);

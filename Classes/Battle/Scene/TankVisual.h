@@ -4,6 +4,7 @@
 #include "Engine/Core/Math/Color.h"
 #include "Engine/Core/Math/Matrix4.h"
 #include "Engine/Core/Strings/FastName.h"
+#include "Engine/Scene/Components/UpdatableComponent.h"
 #include "Engine/Scene/Entity.h"
 
 #include <map>
@@ -21,16 +22,16 @@ struct Shot;
 /// follow the turret's yaw and the gun's pitch (for effects, the camera and the armour display), the world matrices of
 /// turret and gun, four boxes in the look's own space, and the fire on the model. Main thread only.
 ///
-/// The tank model hangs it in the scene while it is current. Every frame the scene's update calls
-/// `UpdateBeforeTransform` and, once the world transforms are known, `UpdateAfterTransform`.
-class TankVisual : public Pelma::Entity
+/// The tank model hangs it in the scene while it is current. Every frame the scene calls `UpdateBeforeTransform` and,
+/// once the world transforms are known, `UpdateAfterTransform`.
+class TankVisual : public Pelma::Entity, public Pelma::IUpdatableBeforeTransform, public Pelma::IUpdatableAfterTransform
 {
 public:
     TankVisual(VehicleDescr* descr, GameScene* scene, TankModel* model);
 
-    virtual void UpdateBeforeTransform(float /*timeElapsed*/) {}
+    void UpdateBeforeTransform(float /*timeElapsed*/) override {}
     /// Switches the fire off under water and keeps the turret and gun matrices.
-    virtual void UpdateAfterTransform(float timeElapsed);
+    void UpdateAfterTransform(float timeElapsed) override;
     /// Distances moved by each track since the last call, and an extra turn of the wheels.
     virtual void UpdateWheels(float /*leftTrack*/, float /*rightTrack*/, float /*turn*/) {}
     /// Null for none. Places the turret and gun joints of the hull's skeleton.

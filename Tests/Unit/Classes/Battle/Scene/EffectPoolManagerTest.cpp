@@ -1,0 +1,74 @@
+#include "Classes/Battle/Scene/EffectPoolManager.h"
+
+#include "Engine/Scene/Components/ParticleEffectComponent.h"
+#include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Pelma;
+
+namespace
+{
+constexpr char kEarth[] = "~res:/3d/FX/explosion_earth.sc2";
+constexpr char kCollision[] = "~res:/3d/FX/collision.sc2";
+
+class EffectPoolManagerTest : public Testing::BattleSceneTest
+{
+protected:
+    EffectPoolManager& Pools() { return *scene->GetEffectPoolManager(); }
+};
+
+TEST_F(EffectPoolManagerTest, PoolsShareTheBudgetByHowMuchEachWasUsed)
+{
+    ParticleEffectPool* earth = nullptr;
+    for (int use = 0; use < 30; ++use)
+    {
+        earth = Pools().GetEffectPool(kEarth);
+    }
+    ParticleEffectPool* collision = nullptr;
+    for (int use = 0; use < 10; ++use)
+    {
+        collision = Pools().GetEffectPool(kCollision);
+    }
+    Pools().EnableBalancing();
+    EXPECT_EQ(earth->GetSize(), 15);
+    EXPECT_EQ(collision->GetSize(), 5);
+    EXPECT_EQ(earth->GetFreeCount(), 15u);
+}
+
+TEST_F(EffectPoolManagerTest, AFullPoolTakesOverItsOldestEffectAndAFinishedOneComesBack)
+{
+    ParticleEffectPool* pool = Pools().GetEffectPool(kEarth);
+    pool->PutEffectToScene(Vector3(1, 2, 3));
+    Entity* first = pool->GetNextEffect();
+    EXPECT_EQ(first->GetParent(), nullptr);
+    EXPECT_EQ(pool->GetActiveCount(), 1u);
+
+    pool->PutEffectToScene(Vector3(1, 2, 3));
+    EXPECT_EQ(first->GetParent(), scene.Get());
+    Wait(3.0f);
+    EXPECT_EQ(first->GetParent(), nullptr);
+    EXPECT_EQ(pool->GetFreeCount(), 1u);
+    EXPECT_EQ(pool->GetActiveCount(), 0u);
+}
+
+TEST_F(EffectPoolManagerTest, AMissingEffectIsLoggedEveryTimeAndNeverRegistered)
+{
+    EXPECT_EQ(Pools().GetEffectPool("~res:/3d/FX/none.sc2"), nullptr);
+    EXPECT_EQ(Pools().GetEffectPool("~res:/3d/FX/none.sc2"), nullptr);
+    EXPECT_EQ(Pools().GetEffectPool(""), nullptr);
+    EXPECT_THAT(log.Errors(),
+                testing::ElementsAre(testing::HasSubstr("GetEffectPool ~res:/3d/FX/none.sc2 is not a file"),
+                                     testing::HasSubstr("none.sc2 is not a file")));
+    EXPECT_EQ(Pools().GetTotalUseCount(), 0);
+}
+
+TEST_F(EffectPoolManagerTest, HitsBeyondTheGroupsShowNothingAndUnknownResultsCountAsResisted)
+{
+    EXPECT_EQ(ShotResult::GetName(3), "armorHit");
+    EXPECT_EQ(ShotResult::GetName(200), "armorResisted");
+    const std::size_t before = scene->GetChildren().size();
+    scene->OnHitDamage(Vector3(), ShotResult::HIT, 250, false);
+    EXPECT_EQ(scene->GetChildren().size(), before);
+}
+} // namespace
