@@ -17,6 +17,7 @@
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Components/LodComponent.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
+#include "Engine/Scene/Components/SoundComponent.h"
 #include "Engine/Scene/Drawing/LodSystem.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 #include "Engine/Sound/SoundEvent.h"
@@ -110,7 +111,20 @@ void GameScene::CreateGameCameraObject()
 
 void GameScene::FindSceneSounds()
 {
-    // TODO(SoundComponent): the map's sound events that take "viewplayMode", set to 0.
+    sceneSounds.clear();
+    for (Entity* entity : GetChildEntitiesWithComponent(Component::SOUND_COMPONENT))
+    {
+        const auto* sounds = entity->GetComponent<SoundComponent>();
+        for (uint32 index = 0; index < sounds->GetEventsCount(); ++index)
+        {
+            SoundEvent* event = sounds->GetSoundEvent(index);
+            if (event && event->IsParameterExists(SfxSystem::SOUND_PARAM_VIEWMODE))
+            {
+                event->SetParameterValue(SfxSystem::SOUND_PARAM_VIEWMODE, 0.0f);
+                sceneSounds.push_back(event);
+            }
+        }
+    }
 }
 
 void GameScene::OnLevelLoaded()

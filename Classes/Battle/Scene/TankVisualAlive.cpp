@@ -1,5 +1,6 @@
 #include "Classes/Battle/Scene/TankVisualAlive.h"
 
+#include "Classes/Battle/Scene/EffectPoolManager.h"
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Common/Items/Components/Chassi.h"
 #include "Classes/Common/Items/Components/Gun.h"
@@ -22,6 +23,8 @@ namespace
 constexpr char kModelFolder[] = "~res:/3d/";
 constexpr char kDefaultSmoke[] = "~res:/3d/FX/smoke_tank_type_black_new.sc2";
 constexpr char kDefaultFire[] = "~res:/3d/FX/SmokeFire_tank_movement_new.sc2";
+constexpr char kSmallGunShot[] = "~res:/3d/FX/gun_shot_small.sc2";
+constexpr char kGunShot[] = "~res:/3d/FX/gun_shot.sc2";
 
 Vector3 ToSceneAxes(const Vector3& position)
 {
@@ -80,7 +83,16 @@ TankVisualAlive::TankVisualAlive(VehicleDescr* descr, GameScene* scene, TankMode
     : TankVisual(descr, scene, model)
 {
     SetName("TankVisualAlive");
-    // TODO(EffectPoolManager): the gun's shot pools, and the destruction effect's pool loaded ahead.
+    if (EffectPoolManager* pools = scene ? scene->GetEffectPoolManager() : nullptr)
+    {
+        // Loaded now, so that nothing is loaded while the battle runs.
+        pools->GetEffectPool(kSmallGunShot);
+        pools->GetEffectPool(kGunShot);
+        if (descr)
+        {
+            pools->GetEffectPool(descr->type->destructionEffect);
+        }
+    }
     if (!descr || !LoadModel(kModelFolder + descr->type->modelPath))
     {
         return;
@@ -110,7 +122,7 @@ TankVisualAlive::TankVisualAlive(VehicleDescr* descr, GameScene* scene, TankMode
     SetupTurretAndGun();
     SetupTracks();
     SetupWheels();
-    // TODO(BulletManager): the collision model, from the assembled parts.
+    // TODO(BulletTankModel): the collision model, from the assembled parts.
     SetupExhaust();
     InitFireAndSmoke("HP_Fire_01", kModelFolder + descr->type->fireEffectPathAlive, kDefaultFire);
     SetupBoxes();

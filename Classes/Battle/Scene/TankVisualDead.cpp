@@ -136,7 +136,7 @@ TankVisualDead::TankVisualDead(VehicleDescr* descr, GameScene* scene, TankModel*
             sounds->AddSoundEvent(burningSound.Get());
         }
     }
-    // TODO(BulletManager): the collision model, from the live vehicle's shapes.
+    // TODO(BulletTankModel): the collision model, from the live vehicle's shapes.
     // TODO(SkeletonComponent): hull, turret and gun merged into one skinned mesh.
     MoveOpaqueToAlphatestLayer(this);
 }
