@@ -1,8 +1,10 @@
 #include "Classes/Battle/Camera/GameCamera.h"
 
 #include "Classes/Battle/Camera/FollowAimController.h"
-#include "Classes/Battle/Scene/TankModel.h"
+#include "Classes/Battle/Scene/BulletManager.h"
 #include "Classes/Battle/Scene/TankVisual.h"
+#include "Classes/Common/Items/Components/Gun.h"
+#include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Options/GameOptions.h"
 #include "Engine/Core/Animation/Interpolation.h"
 #include "Engine/Render/VirtualCoordinatesSystem.h"
@@ -129,10 +131,6 @@ GameCamera::~GameCamera()
     Options().GetPlayerOptions()->RemoveDelegate(this);
     fovAnimator->StopAnimations();
     verticalOffsetAnimator->StopAnimations();
-    if (owner)
-    {
-        owner->Release();
-    }
 }
 
 void GameCamera::OnOptionsChanged()
@@ -269,14 +267,30 @@ void GameCamera::ProcessInput(const Vector2& delta, float dt, bool ignoreFollowM
 
 void GameCamera::InitPitchLimits()
 {
-    // TODO(TankModel): with an owner and a started gun rotator (TODO(VehicleGunRotator)): the sniper limits are the
-    // gun's pitch limits of the player's vehicle; the arcade ones the angles from the arcade pivot to the points 11 m
-    // out along the gun at its highest pitch and 700 m out at its lowest, from the turret joint's local position
-    // (dy = -turret y, dz = 4.8 - (turret z + gun z)); then pitchLimitsReady.
-    if (!owner || !gunRotator)
+    // TODO(VehicleGunRotator): wait also for a gun rotator that has started.
+    if (!owner || !owner->GetDescriptor() || !owner->GetDescriptor()->gun || !owner->GetTurretJoint() ||
+        !owner->GetGunJoint())
     {
         return;
     }
+    pitchLimitsReady = true;
+    const PitchLimits& limits = owner->GetDescriptor()->gun->pitchLimits;
+    const float lowestRadians = IsSet(limits.basicMin) ? limits.basicMin : 0.0f;
+    const float highestRadians = IsSet(limits.basicMax) ? limits.basicMax : 0.0f;
+    sniperPitchMin = lowestRadians * kDegrees;
+    sniperPitchMax = highestRadians * kDegrees;
+
+    // From the arcade pivot to a point along the gun, near at its highest pitch and far at its lowest.
+    const Vector3 turret = owner->GetTurretJoint()->GetLocalTransform().GetTranslationVector();
+    const float gunHeight = owner->GetGunJoint()->GetLocalTransform().GetTranslationVector().z;
+    const float dy = -turret.y;
+    const float dz = kArcadePivotHeight - (turret.z + gunHeight);
+    arcadePitchMax =
+        std::atan((dz + std::sin(highestRadians) * kNearGunReach) / (std::cos(highestRadians) * kNearGunReach - dy)) *
+        kDegrees;
+    arcadePitchMin =
+        std::atan((dz + std::sin(lowestRadians) * kFarGunReach) / (std::cos(lowestRadians) * kFarGunReach - dy)) *
+        kDegrees;
 }
 
 float GameCamera::ClampCamPitch(float pitch, bool useDeviation, float deviation, Mode forMode) const
@@ -293,8 +307,8 @@ float GameCamera::ClampCamPitch(float pitch, bool useDeviation, float deviation,
         lowest = base + rollShare * (arcadePitchMin - deviation);
         if (useDeviation)
         {
-            // TODO(TankModel): measure from the owner's turret joint in the world rather than the camera.
-            const Vector3 from = GetPosition();
+            const Pelma::Entity* turret = owner ? owner->GetTurretJoint() : nullptr;
+            const Vector3 from = turret ? turret->GetWorldTransform().GetTranslationVector() : GetPosition();
             const float closeness = std::max(kCloseAimSquared - (aimPoint - from).SquareLength(), 0.0f);
             highest = base + rollShare * (closeness * kCloseAimPitchPerSquareMetre + arcadePitchMax + deviation);
         }
@@ -348,9 +362,13 @@ void GameCamera::SetDirectionByWorldPoint(const Vector3& target)
 
 void GameCamera::SetupInitialAngles(bool immediate)
 {
-    // TODO(TankModel): plus the owner's hull yaw, the third of its direction angles.
     // TODO(VehicleGunRotator): plus the rotator's current turret yaw.
-    const float yaw = WrapDegrees(0.0f);
+    float yaw = 0;
+    if (owner)
+    {
+        yaw = YawTo(owner->GetHullMatrix().GetAxis(1));
+    }
+    yaw = WrapDegrees(yaw);
     modeStates[mode].xAngleDest = yaw;
     modeStates[mode].yAngleDest = kInitialPitch;
     if (immediate)
@@ -404,10 +422,7 @@ bool GameCamera::SetMode(Mode newMode, bool keepAngles, bool useGunMarker)
     const bool haveAim = aimPoint != Vector3();
     if (newMode == MODE_ARCADE)
     {
-        if (owner)
-        {
-            owner->SetSniperMode(false);
-        }
+        owner->SetSniperMode(false);
         if (haveAim)
         {
             AimModeAt(MODE_ARCADE, OwnerEntityPosition() + Vector3(0, 0, kArcadePivotHeight), aimPoint,
@@ -420,10 +435,7 @@ bool GameCamera::SetMode(Mode newMode, bool keepAngles, bool useGunMarker)
         modeStates[mode].yAngleDest = yAngle;
         smoothedInput = {};
         angleSmoothing = kInputAngleSmoothing;
-        if (owner)
-        {
-            owner->SetSniperMode(true);
-        }
+        owner->SetSniperMode(true);
         if (!Options().freeCamera.lookAtGunpointInSniper && useGunMarker)
         {
             ModeState& sniper = modeStates[MODE_SNIPER];
@@ -526,21 +538,14 @@ void GameCamera::CalculateCameraCollisionConstants()
 
 void GameCamera::SetOwner(TankModel* model)
 {
-    if (model == owner)
+    if (model == owner.Get())
     {
         return;
     }
-    // TODO(TankVisualAlive): the old owner's alive visual stops playing the player's own sounds, the new one's starts.
+    // TODO(TankVisualAlive): the old owner's alive visual stops playing the player's own sounds, the new one's starts
+    // (SetIsPlayerCharacterSounds).
     const bool hadOwner = owner != nullptr;
-    if (model)
-    {
-        model->Retain();
-    }
-    if (owner)
-    {
-        owner->Release();
-    }
-    owner = model;
+    owner = Pelma::RefPtr<TankModel>(model);
     if (owner && !hadOwner)
     {
         InitPitchLimits();
@@ -774,21 +779,30 @@ void GameCamera::UpdatePositionDirection(float dt)
 
 Vector3 GameCamera::PlaceArcade(const Vector3& wanted)
 {
-    // TODO(BulletManager): once the camera has a facade and the collision world has built its objects, test the rays
-    // with RayTest2 through collision.Place(wanted, view of wanted, ...).
-    if (!facade || !bulletManager)
+    // TODO(GameLogicAware): test only while the camera has a facade, too.
+    if (!bulletManager || !bulletManager->AreObjectsBuilt())
     {
         return wanted;
     }
     const Pelma::Matrix4 view = Pelma::Matrix4::MakeLookAt(wanted, wanted + direction, GetUp());
-    return collision.Place(wanted, view, [](const Vector3&, const Vector3&, Vector3&, int&) { return false; });
+    return collision.Place(wanted, view, [this](const Vector3& from, const Vector3& to, Vector3& hit, int& crossings) {
+        return bulletManager->RayTest2(from, to, hit, crossings);
+    });
 }
 
 Vector3 GameCamera::GetPivotForSniperMode() const
 {
-    // TODO(TankModel): the turret joint's world position plus the model's gun position turned about z by xAngle:
-    // (x cos a + y sin a, -x sin a + y cos a, z).
-    return {};
+    const Pelma::Entity* turret = owner ? owner->GetTurretJoint() : nullptr;
+    if (!turret)
+    {
+        return {};
+    }
+    // The pivot follows the camera's yaw, not the turret's.
+    const Vector3& gun = owner->GetGunPosition();
+    const float yaw = xAngle * kRadians;
+    const Vector3 turned(gun.x * std::cos(yaw) + gun.y * std::sin(yaw), -gun.x * std::sin(yaw) + gun.y * std::cos(yaw),
+                         gun.z);
+    return turret->GetWorldTransform().GetTranslationVector() + turned;
 }
 
 void GameCamera::StartFreeCameraChasesGun()

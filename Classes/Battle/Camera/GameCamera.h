@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Battle/Camera/CameraCollision.h"
+#include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Options/Player/PlayerOptions.h"
 #include "Classes/Utils/Gameplay/ContinuousSpringAnimator.h"
 #include "Classes/Utils/Rendering/FlexFOVCamera.h"
@@ -14,7 +15,6 @@
 class BulletManager;
 class FollowAimController;
 class GameLogicFacade;
-class TankModel;
 class VehicleGunRotator;
 
 /// The one 3D camera of a battle. In arcade mode it stands behind and above the vehicle it follows, its owner; in
@@ -92,7 +92,7 @@ public:
     void SetBulletManager(BulletManager* manager) { bulletManager = manager; }
     /// The vehicle followed; null for none.
     void SetOwner(TankModel* model);
-    TankModel* GetOwner() const { return owner; }
+    TankModel* GetOwner() const { return owner.Get(); }
     /// The player's gun rotator; null until the battle is about to start.
     void SetGunRotator(VehicleGunRotator* rotator) { gunRotator = rotator; }
     VehicleGunRotator* GetGunRotator() const { return gunRotator; }
@@ -219,7 +219,7 @@ private:
     float returnToGunSpeed = 0.0f;
     bool isChasingGun = false;
     bool returnToGunInConstTime = false;
-    TankModel* owner = nullptr;
+    Pelma::RefPtr<TankModel> owner;
     VehicleGunRotator* gunRotator = nullptr;
     Mode mode = MODE_ARCADE;
     float xAngle = 0.0f;
