@@ -416,8 +416,8 @@ bool GameCamera::SetMode(Mode newMode, bool keepAngles, bool useGunMarker)
     {
         ReadGunMarkerPoint(aimPoint);
     }
-    // TODO(FollowAimController): while following a visible vehicle of a living owner, aim at the followed vehicle's
-    // model centre plus the controller's offset.
+    // TODO(VehiclesInBattle): while the follow-aim controller follows a visible vehicle of a living owner, aim at
+    // the followed vehicle's model centre plus the controller's offset.
 
     const bool haveAim = aimPoint != Vector3();
     if (newMode == MODE_ARCADE)
@@ -542,8 +542,8 @@ void GameCamera::SetOwner(TankModel* model)
     {
         return;
     }
-    // TODO(TankVisualAlive): the old owner's alive visual stops playing the player's own sounds, the new one's starts
-    // (SetIsPlayerCharacterSounds).
+    // TODO(TankVisualAlive::SetIsPlayerCharacterSounds): the old owner's alive visual stops playing the player's own
+    // sounds, the new one's starts.
     const bool hadOwner = owner != nullptr;
     owner = Pelma::RefPtr<TankModel>(model);
     if (owner && !hadOwner)

@@ -7,6 +7,7 @@
 #include "Classes/Utils/Rendering/FlexFOVCamera.h"
 #include "Engine/Core/Animation/AnimatedObject.h"
 #include "Engine/Core/Base/EventDispatcher.h"
+#include "Engine/Scene/Components/UpdatableComponent.h"
 
 #include <array>
 #include <cstdint>
@@ -25,12 +26,11 @@ class VehicleGunRotator;
 /// World positions have z up. Angles are degrees: the X angle (yaw) from +y towards +x in [0, 360), the Y angle
 /// (pitch) positive looking down. Points of the gun's aiming logic have their second axis up, and are swapped on the
 /// way in and out (`FromServerFrame`).
-class GameCamera : public FlexFOVCamera, public PlayerOptionsDelegate
+class GameCamera : public FlexFOVCamera, public Pelma::IUpdatableAfterTransform, public PlayerOptionsDelegate
 {
     // TODO(GameLogicAware): derive from it; OnGameLogicComes subscribes OnPlayerDeath to battle event 2 and hands the
     // facade on to the follow-aim controller; OnGameLogicLeaves undoes both.
     // TODO(HitRicochetListener): derive from it, so that OnHit and OnRicochet are its overrides.
-    // TODO(UpdatableComponent): derive from the engine's updatable-after-transform interface for the scene.
 public:
     enum Mode : std::int32_t
     {
@@ -165,8 +165,8 @@ public:
 
     // The per-frame half.
 
-    /// The scene calls it once a frame, after the transforms.
-    void UpdateAfterTransform(float dt);
+    /// Once a frame, after the transforms: the scene binds the camera to an entity of its own.
+    void UpdateAfterTransform(float dt) override;
     /// Places the camera at the current angles and offset.
     void UpdatePositionDirection(float dt);
     /// Refreshes the pivot, then places the camera at once.

@@ -18,6 +18,7 @@
 #include "Engine/Scene/Components/LodComponent.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Engine/Scene/Components/SoundComponent.h"
+#include "Engine/Scene/Components/UpdatableComponent.h"
 #include "Engine/Scene/Drawing/LodSystem.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 #include "Engine/Sound/SoundEvent.h"
@@ -93,14 +94,15 @@ GameScene::~GameScene()
     ReleaseAllRootNodes();
     tankModels.clear();
     camera->SetBulletManager(nullptr);
+    cameraEntity->RemoveComponent(UpdatableComponent::kType);
     bulletManager.reset();
 }
 
 void GameScene::CreateGameCameraObject()
 {
-    // TODO(UpdatableComponent): the camera's entity updates it once the camera is an updatable.
     camera = MakeRef<GameCamera>();
     cameraEntity = MakeRef<Entity>("GameCamera");
+    cameraEntity->AddComponent(std::make_unique<UpdatableComponent>(camera.Get()));
     SetCurrentCamera(camera.Get());
     AddCamera(camera.Get());
     for (const GameCamera::eModeEvent event : {GameCamera::EVENT_ARCADE_MODE, GameCamera::EVENT_SNIPER_MODE})
