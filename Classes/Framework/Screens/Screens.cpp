@@ -1,5 +1,6 @@
 #include "Classes/Framework/Screens/Screens.h"
 
+#include "Classes/Battle/Screens/BattleScreen.h"
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/Hangar/Prebattle/RandomPrebattleScreen.h"
 #include "Classes/Hangar/SlotPurchase/SlotPurchaseScreen.h"
@@ -55,6 +56,11 @@ RegisterExternalAccountScreen* Screens::GetRegisterExternalAccountScreen()
     return Get<RegisterExternalAccountScreen>(SCREEN_REGISTER_EXTERNAL_ACCOUNT);
 }
 
+BattleScreen* Screens::GetBattleScreen()
+{
+    return Get<BattleScreen>(SCREEN_BATTLE);
+}
+
 ChangeRegionScreen* Screens::GetChangeRegionScreen()
 {
     return Get<ChangeRegionScreen>(SCREEN_CHANGE_REGION);
@@ -69,7 +75,7 @@ ScreenId Screens::GetCurrentId()
 void Screens::InitScreens()
 {
     Register<UIScreen>(SCREEN_UNKNOWN, "UnknownScreen");
-    // TODO(BattleScreen): register it as SCREEN_BATTLE, "BattleScreen".
+    Register<BattleScreen>(SCREEN_BATTLE, "BattleScreen");
     Register<GarageScreen>(SCREEN_GARAGE, "GarageScreen");
     // TODO(ShowcaseScreen): register it as SCREEN_SHOWCASE, "Showcase".
     // TODO(VoduvTreeScreen): register it as SCREEN_VODUV_TREE, "VoduvTechTreeScreen".

@@ -3,6 +3,7 @@
 #include "Classes/ScreenId.h"
 #include "Engine/UI/Screens/UIScreenManager.h"
 
+class BattleScreen;
 class ChangeRegionScreen;
 class EntryScreen;
 class LoginScreen;
@@ -23,7 +24,7 @@ public:
     }
 
     // The screens that are told something before they are shown.
-    // TODO(BattleScreen): GetBattleScreen.
+    static BattleScreen* GetBattleScreen();
     static EntryScreen* GetEntryScreen();
     static LoginScreen* GetLoginScreen();
     static RegisterKVXAccountScreen* GetRegisterKVXAccountScreen();

@@ -1,5 +1,6 @@
 #include "Classes/Framework/Screens/ScreensFlow.h"
 
+#include "Classes/Battle/Screens/BattleScreen.h"
 #include "Classes/CrashReports/CrashReportHelper.h"
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Hangar/Prebattle/RandomPrebattleScreen.h"
@@ -174,7 +175,8 @@ void ScreensFlow::PrepareScreen(ScreenId from, ScreenId to)
         break;
     case SCREEN_BATTLE:
         LeaveLoginScreens();
-        // TODO(BattleScreen): give the account's battle context to it and to the arena loading screen.
+        static_cast<BattleScreen&>(screen).SetContext(AccountSingleton::Instance()->GetBattleContext());
+        // TODO(ArenaLoadingScreen): give it the context too, and show the battle screen behind it.
         break;
     case SCREEN_TUTORIAL_VODUV:
         LeaveLoginScreens();

@@ -2,6 +2,9 @@
 
 #include "Classes/Analytics/AnalyticsBridge.h"
 #include "Classes/Analytics/ScreenTimer.h"
+#include "Classes/Battle/Logic/AvatarGameLogic.h"
+#include "Classes/Battle/Logic/Battle.h"
+#include "Classes/Battle/Logic/BattleContext.h"
 #include "Classes/CrashReports/CrashReportHelper.h"
 #include "Classes/Facebook/FacebookBridge.h"
 #include "Classes/Framework/AppContext.h"
@@ -187,8 +190,9 @@ void AccountSingleton::OnAccountBecomeNonPlayer()
 
 void AccountSingleton::OnAvatarBecomePlayer(AvatarGameLogic* logic)
 {
-    // TODO(BattleContext): make it here, from the session and the logic.
-    // TODO(AvatarGameLogic): SetPlayerName from its entity's name, and keep the entity's arenaGuiType in the facts.
+    SetPlayerName(logic->entity()->name());
+    facts.lastArenaGuiType = logic->entity()->arenaGuiType();
+    battleContext = Pelma::MakeRef<BattleContext>(session.Get(), logic);
     arenaInProgress = true;
     session->SetAvatarGameLogic(logic);
     listeners.Notify(&AccountSingletonListener::OnAvatarPlayer, logic);
@@ -199,7 +203,7 @@ void AccountSingleton::OnAvatarBecomeNonPlayer()
     NotePlayerForCrashReports({});
     session->SetAvatarGameLogic(nullptr);
     listeners.Notify(&AccountSingletonListener::OnAvatarNonPlayer);
-    // TODO(BattleContext): release it here.
+    battleContext.Reset();
     ReleaseSessionIfOver();
 }
 
@@ -276,8 +280,10 @@ void AccountSingleton::OnReceivedBattleResults(bool received, std::uint64_t aren
     if (received)
     {
         facts.resultsArenaId = arenaUniqueId;
-        // TODO(BattleContext): leave the event out while its battle is still loading.
-        playerEvents.PerformEvent(PLAYER_EVENT_BATTLE_RESULTS_READY);
+        if (!battleContext || !battleContext->GetBattle()->IsLoading())
+        {
+            playerEvents.PerformEvent(PLAYER_EVENT_BATTLE_RESULTS_READY);
+        }
         facts.resultsReady = true;
     }
 }

@@ -3,6 +3,7 @@
 #include "Classes/Common/Items/Nations.h"
 #include "Classes/NQ/Account/PlayerEvents.h"
 #include "Engine/Core/Base/ListenerSet.h"
+#include "Engine/Core/Base/RefPtr.h"
 #include "Engine/Core/Base/Singleton.h"
 
 #include <string>
@@ -13,6 +14,7 @@ class AccountSingletonListener;
 class AnalyticsBridge;
 class AppContext;
 class AvatarGameLogic;
+class BattleContext;
 class ClientChat;
 class GameCenterInvitationBridge;
 class HangarContext;
@@ -54,6 +56,8 @@ public:
     LoginGameLogic* GetLoginGameLogic() const { return loginLogic; }
 
     AnalyticsBridge* GetAnalyticsBridge() const { return analyticsBridge.Get(); }
+    /// Null but while the Avatar is the player.
+    BattleContext* GetBattleContext() const { return battleContext.Get(); }
     GameCenterInvitationBridge* GetGameCenterInvitationBridge() const { return invitationBridge.Get(); }
     PushNotificationsBridge* GetPushNotificationsBridge() const { return pushBridge.Get(); }
     ScreenTimer* OutOfBattleTimer() const { return outOfBattleTimer.Get(); }
@@ -165,5 +169,5 @@ private:
 
     Pelma::RefPtr<SessionContext> session;
     Pelma::RefPtr<HangarContext> hangarContext;
-    // TODO(BattleContext): own one, with an accessor, while the avatar is the player.
+    Pelma::RefPtr<BattleContext> battleContext;
 };

@@ -1,5 +1,7 @@
 #include "Classes/NQ/EntitiesGameLogic/EntityGameLogicFactory.h"
 
+#include "Classes/Battle/Logic/AvatarGameLogic.h"
+#include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/EntitiesGameLogic/AccountGameLogic.h"
 #include "Classes/NQ/EntitiesGameLogic/LoginGameLogic.h"
@@ -24,8 +26,7 @@ EntityExtension* EntityGameLogicFactory::createForEntity(const AreaDestructibles
 
 EntityExtension* EntityGameLogicFactory::createForEntity(const Avatar& entity)
 {
-    // TODO(AvatarGameLogic): create it here; it must also be a StreamReceiver to get the data streams.
-    return new AvatarExtension(entity);
+    return AccountSingleton::Instance() ? new AvatarGameLogic(entity) : new AvatarExtension(entity);
 }
 
 EntityExtension* EntityGameLogicFactory::createForEntity(const Flock& entity)
@@ -52,6 +53,5 @@ EntityExtension* EntityGameLogicFactory::createForEntity(const OfflineEntity& en
 
 EntityExtension* EntityGameLogicFactory::createForEntity(const Vehicle& entity)
 {
-    // TODO(VehicleGameLogic): create it here in place of the plain extension.
-    return new VehicleExtension(entity);
+    return AccountSingleton::Instance() ? new VehicleGameLogic(entity) : new VehicleExtension(entity);
 }

@@ -28,6 +28,10 @@ namespace GameplayUtils
 
 // Vehicles
 
+/// The first of the numbers that the battle gives the vehicle's shell kinds, and of those of its consumable slots.
+inline constexpr int START_AMMO_SLOT_IDX = 0;
+inline constexpr int START_EQUIPMENT_SLOT_IDX = 3;
+
 bool IsCrewExtra(eExtrasTypes type);
 /// The place in the vehicle's crew list; -1 when nobody has this extra.
 int GetTankmentNumberByExtra(const VehicleDescr* descr, eExtrasTypes type);

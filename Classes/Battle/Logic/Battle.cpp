@@ -1,0 +1,171 @@
+#include "Classes/Battle/Logic/Battle.h"
+
+#include "Classes/Analytics/AnalyticsBridge.h"
+#include "Classes/Battle/Logic/AvatarGameLogic.h"
+#include "Classes/Battle/Logic/BattleContext.h"
+#include "Classes/Battle/Logic/ClientArena.h"
+#include "Classes/Battle/Logic/DamagedModules.h"
+#include "Classes/Battle/Logic/VehicleGameLogic.h"
+#include "Classes/Battle/Logic/VehiclesInBattle.h"
+#include "Classes/Battle/Screens/BattleScreen.h"
+#include "Classes/Common/Items/Vehicles/Tank.h"
+#include "Classes/Common/Items/Vehicles/VehicleDescr.h"
+#include "Classes/Common/Items/Vehicles/VehicleType.h"
+#include "Classes/CrashReports/CrashReportHelper.h"
+#include "Classes/Framework/Screens/ScreensFlow.h"
+#include "Classes/Hangar/UIHangarHelpers.h"
+#include "Classes/NQ/Account/AccountSingleton.h"
+#include "Engine/Core/Base/Logger.h"
+
+Battle::Battle(AvatarGameLogic* avatar, ClientArena* arena, VehiclesInBattle* vehicles, DamagedModules* damagedModules)
+    : playerAvatar(avatar)
+    , arena(arena)
+    , vehicles(vehicles)
+    , damagedModules(damagedModules)
+{
+}
+
+Battle::~Battle() = default;
+
+void Battle::OnVehicleListUpdated()
+{
+    if (loadingState != LOADING_NOT_STARTED)
+    {
+        return;
+    }
+    loadingState = LOADING;
+    damagedModules->SetVehicleDescriptor(arena->GetPlayerVehicleDescr());
+    if (ScreensFlow* flow = ScreensFlow::Instance())
+    {
+        flow->RequestToShowScreen(SCREEN_BATTLE);
+    }
+    const std::string mapName =
+        playerAvatar != nullptr && playerAvatar->GetBattleContext() != nullptr
+            ? playerAvatar->GetBattleContext()->GetMapServerName()
+            : std::string();
+    if (CrashReportHelper* crashReports = CrashReportHelper::Instance())
+    {
+        crashReports->SetCurrentMap(std::wstring(mapName.begin(), mapName.end()));
+    }
+    LogBattleStart();
+}
+
+void Battle::LogBattleStart() const
+{
+    const AccountSingleton* account = AccountSingleton::Instance();
+    AnalyticsBridge* analytics = account == nullptr ? nullptr : account->GetAnalyticsBridge();
+    if (analytics == nullptr || !analytics->battleStartPending)
+    {
+        return;
+    }
+    analytics->battleStartPending = false;
+    if (arena->GetGuiType() == ARENA_GUI_TYPE::TRAINING)
+    {
+        // TODO(TutorialQueueScreen): LogTimeInTutorialQueue with the seconds that it shows as waited.
+        analytics->LogTutorialStart();
+        return;
+    }
+    const VehicleDescr* descr = arena->GetPlayerVehicleDescr();
+    if (descr == nullptr || descr->type == nullptr)
+    {
+        return;
+    }
+    const int id = descr->type->id;
+    // TODO(ScreensFlow): LogBattleSearchTime with the time waited in the queue, once the flow keeps it.
+    analytics->LogBattleStart(id, Nations::IdToName(descr->type->nation),
+                              UIHangarHelpers::GetClassName(descr->type->tank->tankClass), descr->type->tank->name);
+    const std::string mapName =
+        playerAvatar != nullptr && playerAvatar->GetBattleContext() != nullptr
+            ? playerAvatar->GetBattleContext()->GetMapServerName()
+            : std::string();
+    analytics->LogMapName(id, mapName);
+    analytics->LogNumberOfOpponents(id, static_cast<int>(arena->GetVehiclesMap().size()));
+    const ArenaVehicleInfo* own = arena->GetVehicleInfo(arena->GetPlayerVehicleId());
+    if (own != nullptr && own->prebattleId != 0)
+    {
+        analytics->LogPlatoonBattle(id);
+    }
+}
+
+void Battle::OnScreenLoadingDone()
+{
+    Pelma::Logger::Debug("Battle::OnScreenLoadingDone");
+    loadingState = LOADED;
+}
+
+void Battle::OnClientIsReady()
+{
+    if (playerAvatar != nullptr)
+    {
+        playerAvatar->ClientIsReady();
+    }
+    // TODO(ReplayController): tell it onClientReady.
+}
+
+void Battle::ConnectTankModels()
+{
+    for (VehicleGameLogic* vehicle : std::vector(vehicles->GetVisibleVehicles()))
+    {
+        vehicle->ConnectToModel();
+    }
+}
+
+void Battle::OnVehicleEntityEnter(VehicleGameLogic* vehicle)
+{
+    if (loadingState == LOADED)
+    {
+        vehicle->ConnectToModel();
+    }
+    vehicles->OnVehicleEntityEnter(vehicle);
+}
+
+void Battle::OnVehicleEntityLeave(VehicleGameLogic* vehicle)
+{
+    vehicles->OnVehicleEntityLeave(vehicle);
+}
+
+void Battle::SetBattleScreen(BattleScreen* screen)
+{
+    battleScreen = screen;
+    if (screen != nullptr && battleLeft)
+    {
+        screen->OnLeaveBattle();
+    }
+}
+
+void Battle::LeaveBattle()
+{
+    if (battleLeft)
+    {
+        return;
+    }
+    battleLeft = true;
+    if (battleScreen != nullptr)
+    {
+        battleScreen->OnLeaveBattle();
+    }
+}
+
+void Battle::OnAvatarEntityLeave(AvatarGameLogic* /*avatar*/)
+{
+    LeaveBattle();
+}
+
+void Battle::OnAvatarBecomeNonPlayer(AvatarGameLogic* /*avatar*/)
+{
+    // The screen is told while the avatar is still there, so that it can take its views off it.
+    LeaveBattle();
+    playerAvatar = nullptr;
+    avatarReady = false;
+}
+
+void Battle::OnPlayerShoot()
+{
+    if (playerAvatar == nullptr)
+    {
+        return;
+    }
+    // TODO(TutorialController): with the screen's tutorial controller, shoot only while it allows, and tell it of a
+    // shot that went out.
+    playerAvatar->Shoot();
+}

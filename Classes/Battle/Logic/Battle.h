@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Classes/Battle/Logic/InputController.h"
+#include "Engine/Core/Base/BaseObject.h"
+#include "Engine/Core/Base/RefPtr.h"
+
+class AvatarGameLogic;
+class BattleScreen;
+class ClientArena;
+class DamagedModules;
+class VehicleGameLogic;
+class VehiclesInBattle;
+
+/// Between the entity layer and the battle screen: it asks for the screen when the vehicles are first listed, binds
+/// vehicles to their models once the screen has loaded, tells the screen when the battle has been left, and turns
+/// the player's shoot command into a shot.
+class Battle final : public Pelma::BaseObject, public InputController::OnPlayerShootListener
+{
+public:
+    enum eLoadingState : std::int32_t
+    {
+        LOADING_NOT_STARTED = 0,
+        LOADING = 1,
+        LOADED = 2
+    };
+
+    Battle(AvatarGameLogic* avatar, ClientArena* arena, VehiclesInBattle* vehicles, DamagedModules* damagedModules);
+
+    // From the entity layer.
+    void OnVehicleListUpdated();
+    void OnAvatarIsReady() { avatarReady = true; }
+    void OnVehicleEntityEnter(VehicleGameLogic* vehicle);
+    void OnVehicleEntityLeave(VehicleGameLogic* vehicle);
+    void OnAvatarEntityLeave(AvatarGameLogic* avatar);
+    void OnAvatarBecomeNonPlayer(AvatarGameLogic* avatar);
+
+    // From the battle screen.
+    // TODO(GameScene): OnSceneCreated(GameScene*) retains the scene and gives the developer functions its collision
+    // world; OnSceneDestroy takes the world back and releases the scene.
+    void OnScreenLoadingDone();
+    void OnClientIsReady();
+    void ConnectTankModels();
+    /// Not retained. A screen that comes after the battle was left is told at once.
+    void SetBattleScreen(BattleScreen* screen);
+
+    void OnPlayerShoot() override;
+
+    bool IsLoading() const { return loadingState == LOADING; }
+    eLoadingState GetLoadingState() const { return loadingState; }
+    bool IsAvatarReady() const { return avatarReady; }
+    bool IsBattleLeft() const { return battleLeft; }
+    /// Null once the Avatar has stopped being the player.
+    AvatarGameLogic* GetPlayerAvatar() const { return playerAvatar; }
+
+private:
+    ~Battle() override;
+
+    void LeaveBattle();
+    void LogBattleStart() const;
+
+    // TODO(DevFunctions): own them from construction; give them the player's descriptor on every vehicle list.
+    bool avatarReady = false;
+    bool battleLeft = false;
+    AvatarGameLogic* playerAvatar;
+    eLoadingState loadingState = LOADING_NOT_STARTED;
+    Pelma::RefPtr<ClientArena> arena;
+    Pelma::RefPtr<VehiclesInBattle> vehicles;
+    Pelma::RefPtr<DamagedModules> damagedModules;
+    BattleScreen* battleScreen = nullptr;
+};

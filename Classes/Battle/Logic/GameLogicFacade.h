@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Engine/Core/Base/RefPtr.h"
+
+#include <cstdint>
+
+class AmmoChangeListener;
+class AvatarGameLogic;
+class BattleContext;
+class BattleEvents;
+class CanPlayerMoveListener;
+class ClientArena;
+class ClientChat;
+class DamagedModules;
+class EquipmentChangeListener;
+class HitDirectionListener;
+class NotificationQueue;
+class SixSenseListener;
+class TracerExplosionListener;
+class VehicleDestroyTimerListener;
+class VehicleGun;
+class VehiclesInBattle;
+
+/// What every battle view sees of the battle: its objects, and the listener families of the player's avatar. The
+/// battle screen makes it when it appears and deletes it when the battle is left. While there is no player avatar,
+/// the avatar's families do nothing.
+class GameLogicFacade
+{
+public:
+    explicit GameLogicFacade(BattleContext* context);
+    // TODO(PostMortemSwitcher): take it at construction, unretained; AddPostMortemListener and its remove fill its
+    // set.
+    GameLogicFacade(const GameLogicFacade&) = delete;
+    GameLogicFacade& operator=(const GameLogicFacade&) = delete;
+    ~GameLogicFacade();
+
+    void AddAmmoChangeListener(AmmoChangeListener* listener);
+    void RemoveAmmoChangeListener(AmmoChangeListener* listener);
+    void AddEquipmentChangeListener(EquipmentChangeListener* listener);
+    void RemoveEquipmentChangeListener(EquipmentChangeListener* listener);
+    void AddHitDirectionListener(HitDirectionListener* listener);
+    void RemoveHitDirectionListener(HitDirectionListener* listener);
+    void AddSixSenseListener(SixSenseListener* listener);
+    void RemoveSixSenseListener(SixSenseListener* listener);
+    void AddVehicleDestroyTimerListener(VehicleDestroyTimerListener* listener);
+    void RemoveVehicleDestroyTimerListener(VehicleDestroyTimerListener* listener);
+    void AddTracerExplosionListener(TracerExplosionListener* listener);
+    void RemoveTracerExplosionListener(TracerExplosionListener* listener);
+    void AddCanPlayerMoveListener(CanPlayerMoveListener* listener);
+    void RemoveCanPlayerMoveListener(CanPlayerMoveListener* listener);
+    // TODO(TracerManager): AddTracerManagerListener and its remove, through the scene's tracer manager.
+
+    /// Null while there is no player avatar.
+    VehicleGun* GetVehicleGun() const;
+    // TODO(VehicleGunRotator): GetVehicleGunRotator, the avatar's.
+    // TODO(GameCamera): GetCamera, the scene's. TODO(BulletManager): GetBulletManager, the scene's collision world.
+    ClientArena* GetClientArena() const;
+    VehiclesInBattle* GetVehiclesInBattle() const;
+    DamagedModules* GetDamagedModules() const;
+    NotificationQueue* GetNotificationQueue() const;
+    BattleContext* GetBattleContext() const { return context.Get(); }
+    AvatarGameLogic* GetPlayerAvatar() const;
+    ClientChat* GetChat() const;
+    double GetServerTime() const;
+    std::int8_t GetPlayerTeamId() const;
+    bool IsPlayerVehicleMoving() const;
+
+    /// Views subscribe to it directly.
+    Pelma::RefPtr<BattleEvents> battleEvents;
+
+private:
+    Pelma::RefPtr<BattleContext> context;
+};

@@ -1,0 +1,65 @@
+#include "Classes/Battle/Logic/InputController.h"
+
+namespace
+{
+/// A listener may leave its set while it is told.
+template <class Listener, class Call, class... Arguments>
+void Tell(const std::set<Listener*>& listeners, Call call, const Arguments&... arguments)
+{
+    for (Listener* listener : std::set(listeners))
+    {
+        if (listeners.contains(listener))
+        {
+            (listener->*call)(arguments...);
+        }
+    }
+}
+} // namespace
+
+InputController::~InputController() = default;
+
+void InputController::PlayerShoot()
+{
+    Tell(shootListeners, &OnPlayerShootListener::OnPlayerShoot);
+}
+
+void InputController::SwitchToNextPlayerInPostMortem()
+{
+    Tell(postMortemSwitchListeners, &OnPlayerSwitchInPostMortemListener::OnPlayerSwitchToNextInPostMortem);
+}
+
+void InputController::SwitchToPreviousPlayerInPostMortem()
+{
+    Tell(postMortemSwitchListeners, &OnPlayerSwitchInPostMortemListener::OnPlayerSwitchToPreviousInPostMortem);
+}
+
+void InputController::SmartZoom()
+{
+    Tell(smartZoomListeners, &OnSmartZoomListener::OnSmartZoom);
+}
+
+void InputController::AmmoSelected(int index)
+{
+    Tell(ammoSelectedListeners, &OnAmmoSelectedListener::OnAmmoSelected, index);
+}
+
+void InputController::PlayerUseEquipment(int slot, eExtrasTypes kind)
+{
+    Tell(useEquipmentListeners, &OnPlayerUseEquipmentListener::OnPlayerUseEquipment, slot, kind);
+}
+
+void InputController::ClipReload()
+{
+    Tell(clipReloadListeners, &OnClipReloadListener::OnClipReload);
+}
+
+void InputController::Clear()
+{
+    shootListeners.clear();
+    postMortemSwitchListeners.clear();
+    smartZoomListeners.clear();
+    nextTargetListeners.clear();
+    ammoSelectedListeners.clear();
+    useEquipmentListeners.clear();
+    clipReloadListeners.clear();
+}

@@ -1,0 +1,540 @@
+#include "Classes/Battle/Logic/VehicleGameLogic.h"
+
+#include "Classes/Battle/Logic/AvatarGameLogic.h"
+#include "Classes/Battle/Logic/Battle.h"
+#include "Classes/Battle/Logic/BattleContext.h"
+#include "Classes/Common/Items/Components/Gun.h"
+#include "Classes/Common/Items/Extras/EntityExtra.h"
+#include "Classes/Common/Items/Vehicles/VehicleCache.h"
+#include "Classes/Common/Items/Vehicles/VehicleDescr.h"
+#include "Classes/Framework/GameCore.h"
+#include "Classes/NQ/Account/AccountSingleton.h"
+#include "Engine/Core/Base/Logger.h"
+#include "Engine/Core/Math/MathConstants.h"
+#include "Libs/connection/Filters/MovementFilter.h"
+
+#include <algorithm>
+#include <cmath>
+
+using Pelma::Logger;
+using Pelma::Vector3;
+
+namespace
+{
+constexpr float FILTER_RESET_FIRST = 0.3f;
+constexpr float FILTER_RESET_SECOND = 2.0f;
+constexpr float FALLBACK_EXTENT = 1000000.0f;
+
+Vector3 ToScene(const NQ::Vector3& server)
+{
+    return {server.x, server.z, server.y};
+}
+
+float ByteFraction(std::uint64_t segment, int shift, float min, float max)
+{
+    const auto n = static_cast<float>((segment >> shift) & 0xFF);
+    return min + n * (max - min) / 255.0f;
+}
+} // namespace
+
+void VehicleGameLogic::UnpackGunAngles(std::uint16_t packed, float lowerPitch, float upperPitch, float& yaw,
+                                       float& pitch)
+{
+    yaw = static_cast<float>(packed >> 6) * 2.0f * Pelma::kPi / 1024.0f - Pelma::kPi;
+    pitch = lowerPitch + (upperPitch - lowerPitch) * static_cast<float>(packed & 0x3F) / 63.0f;
+}
+
+VehicleGameLogic::DecodedSegment VehicleGameLogic::DecodeSegment(std::uint64_t segment, const Pelma::AABBox3& box)
+{
+    DecodedSegment decoded;
+    decoded.result = static_cast<ShotResult::Enum>(segment & 0xFF);
+    decoded.component = static_cast<int>((segment >> 8) & 0xFF);
+    Pelma::AABBox3 frame = box;
+    if (decoded.component > 3)
+    {
+        Logger::Error("invalid code index, DecodeSegment, %i", decoded.component);
+        frame = Pelma::AABBox3(Vector3(FALLBACK_EXTENT, FALLBACK_EXTENT, FALLBACK_EXTENT),
+                               Vector3(-FALLBACK_EXTENT, -FALLBACK_EXTENT, -FALLBACK_EXTENT));
+    }
+    // The segment's bytes run x, z, y: the server's axes; the box is in the scene's.
+    decoded.start = {ByteFraction(segment, 16, frame.min.x, frame.max.x),
+                     ByteFraction(segment, 32, frame.min.y, frame.max.y),
+                     ByteFraction(segment, 24, frame.min.z, frame.max.z)};
+    decoded.end = {ByteFraction(segment, 40, frame.min.x, frame.max.x),
+                   ByteFraction(segment, 56, frame.min.y, frame.max.y),
+                   ByteFraction(segment, 48, frame.min.z, frame.max.z)};
+    return decoded;
+}
+
+VehicleGameLogic::VehicleGameLogic(const Vehicle& entity) : VehicleExtension(entity)
+{
+    if (const AccountSingleton* account = AccountSingleton::Instance())
+    {
+        battleContext = account->GetBattleContext();
+    }
+}
+
+VehicleGameLogic::~VehicleGameLogic() = default;
+
+std::int32_t VehicleGameLogic::GetEntityId() const
+{
+    return entity() == nullptr ? 0 : entity()->entityID();
+}
+
+bool VehicleGameLogic::IsAlive() const
+{
+    return entity() != nullptr && entity()->isCrewActive() != 0 && entity()->health() > 0;
+}
+
+int VehicleGameLogic::GetTeamId() const
+{
+    return entity() == nullptr ? 0 : entity()->publicInfo().team;
+}
+
+std::string VehicleGameLogic::GetPlayerName() const
+{
+    return entity() == nullptr ? std::string() : entity()->publicInfo().name;
+}
+
+Vector3 VehicleGameLogic::GetPosition() const
+{
+    return entity() == nullptr ? Vector3() : ToScene(entity()->position());
+}
+
+float VehicleGameLogic::GetVehicleYaw() const
+{
+    return entity() == nullptr ? 0.0f : entity()->direction().yaw;
+}
+
+void VehicleGameLogic::onEnterWorld()
+{
+    Logger::Debug("%s %d", "onEnterWorld", GetEntityId());
+    vehicleDescr = VehicleDescr::Create(entity()->publicInfo().compDescr);
+    Battle* battle = battleContext ? battleContext->GetBattle() : nullptr;
+    playerAvatar = battle == nullptr ? nullptr : battle->GetPlayerAvatar();
+    // TODO(VehicleAppearance): create it for the battle context here.
+    if (playerAvatar != nullptr)
+    {
+        playerAvatar->VehicleOnEnterWorld(this);
+    }
+    StartVisual();
+    if (battle != nullptr)
+    {
+        battle->OnVehicleEntityEnter(this);
+    }
+}
+
+void VehicleGameLogic::StartVisual()
+{
+    // TODO(VehicleAppearance): Start(this), RunVisualization(), then changeEngineMode from the entity's engine mode.
+    if (GameCore* core = GameCore::GetCore())
+    {
+        core->AddEvent(GameCore::EVENT_RESUME, Pelma::Message(this, &VehicleGameLogic::OnAppResume));
+        subscribedToResume = true;
+    }
+    SyncFilterGunAngles();
+    // TODO(VehicleGunRotator): for the player's vehicle, InitGunPitchTurretYaw with the unpacked angles.
+    visualStarted = true;
+}
+
+void VehicleGameLogic::SyncFilterGunAngles()
+{
+    // TODO(KVVehicleFilter2): set its helper's not-player flag, and syncGunAngles with the unpacked angles.
+}
+
+void VehicleGameLogic::ConnectToModel()
+{
+    // TODO(GameScene): take the precached tank model (AddPrecachedTankModel), bind it, give it to the appearance,
+    // restart the active extras with it, colour its silhouette by team and squad, and for the player's vehicle hang
+    // the joypad-direction node under it.
+    // TODO(BattleUILayer): take the UI object for this vehicle id, show the damaged devices on it unless this is the
+    // player's vehicle, add it as health and hit listener, and show the active equipment.
+    if (!IsAlive())
+    {
+        OnDeath(true);
+    }
+}
+
+void VehicleGameLogic::ShowShootingWithPredicted(int burstCount, bool predicted)
+{
+    // TODO(TankModel): stop unless a model is bound.
+    if (!visualStarted)
+    {
+        return;
+    }
+    if (isPlayer && !predicted && (playerAvatar == nullptr || !playerAvatar->IsWaitingForShot()))
+    {
+        return;
+    }
+    // The extra may be absent from a vehicle's definition.
+    if (const EntityExtra* shoot = vehicleDescr ? vehicleDescr->GetExtraByName("shoot") : nullptr)
+    {
+        activeExtras.erase(shoot->index);
+        activeExtras[shoot->index] = shoot;
+        // TODO(TankModel): the extra shows burstCount shots on the model.
+    }
+    if (isPlayer && !predicted && playerAvatar != nullptr)
+    {
+        playerAvatar->CancelWaitingForShot();
+    }
+}
+
+void VehicleGameLogic::ShowPlayerMovementCommand(int flags)
+{
+    if (!visualStarted || entity() == nullptr || entity()->engineMode()[0] == 0)
+    {
+        return;
+    }
+    // TODO(VehicleAppearance): changeEngineMode(1, 0, false) for no flags, else changeEngineMode(3, flags, false).
+    static_cast<void>(flags);
+}
+
+void VehicleGameLogic::OnFireStartExtra()
+{
+    // TODO(BattleUIObject): OnFireStarted. TODO(TankModel): StartFire.
+}
+
+void VehicleGameLogic::OnFireStopExtra()
+{
+    // TODO(BattleUIObject): OnFireStopped. TODO(TankModel): StopFire.
+}
+
+void VehicleGameLogic::AddVehicleHealthListener(VehicleHealthListener* listener)
+{
+    listener->InitTotalHealth(vehicleDescr ? vehicleDescr->maxHealth : 0);
+    const bool standing = entity() != nullptr && entity()->isCrewActive() != 0 && entity()->health() >= 1;
+    listener->InitCurrentHealth(standing ? entity()->health() : 0);
+    healthListeners.insert(listener);
+}
+
+void VehicleGameLogic::OnAppResume(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
+{
+    if (entity() != nullptr && entity()->pFilter() != nullptr)
+    {
+        entity()->pFilter()->reset(0.0);
+    }
+    filterResetTimer1.Start(FILTER_RESET_FIRST, false);
+    filterResetTimer2.Start(FILTER_RESET_SECOND, false);
+}
+
+void VehicleGameLogic::OnTimer(Timer* /*timer*/)
+{
+    if (entity() != nullptr && entity()->pFilter() != nullptr)
+    {
+        entity()->pFilter()->reset(0.0);
+    }
+}
+
+void VehicleGameLogic::showShooting(const uint8_t& burstCount)
+{
+    ShowShootingWithPredicted(burstCount, false);
+    if (isPlayer && playerAvatar != nullptr)
+    {
+        playerAvatar->ResetDispersionAngle();
+    }
+}
+
+void VehicleGameLogic::onHealthChanged(const int16_t& newHealth, const int32_t& /*attackerID*/,
+                                       const uint8_t& /*attackReasonID*/)
+{
+    if (newHealth < 0)
+    {
+        // TODO(BattleUIObject): OnAmmoBang.
+    }
+}
+
+void VehicleGameLogic::onPushed(const float& /*x*/, const float& /*z*/) {}
+
+float VehicleGameLogic::ShotEffectImpulse(std::uint8_t effectsIndex) const
+{
+    const VehicleCache* cache = VehicleCache::Instance();
+    if (cache == nullptr)
+    {
+        return 0.0f;
+    }
+    const auto& effects = cache->GetShotEffects();
+    if (effectsIndex >= effects.size() || !effects[effectsIndex])
+    {
+        Logger::Warning("VehicleGameLogic: no shot effect %d", static_cast<int>(effectsIndex));
+        return 0.0f;
+    }
+    return IsSet(effects[effectsIndex]->targetImpulse) ? effects[effectsIndex]->targetImpulse : 0.0f;
+}
+
+void VehicleGameLogic::showDamageFromExplosion(const int32_t& /*attackerID*/, const NQ::Vector3& /*centre*/,
+                                               const uint8_t& effectsIndex)
+{
+    // TODO(TankModel): stop unless a model is bound.
+    if (!visualStarted)
+    {
+        return;
+    }
+    // TODO(VehicleAppearance): receiveShotImpulse(normalised position - centre, 0.25 * the impulse).
+    static_cast<void>(ShotEffectImpulse(effectsIndex));
+    // TODO(BattleUIObject): OnHit.
+}
+
+void VehicleGameLogic::onStaticCollision(const float& energy, const NQ::Vector3& point, const NQ::Vector3& normal,
+                                         const uint8_t& flags)
+{
+    if (staticCollisionListener != nullptr)
+    {
+        staticCollisionListener->OnStaticCollision(energy, point, normal, flags);
+    }
+}
+
+void VehicleGameLogic::showDamageFromShot(const int32_t& attackerID, const std::vector<uint64_t>& segments,
+                                          const uint8_t& effectsIndex)
+{
+    // TODO(TankModel): stop unless a model is bound, and take each component's box and matrix from it.
+    if (!visualStarted)
+    {
+        return;
+    }
+    Vector3 direction;
+    Vector3 endPoint;
+    bool seen = false;
+    int highest = -1;
+    const bool alive = IsAlive();
+    for (const std::uint64_t segment : segments)
+    {
+        const DecodedSegment decoded = DecodeSegment(segment, Pelma::AABBox3());
+        int result = decoded.result;
+        if (!alive && result == ShotResult::ARMOR_PIERCED)
+        {
+            result = ShotResult::RICOCHET;
+        }
+        highest = std::max(highest, result);
+        const Pelma::Matrix4 matrix;
+        if (decoded.start != decoded.end)
+        {
+            const Vector3 point = decoded.start * matrix;
+            for (HitDamageListener* listener : std::set(hitDamageListeners))
+            {
+                listener->OnHitDamage(point, static_cast<ShotResult::Enum>(result), effectsIndex, isPlayer);
+            }
+            if (!seen)
+            {
+                seen = true;
+                endPoint = decoded.end * matrix;
+                direction = (endPoint - point).Normalized();
+                // TODO(VehicleAppearance): receiveShotImpulse(-direction, the shot effect's impulse).
+                static_cast<void>(ShotEffectImpulse(effectsIndex));
+            }
+        }
+    }
+    const bool hit = highest > ShotResult::RICOCHET;
+    if (highest >= 0 && alive)
+    {
+        for (HitRicochetListener* listener : std::set(hitRicochetListeners))
+        {
+            hit ? listener->OnHit() : listener->OnRicochet();
+        }
+    }
+    const std::int32_t ownVehicle = battleContext ? battleContext->GetClientArena()->GetPlayerVehicleId() : 0;
+    if (attackerID != ownVehicle && isPlayer && alive)
+    {
+        for (VehicleDamageListener* listener : std::set(vehicleDamageListeners))
+        {
+            listener->OnShowDamageFromShot(direction, endPoint, hit, attackerID);
+        }
+    }
+}
+
+void VehicleGameLogic::set_isStrafing(const uint8_t& /*oldValue*/)
+{
+    // TODO(KVVehicleFilter2): set its helper's strafing flag from isStrafing.
+}
+
+void VehicleGameLogic::set_gunAnglesPacked(const uint16_t& /*oldValue*/)
+{
+    SyncFilterGunAngles();
+}
+
+void VehicleGameLogic::set_health(const int16_t& oldValue)
+{
+    const int newHealth = entity()->health();
+    if (newHealth >= 1 && oldValue < 1)
+    {
+        return;
+    }
+    if (!visualStarted)
+    {
+        return;
+    }
+    for (VehicleHealthListener* listener : std::set(healthListeners))
+    {
+        listener->OnHealthChanged(newHealth, oldValue);
+    }
+    if (!IsAlive())
+    {
+        OnDeath(false);
+    }
+}
+
+void VehicleGameLogic::set_isCrewActive(const uint8_t& /*oldValue*/)
+{
+    if (visualStarted && !IsAlive())
+    {
+        OnDeath(false);
+    }
+}
+
+void VehicleGameLogic::set_engineMode(const FixedSizeSequence<uint8_t, 2>& /*oldValue*/)
+{
+    // TODO(VehicleAppearance): changeEngineMode with the two bytes of engineMode and true, while the visual runs.
+}
+
+void VehicleGameLogic::OnDeath(bool /*instantly*/)
+{
+    // TODO(BattleUIObject): OnVehicleDeath at health 0 or less, OnCrewDeath when the crew is out.
+    // TODO(TankModel): OnVehicleDeath(instantly), and DisableSelection of its collision model.
+    // TODO(VehicleAppearance): OnVehicleDeath(instantly).
+}
+
+void VehicleGameLogic::set_publicStateModifiers(const std::vector<uint8_t>& oldValue)
+{
+    const std::vector<uint8_t>& current = entity()->publicStateModifiers();
+    for (const uint8_t index : oldValue)
+    {
+        if (std::ranges::find(current, index) == current.end())
+        {
+            if (const auto active = activeExtras.find(index); active != activeExtras.end())
+            {
+                const bool fire = active->second->kind == EntityExtra::Kind::Fire;
+                activeExtras.erase(active);
+                if (fire)
+                {
+                    OnFireStopExtra();
+                }
+            }
+        }
+    }
+    for (const uint8_t index : current)
+    {
+        if (std::ranges::find(oldValue, index) != oldValue.end())
+        {
+            continue;
+        }
+        const EntityExtra* extra = vehicleDescr ? vehicleDescr->GetExtraByIndex(index) : nullptr;
+        if (extra == nullptr)
+        {
+            Logger::Warning("VehicleGameLogic: vehicle %d has no extra %d", GetEntityId(), static_cast<int>(index));
+            continue;
+        }
+        activeExtras[index] = extra;
+        if (extra->kind == EntityExtra::Kind::Fire)
+        {
+            OnFireStartExtra();
+        }
+    }
+}
+
+void VehicleGameLogic::setNested_publicStateModifiers(const PropertyPath& /*path*/, const std::vector<uint8_t>& oldValue)
+{
+    set_publicStateModifiers(oldValue);
+}
+
+void VehicleGameLogic::setSlice_publicStateModifiers(const PropertyPath& /*path*/, int /*start*/, int /*end*/,
+                                                     const std::vector<uint8_t>& oldValue)
+{
+    set_publicStateModifiers(oldValue);
+}
+
+void VehicleGameLogic::ShowDamageInfo()
+{
+    // TODO(VehicleUIObject): ShowDamageInfo with criticalDevices and destroyedDevices, unless this is the player's.
+}
+
+void VehicleGameLogic::set_criticalDevices(const std::vector<uint8_t>& /*oldValue*/)
+{
+    ShowDamageInfo();
+}
+
+void VehicleGameLogic::setNested_criticalDevices(const PropertyPath& /*path*/, const std::vector<uint8_t>& oldValue)
+{
+    set_criticalDevices(oldValue);
+}
+
+void VehicleGameLogic::setSlice_criticalDevices(const PropertyPath& /*path*/, int /*start*/, int /*end*/,
+                                                const std::vector<uint8_t>& oldValue)
+{
+    set_criticalDevices(oldValue);
+}
+
+void VehicleGameLogic::set_destroyedDevices(const std::vector<uint8_t>& /*oldValue*/)
+{
+    ShowDamageInfo();
+}
+
+void VehicleGameLogic::setNested_destroyedDevices(const PropertyPath& /*path*/, const std::vector<uint8_t>& oldValue)
+{
+    set_destroyedDevices(oldValue);
+}
+
+void VehicleGameLogic::setSlice_destroyedDevices(const PropertyPath& /*path*/, int /*start*/, int /*end*/,
+                                                 const std::vector<uint8_t>& oldValue)
+{
+    set_destroyedDevices(oldValue);
+}
+
+void VehicleGameLogic::ShowActiveEquipments()
+{
+    // TODO(VehicleUIObject): ShowActiveEquip with activeEquipments, unless this is the player's.
+}
+
+void VehicleGameLogic::set_activeEquipments(const std::vector<EquipmentStateInfo>& /*oldValue*/)
+{
+    ShowActiveEquipments();
+}
+
+void VehicleGameLogic::setNested_activeEquipments(const PropertyPath& /*path*/,
+                                                  const std::vector<EquipmentStateInfo>& oldValue)
+{
+    set_activeEquipments(oldValue);
+}
+
+void VehicleGameLogic::setSlice_activeEquipments(const PropertyPath& /*path*/, int /*start*/, int /*end*/,
+                                                 const std::vector<EquipmentStateInfo>& oldValue)
+{
+    set_activeEquipments(oldValue);
+}
+
+void VehicleGameLogic::StopVisual()
+{
+    // TODO(BattleUIObject): StopVisual, then leave the health and hit sets and release it.
+    while (!activeExtras.empty())
+    {
+        const bool fire = activeExtras.begin()->second->kind == EntityExtra::Kind::Fire;
+        activeExtras.erase(activeExtras.begin());
+        if (fire)
+        {
+            OnFireStopExtra();
+        }
+    }
+    // TODO(VehicleAppearance): StopVisualization, Destroy, and release it.
+    if (subscribedToResume)
+    {
+        if (GameCore* core = GameCore::GetCore())
+        {
+            core->RemoveEvent(GameCore::EVENT_RESUME, Pelma::Message(this, &VehicleGameLogic::OnAppResume));
+        }
+        subscribedToResume = false;
+    }
+    visualStarted = false;
+}
+
+void VehicleGameLogic::onLeaveWorld()
+{
+    if (Battle* battle = battleContext ? battleContext->GetBattle() : nullptr)
+    {
+        battle->OnVehicleEntityLeave(this);
+    }
+    StopVisual();
+    if (playerAvatar != nullptr)
+    {
+        playerAvatar->VehicleOnLeaveWorld(this);
+        playerAvatar = nullptr;
+    }
+    // TODO(TankModel): OnVehicleLeave, and release it.
+}

@@ -1,0 +1,189 @@
+#pragma once
+
+#include "Classes/Battle/Logic/ShotResult.h"
+#include "Classes/NQ/GeneratedSource/Entities/VehicleExtension.h"
+#include "Classes/Utils/Timers/Timer.h"
+#include "Classes/Utils/Timers/TimerListener.h"
+#include "Engine/Core/Base/RefPtr.h"
+#include "Engine/Core/Math/AABBox3.h"
+#include "Engine/Core/Math/Matrix4.h"
+#include "Engine/Core/Math/Vector3.h"
+
+#include <map>
+#include <set>
+
+class AvatarGameLogic;
+class BattleContext;
+class EntityExtra;
+class VehicleDescr;
+
+class VehicleHealthListener
+{
+public:
+    virtual void InitTotalHealth(int total) = 0;
+    virtual void InitCurrentHealth(int current) = 0;
+    virtual void OnHealthChanged(int newHealth, int oldHealth) = 0;
+
+protected:
+    ~VehicleHealthListener() = default;
+};
+
+class HitRicochetListener
+{
+public:
+    virtual void OnHit() = 0;
+    virtual void OnRicochet() = 0;
+
+protected:
+    ~HitRicochetListener() = default;
+};
+
+class VehicleDamageListener
+{
+public:
+    virtual void OnShowDamageFromShot(const Pelma::Vector3& direction, const Pelma::Vector3& point, bool isHit,
+                                      int attackerID) = 0;
+
+protected:
+    ~VehicleDamageListener() = default;
+};
+
+class HitDamageListener
+{
+public:
+    virtual void OnHitDamage(const Pelma::Vector3& point, ShotResult::Enum result, std::uint8_t effectsIndex,
+                             bool isPlayerVehicle) = 0;
+
+protected:
+    ~HitDamageListener() = default;
+};
+
+class StaticCollisionListener
+{
+public:
+    virtual void OnStaticCollision(const float& energy, const NQ::Vector3& point, const NQ::Vector3& normal,
+                                   const std::uint8_t& flags) = 0;
+
+protected:
+    ~StaticCollisionListener() = default;
+};
+
+/// The logic of one vehicle in the player's world: it builds the vehicle's descriptor when the entity enters, binds it
+/// to its tank model once the battle allows, turns the server's calls and property changes into calls on the scene,
+/// the model and the listeners, and undoes all of it when the entity leaves.
+class VehicleGameLogic final : public VehicleExtension, public TimerListener
+{
+public:
+    /// One end of a damage segment, decoded against the component's box.
+    struct DecodedSegment
+    {
+        ShotResult::Enum result = ShotResult::NONE;
+        int component = 0; ///< 0 chassis, 1 hull, 2 turret, 3 gun
+        Pelma::Vector3 start;
+        Pelma::Vector3 end;
+    };
+
+    /// yaw in (-pi, pi], pitch between the gun's limits.
+    static void UnpackGunAngles(std::uint16_t packed, float lowerPitch, float upperPitch, float& yaw, float& pitch);
+    /// Points in the box's frame; the box's axes are those of the scene, so a segment's z byte reads into box y.
+    static DecodedSegment DecodeSegment(std::uint64_t segment, const Pelma::AABBox3& box);
+
+    explicit VehicleGameLogic(const Vehicle& entity);
+    ~VehicleGameLogic() override;
+
+    std::int32_t GetEntityId() const;
+    /// `isCrewActive` set and health above 0.
+    bool IsAlive() const;
+    bool IsPlayer() const { return isPlayer; }
+    void SetIsPlayer(bool player) { isPlayer = player; }
+    bool IsVisualStarted() const { return visualStarted; }
+    int GetTeamId() const;
+    std::string GetPlayerName() const;
+    /// In scene axes.
+    Pelma::Vector3 GetPosition() const;
+    float GetVehicleYaw() const;
+    VehicleDescr* GetVehicleDescr() const { return vehicleDescr.Get(); }
+
+    void ConnectToModel();
+    void ShowShootingWithPredicted(int burstCount, bool predicted);
+    void ShowPlayerMovementCommand(int flags);
+    void OnFireStartExtra();
+    void OnFireStopExtra();
+
+    /// Tells the listener the full and the current health first.
+    void AddVehicleHealthListener(VehicleHealthListener* listener);
+    void RemoveVehicleHealthListener(VehicleHealthListener* listener) { healthListeners.erase(listener); }
+    void AddHitDamageListener(HitDamageListener* listener) { hitDamageListeners.insert(listener); }
+    void RemoveHitDamageListener(HitDamageListener* listener) { hitDamageListeners.erase(listener); }
+    /// One at a time; removing clears it, whichever is named.
+    void AddStaticCollisionListener(StaticCollisionListener* listener) { staticCollisionListener = listener; }
+    void RemoveStaticCollisionListener(StaticCollisionListener* /*listener*/) { staticCollisionListener = nullptr; }
+
+    std::set<HitRicochetListener*> hitRicochetListeners;
+    std::set<VehicleDamageListener*> vehicleDamageListeners;
+
+    void OnAppResume(Pelma::BaseObject* caller, void* userData, void* callerData);
+    void OnTimer(Timer* timer) override;
+
+    // What the server calls and changes.
+    void showShooting(const uint8_t& burstCount) override;
+    void onHealthChanged(const int16_t& newHealth, const int32_t& attackerID, const uint8_t& attackReasonID) override;
+    void onPushed(const float& x, const float& z) override;
+    void showDamageFromExplosion(const int32_t& attackerID, const NQ::Vector3& centre,
+                                 const uint8_t& effectsIndex) override;
+    void onStaticCollision(const float& energy, const NQ::Vector3& point, const NQ::Vector3& normal,
+                           const uint8_t& flags) override;
+    void showDamageFromShot(const int32_t& attackerID, const std::vector<uint64_t>& segments,
+                            const uint8_t& effectsIndex) override;
+    void set_isStrafing(const uint8_t& oldValue) override;
+    void set_gunAnglesPacked(const uint16_t& oldValue) override;
+    void set_health(const int16_t& oldValue) override;
+    void set_isCrewActive(const uint8_t& oldValue) override;
+    void set_engineMode(const FixedSizeSequence<uint8_t, 2>& oldValue) override;
+    void set_publicStateModifiers(const std::vector<uint8_t>& oldValue) override;
+    void setNested_publicStateModifiers(const PropertyPath& path, const std::vector<uint8_t>& oldValue) override;
+    void setSlice_publicStateModifiers(const PropertyPath& path, int start, int end,
+                                       const std::vector<uint8_t>& oldValue) override;
+    void set_criticalDevices(const std::vector<uint8_t>& oldValue) override;
+    void setNested_criticalDevices(const PropertyPath& path, const std::vector<uint8_t>& oldValue) override;
+    void setSlice_criticalDevices(const PropertyPath& path, int start, int end,
+                                  const std::vector<uint8_t>& oldValue) override;
+    void set_destroyedDevices(const std::vector<uint8_t>& oldValue) override;
+    void setNested_destroyedDevices(const PropertyPath& path, const std::vector<uint8_t>& oldValue) override;
+    void setSlice_destroyedDevices(const PropertyPath& path, int start, int end,
+                                   const std::vector<uint8_t>& oldValue) override;
+    void set_activeEquipments(const std::vector<EquipmentStateInfo>& oldValue) override;
+    void setNested_activeEquipments(const PropertyPath& path, const std::vector<EquipmentStateInfo>& oldValue) override;
+    void setSlice_activeEquipments(const PropertyPath& path, int start, int end,
+                                   const std::vector<EquipmentStateInfo>& oldValue) override;
+
+protected:
+    void onEnterWorld() override;
+    void onLeaveWorld() override;
+
+private:
+    void StartVisual();
+    void StopVisual();
+    void OnDeath(bool instantly);
+    void ShowDamageInfo();
+    void ShowActiveEquipments();
+    void SyncFilterGunAngles();
+    /// The impulse of the shot-effect table's entry; 0 for an index that the table does not have.
+    float ShotEffectImpulse(std::uint8_t effectsIndex) const;
+
+    Timer filterResetTimer1{this};
+    Timer filterResetTimer2{this};
+    Pelma::RefPtr<VehicleDescr> vehicleDescr;
+    Pelma::RefPtr<BattleContext> battleContext;
+    AvatarGameLogic* playerAvatar = nullptr;
+    // TODO(VehicleAppearance): own one from onEnterWorld to onLeaveWorld; it installs the movement filter.
+    // TODO(TankModel): retain the model that ConnectToModel binds, until the vehicle leaves.
+    // TODO(BattleUIObject): retain the vehicle's world-anchored UI object from ConnectToModel on.
+    bool isPlayer = false;
+    bool visualStarted = false;
+    bool subscribedToResume = false;
+    std::map<std::int32_t, const EntityExtra*> activeExtras;
+    std::set<VehicleHealthListener*> healthListeners;
+    std::set<HitDamageListener*> hitDamageListeners;
+    StaticCollisionListener* staticCollisionListener = nullptr;
+};

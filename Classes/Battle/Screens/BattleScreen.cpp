@@ -1,0 +1,162 @@
+#include "Classes/Battle/Screens/BattleScreen.h"
+
+#include "Classes/Battle/Logic/AvatarGameLogic.h"
+#include "Classes/Battle/Logic/Battle.h"
+#include "Classes/Battle/Logic/BattleContext.h"
+#include "Classes/Battle/Logic/GameLogicFacade.h"
+#include "Classes/Battle/Logic/InputController.h"
+#include "Classes/NQ/Account/AccountSingleton.h"
+#include "Classes/NQ/ConnectionManager.h"
+#include "Classes/Utils/UIHelpers.h"
+#include "Engine/Core/Base/Logger.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/UI/Controls/UIStaticText.h"
+#include "Engine/UI/UIControlSystem.h"
+
+using Pelma::Logger;
+
+namespace
+{
+constexpr char WAIT_KEY[] = "BATTLE_PLEASE_WAIT";
+constexpr float WAIT_FONT_SIZE = 28.0f;
+} // namespace
+
+BattleScreen::BattleScreen()
+{
+    SetInputEnabled(true, true);
+    // TODO(GameMenuUI): the back key opens the in-battle menu.
+}
+
+BattleScreen::~BattleScreen() = default;
+
+void BattleScreen::SetContext(BattleContext* newContext)
+{
+    context = newContext;
+}
+
+Battle* BattleScreen::GetBattle() const
+{
+    return context ? context->GetBattle() : nullptr;
+}
+
+bool BattleScreen::CanAppear() const
+{
+    const Battle* battle = GetBattle();
+    const ConnectionManager* connection = ConnectionManager::Instance();
+    const bool online = connection == nullptr || !connection->IsOffline();
+    return online && battle != nullptr && !battle->IsBattleLeft() && battle->IsAvatarReady();
+}
+
+void BattleScreen::LoadResources()
+{
+    inputController = std::make_unique<InputController>();
+    // TODO(GameScene): create the scene, tell the battle OnSceneCreated, load the level from the context's map path,
+    // precache each arena vehicle's tank model and effects, and show it in a 3D view.
+    // TODO(ArenaLoadingScreen): while it shows, wait on the loading thread until the avatar is ready, the battle is
+    // left or the connection is down.
+}
+
+void BattleScreen::SystemWillAppear()
+{
+    if (CanAppear())
+    {
+        UIScreenEx::SystemWillAppear();
+        return;
+    }
+    ShowWaitMessage();
+}
+
+void BattleScreen::WillAppear()
+{
+    Battle* battle = GetBattle();
+    AvatarGameLogic* avatar = battle->GetPlayerAvatar();
+    inputController->shootListeners.insert(battle);
+    if (avatar != nullptr)
+    {
+        inputController->ammoSelectedListeners.insert(avatar);
+        inputController->useEquipmentListeners.insert(avatar);
+        inputController->clipReloadListeners.insert(avatar);
+    }
+    battle->OnScreenLoadingDone();
+    battle->OnClientIsReady();
+    CreateGameLogic();
+    context->GetClientArena()->AddDelegate(this);
+    arenaDelegate = true;
+    battle->ConnectTankModels();
+    // Results that came while the battle loaded take the player out at once.
+    if (const AccountSingleton* account = AccountSingleton::Instance();
+        account != nullptr && account->AreBattleResultsReady() && avatar != nullptr)
+    {
+        avatar->LeaveArena();
+    }
+    battle->SetBattleScreen(this);
+}
+
+void BattleScreen::CreateGameLogic()
+{
+    gameLogic = std::make_unique<GameLogicFacade>(context.Get());
+    // TODO(HUDLayer): attach the facade to the HUD first, then to the world UI layer, the camera, the post-mortem
+    // switcher, the camera controller, the chat-command animations, the scene, the post-mortem animation, the armour
+    // highlight, the arena sounds, the in-battle sound notifications, the player controller and the gun rotator.
+    context->GetVehiclesInBattle()->AddVehiclePresenceDelegate(this);
+}
+
+void BattleScreen::DestroyGameLogic()
+{
+    if (!gameLogic)
+    {
+        return;
+    }
+    context->GetVehiclesInBattle()->RemoveVehiclePresenceDelegate(this);
+    // TODO(HUDLayer): detach the facade from every view that it was given to.
+    gameLogic.reset();
+}
+
+void BattleScreen::OnLeaveBattle()
+{
+    Logger::Debug("BattleScreen::OnLeaveBattle");
+    if (inputController)
+    {
+        inputController->Clear();
+    }
+    DestroyGameLogic();
+    ShowWaitMessage();
+}
+
+void BattleScreen::ShowWaitMessage()
+{
+    if (waitMessage)
+    {
+        return;
+    }
+    const Pelma::Rect screen = Pelma::UIControlSystem::GetVirtualScreenRect();
+    waitMessage = Pelma::MakeRef<Pelma::UIStaticText>(screen);
+    waitMessage->SetName("waitMessage");
+    waitMessage->SetFont(CloneFontFromMostSuitablePreset(WAIT_FONT_SIZE, true, 2).Get());
+    waitMessage->SetText(Pelma::LocalizationSystem::GetLocalizedString(std::string_view(WAIT_KEY)));
+    waitMessage->SetInputEnabled(false);
+    AddControl(waitMessage.Get());
+}
+
+void BattleScreen::OnPeriodInfoUpdated(const ArenaPeriodInfo* /*info*/, bool /*live*/)
+{
+    // TODO(HUDLayer): show the period's countdown and the battle's end.
+}
+
+void BattleScreen::UnloadResources()
+{
+    RemoveAllControls();
+    waitMessage.Reset();
+    DestroyGameLogic();
+    if (Battle* battle = GetBattle())
+    {
+        battle->SetBattleScreen(nullptr);
+    }
+    inputController.reset();
+    if (context && arenaDelegate)
+    {
+        context->GetClientArena()->RemoveDelegate(this);
+    }
+    arenaDelegate = false;
+    context.Reset();
+}

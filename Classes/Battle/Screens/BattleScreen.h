@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Classes/Battle/Logic/ClientArena.h"
+#include "Classes/Battle/Logic/VehiclesInBattle.h"
+#include "Classes/Battle/Screens/UIScreenEx.h"
+#include "Engine/Core/Base/RefPtr.h"
+
+#include <memory>
+
+class Battle;
+class BattleContext;
+class GameLogicFacade;
+class InputController;
+
+namespace Pelma
+{
+class UIStaticText;
+}
+
+/// The screen on which a battle is fought. One serves every battle: the screen flow gives it each battle's context,
+/// it builds the battle's views while the loading screen shows, tells the server that the client is ready when it
+/// appears, and takes it all apart again when the battle is left.
+class BattleScreen final : public UIScreenEx, public ClientArenaDelegate, public VehiclePresenceDelegate
+{
+public:
+    BattleScreen();
+
+    /// The context of the coming battle, kept until the screen unloads.
+    void SetContext(BattleContext* context);
+    /// Null without a context.
+    Battle* GetBattle() const;
+    BattleContext* GetContext() const { return context.Get(); }
+    /// Null but while the battle runs on this screen.
+    GameLogicFacade* GetGameLogic() const { return gameLogic.get(); }
+    InputController* GetInputController() const { return inputController.get(); }
+
+    /// The battle has been left: the views let go of it, and only a wait message stays.
+    void OnLeaveBattle();
+    // TODO(ScreensFlow): OnDisconnect, when the connection drops while this is the current screen.
+
+    void LoadResources() override;
+    void UnloadResources() override;
+    void SystemWillAppear() override;
+    void WillAppear() override;
+
+    void OnPeriodInfoUpdated(const ArenaPeriodInfo* info, bool live) override;
+
+protected:
+    ~BattleScreen() override;
+
+private:
+    /// True when the battle can be shown: the avatar is ready, the battle not left, the connection up.
+    bool CanAppear() const;
+    void CreateGameLogic();
+    void DestroyGameLogic();
+    void ShowWaitMessage();
+
+    Pelma::RefPtr<BattleContext> context;
+    std::unique_ptr<InputController> inputController;
+    std::unique_ptr<GameLogicFacade> gameLogic;
+    Pelma::RefPtr<Pelma::UIStaticText> waitMessage;
+    bool arenaDelegate = false;
+    // TODO(GameScene): the scene, loaded from the map's local path with the arena's tank models precached, shown in
+    // a 3D view over the whole screen.
+    // TODO(CameraController): made on the scene and loaded with the input controller.
+    // TODO(InputLayer): over the whole screen, with the camera controller and the input controller.
+    // TODO(HUDLayer): named "HUDLayer", stretched over the screen, with the input controller.
+    // TODO(BattleUILayer): named "uiLayer", stretched over the screen.
+};
