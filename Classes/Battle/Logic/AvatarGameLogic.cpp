@@ -310,8 +310,8 @@ void AvatarGameLogic::OnPeriodInfoUpdated(const ArenaPeriodInfo* info, bool /*li
 void AvatarGameLogic::OnMovementFlagsChange(std::uint16_t flags)
 {
     lastMovementFlags = flags;
-    if (battleContext && battleContext->GetDamagedModules()->GetModuleStateByType(EXTRA_ENGINE) ==
-                             DamagedModule::MODULE_STATE_DESTROYED)
+    if (battleContext &&
+        battleContext->GetDamagedModules()->GetModuleStateByType(EXTRA_ENGINE) == DamagedModule::MODULE_STATE_DESTROYED)
     {
         return;
     }
@@ -476,8 +476,8 @@ bool AvatarGameLogic::CheckIfCanMove() const
 
 void AvatarGameLogic::updateVehicleHealth(const int16_t& health, const uint8_t& isCrewActive)
 {
-    const bool wasStanding = playerVehicle != nullptr && playerVehicle->entity() != nullptr &&
-                             playerVehicle->entity()->health() >= 1;
+    const bool wasStanding =
+        playerVehicle != nullptr && playerVehicle->entity() != nullptr && playerVehicle->entity()->health() >= 1;
     if (health <= 0 && wasStanding)
     {
         if (health < 0)
@@ -510,35 +510,35 @@ void AvatarGameLogic::updateVehicleMiscStatus(const int32_t& vehicleID, const ui
     }
     switch (code)
     {
-        case MISC_SIX_SENSE:
-            if (sixSenseListener != nullptr)
-            {
-                sixSenseListener->OnShowSixSense();
-            }
-            break;
-        case MISC_DESTROY_TIMER:
-            if (destroyTimerListener != nullptr)
-            {
-                destroyTimerListener->OnShowDestroyTimer(0, data, value);
-            }
-            break;
-        case MISC_REPAIR:
+    case MISC_SIX_SENSE:
+        if (sixSenseListener != nullptr)
         {
-            const VehicleDescr* descr = PlayerDescr();
-            const EntityExtra* extra = descr == nullptr ? nullptr : descr->GetExtraByIndex(data & 0xFF);
-            if (extra == nullptr)
-            {
-                Logger::Warning("AvatarGameLogic::updateVehicleMiscStatus: no extra %d to repair", data & 0xFF);
-                break;
-            }
-            if (extra->type != EXTRA_RADIO && battleContext)
-            {
-                battleContext->GetDamagedModules()->UpdateModuleRepair(extra, (data >> 8) & 0xFF, value);
-            }
+            sixSenseListener->OnShowSixSense();
+        }
+        break;
+    case MISC_DESTROY_TIMER:
+        if (destroyTimerListener != nullptr)
+        {
+            destroyTimerListener->OnShowDestroyTimer(0, data, value);
+        }
+        break;
+    case MISC_REPAIR:
+    {
+        const VehicleDescr* descr = PlayerDescr();
+        const EntityExtra* extra = descr == nullptr ? nullptr : descr->GetExtraByIndex(data & 0xFF);
+        if (extra == nullptr)
+        {
+            Logger::Warning("AvatarGameLogic::updateVehicleMiscStatus: no extra %d to repair", data & 0xFF);
             break;
         }
-        default:
-            break;
+        if (extra->type != EXTRA_RADIO && battleContext)
+        {
+            battleContext->GetDamagedModules()->UpdateModuleRepair(extra, (data >> 8) & 0xFF, value);
+        }
+        break;
+    }
+    default:
+        break;
     }
 }
 
@@ -974,9 +974,9 @@ void AvatarGameLogic::OnPlayerUseEquipment(int slot, eExtrasTypes kind)
         return;
     }
     const int k = definition->GetEquipmentID();
-    const auto first = std::ranges::find_if(equipments, [k](const auto& item)
-                                            { return item.second.GetDefinition() != nullptr &&
-                                                     item.second.GetDefinition()->GetEquipmentID() == k; });
+    const auto first = std::ranges::find_if(equipments, [k](const auto& item) {
+        return item.second.GetDefinition() != nullptr && item.second.GetDefinition()->GetEquipmentID() == k;
+    });
     const EQUIPMENT_STAGES::Enum stage = first == equipments.end() ? EQUIPMENT_STAGES::READY : first->second.stage;
     const DamagedModules& modules = *battleContext->GetDamagedModules();
     const bool contused = !modules.GetContusedCrews().empty();
@@ -987,49 +987,49 @@ void AvatarGameLogic::OnPlayerUseEquipment(int slot, eExtrasTypes kind)
     int refusal = NotificationQueue::NO_NOTIFICATION;
     switch (k)
     {
-        case Equipment::SmallMedkit:
-        case Equipment::LargeMedkit:
-            refusal = contused ? refusal : NotificationQueue::CANT_HEAL_ALL;
-            break;
-        case Equipment::SmallRepairKit:
-        case Equipment::LargeRepairKit:
-            refusal = damaged ? refusal : NotificationQueue::CANT_REPAIR_ALL;
-            break;
-        case Equipment::HandExtinguisher:
-        case Equipment::AutoExtinguisher:
-            refusal = onFire ? refusal : NotificationQueue::CANT_EXTINGUISH_ALL;
-            break;
-        case Equipment::LargeRecoverKit:
-        case Equipment::SmallRecoverKit:
-            if (stage == EQUIPMENT_STAGES::COOLDOWN)
-            {
-                refusal = NotificationQueue::RECOVERKIT_IN_COOLDOWN;
-            }
-            else if (!contused && !damaged && !onFire)
-            {
-                refusal = NotificationQueue::CANT_RECOVER_ALL;
-            }
-            break;
-        case 9:
-            refusal = NotificationQueue::CHOCOLATE_IN_USE;
-            break;
-        case 100:
-            refusal = NotificationQueue::COCACOLA_IN_USE;
-            break;
-        case 11:
-            refusal = NotificationQueue::RATION_IN_USE;
-            break;
-        case 17:
-            refusal = NotificationQueue::RATION_UK_IN_USE;
-            break;
-        case Equipment::Berserk:
-            refusal = running ? NotificationQueue::BERSERK_IN_USE : refusal;
-            break;
-        case Equipment::Afterburning:
-            refusal = running ? NotificationQueue::AFTERBURN_IN_USE : refusal;
-            break;
-        default:
-            break;
+    case Equipment::SmallMedkit:
+    case Equipment::LargeMedkit:
+        refusal = contused ? refusal : NotificationQueue::CANT_HEAL_ALL;
+        break;
+    case Equipment::SmallRepairKit:
+    case Equipment::LargeRepairKit:
+        refusal = damaged ? refusal : NotificationQueue::CANT_REPAIR_ALL;
+        break;
+    case Equipment::HandExtinguisher:
+    case Equipment::AutoExtinguisher:
+        refusal = onFire ? refusal : NotificationQueue::CANT_EXTINGUISH_ALL;
+        break;
+    case Equipment::LargeRecoverKit:
+    case Equipment::SmallRecoverKit:
+        if (stage == EQUIPMENT_STAGES::COOLDOWN)
+        {
+            refusal = NotificationQueue::RECOVERKIT_IN_COOLDOWN;
+        }
+        else if (!contused && !damaged && !onFire)
+        {
+            refusal = NotificationQueue::CANT_RECOVER_ALL;
+        }
+        break;
+    case 9:
+        refusal = NotificationQueue::CHOCOLATE_IN_USE;
+        break;
+    case 100:
+        refusal = NotificationQueue::COCACOLA_IN_USE;
+        break;
+    case 11:
+        refusal = NotificationQueue::RATION_IN_USE;
+        break;
+    case 17:
+        refusal = NotificationQueue::RATION_UK_IN_USE;
+        break;
+    case Equipment::Berserk:
+        refusal = running ? NotificationQueue::BERSERK_IN_USE : refusal;
+        break;
+    case Equipment::Afterburning:
+        refusal = running ? NotificationQueue::AFTERBURN_IN_USE : refusal;
+        break;
+    default:
+        break;
     }
     if (refusal != NotificationQueue::NO_NOTIFICATION)
     {
@@ -1105,10 +1105,10 @@ float AvatarGameLogic::GetOwnVehicleShotDispersionAngle(float turretSpeed, int m
     }
     const float m = descr == nullptr ? 1.0f : descr->deviceEffects.shotDispersionFactor;
     const float target =
-        dispersion.base *
-        std::sqrt(1.0f + m * m * (std::pow(dispersion.movementFactor * v, 2.0f) +
-                                  std::pow(dispersion.rotationFactor * w, 2.0f) +
-                                  std::pow(dispersion.turretFactor * turretSpeed, 2.0f) + extra * extra));
+        dispersion.base * std::sqrt(1.0f + m * m *
+                                               (std::pow(dispersion.movementFactor * v, 2.0f) +
+                                                std::pow(dispersion.rotationFactor * w, 2.0f) +
+                                                std::pow(dispersion.turretFactor * turretSpeed, 2.0f) + extra * extra));
     const auto now = static_cast<float>(ClientClock());
     const float aimingTime = dispersion.aimingTime > 0.0f ? dispersion.aimingTime : 1.0f;
     const float decayed = dispersion.atLastRise * std::exp((dispersion.lastRiseTime - now) / aimingTime);

@@ -60,8 +60,9 @@ protected:
 class TracerExplosionListener
 {
 public:
-    virtual void OnShowTracer(const std::int32_t& shooterId, const std::int32_t& shotId, const std::uint8_t& effectsIndex,
-                              const NQ::Vector3& start, const NQ::Vector3& velocity, const float& gravity) = 0;
+    virtual void OnShowTracer(const std::int32_t& shooterId, const std::int32_t& shotId,
+                              const std::uint8_t& effectsIndex, const NQ::Vector3& start, const NQ::Vector3& velocity,
+                              const float& gravity) = 0;
     virtual void OnStopTracer(const std::int32_t& shotId, const NQ::Vector3& endPoint) = 0;
     virtual void OnExplodeProjectile(const std::int32_t& shotId, const std::uint8_t& effectsIndex,
                                      const std::uint8_t& materialIndex, const NQ::Vector3& endPoint,
@@ -177,7 +178,10 @@ public:
     void AddSixSenseListener(SixSenseListener* listener) { sixSenseListener = listener; }
     void RemoveSixSenseListener(SixSenseListener* /*listener*/) { sixSenseListener = nullptr; }
     void AddVehicleDestroyTimerListener(VehicleDestroyTimerListener* listener) { destroyTimerListener = listener; }
-    void RemoveVehicleDestroyTimerListener(VehicleDestroyTimerListener* /*listener*/) { destroyTimerListener = nullptr; }
+    void RemoveVehicleDestroyTimerListener(VehicleDestroyTimerListener* /*listener*/)
+    {
+        destroyTimerListener = nullptr;
+    }
     void AddTracerExplosionListener(TracerExplosionListener* listener) { tracerListener = listener; }
     void RemoveTracerExplosionListener(TracerExplosionListener* /*listener*/) { tracerListener = nullptr; }
 

@@ -39,10 +39,9 @@ void Battle::OnVehicleListUpdated()
     {
         flow->RequestToShowScreen(SCREEN_BATTLE);
     }
-    const std::string mapName =
-        playerAvatar != nullptr && playerAvatar->GetBattleContext() != nullptr
-            ? playerAvatar->GetBattleContext()->GetMapServerName()
-            : std::string();
+    const std::string mapName = playerAvatar != nullptr && playerAvatar->GetBattleContext() != nullptr
+                                    ? playerAvatar->GetBattleContext()->GetMapServerName()
+                                    : std::string();
     if (CrashReportHelper* crashReports = CrashReportHelper::Instance())
     {
         crashReports->SetCurrentMap(std::wstring(mapName.begin(), mapName.end()));
@@ -74,10 +73,9 @@ void Battle::LogBattleStart() const
     // TODO(ScreensFlow): LogBattleSearchTime with the time waited in the queue, once the flow keeps it.
     analytics->LogBattleStart(id, Nations::IdToName(descr->type->nation),
                               UIHangarHelpers::GetClassName(descr->type->tank->tankClass), descr->type->tank->name);
-    const std::string mapName =
-        playerAvatar != nullptr && playerAvatar->GetBattleContext() != nullptr
-            ? playerAvatar->GetBattleContext()->GetMapServerName()
-            : std::string();
+    const std::string mapName = playerAvatar != nullptr && playerAvatar->GetBattleContext() != nullptr
+                                    ? playerAvatar->GetBattleContext()->GetMapServerName()
+                                    : std::string();
     analytics->LogMapName(id, mapName);
     analytics->LogNumberOfOpponents(id, static_cast<int>(arena->GetVehiclesMap().size()));
     const ArenaVehicleInfo* own = arena->GetVehicleInfo(arena->GetPlayerVehicleId());

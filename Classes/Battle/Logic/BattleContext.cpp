@@ -18,11 +18,12 @@ int MapIndex(std::int32_t mapId)
 }
 } // namespace
 
-BattleContext::BattleContext(SessionContext* session, AvatarGameLogic* avatar) : session(session)
+BattleContext::BattleContext(SessionContext* session, AvatarGameLogic* avatar)
+    : session(session)
 {
     const Avatar* entity = avatar->entity();
-    arena = Pelma::MakeRef<ClientArena>(entity->arenaTypeID(), static_cast<ARENA_GUI_TYPE::Enum>(entity->arenaGuiType()),
-                                        entity->name());
+    arena = Pelma::MakeRef<ClientArena>(entity->arenaTypeID(),
+                                        static_cast<ARENA_GUI_TYPE::Enum>(entity->arenaGuiType()), entity->name());
     vehicles = Pelma::MakeRef<VehiclesInBattle>(arena.Get());
     notifications = Pelma::MakeRef<NotificationQueue>();
     damagedModules = Pelma::MakeRef<DamagedModules>(notifications.Get());

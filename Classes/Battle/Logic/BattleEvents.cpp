@@ -5,7 +5,8 @@ namespace
 void* const FINISHED_DATA = Pelma::ToMessageData(1);
 }
 
-BattleEvents::BattleEvents(ClientArena* arena) : arena(arena)
+BattleEvents::BattleEvents(ClientArena* arena)
+    : arena(arena)
 {
     arena->AddDelegate(this);
 }
@@ -57,31 +58,31 @@ void BattleEvents::AddEvent(int id, const Pelma::Message& message)
     const ArenaVehicleInfo* own = arena->GetVehicleInfo(arena->GetPlayerVehicleId());
     switch (id)
     {
-        case EVENT_BATTLE_STARTED:
-            if (period == ArenaPeriodInfo::PERIOD_BATTLE)
-            {
-                message(this, nullptr);
-            }
-            break;
-        case EVENT_BATTLE_FINISHED:
-            if (period == ArenaPeriodInfo::PERIOD_AFTERBATTLE)
-            {
-                message(this, FINISHED_DATA);
-            }
-            break;
-        case EVENT_PLAYER_DEATH:
-            if (own != nullptr && !own->isAlive)
-            {
-                message(this, FINISHED_DATA);
-            }
-            break;
-        case EVENT_HIDE_PLAYER_CONTROLS:
-            if (controlsHidden)
-            {
-                message(this, nullptr);
-            }
-            break;
-        default:
-            break;
+    case EVENT_BATTLE_STARTED:
+        if (period == ArenaPeriodInfo::PERIOD_BATTLE)
+        {
+            message(this, nullptr);
+        }
+        break;
+    case EVENT_BATTLE_FINISHED:
+        if (period == ArenaPeriodInfo::PERIOD_AFTERBATTLE)
+        {
+            message(this, FINISHED_DATA);
+        }
+        break;
+    case EVENT_PLAYER_DEATH:
+        if (own != nullptr && !own->isAlive)
+        {
+            message(this, FINISHED_DATA);
+        }
+        break;
+    case EVENT_HIDE_PLAYER_CONTROLS:
+        if (controlsHidden)
+        {
+            message(this, nullptr);
+        }
+        break;
+    default:
+        break;
     }
 }

@@ -139,11 +139,17 @@ bool ClientArena::UpdateArena(const std::uint8_t& kind, const std::string& pickl
         return false;
     }
     using Handler = void (ClientArena::*)(const OC::Val&);
-    static constexpr Handler handlers[] = {
-        &ClientArena::OnVehicleListUpdated, &ClientArena::OnVehicleAdded,     &ClientArena::OnPeriodInfoUpdated,
-        &ClientArena::OnStatisticsUpdated,  &ClientArena::OnVehicleStatisticsUpdated,
-        &ClientArena::OnVehicleKilled,      &ClientArena::OnAvatarReady,      &ClientArena::OnBasePointsUpdated,
-        &ClientArena::OnBaseCaptured,       &ClientArena::OnTeamKiller,       &ClientArena::OnVehicleUpdated};
+    static constexpr Handler handlers[] = {&ClientArena::OnVehicleListUpdated,
+                                           &ClientArena::OnVehicleAdded,
+                                           &ClientArena::OnPeriodInfoUpdated,
+                                           &ClientArena::OnStatisticsUpdated,
+                                           &ClientArena::OnVehicleStatisticsUpdated,
+                                           &ClientArena::OnVehicleKilled,
+                                           &ClientArena::OnAvatarReady,
+                                           &ClientArena::OnBasePointsUpdated,
+                                           &ClientArena::OnBaseCaptured,
+                                           &ClientArena::OnTeamKiller,
+                                           &ClientArena::OnVehicleUpdated};
     if (kind < UPDATE_VEHICLE_LIST || kind > UPDATE_VEHICLE_UPDATED)
     {
         return false;
@@ -259,7 +265,8 @@ void ClientArena::OnStatisticsUpdated(const OC::Val& payload)
         if (ArenaVehicleInfo* record = FindRecord(vehicleId))
         {
             record->kills = count;
-            Notify(&ClientArenaDelegate::OnVehicleStatisticsUpdated, static_cast<const ArenaVehicleInfo*>(record), true);
+            Notify(&ClientArenaDelegate::OnVehicleStatisticsUpdated, static_cast<const ArenaVehicleInfo*>(record),
+                   true);
         }
     }
 }
@@ -296,7 +303,8 @@ void ClientArena::OnVehicleKilled(const OC::Val& payload)
     }
     if (victim != nullptr && killer != nullptr)
     {
-        Notify(&ClientArenaDelegate::OnVehicleKilled, static_cast<const ArenaVehicleInfo*>(victim), killer, reason, true);
+        Notify(&ClientArenaDelegate::OnVehicleKilled, static_cast<const ArenaVehicleInfo*>(victim), killer, reason,
+               true);
     }
 }
 
@@ -360,7 +368,8 @@ void ClientArena::OnVehicleUpdated(const OC::Val& payload)
     Notify(&ClientArenaDelegate::OnVehicleUpdated, static_cast<const ArenaVehicleInfo*>(record), true);
 }
 
-void ClientArena::UpdatePositions(const std::vector<std::uint8_t>& indices, const std::vector<std::int16_t>& coordinates)
+void ClientArena::UpdatePositions(const std::vector<std::uint8_t>& indices,
+                                  const std::vector<std::int16_t>& coordinates)
 {
     farPositions.clear();
     std::vector<std::int32_t> ids;

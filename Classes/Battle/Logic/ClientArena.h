@@ -53,8 +53,8 @@ struct ArenaPeriodInfo
     };
 
     std::int32_t period = 0;
-    double endTime = 0.0; ///< server time
-    std::int32_t length = 0; ///< seconds
+    double endTime = 0.0;         ///< server time
+    std::int32_t length = 0;      ///< seconds
     std::int32_t winnerTeam = -1; ///< 0 for a draw
     std::int32_t finishReason = 0;
 };

@@ -31,10 +31,10 @@ bool OneRecoveryMessage()
 }
 } // namespace
 
-DamagedModules::DamagedModules(NotificationQueue* queue) : queue(queue)
+DamagedModules::DamagedModules(NotificationQueue* queue)
+    : queue(queue)
 {
-    const auto device = [this](eExtrasTypes kind, Notification damaged, Notification destroyed)
-    {
+    const auto device = [this](eExtrasTypes kind, Notification damaged, Notification destroyed) {
         notifications[kind][DamagedModule::MODULE_STATE_DAMAGED] = damaged;
         if (destroyed != NotificationQueue::NO_NOTIFICATION)
         {
@@ -50,8 +50,9 @@ DamagedModules::DamagedModules(NotificationQueue* queue) : queue(queue)
     device(EXTRA_TURRET_ROTATOR, NotificationQueue::TURRET_DAMAGED, NotificationQueue::TURRET_DESTROYED);
     device(EXTRA_SURVEYING_DEVICE, NotificationQueue::SURVEYING_DAMAGED, NotificationQueue::SURVEYING_DESTROYED);
 
-    const auto crew = [this](eExtrasTypes kind, Notification contused)
-    { notifications[kind][DamagedModule::MODULE_STATE_DESTROYED] = contused; };
+    const auto crew = [this](eExtrasTypes kind, Notification contused) {
+        notifications[kind][DamagedModule::MODULE_STATE_DESTROYED] = contused;
+    };
     crew(EXTRA_COMMANDER, NotificationQueue::COMMANDER_CONTUSED);
     crew(EXTRA_DRIVER, NotificationQueue::DRIVER_CONTUSED);
     crew(EXTRA_GUNNER_1, NotificationQueue::GUNNER_CONTUSED);
@@ -100,7 +101,8 @@ void DamagedModules::SetModuleEvent(const EntityExtra* extra, DAMAGE_INFO_CODES 
         {
             entry->SetModuleState(EntityExtra::IsDamageInfoCriticals(code) ? DamagedModule::MODULE_STATE_DAMAGED
                                                                            : DamagedModule::MODULE_STATE_DESTROYED);
-            NotifyDelegates(&DamagedModulesDelegate::DamagedModulesUpdated, static_cast<const DamagedModule*>(entry.Get()));
+            NotifyDelegates(&DamagedModulesDelegate::DamagedModulesUpdated,
+                            static_cast<const DamagedModule*>(entry.Get()));
         }
     }
     else if (EntityExtra::IsDamageInfoHealings(code))
@@ -129,7 +131,8 @@ DamagedModule* DamagedModules::AddModule(const EntityExtra* extra)
     {
         return nullptr;
     }
-    const auto found = std::ranges::find_if(*list, [extra](const auto& entry) { return entry->GetEntityExtra() == extra; });
+    const auto found =
+        std::ranges::find_if(*list, [extra](const auto& entry) { return entry->GetEntityExtra() == extra; });
     if (found != list->end())
     {
         return found->Get();
@@ -145,7 +148,8 @@ Pelma::RefPtr<DamagedModule> DamagedModules::MarkModuleAsRepair(const EntityExtr
     {
         return nullptr;
     }
-    const auto found = std::ranges::find_if(*list, [extra](const auto& entry) { return entry->GetEntityExtra() == extra; });
+    const auto found =
+        std::ranges::find_if(*list, [extra](const auto& entry) { return entry->GetEntityExtra() == extra; });
     if (found == list->end())
     {
         return nullptr;

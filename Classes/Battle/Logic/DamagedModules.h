@@ -23,7 +23,10 @@ public:
         MODULE_STATE_DESTROYED = 2
     };
 
-    explicit DamagedModule(const EntityExtra* extra) : extra(extra) {}
+    explicit DamagedModule(const EntityExtra* extra)
+        : extra(extra)
+    {
+    }
 
     const EntityExtra* GetEntityExtra() const { return extra; }
     eModuleState GetModuleState() const { return state; }

@@ -52,7 +52,8 @@ void GameLogicFacade::AddEquipmentChangeListener(EquipmentChangeListener* listen
 
 void GameLogicFacade::RemoveEquipmentChangeListener(EquipmentChangeListener* listener)
 {
-    WithAvatar(GetPlayerAvatar(), [listener](AvatarGameLogic& avatar) { avatar.RemoveEquipmentChangeListener(listener); });
+    WithAvatar(GetPlayerAvatar(),
+               [listener](AvatarGameLogic& avatar) { avatar.RemoveEquipmentChangeListener(listener); });
 }
 
 void GameLogicFacade::AddHitDirectionListener(HitDirectionListener* listener)
@@ -77,12 +78,14 @@ void GameLogicFacade::RemoveSixSenseListener(SixSenseListener* listener)
 
 void GameLogicFacade::AddVehicleDestroyTimerListener(VehicleDestroyTimerListener* listener)
 {
-    WithAvatar(GetPlayerAvatar(), [listener](AvatarGameLogic& avatar) { avatar.AddVehicleDestroyTimerListener(listener); });
+    WithAvatar(GetPlayerAvatar(),
+               [listener](AvatarGameLogic& avatar) { avatar.AddVehicleDestroyTimerListener(listener); });
 }
 
 void GameLogicFacade::RemoveVehicleDestroyTimerListener(VehicleDestroyTimerListener* listener)
 {
-    WithAvatar(GetPlayerAvatar(), [listener](AvatarGameLogic& avatar) { avatar.RemoveVehicleDestroyTimerListener(listener); });
+    WithAvatar(GetPlayerAvatar(),
+               [listener](AvatarGameLogic& avatar) { avatar.RemoveVehicleDestroyTimerListener(listener); });
 }
 
 void GameLogicFacade::AddTracerExplosionListener(TracerExplosionListener* listener)
@@ -92,7 +95,8 @@ void GameLogicFacade::AddTracerExplosionListener(TracerExplosionListener* listen
 
 void GameLogicFacade::RemoveTracerExplosionListener(TracerExplosionListener* listener)
 {
-    WithAvatar(GetPlayerAvatar(), [listener](AvatarGameLogic& avatar) { avatar.RemoveTracerExplosionListener(listener); });
+    WithAvatar(GetPlayerAvatar(),
+               [listener](AvatarGameLogic& avatar) { avatar.RemoveTracerExplosionListener(listener); });
 }
 
 void GameLogicFacade::AddCanPlayerMoveListener(CanPlayerMoveListener* listener)
@@ -102,7 +106,8 @@ void GameLogicFacade::AddCanPlayerMoveListener(CanPlayerMoveListener* listener)
 
 void GameLogicFacade::RemoveCanPlayerMoveListener(CanPlayerMoveListener* listener)
 {
-    WithAvatar(GetPlayerAvatar(), [listener](AvatarGameLogic& avatar) { avatar.RemoveCanPlayerMoveListener(listener); });
+    WithAvatar(GetPlayerAvatar(),
+               [listener](AvatarGameLogic& avatar) { avatar.RemoveCanPlayerMoveListener(listener); });
 }
 
 VehicleGun* GameLogicFacade::GetVehicleGun() const

@@ -11,5 +11,8 @@ class RealTimeLinearAnimation final : public Pelma::LinearAnimation<T>
 public:
     using Pelma::LinearAnimation<T>::LinearAnimation;
 
-    void Update(float /*scaledElapsed*/) override { Pelma::LinearAnimation<T>::Update(Pelma::SystemTimer::realFrameDelta); }
+    void Update(float /*scaledElapsed*/) override
+    {
+        Pelma::LinearAnimation<T>::Update(Pelma::SystemTimer::realFrameDelta);
+    }
 };

@@ -66,7 +66,8 @@ VehicleGameLogic::DecodedSegment VehicleGameLogic::DecodeSegment(std::uint64_t s
     return decoded;
 }
 
-VehicleGameLogic::VehicleGameLogic(const Vehicle& entity) : VehicleExtension(entity)
+VehicleGameLogic::VehicleGameLogic(const Vehicle& entity)
+    : VehicleExtension(entity)
 {
     if (const AccountSingleton* account = AccountSingleton::Instance())
     {
@@ -430,7 +431,8 @@ void VehicleGameLogic::set_publicStateModifiers(const std::vector<uint8_t>& oldV
     }
 }
 
-void VehicleGameLogic::setNested_publicStateModifiers(const PropertyPath& /*path*/, const std::vector<uint8_t>& oldValue)
+void VehicleGameLogic::setNested_publicStateModifiers(const PropertyPath& /*path*/,
+                                                      const std::vector<uint8_t>& oldValue)
 {
     set_publicStateModifiers(oldValue);
 }

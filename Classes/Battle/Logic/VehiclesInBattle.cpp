@@ -5,7 +5,10 @@
 
 #include <algorithm>
 
-VehiclesInBattle::VehiclesInBattle(ClientArena* arena) : arena(arena) {}
+VehiclesInBattle::VehiclesInBattle(ClientArena* arena)
+    : arena(arena)
+{
+}
 
 VehiclesInBattle::~VehiclesInBattle() = default;
 
