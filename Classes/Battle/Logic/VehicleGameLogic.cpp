@@ -47,7 +47,7 @@ void VehicleGameLogic::UnpackGunAngles(std::uint16_t packed, float lowerPitch, f
 VehicleGameLogic::DecodedSegment VehicleGameLogic::DecodeSegment(std::uint64_t segment, const Pelma::AABBox3& box)
 {
     DecodedSegment decoded;
-    decoded.result = static_cast<ShotResult::Enum>(segment & 0xFF);
+    decoded.result = static_cast<int>(segment & 0xFF);
     decoded.component = static_cast<int>((segment >> 8) & 0xFF);
     Pelma::AABBox3 frame = box;
     if (decoded.component > 3)
@@ -301,9 +301,9 @@ void VehicleGameLogic::showDamageFromShot(const int32_t& attackerID, const std::
     {
         const DecodedSegment decoded = DecodeSegment(segment, Pelma::AABBox3());
         int result = decoded.result;
-        if (!alive && result == ShotResult::ARMOR_PIERCED)
+        if (!alive && result == ShotResult::CRITICAL_HIT)
         {
-            result = ShotResult::RICOCHET;
+            result = ShotResult::HIT;
         }
         highest = std::max(highest, result);
         const Pelma::Matrix4 matrix;
@@ -324,7 +324,7 @@ void VehicleGameLogic::showDamageFromShot(const int32_t& attackerID, const std::
             }
         }
     }
-    const bool hit = highest > ShotResult::RICOCHET;
+    const bool hit = highest > ShotResult::HIT;
     if (highest >= 0 && alive)
     {
         for (HitRicochetListener* listener : std::set(hitRicochetListeners))

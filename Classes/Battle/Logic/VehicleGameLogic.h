@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/Battle/Logic/ShotResult.h"
+#include "Classes/Battle/Scene/ShotResult.h"
 #include "Classes/NQ/GeneratedSource/Entities/VehicleExtension.h"
 #include "Classes/Utils/Timers/Timer.h"
 #include "Classes/Utils/Timers/TimerListener.h"
@@ -77,7 +77,7 @@ public:
     /// One end of a damage segment, decoded against the component's box.
     struct DecodedSegment
     {
-        ShotResult::Enum result = ShotResult::NONE;
+        int result = -1; ///< a `ShotResult::Enum`
         int component = 0; ///< 0 chassis, 1 hull, 2 turret, 3 gun
         Pelma::Vector3 start;
         Pelma::Vector3 end;
