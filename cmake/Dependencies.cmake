@@ -7,6 +7,7 @@ function(tarvo_dependency name)
 endfunction()
 
 tarvo_dependency(Alsa alsa)
+tarvo_dependency(Bullet bullet)
 tarvo_dependency(Crypto libcrypto)
 tarvo_dependency(Curl libcurl)
 tarvo_dependency(Expat expat)

@@ -84,6 +84,24 @@ Entity* Entity::Find(const FastName& wanted)
     return nullptr;
 }
 
+AABBox3 Entity::GetWTMaximumBoundingBoxSlow() const
+{
+    AABBox3 box;
+    if (const RenderObject* object = GetRenderObject(); object != nullptr && !object->GetBoundingBox().IsEmpty())
+    {
+        box.AddAABBox(object->GetBoundingBox().GetTransformedBox(GetWorldTransform()));
+    }
+    for (const RefPtr<Entity>& child : children)
+    {
+        const AABBox3 below = child->GetWTMaximumBoundingBoxSlow();
+        if (!below.IsEmpty())
+        {
+            box.AddAABBox(below);
+        }
+    }
+    return box;
+}
+
 Entity* Entity::GetNodeByPathID(std::string_view id)
 {
     Entity* node = this;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Base/BaseObject.h"
+#include "Engine/Core/Math/AABBox3.h"
 #include "Engine/Core/Math/Matrix4.h"
 #include "Engine/Core/Strings/FastName.h"
 #include "Engine/Scene/Components/Component.h"
@@ -53,6 +54,9 @@ public:
     void SetLocalTransform(const Matrix4& transform);
     /// Always current, in a scene or not.
     const Matrix4& GetWorldTransform() const;
+    /// The world box of the render objects of this entity and all below it, hidden or not, in a scene or not; empty
+    /// when none has any.
+    AABBox3 GetWTMaximumBoundingBoxSlow() const;
     /// From this entity's space to that of an ancestor; the identity when `reference` is this entity.
     Matrix4 AccamulateLocalTransform(const Entity* reference) const;
 

@@ -143,6 +143,7 @@ inline constexpr char SELECTION_BBOX_MIN_SCALE[] = "Minimal scale of select bbox
 inline constexpr char SELECTION_BBOX_MAX_SCALE[] = "Maximal scale of select bbox";
 inline constexpr char DISTANCE_FOR_MIN_SCALE[] = "Distance for minimal scale of bbox";
 inline constexpr char DISTANCE_FOR_MAX_SCALE[] = "Distance for maximal scale of bbox";
+inline constexpr char BULLET_DEBUG_DRAW[] = "Debug draw";
 
 inline constexpr char DIRECTION_ARROW_GROUP[] = "Direction arrow";
 inline constexpr char DIRECTION_ARROW_POINT_COUNT[] = "Arrow element count";

@@ -15,6 +15,8 @@ public:
     static constexpr int kMaxLayers = 4;
     /// The level beyond the last layer, at which nothing is drawn.
     static constexpr int kOutOfSight = -1;
+    /// A flag: the object is left out of collision.
+    static constexpr uint32 kNoCollision = 2;
 
     struct Layer
     {
@@ -34,6 +36,9 @@ public:
     const Layer& GetLodLayer(int layer) const { return layers.at(layer); }
     int GetLodLayersCount() const { return layerCount; }
 
+    uint32 GetFlags() const { return flags; }
+    void SetFlags(uint32 newFlags) { flags = newFlags; }
+
     int GetCurrentLod() const { return currentLod; }
     void SelectLod(float distance);
 
@@ -43,5 +48,6 @@ private:
     std::array<Layer, kMaxLayers> layers;
     int layerCount = 1;
     int currentLod = 0;
+    uint32 flags = 0;
 };
 } // namespace Pelma

@@ -34,6 +34,7 @@ std::unique_ptr<Component> ReadLod(const YamlNode& node)
     {
         lod->SetLodLayerDistance(layer, distances[layer].AsFloat());
     }
+    lod->SetFlags(static_cast<uint32>(node["flags"].AsInt32(0)));
     return lod;
 }
 
