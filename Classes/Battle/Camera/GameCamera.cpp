@@ -1,7 +1,7 @@
 #include "Classes/Battle/Camera/GameCamera.h"
 
 #include "Classes/Battle/Camera/FollowAimController.h"
-#include "Classes/Battle/Scene/BulletManager.h"
+#include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Scene/TankVisual.h"
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"

@@ -71,6 +71,9 @@ public:
     /// Of the battle camera: event 0, arcade mode entered, and event 1, sniper mode entered.
     void OnArcadeModeEntered();
     void OnSniperModeEntered();
+    void SetSniperMode(bool sniper) { sniper ? OnSniperModeEntered() : OnArcadeModeEntered(); }
+    bool IsSniperMode() const { return sniperMode; }
+    Pelma::Scene* GetScene() const { return scene; }
     /// From the developer option "Bullet" / "Debug draw".
     void ReadDebugDrawMask();
     int GetDebugDrawMask() const { return debugDrawMask; }

@@ -77,7 +77,7 @@ public:
     /// One end of a damage segment, decoded against the component's box.
     struct DecodedSegment
     {
-        int result = -1; ///< a `ShotResult::Enum`
+        int result = -1;   ///< a `ShotResult::Enum`
         int component = 0; ///< 0 chassis, 1 hull, 2 turret, 3 gun
         Pelma::Vector3 start;
         Pelma::Vector3 end;

@@ -1,7 +1,9 @@
 #include "Classes/Battle/Scene/GameScene.h"
 
 #include "Classes/Battle/Camera/GameCamera.h"
-#include "Classes/Battle/Scene/BulletManager.h"
+#include "Classes/Battle/Ground/BulletManager.h"
+#include "Classes/Battle/Ground/BulletTankModel.h"
+#include "Classes/Battle/Ground/Terrain.h"
 #include "Classes/Battle/Scene/EffectPoolManager.h"
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Battle/Scene/TankVisualAlive.h"
@@ -21,6 +23,7 @@
 #include "Engine/Scene/Components/UpdatableComponent.h"
 #include "Engine/Scene/Drawing/LodSystem.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
+#include "Engine/Scene/Landscape/Landscape.h"
 #include "Engine/Sound/SoundEvent.h"
 #include "Engine/Sound/SoundSystem.h"
 
@@ -66,7 +69,7 @@ void ForEachEntity(Entity* root, const Function<bool(Entity*)>& visit)
 GameScene::GameScene()
 {
     CreateGameCameraObject();
-    bulletManager = std::make_unique<BulletManager>(this);
+    bulletManager = std::make_unique<BulletManager>(this, [this] { return GetLandscape(); });
     camera->SetBulletManager(bulletManager.get());
     effectPoolManager = MakeRef<EffectPoolManager>(this, kEffectBudget);
     deathSound = CreateFxEvent("hits/tank_death/tank_death");
@@ -137,7 +140,7 @@ void GameScene::OnLevelLoaded()
     // TODO(JoyDirNode): the joypad direction node, with its model.
     AddNode(cameraEntity);
     CheckForInvisible(this);
-    // TODO(WaterManager): the water boxes of the map.
+    waterManager.BuildWaters(this);
     // TODO(TracerManager): the landscape and the terrain for the tracers.
     if (Entity* landscape = FindByName("Landscape"))
     {
@@ -218,7 +221,10 @@ void GameScene::AddTank(TankModel* model)
         return;
     }
     tanksRoot->AddNode(RefPtr<Entity>(model->GetVisual()));
-    // TODO(BulletTankModel): its collision model enters the world.
+    if (BulletTankModel* collision = model->GetBulletTank())
+    {
+        collision->OnEnterWorld();
+    }
     GetLodSystem().SetForceUpdateAll();
 }
 
@@ -228,7 +234,21 @@ void GameScene::RemoveTank(TankModel* model)
     {
         tanksRoot->RemoveNode(model->GetVisual());
     }
-    // TODO(BulletTankModel): its collision model leaves the world.
+    if (BulletTankModel* collision = model->GetBulletTank())
+    {
+        collision->OnLeaveWorld();
+    }
+}
+
+Terrain* GameScene::GetLandscape()
+{
+    if (!terrain)
+    {
+        Entity* entity = FindByName("Landscape");
+        terrain =
+            std::make_unique<Terrain>(entity ? dynamic_cast<const Landscape*>(entity->GetRenderObject()) : nullptr);
+    }
+    return terrain.get();
 }
 
 void GameScene::InitBullet()

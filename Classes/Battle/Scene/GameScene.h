@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Battle/Ground/WaterManager.h"
 #include "Classes/Battle/Scene/ShotResult.h"
 #include "Classes/Options/Player/PlayerOptions.h"
 #include "Engine/Core/Math/AABBox2.h"
@@ -12,6 +13,7 @@
 #include <vector>
 
 class BulletManager;
+class Terrain;
 class ClientArena;
 class GameCamera;
 class EffectPoolManager;
@@ -103,6 +105,9 @@ public:
 
     GameCamera* GetCamera() const { return camera.Get(); }
     BulletManager* GetBulletManager() const { return bulletManager.get(); }
+    /// The ground's heights, made from the map's "Landscape" at the first call; without one its grid is empty.
+    Terrain* GetLandscape();
+    const WaterManager& GetWaterManager() const { return waterManager; }
     EffectPoolManager* GetEffectPoolManager() const { return effectPoolManager.Get(); }
     const SpawnAreas& GetOwnSpawnAreas() const { return ownSpawnAreas; }
     const SpawnAreas& GetEnemySpawnAreas() const { return enemySpawnAreas; }
@@ -131,6 +136,8 @@ private:
     Pelma::RefPtr<Pelma::Entity> cameraEntity;
     Pelma::RefPtr<Pelma::Entity> tanksRoot;
     std::map<int32_t, Pelma::RefPtr<TankModel>> tankModels;
+    std::unique_ptr<Terrain> terrain;
+    WaterManager waterManager;
     std::unique_ptr<BulletManager> bulletManager;
     std::vector<Pelma::Vector2> flagPositions;
     SpawnAreas ownSpawnAreas;

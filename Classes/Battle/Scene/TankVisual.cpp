@@ -1,6 +1,6 @@
 #include "Classes/Battle/Scene/TankVisual.h"
 
-#include "Classes/Battle/Scene/BulletManager.h"
+#include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Framework/GameCore.h"

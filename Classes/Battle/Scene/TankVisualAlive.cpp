@@ -1,5 +1,7 @@
 #include "Classes/Battle/Scene/TankVisualAlive.h"
 
+#include "Classes/Battle/Ground/BulletManager.h"
+#include "Classes/Battle/Ground/BulletTankModel.h"
 #include "Classes/Battle/Scene/EffectPoolManager.h"
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Common/Items/Components/Chassi.h"
@@ -122,7 +124,10 @@ TankVisualAlive::TankVisualAlive(VehicleDescr* descr, GameScene* scene, TankMode
     SetupTurretAndGun();
     SetupTracks();
     SetupWheels();
-    // TODO(BulletTankModel): the collision model, from the assembled parts.
+    if (scene != nullptr && scene->GetBulletManager() != nullptr)
+    {
+        bulletTank = scene->GetBulletManager()->CreateTank(descr, this, true);
+    }
     SetupExhaust();
     InitFireAndSmoke("HP_Fire_01", kModelFolder + descr->type->fireEffectPathAlive, kDefaultFire);
     SetupBoxes();
@@ -326,7 +331,10 @@ void TankVisualAlive::UpdateBeforeTransform(float timeElapsed)
 void TankVisualAlive::UpdateAfterTransform(float timeElapsed)
 {
     TankVisual::UpdateAfterTransform(timeElapsed);
-    // TODO(BulletTankModel): the collision model follows the look, turret and gun.
+    if (bulletTank != nullptr)
+    {
+        bulletTank->UpdatePosition(&GetWorldTransform(), &GetTurretMatrix(), &GetGunMatrix());
+    }
     // TODO(VehicleGameLogic): the vehicle's marker goes to the world place of the marker point.
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/Battle/Scene/TankVisualDead.h"
 
-#include "Classes/Battle/Scene/BulletManager.h"
+#include "Classes/Battle/Ground/BulletManager.h"
+#include "Classes/Battle/Ground/BulletTankModel.h"
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Common/Items/Components/Chassi.h"
 #include "Classes/Common/Items/Components/Gun.h"
@@ -136,7 +137,10 @@ TankVisualDead::TankVisualDead(VehicleDescr* descr, GameScene* scene, TankModel*
             sounds->AddSoundEvent(burningSound.Get());
         }
     }
-    // TODO(BulletTankModel): the collision model, from the live vehicle's shapes.
+    if (scene != nullptr && scene->GetBulletManager() != nullptr)
+    {
+        bulletTank = scene->GetBulletManager()->CreateTank(descr, this, true);
+    }
     // TODO(SkeletonComponent): hull, turret and gun merged into one skinned mesh.
     MoveOpaqueToAlphatestLayer(this);
 }
@@ -173,7 +177,10 @@ void TankVisualDead::UpdateBeforeTransform(float)
 void TankVisualDead::UpdateAfterTransform(float timeElapsed)
 {
     TankVisual::UpdateAfterTransform(timeElapsed);
-    // TODO(BulletTankModel): the collision model follows the wreck.
+    if (bulletTank != nullptr)
+    {
+        bulletTank->UpdatePosition(&GetWorldTransform(), &GetTurretMatrix(), &GetGunMatrix());
+    }
     // TODO(VehicleGameLogic): the vehicle's marker goes to the world place of the marker point.
     if (burningSound && !burntOut)
     {
