@@ -1,0 +1,74 @@
+#include "Classes/Battle/Controls/ControlStack.h"
+
+#include "Classes/Options/GameOptions.h"
+#include "Classes/Options/Maps/MapsList.h"
+#include "Tests/Support/UI/UITest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Pelma;
+
+namespace
+{
+class Stack : public Testing::UITest
+{
+protected:
+    Stack() { stack.basePoint = {10, 500}; }
+
+    UIControl* Panel(float height) { return Add<UIControl>(Rect(0, 0, 100, height)); }
+
+    MapsList maps;
+    GameOptions options;
+    ControlStack stack;
+};
+
+TEST_F(Stack, ControlsAddedBelowPushTheOthersUpByTheirHeights)
+{
+    UIControl* first = Panel(30);
+    UIControl* second = Panel(20);
+    UIControl* third = Panel(10);
+    for (UIControl* each : {first, second, third})
+    {
+        stack.AddControlToBottom(each, false);
+    }
+    EXPECT_EQ(third->GetPosition(), Vector2(10, 500));
+    EXPECT_EQ(second->GetPosition(), Vector2(10, 490));
+    EXPECT_EQ(first->GetPosition(), Vector2(10, 470));
+
+    // Inserted after the bottom one, it takes the base and lifts the column.
+    UIControl* fourth = Panel(5);
+    stack.InsertControlAfter(fourth, third, false);
+    EXPECT_EQ(fourth->GetPosition(), Vector2(10, 500));
+    EXPECT_EQ(third->GetPosition(), Vector2(10, 495));
+    EXPECT_EQ(first->GetPosition(), Vector2(10, 465));
+
+    stack.RemoveControl(fourth, false);
+    EXPECT_EQ(third->GetPosition(), Vector2(10, 500));
+    EXPECT_EQ(first->GetPosition(), Vector2(10, 470));
+    EXPECT_EQ(fourth->GetParent(), nullptr);
+
+    stack.RemoveControl(first, false); // the top one: nothing else moves
+    EXPECT_EQ(second->GetPosition(), Vector2(10, 490));
+    stack.RemoveControl(first, false);
+    EXPECT_EQ(stack.GetCount(), 2u);
+}
+
+TEST_F(Stack, AnAnimatedRemovalDetachesTheControlOnlyWhenItsFadeEnds)
+{
+    UIControl* top = Panel(30);
+    UIControl* bottom = Panel(20);
+    stack.AddControlToBottom(top, true);
+    stack.AddControlToBottom(bottom, true);
+    Advance(0.35f);
+    EXPECT_EQ(top->GetPosition(), Vector2(10, 480));
+    EXPECT_FLOAT_EQ(bottom->GetBackground()->GetColor().a, 1);
+
+    stack.RemoveControl(bottom, true);
+    Advance(0.2f);
+    EXPECT_EQ(bottom->GetParent(), screen.Get()) << "still fading";
+    Advance(0.15f);
+    EXPECT_EQ(bottom->GetParent(), nullptr);
+    EXPECT_EQ(top->GetPosition(), Vector2(10, 500));
+    EXPECT_EQ(stack.GetCount(), 1u);
+}
+} // namespace
