@@ -1,5 +1,7 @@
 #include "Classes/Battle/Camera/FollowAimController.h"
 
+#include "Classes/Battle/Logic/GameLogicFacade.h"
+#include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Options/GameOptions.h"
 
 #include <algorithm>
@@ -47,6 +49,28 @@ void FollowAimController::OnDevOptionsChanged()
     cameraForce = GameOptions::GetOptionValue<bool>(kGroup, "Follow aim camera force");
 }
 
+void FollowAimController::OnGameLogicComes()
+{
+    gameLogic->GetVehiclesInBattle()->AddVehiclePresenceDelegate(this);
+}
+
+void FollowAimController::OnGameLogicLeaves()
+{
+    gameLogic->GetVehiclesInBattle()->RemoveVehiclePresenceDelegate(this);
+}
+
+void FollowAimController::OnVehicleLeaveWorld(VehicleGameLogic* vehicle)
+{
+    if (vehicle == smartZoomTarget)
+    {
+        smartZoomTarget = nullptr;
+    }
+    if (vehicle->GetEntityId() == followedVehicleId)
+    {
+        StopFollowMode();
+    }
+}
+
 void FollowAimController::StopFollowMode()
 {
     const int previous = followedVehicleId;
@@ -62,16 +86,17 @@ void FollowAimController::UpdateSmartZoomTarget(float /*dt*/, const Pelma::Vecto
                                                 const Pelma::Vector3& /*origin*/, float /*zoomFactor*/)
 {
     smartZoomTarget = nullptr;
-    // TODO(VehiclesInBattle): score every visible enemy against the zoom activation radius; the best, the first of
-    // equals, becomes the smart-zoom target.
+    // TODO(VehicleGameLogic::GetModel): score every visible enemy by its model's centre against the zoom activation
+    // radius; the best, the first of equals, becomes the smart-zoom target.
 }
 
 void FollowAimController::UpdateFollowCamera(float /*dt*/, const Pelma::Vector3& /*direction*/,
                                              const Pelma::Vector3& /*origin*/, float /*zoomFactor*/,
                                              const Pelma::Vector2& /*turnInput*/)
 {
-    // TODO(VehiclesInBattle): keep or lose the followed vehicle, then search the visible enemies within the follow
-    // radius of the ray and follow the best, telling the listeners; the magnet runs after each switch.
+    // TODO(VehicleGameLogic::GetModel): keep or lose the followed vehicle by its model's centre, then search the
+    // visible enemies within the follow radius of the ray and follow the best, telling the listeners; the magnet runs
+    // after each switch.
     if (following)
     {
         StopFollowMode();
@@ -109,7 +134,7 @@ void FollowAimController::ApplyMagnet(Pelma::Vector3& offset, const Pelma::Vecto
 
 bool FollowAimController::PremoveFollowCamera(const Pelma::Vector3& /*origin*/, Pelma::Vector2& /*angles*/) const
 {
-    // TODO(VehiclesInBattle): while following a visible vehicle, the yaw and pitch from the origin to its model's
-    // centre plus the aim offset.
+    // TODO(VehicleGameLogic::GetModel): while following a visible vehicle, the yaw and pitch from the origin to its
+    // model's centre plus the aim offset.
     return false;
 }

@@ -1,21 +1,19 @@
 #pragma once
 
 #include "Classes/Battle/Camera/FollowAimListener.h"
+#include "Classes/Battle/Logic/GameLogicAware.h"
+#include "Classes/Battle/Logic/VehiclesInBattle.h"
 #include "Engine/Core/Math/Vector2.h"
 #include "Engine/Core/Math/Vector3.h"
 
 #include <set>
 
-class VehicleGameLogic;
-
 /// The battle camera's aim assistant. Each frame it looks along the aim ray for enemies near it, follows the best by a
 /// score of distance and off-centre error, and keeps an offset from the followed vehicle's centre so that the camera
 /// turns with it; a short magnet pulls the offset towards the centre. It also names the smart zoom's target.
 /// The camera owns it. Lengths are metres.
-class FollowAimController
+class FollowAimController : public GameLogicAware, public VehiclePresenceDelegate
 {
-    // TODO(GameLogicAware): derive from it; OnGameLogicComes appends this as a vehicle-presence delegate
-    // (TODO(VehiclePresenceDelegate)) of the battle's vehicles, OnGameLogicLeaves removes it.
 public:
     static constexpr int kNone = -1;
 
@@ -40,11 +38,17 @@ public:
     /// The yaw and pitch (degrees) from `origin` to the followed vehicle's aimed spot; false when it is not visible.
     bool PremoveFollowCamera(const Pelma::Vector3& origin, Pelma::Vector2& angles) const;
 
+    void OnVehicleLeaveWorld(VehicleGameLogic* vehicle) override;
+
     bool IsFollowing() const { return following; }
     int GetFollowedVehicleId() const { return followedVehicleId; }
     const Pelma::Vector3& GetAimOffset() const { return aimOffset; }
     VehicleGameLogic* GetSmartZoomTarget() const { return smartZoomTarget; }
     float GetFollowRadius() const { return followRadius; }
+
+protected:
+    void OnGameLogicComes() override;
+    void OnGameLogicLeaves() override;
 
 private:
     bool following = false;

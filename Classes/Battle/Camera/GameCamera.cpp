@@ -1,6 +1,9 @@
 #include "Classes/Battle/Camera/GameCamera.h"
 
 #include "Classes/Battle/Camera/FollowAimController.h"
+#include "Classes/Battle/Logic/BattleEvents.h"
+#include "Classes/Battle/Logic/ClientArena.h"
+#include "Classes/Battle/Logic/GameLogicFacade.h"
 #include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Scene/TankVisual.h"
 #include "Classes/Common/Items/Components/Gun.h"
@@ -416,8 +419,8 @@ bool GameCamera::SetMode(Mode newMode, bool keepAngles, bool useGunMarker)
     {
         ReadGunMarkerPoint(aimPoint);
     }
-    // TODO(VehiclesInBattle): while the follow-aim controller follows a visible vehicle of a living owner, aim at
-    // the followed vehicle's model centre plus the controller's offset.
+    // TODO(VehicleGameLogic::GetModel): while the follow-aim controller follows a visible vehicle of a living owner,
+    // aim at the followed vehicle's model centre plus the controller's offset.
 
     const bool haveAim = aimPoint != Vector3();
     if (newMode == MODE_ARCADE)
@@ -612,7 +615,7 @@ void GameCamera::StepXAngle(float smoothing, float averageDt)
         if (xAngleSpring.Update(averageDt))
         {
             xAngle = xAngleSpring.current;
-            // TODO(VehicleGameLogic): once the player's vehicle moves (its filter's speed above 0.1 m/s) and the
+            // TODO(KVVehicleFilter2): once the player's vehicle moves (its filter's speed above 0.1 m/s) and the
             // spring is within 2 degrees of its target, snap to the target and stop the return to the gun.
         }
         else if (isChasingGun)
@@ -779,8 +782,7 @@ void GameCamera::UpdatePositionDirection(float dt)
 
 Vector3 GameCamera::PlaceArcade(const Vector3& wanted)
 {
-    // TODO(GameLogicAware): test only while the camera has a facade, too.
-    if (!bulletManager || !bulletManager->AreObjectsBuilt())
+    if (!gameLogic || !bulletManager || !bulletManager->AreObjectsBuilt())
     {
         return wanted;
     }
@@ -875,14 +877,28 @@ void GameCamera::VerticalOffsetAnimation(float metres, float speed)
 
 bool GameCamera::AreControlsHidden() const
 {
-    // TODO(BattleEvents): the facade's hidden-controls flag; without a facade they count as shown.
-    return false;
+    return gameLogic && gameLogic->battleEvents->AreControlsHidden();
 }
 
 bool GameCamera::IsBattlePeriod() const
 {
-    // TODO(ClientArena): the arena's period is 3, the battle.
-    return false;
+    return gameLogic && gameLogic->GetClientArena() &&
+           gameLogic->GetClientArena()->GetPeriodInfo()->period == ArenaPeriodInfo::PERIOD_BATTLE;
+}
+
+void GameCamera::OnGameLogicComes()
+{
+    gameLogic->battleEvents->AddEvent(BattleEvents::EVENT_PLAYER_DEATH, {this, &GameCamera::OnPlayerDeath});
+}
+
+void GameCamera::OnGameLogicLeaves()
+{
+    gameLogic->battleEvents->RemoveEvent(BattleEvents::EVENT_PLAYER_DEATH, {this, &GameCamera::OnPlayerDeath});
+}
+
+void GameCamera::OnGameLogicChange(GameLogicFacade* newFacade)
+{
+    followAimController->SetGameLogic(newFacade);
 }
 
 Vector3 GameCamera::OwnerEntityPosition() const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Classes/Battle/Camera/CameraCollision.h"
+#include "Classes/Battle/Logic/GameLogicAware.h"
+#include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Options/Player/PlayerOptions.h"
 #include "Classes/Utils/Gameplay/ContinuousSpringAnimator.h"
@@ -15,7 +17,6 @@
 
 class BulletManager;
 class FollowAimController;
-class GameLogicFacade;
 class VehicleGunRotator;
 
 /// The one 3D camera of a battle. In arcade mode it stands behind and above the vehicle it follows, its owner; in
@@ -26,11 +27,12 @@ class VehicleGunRotator;
 /// World positions have z up. Angles are degrees: the X angle (yaw) from +y towards +x in [0, 360), the Y angle
 /// (pitch) positive looking down. Points of the gun's aiming logic have their second axis up, and are swapped on the
 /// way in and out (`FromServerFrame`).
-class GameCamera : public FlexFOVCamera, public Pelma::IUpdatableAfterTransform, public PlayerOptionsDelegate
+class GameCamera : public FlexFOVCamera,
+                   public Pelma::IUpdatableAfterTransform,
+                   public HitRicochetListener,
+                   public GameLogicAware,
+                   public PlayerOptionsDelegate
 {
-    // TODO(GameLogicAware): derive from it; OnGameLogicComes subscribes OnPlayerDeath to battle event 2 and hands the
-    // facade on to the follow-aim controller; OnGameLogicLeaves undoes both.
-    // TODO(HitRicochetListener): derive from it, so that OnHit and OnRicochet are its overrides.
 public:
     enum Mode : std::int32_t
     {
@@ -153,8 +155,8 @@ public:
     void SetAspect(const float& heightOverWidth) override;
 
     /// The player's vehicle was hit, or a shell bounced off it.
-    void OnHit();
-    void OnRicochet();
+    void OnHit() override;
+    void OnRicochet() override;
     /// Battle event 2.
     void OnPlayerDeath();
     bool IsOwnerAlive() const { return isOwnerAlive; }
@@ -186,6 +188,11 @@ public:
     float GetVerticalOffset() const { return verticalOffset; }
     const Pelma::Vector2& GetSmoothedInput() const { return smoothedInput; }
 
+protected:
+    void OnGameLogicComes() override;
+    void OnGameLogicLeaves() override;
+    void OnGameLogicChange(GameLogicFacade* newFacade) override;
+
 private:
     static constexpr int kFrameTimeCount = 7;
     static constexpr int kFieldOfViewTrack = 0;
@@ -212,7 +219,6 @@ private:
     bool ReadAimPoint(Pelma::Vector3& point) const;
     bool ReadGunMarkerPoint(Pelma::Vector3& point) const;
 
-    GameLogicFacade* facade = nullptr;
     std::int32_t followAimOverride = FOLLOW_AIM_BY_OPTIONS;
     ContinuousSpringAnimator xAngleSpring;
     ContinuousSpringAnimator yAngleSpring;

@@ -1,6 +1,8 @@
 #include "Classes/Battle/Controls/JoypadAnalog.h"
 
+#include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Controls/JoyPadVis.h"
+#include "Classes/Battle/Logic/GameLogicFacade.h"
 #include "Classes/Options/GameOptions.h"
 #include "Engine/Render/2D/RenderHelper.h"
 #include "Engine/Render/RenderManager.h"
@@ -85,6 +87,24 @@ void JoypadAnalog::OnSniperMode()
 {
     forwardWidth = Zones().sniperForwardWidth * baseRect.dx;
     RebuildZones();
+}
+
+void JoypadAnalog::OnGameLogicComes()
+{
+    if (GameCamera* camera = gameLogic->GetCamera())
+    {
+        camera->GetEvents()->AddEvent(GameCamera::EVENT_ARCADE_MODE, {this, &JoypadAnalog::OnArcadeMode});
+        camera->GetEvents()->AddEvent(GameCamera::EVENT_SNIPER_MODE, {this, &JoypadAnalog::OnSniperMode});
+    }
+}
+
+void JoypadAnalog::OnGameLogicLeaves()
+{
+    if (GameCamera* camera = gameLogic->GetCamera())
+    {
+        camera->GetEvents()->RemoveEvent(GameCamera::EVENT_ARCADE_MODE, {this, &JoypadAnalog::OnArcadeMode});
+        camera->GetEvents()->RemoveEvent(GameCamera::EVENT_SNIPER_MODE, {this, &JoypadAnalog::OnSniperMode});
+    }
 }
 
 float JoypadAnalog::ScaledDeadZone() const

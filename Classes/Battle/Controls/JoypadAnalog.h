@@ -2,6 +2,7 @@
 
 #include "Classes/Battle/Controls/JoypadAnalogState.h"
 #include "Classes/Battle/Controls/JoypadBase.h"
+#include "Classes/Battle/Logic/GameLogicAware.h"
 #include "Classes/Options/Player/PlayerOptions.h"
 
 #include "Engine/Core/Math/Polygon2.h"
@@ -13,10 +14,11 @@ class JoyPadVis;
 /// backward columns, side zones that turn in place, diagonal corners, a dead square) and its distance gives the
 /// strength. The zones are developer options, scaled by the player's joypad sensitivity; the forward column is wider in
 /// the sniper view. With cruise on, a finger lifted outside a small circle leaves the vehicle driving.
-class JoypadAnalog : public JoypadBase, public JoypadAnalogStateProvider, public PlayerOptionsDelegate
+class JoypadAnalog : public JoypadBase,
+                     public JoypadAnalogStateProvider,
+                     public PlayerOptionsDelegate,
+                     public GameLogicAware
 {
-    // TODO(GameLogicAware): derive from it; OnGameLogicComes subscribes OnArcadeMode and OnSniperMode to the
-    // facade's camera's events (GameCamera::EVENT_ARCADE_MODE, EVENT_SNIPER_MODE), OnGameLogicLeaves removes them.
 public:
     JoypadAnalog(const Pelma::Rect& rect, const std::string& spritePath);
     ~JoypadAnalog() override;
@@ -36,6 +38,11 @@ public:
 
     JoyPadVis* GetVisual() const { return vis.Get(); }
     int GetTouchId() const { return touchId; }
+
+protected:
+    /// Follows the camera's modes.
+    void OnGameLogicComes() override;
+    void OnGameLogicLeaves() override;
 
 private:
     static constexpr int kNoTouch = -1;

@@ -1,5 +1,6 @@
 #include "Classes/Battle/Controls/UITransparentButton.h"
 
+#include "Classes/Battle/Screens/BattleScreen.h"
 #include "Engine/UI/UIControlSystem.h"
 
 using Pelma::UIControlSystem;
@@ -190,12 +191,24 @@ void UITransparentButton::SystemDidDisappear()
 
 void UITransparentButton::RegisterWithScreen()
 {
-    // TODO(UIScreenEx): only when the current screen is exactly the battle screen (TODO(BattleScreen)), AddDelegate
-    // there and remember it.
+    // The screen the button is shown on; only the battle screen passes cancellations on.
+    UIControl* root = this;
+    while (root->GetParent())
+    {
+        root = root->GetParent();
+    }
+    if (auto* battle = dynamic_cast<BattleScreen*>(root))
+    {
+        screen = battle;
+        screen->AddDelegate(this);
+    }
 }
 
 void UITransparentButton::UnregisterFromScreen()
 {
-    // TODO(UIScreenEx): RemoveDelegate from the remembered screen.
+    if (screen)
+    {
+        screen->RemoveDelegate(this);
+    }
     screen = nullptr;
 }

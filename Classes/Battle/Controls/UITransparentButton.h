@@ -1,14 +1,14 @@
 #pragma once
 
+#include "Classes/Battle/Screens/UIScreenEx.h"
 #include "Engine/UI/Controls/UIButton.h"
 
 /// A battle button that does not take the touches it reacts to: a touch that starts on it goes on to the controls
 /// below, above all the input layer, so that the same finger can turn the camera. It presses only when the finger is
 /// lifted within the tap radius of where it came down; moving farther releases it. Not transparent, it is a plain
 /// button.
-class UITransparentButton : public Pelma::UIButton
+class UITransparentButton : public Pelma::UIButton, public UIScreenDelegate
 {
-    // TODO(UIScreenDelegate): derive from it, so that OnCancelInput is its override.
 public:
     explicit UITransparentButton(const Pelma::Rect& rect = Pelma::Rect(), bool rectInAbsoluteCoordinates = false);
 
@@ -26,7 +26,7 @@ public:
     void SystemInputCancelled(Pelma::UIEvent* event) override;
     void WillBecomeInvisible() override;
     /// The screen tells of a touch that the system cancelled.
-    void OnCancelInput(const Pelma::UIEvent* event);
+    void OnCancelInput(const Pelma::UIEvent* event) override;
 
 private:
     /// A copy of the event as this button sees it.
@@ -41,7 +41,7 @@ private:
     /// Where the tracked touch came down; (0, 0) for none.
     Pelma::Vector2 downPoint;
     float tapDeltaSquared = 0.0f;
-    // TODO(UIScreenEx): the battle screen this button is registered with, as a UIScreenEx*.
-    Pelma::UIControl* screen = nullptr;
+    /// The battle screen this button is registered with.
+    UIScreenEx* screen = nullptr;
     bool transparent = true;
 };

@@ -307,6 +307,12 @@ void AvatarGameLogic::OnPeriodInfoUpdated(const ArenaPeriodInfo* info, bool /*li
 
 // Movement and shooting
 
+void AvatarGameLogic::OnJoypadStateChange(const JoypadAnalogState& /*previous*/, const JoypadAnalogState& current)
+{
+    joypadState = current;
+    OnMovementFlagsChange(static_cast<std::uint16_t>(current.flags & 0xFFFF));
+}
+
 void AvatarGameLogic::OnMovementFlagsChange(std::uint16_t flags)
 {
     lastMovementFlags = flags;

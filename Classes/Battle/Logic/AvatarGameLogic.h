@@ -79,6 +79,7 @@ class AvatarGameLogic final : public AvatarExtension,
                               public InputController::OnAmmoSelectedListener,
                               public InputController::OnClipReloadListener,
                               public InputController::OnPlayerUseEquipmentListener,
+                              public JoypadController::OnStateChangeListener,
                               public ClientArenaDelegate,
                               public RemoteOptionsSerializer,
                               public ChatCommandSender,
@@ -142,8 +143,9 @@ public:
 
     /// The movement flag word of the joypad's state changed. Sends it, unless the engine is destroyed.
     void OnMovementFlagsChange(std::uint16_t flags);
-    // TODO(JoypadController): become its OnStateChangeListener; OnJoypadStateChange keeps the state and hands its
-    // movement flag word to OnMovementFlagsChange.
+    /// Keeps the state and hands the low 16 bits of its movement flags on.
+    void OnJoypadStateChange(const JoypadAnalogState& previous, const JoypadAnalogState& current) override;
+    const JoypadAnalogState& GetJoypadState() const { return joypadState; }
 
     void OnAmmoSelected(int index) override;
     void OnClipReload() override;
@@ -293,6 +295,7 @@ private:
     bool waitingForShot = false;
     std::int32_t lastKilledVehicleId = 0;
     std::uint16_t lastMovementFlags = 0;
+    JoypadAnalogState joypadState;
     bool canMove = true;
     bool tutorialAccount = false;
     Pelma::RefPtr<Pelma::AnimatedObject> shotWait = Pelma::MakeRef<Pelma::AnimatedObject>();

@@ -13,6 +13,7 @@ class ClientArena;
 class ClientChat;
 class DamagedModules;
 class EquipmentChangeListener;
+class GameCamera;
 class HitDirectionListener;
 class NotificationQueue;
 class SixSenseListener;
@@ -53,7 +54,10 @@ public:
     /// Null while there is no player avatar.
     VehicleGun* GetVehicleGun() const;
     // TODO(VehicleGunRotator): GetVehicleGunRotator, the avatar's.
-    // TODO(GameCamera): GetCamera, the scene's. TODO(BulletManager): GetBulletManager, the scene's collision world.
+    /// The battle scene's camera; null until the battle screen has a scene and hands it over.
+    GameCamera* GetCamera() const { return camera; }
+    void SetCamera(GameCamera* sceneCamera) { camera = sceneCamera; }
+    // TODO(BulletManager): GetBulletManager, the scene's collision world.
     ClientArena* GetClientArena() const;
     VehiclesInBattle* GetVehiclesInBattle() const;
     DamagedModules* GetDamagedModules() const;
@@ -70,4 +74,5 @@ public:
 
 private:
     Pelma::RefPtr<BattleContext> context;
+    GameCamera* camera = nullptr;
 };

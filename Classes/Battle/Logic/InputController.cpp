@@ -16,6 +16,12 @@ void Tell(const std::set<Listener*>& listeners, Call call, const Arguments&... a
 }
 } // namespace
 
+InputController::InputController()
+    : joypadController(std::make_unique<JoypadController>())
+    , dragPinchCapture(Pelma::MakeRef<DragPinchCapture>(kTapWindow))
+{
+}
+
 InputController::~InputController() = default;
 
 void InputController::PlayerShoot()
@@ -55,6 +61,8 @@ void InputController::ClipReload()
 
 void InputController::Clear()
 {
+    joypadController->Clear();
+    dragPinchCapture->Clear();
     shootListeners.clear();
     postMortemSwitchListeners.clear();
     smartZoomListeners.clear();

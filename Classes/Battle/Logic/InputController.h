@@ -1,7 +1,11 @@
 #pragma once
 
+#include "Classes/Battle/Controls/JoypadController.h"
 #include "Classes/Common/Items/Extras/ExtrasTypes.h"
+#include "Classes/UICommon/Input/DragPinchCapture.h"
+#include "Engine/Core/Base/RefPtr.h"
 
+#include <memory>
 #include <set>
 
 /// The player's commands, from the HUD's buttons, the gamepad, the keyboard and the replay, fanned out to whoever
@@ -73,7 +77,10 @@ public:
         ~OnClipReloadListener() = default;
     };
 
-    InputController() = default;
+    /// Taps wait this long for a second one, in seconds.
+    static constexpr float kTapWindow = 0.3f;
+
+    InputController();
     InputController(const InputController&) = delete;
     InputController& operator=(const InputController&) = delete;
     ~InputController();
@@ -85,11 +92,14 @@ public:
     void AmmoSelected(int index);
     void PlayerUseEquipment(int slot, eExtrasTypes kind);
     void ClipReload();
-    /// Empties every set; the battle screen calls it once the battle is left.
+    /// Empties every set, and the joypad controller's and the gesture capture's listeners; the battle screen calls it
+    /// once the battle is left.
     void Clear();
 
-    // TODO(JoypadController): the input controller owns one, made with it; Clear clears it, and an accessor lends it.
-    // TODO(DragPinchCapture): the same, made with the tuning value 0.3.
+    /// Every way of driving ends here.
+    const std::unique_ptr<JoypadController> joypadController;
+    /// The battle's touches that reach no HUD control become its drags, pinches and taps.
+    const Pelma::RefPtr<DragPinchCapture> dragPinchCapture;
 
     std::set<OnPlayerShootListener*> shootListeners;
     std::set<OnPlayerSwitchInPostMortemListener*> postMortemSwitchListeners;

@@ -76,6 +76,7 @@ void BattleScreen::WillAppear()
         inputController->ammoSelectedListeners.insert(avatar);
         inputController->useEquipmentListeners.insert(avatar);
         inputController->clipReloadListeners.insert(avatar);
+        inputController->joypadController->AddListener(avatar);
     }
     battle->OnScreenLoadingDone();
     battle->OnClientIsReady();
@@ -90,6 +91,17 @@ void BattleScreen::WillAppear()
         avatar->LeaveArena();
     }
     battle->SetBattleScreen(this);
+}
+
+void BattleScreen::Update(float timeElapsed)
+{
+    UIScreenEx::Update(timeElapsed);
+    if (!inputController || !gameLogic || gameLogic->GetPlayerAvatar() == nullptr)
+    {
+        return;
+    }
+    // TODO(CameraController): its Update comes first.
+    inputController->joypadController->Update(timeElapsed);
 }
 
 void BattleScreen::CreateGameLogic()

@@ -42,6 +42,7 @@ public:
     void UnloadResources() override;
     void SystemWillAppear() override;
     void WillAppear() override;
+    void Update(float timeElapsed) override;
 
     void OnPeriodInfoUpdated(const ArenaPeriodInfo* info, bool live) override;
 
