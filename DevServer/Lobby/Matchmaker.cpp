@@ -45,14 +45,15 @@ Matchmaker::Matchmaker(Server& server)
     base.AddAccountHandler([this](AccountEntity& account) { return std::make_unique<RandomQueue>(account, *this); });
     base.AddAccountHandler([](AccountEntity& account) { return std::make_unique<Squad>(account); });
 
-    server.Commands().Add("queue",
-                          "[online], [by_level], [by_class], [failure: code of the next attempt]. Sets the crowd.",
-                          [this](const json& request, json&) {
-                              playersOnline = request.value("online", playersOnline);
-                              waitingByLevel = request.value("by_level", waitingByLevel);
-                              waitingByClass = request.value("by_class", waitingByClass);
-                              nextFailure = request.value("failure", nextFailure);
-                          });
+    server.Commands().Add(
+        "queue", "[online], [in_region], [by_level], [by_class], [failure: code of the next attempt]. Sets the crowd.",
+        [this](const json& request, json&) {
+            playersOnline = request.value("online", playersOnline);
+            playersInRegion = request.value("in_region", playersInRegion);
+            waitingByLevel = request.value("by_level", waitingByLevel);
+            waitingByClass = request.value("by_class", waitingByClass);
+            nextFailure = request.value("failure", nextFailure);
+        });
     server.Commands().Add(
         "queue_kick", "[login]. Throws the player out of the battle queue.",
         [&base](const json& request, json&) { ChosenAccount(request, base).Find<RandomQueue>()->Kick(); });

@@ -94,7 +94,7 @@ Player::Answer RandomQueue::SendQueueInfo(const Command&) const
 
 Player::Answer RandomQueue::SendServerStatistics(const Command&) const
 {
-    account.Client().receiveServerStats({matchmaker.playersOnline, matchmaker.playersOnline, 0, 0});
+    account.Client().receiveServerStats({matchmaker.playersOnline, matchmaker.playersInRegion, 0, 0});
     return {};
 }
 } // namespace DevServer

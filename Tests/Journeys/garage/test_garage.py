@@ -182,12 +182,12 @@ def test_the_side_menu_follows_the_crowd_and_the_support_desk(game, server):
     enter_garage(game)
     game.wait_for_text("2", below="menuButton")
 
-    server.call("queue", online=4321)
+    server.call("queue", online=4321, in_region=52000)
     game.tap("menuButton")
     wire = Wire(game)
     game.advance(5)
     wire.wait_for(SERVER_STATS)
-    game.wait_for_text("4321", below="hangarMenu")
+    game.wait_for_text("4321 / 52000", below="hangarMenu")
 
     # A return to the game asks again only after some minutes, or after a visit to the support site.
     server.call("support", tickets=5)
