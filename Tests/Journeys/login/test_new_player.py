@@ -61,6 +61,7 @@ def test_a_social_network_user_registers_after_skipping_the_tutorial(game, serve
     game.flick((300, 350), by=(400, 0))
     game.wait_for_text("LK 1 Rivet")
     assert game.is_visible("Nations/germany/Selection") and len(game.find_all("Nations/Selection")) == 1
+    assert not game.texts("Nations"), "the nations are told apart by their emblems"
 
     start_tutorial(game)
     assert game.is_visible("SkipButton") and game.text("WaitTimeHolder/Value") == "10:00"
