@@ -34,9 +34,11 @@ void PointerInput::Press(int64_t finger, const Vector2& point)
 {
     EndPinch();
     const double now = SystemTimer::AbsoluteSeconds();
-    const bool repeats = now - lastTapTime < kDoubleTapSeconds && (point - lastTap.point).Length() < kDoubleTapDistance;
+    const bool repeats =
+        tapping && now - lastTapTime < kDoubleTapSeconds && (point - lastTap.point).Length() < kDoubleTapDistance;
     lastTap = {0, point, repeats ? lastTap.tapCount + 1 : 1};
     lastTapTime = now;
+    tapping = finger;
     Begin(finger, point, lastTap.tapCount);
 }
 
@@ -45,6 +47,11 @@ void PointerInput::Move(int64_t finger, const Vector2& point)
     if (const auto found = touches.find(finger); found != touches.end() && found->second.point != point)
     {
         found->second.point = point;
+        if (tapping == finger && (point - lastTap.point).Length() >= kDoubleTapDistance)
+        {
+            // A drag, however quick, is no tap: a tap that follows it is a first one.
+            tapping.reset();
+        }
         Send(UIEvent::PHASE_DRAG, found->second.id, point, found->second.tapCount);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 namespace Pelma
 {
@@ -53,6 +54,8 @@ private:
     int lastTouchId = 0;
     Touch lastTap{};
     double lastTapTime = 0.0;
+    /// The finger of the last press, for as long as that has not become a drag.
+    std::optional<int64_t> tapping;
     Pinch pinch;
 };
 } // namespace Pelma
