@@ -1,10 +1,10 @@
 #include "Classes/Battle/Camera/GameCamera.h"
 
 #include "Classes/Battle/Camera/FollowAimController.h"
+#include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Logic/BattleEvents.h"
 #include "Classes/Battle/Logic/ClientArena.h"
 #include "Classes/Battle/Logic/GameLogicFacade.h"
-#include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Scene/TankVisual.h"
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
