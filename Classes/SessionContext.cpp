@@ -1,5 +1,6 @@
 #include "Classes/SessionContext.h"
 
+#include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Chat/ChatResponses.h"
 #include "Classes/Chat/ClientChat.h"
 #include "Classes/Framework/AppContext.h"
@@ -126,8 +127,12 @@ void SessionContext::SetAccountGameLogic(AccountGameLogic* logic)
     }
 }
 
-void SessionContext::SetAvatarGameLogic(AvatarGameLogic* /*logic*/)
+void SessionContext::SetAvatarGameLogic(AvatarGameLogic* logic)
 {
-    // TODO(AvatarGameLogic): take the player's name from its entity, and give the logic, or null, to the remote options
-    // and to the chat, as SetAccountGameLogic does.
+    if (logic)
+    {
+        playerName = logic->entity()->name();
+    }
+    remoteOptions->SetSettingsSynchronizer(logic);
+    chat->SetChatCommandSender(logic);
 }

@@ -1,5 +1,6 @@
 #include "Classes/NQ/NQApp.h"
 
+#include "Classes/NQ/ClientIntegrationFilterEnvironment.h"
 #include "Classes/NQ/EntitiesGameLogic/EntityGameLogicFactory.h"
 #include "Classes/NQ/GeneratedSource/EntityFactory.h"
 #include "Classes/NQ/LoopTask.h"
@@ -62,6 +63,7 @@ NQApp::NQApp()
     : gameLogicFactory(std::make_unique<EntityGameLogicFactory>())
     , entityFactory(std::make_unique<EntityFactory>())
     , connection(std::make_unique<NQConnection>(*entityFactory, DefsDigest::constants()))
+    , filterEnvironment(std::make_unique<ClientIntegrationFilterEnvironment>(connection->entities()))
 {
     DebugFilter::instance().output(LogNetworkMessage);
     entityFactory->extensionFactories().add(gameLogicFactory.get());

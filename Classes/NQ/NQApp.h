@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class ClientIntegrationFilterEnvironment;
 class EntityFactory;
 class EntityGameLogicFactory;
 class LoopTask;
@@ -42,6 +43,8 @@ public:
 
     NQConnection& GetConnection() const { return *connection; }
     SmartServerConnection& GetServerConnection() const;
+    /// For the vehicles' movement filters.
+    ClientIntegrationFilterEnvironment& GetFilterEnvironment() const { return *filterEnvironment; }
 
 private:
     void onLoggedOn() override;
@@ -58,7 +61,7 @@ private:
     ServerConnectionHandler* loginHandler = nullptr;
     std::unique_ptr<EntityGameLogicFactory> gameLogicFactory;
     std::unique_ptr<EntityFactory> entityFactory;
-    // TODO(ClientIntegrationFilterEnvironment): own one over the connection's entities, for the vehicles' filters.
     std::unique_ptr<NQConnection> connection;
+    std::unique_ptr<ClientIntegrationFilterEnvironment> filterEnvironment;
     std::vector<std::unique_ptr<LoopTask>> loopTasks;
 };

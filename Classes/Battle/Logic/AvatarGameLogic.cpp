@@ -4,6 +4,7 @@
 #include "Classes/Battle/Logic/Battle.h"
 #include "Classes/Battle/Logic/BattleContext.h"
 #include "Classes/Battle/Logic/DamagedModules.h"
+#include "Classes/Battle/Logic/KVVehicleFilter2.h"
 #include "Classes/Battle/Logic/NotificationQueue.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Logic/VehicleGun.h"
@@ -324,8 +325,16 @@ void AvatarGameLogic::OnMovementFlagsChange(std::uint16_t flags)
     if (playerVehicle != nullptr && playerVehicle->IsVisualStarted())
     {
         playerVehicle->ShowPlayerMovementCommand(flags);
-        // TODO(KVVehicleFilter2): notifyInputKeysDown(drive, turn) on the vehicle's filter helper: drive -1 for
-        // bit 0x2, +1 for 0x1; turn -1 for 0x4, +1 for 0x8.
+        if (KVVehicleFilterHelper* helper = playerVehicle->GetFilterHelper())
+        {
+            const float drive = (flags & JoypadAnalogState::FLAG_BACKWARD) != 0  ? -1.0f
+                                : (flags & JoypadAnalogState::FLAG_FORWARD) != 0 ? 1.0f
+                                                                                 : 0.0f;
+            const float turn = (flags & JoypadAnalogState::FLAG_LEFT) != 0    ? -1.0f
+                               : (flags & JoypadAnalogState::FLAG_RIGHT) != 0 ? 1.0f
+                                                                              : 0.0f;
+            helper->notifyInputKeysDown(drive, turn);
+        }
     }
     entity()->base().vehicle_moveWith(flags);
 }
@@ -455,10 +464,33 @@ std::uint8_t AvatarGameLogic::GetTeamId() const
     return entity()->team();
 }
 
+float AvatarGameLogic::PlayerVehicleSpeed() const
+{
+    const KVVehicleFilterHelper* helper =
+        playerVehicle == nullptr || !playerVehicle->IsVisualStarted() ? nullptr : playerVehicle->GetFilterHelper();
+    const VehicleDescr* descr = PlayerDescr();
+    if (helper == nullptr || descr == nullptr)
+    {
+        return 0.0f;
+    }
+    return std::clamp(helper->GetSmoothedSpeed(), -descr->backwardSpeedLimit, descr->forwardSpeedLimit);
+}
+
+float AvatarGameLogic::PlayerVehicleYawRate() const
+{
+    const KVVehicleFilterHelper* helper =
+        playerVehicle == nullptr || !playerVehicle->IsVisualStarted() ? nullptr : playerVehicle->GetFilterHelper();
+    const VehicleDescr* descr = PlayerDescr();
+    if (helper == nullptr || descr == nullptr)
+    {
+        return 0.0f;
+    }
+    return std::clamp(helper->GetSmoothedYawRate(), -descr->rotationSpeed, descr->rotationSpeed);
+}
+
 bool AvatarGameLogic::IsMoving() const
 {
-    // TODO(KVVehicleFilter2): the helper's forward speed, clamped to the vehicle's speed limits, above 0.01.
-    return false;
+    return std::abs(PlayerVehicleSpeed()) > 0.01f;
 }
 
 bool AvatarGameLogic::CheckIfCanMove() const
@@ -1100,10 +1132,8 @@ void AvatarGameLogic::updateTargetingInfo(const float& /*turretYaw*/, const floa
 float AvatarGameLogic::GetOwnVehicleShotDispersionAngle(float turretSpeed, int mode)
 {
     const VehicleDescr* descr = PlayerDescr();
-    // TODO(KVVehicleFilter2): v and w from the filter helper's forward speed and yaw rate, clamped to the vehicle's
-    // limits, while the player's vehicle shows.
-    const float v = 0.0f;
-    const float w = 0.0f;
+    const float v = PlayerVehicleSpeed();
+    const float w = PlayerVehicleYawRate();
     float extra = 0.0f;
     if (mode == 1 && descr != nullptr && descr->gun != nullptr && IsSet(descr->gun->shotDispersionFactors.afterShot))
     {

@@ -260,6 +260,9 @@ private:
     void ApplyCurrentShell(std::int32_t descriptor);
     void SendShellChoice(std::int32_t descriptor);
     bool IsPlayerVehicleAlive() const;
+    /// From the player's vehicle's filter, within its limits; 0 while it does not show.
+    float PlayerVehicleSpeed() const;
+    float PlayerVehicleYawRate() const;
     const VehicleDescr* PlayerDescr() const;
     ClientArena* Arena() const;
     void AddNotification(int id) const;

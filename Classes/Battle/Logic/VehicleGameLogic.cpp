@@ -3,6 +3,7 @@
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/Battle.h"
 #include "Classes/Battle/Logic/BattleContext.h"
+#include "Classes/Battle/Logic/KVVehicleFilter2.h"
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Extras/EntityExtra.h"
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
@@ -107,6 +108,27 @@ float VehicleGameLogic::GetVehicleYaw() const
     return entity() == nullptr ? 0.0f : entity()->direction().yaw;
 }
 
+KVVehicleFilter2* VehicleGameLogic::GetFilter() const
+{
+    return entity() == nullptr ? nullptr : dynamic_cast<KVVehicleFilter2*>(entity()->pFilter());
+}
+
+KVVehicleFilterHelper* VehicleGameLogic::GetFilterHelper() const
+{
+    const KVVehicleFilter2* filter = GetFilter();
+    return filter == nullptr ? nullptr : filter->GetHelper();
+}
+
+bool VehicleGameLogic::GetPlayerAvatarPosition(NQ::Vector3& position) const
+{
+    if (playerAvatar == nullptr || playerAvatar->entity() == nullptr)
+    {
+        return false;
+    }
+    position = playerAvatar->entity()->position();
+    return true;
+}
+
 void VehicleGameLogic::onEnterWorld()
 {
     Logger::Debug("%s %d", "onEnterWorld", GetEntityId());
@@ -140,7 +162,17 @@ void VehicleGameLogic::StartVisual()
 
 void VehicleGameLogic::SyncFilterGunAngles()
 {
-    // TODO(KVVehicleFilter2): set its helper's not-player flag, and syncGunAngles with the unpacked angles.
+    KVVehicleFilterHelper* helper = GetFilterHelper();
+    if (helper == nullptr || !vehicleDescr || vehicleDescr->gun == nullptr)
+    {
+        return;
+    }
+    helper->strafeCompensation = !isPlayer;
+    const PitchLimits& limits = vehicleDescr->gun->pitchLimits;
+    float yaw = 0.0f;
+    float pitch = 0.0f;
+    UnpackGunAngles(entity()->gunAnglesPacked(), limits.basicMin, limits.basicMax, yaw, pitch);
+    helper->syncGunAngles(yaw, pitch);
 }
 
 void VehicleGameLogic::ConnectToModel()
@@ -344,7 +376,10 @@ void VehicleGameLogic::showDamageFromShot(const int32_t& attackerID, const std::
 
 void VehicleGameLogic::set_isStrafing(const uint8_t& /*oldValue*/)
 {
-    // TODO(KVVehicleFilter2): set its helper's strafing flag from isStrafing.
+    if (KVVehicleFilterHelper* helper = GetFilterHelper())
+    {
+        helper->strafing = entity()->isStrafing() != 0;
+    }
 }
 
 void VehicleGameLogic::set_gunAnglesPacked(const uint16_t& /*oldValue*/)

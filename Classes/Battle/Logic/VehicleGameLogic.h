@@ -14,6 +14,8 @@
 
 class AvatarGameLogic;
 class BattleContext;
+class KVVehicleFilter2;
+class KVVehicleFilterHelper;
 class EntityExtra;
 class VehicleDescr;
 
@@ -102,6 +104,11 @@ public:
     /// In scene axes.
     Pelma::Vector3 GetPosition() const;
     float GetVehicleYaw() const;
+    /// Null until the vehicle's appearance has installed it.
+    KVVehicleFilter2* GetFilter() const;
+    KVVehicleFilterHelper* GetFilterHelper() const;
+    /// Where the player's Avatar stands, in server axes; false without one.
+    bool GetPlayerAvatarPosition(NQ::Vector3& position) const;
     VehicleDescr* GetVehicleDescr() const { return vehicleDescr.Get(); }
 
     void ConnectToModel();

@@ -5,11 +5,15 @@
 #include "Classes/Battle/Logic/BattleContext.h"
 #include "Classes/Battle/Logic/GameLogicFacade.h"
 #include "Classes/Battle/Logic/InputController.h"
+#include "Classes/Framework/Screens/ScreensFlow.h"
+#include "Classes/Framework/Sound/SfxSystem.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/ConnectionManager.h"
 #include "Classes/Utils/UIHelpers.h"
+#include "Engine/Core/Animation/AnimationManager.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/Render/Align.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/UIControlSystem.h"
 
@@ -18,7 +22,13 @@ using Pelma::Logger;
 namespace
 {
 constexpr char WAIT_KEY[] = "BATTLE_PLEASE_WAIT";
-constexpr float WAIT_FONT_SIZE = 28.0f;
+constexpr float WAIT_FONT_SIZE = 40.0f;
+
+bool IsOffline()
+{
+    const ConnectionManager* connection = ConnectionManager::Instance();
+    return connection != nullptr && connection->IsOffline();
+}
 } // namespace
 
 BattleScreen::BattleScreen()
@@ -42,9 +52,7 @@ Battle* BattleScreen::GetBattle() const
 bool BattleScreen::CanAppear() const
 {
     const Battle* battle = GetBattle();
-    const ConnectionManager* connection = ConnectionManager::Instance();
-    const bool online = connection == nullptr || !connection->IsOffline();
-    return online && battle != nullptr && !battle->IsBattleLeft() && battle->IsAvatarReady();
+    return !IsOffline() && battle != nullptr && !battle->IsBattleLeft() && battle->IsAvatarReady();
 }
 
 void BattleScreen::LoadResources()
@@ -84,24 +92,65 @@ void BattleScreen::WillAppear()
     context->GetClientArena()->AddDelegate(this);
     arenaDelegate = true;
     battle->ConnectTankModels();
+    if (AccountSingleton* account = AccountSingleton::Instance())
+    {
+        account->GetPlayerEvents().AddEvent(PLAYER_EVENT_BATTLE_RESULTS_READY,
+                                            Pelma::Message(this, &BattleScreen::OnBattleResultsReceived));
+        resultsSubscribed = true;
+    }
+    battle->SetBattleScreen(this);
     // Results that came while the battle loaded take the player out at once.
     if (const AccountSingleton* account = AccountSingleton::Instance();
-        account != nullptr && account->AreBattleResultsReady() && avatar != nullptr)
+        account != nullptr && account->AreBattleResultsReady() && battle->GetPlayerAvatar() != nullptr)
+    {
+        battle->GetPlayerAvatar()->LeaveArena();
+    }
+}
+
+void BattleScreen::OnBattleResultsReceived()
+{
+    if (AvatarGameLogic* avatar = GetBattle() == nullptr ? nullptr : GetBattle()->GetPlayerAvatar())
     {
         avatar->LeaveArena();
     }
-    battle->SetBattleScreen(this);
+}
+
+void BattleScreen::SystemUpdate(float timeElapsed)
+{
+    if (IsOffline())
+    {
+        // A drop that the flow kept back while the battle loaded is dealt with now.
+        if (ScreensFlow* flow = ScreensFlow::Instance())
+        {
+            flow->OnScreenReadyToDisconnect();
+        }
+        return;
+    }
+    if (gameLogic)
+    {
+        UIScreenEx::SystemUpdate(timeElapsed);
+    }
 }
 
 void BattleScreen::Update(float timeElapsed)
 {
-    UIScreenEx::Update(timeElapsed);
-    if (!inputController || !gameLogic || gameLogic->GetPlayerAvatar() == nullptr)
+    const Battle* battle = GetBattle();
+    if (battle == nullptr || battle->GetPlayerAvatar() == nullptr)
     {
         return;
     }
-    // TODO(CameraController): its Update comes first.
+    // TODO(PlayerController): UpdateTargetUnderAim(timeElapsed).
+    // TODO(CameraController): InitCameraBeforeBattle on the second frame, then Update(timeElapsed).
     inputController->joypadController->Update(timeElapsed);
+}
+
+void BattleScreen::OnDisconnect()
+{
+    if (SfxSystem* sounds = SfxSystem::Instance())
+    {
+        sounds->StopCurrentMusic(true);
+    }
+    Pelma::AnimationManager::StopAllAnimations();
 }
 
 void BattleScreen::CreateGameLogic()
@@ -126,7 +175,7 @@ void BattleScreen::DestroyGameLogic()
 
 void BattleScreen::OnLeaveBattle()
 {
-    Logger::Debug("BattleScreen::OnLeaveBattle");
+    Logger::Debug("BattleScreen::OnAvatarLeaveWorld");
     if (inputController)
     {
         inputController->Clear();
@@ -145,6 +194,8 @@ void BattleScreen::ShowWaitMessage()
     waitMessage = Pelma::MakeRef<Pelma::UIStaticText>(screen);
     waitMessage->SetName("waitMessage");
     waitMessage->SetFont(CloneFontFromMostSuitablePreset(WAIT_FONT_SIZE, true, 2).Get());
+    waitMessage->SetTextColor(Pelma::Color::White);
+    waitMessage->SetTextAlign(Pelma::ALIGN_HCENTER | Pelma::ALIGN_VCENTER);
     waitMessage->SetText(Pelma::LocalizationSystem::GetLocalizedString(std::string_view(WAIT_KEY)));
     waitMessage->SetInputEnabled(false);
     AddControl(waitMessage.Get());
@@ -157,6 +208,15 @@ void BattleScreen::OnPeriodInfoUpdated(const ArenaPeriodInfo* /*info*/, bool /*l
 
 void BattleScreen::UnloadResources()
 {
+    if (resultsSubscribed)
+    {
+        if (AccountSingleton* account = AccountSingleton::Instance())
+        {
+            account->GetPlayerEvents().RemoveEvent(PLAYER_EVENT_BATTLE_RESULTS_READY,
+                                                   Pelma::Message(this, &BattleScreen::OnBattleResultsReceived));
+        }
+        resultsSubscribed = false;
+    }
     RemoveAllControls();
     waitMessage.Reset();
     DestroyGameLogic();

@@ -36,12 +36,14 @@ public:
 
     /// The battle has been left: the views let go of it, and only a wait message stays.
     void OnLeaveBattle();
-    // TODO(ScreensFlow): OnDisconnect, when the connection drops while this is the current screen.
+    /// The screen flow deals with a dropped connection; the battle's state stays as it was.
+    void OnDisconnect();
 
     void LoadResources() override;
     void UnloadResources() override;
     void SystemWillAppear() override;
     void WillAppear() override;
+    void SystemUpdate(float timeElapsed) override;
     void Update(float timeElapsed) override;
 
     void OnPeriodInfoUpdated(const ArenaPeriodInfo* info, bool live) override;
@@ -55,12 +57,14 @@ private:
     void CreateGameLogic();
     void DestroyGameLogic();
     void ShowWaitMessage();
+    void OnBattleResultsReceived();
 
     Pelma::RefPtr<BattleContext> context;
     std::unique_ptr<InputController> inputController;
     std::unique_ptr<GameLogicFacade> gameLogic;
     Pelma::RefPtr<Pelma::UIStaticText> waitMessage;
     bool arenaDelegate = false;
+    bool resultsSubscribed = false;
     // TODO(GameScene): the scene, loaded from the map's local path with the arena's tank models precached, shown in
     // a 3D view over the whole screen.
     // TODO(CameraController): made on the scene and loaded with the input controller.

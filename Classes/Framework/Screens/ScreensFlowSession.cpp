@@ -1,5 +1,7 @@
 // How the screens follow the session: log-on, queues, the tutorial battle and every kind of disconnect.
 #include "Classes/Analytics/AnalyticsBridge.h"
+#include "Classes/Battle/Logic/Battle.h"
+#include "Classes/Battle/Screens/BattleScreen.h"
 #include "Classes/Common/Dossiers/Dossiers.h"
 #include "Classes/Common/Items/Items.h"
 #include "Classes/Framework/GameCore.h"
@@ -102,7 +104,14 @@ void ScreensFlow::OnDisconnected()
     const ConnectionManager& connection = *ConnectionManager::Instance();
     const Disconnect disconnect{connection.GetDisconnectReason(), connection.GetKickText(),
                                 connection.GetBanExpireTime()};
-    // TODO(BattleScreen): while its battle is loading, only keep this as pendingDisconnect.
+    // A battle that is loading takes the drop once its screen can show it.
+    const BattleScreen* battleScreen = Screens::GetBattleScreen();
+    if (const Battle* battle = battleScreen == nullptr ? nullptr : battleScreen->GetBattle();
+        battle != nullptr && battle->IsLoading())
+    {
+        pendingDisconnect = disconnect;
+        return;
+    }
     ProcessOnDisconnected(disconnect);
 }
 
@@ -120,7 +129,13 @@ void ScreensFlow::ProcessOnDisconnected(const Disconnect& disconnect)
     pendingDisconnect.reset();
     // No event tells of a squad that has lost its place in the queue in this way.
     randomQueueMonitor.Stop();
-    // TODO(BattleScreen): OnDisconnect() when it is the current screen.
+    if (Screens::GetCurrentId() == SCREEN_BATTLE)
+    {
+        if (BattleScreen* battleScreen = Screens::GetBattleScreen())
+        {
+            battleScreen->OnDisconnect();
+        }
+    }
 
     switch (disconnect.reason)
     {

@@ -1,5 +1,6 @@
 #include "Classes/NQ/Tokens/TXAAuthTokenProviderSingleton.h"
 
+#include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/EntitiesGameLogic/AccountGameLogic.h"
 #include "Classes/Replay/ReplayMessageHandler.h"
@@ -116,6 +117,11 @@ void TXAAuthTokenProviderSingleton::AddAvailabilityListener(TXAAuthTokenAvailabi
 void TXAAuthTokenProviderSingleton::OnAccountPlayer()
 {
     AccountGameLogic* logic = AccountSingleton::Instance()->GetAccountGameLogic();
+    SetProvider(logic, !logic || !logic->SynchronizeAvalable());
+}
+
+void TXAAuthTokenProviderSingleton::OnAvatarPlayer(AvatarGameLogic* logic)
+{
     SetProvider(logic, !logic || !logic->SynchronizeAvalable());
 }
 

@@ -41,7 +41,8 @@ public:
 
     void OnAccountPlayer() override;
     void OnAccountNonPlayer() override { ClearProvider(); }
-    // TODO(AvatarGameLogic): OnAvatarPlayer calls SetProvider with the logic, and OnAvatarNonPlayer ClearProvider.
+    void OnAvatarPlayer(AvatarGameLogic* logic) override;
+    void OnAvatarNonPlayer() override { ClearProvider(); }
 
     /// The listeners are not told of a guest, who has no web account.
     void SetProvider(TXAAuthTokenProvider* newProvider, bool isGuest);

@@ -60,6 +60,9 @@ protected:
 
     /// 0 is the newest.
     const StoredInput& storedInput(unsigned index) const;
+    float latency() const { return latency_; }
+    double timeOfLastOutput() const { return timeOfLastOutput_; }
+    const Waypoint& previousWaypoint() const { return previousWaypoint_; }
 
 private:
     void updateLatency(double time);
