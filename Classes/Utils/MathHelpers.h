@@ -23,3 +23,15 @@ struct Segment
     Pelma::Vector2 p0;
     Pelma::Vector2 p1;
 };
+
+/// Division by a rate or a step that the server may not have sent yet: by 0 the quotient is 0 and the remainder the
+/// dividend, where the processor would trap.
+constexpr int DivideOrZero(int dividend, int divisor)
+{
+    return divisor == 0 ? 0 : dividend / divisor;
+}
+
+constexpr int RemainderOrDividend(int dividend, int divisor)
+{
+    return divisor == 0 ? dividend : dividend % divisor;
+}

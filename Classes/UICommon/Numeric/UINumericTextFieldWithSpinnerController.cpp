@@ -1,6 +1,7 @@
 #include "Classes/UICommon/Numeric/UINumericTextFieldWithSpinnerController.h"
 
 #include "Classes/Framework/Sound/UISounds.h"
+#include "Classes/Utils/MathHelpers.h"
 #include "Classes/Utils/Text/ConversionUtils.h"
 #include "Engine/Core/Strings/StringUtils.h"
 
@@ -63,7 +64,7 @@ void Controller::SetValue(int newValue)
 
 int Controller::ChangeWithStep(int value, int steps, int step)
 {
-    const int remainder = value % step;
+    const int remainder = RemainderOrDividend(value, step);
     // From between two multiples, the way down to the lower one counts as a step.
     const std::int64_t stepsFromLower = remainder != 0 && steps <= 0 ? steps + 1 : steps;
     return Saturate(value - remainder + stepsFromLower * step);

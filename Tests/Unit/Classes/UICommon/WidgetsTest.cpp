@@ -196,6 +196,8 @@ TEST(NumericField, StepsLandOnMultiples)
         EXPECT_EQ(UINumericTextFieldWithSpinnerController::ChangeWithStep(value, steps, 5), expected)
             << value << " by " << steps;
     }
+    // Before the shop has sent its rates there is no step, and no amount to go to.
+    EXPECT_EQ(UINumericTextFieldWithSpinnerController::ChangeWithStep(7, 3, 0), 0);
 }
 
 TEST_F(Widgets, RichTextKeepsTheFirstOfTwoNamesakesAndRefusesAnEntryWithoutType)
