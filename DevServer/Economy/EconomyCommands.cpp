@@ -57,7 +57,7 @@ InventoryId OwnedId(const PlayerState& state, ItemKey type)
     return found->first;
 }
 
-void SetBalances(const json& request, PlayerState& state)
+void SetBalances(const json& request, PlayerState& state, const Shop& shop)
 {
     state.credits = request.value("credits", state.credits);
     state.gold = request.value("gold", state.gold);
@@ -67,6 +67,17 @@ void SetBalances(const json& request, PlayerState& state)
     if (request.contains("premium_seconds"))
     {
         state.premiumUntil = std::time(nullptr) + request["premium_seconds"].get<std::int64_t>();
+    }
+    if (request.contains("vehicle_xp"))
+    {
+        for (auto& [vehicle, xp] : state.vehicleXP)
+        {
+            xp = 0; // a zero reaches the client, where a removal would not
+        }
+        for (const auto& [name, xp] : request["vehicle_xp"].items())
+        {
+            state.vehicleXP[VehicleNamed(name, shop)] = xp.get<std::int32_t>();
+        }
     }
 }
 
@@ -165,9 +176,11 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
 
     commands.Add(
         "player",
-        "[login], [credits], [gold], [free_xp], [slots], [sales_left], [premium_seconds]. Sets these, and tells all.",
+        "[login], [credits], [gold], [free_xp], [slots], [sales_left], [premium_seconds], [vehicle_xp: {name: xp}, all "
+        "others 0]. Sets these, and tells all.",
         [=](const json& request, json& answer) {
-            playerOf(request).Change([&](PlayerState& state) { SetBalances(request, state); });
+            Player& player = playerOf(request);
+            player.Change([&](PlayerState& state) { SetBalances(request, state, player.GetShop()); });
             answer["player"] = DescribePlayer(playerOf(request).State());
         });
     commands.Add(
