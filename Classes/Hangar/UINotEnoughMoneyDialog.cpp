@@ -2,7 +2,7 @@
 
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Sound/UISounds.h"
-#include "Classes/Lobby/LobbyBaseScreen.h"
+#include "Classes/Hangar/Shop/ShopScreen.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/Stats/StatsData.h"
@@ -64,9 +64,7 @@ void UINotEnoughMoneyDialog::OnOkPressed(BaseObject* caller, void* userData, voi
     const StatsData* stats = Stats();
     const int32_t credits = stats ? stats->GetCredits() : 0;
     const int32_t missing = price.HasCredits() ? std::max(0, price.credits - credits) : -1;
-    // TODO(ShopScreen): SetRequiredResource(2, missing) before it is shown.
-    static_cast<void>(missing);
-    LobbyBaseScreen::Open(SCREEN_SHOP, Screens::GetCurrentId());
+    ShopScreen::Open(ShopScreen::RESOURCE_CREDITS, missing, Screens::GetCurrentId());
 }
 
 PurchaseConfirmationDialog::PurchaseConfirmationDialog(const Rect& rect, bool rectInAbsoluteCoordinates)

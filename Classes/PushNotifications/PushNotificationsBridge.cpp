@@ -2,6 +2,7 @@
 
 #include "Classes/Framework/GameCore.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
+#include "Classes/Hangar/Shop/ShopScreen.h"
 #include "Classes/Login/Portal/KVXService.h"
 #include "Classes/Login/Regions/PredefinedHosts.h"
 #include "Classes/NQ/Account/AccountRepository.h"
@@ -178,10 +179,16 @@ bool PushNotificationsBridge::ProcessLaunchOptions()
 
     // TODO(ExternalChatScreen): when it is the target, select the contact whose database id is options["id"], and make
     // the current screen its previous one unless it is the current screen itself.
-    // TODO(ShopScreen): when it is the target, ask it for the premium resource (4) with the amount -1, and make the
-    // current screen its previous one unless it is the current screen itself.
     // TODO(NewsScreen): when it is the target, start on the item options["slug"], if any, and select the first tab.
     target->AddToGroup(screens.GetScreen()->GetGroupId());
+    if (auto* shop = dynamic_cast<ShopScreen*>(target))
+    {
+        shop->SetRequiredResource(ShopScreen::RESOURCE_PREMIUM, -1);
+        if (screens.GetScreenId() != ShopScreen::SCREEN_ID)
+        {
+            shop->SetPrevScreenId(static_cast<ScreenId>(screens.GetScreenId()));
+        }
+    }
     ScreensFlow::Instance()->RequestToShowScreen(*targetId);
     return true;
 }

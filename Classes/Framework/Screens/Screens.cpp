@@ -3,6 +3,7 @@
 #include "Classes/Battle/Screens/BattleScreen.h"
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/Hangar/Prebattle/RandomPrebattleScreen.h"
+#include "Classes/Hangar/Shop/ShopScreen.h"
 #include "Classes/Hangar/SlotPurchase/SlotPurchaseScreen.h"
 #include "Classes/Hangar/XpTimerHelpScreen.h"
 #include "Classes/Login/Queues/LoginQueueScreen.h"
@@ -86,7 +87,7 @@ void Screens::InitScreens()
     // TODO(ExternalChatScreen): register it as SCREEN_EXTERNAL_CHAT, "xchatScreen".
     // TODO(InventoryScreen): register it as SCREEN_INVENTORY, "inventoryScreen".
     // TODO(ProfileScreen): register it as SCREEN_PROFILE, "profileScreen".
-    // TODO(ShopScreen): register it as SCREEN_SHOP, "exchangeScreen".
+    Register<ShopScreen>(SCREEN_SHOP, "exchangeScreen");
     Register<VideoSplashScreen>(SCREEN_VIDEO_SPLASH, "VideoSplashScreen");
     Register<SlotPurchaseScreen>(SCREEN_SLOT_PURCHASE, "SlotPurchaseScreen");
     // TODO(NewsScreen): register it as SCREEN_NEWS, "NewsScreen".

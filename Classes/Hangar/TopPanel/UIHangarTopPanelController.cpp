@@ -3,6 +3,7 @@
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Shop/ShopScreen.h"
 #include "Classes/Hangar/TopPanel/UIStatsInfoControl.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Hangar/UIHangarHelpers.h"
@@ -135,15 +136,15 @@ void UIHangarTopPanelController::HidePlayerNameAndAccountButton()
     accountBlock->RemoveFromParent();
 }
 
-void UIHangarTopPanelController::OnShopButtonPressed(BaseObject* caller, void* /*resource*/, void* callerData)
+void UIHangarTopPanelController::OnShopButtonPressed(BaseObject* caller, void* resource, void* callerData)
 {
     HangarTutorial& tutorial = *context->GetHangarTutorial();
     if (tutorial.IsTutorialActive())
     {
         return;
     }
-    // TODO(ShopScreen): SetRequiredResource with FromMessageData<Resource>(resource) and -1, for no amount.
-    LobbyBaseScreen::Open(SCREEN_SHOP, Screens::GetCurrentId());
+    ShopScreen::Open(static_cast<ShopScreen::eRequiredResource>(FromMessageData<Resource>(resource)), -1,
+                     Screens::GetCurrentId());
     UISounds::TriggerSoundWithMessageData(SOUND_BUTTON_OPEN, caller, callerData);
     tutorial.HandleAction(ACTION_SHOP_BUTTON);
 }

@@ -3,6 +3,7 @@
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Shop/ShopScreen.h"
 #include "Classes/Hangar/Vehicles/HangarTank.h"
 #include "Classes/Lobby/LobbyBaseScreen.h"
 #include "Classes/NQ/Account/AccountRepository.h"
@@ -68,8 +69,7 @@ void RepairVehicleWorkflow::OnRepairMessageCallback(const CommandResponse* respo
     doneMessage(this);
 }
 
-void RepairVehicleWorkflow::OnRepairGoToShop(BaseObject* /*caller*/, void* /*shortfall*/, void* /*callerData*/)
+void RepairVehicleWorkflow::OnRepairGoToShop(BaseObject* /*caller*/, void* shortfall, void* /*callerData*/)
 {
-    // TODO(ShopScreen): SetRequiredResource with credits and the shortfall.
-    LobbyBaseScreen::Open(SCREEN_SHOP, Screens::GetCurrentId());
+    ShopScreen::Open(ShopScreen::RESOURCE_CREDITS, FromMessageData<int32>(shortfall), Screens::GetCurrentId());
 }
