@@ -81,4 +81,16 @@ Matrix4 Camera::GetViewProjMatrix() const
     projection.m[3][3] = 0.0f;
     return Matrix4::MakeTranslation(-pose.position) * Matrix4::MakeLookAt({}, pose.forward, pose.up) * projection;
 }
+
+bool Camera::GetOnScreenPosition(const Vector3& point, const Rect& viewport, Vector2& onScreen) const
+{
+    const Vector4 clip = Vector4(point.x, point.y, point.z, 1.0f) * GetViewProjMatrix();
+    if (clip.w <= 0.0f)
+    {
+        return false;
+    }
+    onScreen = {viewport.x + (clip.x / clip.w + 1.0f) / 2.0f * viewport.dx,
+                viewport.y + (1.0f - clip.y / clip.w) / 2.0f * viewport.dy};
+    return true;
+}
 } // namespace Pelma

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Base/BaseObject.h"
 #include "Engine/Core/Math/Matrix4.h"
+#include "Engine/Core/Math/Rect.h"
 #include "Engine/Scene/Drawing/Frustum.h"
 
 namespace Pelma
@@ -46,6 +47,9 @@ public:
     const Pose& GetPose() const { return pose; }
     /// From the world to clip space.
     Matrix4 GetViewProjMatrix() const;
+    /// Where a world point shows inside `viewport` (y down). False, and nothing written, for a point that is not in
+    /// front of the camera.
+    bool GetOnScreenPosition(const Vector3& point, const Rect& viewport, Vector2& onScreen) const;
     /// What the camera sees now, from its stored values.
     Frustum GetFrustum() const { return Frustum(GetViewProjMatrix()); }
 

@@ -528,6 +528,17 @@ void GameCamera::SetCameraOffsetForCurrentMode(float offset, bool immediate)
            false);
 }
 
+void GameCamera::SetCameraOffsetForMode(Mode which, float offset, bool immediate)
+{
+    if (which == mode)
+    {
+        SetCameraOffsetForCurrentMode(offset, immediate);
+        return;
+    }
+    modeStates[which].offset = offset;
+    modeStates[which].offsetDest = offset;
+}
+
 void GameCamera::SetAspect(const float& heightOverWidth)
 {
     FlexFOVCamera::SetAspect(heightOverWidth);

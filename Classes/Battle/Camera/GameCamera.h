@@ -140,6 +140,8 @@ public:
     /// Field-of-view changes apply at once while the battle loads; the battle screen clears this then.
     void SetFovImmediate(bool immediate) { fovImmediate = immediate; }
     void SetCameraOffsetForCurrentMode(float offset, bool immediate);
+    /// The same for the current mode; another mode's record takes the offset as it is, for when it is entered.
+    void SetCameraOffsetForMode(Mode which, float offset, bool immediate);
 
     void UpdateFollowAimOptions();
     bool IsFollowAimAllowed() const;

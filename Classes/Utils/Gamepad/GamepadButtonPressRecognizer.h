@@ -16,6 +16,8 @@ public:
     GamepadButtonPressRecognizer(Element element, Pelma::Message message, float level, int mode = FIRE_ON_PRESS);
 
     void ProcessGamepadElementStateChange(Element changedElement, float value) override;
+    /// Held down, as far as this recogniser can tell.
+    bool IsPressed() const { return pressed; }
 
 private:
     void Fire(Mode occasion);

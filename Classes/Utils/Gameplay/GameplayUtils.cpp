@@ -1,5 +1,8 @@
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
 
+#include "Classes/Battle/Ground/BulletTankModel.h"
+#include "Classes/Battle/Logic/ClientArena.h"
+
 #include "Classes/Common/Items/Components/Hull.h"
 #include "Classes/Common/Items/Extras/EntityExtra.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
@@ -11,9 +14,12 @@
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Core/Time/DateTime.h"
 #include "Engine/Render/2D/RenderSystem2D.h"
+#include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Engine/Scene/Entity.h"
 #include "Engine/UI/UIControl.h"
+
+#include <algorithm>
 
 using namespace Pelma;
 
@@ -160,5 +166,90 @@ void SetupMarkerColors(MarkerColors& colors, bool ally, bool bright, bool squadM
     const MarkerPalette& friendly = squadMate ? kSquadMarkers : kAllyMarkers;
     const MarkerPalette& palette = ally ? friendly : kEnemyMarkers;
     colors = bright ? palette.bright : palette.dim;
+}
+} // namespace GameplayUtils
+
+namespace GameplayUtils
+{
+namespace
+{
+constexpr int kBoxCorners = 8;
+
+/// Where the corner shows, when it lies in front of the camera.
+bool CornerOnScreen(const Pelma::Camera& camera, const Pelma::Vector3& corner, const Pelma::Rect& viewport,
+                    Pelma::Vector2& onScreen)
+{
+    return (corner - camera.GetPosition()).DotProduct(camera.GetDirection()) > 0 &&
+           camera.GetOnScreenPosition(corner, viewport, onScreen);
+}
+} // namespace
+
+bool IsTankInViewport(const BulletTankModel* tank, const Pelma::Rect& viewport, const Pelma::Rect& checkRect,
+                      const Pelma::Camera* camera, bool allCorners)
+{
+    if (!tank || !camera)
+    {
+        return false;
+    }
+    Pelma::Vector3 corners[kBoxCorners];
+    tank->GetSelectBBox(corners);
+    for (const Pelma::Vector3& corner : corners)
+    {
+        Pelma::Vector2 point;
+        const bool counts = CornerOnScreen(*camera, corner, viewport, point) && point.x >= checkRect.x &&
+                            point.y >= checkRect.y && point.x < checkRect.x + checkRect.dx &&
+                            point.y < checkRect.y + checkRect.dy;
+        if (counts != allCorners)
+        {
+            return counts;
+        }
+    }
+    return allCorners;
+}
+
+void GetViewportCoordsForTank(const BulletTankModel* tank, const Pelma::Camera* camera, const Pelma::Rect& viewport,
+                              Pelma::Vector4& box)
+{
+    if (!tank || !camera)
+    {
+        return;
+    }
+    Pelma::Vector3 corners[kBoxCorners];
+    tank->GetSelectBBox(corners);
+    for (const Pelma::Vector3& corner : corners)
+    {
+        Pelma::Vector2 point;
+        if (CornerOnScreen(*camera, corner, viewport, point))
+        {
+            box.x = std::min(box.x, point.x);
+            box.y = std::min(box.y, point.y);
+            box.z = std::max(box.z, point.x);
+            box.w = std::max(box.w, point.y);
+        }
+    }
+}
+
+bool CompareVehicle(const ArenaVehicleInfo* first, const ArenaVehicleInfo* second)
+{
+    if (first->isAlive != second->isAlive)
+    {
+        return first->isAlive;
+    }
+    const VehicleDescr* a = first->vehicleDescr.Get();
+    const VehicleDescr* b = second->vehicleDescr.Get();
+    const float weightA = a ? a->balanceWeight : 0.0f;
+    const float weightB = b ? b->balanceWeight : 0.0f;
+    if (weightA != weightB)
+    {
+        return weightA > weightB;
+    }
+    const std::string keyA = a && a->type && a->type->tank ? a->type->tank->shortUserString : std::string();
+    const std::string keyB = b && b->type && b->type->tank ? b->type->tank->shortUserString : std::string();
+    if (keyA != keyB)
+    {
+        return Pelma::LocalizationSystem::GetLocalizedString(std::string_view(keyA)) <
+               Pelma::LocalizationSystem::GetLocalizedString(std::string_view(keyB));
+    }
+    return first->playerName < second->playerName;
 }
 } // namespace GameplayUtils

@@ -8,11 +8,16 @@
 #include <array>
 #include <string>
 
+class ArenaVehicleInfo;
+class BulletTankModel;
 class Gun;
 class VehicleDescr;
 
 namespace Pelma
 {
+class Camera;
+struct Rect;
+struct Vector4;
 class Entity;
 class UIControl;
 } // namespace Pelma
@@ -20,11 +25,23 @@ class UIControl;
 /// Small rules that the hangar, the shop and the battle share. Main thread only.
 namespace GameplayUtils
 {
-// TODO(BulletTankModel): IsTankInViewport and GetViewportCoordsForTank, over those corners of the selection box that
-// are in front of the camera.
+// The battle
 
-// TODO(ArenaVehicleInfo): CompareVehicle, the order of team lists: the living first, then by falling balance weight,
-// then by the vehicle's localised name, and within one type by the player's name.
+/// The first shell slot and the first consumable slot of the player's slot commands.
+inline constexpr int _START_AMMO_SLOT_IDX = 0;
+inline constexpr int _START_EQUIPMENT_SLOT_IDX = 3;
+
+/// Whether the corners of the vehicle's selection box that lie in front of the camera show inside `checkRect`, left and
+/// top inclusive, on a screen of `viewport`: one of them, or with `allCorners` all eight.
+bool IsTankInViewport(const BulletTankModel* tank, const Pelma::Rect& viewport, const Pelma::Rect& checkRect,
+                      const Pelma::Camera* camera, bool allCorners);
+/// Widens `box` (min x, min y, max x, max y) by where the vehicle's selection box shows on a screen of `viewport`.
+/// Start from (1000000, 1000000, -1000000, -1000000); a box whose maxima are not above 0 is off the screen.
+void GetViewportCoordsForTank(const BulletTankModel* tank, const Pelma::Camera* camera, const Pelma::Rect& viewport,
+                              Pelma::Vector4& box);
+/// The order of team lists: the living first, then the heavier by balance weight, then by the localised short name of
+/// the vehicle, and within one name by the player's.
+bool CompareVehicle(const ArenaVehicleInfo* first, const ArenaVehicleInfo* second);
 
 // Vehicles
 

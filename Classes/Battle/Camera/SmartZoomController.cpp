@@ -1,0 +1,379 @@
+#include "Classes/Battle/Camera/SmartZoomController.h"
+
+#include "Classes/Battle/Camera/FollowAimController.h"
+#include "Classes/Battle/Camera/GameCamera.h"
+#include "Classes/Battle/Ground/BulletTankModel.h"
+#include "Classes/Battle/Logic/GameLogicFacade.h"
+#include "Classes/Battle/Logic/VehiclesInBattle.h"
+#include "Classes/Battle/Scene/TankModel.h"
+#include "Classes/Framework/Sound/IngameSoundNotifications.h"
+#include "Classes/Options/GameOptions.h"
+#include "Classes/Utils/Gameplay/GameplayUtils.h"
+
+#include <algorithm>
+#include <cmath>
+
+using Pelma::Vector2;
+using Pelma::Vector3;
+
+namespace
+{
+constexpr char SMART_ZOOM_GROUP[] = "Smart zoom";
+constexpr float kDegrees = 57.295776f;
+/// In-battle sound rules of a narrower and a wider target view.
+constexpr std::uint32_t kZoomInSound = 10;
+constexpr std::uint32_t kZoomOutSound = 11;
+
+float ReadFloat(const char* key)
+{
+    return GameOptions::GetOptionValue<float>(SMART_ZOOM_GROUP, key);
+}
+
+bool ReadBool(const char* key)
+{
+    return GameOptions::GetOptionValue<bool>(SMART_ZOOM_GROUP, key);
+}
+
+float Reciprocal(float value)
+{
+    return value != 0 ? 1 / value : std::numeric_limits<float>::infinity();
+}
+
+} // namespace
+
+SmartZoomController::SmartZoomController(const Pelma::Rect& zone)
+    : probeCamera(Pelma::MakeRef<Pelma::Camera>())
+    , fitViewport(-zone.dx / 2, -zone.dy / 2, zone.dx, zone.dy)
+    , zoneSize(zone.dx, zone.dy)
+    , zoneAspect(zone.dy != 0 ? zone.dx / zone.dy : 1.0f)
+{
+    spring.epsilonToStop = FOV_EPSILON_TO_IGNORE;
+    spring.SetFrequencyLimits(FREQUENCY_MIN_VALUE, FREQUENCY_MAX_VALUE);
+}
+
+SmartZoomController::~SmartZoomController() = default;
+
+void SmartZoomController::RefreshOptions()
+{
+    preserveAverageVelocity = ReadBool("1) Preserve average velocity");
+    alwaysFitToScreen = ReadBool("2) Always fit enemy tank to screen");
+    zoomBackWhenOutOfScreen = ReadBool("3) Zoom back if enemy out of screen");
+    spring.damped = ReadBool("6) Damped string");
+    pauseDuringMovement = ReadBool("7) Pause even during movement");
+    movementFovOffset = ReadFloat("Movement FOV offset (deg)");
+    movementFovMultiplier = ReadFloat("Movement FOV multiplier");
+    obstacleWidthMultiplier = ReadFloat("Obstacle width multiplier");
+    obstacleZoomBackPause = ReadFloat("Obstacle zoom back pause");
+    intensityPeriod = ReadFloat("Zoom back intensity check period");
+    policy = static_cast<eZoomBackPolicy>(
+        GameOptions::Instance()->GetSelectedComboIndex({"Zoom back policy", SMART_ZOOM_GROUP, true}));
+    slideLength = ReadFloat("Zoom back slide length");
+    slideLengthSquared = slideLength * slideLength;
+    zoomBackTimeoutEnabled = ReadBool("Zoom back timeout enabled");
+    zoomBackAngleCos = ReadFloat("Zoom back angle cos");
+    zoomBackPause = ReadFloat("Zoom back pause");
+    zoomTargetPause = ReadFloat("Zoom target pause");
+    outOfScreenViewportScale = ReadFloat("Viewport for out of screen check");
+    fitToScreenViewportScale = ReadFloat("Viewport for fit enemy to screen");
+    centredViewportScale = ReadFloat("Viewport to fit centered enemy");
+
+    symmetricFitSize = zoneSize * fitToScreenViewportScale;
+    centredFitSize = zoneSize * centredViewportScale;
+    const Vector2 checkSize = zoneSize * outOfScreenViewportScale;
+    checkRect = Pelma::Rect(-checkSize / 2, checkSize);
+
+    const GameOptions& options = *GameOptions::Instance();
+    const float baseFov = options.camera.defaultFov;
+    widestFov = options.cameraFixed.sniper / GameCamera::kSniperZoomDivisor * baseFov;
+    narrowestFov = baseFov / MAX_SNIPERA_CAMERA_ZOOM;
+    periodAtEnable = Reciprocal(options.fishEye.sniperFovSpeed);
+    periodWithoutTarget = Reciprocal(options.fishEye.sniperZoomOutSpeed);
+    periodWithTarget = Reciprocal(options.fishEye.sniperOnTargetFovSpeed);
+}
+
+void SmartZoomController::OnGameLogicComes()
+{
+    gameCamera = gameLogic->GetCamera();
+    if (gameCamera)
+    {
+        probeCamera = gameCamera->Pelma::Camera::Clone();
+    }
+    RefreshOptions();
+}
+
+void SmartZoomController::OnGameLogicLeaves()
+{
+    gameCamera = nullptr;
+}
+
+void SmartZoomController::SetEnabled(bool newEnabled)
+{
+    enabled = newEnabled;
+    if (!gameCamera)
+    {
+        return;
+    }
+    if (enabled)
+    {
+        spring.Reset();
+        spring.SetCurrentValue(gameCamera->GetFovAnimated());
+        lastTargetFov = gameCamera->GetFovAnimated();
+        Update(0);
+    }
+    else
+    {
+        target.Reset();
+        gameCamera->SetFov(gameCamera->GetFovBase(), false);
+    }
+}
+
+void SmartZoomController::OnDragStart(const Vector2& position)
+{
+    if (policy == ZOOM_BACK_BY_ONE_SLIDE)
+    {
+        slideBase = 0;
+    }
+    slide = 0;
+    dragStart = position;
+}
+
+void SmartZoomController::OnDrag(const Vector2& position, const Vector2& previousPosition, double /*timeDelta*/)
+{
+    slide = slideBase + (position - dragStart).SquareLength();
+    sliceSum += position - previousPosition;
+}
+
+void SmartZoomController::OnDragEnd(const Vector2& position)
+{
+    if (policy == ZOOM_BACK_BY_SLIDES)
+    {
+        slideBase += (position - dragStart).SquareLength();
+    }
+    else if (policy == ZOOM_BACK_BY_ONE_SLIDE)
+    {
+        slide = 0;
+        slideBase = 0;
+    }
+}
+
+void SmartZoomController::SampleIntensity(float dt)
+{
+    sliceTimer += dt;
+    if (sliceTimer <= intensityPeriod / kIntensitySlices)
+    {
+        return;
+    }
+    intensitySum += sliceSum - intensity[intensityIndex];
+    intensity[intensityIndex] = sliceSum;
+    intensityIndex = (intensityIndex + 1) % kIntensitySlices;
+    intensityFilled = std::min(intensityFilled + 1, kIntensitySlices);
+    sliceTimer = 0;
+    sliceSum = {};
+}
+
+TankModel* SmartZoomController::FindCandidate()
+{
+    // TODO(PlayerController): an enemy under the camera's aim (GetObjectUnderCameraAim) is the candidate, and resets
+    // the occlusion timer to the obstacle zoom-back pause.
+    const FollowAimController* followAim = gameCamera->GetFollowAimController();
+    if (followAim->GetSmartZoomTarget() == nullptr)
+    {
+        occlusionTimer = 0;
+    }
+    // TODO(VehicleGameLogic::GetModel): the follow aim's smart-zoom target's model is the next candidate.
+    if (zoomBackWhenOutOfScreen && target && target->GetVehicle() && target->GetBulletTank())
+    {
+        Pelma::Camera* seen = gameCamera;
+        if (unobstructedFov > 0 && unobstructedFov < gameCamera->GetFovAnimated())
+        {
+            seen = probeCamera.Get();
+            seen->SetFOV(unobstructedFov);
+        }
+        if (GameplayUtils::IsTankInViewport(target->GetBulletTank(), fitViewport, checkRect, seen, false))
+        {
+            return target.Get();
+        }
+    }
+    return nullptr;
+}
+
+void SmartZoomController::ChangeTarget(TankModel* candidate, float dt)
+{
+    const bool destroyed = target && !target->IsAlive();
+    target = Pelma::RefPtr<TankModel>(candidate);
+    if (dt <= 0)
+    {
+        pauseThreshold = 0;
+    }
+    else
+    {
+        if (destroyed)
+        {
+            pauseThreshold = 0;
+        }
+        else if (!pauseDuringMovement &&
+                 std::abs(spring.end - gameCamera->GetFovAnimated()) > FOV_EPSILON_FOR_MOVEMENT_IN_PROGRESS_CHECK)
+        {
+            pauseThreshold = 0;
+        }
+        else if (target)
+        {
+            pauseThreshold = zoomTargetPause;
+        }
+        else
+        {
+            pauseThreshold = zoomBackTimeoutEnabled ? zoomBackPause : std::numeric_limits<float>::max();
+        }
+        referenceDirection = cameraDirection;
+        slide = 0;
+        slideBase = 0;
+    }
+    const float period = target ? periodWithTarget : dt != 0 ? periodWithoutTarget : periodAtEnable;
+    spring.SetPeriod(period, preserveAverageVelocity ? FOV_AMPLITUDE_FOR_PERIOD : 0.0f);
+    timeSinceTargetChange = 0;
+}
+
+bool SmartZoomController::PolicyZoomsBack() const
+{
+    if (target)
+    {
+        return false;
+    }
+    switch (policy)
+    {
+    case ZOOM_BACK_BY_ANGLE:
+        return std::abs(referenceDirection.DotProduct(cameraDirection)) < zoomBackAngleCos;
+    case ZOOM_BACK_BY_SLIDES:
+    case ZOOM_BACK_BY_ONE_SLIDE:
+        return slide > slideLengthSquared;
+    case ZOOM_BACK_BY_INTENSITY:
+        return intensitySum.Length() > slideLength;
+    case ZOOM_BACK_BY_PAUSE:
+        break;
+    }
+    return false;
+}
+
+void SmartZoomController::SetTargetFov(float dt)
+{
+    const float end = std::min(CalculateOptimalFOV(target.Get(), dt), widestFov);
+    spring.SetEndValue(end);
+    if (std::abs(end - lastTargetFov) >= FOV_DIFFERENCE_FOR_SOUND)
+    {
+        if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance())
+        {
+            sounds->Play(end > lastTargetFov ? kZoomOutSound : kZoomInSound);
+        }
+    }
+    lastTargetFov = end;
+}
+
+void SmartZoomController::Update(float dt)
+{
+    if (!enabled || !gameCamera)
+    {
+        return;
+    }
+    SampleIntensity(dt);
+    cameraDirection = gameCamera->GetDirection();
+
+    TankModel* candidate = FindCandidate();
+    if (candidate == target.Get() && dt != 0)
+    {
+        timeSinceTargetChange += dt;
+    }
+    else
+    {
+        ChangeTarget(candidate, dt);
+    }
+
+    if (PolicyZoomsBack() || timeSinceTargetChange > pauseThreshold)
+    {
+        SetTargetFov(dt);
+    }
+    if (spring.Update(dt))
+    {
+        gameCamera->SetFov(std::max(spring.current, narrowestFov), true);
+    }
+}
+
+float SmartZoomController::CalculateOptimalFOV(TankModel* candidate, float /*dt*/)
+{
+    const VehiclesInBattle* vehicles = gameLogic ? gameLogic->GetVehiclesInBattle() : nullptr;
+    if (!vehicles || !vehicles->GetPlayerVehicle() || !candidate || !candidate->IsAlive() ||
+        !candidate->GetBulletTank() || !gameCamera)
+    {
+        unobstructedFov = 0;
+        return widestFov;
+    }
+    // TODO(PlayerController): when the vehicle under the aim is not the target, the ratio of the target's distance to
+    // the aimed point's, which widens the view while the target hides behind something nearer; the occlusion timer
+    // counts down by dt.
+    const float occlusion = 0;
+
+    Vector3 corners[8];
+    candidate->GetBulletTank()->GetSelectBBox(corners);
+    const Vector3 eye = gameCamera->GetPosition();
+    float minX = 1000000;
+    float minY = 1000000;
+    float maxX = -1000000;
+    float maxY = -1000000;
+    float largest = 0;
+    bool horizontal = true;
+    for (const Vector3& corner : corners)
+    {
+        Vector2 point;
+        if ((corner - eye).DotProduct(cameraDirection) <= 0 ||
+            !gameCamera->GetOnScreenPosition(corner, fitViewport, point))
+        {
+            continue;
+        }
+        minX = std::min(minX, point.x);
+        maxX = std::max(maxX, point.x);
+        minY = std::min(minY, point.y);
+        maxY = std::max(maxY, point.y);
+        largest = std::max(largest, std::abs(point.x));
+        horizontal = horizontal && std::abs(point.y) <= largest;
+        largest = std::max(largest, std::abs(point.y));
+    }
+
+    const float zoom = gameCamera->GetZoomFactor();
+    float angle = 0;
+    float share = 0;
+    const float symmetric =
+        2 * largest / (horizontal ? std::max(symmetricFitSize.x, 1.0f) : std::max(symmetricFitSize.y, 1.0f));
+    if (alwaysFitToScreen)
+    {
+        share = symmetric;
+    }
+    else
+    {
+        const float width = std::max(maxX - minX, 0.0f);
+        const float height = std::max(maxY - minY, 0.0f);
+        share = height > 0 && width / height > zoneAspect ? width / std::max(centredFitSize.x, 1.0f)
+                                                          : height / std::max(centredFitSize.y, 1.0f);
+        angle = 2 * std::atan(zoom * share) * kDegrees;
+        if (share == 0)
+        {
+            share = symmetric;
+        }
+    }
+    if (occlusion > 0)
+    {
+        unobstructedFov = 2 * std::atan(zoom * share) * kDegrees;
+        share *= occlusion * obstacleWidthMultiplier;
+        angle = 2 * std::atan(zoom * share) * kDegrees;
+    }
+    else
+    {
+        unobstructedFov = 0;
+        if (angle == 0)
+        {
+            angle = 2 * std::atan(zoom * share) * kDegrees;
+        }
+    }
+
+    // TODO(KVVehicleFilter2): the player vehicle's speed over the forward speed limit; above TANK_SPEED_TO_IGNORE the
+    // angle becomes angle x "Movement FOV multiplier" + that x "Movement FOV offset (deg)".
+    return std::max(angle, narrowestFov);
+}

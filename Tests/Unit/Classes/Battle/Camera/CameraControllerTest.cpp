@@ -1,0 +1,206 @@
+#include "Classes/Battle/Camera/CameraController.h"
+
+#include "Classes/Battle/Camera/InputLayer.h"
+#include "Classes/Battle/Scene/TankModel.h"
+#include "Engine/Application/Input/InputSystem.h"
+#include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Pelma;
+
+namespace
+{
+/// What the player's commands reach.
+class Commands : public InputController::OnPlayerShootListener,
+                 public InputController::OnSmartZoomListener,
+                 public InputController::OnAmmoSelectedListener,
+                 public InputController::OnPlayerUseEquipmentListener,
+                 public InputController::OnClipReloadListener
+{
+public:
+    void OnPlayerShoot() override { log.push_back("shoot"); }
+    void OnSmartZoom() override { log.push_back("zoom"); }
+    void OnAmmoSelected(int index) override { log.push_back("shell " + std::to_string(index)); }
+    void OnPlayerUseEquipment(int slot, eExtrasTypes) override { log.push_back("slot " + std::to_string(slot)); }
+    void OnClipReload() override { log.push_back("reload"); }
+
+    std::vector<std::string> log;
+};
+
+class Controls : public Testing::BattleSceneTest
+{
+protected:
+    Controls()
+    {
+        camera = scene->GetCamera();
+        model = scene->AddPrecachedTankModel(nullptr, 1, Vehicle().Get());
+        camera->SetOwner(model);
+        controller = std::make_unique<CameraController>(scene.Get());
+        controller->LoadResources(&input, screen->GetRect());
+        controller->SetupCameraModes();
+        controller->InitZoomControls();
+        layer = Add<InputLayer>(controller.get(), screen->GetRect(), &input);
+        layer->OnDevOptionsChanged();
+        for (const int event : {GameCamera::EVENT_ARCADE_MODE, GameCamera::EVENT_SNIPER_MODE})
+        {
+            camera->GetEvents()->AddEvent(event, {[this, event] { events.push_back(event); }});
+        }
+    }
+
+    ~Controls() override
+    {
+        screen->RemoveAllControls();
+        controller->UnloadResources(&input);
+        InputSystem::Instance()->ReleaseAll();
+    }
+
+    void Listen()
+    {
+        input.shootListeners.insert(&commands);
+        input.ammoSelectedListeners.insert(&commands);
+        input.useEquipmentListeners.insert(&commands);
+        input.clipReloadListeners.insert(&commands);
+    }
+
+    void Key(GamepadDevice::eElement element, float value)
+    {
+        InputSystem::Instance()->SendGamepadElement(element, value);
+    }
+
+    /// The battle screen's order: the controller, then the scene and its camera.
+    void Frames(float seconds)
+    {
+        for (float waited = 0.0f; waited < seconds - 1e-4f; waited += kFrameSeconds)
+        {
+            controller->Update(kFrameSeconds);
+            input.joypadController->Update(kFrameSeconds);
+            Wait(kFrameSeconds);
+            RunFrames();
+        }
+    }
+
+    /// A drag to the right that the controller sees frame by frame.
+    void DragRight()
+    {
+        Press({600, 400});
+        for (int step = 1; step <= 10; ++step)
+        {
+            Move({600.0f + step * 10, 400});
+            Frames(kFrameSeconds);
+        }
+        Release({700, 400});
+        Frames(kFrameSeconds);
+    }
+
+    GameCamera* camera = nullptr;
+    TankModel* model = nullptr;
+    InputController input;
+    std::unique_ptr<CameraController> controller;
+    InputLayer* layer = nullptr;
+    Commands commands;
+    std::vector<int> events;
+};
+
+TEST_F(Controls, TheGamepadsButtonsIssueThePlayersCommandsOncePerPress)
+{
+    Listen();
+    Key(GamepadDevice::ELEMENT_RIGHT_TRIGGER, 1);
+    EXPECT_TRUE(commands.log.empty()) << "no delegate yet";
+    Key(GamepadDevice::ELEMENT_RIGHT_TRIGGER, 0);
+
+    layer->SetDelegate(input.dragPinchCapture.Get());
+    Key(GamepadDevice::ELEMENT_RIGHT_TRIGGER, 1); // Space
+    Key(GamepadDevice::ELEMENT_RIGHT_TRIGGER, 1);
+    Key(GamepadDevice::ELEMENT_RIGHT_TRIGGER, 0);
+    Key(GamepadDevice::ELEMENT_BUTTON_Y, 1); // 4
+    Key(GamepadDevice::ELEMENT_BUTTON_Y, 0);
+    Key(GamepadDevice::ELEMENT_RIGHT_SHOULDER, 1); // E held
+    Key(GamepadDevice::ELEMENT_BUTTON_Y, 1);
+    Key(GamepadDevice::ELEMENT_BUTTON_Y, 0);
+    Key(GamepadDevice::ELEMENT_BUTTON_A, 1); // 1
+    Key(GamepadDevice::ELEMENT_RIGHT_SHOULDER, 0);
+    Key(GamepadDevice::ELEMENT_BUTTON_A, 0);
+    Key(GamepadDevice::ELEMENT_BUTTON_A, 1);
+    Key(GamepadDevice::ELEMENT_BUTTON_B, 1); // 2
+    EXPECT_THAT(commands.log, testing::ElementsAre("shoot", "slot 3", "shell 0", "shell 2", "slot 5", "reload"));
+}
+
+TEST_F(Controls, ADragToTheRightAndTheRightArrowBothTurnTheCameraRight)
+{
+    layer->SetDelegate(input.dragPinchCapture.Get());
+    const float before = camera->GetXAngleDest();
+    DragRight();
+    const float dragged = camera->GetXAngleDest() - before;
+    EXPECT_GT(dragged, 0);
+
+    const float fromHere = camera->GetXAngleDest();
+    Key(GamepadDevice::ELEMENT_RIGHT_STICK_X, 1);
+    Frames(0.2f);
+    Key(GamepadDevice::ELEMENT_RIGHT_STICK_X, 0);
+    Frames(kFrameSeconds);
+    EXPECT_GT(camera->GetXAngleDest(), fromHere);
+}
+
+TEST_F(Controls, TheZoomCommandTogglesTheSniperViewAtItsOffset)
+{
+    camera->SetFovImmediate(false);
+    input.SmartZoom();
+    EXPECT_EQ(camera->GetMode(), GameCamera::MODE_SNIPER);
+    Frames(3.2f);
+    EXPECT_NEAR(camera->GetFovAnimated(), 70 * 20 / 40.0f, 0.01f);
+
+    input.SmartZoom();
+    Frames(3.2f);
+    EXPECT_EQ(camera->GetMode(), GameCamera::MODE_ARCADE);
+    EXPECT_NEAR(camera->GetFovAnimated(), 70, 0.01f);
+    EXPECT_THAT(events, testing::ElementsAre(GameCamera::EVENT_SNIPER_MODE, GameCamera::EVENT_ARCADE_MODE));
+}
+
+TEST_F(Controls, HoldingTheLeftShoulderLooksAboutAndDragsWaitTillItIsReleased)
+{
+    layer->SetDelegate(input.dragPinchCapture.Get());
+    Key(GamepadDevice::ELEMENT_LEFT_SHOULDER, 1); // Q
+    EXPECT_TRUE(controller->IsFreeCameraRotating());
+    const float before = camera->GetXAngleDest();
+    DragRight();
+    EXPECT_FLOAT_EQ(camera->GetXAngleDest(), before) << "the camera does not hear drags meanwhile";
+    Key(GamepadDevice::ELEMENT_RIGHT_STICK_X, 1);
+    Frames(0.2f);
+    Key(GamepadDevice::ELEMENT_RIGHT_STICK_X, 0);
+    Frames(kFrameSeconds);
+    EXPECT_GT(camera->GetXAngleDest(), before) << "the arrows still turn it";
+
+    // Released however often, it listens to drags once again.
+    Key(GamepadDevice::ELEMENT_LEFT_SHOULDER, 0);
+    Key(GamepadDevice::ELEMENT_LEFT_SHOULDER, 0.2f);
+    Key(GamepadDevice::ELEMENT_LEFT_SHOULDER, 0);
+    EXPECT_FALSE(controller->IsFreeCameraRotating());
+    const float released = camera->GetXAngleDest();
+    DragRight();
+    EXPECT_GT(camera->GetXAngleDest(), released);
+}
+
+TEST_F(Controls, AtDeathTheCameraTurnsToStopShortOfTheKillerRisesAndIgnoresInputAtFirst)
+{
+    layer->SetDelegate(input.dragPinchCapture.Get());
+    camera->SetXAngle(0, true);
+    // The killer at 90 degrees, level: the camera, on the lesser side, stops 10 short.
+    controller->StartPostmortemAnimation({1, 0, 0});
+    EXPECT_NEAR(camera->GetXAngleDest(), 80, 0.01f);
+    EXPECT_NEAR(camera->GetYAngleDest(), 0, 0.01f);
+    EXPECT_EQ(camera->GetRotationSmoothingMode(), GameCamera::ROTATION_SMOOTHING_SPRING);
+
+    Frames(0.5f);
+    DragRight();
+    EXPECT_TRUE(controller->IsPostMortemAnimation()) << "input waits for 1.5 s";
+    EXPECT_NEAR(camera->GetXAngleDest(), 80, 0.01f);
+    Frames(0.4f);
+    EXPECT_NEAR(camera->GetVerticalOffset(), 3, 0.01f) << "3 m at 3 m a second";
+    Frames(0.5f);
+    EXPECT_TRUE(controller->IsPostMortemAnimation()) << "a drag during the wait is not kept for later";
+
+    DragRight();
+    EXPECT_FALSE(controller->IsPostMortemAnimation());
+}
+} // namespace
