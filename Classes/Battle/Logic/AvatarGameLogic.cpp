@@ -1,5 +1,9 @@
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 
+#include "Classes/Battle/Ground/AvatarRotatorHost.h"
+#include "Classes/Battle/Ground/PlayerController.h"
+#include "Classes/Battle/Ground/VehicleGunRotator.h"
+
 #include "Classes/Analytics/AnalyticsBridge.h"
 #include "Classes/Battle/Logic/Battle.h"
 #include "Classes/Battle/Logic/BattleContext.h"
@@ -166,7 +170,7 @@ void AvatarGameLogic::onLeaveWorld()
     }
     shotWait->StopAnimations();
     waitingForShot = false;
-    // TODO(VehicleGunRotator): release it here.
+    gunRotator.reset();
 }
 
 void AvatarGameLogic::OnInitStepCompleted()
@@ -231,7 +235,11 @@ void AvatarGameLogic::OnPlayerVehicleFound(VehicleGameLogic* vehicle)
         return;
     }
     playerDescr = vehicle->GetVehicleDescr();
-    // TODO(VehicleGunRotator): make it here for this logic and the player's descriptor.
+    auto host = std::make_unique<AvatarRotatorHost>(this);
+    AvatarRotatorHost* hostOfRotator = host.get();
+    gunRotator = std::make_unique<VehicleGunRotator>(std::move(host), playerDescr.Get());
+    hostOfRotator->SetRotator(gunRotator.get());
+    gunRotator->SetPlayerController(PlayerController::Instance());
     rotatorMade = true;
     Logger::Debug("/*STEPS*/: AvatarGameLogic::OnPlayerVehicleFound");
     OnInitStepCompleted();
@@ -395,7 +403,10 @@ void AvatarGameLogic::StartWaitingForShot()
     shotWait->WaitAnimation(delay);
     shotWait->CallAnimation([this] { OnShotWaitEnded(); });
     waitingForShot = true;
-    // TODO(VehicleGunRotator): set its waiting-for-shot flag too.
+    if (gunRotator)
+    {
+        gunRotator->SetShotAwaited(true);
+    }
     shotBlockedUntil = ClientClock() + SHOT_BLOCK_SECONDS;
 }
 
@@ -406,6 +417,10 @@ void AvatarGameLogic::OnShotWaitEnded()
         return;
     }
     waitingForShot = false;
+    if (gunRotator)
+    {
+        gunRotator->SetShotAwaited(false);
+    }
     if (playerVehicle == nullptr || !playerVehicle->IsVisualStarted())
     {
         return;
@@ -786,18 +801,27 @@ void AvatarGameLogic::showShotResults(const std::vector<uint64_t>& results)
 
 void AvatarGameLogic::onAutoAimVehicleLost(const uint8_t& /*reasonCode*/)
 {
-    // TODO(VehicleGunRotator): SetClientMode(true), if it exists.
+    if (gunRotator)
+    {
+        gunRotator->SetClientMode(true);
+    }
 }
 
-void AvatarGameLogic::updateGunMarker(const NQ::Vector3& /*position*/, const NQ::Vector3& /*direction*/,
-                                      const float& /*dispersionAngle*/)
+void AvatarGameLogic::updateGunMarker(const NQ::Vector3& position, const NQ::Vector3& direction,
+                                      const float& dispersionAngle)
 {
-    // TODO(VehicleGunRotator): SetShotPosition(position, direction, dispersionAngle), if it exists.
+    if (gunRotator)
+    {
+        gunRotator->SetShotPosition(position, direction, dispersionAngle);
+    }
 }
 
 void AvatarGameLogic::set_isGunLocked(const uint8_t& /*oldValue*/)
 {
-    // TODO(VehicleGunRotator): lock or unlock it to match isGunLocked, if it exists.
+    if (gunRotator && entity())
+    {
+        gunRotator->Lock(entity()->isGunLocked() != 0);
+    }
 }
 
 void AvatarGameLogic::showTracer(const int32_t& shooterID, const int32_t& shotID, const uint8_t& effectsIndex,
@@ -1114,8 +1138,8 @@ void AvatarGameLogic::AddEquipmentChangeListener(EquipmentChangeListener* listen
 
 // Dispersion
 
-void AvatarGameLogic::updateTargetingInfo(const float& /*turretYaw*/, const float& /*gunPitch*/,
-                                          const float& /*turretRotationSpeed*/, const float& /*gunRotationSpeed*/,
+void AvatarGameLogic::updateTargetingInfo(const float& turretYaw, const float& gunPitch,
+                                          const float& turretRotationSpeed, const float& gunRotationSpeed,
                                           const float& baseDispersion, const float& turretRotationFactor,
                                           const float& movementFactor, const float& rotationFactor,
                                           const float& aimingTime)
@@ -1126,7 +1150,11 @@ void AvatarGameLogic::updateTargetingInfo(const float& /*turretYaw*/, const floa
     dispersion.rotationFactor = rotationFactor;
     dispersion.aimingTime = aimingTime;
     // TODO(DevFunctions): the debug overlay, when present, gets OnAimingInfoUpdated with the dispersion.
-    // TODO(VehicleGunRotator): Update(the first four values), then the dispersion in mode 0 with its turret speed.
+    if (gunRotator)
+    {
+        gunRotator->Update(turretYaw, gunPitch, turretRotationSpeed, gunRotationSpeed);
+        GetOwnVehicleShotDispersionAngle(gunRotator->GetTurretYawSpeed(), 0);
+    }
 }
 
 float AvatarGameLogic::GetOwnVehicleShotDispersionAngle(float turretSpeed, int mode)
@@ -1176,7 +1204,11 @@ float AvatarGameLogic::GetOwnVehicleShotDispersionAngle(float turretSpeed, int m
 
 void AvatarGameLogic::ResetDispersionAngle()
 {
-    // TODO(VehicleGunRotator): clear its waiting-for-shot flag, and recompute in mode 1 with its turret speed.
+    if (gunRotator)
+    {
+        gunRotator->SetShotAwaited(false);
+        GetOwnVehicleShotDispersionAngle(gunRotator->GetTurretYawSpeed(), 1);
+    }
 }
 
 // Chat, options, tokens, streams

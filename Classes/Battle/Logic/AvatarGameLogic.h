@@ -19,6 +19,7 @@ class BattleContext;
 class VehicleDescr;
 class VehicleGameLogic;
 class VehicleGun;
+class VehicleGunRotator;
 struct Shot;
 
 class HitDirectionListener
@@ -120,8 +121,8 @@ public:
     /// Null until the player's vehicle is in the world.
     VehicleGameLogic* GetPlayerVehicle() const { return playerVehicle; }
     VehicleGun* GetVehicleGun() const { return vehicleGun.Get(); }
-    // TODO(VehicleGunRotator): own one, made for this logic and the player's descriptor when the player's vehicle is
-    // first found; GetVehicleGunRotator lends it.
+    /// Made when the player's vehicle is first found; null before and after.
+    VehicleGunRotator* GetVehicleGunRotator() const { return gunRotator.get(); }
 
     /// Fires if every condition holds; true when `vehicle_shoot` went out.
     bool Shoot();
@@ -273,6 +274,7 @@ private:
     VehicleGameLogic* playerVehicle = nullptr;
     bool rotatorMade = false;
     Pelma::RefPtr<VehicleGun> vehicleGun;
+    std::unique_ptr<VehicleGunRotator> gunRotator;
     double shotBlockedUntil = 0.0;
 
     std::set<AmmoChangeListener*> ammoListeners;

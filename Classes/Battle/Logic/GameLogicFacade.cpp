@@ -22,6 +22,12 @@ AvatarGameLogic* GameLogicFacade::GetPlayerAvatar() const
     return context->GetBattle()->GetPlayerAvatar();
 }
 
+VehicleGunRotator* GameLogicFacade::GetVehicleGunRotator() const
+{
+    const AvatarGameLogic* avatar = GetPlayerAvatar();
+    return avatar != nullptr ? avatar->GetVehicleGunRotator() : nullptr;
+}
+
 namespace
 {
 /// The avatar's families do nothing while there is no avatar.

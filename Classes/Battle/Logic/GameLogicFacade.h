@@ -19,7 +19,9 @@ class NotificationQueue;
 class SixSenseListener;
 class TracerExplosionListener;
 class VehicleDestroyTimerListener;
+class BulletManager;
 class VehicleGun;
+class VehicleGunRotator;
 class VehiclesInBattle;
 
 /// What every battle view sees of the battle: its objects, and the listener families of the player's avatar. The
@@ -53,11 +55,14 @@ public:
 
     /// Null while there is no player avatar.
     VehicleGun* GetVehicleGun() const;
-    // TODO(VehicleGunRotator): GetVehicleGunRotator, the avatar's.
+    /// The avatar's; null before the player's vehicle is found.
+    VehicleGunRotator* GetVehicleGunRotator() const;
     /// The battle scene's camera; null until the battle screen has a scene and hands it over.
     GameCamera* GetCamera() const { return camera; }
     void SetCamera(GameCamera* sceneCamera) { camera = sceneCamera; }
-    // TODO(BulletManager): GetBulletManager, the scene's collision world.
+    /// The battle scene's collision world; null until the battle screen has a scene and hands it over.
+    BulletManager* GetBulletManager() const { return bulletManager; }
+    void SetBulletManager(BulletManager* sceneWorld) { bulletManager = sceneWorld; }
     ClientArena* GetClientArena() const;
     VehiclesInBattle* GetVehiclesInBattle() const;
     DamagedModules* GetDamagedModules() const;
@@ -75,4 +80,5 @@ public:
 private:
     Pelma::RefPtr<BattleContext> context;
     GameCamera* camera = nullptr;
+    BulletManager* bulletManager = nullptr;
 };

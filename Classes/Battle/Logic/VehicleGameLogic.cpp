@@ -1,5 +1,7 @@
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 
+#include "Classes/Battle/Ground/VehicleGunRotator.h"
+
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/Battle.h"
 #include "Classes/Battle/Logic/BattleContext.h"
@@ -156,7 +158,15 @@ void VehicleGameLogic::StartVisual()
         subscribedToResume = true;
     }
     SyncFilterGunAngles();
-    // TODO(VehicleGunRotator): for the player's vehicle, InitGunPitchTurretYaw with the unpacked angles.
+    if (VehicleGunRotator* rotator = isPlayer && playerAvatar ? playerAvatar->GetVehicleGunRotator() : nullptr;
+        rotator != nullptr && entity() != nullptr && vehicleDescr && vehicleDescr->gun != nullptr)
+    {
+        float yaw = 0.0f;
+        float pitch = 0.0f;
+        const PitchLimits& limits = vehicleDescr->gun->pitchLimits;
+        UnpackGunAngles(entity()->gunAnglesPacked(), limits.absoluteMin, limits.absoluteMax, yaw, pitch);
+        rotator->InitGunPitchTurretYaw(yaw, pitch);
+    }
     visualStarted = true;
 }
 
