@@ -9,6 +9,8 @@
 #include "Engine/UI/UIControlSystem.h"
 #include "Tests/Gallery/GalleryCore.h"
 
+#include <algorithm>
+
 using namespace Pelma;
 using namespace Achievements;
 
@@ -24,6 +26,11 @@ public:
         AddMedal(MedalPelgar, {.value = 1, .rank = 1});
         AddMedal(TitleSniper, {.series = 23});
         AddMedal(MedalVesko, {})->SetAchievementIconDisabled(true);
+        AddMedal(Invader, {.value = 12});
+        AddMedal(MedalUlmin, {.rank = 4, .current = 6, .target = 10}, 2);
+        AddMedal(Scout, {.value = 3});
+        AddMedal(MedalKurmela, {.value = 1, .rank = 2});
+        AddMedal(FirstBlood, {})->SetAchievementIconDisabled(true);
     }
 
 private:
@@ -33,11 +40,20 @@ private:
         const Testing::SampleAchievements now(figures);
         const Testing::SampleAchievements before({.current = figures.current - gain, .target = figures.target});
 
-        const Vector2 size(GetSize().x / 5, 224);
-        const float left = size.x * static_cast<float>(GetChildren().size());
-        UIAchievementItem* item = AddControl(UIAchievementItem::CreateFromYaml(size)->CloneAs<UIAchievementItem>());
+        // Two rows of cards in the middle of the page.
+        const int index = shown++;
+        const Vector2 card((GetSize().x - kGap * (kColumns - 1)) / kColumns, kCardHeight);
+        const float top = std::max((GetSize().y - kCardHeight * 2 - kGap) / 2, 0.0f);
+        const Vector2 place((card.x + kGap) * static_cast<float>(index % kColumns),
+                            top + (kCardHeight + kGap) * static_cast<float>(index / kColumns));
+        UIControl* background = AddControl(FindByName("card")->Clone());
+        background->SetVisible(true);
+        background->SetRect(Rect(place, card));
+
+        UIAchievementItem* item =
+            background->AddControl(UIAchievementItem::CreateFromYaml(card)->CloneAs<UIAchievementItem>());
         item->SetName(name);
-        item->SetPosition({left, 0});
+        item->SetPosition({0, kCardPadding});
         UIAchievementItem::InitializeItem(item, name, &now, &before, true, figures.target > 0, true, true);
 
         item->AddEvent(EVENT_TOUCH_UP_INSIDE, [name, now, before] {
@@ -50,8 +66,14 @@ private:
         return item;
     }
 
+    static constexpr int kColumns = 5;
+    static constexpr float kGap = 8;
+    static constexpr float kCardHeight = 204;
+    static constexpr float kCardPadding = 14;
+
     Items items;
     Dossiers dossiers;
+    int shown = 0;
 };
 
 PELMA_REGISTER_CLASS(MedalsPage);
