@@ -22,8 +22,9 @@ public:
                                                                            {"chassis", type.chassis.back().Get()}};
         for (const auto& [button, module] : choices)
         {
-            FindByName(button)->AddEvent(EVENT_TOUCH_UP_INSIDE, [this, module] { TryOn(module); });
+            FindByName(button)->AddEvent(EVENT_TOUCH_UP_INSIDE, [this, button, module] { TryOn(button, module); });
         }
+        MarkChoice("gun");
     }
 
     /// By now the sheets have their sizes, which the tables take.
@@ -40,11 +41,20 @@ public:
     }
 
 private:
-    void TryOn(const VehicleComponent* module)
+    void TryOn(const char* button, const VehicleComponent* module)
     {
+        MarkChoice(button);
         for (const RefPtr<UIHangarTankParamsController>& controller : controllers)
         {
             controller->UpdateParamsWithChangedModule(vehicle.Get(), module);
+        }
+    }
+
+    void MarkChoice(std::string_view chosen)
+    {
+        for (const char* button : {"gun", "turret", "engine", "chassis"})
+        {
+            FindByName(button)->SetSelected(button == chosen);
         }
     }
 

@@ -5,6 +5,7 @@ def test_a_module_shows_what_it_would_change(gallery, device):
     gallery.open("Figures")
     for module in ["gun", "turret", "engine", "chassis"]:
         gallery.tap(module)
+        assert [tab.name for tab in gallery.find_all(":UIButton") if tab.selected] == [module]
         gallery.shot(f"garage/module-{module}")
         changed = [row for row in gallery.tree("module/scrollContainerControl")[0].children
                    if any(part.name == "deltaValue" for part in row.walk())]
