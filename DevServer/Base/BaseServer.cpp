@@ -19,11 +19,16 @@ BaseServer::BaseServer(Ostrel::EventDispatcher& dispatcher, const Settings& sett
     : settings(settings)
     , socket(dispatcher)
 {
-    // Moves and cell calls mean nothing without a battle, but a message that is not served would end its bundle.
+    // Moves mean nothing here: the battle drives its vehicles itself. But a message that is not served would end its
+    // bundle.
     const auto& baseMethods = BaseAppExtInterface::Range::baseEntityMethodRange;
+    const auto& cellMethods = BaseAppExtInterface::Range::cellEntityMethodRange;
     for (const Ostrel::InterfaceElement& message : BaseAppExtInterface::gMinder.elements())
     {
-        ServeOnChannel(message, message.id() >= baseMethods.firstMsgID() ? &BaseServer::OnBaseEntityMethod : nullptr);
+        const bool isCellMethod = message.id() >= cellMethods.firstMsgID() && message.id() <= cellMethods.lastMsgID();
+        ServeOnChannel(message, message.id() >= baseMethods.firstMsgID() ? &BaseServer::OnBaseEntityMethod
+                                : isCellMethod                           ? &BaseServer::OnCellEntityMethod
+                                                                         : nullptr);
     }
     ServeOnChannel(BaseAppExtInterface::authenticate, &BaseServer::OnAuthenticate);
     ServeOnChannel(BaseAppExtInterface::enableEntities, &BaseServer::OnEnableEntities);
@@ -198,6 +203,19 @@ void BaseServer::OnBaseEntityMethod(Session& session, Ostrel::UnpackedMessageHea
     {
         ZR_WARNING("%s made an unreadable call of %s's method %d\n", session.ClientAddress().c_str(),
                    player->TypeName(), index);
+    }
+}
+
+void BaseServer::OnCellEntityMethod(Session& session, Ostrel::UnpackedMessageHeader& header, BinaryIStream& data)
+{
+    PlayerEntity* player = session.Player();
+    EntityID entity = NULL_ENTITY_ID;
+    data >> entity;
+    const int index = BaseAppExtInterface::Range::cellEntityMethodRange.simpleExposedIDFromMsgID(header.msgID);
+    if (player && !player->OnCellMethod(entity == NULL_ENTITY_ID ? session.PlayerId() : entity, index, data))
+    {
+        ZR_WARNING("%s made an unreadable call of the cell method %d of entity %d\n", session.ClientAddress().c_str(),
+                   index, entity);
     }
 }
 } // namespace DevServer

@@ -64,6 +64,7 @@ private:
     void OnEnableEntities(Session& session, Ostrel::UnpackedMessageHeader& header, BinaryIStream& data);
     void OnDisconnectClient(Session& session, Ostrel::UnpackedMessageHeader& header, BinaryIStream& data);
     void OnBaseEntityMethod(Session& session, Ostrel::UnpackedMessageHeader& header, BinaryIStream& data);
+    void OnCellEntityMethod(Session& session, Ostrel::UnpackedMessageHeader& header, BinaryIStream& data);
 
     const Settings& settings;
     LoopbackSocket socket;

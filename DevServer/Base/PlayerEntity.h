@@ -28,6 +28,10 @@ public:
     /// False for a method that the entity does not have, or arguments that are cut short.
     virtual bool OnBaseMethod(int /*index*/, BinaryIStream& /*arguments*/) { return false; }
 
+    /// A call of the cell part of `entity`, which is the player itself or an entity that the client sees. False as
+    /// for OnBaseMethod.
+    virtual bool OnCellMethod(EntityID /*entity*/, int /*index*/, BinaryIStream& /*arguments*/) { return false; }
+
     /// Tells the client why its session is about to end. `banExpiry` is a Unix time.
     virtual void AnnounceKick(const std::string& reason, std::uint32_t banExpiry) = 0;
 };

@@ -84,6 +84,16 @@ BinaryOStream& Session::startProperty(int index, int streamSize)
     return StartPlayerMessage(ClientInterface::entityProperty, index, streamSize);
 }
 
+BinaryOStream& Session::StartEntityMessage(EntityID entity, bool isProperty, int index, int streamSize)
+{
+    addStructMessage(Bundle(), ClientInterface::selectEntity, ClientInterface::selectEntityArgs{entity});
+    const auto& firstOfRange = isProperty ? ClientInterface::entityProperty : ClientInterface::entityMethod;
+    const auto id = static_cast<Ostrel::MessageID>(firstOfRange.id() + index);
+    const auto style = streamSize >= 0 ? Ostrel::FIXED_LENGTH_MESSAGE : Ostrel::VARIABLE_LENGTH_MESSAGE;
+    Bundle().startMessage({firstOfRange.name(), id, style, std::abs(streamSize)}, Ostrel::RELIABLE_DRIVER);
+    return Bundle();
+}
+
 BinaryOStream& Session::StartPlayerMessage(const Ostrel::InterfaceElement& firstOfRange, int index, int streamSize)
 {
     addStructMessage(Bundle(), ClientInterface::selectPlayerEntity, ClientInterface::selectPlayerEntityArgs{});
@@ -138,6 +148,7 @@ void Session::LogOff()
 
 void Session::Tick(GameTime now)
 {
+    this->now = now;
     const double silence = stampsToSeconds(timestamp() - channel->lastReceivedTime());
     if (silence > (isStarted ? kStartedTimeoutSeconds : kUnstartedTimeoutSeconds))
     {

@@ -36,6 +36,12 @@ public:
     BinaryOStream& startMethod(int index, int streamSize) override;
     BinaryOStream& startProperty(int index, int streamSize) override;
 
+    /// Starts a call of a method (or a change of a property) of another entity that the client holds.
+    BinaryOStream& StartEntityMessage(EntityID entity, bool isProperty, int index, int streamSize);
+
+    /// The game time of the latest tick, in ticks.
+    GameTime Now() const { return now; }
+
     /// Compresses the payload and sends it as a download.
     void SendStream(std::uint16_t id, const std::string& description, std::string_view payload);
 
@@ -82,8 +88,33 @@ private:
     bool corruptNextStream = false;
 
     EntityID playerId = NULL_ENTITY_ID;
+    GameTime now = 0;
     std::unique_ptr<PlayerEntity> player;
     std::unique_ptr<PlayerEntity> nextPlayer;
     std::unique_ptr<PlayerEntity> formerPlayer; // may be the very caller of SetPlayer, so it dies later
+};
+
+/// Addresses the calls of a generated client class to one entity other than the player.
+class EntityCalls final : public ClientCallSink
+{
+public:
+    EntityCalls(Session& session, EntityID entity)
+        : session(session)
+        , entity(entity)
+    {
+    }
+
+    BinaryOStream& startMethod(int index, int streamSize) override
+    {
+        return session.StartEntityMessage(entity, false, index, streamSize);
+    }
+    BinaryOStream& startProperty(int index, int streamSize) override
+    {
+        return session.StartEntityMessage(entity, true, index, streamSize);
+    }
+
+private:
+    Session& session;
+    const EntityID entity;
 };
 } // namespace DevServer

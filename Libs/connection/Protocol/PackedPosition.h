@@ -8,6 +8,8 @@
 /// x and z, each as a sign, 3 bits of exponent and 8 of mantissa. Reaches 509 times the scale.
 struct PackedXZ
 {
+    /// The nearest packed values; what lies beyond the reach stops at its end.
+    void packXZ(float x, float z, float scale);
     void unpackXZ(float& x, float& z, float scale) const;
     void getXZError(float& xError, float& zError, float scale) const;
 
@@ -17,6 +19,7 @@ struct PackedXZ
 /// Adds y, which is never scaled, as a sign, 4 bits of exponent and 11 of mantissa.
 struct PackedXYZ
 {
+    void packXYZ(float x, float y, float z, float scale);
     void unpackXYZ(float& x, float& y, float& z, float scale) const;
     void getXYZError(float& xError, float& yError, float& zError, float scale) const;
     float y() const;
