@@ -27,6 +27,7 @@ Server::Server(const std::string& folder, Settings settings)
     , content(web, commands)
     , economy(*this)
     , matchmaker(*this)
+    , battles(*this)
 {
     CreateSampleAccounts();
     WriteResource("loginapp_frw.pubkey", keys.publicPem);

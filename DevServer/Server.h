@@ -2,6 +2,7 @@
 
 #include "DevServer/Accounts/AccountStore.h"
 #include "DevServer/Accounts/Database.h"
+#include "DevServer/Arena/Battles.h"
 #include "DevServer/Base/BaseServer.h"
 #include "DevServer/Content/ContentServer.h"
 #include "DevServer/Economy/Economy.h"
@@ -78,5 +79,6 @@ private:
     ContentServer content;
     Economy economy;
     Matchmaker matchmaker;
+    Battles battles;
 };
 } // namespace DevServer

@@ -68,6 +68,16 @@ void RandomQueue::Kick()
     account.Client().onKickedFromRandomQueue();
 }
 
+void RandomQueue::HandOverToArena()
+{
+    player.Change([id = std::exchange(waitingVehicle, 0)](PlayerState& state) {
+        if (state.vehicles.contains(id))
+        {
+            state.vehicles.at(id).lock = LOCK_REASON::ON_ARENA;
+        }
+    });
+}
+
 void RandomQueue::ReleaseVehicle()
 {
     Require(waitingVehicle != 0, "NOT_IN_QUEUE");

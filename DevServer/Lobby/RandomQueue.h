@@ -14,6 +14,11 @@ public:
 
     void Kick();
 
+    /// The vehicle waiting for a battle; 0 when none is.
+    InventoryId WaitingVehicle() const { return waitingVehicle; }
+    /// The battle has begun: the vehicle leaves the queue locked for the arena.
+    void HandOverToArena();
+
 private:
     Player::Answer Enqueue(const Command& command);
     Player::Answer Dequeue(const Command& command);

@@ -1,0 +1,599 @@
+#include "DevServer/Arena/Arena.h"
+
+#include "Classes/Common/Items/Components/Gun.h"
+#include "Classes/Common/Items/Components/Shell.h"
+#include "Classes/Common/Items/Components/Turret.h"
+#include "Classes/Common/Items/Equipment/Equipment.h"
+#include "Classes/Common/Items/Unset.h"
+#include "Classes/Common/Items/Vehicles/VehicleCache.h"
+#include "Classes/Common/Maps/ArenaMap.h"
+#include "DevServer/Arena/ArenaShell.h"
+#include "DevServer/Base/Session.h"
+#include "Libs/connection/Protocol/AvatarUpdateFormat.h"
+#include "Libs/connection/Protocol/ClientInterface.h"
+#include "Libs/connection/Protocol/PackedAngles.h"
+#include "Libs/connection/Protocol/PackedPosition.h"
+#include "Libs/connection/Protocol/StructMessage.h"
+#include "Libs/math/Angle.h"
+#include "Libs/pickle/PickleWriter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+using NQ::Vector3;
+
+namespace DevServer
+{
+namespace
+{
+constexpr SpaceID kSpace = 1;
+constexpr int kTicksPerSecond = 10;
+constexpr float kTick = 1.f / kTicksPerSecond;
+constexpr int kTeamSize = 7;
+/// Far positions go out once a second.
+constexpr int kFarPositionTicks = kTicksPerSecond;
+/// Enemies are seen this far when nothing stands between; the packed positions reach a little farther.
+constexpr float kDefaultVisionRadius = 400.f;
+constexpr float kFarthestInSight = 500.f;
+/// The first vehicle id of the battles of this server, far above those of the sessions' players.
+constexpr EntityID kFirstVehicleId = 1'000'000;
+
+EntityID nextVehicleId = kFirstVehicleId;
+
+std::int64_t Ticks(float seconds)
+{
+    return std::llround(seconds * kTicksPerSecond);
+}
+} // namespace
+
+Arena::Arena(Session& session, Setup arenaSetup)
+    : session(session)
+    , setup(std::move(arenaSetup))
+    , chance(setup.seed)
+    , collisions(*setup.map)
+    , startedAt(std::time(nullptr))
+{
+    AddVehicle(setup.player, 1, false).isBot = false;
+    for (const Entrant& ally : setup.allies)
+    {
+        AddVehicle(ally, 1, true);
+    }
+    for (const Entrant& enemy : setup.enemies)
+    {
+        AddVehicle(enemy, 2, true);
+    }
+}
+
+Arena::~Arena() = default;
+
+ArenaVehicle& Arena::AddVehicle(const Entrant& entrant, int team, bool isBot)
+{
+    auto vehicle = std::make_unique<ArenaVehicle>();
+    vehicle->spec = VehicleSpec::Make(entrant.compactDescr);
+    if (!vehicle->spec)
+    {
+        throw std::runtime_error("unknown vehicle " + entrant.name);
+    }
+    vehicle->id = nextVehicleId++;
+    vehicle->alias = static_cast<IDAlias>(vehicles.size());
+    vehicle->team = team;
+    vehicle->playerName = entrant.name;
+    vehicle->isBot = isBot;
+    vehicle->health = vehicle->spec->maxHealth;
+    vehicle->clipLeft = vehicle->spec->clipSize;
+
+    const ArenaMapData::TeamPlaces& places = setup.map->GetTeam(team);
+    const auto teammates = std::ranges::count_if(vehicles, [team](const auto& v) { return v->team == team; });
+    const ArenaMapData::Spawn& spawn = places.spawns[std::size_t(teammates) % places.spawns.size()];
+    vehicle->position = spawn.position;
+    vehicle->yaw = spawn.yaw;
+    PlaceOnGround(*vehicle);
+
+    for (const auto& [descriptor, count] : entrant.shells)
+    {
+        const Gun& gun = *vehicle->spec->gun;
+        for (const Shot& shot : gun.shots)
+        {
+            if (shot.shell && shot.shell->compactDescr.GetValue() == descriptor)
+            {
+                vehicle->ammunition.push_back({&shot, descriptor, count});
+            }
+        }
+    }
+    if (vehicle->ammunition.empty())
+    {
+        // A bot, or a vehicle sent without shells: a full load of the standard round.
+        const Shot& standard = vehicle->spec->gun->shots.front();
+        vehicle->ammunition.push_back({&standard, standard.shell ? standard.shell->compactDescr.GetValue() : 0,
+                                       std::max(30, vehicle->spec->gun->maxAmmo)});
+    }
+    for (std::size_t slot = 0; slot < entrant.equipment.size(); ++slot)
+    {
+        const ItemKey descriptor = entrant.equipment[slot];
+        ConsumableSlot& consumable = vehicle->consumables[slot];
+        consumable.descriptor = descriptor;
+        const Equipment* definition =
+            descriptor ? VehicleCache::Instance()->FindEquipment(ItemCompactDescr(descriptor).GetItemId()) : nullptr;
+        consumable.kind = definition ? definition->tarvoId : -1;
+        consumable.count = definition ? 1 : 0;
+        consumable.descriptor = definition ? descriptor : 0;
+    }
+
+    collisions.AddVehicle(*vehicle);
+    vehicles.push_back(std::move(vehicle));
+    return *vehicles.back();
+}
+
+bool Arena::AddBot(const std::string& compactDescr, int team, const std::string& name)
+{
+    const auto teammates = std::ranges::count_if(vehicles, [team](const auto& v) { return v->team == team; });
+    if (period >= Period::Battle || (team != 1 && team != 2) || teammates >= kTeamSize ||
+        !VehicleSpec::Make(compactDescr))
+    {
+        return false;
+    }
+    ArenaVehicle& bot = AddVehicle({name, compactDescr, {}, {}}, team, true);
+    if (avatarId != 0)
+    {
+        SendArena(ArenaUpdate::VehicleAdded, VehicleTuple(bot));
+        SendArena(ArenaUpdate::AvatarReady, bot.id);
+        UpdateAreaOfInterest();
+    }
+    return true;
+}
+
+std::vector<ArenaVehicle*> Arena::Vehicles() const
+{
+    std::vector<ArenaVehicle*> all;
+    for (const auto& vehicle : vehicles)
+    {
+        all.push_back(vehicle.get());
+    }
+    return all;
+}
+
+ArenaVehicle* Arena::Find(EntityID id) const
+{
+    const auto found = std::ranges::find_if(vehicles, [id](const auto& v) { return v->id == id; });
+    return found != vehicles.end() ? found->get() : nullptr;
+}
+
+// The start
+
+void Arena::Enter(EntityID avatar)
+{
+    avatarId = avatar;
+    ArenaVehicle& own = Player();
+
+    // The Avatar stands where its vehicle does, in the battle's space. Its vehicle's id comes here only: a later
+    // change of the property would count as one more step of the client's start.
+    ServerSide::Avatar::Properties avatarData;
+    avatarData.name = own.playerName;
+    avatarData.team = static_cast<std::uint8_t>(own.team);
+    avatarData.playerVehicleID = own.id;
+    Ostrel::Bundle& bundle = session.Bundle();
+    bundle.startMessage(ClientInterface::createCellPlayer, Ostrel::RELIABLE_DRIVER);
+    bundle << kSpace << NULL_ENTITY_ID << own.position << Direction3D(own.roll, own.pitch, own.yaw);
+    avatarData.writeCellPlayerData(bundle);
+
+    OC::Arr list;
+    for (const auto& vehicle : vehicles)
+    {
+        list.append(VehicleTuple(*vehicle));
+    }
+    SendArena(ArenaUpdate::VehicleList, list);
+    UpdateAreaOfInterest();
+
+    SendTargetingInfo();
+    for (const ShellStock& ammunition : own.ammunition)
+    {
+        SendAmmo(own, ammunition);
+    }
+    bool emptyReported = false;
+    for (const ConsumableSlot& slot : own.consumables)
+    {
+        // An empty slot is told once: the client numbers the slots by what it hears.
+        if (slot.descriptor != 0 || !std::exchange(emptyReported, true))
+        {
+            SendConsumable(own, slot);
+        }
+    }
+    if (const ShellStock* current = own.CurrentAmmunition())
+    {
+        Avatar().updateVehicleSetting(0, current->descriptor);
+    }
+    for (const auto& vehicle : vehicles)
+    {
+        if (vehicle->isBot)
+        {
+            SendArena(ArenaUpdate::AvatarReady, vehicle->id);
+        }
+    }
+    SetPeriod(Period::Waiting, setup.times.waiting);
+}
+
+void Arena::OnClientReady()
+{
+    callLog.push_back("setClientReady");
+    if (period == Period::Waiting)
+    {
+        SendArena(ArenaUpdate::AvatarReady, Player().id);
+        SetPeriod(Period::Countdown, setup.times.countdown);
+    }
+}
+
+void Arena::SetPeriod(Period next, float length)
+{
+    period = next;
+    periodEndsAt = ticks + Ticks(length);
+    const double serverTime = double(session.Now()) / kTicksPerSecond + length;
+    const OC::Val extra = outcome ? OC::Val(OC::Tup{outcome->winner, int(outcome->reason)}) : OC::Val(OC::None);
+    SendArena(ArenaUpdate::Period, OC::Tup{int(next), serverTime, int(std::lround(length)), extra});
+}
+
+void Arena::Tick()
+{
+    if (avatarId == 0)
+    {
+        return;
+    }
+    ++ticks;
+    if (ticks >= periodEndsAt)
+    {
+        switch (period)
+        {
+        case Period::Waiting: // the client never said that it is ready
+            SendArena(ArenaUpdate::AvatarReady, Player().id);
+            SetPeriod(Period::Countdown, setup.times.countdown);
+            break;
+        case Period::Countdown:
+            SetPeriod(Period::Battle, setup.times.battle);
+            break;
+        case Period::Battle:
+            Finish(0, FinishReason::Time);
+            break;
+        default:
+            break;
+        }
+    }
+
+    for (const auto& vehicle : vehicles)
+    {
+        if (period == Period::Battle && vehicle->isBot && vehicle->IsAlive())
+        {
+            DriveBot(*vehicle, kTick);
+        }
+        if (period == Period::Battle && !vehicle->isBot && autoShoot && vehicle->IsAlive())
+        {
+            Fire(*vehicle);
+        }
+        Move(*vehicle, kTick);
+        Aim(*vehicle, kTick);
+        UpdateStates(*vehicle, kTick);
+    }
+    collisions.Update();
+    FlyShells(kTick);
+    if (period == Period::Battle)
+    {
+        UpdateBases(kTick);
+        for (const int team : {1, 2})
+        {
+            const bool anyAlive =
+                std::ranges::any_of(vehicles, [team](const auto& v) { return v->team == team && v->IsAlive(); });
+            if (!anyAlive && !outcome)
+            {
+                Finish(3 - team, FinishReason::Destroyed);
+            }
+        }
+    }
+
+    UpdateAreaOfInterest();
+    SendPositions();
+    if (ticks % kFarPositionTicks == 0)
+    {
+        SendFarPositions();
+    }
+    for (const auto& vehicle : vehicles)
+    {
+        vehicle->wasHitRecently = false;
+    }
+    if (outcome && resultsAt != 0 && ticks >= resultsAt && onFinished)
+    {
+        resultsAt = 0;
+        onFinished(*outcome, Player());
+    }
+}
+
+void Arena::Finish(int winner, FinishReason reason)
+{
+    if (outcome)
+    {
+        return;
+    }
+    outcome = ArenaOutcome{winner, reason, Seconds()};
+    Avatar().onRoundFinished(static_cast<std::int8_t>(winner), std::uint8_t(reason));
+    SetPeriod(Period::AfterBattle, setup.times.results);
+    for (const auto& vehicle : vehicles)
+    {
+        vehicle->movementFlags = 0;
+        vehicle->isTracking = false;
+    }
+    // The results follow on the next tick, once the client has the end of the battle.
+    resultsAt = ticks + 1;
+}
+
+void Arena::SetDevelopmentFeature(const std::string& name, std::int32_t value)
+{
+    callLog.push_back("setDevelopmentFeature " + name + " " + std::to_string(value));
+    if (name == "auto_shoot")
+    {
+        autoShoot = value != 0;
+    }
+    else if (name == "end_battle")
+    {
+        Finish(value, FinishReason::Time);
+    }
+}
+
+// The client
+
+ServerSide::Avatar::Client Arena::Avatar() const
+{
+    return ServerSide::Avatar::Client(session);
+}
+
+ServerSide::Vehicle::Client Arena::VehicleCalls(const ArenaVehicle& vehicle) const
+{
+    std::unique_ptr<EntityCalls>& sink = sinks[vehicle.id];
+    if (!sink)
+    {
+        sink = std::make_unique<EntityCalls>(session, vehicle.id);
+    }
+    return ServerSide::Vehicle::Client(*sink);
+}
+
+void Arena::SendArena(ArenaUpdate kind, const OC::Val& payload)
+{
+    if (avatarId != 0)
+    {
+        Avatar().updateArena(std::uint8_t(kind), OC::Dumps(payload));
+    }
+}
+
+OC::Val Arena::VehicleTuple(const ArenaVehicle& vehicle) const
+{
+    constexpr std::uint64_t kNoNumber = ~std::uint64_t{0};
+    const bool ready = vehicle.isBot || period >= Period::Countdown;
+    return OC::Tup{vehicle.id,
+                   vehicle.spec->compactDescr,
+                   vehicle.playerName,
+                   vehicle.team,
+                   vehicle.IsAlive(),
+                   ready,
+                   false,
+                   kNoNumber,
+                   "",
+                   std::uint64_t{0},
+                   0,
+                   false,
+                   OC::Arr()};
+}
+
+ServerSide::Vehicle::Properties Arena::PropertiesOf(const ArenaVehicle& vehicle) const
+{
+    ServerSide::Vehicle::Properties properties;
+    properties.gunAnglesPacked = PackGunAngles(vehicle);
+    properties.publicInfo = {vehicle.playerName, vehicle.spec->compactDescr, std::uint8_t(vehicle.team), 0};
+    properties.health = static_cast<std::int16_t>(vehicle.health);
+    properties.isCrewActive = vehicle.isCrewActive;
+    const bool moving = vehicle.movementFlags != 0;
+    properties.engineMode = {
+        std::uint8_t(vehicle.IsAlive() ? (moving ? EngineMode::Moving : EngineMode::Idle) : EngineMode::Off),
+        std::uint8_t(vehicle.movementFlags)};
+    for (const auto& [extra, state] : vehicle.modules)
+    {
+        (state.state == ModuleState::Destroyed ? properties.destroyedDevices : properties.criticalDevices)
+            .push_back(static_cast<std::uint8_t>(extra));
+    }
+    return properties;
+}
+
+std::uint16_t Arena::PackGunAngles(const ArenaVehicle& vehicle) const
+{
+    constexpr int kYawSteps = 1024;
+    constexpr int kPitchSteps = 63;
+    const float yawShare = (Angle::normalise(vehicle.turretYaw) + Angle::kPi) / Angle::kTurn;
+    const int yawBits = int(std::lround(yawShare * kYawSteps)) % kYawSteps;
+    const float span = vehicle.spec->maxPitch - vehicle.spec->minPitch;
+    const float pitchShare = span > 0.f ? (vehicle.gunPitch - vehicle.spec->minPitch) / span : 0.f;
+    const int pitchBits = std::clamp(int(std::lround(pitchShare * kPitchSteps)), 0, kPitchSteps);
+    return static_cast<std::uint16_t>((yawBits << 6) | pitchBits);
+}
+
+void Arena::SendTargetingInfo() const
+{
+    const ArenaVehicle& own = Player();
+    const VehicleSpec& spec = *own.spec;
+    Avatar().updateTargetingInfo(own.turretYaw, own.gunPitch, spec.turretTurnSpeed, spec.gunTurnSpeed, 1.f,
+                                 spec.turretDispersionFactor, spec.movementDispersionFactor,
+                                 spec.rotationDispersionFactor, spec.aimingTime);
+}
+
+void Arena::SendAmmo(const ArenaVehicle& vehicle, const ShellStock& ammunition) const
+{
+    if (&vehicle == &Player())
+    {
+        const bool inGun = vehicle.CurrentAmmunition() == &ammunition;
+        Avatar().updateVehicleAmmo(ammunition.descriptor, static_cast<std::uint16_t>(ammunition.count),
+                                   static_cast<std::uint8_t>(inGun ? vehicle.clipLeft : vehicle.spec->clipSize), 0);
+    }
+}
+
+void Arena::SendConsumable(const ArenaVehicle& vehicle, const ConsumableSlot& slot) const
+{
+    if (&vehicle == &Player())
+    {
+        Avatar().updateVehicleAmmo(slot.descriptor, static_cast<std::uint16_t>(slot.count), slot.stage,
+                                   static_cast<std::int16_t>(std::lround(slot.timeLeft)));
+    }
+}
+
+void Arena::SendHealth(ArenaVehicle& vehicle, EntityID attacker, std::uint8_t reason)
+{
+    if (&vehicle == &Player())
+    {
+        // The avatar's report comes first: it tells an explosion from a death by what the vehicle had.
+        Avatar().updateVehicleHealth(static_cast<std::int16_t>(vehicle.health), vehicle.isCrewActive);
+    }
+    if (InSight(vehicle))
+    {
+        const auto calls = VehicleCalls(vehicle);
+        calls.onHealthChanged(static_cast<std::int16_t>(vehicle.health), attacker, reason);
+        calls.set_health(static_cast<std::int16_t>(vehicle.health));
+        calls.set_isCrewActive(vehicle.isCrewActive);
+    }
+}
+
+void Arena::SendDevices(ArenaVehicle& vehicle)
+{
+    if (InSight(vehicle))
+    {
+        const ServerSide::Vehicle::Properties properties = PropertiesOf(vehicle);
+        const auto calls = VehicleCalls(vehicle);
+        calls.set_criticalDevices(properties.criticalDevices);
+        calls.set_destroyedDevices(properties.destroyedDevices);
+    }
+}
+
+void Arena::SendDamageCode(const ArenaVehicle& vehicle, std::uint8_t code, int extra, EntityID other) const
+{
+    if (&vehicle == &Player())
+    {
+        Avatar().showVehicleDamageInfo(vehicle.id, code, static_cast<std::uint8_t>(extra), other);
+    }
+}
+
+bool Arena::IsSeenByPlayersTeam(const ArenaVehicle& vehicle) const
+{
+    const ArenaVehicle& own = Player();
+    if (vehicle.team == own.team)
+    {
+        return true;
+    }
+    for (const auto& watcher : vehicles)
+    {
+        if (watcher->team != own.team || !watcher->IsAlive())
+        {
+            continue;
+        }
+        const float radius = IsSet(watcher->spec->descr->turret->circularVisionRadius)
+                                 ? watcher->spec->descr->turret->circularVisionRadius
+                                 : kDefaultVisionRadius;
+        const Vector3 eye = watcher->position + Vector3(0.f, 2.f, 0.f);
+        const Vector3 target = vehicle.position + Vector3(0.f, 1.5f, 0.f);
+        if ((target - eye).lengthSquared() > radius * radius)
+        {
+            continue;
+        }
+        const auto blocker = collisions.RayTest(eye, target, watcher.get());
+        if (!blocker || blocker->vehicle == &vehicle || blocker->vehicle)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Arena::UpdateAreaOfInterest()
+{
+    const ArenaVehicle& own = Player();
+    for (const auto& vehicle : vehicles)
+    {
+        const float distance =
+            std::max(std::fabs(vehicle->position.x - own.position.x), std::fabs(vehicle->position.z - own.position.z));
+        // The dead stay where the client last saw them.
+        const bool seen = InSight(*vehicle) ? (!vehicle->IsAlive() || IsSeenByPlayersTeam(*vehicle))
+                                            : (vehicle->IsAlive() && IsSeenByPlayersTeam(*vehicle));
+        const bool shown = seen && distance < kFarthestInSight;
+        if (shown && !InSight(*vehicle))
+        {
+            inSight.insert(vehicle->id);
+            Ostrel::Bundle& bundle = session.Bundle();
+            addStructMessage(bundle, ClientInterface::enterAoI,
+                             ClientInterface::enterAoIArgs{vehicle->id, vehicle->alias});
+            bundle.startMessage(ClientInterface::createEntity, Ostrel::RELIABLE_DRIVER);
+            bundle << std::uint8_t{0} << vehicle->id << ServerSide::Vehicle::kTypeID << vehicle->position
+                   << angleToInt8(vehicle->yaw) << angleToInt8(vehicle->pitch) << angleToInt8(vehicle->roll);
+            PropertiesOf(*vehicle).writePropertyBlock(bundle);
+            vehicle->sentGunAngles = PackGunAngles(*vehicle);
+        }
+        else if (!shown && InSight(*vehicle) && vehicle.get() != &own)
+        {
+            inSight.erase(vehicle->id);
+            session.Bundle().startMessage(ClientInterface::leaveAoI, Ostrel::RELIABLE_DRIVER);
+            session.Bundle() << vehicle->id;
+        }
+    }
+}
+
+void Arena::SendPositions()
+{
+    const ArenaVehicle& own = Player();
+    Ostrel::Bundle& bundle = session.Bundle();
+    // The Avatar keeps to its vehicle, and what the client is told of positions counts from there.
+    addStructMessage(bundle, ClientInterface::forcedPosition,
+                     ClientInterface::forcedPositionArgs{avatarId, kSpace, NULL_ENTITY_ID, own.position,
+                                                         Direction3D(own.roll, own.pitch, own.yaw)});
+    const Vector3 reference(std::floor(own.position.x + 0.5f), std::floor(own.position.y + 0.5f),
+                            std::floor(own.position.z + 0.5f));
+    addStructMessage(bundle, ClientInterface::relativePosition, ClientInterface::relativePositionArgs{reference});
+
+    constexpr AvatarUpdateFormat kFormat{AvatarUpdateFormat::Who::Alias, AvatarUpdateFormat::Position::FullPos,
+                                         AvatarUpdateFormat::Direction::YawPitchRoll};
+    constexpr int kIndex = int(kFormat.who) * AvatarUpdateFormat::NUM_POSITIONS * AvatarUpdateFormat::NUM_DIRECTIONS +
+                           int(kFormat.position) * AvatarUpdateFormat::NUM_DIRECTIONS + int(kFormat.direction);
+    const auto& range = ClientInterface::Range::avatarUpdateRange;
+    for (const auto& vehicle : vehicles)
+    {
+        if (!InSight(*vehicle))
+        {
+            continue;
+        }
+        const Vector3 offset = vehicle->position - reference;
+        PackedXYZ packed;
+        packed.packXYZ(offset.x, offset.y, offset.z, 1.f);
+        YawPitchRoll direction;
+        direction.set(vehicle->yaw, vehicle->pitch, vehicle->roll);
+        const auto id = static_cast<Ostrel::MessageID>(range.firstMsgID() + kIndex);
+        constexpr int kSize = sizeof(IDAlias) + sizeof(PackedXYZ) + sizeof(YawPitchRoll);
+        bundle.startMessage({"avatarUpdate", id, Ostrel::FIXED_LENGTH_MESSAGE, kSize}, Ostrel::RELIABLE_DRIVER);
+        bundle << vehicle->alias;
+        bundle.addBlob(&packed, sizeof(packed));
+        bundle.addBlob(&direction, sizeof(direction));
+
+        const std::uint16_t angles = PackGunAngles(*vehicle);
+        if (angles != std::exchange(vehicle->sentGunAngles, angles))
+        {
+            VehicleCalls(*vehicle).set_gunAnglesPacked(angles);
+        }
+    }
+}
+
+void Arena::SendFarPositions()
+{
+    std::vector<std::uint8_t> indices;
+    std::vector<std::int16_t> positions;
+    for (std::size_t index = 0; index < vehicles.size(); ++index)
+    {
+        const ArenaVehicle& vehicle = *vehicles[index];
+        if (!InSight(vehicle) && vehicle.IsAlive())
+        {
+            indices.push_back(static_cast<std::uint8_t>(index));
+            positions.push_back(static_cast<std::int16_t>(std::lround(vehicle.position.x)));
+            positions.push_back(static_cast<std::int16_t>(std::lround(vehicle.position.z)));
+        }
+    }
+    Avatar().updatePositions(indices, positions);
+}
+} // namespace DevServer

@@ -1,0 +1,240 @@
+#pragma once
+
+#include "DevServer/Arena/ArenaVehicle.h"
+#include "DevServer/Arena/CollisionWorld.h"
+#include "Libs/entity_server/Avatar.h"
+#include "Libs/entity_server/Vehicle.h"
+#include "Libs/pickle/Val.h"
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+class ArenaMap;
+
+namespace DevServer
+{
+class EntityCalls;
+class Session;
+
+/// What the client's arena calls the state of the battle.
+enum class Period : std::uint8_t
+{
+    None = 0,
+    Waiting = 1, ///< for the player to load
+    Countdown = 2,
+    Battle = 3,
+    AfterBattle = 4,
+};
+
+/// Why a battle ended.
+enum class FinishReason : std::uint8_t
+{
+    Destroyed = 1,
+    Base = 2,
+    Time = 3,
+};
+
+/// The kinds of `updateArena`.
+enum class ArenaUpdate : std::uint8_t
+{
+    VehicleList = 1,
+    VehicleAdded = 2,
+    Period = 3,
+    Statistics = 4,
+    VehicleStatistics = 5,
+    VehicleKilled = 6,
+    AvatarReady = 7,
+    BasePoints = 8,
+    BaseCaptured = 9,
+    TeamKiller = 10,
+    VehicleUpdated = 11,
+};
+
+/// How long each stretch of a battle lasts, in seconds.
+struct ArenaTimes
+{
+    float waiting = 30.f;
+    float countdown = 10.f;
+    float battle = 7.f * 60.f;
+    float results = 30.f; ///< from the results to the garage, unless the player leaves first
+};
+
+/// How a battle ended, for the results.
+struct ArenaOutcome
+{
+    int winner = 0; ///< 0 for a draw
+    FinishReason reason = FinishReason::Time;
+    float seconds = 0.f;
+};
+
+/// One battle of seven against seven on the development server: the player and thirteen bots. It runs on the
+/// session's tick and speaks to the one client through it. All chance comes from the seed.
+class Arena
+{
+public:
+    struct Entrant
+    {
+        std::string name;
+        std::string compactDescr;
+        std::vector<std::pair<ItemKey, int>> shells;
+        OwnedVehicle::Equipment equipment{};
+    };
+
+    struct Setup
+    {
+        const ArenaMap* map = nullptr;
+        int mapId = 1;
+        std::uint64_t arenaId = 0;
+        std::uint32_t seed = 1;
+        ArenaTimes times;
+        Entrant player;
+        std::vector<Entrant> allies;  ///< bots, up to six
+        std::vector<Entrant> enemies; ///< bots, up to seven
+        /// The compact descriptor of a stock vehicle of that name, or empty: for the bots that the client adds.
+        std::function<std::string(const std::string& name)> describeVehicle;
+    };
+
+    /// Called once the battle is over and its results should be told: with the outcome and the player's vehicle.
+    using FinishHandler = std::function<void(const ArenaOutcome&, const ArenaVehicle& player)>;
+
+    Arena(Session& session, Setup setup);
+    ~Arena();
+
+    // From the player's Avatar.
+
+    /// The client has the Avatar: tells it of the space, the vehicles and the battle.
+    void Enter(EntityID avatar);
+    void Tick();
+    void OnClientReady();
+    void OnMoveWith(std::uint16_t flags);
+    void OnTrackPoint(const NQ::Vector3& point);
+    void OnStopTracking();
+    void OnShoot();
+    void OnChangeSetting(std::uint8_t code, std::int32_t value);
+    void OnFinished(FinishHandler handler) { onFinished = std::move(handler); }
+
+    // For scripts and bots.
+
+    Period GetPeriod() const { return period; }
+    std::uint64_t Id() const { return setup.arenaId; }
+    std::int64_t StartedAt() const { return startedAt; }
+    float Seconds() const { return float(ticks) / 10.f; }
+    std::vector<ArenaVehicle*> Vehicles() const;
+    ArenaVehicle* Find(EntityID id) const;
+    ArenaVehicle& Player() const { return *vehicles.front(); }
+    const ArenaMap& Map() const { return *setup.map; }
+    const CollisionWorld& World() const { return collisions; }
+    std::mt19937& Chance() { return chance; }
+    const std::vector<std::string>& CallLog() const { return callLog; }
+    void Record(std::string call) { callLog.push_back(std::move(call)); }
+    const std::optional<ArenaOutcome>& Outcome() const { return outcome; }
+
+    /// The last shell that struck a vehicle, as its client was told.
+    struct HitReport
+    {
+        EntityID victim = 0;
+        EntityID shooter = 0;
+        Component component = Component::Hull;
+        std::uint64_t segment = 0;
+        int damage = 0;
+    };
+    const std::optional<HitReport>& LastHit() const { return lastHit; }
+    void SetDevelopmentFeature(const std::string& name, std::int32_t value);
+    /// Another bot, while the battle has not begun. False when there is no room or the vehicle is unknown.
+    bool AddBot(const std::string& compactDescr, int team, const std::string& name);
+
+    /// Script damage: points off its health from nobody, as from a shot; a device damaged or destroyed; fire.
+    void Damage(ArenaVehicle& vehicle, int points, EntityID attacker);
+    void DamageModule(ArenaVehicle& vehicle, int extra, ModuleState::State state, EntityID attacker);
+    void RepairModule(ArenaVehicle& vehicle, int extra);
+    void Ignite(ArenaVehicle& vehicle, EntityID attacker);
+    void Kill(ArenaVehicle& vehicle, EntityID killer, std::uint8_t damageCode);
+    void Teleport(ArenaVehicle& vehicle, const NQ::Vector3& position, float yaw);
+
+private:
+    struct FlyingShell;
+    struct BaseCapture
+    {
+        int points = 0; ///< of the base of `team`, by its enemies
+        bool stopped = true;
+        float progress = 0.f; ///< points, with their fractions
+    };
+
+    ArenaVehicle& AddVehicle(const Entrant& entrant, int team, bool isBot);
+    void SetPeriod(Period next, float length);
+    void Finish(int winner, FinishReason reason);
+
+    // The client.
+    ServerSide::Avatar::Client Avatar() const;
+    ServerSide::Vehicle::Client VehicleCalls(const ArenaVehicle& vehicle) const;
+    void SendArena(ArenaUpdate kind, const OC::Val& payload);
+    OC::Val VehicleTuple(const ArenaVehicle& vehicle) const;
+    ServerSide::Vehicle::Properties PropertiesOf(const ArenaVehicle& vehicle) const;
+    void SendOwnVehicleState();
+    void SendAmmo(const ArenaVehicle& vehicle, const ShellStock& ammunition) const;
+    void SendConsumable(const ArenaVehicle& vehicle, const ConsumableSlot& slot) const;
+    void SendTargetingInfo() const;
+    void UpdateAreaOfInterest();
+    bool IsSeenByPlayersTeam(const ArenaVehicle& vehicle) const;
+    void SendPositions();
+    void SendFarPositions();
+    bool InSight(const ArenaVehicle& vehicle) const { return inSight.contains(vehicle.id); }
+    std::uint16_t PackGunAngles(const ArenaVehicle& vehicle) const;
+    void SendHealth(ArenaVehicle& vehicle, EntityID attacker, std::uint8_t reason);
+    void SendDevices(ArenaVehicle& vehicle);
+    void SendDamageCode(const ArenaVehicle& vehicle, std::uint8_t code, int extra, EntityID other) const;
+
+    // Movement.
+    void Move(ArenaVehicle& vehicle, float dt);
+    void PlaceOnGround(ArenaVehicle& vehicle) const;
+
+    // The gun.
+    void Aim(ArenaVehicle& vehicle, float dt);
+    float DispersionNow(const ArenaVehicle& vehicle, float dt) const;
+    bool Fire(ArenaVehicle& vehicle);
+    void LaunchShell(ArenaVehicle& vehicle);
+    void FlyShells(float dt);
+    void ResolveHit(FlyingShell& shell, const CollisionWorld::Hit& hit);
+    void Explode(const FlyingShell& shell, const NQ::Vector3& point, ArenaVehicle* direct);
+    void ApplyDamage(ArenaVehicle& victim, int points, ArenaVehicle* attacker, std::uint8_t reason);
+    void RollCriticals(ArenaVehicle& victim, ArenaVehicle* attacker, Component component, float deviceDamage);
+
+    // States that last.
+    void UpdateStates(ArenaVehicle& vehicle, float dt);
+    void UseConsumable(ArenaVehicle& vehicle, std::int32_t value);
+
+    // Bases.
+    void UpdateBases(float dt);
+
+    // Bots.
+    void DriveBot(ArenaVehicle& bot, float dt);
+
+    Session& session;
+    Setup setup;
+    std::mt19937 chance;
+    CollisionWorld collisions;
+    std::vector<std::unique_ptr<ArenaVehicle>> vehicles; ///< the player's first; in the order of their ids
+    EntityID avatarId = 0;
+    Period period = Period::None;
+    std::int64_t ticks = 0;
+    std::int64_t startedAt = 0;    ///< Unix time
+    std::int64_t periodEndsAt = 0; ///< in ticks
+    std::set<EntityID> inSight;    ///< the vehicles that the client has
+    std::vector<std::unique_ptr<FlyingShell>> shells;
+    std::int32_t lastShotId = 0;
+    std::array<BaseCapture, 2> bases;
+    std::optional<ArenaOutcome> outcome;
+    std::optional<HitReport> lastHit;
+    std::int64_t resultsAt = 0;
+    std::vector<std::string> callLog;
+    std::map<EntityID, std::int64_t> botPlans; ///< tick of each bot's next decision
+    std::map<EntityID, NQ::Vector3> botGoals;
+    FinishHandler onFinished;
+    mutable std::map<EntityID, std::unique_ptr<EntityCalls>> sinks;
+    bool autoShoot = false;
+};
+} // namespace DevServer

@@ -1,0 +1,137 @@
+#include "DevServer/Arena/ArenaCommands.h"
+
+#include "DevServer/Arena/AvatarEntity.h"
+#include "DevServer/Arena/DamageCodes.h"
+#include "DevServer/Base/BaseServer.h"
+#include "DevServer/Script/CommandRegistry.h"
+#include "DevServer/Script/ConnectionCommands.h"
+
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+
+namespace DevServer
+{
+namespace
+{
+Arena& ChosenArena(const json& request, const BaseServer& base)
+{
+    auto* avatar = dynamic_cast<AvatarEntity*>(ChosenSessions(request, base).back()->Player());
+    return avatar ? avatar->GetArena() : throw std::runtime_error("the player is not in a battle");
+}
+
+ArenaVehicle& ChosenVehicle(const json& request, Arena& arena)
+{
+    if (!request.contains("vehicle"))
+    {
+        return arena.Player();
+    }
+    ArenaVehicle* vehicle = arena.Find(request.at("vehicle").get<EntityID>());
+    return vehicle ? *vehicle : throw std::runtime_error("no such vehicle");
+}
+
+json Report(const Arena& arena)
+{
+    json vehicles = json::array();
+    for (const ArenaVehicle* vehicle : arena.Vehicles())
+    {
+        json modules = json::object();
+        for (const auto& [extra, state] : vehicle->modules)
+        {
+            modules[std::to_string(extra)] = state.state == ModuleState::Destroyed ? "destroyed" : "damaged";
+        }
+        vehicles.push_back({{"id", vehicle->id},
+                            {"name", vehicle->playerName},
+                            {"team", vehicle->team},
+                            {"bot", vehicle->isBot},
+                            {"health", vehicle->health},
+                            {"max_health", vehicle->spec->maxHealth},
+                            {"alive", vehicle->IsAlive()},
+                            {"position", {vehicle->position.x, vehicle->position.y, vehicle->position.z}},
+                            {"yaw", vehicle->yaw},
+                            {"speed", vehicle->speed},
+                            {"flags", vehicle->movementFlags},
+                            {"turret_yaw", vehicle->turretYaw},
+                            {"gun_pitch", vehicle->gunPitch},
+                            {"burning", vehicle->isBurning},
+                            {"frozen", vehicle->isFrozen},
+                            {"modules", modules},
+                            {"kills", vehicle->kills},
+                            {"damage", vehicle->damageDealt},
+                            {"shots", vehicle->shots},
+                            {"hits", vehicle->hits}});
+    }
+    json report{{"arena", arena.Id()},
+                {"period", int(arena.GetPeriod())},
+                {"seconds", arena.Seconds()},
+                {"vehicles", vehicles},
+                {"calls", arena.CallLog()}};
+    if (const auto& outcome = arena.Outcome())
+    {
+        report["winner"] = outcome->winner;
+        report["reason"] = int(outcome->reason);
+    }
+    return report;
+}
+
+ModuleState::State StateNamed(const std::string& name)
+{
+    if (name == "damaged")
+    {
+        return ModuleState::Damaged;
+    }
+    if (name == "destroyed")
+    {
+        return ModuleState::Destroyed;
+    }
+    if (name == "repaired")
+    {
+        return ModuleState::Working;
+    }
+    throw std::runtime_error("the state is one of damaged, destroyed and repaired");
+}
+} // namespace
+
+void AddArenaCommands(CommandRegistry& commands, BaseServer& base)
+{
+    commands.Add("arena_report", "[login]. The battle: its period, vehicles and the player's calls.",
+                 [&base](const json& request, json& answer) { answer["battle"] = Report(ChosenArena(request, base)); });
+    commands.Add(
+        "arena_vehicle",
+        "action (damage [points], module extra state (damaged, destroyed, repaired), ignite, kill, move x z [yaw], "
+        "freeze [on: true]), [vehicle: id, else the player's], [login]. Changes a vehicle of the battle.",
+        [&base](const json& request, json&) {
+            Arena& arena = ChosenArena(request, base);
+            ArenaVehicle& vehicle = ChosenVehicle(request, arena);
+            const std::string action = request.at("action");
+            if (action == "damage")
+            {
+                arena.Damage(vehicle, request.value("points", 100), 0);
+            }
+            else if (action == "module")
+            {
+                arena.DamageModule(vehicle, request.at("extra"), StateNamed(request.at("state")), 0);
+            }
+            else if (action == "ignite")
+            {
+                arena.Ignite(vehicle, 0);
+            }
+            else if (action == "kill")
+            {
+                arena.Kill(vehicle, 0, kByScript);
+            }
+            else if (action == "move")
+            {
+                arena.Teleport(vehicle, {request.at("x"), 0.f, request.at("z")}, request.value("yaw", vehicle.yaw));
+            }
+            else if (action == "freeze")
+            {
+                vehicle.isFrozen = request.value("on", true);
+            }
+            else
+            {
+                throw std::runtime_error("unknown action");
+            }
+        });
+}
+} // namespace DevServer

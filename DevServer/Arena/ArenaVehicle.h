@@ -1,0 +1,192 @@
+#pragma once
+
+#include "Classes/Common/Items/Extras/ExtrasTypes.h"
+#include "Classes/Common/Items/Vehicles/VehicleDescr.h"
+#include "DevServer/Economy/Rules/PlayerState.h"
+#include "Libs/connection/BasicTypes.h"
+#include "Libs/math/BoundingBox.h"
+#include "Libs/math/Matrix.h"
+#include "Libs/math/Vector3.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+class Gun;
+class Shell;
+struct Shot;
+
+namespace DevServer
+{
+/// The parts of a vehicle that shells hit, each a box of its own: their numbers are those of the damage segments.
+enum class Component : std::uint8_t
+{
+    Chassis = 0,
+    Hull = 1,
+    Turret = 2,
+    Gun = 3,
+};
+constexpr int kComponentCount = 4;
+
+/// The bits of `engineMode`'s first byte.
+enum class EngineMode : std::uint8_t
+{
+    Off = 0,
+    Idle = 1,
+    Moving = 3,
+};
+
+/// What the battle needs of a vehicle's definition, in metres, seconds and radians, y up.
+struct VehicleSpec
+{
+    /// Null for a descriptor that the definitions do not know.
+    static std::unique_ptr<VehicleSpec> Make(const std::string& compactDescr);
+
+    Pelma::RefPtr<VehicleDescr> descr;
+    std::string compactDescr;
+    const Gun* gun = nullptr;
+
+    int maxHealth = 0;
+    float forwardSpeed = 0.f;
+    float backwardSpeed = 0.f;
+    float hullTurnSpeed = 0.f;
+    float turretTurnSpeed = 0.f;
+    float gunTurnSpeed = 0.f;
+    float minPitch = 0.f; ///< the highest the gun points; negative is up
+    float maxPitch = 0.f;
+    float reloadTime = 0.f;
+    int clipSize = 1;
+    float clipInterval = 0.f;
+    int burstSize = 1;
+    float burstInterval = 0.f;
+    float aimingTime = 1.f;
+    float dispersionAngle = 0.f; ///< of the spread, per metre of range
+    float turretDispersionFactor = 0.f;
+    float afterShotDispersion = 0.f;
+    float movementDispersionFactor = 0.f;
+    float rotationDispersionFactor = 0.f;
+
+    /// Each component's box in its own frame, and where the frames sit: the hull on the chassis, the turret on the
+    /// hull, the gun's pivot on the turret.
+    std::array<NQ::BoundingBox, kComponentCount> boxes;
+    NQ::Vector3 hullPosition;
+    NQ::Vector3 turretPosition;
+    NQ::Vector3 gunPosition;
+    float gunLength = 0.f;
+    /// Front, side and rear armour of the hull and the turret, millimetres.
+    std::array<int, 3> hullArmor{};
+    std::array<int, 3> turretArmor{};
+
+    /// The extras of the devices that can be hit, and of the crew: their positions in the common list.
+    std::vector<int> devices;
+    std::vector<int> crew;
+};
+
+/// A device or crew member that is not in order.
+struct ModuleState
+{
+    enum State : std::uint8_t
+    {
+        Working = 0,
+        Damaged = 1,
+        Destroyed = 2, ///< for a crew member: contused
+    };
+
+    State state = Working;
+    float repairLeft = 0.f; ///< seconds until a destroyed device works again, damaged
+};
+
+/// A kind of shell in the vehicle, with what is left of it.
+struct ShellStock
+{
+    const Shot* shot = nullptr;
+    ItemKey descriptor = 0;
+    int count = 0;
+};
+
+/// A consumable's slot. Stages as the client knows them.
+struct ConsumableSlot
+{
+    enum Stage : std::uint8_t
+    {
+        Ready = 1,
+        Cooldown = 3,
+        Active = 4,
+    };
+
+    ItemKey descriptor = 0; ///< 0 for an empty slot
+    int kind = -1;          ///< the definition's id
+    int count = 0;
+    Stage stage = Ready;
+    float timeLeft = 0.f; ///< of the active stage or the cool-down
+};
+
+/// One vehicle in a battle, as the server keeps it.
+struct ArenaVehicle
+{
+    EntityID id = 0;
+    IDAlias alias = 0;
+    int team = 1;
+    std::string playerName;
+    bool isBot = true;
+    std::unique_ptr<VehicleSpec> spec;
+
+    // Where it is: position of the chassis's origin, on the ground.
+    NQ::Vector3 position;
+    float yaw = 0.f;
+    float pitch = 0.f;
+    float roll = 0.f;
+    float speed = 0.f;     ///< along its yaw, metres a second; negative backwards
+    float turnSpeed = 0.f; ///< radians a second
+    std::uint16_t movementFlags = 0;
+    bool isFrozen = false;
+
+    // Its gun.
+    float turretYaw = 0.f; ///< relative to the hull
+    std::uint16_t sentGunAngles = 0;
+    float gunPitch = 0.f;
+    bool isTracking = false;
+    NQ::Vector3 aimPoint;
+    float reloadLeft = 0.f;
+    int clipLeft = 1;
+    int burstLeft = 0;
+    float burstTimer = 0.f;
+    float dispersion = 1.f; ///< as a factor of the gun's own, decaying toward 1
+    std::vector<ShellStock> ammunition;
+    int currentShell = 0;
+    int nextShell = 0;
+
+    // Its state.
+    int health = 0;
+    bool isCrewActive = true;
+    std::map<int, ModuleState> modules; ///< by extra index; those in order are left out
+    bool isBurning = false;
+    float fireLeft = 0.f;
+    float underWater = 0.f; ///< seconds deep under water
+    std::array<ConsumableSlot, OwnedVehicle::kEquipmentSlots> consumables;
+
+    // What it did, for the results.
+    int kills = 0;
+    int damageDealt = 0;
+    int shots = 0;
+    int hits = 0;
+    EntityID lastAttacker = 0;
+    bool wasHitRecently = false; ///< since the last tick: stops a capture
+
+    bool IsAlive() const { return health > 0 && isCrewActive; }
+    ModuleState::State StateOf(int extra) const;
+
+    /// The world matrix of the hull's chassis frame, y up, yaw 0 along +z.
+    Matrix World() const;
+    /// The world matrix of a component as it stands now.
+    Matrix ComponentWorld(Component component) const;
+    /// Where the gun's pivot and its muzzle are, and which way the barrel points.
+    NQ::Vector3 GunPivot() const;
+    NQ::Vector3 Muzzle() const;
+    NQ::Vector3 BarrelDirection() const;
+
+    /// The shell kind in the gun; null when it has none.
+    const ShellStock* CurrentAmmunition() const;
+};
+} // namespace DevServer

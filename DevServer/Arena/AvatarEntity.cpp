@@ -1,0 +1,166 @@
+#include "DevServer/Arena/AvatarEntity.h"
+
+#include "Classes/Common/Items/Vehicles/VehicleDescr.h"
+#include "DevServer/Base/Session.h"
+
+namespace DevServer
+{
+namespace
+{
+/// The arena's kind as the client names it: a random battle.
+constexpr std::uint8_t kRandomBattle = 1;
+/// The download that carries a battle's results.
+constexpr std::uint16_t kResultsStream = 100;
+} // namespace
+
+AvatarEntity::AvatarEntity(Session& session, Arena::Setup arenaSetup, ResultsHandler onResults, ReturnHandler onReturn)
+    : session(session)
+    , setup(std::move(arenaSetup))
+    , onResults(std::move(onResults))
+    , onReturn(std::move(onReturn))
+{
+}
+
+AvatarEntity::~AvatarEntity() = default;
+
+void AvatarEntity::WriteBasePlayerData(BinaryOStream& stream) const
+{
+    ServerSide::Avatar::Properties properties;
+    properties.name = setup.player.name;
+    properties.arenaTypeID = setup.mapId;
+    properties.arenaGuiType = kRandomBattle;
+    properties.extraUint64 = setup.arenaId;
+    properties.writeBasePlayerData(stream);
+}
+
+void AvatarEntity::OnCreated()
+{
+    arena = std::make_unique<Arena>(session, setup);
+    arena->OnFinished([this](const ArenaOutcome&, const ArenaVehicle&) {
+        if (onResults)
+        {
+            session.SendStream(kResultsStream, "", onResults(*arena));
+        }
+    });
+    arena->Enter(session.PlayerId());
+}
+
+void AvatarEntity::Tick()
+{
+    if (!arena)
+    {
+        return;
+    }
+    arena->Tick();
+    const auto& outcome = arena->Outcome();
+    if (outcome && arena->Seconds() >= outcome->seconds + setup.times.results + 0.1f)
+    {
+        ReturnToGarage();
+    }
+}
+
+void AvatarEntity::ReturnToGarage()
+{
+    if (!std::exchange(isReturning, true) && onReturn)
+    {
+        // May replace this very entity; the session keeps it alive until the pass ends.
+        onReturn(session, *arena);
+    }
+}
+
+bool AvatarEntity::OnBaseMethod(int index, BinaryIStream& arguments)
+{
+    return arena && dispatchBaseMethod(index, arguments);
+}
+
+bool AvatarEntity::OnCellMethod(EntityID entity, int index, BinaryIStream& arguments)
+{
+    if (!arena)
+    {
+        return false;
+    }
+    if (entity == session.PlayerId())
+    {
+        return ServerSide::Avatar::CellMethods::dispatchCellMethod(index, arguments);
+    }
+    if (entity == arena->Player().id)
+    {
+        return ServerSide::Vehicle::CellMethods::dispatchCellMethod(index, arguments);
+    }
+    return false;
+}
+
+void AvatarEntity::AnnounceKick(const std::string& reason, std::uint32_t banExpiry)
+{
+    ServerSide::Avatar::Client(session).onKickedFromServer(reason, 1, banExpiry);
+}
+
+void AvatarEntity::setClientReady()
+{
+    arena->OnClientReady();
+}
+
+void AvatarEntity::leaveArena()
+{
+    ReturnToGarage();
+}
+
+void AvatarEntity::confirmBattleResultsReceiving()
+{
+    ++confirmedResults;
+}
+
+void AvatarEntity::vehicle_shoot()
+{
+    arena->OnShoot();
+}
+
+void AvatarEntity::vehicle_moveWith(const uint16_t& movementFlags)
+{
+    arena->OnMoveWith(movementFlags);
+}
+
+void AvatarEntity::vehicle_changeSetting(const uint8_t& code, const int32_t& value)
+{
+    arena->OnChangeSetting(code, value);
+}
+
+void AvatarEntity::vehicle_stopTrackingWithGun(const float&, const float&)
+{
+    arena->OnStopTracking();
+}
+
+void AvatarEntity::vehicle_trackPointWithGun(const NQ::Vector3& point)
+{
+    arena->OnTrackPoint(point);
+}
+
+void AvatarEntity::trackPointWithGun(const NQ::Vector3& point)
+{
+    arena->OnTrackPoint(point);
+}
+
+void AvatarEntity::setDevelopmentFeature(const std::string& name, const int32_t& value)
+{
+    arena->SetDevelopmentFeature(name, value);
+}
+
+void AvatarEntity::addBotToArena(const std::string& vehicleName, const uint8_t& team, const std::string& botName)
+{
+    arena->Record("addBotToArena " + vehicleName);
+    const std::string descriptor = setup.describeVehicle ? setup.describeVehicle(vehicleName) : "";
+    const bool added = !descriptor.empty() && arena->AddBot(descriptor, team, botName);
+    ServerSide::Avatar::Client(session).showDevelopmentInfo(added ? 1 : 0,
+                                                            added ? "bot added" : "no room or no such vehicle");
+}
+
+void AvatarEntity::autoAim(const int32_t& targetID)
+{
+    arena->Record("autoAim " + std::to_string(targetID));
+}
+
+void AvatarEntity::bindToVehicle(const int32_t& vehicleID)
+{
+    arena->Record("bindToVehicle " + std::to_string(vehicleID));
+}
+} // namespace DevServer

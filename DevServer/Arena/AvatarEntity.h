@@ -1,0 +1,67 @@
+#pragma once
+
+#include "DevServer/Arena/Arena.h"
+#include "DevServer/Base/PlayerEntity.h"
+#include "Libs/entity_server/Avatar.h"
+
+#include <functional>
+#include <memory>
+
+namespace DevServer
+{
+class Session;
+
+/// The player while in a battle: it owns the arena and hands the client's calls to it.
+class AvatarEntity final : public PlayerEntity,
+                           private ServerSide::Avatar::BaseMethods,
+                           private ServerSide::Avatar::CellMethods,
+                           private ServerSide::Vehicle::CellMethods
+{
+public:
+    /// Called when the player goes back to the garage: with the battle's outcome, or none when it left before the end.
+    using ReturnHandler = std::function<void(Session&, const Arena&)>;
+    /// Makes the results of a battle that has ended, and answers what the client is sent of them.
+    using ResultsHandler = std::function<std::string(const Arena&)>;
+
+    AvatarEntity(Session& session, Arena::Setup setup, ResultsHandler onResults, ReturnHandler onReturn);
+    ~AvatarEntity() override;
+
+    Arena& GetArena() { return *arena; }
+    int ConfirmedResults() const { return confirmedResults; }
+
+    EntityTypeID Type() const override { return ServerSide::Avatar::kTypeID; }
+    const char* TypeName() const override { return "Avatar"; }
+    void WriteBasePlayerData(BinaryOStream& stream) const override;
+    void OnCreated() override;
+    void Tick() override;
+    bool OnBaseMethod(int index, BinaryIStream& arguments) override;
+    bool OnCellMethod(EntityID entity, int index, BinaryIStream& arguments) override;
+    void AnnounceKick(const std::string& reason, std::uint32_t banExpiry) override;
+
+private:
+    void ReturnToGarage();
+
+    // The client's calls.
+    void setClientReady() override;
+    void leaveArena() override;
+    void confirmBattleResultsReceiving() override;
+    void vehicle_shoot() override;
+    void vehicle_moveWith(const uint16_t& movementFlags) override;
+    void vehicle_changeSetting(const uint8_t& code, const int32_t& value) override;
+    void vehicle_stopTrackingWithGun(const float& yaw, const float& pitch) override;
+    void vehicle_trackPointWithGun(const NQ::Vector3& point) override;
+    void setDevelopmentFeature(const std::string& name, const int32_t& value) override;
+    void addBotToArena(const std::string& vehicleName, const uint8_t& team, const std::string& botName) override;
+    void autoAim(const int32_t& targetID) override;
+    void bindToVehicle(const int32_t& vehicleID) override;
+    void trackPointWithGun(const NQ::Vector3& point) override;
+
+    Session& session;
+    Arena::Setup setup;
+    std::unique_ptr<Arena> arena;
+    ResultsHandler onResults;
+    ReturnHandler onReturn;
+    int confirmedResults = 0;
+    bool isReturning = false;
+};
+} // namespace DevServer

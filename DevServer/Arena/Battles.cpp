@@ -1,0 +1,229 @@
+#include "DevServer/Arena/Battles.h"
+
+#include "Classes/Common/AccountProtocol/LockReason.h"
+#include "Classes/Common/Items/Vehicles/Tank.h"
+#include "Classes/Common/Items/Vehicles/VehicleDescr.h"
+#include "Classes/Common/Maps/ArenaMap.h"
+#include "DevServer/Arena/ArenaCommands.h"
+#include "DevServer/Arena/AvatarEntity.h"
+#include "DevServer/Base/AccountEntity.h"
+#include "DevServer/Economy/BattleResult.h"
+#include "DevServer/Economy/Mailbox.h"
+#include "DevServer/Economy/Player.h"
+#include "DevServer/Economy/Rules/Shop.h"
+#include "DevServer/Lobby/RandomQueue.h"
+#include "DevServer/Server.h"
+#include "Libs/pickle/PickleWriter.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ctime>
+#include <random>
+
+namespace DevServer
+{
+namespace
+{
+// The maps of random battles, by the arena list's ids.
+constexpr std::pair<int, const char*> kRandomMaps[] = {{1, "salt_flats"}, {2, "pine_ridge"}, {3, "old_foundry"}};
+constexpr char kBotNames[][16] = {"Abel",  "Birgit", "Casimir", "Dagny", "Edvin", "Frida",  "Gunnar",
+                                  "Hedda", "Ivar",   "Jorunn",  "Knut",  "Liv",   "Magnus", "Nanna"};
+
+/// Stock vehicles of about the player's level, as bots drive them.
+std::vector<std::string> BotVehicles(const Shop& shop, int level)
+{
+    std::vector<std::string> found;
+    for (int spread = 0; found.size() < 4 && spread < 10; ++spread)
+    {
+        found.clear();
+        for (const VehicleType* type : shop.AllVehicles())
+        {
+            if (type && type->tank && std::abs(type->tank->level - level) <= spread)
+            {
+                const VehicleCompactDescr descr = VehicleDescr::CreateStockDescr(type->tank->compactDescr);
+                if (descr != VehicleCompactDescr::INVALID_VALUE)
+                {
+                    found.push_back(descr.GetVehicleStringDescr());
+                }
+            }
+        }
+    }
+    return found;
+}
+
+/// What the player earns: a share of the damage it did, and more for kills and a victory.
+std::pair<int, int> Earnings(const ArenaVehicle& player, bool won)
+{
+    const int credits = player.damageDealt * 3 + player.kills * 2000 + (won ? 6000 : 2500);
+    const int xp = player.damageDealt / 2 + player.kills * 120 + (won ? 400 : 150);
+    return {credits, xp};
+}
+} // namespace
+
+/// Watches one Account's queue, and tells it of the results that came while it was away.
+class Battles::Lobby final : public AccountHandler
+{
+public:
+    Lobby(AccountEntity& account, Battles& battles)
+        : account(account)
+        , battles(battles)
+    {
+    }
+
+    void Tick() override
+    {
+        const AccountId id = account.GetSession().Who().account.id;
+        if (const auto pending = battles.pendingMessages.find(id); pending != battles.pendingMessages.end())
+        {
+            for (OC::Val& message : pending->second)
+            {
+                account.Find<Mailbox>()->Post(Mailbox::kBattleResults, std::move(message));
+            }
+            battles.pendingMessages.erase(pending);
+        }
+        const RandomQueue* queue = account.Find<RandomQueue>();
+        waited = queue && queue->WaitingVehicle() != 0 ? waited + 1 : 0;
+        if (waited >= battles.queueTicks)
+        {
+            waited = 0;
+            battles.Start(account);
+        }
+    }
+
+private:
+    AccountEntity& account;
+    Battles& battles;
+    int waited = 0;
+};
+
+Battles::Battles(Server& server)
+    : server(server)
+{
+    server.Base().AddAccountHandler([this](AccountEntity& account) { return std::make_unique<Lobby>(account, *this); });
+
+    server.Commands().Add("arena",
+                          "[seed], [map], [waiting], [countdown], [battle], [results] (seconds), [queue] "
+                          "(ticks). Sets how the next battles go.",
+                          [this](const nlohmann::json& request, nlohmann::json&) {
+                              seed = request.value("seed", seed);
+                              if (request.contains("map"))
+                              {
+                                  mapName = request.at("map").get<std::string>();
+                              }
+                              times.waiting = request.value("waiting", times.waiting);
+                              times.countdown = request.value("countdown", times.countdown);
+                              times.battle = request.value("battle", times.battle);
+                              times.results = request.value("results", times.results);
+                              queueTicks = request.value("queue", queueTicks);
+                          });
+    AddArenaCommands(server.Commands(), server.Base());
+}
+
+void Battles::Start(AccountEntity& account)
+{
+    Session& session = account.GetSession();
+    Player& player = *account.Find<Player>();
+    RandomQueue& queue = *account.Find<RandomQueue>();
+    const InventoryId vehicleId = queue.WaitingVehicle();
+    const OwnedVehicle& owned = player.State().vehicles.at(vehicleId);
+    const Pelma::RefPtr<VehicleDescr> descr = VehicleDescr::Create(owned.descriptor);
+    if (!descr)
+    {
+        return;
+    }
+
+    std::mt19937 chance(seed);
+    Arena::Setup setup;
+    const auto [mapId, map] =
+        mapName ? std::pair<int, const char*>{1, mapName->c_str()} : kRandomMaps[chance() % std::size(kRandomMaps)];
+    for (const auto& [id, name] : kRandomMaps)
+    {
+        setup.mapId = mapName && *mapName == name ? id : setup.mapId;
+    }
+    setup.mapId = mapName ? setup.mapId : mapId;
+    setup.map = &ArenaMaps::Get(map);
+    setup.arenaId = std::uint64_t(std::time(nullptr)) * 1000 + (++lastArenaId % 1000);
+    setup.seed = seed;
+    setup.times = times;
+    setup.player = {session.Who().account.nickname, owned.descriptor, owned.shells, owned.equipment};
+    const std::vector<std::string> bots = BotVehicles(player.GetShop(), descr->type->tank->level);
+    for (int i = 0; i < 13 && !bots.empty(); ++i)
+    {
+        Arena::Entrant bot{kBotNames[i], bots[chance() % bots.size()], {}, {}};
+        (i < 6 ? setup.allies : setup.enemies).push_back(bot);
+    }
+    const Shop& shop = player.GetShop();
+    setup.describeVehicle = [&shop](const std::string& name) {
+        for (const VehicleType* type : shop.AllVehicles())
+        {
+            if (type && type->tank && type->tank->name.ends_with(name))
+            {
+                return VehicleDescr::CreateStockDescr(type->tank->compactDescr).GetVehicleStringDescr();
+            }
+        }
+        return std::string();
+    };
+
+    queue.HandOverToArena();
+    account.Client().onArenaCreated();
+    const AccountRecord who = session.Who().account;
+    session.SetPlayer(std::make_unique<AvatarEntity>(
+        session, std::move(setup), [this, who](const Arena& arena) { return Record(arena, who); },
+        [this, who, vehicleId](Session& s, const Arena&) { Return(s, who, vehicleId); }));
+}
+
+std::string Battles::Record(const Arena& arena, const AccountRecord& who)
+{
+    const ArenaVehicle& own = arena.Player();
+    const bool won = arena.Outcome() && arena.Outcome()->winner == own.team;
+    const auto [credits, xp] = Earnings(own, won);
+    const ItemKey vehicleType = VehicleDescr::ExtractItemCompDescr(own.spec->compactDescr).GetValue();
+    const BattleResult result{
+        .arenaId = arena.Id(),
+        .startedAt = arena.StartedAt(),
+        .player = who,
+        .vehicle = vehicleType,
+        .won = won,
+        .credits = credits,
+        .xp = xp,
+    };
+    Economy& economy = server.GetEconomy();
+    PlayerState state = economy.Load(who);
+    state.credits += credits;
+    state.vehicleXP[vehicleType] += xp;
+    state.battleResults[result.arenaId] = OC::Dumps(result.FullRecord());
+    if (won)
+    {
+        state.dailyBonusUsed.insert(vehicleType);
+    }
+    for (auto& [id, owned] : state.vehicles)
+    {
+        if (owned.descriptor != own.spec->compactDescr)
+        {
+            continue;
+        }
+        for (auto& [descriptor, count] : owned.shells)
+        {
+            for (const ShellStock& stock : own.ammunition)
+            {
+                count = stock.descriptor == descriptor ? stock.count : count;
+            }
+        }
+    }
+    economy.Save(who.id, state);
+    pendingMessages[who.id].push_back(result.ShortRecord());
+    return state.battleResults[result.arenaId];
+}
+
+void Battles::Return(Session& session, const AccountRecord& who, InventoryId vehicleId)
+{
+    Economy& economy = server.GetEconomy();
+    PlayerState state = economy.Load(who);
+    if (auto owned = state.vehicles.find(vehicleId); owned != state.vehicles.end())
+    {
+        owned->second.lock = LOCK_REASON::NONE;
+    }
+    economy.Save(who.id, state);
+    session.SetPlayer(server.Base().CreateAccount(session));
+}
+} // namespace DevServer

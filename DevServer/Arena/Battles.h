@@ -1,0 +1,43 @@
+#pragma once
+
+#include "DevServer/Accounts/AccountStore.h"
+#include "DevServer/Arena/Arena.h"
+#include "DevServer/Base/AccountHandler.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace DevServer
+{
+class AccountEntity;
+class Server;
+
+/// Starts a battle for each player that joins the random queue, fills it with bots, and brings the player back to
+/// the garage with its results. Scripts choose the map, the seed and the lengths of the periods.
+class Battles
+{
+public:
+    explicit Battles(Server& server);
+
+    /// What the next battles will be like.
+    std::uint32_t seed = 1;
+    std::optional<std::string> mapName; ///< none: one of the random maps, by the seed
+    ArenaTimes times;
+    int queueTicks = 20; ///< in the queue before the battle starts
+
+    void Start(AccountEntity& account);
+
+private:
+    /// One for each Account: watches its queue, and tells it of the results that came while it was away.
+    class Lobby;
+
+    std::string Record(const Arena& arena, const AccountRecord& who);
+    void Return(Session& session, const AccountRecord& who, InventoryId vehicle);
+
+    Server& server;
+    std::uint64_t lastArenaId = 0;
+    std::map<AccountId, std::vector<OC::Val>> pendingMessages;
+};
+} // namespace DevServer

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "DevServer/Arena/ArenaVehicle.h"
+
+#include <memory>
+#include <optional>
+
+class ArenaMap;
+
+namespace DevServer
+{
+/// The battle's solid things for ray tests and contacts: the ground, the obstacles and a box for each component of
+/// each vehicle. Vehicles are moved into place before each test.
+class CollisionWorld
+{
+public:
+    struct Hit
+    {
+        NQ::Vector3 point;
+        NQ::Vector3 normal;
+        float fraction = 0.f;            ///< along the segment tested
+        ArenaVehicle* vehicle = nullptr; ///< null for the ground or an obstacle
+        Component component = Component::Hull;
+        bool isObstacle = false;
+    };
+
+    explicit CollisionWorld(const ArenaMap& map);
+    ~CollisionWorld();
+    CollisionWorld(const CollisionWorld&) = delete;
+
+    void AddVehicle(ArenaVehicle& vehicle);
+    /// Puts every component of every vehicle where it stands now. Dead vehicles stay as wrecks.
+    void Update();
+
+    /// The first thing between two points, but for `ignored`'s own boxes.
+    std::optional<Hit> RayTest(const NQ::Vector3& from, const NQ::Vector3& to,
+                               const ArenaVehicle* ignored = nullptr) const;
+
+    /// Whether the vehicle's hull, placed as given, would overlap an obstacle or another vehicle's hull.
+    bool Blocked(const ArenaVehicle& vehicle, const Matrix& world) const;
+
+private:
+    struct Bodies;
+    std::unique_ptr<Bodies> bodies;
+};
+} // namespace DevServer

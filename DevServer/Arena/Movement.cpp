@@ -1,0 +1,126 @@
+// How vehicles drive: the flag word, the ground's slope, what stops them, and deep water.
+
+#include "Classes/Common/Maps/ArenaMap.h"
+#include "DevServer/Arena/Arena.h"
+#include "DevServer/Arena/DamageCodes.h"
+#include "Libs/math/Angle.h"
+
+#include <algorithm>
+#include <cmath>
+
+using NQ::Vector3;
+
+namespace DevServer
+{
+namespace
+{
+// The bits of the movement flag word.
+constexpr std::uint16_t kForward = 0x1;
+constexpr std::uint16_t kBackward = 0x2;
+constexpr std::uint16_t kTurnLeft = 0x4;
+constexpr std::uint16_t kTurnRight = 0x8;
+constexpr int kSpeedLevelShift = 4;
+constexpr int kTurnLevelShift = 8;
+constexpr int kLevels = 16; // a level of 0 is the full speed
+
+constexpr float kAcceleration = 5.f; // metres a second, each second
+constexpr float kBraking = 10.f;
+constexpr float kEdgeMargin = 3.f;  // metres the hull keeps from the field's edge
+constexpr float kDrownDepth = 1.6f; // water deeper than this floods the engine
+constexpr float kDrownSeconds = 10.f;
+
+float Level(std::uint16_t flags, int shift)
+{
+    const int level = (flags >> shift) & (kLevels - 1);
+    return level == 0 ? 1.f : float(level) / kLevels;
+}
+
+float Approach(float value, float target, float step)
+{
+    return value < target ? std::min(value + step, target) : std::max(value - step, target);
+}
+} // namespace
+
+void Arena::PlaceOnGround(ArenaVehicle& vehicle) const
+{
+    const ArenaMap& map = *setup.map;
+    vehicle.position.y = map.GetHeight(vehicle.position.x, vehicle.position.z);
+    const Vector3 normal = map.GetNormal(vehicle.position.x, vehicle.position.z);
+    const Vector3 forward(std::sin(vehicle.yaw), 0.f, std::cos(vehicle.yaw));
+    const Vector3 right(std::cos(vehicle.yaw), 0.f, -std::sin(vehicle.yaw));
+    // A slope that rises ahead lifts the nose, and a positive pitch points it down.
+    vehicle.pitch = std::atan(normal.dotProduct(forward) / normal.y);
+    vehicle.roll = -std::atan(normal.dotProduct(right) / normal.y);
+}
+
+void Arena::Move(ArenaVehicle& vehicle, float dt)
+{
+    const bool canDrive = vehicle.IsAlive() && !vehicle.isFrozen && period == Period::Battle &&
+                          vehicle.StateOf(EXTRA_ENGINE) != ModuleState::Destroyed &&
+                          vehicle.StateOf(EXTRA_LEFT_TRACK) != ModuleState::Destroyed &&
+                          vehicle.StateOf(EXTRA_RIGHT_TRACK) != ModuleState::Destroyed;
+    const std::uint16_t flags = canDrive ? vehicle.movementFlags : 0;
+    const VehicleSpec& spec = *vehicle.spec;
+    const float engine = vehicle.StateOf(EXTRA_ENGINE) == ModuleState::Damaged ? 0.5f : 1.f;
+
+    float targetSpeed = 0.f;
+    if (flags & kForward)
+    {
+        targetSpeed = spec.forwardSpeed * Level(flags, kSpeedLevelShift) * engine;
+    }
+    else if (flags & kBackward)
+    {
+        targetSpeed = -spec.backwardSpeed * Level(flags, kSpeedLevelShift) * engine;
+    }
+    const bool braking = std::fabs(targetSpeed) < std::fabs(vehicle.speed) || targetSpeed * vehicle.speed < 0.f;
+    vehicle.speed = Approach(vehicle.speed, targetSpeed, (braking ? kBraking : kAcceleration) * dt);
+
+    float targetTurn = 0.f;
+    if (flags & kTurnLeft)
+    {
+        targetTurn = -spec.hullTurnSpeed * Level(flags, kTurnLevelShift);
+    }
+    else if (flags & kTurnRight)
+    {
+        targetTurn = spec.hullTurnSpeed * Level(flags, kTurnLevelShift);
+    }
+    vehicle.turnSpeed = targetTurn;
+
+    if (vehicle.speed == 0.f && vehicle.turnSpeed == 0.f)
+    {
+        return;
+    }
+    const Vector3 before = vehicle.position;
+    const float yawBefore = vehicle.yaw;
+    vehicle.yaw = Angle::normalise(vehicle.yaw + vehicle.turnSpeed * dt);
+    vehicle.position += Vector3(std::sin(vehicle.yaw), 0.f, std::cos(vehicle.yaw)) * (vehicle.speed * dt);
+    PlaceOnGround(vehicle);
+
+    const ArenaMapData& field = setup.map->GetData();
+    const bool insideField =
+        vehicle.position.x > field.minX + kEdgeMargin && vehicle.position.x < field.minX + field.size - kEdgeMargin &&
+        vehicle.position.z > field.minZ + kEdgeMargin && vehicle.position.z < field.minZ + field.size - kEdgeMargin;
+    if (!insideField || collisions.Blocked(vehicle, vehicle.World()))
+    {
+        const float energy = 0.5f * vehicle.speed * vehicle.speed;
+        const Vector3 direction = vehicle.position - before;
+        vehicle.position = before;
+        vehicle.yaw = yawBefore;
+        PlaceOnGround(vehicle);
+        vehicle.speed = 0.f;
+        if (InSight(vehicle) && energy > 0.f)
+        {
+            Vector3 normal = -direction;
+            normal.normalise();
+            VehicleCalls(vehicle).onStaticCollision(energy, vehicle.position, normal, 0);
+        }
+    }
+
+    const float depth = setup.map->GetWaterDepth(vehicle.position.x, vehicle.position.z);
+    vehicle.underWater = depth > kDrownDepth ? vehicle.underWater + dt : 0.f;
+    if (vehicle.underWater >= kDrownSeconds && vehicle.IsAlive())
+    {
+        Kill(vehicle, 0, kDrowned);
+    }
+}
+} // namespace DevServer

@@ -1,0 +1,111 @@
+#include "Tests/Unit/DevServer/Arena/ArenaTestFixture.h"
+
+#include "Classes/Common/AccountProtocol/LockReason.h"
+#include "Classes/Common/Maps/ArenaMap.h"
+
+using namespace Testing;
+using DevServer::ArenaVehicle;
+using DevServer::FinishReason;
+using DevServer::Period;
+
+namespace
+{
+class BattleEnd : public ArenaTest
+{
+protected:
+    const DevServer::PlayerState& State() const
+    {
+        return dynamic_cast<DevServer::AccountEntity&>(*Session().Player()).Find<DevServer::Player>()->State();
+    }
+
+    void FreezeAll()
+    {
+        for (ArenaVehicle* vehicle : Battle().Vehicles())
+        {
+            vehicle->isFrozen = true;
+        }
+    }
+};
+} // namespace
+
+TEST_F(BattleEnd, WhenTimeRunsOutItIsADrawAndThePlayerReturnsWithItsResults)
+{
+    ASSERT_TRUE(EnterBattle(R"({"command": "arena", "waiting": 1, "countdown": 1, "battle": 5, "results": 3})"));
+    EXPECT_EQ(server->GetEconomy().Load(Session().Who().account).vehicles.at(vehicleId).lock, LOCK_REASON::ON_ARENA);
+    const std::int64_t messagesBefore = server->GetEconomy().Load(Session().Who().account).lastMessageId;
+    FreezeAll();
+    const std::uint64_t arenaId = Battle().Id();
+    ASSERT_TRUE(RunUntil([this] { return Battle().Outcome().has_value(); }));
+    EXPECT_EQ(Battle().Outcome()->winner, 0);
+    EXPECT_EQ(Battle().Outcome()->reason, FinishReason::Time);
+    EXPECT_EQ(Battle().GetPeriod(), Period::AfterBattle);
+
+    ASSERT_TRUE(RunUntil([this] { return dynamic_cast<DevServer::AccountEntity*>(Session().Player()) != nullptr; }));
+    ASSERT_TRUE(RunUntil([] { return Hub().GetAccountGameLogic() != nullptr; }));
+    Advance(1.f);
+    EXPECT_EQ(State().vehicles.at(vehicleId).lock, LOCK_REASON::NONE);
+    EXPECT_TRUE(State().battleResults.contains(arenaId));
+    EXPECT_EQ(State().lastMessageId, messagesBefore + 1) << "the results' system message";
+}
+
+TEST_F(BattleEnd, EnemiesWhoStandInTheBaseUnhurtCaptureIt)
+{
+    ASSERT_TRUE(EnterBattle(R"({"command": "arena", "waiting": 1, "countdown": 1, "results": 100})"));
+    FreezeAll();
+    int placed = 0;
+    const auto& base = Battle().Map().GetTeam(1).base;
+    for (ArenaVehicle* vehicle : Battle().Vehicles())
+    {
+        if (vehicle->team == 2 && placed < 2)
+        {
+            Battle().Teleport(*vehicle, base.centre + NQ::Vector3(float(placed) * 10.f - 5.f, 0.f, 0.f), 0.f);
+            ++placed;
+        }
+    }
+    ASSERT_TRUE(RunUntil([this] { return Battle().GetPeriod() == Period::Battle; }));
+    Advance(20.f);
+    EXPECT_FALSE(Battle().Outcome());
+    ASSERT_TRUE(RunUntil([this] { return Battle().Outcome().has_value(); }, 60.f));
+    EXPECT_EQ(Battle().Outcome()->winner, 2);
+    EXPECT_EQ(Battle().Outcome()->reason, FinishReason::Base);
+    EXPECT_NEAR(Battle().Seconds(), 2.f + 50.f, 1.f) << "two capturers, a point each a second";
+}
+
+TEST_F(BattleEnd, ADamagedCapturerStopsTheCapture)
+{
+    ASSERT_TRUE(EnterBattle(R"({"command": "arena", "waiting": 1, "countdown": 1, "results": 100})"));
+    FreezeAll();
+    ArenaVehicle* capturer = nullptr;
+    for (ArenaVehicle* vehicle : Battle().Vehicles())
+    {
+        capturer = vehicle->team == 2 && !capturer ? vehicle : capturer;
+    }
+    Battle().Teleport(*capturer, Battle().Map().GetTeam(1).base.centre, 0.f);
+    ASSERT_TRUE(RunUntil([this] { return Battle().GetPeriod() == Period::Battle; }));
+    Advance(60.f);
+    Battle().Damage(*capturer, 1, 0);
+    Advance(60.f);
+    EXPECT_FALSE(Battle().Outcome()) << "the hit took the capture back to nothing";
+    ASSERT_TRUE(RunUntil([this] { return Battle().Outcome().has_value(); }, 60.f));
+    EXPECT_EQ(Battle().Outcome()->reason, FinishReason::Base);
+}
+
+TEST_F(BattleEnd, LeftAloneTheBotsFightItOut)
+{
+    ASSERT_TRUE(EnterBattle(R"({"command": "arena", "seed": 11, "waiting": 1, "countdown": 1, "results": 100})"));
+    ASSERT_TRUE(RunUntil([this] { return Battle().Outcome().has_value(); }, 8.f * 60.f));
+    int dead = 0;
+    int kills = 0;
+    for (const ArenaVehicle* vehicle : Battle().Vehicles())
+    {
+        dead += vehicle->IsAlive() ? 0 : 1;
+        kills += vehicle->kills;
+    }
+    EXPECT_GT(dead, 3) << "the bots fought";
+    EXPECT_GT(kills, 3);
+    const auto& outcome = *Battle().Outcome();
+    if (outcome.reason == FinishReason::Destroyed)
+    {
+        EXPECT_NE(outcome.winner, 0);
+    }
+}

@@ -1,0 +1,168 @@
+#include "Tests/Unit/DevServer/Arena/ArenaTestFixture.h"
+
+#include "Classes/Common/AccountProtocol/LockReason.h"
+#include "Classes/Common/Items/Components/Gun.h"
+#include "DevServer/Arena/DamageCodes.h"
+
+using namespace Testing;
+using DevServer::ArenaVehicle;
+using DevServer::Period;
+using NQ::Vector3;
+
+namespace
+{
+class BattleFight : public ArenaTest
+{
+protected:
+    void SetUp() override
+    {
+        ArenaTest::SetUp();
+        ASSERT_TRUE(EnterBattle(R"({"command": "arena", "seed": 3, "waiting": 1, "countdown": 1})"));
+    }
+
+    ArenaVehicle& Enemy() const
+    {
+        for (ArenaVehicle* vehicle : Battle().Vehicles())
+        {
+            if (vehicle->team == 2)
+            {
+                return *vehicle;
+            }
+        }
+        throw std::logic_error("no enemy");
+    }
+};
+} // namespace
+
+TEST_F(BattleFight, APlayerWhoDrivesForwardReachesItsTopSpeedAndTheClientSeesItGo)
+{
+    FreezeBots();
+    ASSERT_TRUE(StartFighting());
+    ArenaVehicle& own = Battle().Player();
+    const Vector3 start = own.position;
+    Battle().OnMoveWith(0x1);
+    Advance(8.f);
+    EXPECT_NEAR(own.speed, own.spec->forwardSpeed, 0.01f);
+    EXPECT_GT((own.position - start).length(), own.spec->forwardSpeed * 4.f);
+    ASSERT_TRUE(RunUntil([&] { return (ClientVehicle(own.id)->position() - start).length() > 10.f; }));
+
+    // A half-speed level in the flags: half the speed.
+    Battle().OnMoveWith(0x1 | 8 << 4);
+    Advance(4.f);
+    EXPECT_NEAR(own.speed, own.spec->forwardSpeed / 2.f, 0.01f);
+    Battle().OnMoveWith(0);
+    Advance(3.f);
+    EXPECT_EQ(own.speed, 0.f);
+}
+
+TEST_F(BattleFight, TheEdgeOfTheFieldStopsAVehicle)
+{
+    FreezeBots();
+    ASSERT_TRUE(StartFighting());
+    ArenaVehicle& own = Battle().Player();
+    Battle().Teleport(own, {0.f, 0.f, -290.f}, 3.14159f);
+    Battle().OnMoveWith(0x1);
+    Advance(5.f);
+    EXPECT_GT(own.position.z, -300.f + 2.f);
+    EXPECT_EQ(own.speed, 0.f);
+}
+
+TEST_F(BattleFight, AShotIsRefusedInTheCountdownAndWhileTheGunReloads)
+{
+    ArenaVehicle& own = Battle().Player();
+    const int shells = own.CurrentAmmunition()->count;
+    Battle().OnClientReady();
+    Battle().OnShoot();
+    EXPECT_EQ(own.shots, 0);
+    FreezeBots();
+    ASSERT_TRUE(RunUntil([&] { return Battle().GetPeriod() == Period::Battle; }));
+
+    Battle().OnShoot();
+    EXPECT_EQ(own.shots, own.spec->burstSize > 1 ? 1 : 1);
+    EXPECT_GT(own.reloadLeft, 0.f);
+    EXPECT_EQ(own.CurrentAmmunition()->count, shells - 1);
+    if (own.spec->clipSize == 1)
+    {
+        Battle().OnShoot();
+        EXPECT_EQ(own.shots, 1) << "still reloading";
+    }
+    Advance(own.spec->reloadTime + 0.5f);
+    Battle().OnShoot();
+    EXPECT_EQ(own.shots, 2);
+}
+
+TEST_F(BattleFight, AShotWithoutSpreadAtAStandingTargetHitsTheBoxAimedAt)
+{
+    FreezeBots();
+    ASSERT_TRUE(StartFighting());
+    ArenaVehicle& own = Battle().Player();
+    ArenaVehicle& target = Enemy();
+    Battle().Teleport(own, {0.f, 0.f, 0.f}, 0.f);
+    Battle().Teleport(target, {0.f, 0.f, 100.f}, 3.14159f);
+    own.spec->dispersionAngle = 0.f;
+    const Matrix hull = target.ComponentWorld(DevServer::Component::Hull);
+    const NQ::BoundingBox& box = target.spec->boxes[int(DevServer::Component::Hull)];
+    const Vector3 aimed = hull.applyPoint((box.minBounds() + box.maxBounds()) * 0.5f);
+    Battle().OnTrackPoint(aimed);
+    Advance(6.f);
+    const int health = target.health;
+    Battle().OnShoot();
+    ASSERT_TRUE(RunUntil([&] { return own.hits == 1; }, 3.f));
+    const auto& hit = Battle().LastHit();
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->victim, target.id);
+    EXPECT_EQ(hit->component, DevServer::Component::Hull);
+    // The segment's start, decoded against the box, lies on the box's front, before the point aimed at.
+    const std::uint64_t segment = hit->segment;
+    EXPECT_EQ((segment >> 8) & 0xFF, 1u);
+    const auto decode = [](std::uint64_t bits, float low, float high) {
+        return low + float(bits & 0xFF) * (high - low) / 255.f;
+    };
+    const Vector3 start(decode(segment >> 16, box.minBounds().x, box.maxBounds().x),
+                        decode(segment >> 32, box.minBounds().y, box.maxBounds().y),
+                        decode(segment >> 24, box.minBounds().z, box.maxBounds().z));
+    const Vector3 centre = (box.minBounds() + box.maxBounds()) * 0.5f;
+    EXPECT_NEAR(start.x, centre.x, 0.2f);
+    EXPECT_NEAR(start.y, centre.y, 0.3f);
+    EXPECT_NEAR(start.z, box.maxBounds().z, 0.1f) << "the front of a target that faces the shooter";
+    EXPECT_LE(target.health, health);
+}
+
+TEST_F(BattleFight, ScriptedDamageDestructionAndRepairOfTheEngine)
+{
+    FreezeBots();
+    ASSERT_TRUE(StartFighting());
+    ArenaVehicle& own = Battle().Player();
+    Script(R"({"command": "arena_vehicle", "action": "module", "extra": 128, "state": "damaged"})");
+    EXPECT_EQ(own.StateOf(EXTRA_ENGINE), DevServer::ModuleState::Damaged);
+    Script(R"({"command": "arena_vehicle", "action": "module", "extra": 128, "state": "destroyed"})");
+    Battle().OnMoveWith(0x1);
+    Advance(2.f);
+    EXPECT_EQ(own.speed, 0.f) << "an engine that is destroyed drives nothing";
+    Script(R"({"command": "arena_vehicle", "action": "module", "extra": 128, "state": "repaired"})");
+    EXPECT_EQ(own.StateOf(EXTRA_ENGINE), DevServer::ModuleState::Working);
+    Advance(2.f);
+    EXPECT_GT(own.speed, 0.f);
+
+    const int before = own.health;
+    Script(R"({"command": "arena_vehicle", "action": "damage", "points": 30})");
+    EXPECT_EQ(own.health, before - 30);
+    ASSERT_TRUE(RunUntil([&] { return ClientVehicle(own.id)->health() == own.health; }));
+    Script(R"({"command": "arena_vehicle", "action": "kill"})");
+    EXPECT_FALSE(own.IsAlive());
+    ASSERT_TRUE(RunUntil([&] { return ClientVehicle(own.id)->health() == 0; }));
+}
+
+TEST_F(BattleFight, AFireBurnsUntilItGoesOutOrTheVehicleDies)
+{
+    FreezeBots();
+    ASSERT_TRUE(StartFighting());
+    ArenaVehicle& own = Battle().Player();
+    Script(R"({"command": "arena_vehicle", "action": "ignite"})");
+    EXPECT_TRUE(own.isBurning);
+    Advance(2.f);
+    EXPECT_LT(own.health, own.spec->maxHealth);
+    Advance(10.f);
+    EXPECT_FALSE(own.isBurning);
+    EXPECT_TRUE(own.IsAlive());
+}

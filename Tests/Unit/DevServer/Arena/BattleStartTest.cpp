@@ -1,0 +1,52 @@
+#include "Tests/Unit/DevServer/Arena/ArenaTestFixture.h"
+
+#include "Classes/Common/AccountProtocol/LockReason.h"
+
+using namespace Testing;
+using DevServer::Period;
+
+namespace
+{
+class BattleStart : public ArenaTest
+{
+};
+} // namespace
+
+TEST_F(BattleStart, TheQueueGivesSevenAgainstSevenAndTheAvatarRidesWithItsVehicle)
+{
+    ASSERT_TRUE(EnterBattle());
+    const DevServer::Arena& arena = Battle();
+    const auto vehicles = arena.Vehicles();
+    ASSERT_EQ(vehicles.size(), 14u);
+    EXPECT_EQ(std::ranges::count_if(vehicles, [](auto* v) { return v->team == 1; }), 7);
+    EXPECT_EQ(arena.Player().playerName, Session().Who().account.nickname);
+    EXPECT_EQ(arena.GetPeriod(), Period::Waiting);
+
+    const Avatar& avatar = *ClientAvatar();
+    EXPECT_EQ(avatar.playerVehicleID(), arena.Player().id);
+    EXPECT_EQ(avatar.name(), arena.Player().playerName);
+    ASSERT_TRUE(RunUntil([&] { return ClientVehicle(arena.Player().id) != nullptr; }));
+    const Vehicle& own = *ClientVehicle(arena.Player().id);
+    EXPECT_EQ(own.publicInfo().name, arena.Player().playerName);
+    EXPECT_EQ(own.health(), arena.Player().spec->maxHealth);
+    EXPECT_TRUE(almostEqual(own.position(), arena.Player().position, 0.6f));
+
+    // The whole own team is seen; the enemies are too far.
+    for (const DevServer::ArenaVehicle* vehicle : vehicles)
+    {
+        EXPECT_EQ(ClientVehicle(vehicle->id) != nullptr, vehicle->team == 1) << vehicle->playerName;
+    }
+    const auto* account = Session().Player();
+    EXPECT_EQ(dynamic_cast<const DevServer::AccountEntity*>(account), nullptr);
+}
+
+TEST_F(BattleStart, ThePeriodsRunFromWaitingToTheBattleAndTheClientThatNeverLoadsStillGetsOne)
+{
+    ASSERT_TRUE(EnterBattle(R"({"command": "arena", "waiting": 3, "countdown": 2})"));
+    Advance(2.5f);
+    EXPECT_EQ(Battle().GetPeriod(), Period::Waiting);
+    Advance(1.f);
+    EXPECT_EQ(Battle().GetPeriod(), Period::Countdown);
+    Advance(2.f);
+    EXPECT_EQ(Battle().GetPeriod(), Period::Battle);
+}
