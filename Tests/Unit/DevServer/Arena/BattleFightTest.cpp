@@ -4,6 +4,8 @@
 #include "Classes/Common/Items/Components/Gun.h"
 #include "DevServer/Arena/DamageCodes.h"
 
+#include <ranges>
+
 using namespace Testing;
 using DevServer::ArenaVehicle;
 using DevServer::Period;
@@ -141,6 +143,11 @@ TEST_F(BattleFight, ScriptedDamageDestructionAndRepairOfTheEngine)
     EXPECT_EQ(own.speed, 0.f) << "an engine that is destroyed drives nothing";
     Script(R"({"command": "arena_vehicle", "action": "module", "extra": 128, "state": "repaired"})");
     EXPECT_EQ(own.StateOf(EXTRA_ENGINE), DevServer::ModuleState::Working);
+    const std::size_t calls = Battle().CallLog().size();
+    Advance(0.5f);
+    // The client answers each report on its vehicle with its movement flags.
+    EXPECT_GT(std::ranges::count(Battle().CallLog() | std::views::drop(calls), std::string("vehicle_moveWith 0")), 0);
+    Battle().OnMoveWith(0x1);
     Advance(2.f);
     EXPECT_GT(own.speed, 0.f);
 

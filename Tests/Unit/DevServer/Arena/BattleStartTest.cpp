@@ -36,6 +36,11 @@ TEST_F(BattleStart, TheQueueGivesSevenAgainstSevenAndTheAvatarRidesWithItsVehicl
     {
         EXPECT_EQ(ClientVehicle(vehicle->id) != nullptr, vehicle->team == 1) << vehicle->playerName;
     }
+    // The client's start completes once: it binds to its vehicle and turns the auto-aim off.
+    Advance(1.f);
+    const auto& calls = Battle().CallLog();
+    EXPECT_EQ(std::ranges::count(calls, "bindToVehicle " + std::to_string(arena.Player().id)), 1);
+    EXPECT_EQ(std::ranges::count(calls, std::string("autoAim 0")), 1);
     const auto* account = Session().Player();
     EXPECT_EQ(dynamic_cast<const DevServer::AccountEntity*>(account), nullptr);
 }
