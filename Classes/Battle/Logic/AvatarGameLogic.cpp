@@ -28,11 +28,12 @@
 #include "Classes/NQ/Account/BattleResults/BattleResultsCache.h"
 #include "Classes/NQ/ConnectionManager.h"
 #include "Classes/NQ/NQApp.h"
-#include "Classes/NQ/NQWrapper.h"
 #include "Classes/NQ/Tokens/TXAAuthTokenProviderSingleton.h"
 #include "Classes/SessionContext.h"
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
 #include "Engine/Core/Base/Logger.h"
+#include "Libs/connection/SmartServerConnection.h"
+#include "Libs/connection_model/NQConnection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -399,7 +400,9 @@ bool AvatarGameLogic::IsOwnBarrelUnderWater() const
 void AvatarGameLogic::StartWaitingForShot()
 {
     shotWait->StopAnimations();
-    const float delay = std::clamp(NQWrapper::GetServerConnectionLatency() * 0.5f, SHOT_WAIT_MIN, SHOT_WAIT_MAX);
+    const SmartServerConnection* server = entity()->pNQConnection()->pServerConnection();
+    const float latency = server == nullptr ? 0.0f : server->latency();
+    const float delay = std::clamp(latency * 0.5f, SHOT_WAIT_MIN, SHOT_WAIT_MAX);
     shotWait->WaitAnimation(delay);
     shotWait->CallAnimation([this] { OnShotWaitEnded(); });
     waitingForShot = true;

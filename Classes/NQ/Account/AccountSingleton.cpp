@@ -194,14 +194,21 @@ void AccountSingleton::OnAvatarBecomePlayer(AvatarGameLogic* logic)
     facts.lastArenaGuiType = logic->entity()->arenaGuiType();
     battleContext = Pelma::MakeRef<BattleContext>(session.Get(), logic);
     arenaInProgress = true;
-    session->SetAvatarGameLogic(logic);
+    // A program that only uses the connection has no session.
+    if (session)
+    {
+        session->SetAvatarGameLogic(logic);
+    }
     listeners.Notify(&AccountSingletonListener::OnAvatarPlayer, logic);
 }
 
 void AccountSingleton::OnAvatarBecomeNonPlayer()
 {
     NotePlayerForCrashReports({});
-    session->SetAvatarGameLogic(nullptr);
+    if (session)
+    {
+        session->SetAvatarGameLogic(nullptr);
+    }
     listeners.Notify(&AccountSingletonListener::OnAvatarNonPlayer);
     battleContext.Reset();
     ReleaseSessionIfOver();

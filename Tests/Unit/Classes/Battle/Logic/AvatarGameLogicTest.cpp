@@ -1,0 +1,307 @@
+#include "Classes/Battle/Logic/AvatarGameLogic.h"
+#include "Classes/Battle/Logic/Battle.h"
+#include "Classes/Battle/Logic/BattleContext.h"
+#include "Classes/Battle/Logic/DamagedModules.h"
+#include "Classes/Battle/Logic/NotificationQueue.h"
+#include "Classes/Battle/Logic/VehicleGameLogic.h"
+#include "Classes/Battle/Logic/VehiclesInBattle.h"
+#include "Classes/Common/Items/Vehicles/VehicleCompactDescr.h"
+#include "Classes/Common/Items/Vehicles/VehicleDescr.h"
+#include "Classes/Framework/AppContext.h"
+#include "Classes/NQ/Account/AccountSingleton.h"
+#include "Classes/NQ/ConnectionManager.h"
+#include "Classes/NQ/EntitiesGameLogic/EntityGameLogicFactory.h"
+#include "Classes/NQ/GeneratedSource/EntityFactory.h"
+#include "Classes/Options/GameOptions.h"
+#include "Classes/Options/Maps/MapsList.h"
+#include "Libs/connection/SmartServerConnection.h"
+#include "Libs/connection_model/NQConnection.h"
+#include "Libs/cstdzr/Streams/MemoryIStream.h"
+#include "Libs/cstdzr/Streams/MemoryOStream.h"
+#include "Libs/entity_defs/DefsDigest.h"
+#include "Libs/entity_defs/EntityType.h"
+#include "Libs/entity_server/Avatar.h"
+#include "Libs/entity_server/Vehicle.h"
+#include "Libs/network/Channel.h"
+#include "Libs/network/Endpoint.h"
+#include "Libs/network/NetworkInterface.h"
+#include "Libs/pickle/PickleWriter.h"
+#include "Libs/pickle/Val.h"
+#include "Platform/Kits/LocalKits.h"
+#include "Tests/Support/ItemsTest.h"
+
+#include <arpa/inet.h>
+
+using testing::HasSubstr;
+
+namespace
+{
+constexpr EntityID kAvatar = 50;
+constexpr EntityID kTank = 51;
+constexpr EntityID kEnemy = 52;
+constexpr SpaceID kSpace = 3;
+
+std::string Bytes(std::initializer_list<int> values)
+{
+    std::string bytes;
+    for (const int value : values)
+    {
+        bytes += static_cast<char>(value);
+    }
+    return bytes;
+}
+
+int Count(const std::string& haystack, const std::string& needle)
+{
+    int count = 0;
+    for (std::size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1))
+    {
+        ++count;
+    }
+    return count;
+}
+
+std::string Int32(std::int32_t value)
+{
+    return std::string(reinterpret_cast<const char*>(&value), 4);
+}
+
+/// The client's entities with their real game logic, over a connection whose channel goes to a socket that the test
+/// reads: what the avatar's logic sends is seen byte for byte.
+class AvatarLogic : public Testing::ItemsTest
+{
+protected:
+    void SetUp() override
+    {
+        ItemsTest::SetUp();
+        factory.extensionFactories().add(&logic);
+        socket.socket(SOCK_DGRAM);
+        ASSERT_EQ(socket.bind(0, htonl(INADDR_LOOPBACK)), 0);
+        Ostrel::Address address;
+        socket.getlocaladdress(&address.port, &address.ip);
+        SmartServerConnection& server = *connection.pServerConnection();
+        server.channel(*new Ostrel::Channel(server.networkInterface(), address, Ostrel::Channel::EXTERNAL));
+        MemoryOStream player;
+        player << kAvatar << EntityTypeID{};
+        server.createBasePlayer(player);
+        tank = VehicleDescr::CreateStockDescr(VehicleNamed("ussr:Siskin")).GetVehicleStringDescr();
+    }
+
+    void TearDown() override { entities.clearAllEntities(); }
+
+    std::string Sent()
+    {
+        connection.pServerConnection()->send();
+        if (!socket.waitUntilReadable(1000))
+        {
+            return {};
+        }
+        char datagram[2048];
+        std::uint16_t port = 0;
+        std::uint32_t ip = 0;
+        return std::string(datagram, std::max(0, socket.recvfrom(datagram, sizeof(datagram), &port, &ip)));
+    }
+
+    /// The server's opening: the avatar, its cell with the tank to ride, the vehicle list, then the tanks.
+    void EnterBattle()
+    {
+        MemoryOStream base;
+        ServerSide::Avatar::Properties{.name = "Ann", .arenaTypeID = 1, .arenaGuiType = 1}.writeBasePlayerData(base);
+        MemoryIStream baseData(base.data(), base.size());
+        entities.onBasePlayerCreate(kAvatar, EntityTypeID(EntityType::Avatar), baseData);
+        MemoryOStream cell;
+        ServerSide::Avatar::Properties{.team = 1, .playerVehicleID = kTank}.writeCellPlayerData(cell);
+        MemoryIStream cellData(cell.data(), cell.size());
+        entities.onCellPlayerCreate(kAvatar, kSpace, kTank, {}, 0, 0, 0, cellData);
+        Avatar().updateArena(1, OC::Dumps(OC::Arr{Record(kTank, "Ann", 1), Record(kEnemy, "Bob", 2)}));
+        CreateTank(kTank, "Ann", 1);
+        CreateTank(kEnemy, "Bob", 2);
+    }
+
+    OC::Val Record(int id, const std::string& name, int team) const
+    {
+        return OC::Tup{id, tank, name, team, true, false, false, 0, std::string(), 0, 0, false, OC::Arr{}};
+    }
+
+    void CreateTank(EntityID id, const std::string& name, std::uint8_t team)
+    {
+        MemoryOStream properties;
+        ServerSide::Vehicle::Properties vehicle{.publicInfo = {name, tank, team, 0}, .health = 300};
+        vehicle.isCrewActive = 1;
+        vehicle.writePropertyBlock(properties);
+        MemoryIStream data(properties.data(), properties.size());
+        entities.onEntityCreate(id, EntityTypeID(EntityType::Vehicle), kSpace, 0, {}, 0, 0, 0, data);
+    }
+
+    BattleContext& Context() { return *hub.GetBattleContext(); }
+    AvatarGameLogic& Avatar() { return *Context().GetBattle()->GetPlayerAvatar(); }
+
+    static std::string MoveWith(std::uint16_t flags) { return Bytes({0x8D, 2, 0, flags & 0xFF, flags >> 8}); }
+    static std::string ChangeSetting(std::uint8_t code, std::int32_t value)
+    {
+        return Bytes({0x8F, 5, 0, code}) + Int32(value);
+    }
+
+    LocalKits kits;
+    MapsList maps;
+    GameOptions options;
+    ConnectionManager manager;
+    AccountSingleton hub{Pelma::MakeRef<AppContext>().Get()};
+    EntityGameLogicFactory logic;
+    EntityFactory factory;
+    NQConnection connection{factory, DefsDigest::constants()};
+    NQEntities& entities = connection.entities();
+    Endpoint socket;
+    std::string tank;
+};
+
+TEST_F(AvatarLogic, InitialisationEndsOnceWithTheBindAndTheAutoAim)
+{
+    EnterBattle();
+    ASSERT_NE(hub.GetBattleContext(), nullptr);
+    EXPECT_TRUE(Avatar().IsInitialised());
+    EXPECT_TRUE(Context().GetBattle()->IsAvatarReady());
+    EXPECT_EQ(Context().GetVehiclesInBattle()->playerVehicleId, kTank);
+    ASSERT_NE(Context().GetVehiclesInBattle()->GetPlayerVehicle(), nullptr);
+    EXPECT_EQ(Context().GetVehiclesInBattle()->GetPlayerVehicle()->GetEntityId(), kTank);
+    EXPECT_EQ(Context().GetClientArena()->GetPlayerVehicleId(), kTank);
+    EXPECT_EQ(Context().GetBattle()->GetLoadingState(), Battle::LOADING);
+
+    // A later step of the same kind does not start it all again.
+    Avatar().set_playerVehicleID(kTank);
+    const std::string sent = Sent();
+    EXPECT_EQ(Count(sent, Bytes({0x0D, 8, 0}) + Int32(0) + Int32(kTank)), 1) << "bindToVehicle once";
+    EXPECT_EQ(Count(sent, Bytes({0x0C, 8, 0}) + Int32(0) + Int32(0)), 1) << "autoAim(0) once";
+}
+
+TEST_F(AvatarLogic, AListThatDoesNotDecodeStartsNoLoading)
+{
+    MemoryOStream base;
+    ServerSide::Avatar::Properties{.name = "Ann"}.writeBasePlayerData(base);
+    MemoryIStream baseData(base.data(), base.size());
+    entities.onBasePlayerCreate(kAvatar, EntityTypeID(EntityType::Avatar), baseData);
+    Avatar().updateArena(1, "garbage");
+    Avatar().updateArena(1, OC::Dumps(OC::Arr{OC::Tup{1, 2}}));
+    EXPECT_EQ(Context().GetBattle()->GetLoadingState(), Battle::LOADING_NOT_STARTED);
+    EXPECT_TRUE(Context().GetClientArena()->GetVehiclesMap().empty());
+}
+
+TEST_F(AvatarLogic, MovesAreSentUntilTheEngineIsDestroyedAndAgainOnceItIsRepaired)
+{
+    EnterBattle();
+    Sent();
+    JoypadAnalogState forward;
+    forward.flags = JoypadAnalogState::FLAG_FORWARD;
+    Avatar().OnJoypadStateChange({}, forward);
+    EXPECT_THAT(Sent(), HasSubstr(MoveWith(1)));
+
+    const VehicleDescr& descr = *Context().GetClientArena()->GetPlayerVehicleDescr();
+    const EntityExtra* engine = descr.GetExtraByIndex(EXTRA_ENGINE);
+    ASSERT_NE(engine, nullptr);
+    std::vector<std::string> raised;
+    struct Recorder : NotificationListener
+    {
+        std::vector<std::string>& into;
+        explicit Recorder(std::vector<std::string>& into)
+            : into(into)
+        {
+        }
+        void NotificationAdded(const NotificationQueue::eNotificationId& id) override
+        {
+            into.push_back("+" + std::to_string(id));
+        }
+        void NotificationRemoved(const NotificationQueue::eNotificationId& id) override
+        {
+            into.push_back("-" + std::to_string(id));
+        }
+    } recorder(raised);
+    Context().GetNotificationQueue()->AddListener(&recorder);
+
+    Avatar().showVehicleDamageInfo(kTank, 4, EXTRA_ENGINE, 0); // damaged
+    EXPECT_THAT(Sent(), HasSubstr(MoveWith(1))) << "a damage report sends the flags again";
+    Avatar().showVehicleDamageInfo(kTank, 5, EXTRA_ENGINE, 0); // destroyed
+    EXPECT_FALSE(Avatar().CheckIfCanMove());
+    JoypadAnalogState back;
+    back.flags = JoypadAnalogState::FLAG_BACKWARD;
+    Avatar().OnJoypadStateChange(forward, back);
+    Avatar().showVehicleDamageInfo(kTank, 19, EXTRA_ENGINE, 0); // repaired
+    // Only the repair sends the new flags: the change while the engine was out sent nothing.
+    EXPECT_EQ(Count(Sent(), MoveWith(2)), 1);
+    EXPECT_TRUE(Avatar().CheckIfCanMove());
+    EXPECT_EQ(raised, (std::vector<std::string>{"+14", "-14", "+1", "-1", "+36"}));
+}
+
+TEST_F(AvatarLogic, AShellChoiceIsAppliedAtOnceAndSentAsNextThenCurrent)
+{
+    EnterBattle();
+    const VehicleDescr& descr = *Context().GetClientArena()->GetPlayerVehicleDescr();
+    ASSERT_GE(descr.gun->shots.size(), 2u);
+    const std::int32_t first = descr.gun->shots[0].shell->compactDescr.GetValue();
+    const std::int32_t second = descr.gun->shots[1].shell->compactDescr.GetValue();
+    Avatar().updateVehicleAmmo(first, 30, 1, 0);
+    Avatar().updateVehicleAmmo(second, 0, 0, 0);
+    Avatar().updateVehicleSetting(0, first);
+    ASSERT_EQ(Avatar().GetCurrentShellIndex(), 0);
+    Sent();
+
+    Avatar().OnAmmoSelected(1);
+    EXPECT_EQ(Avatar().GetCurrentShellIndex(), 0) << "none of that kind left";
+    Avatar().updateVehicleAmmo(second, 10, 1, 0);
+    Avatar().OnAmmoSelected(1);
+    EXPECT_EQ(Avatar().GetCurrentShellIndex(), 1);
+    EXPECT_EQ(Avatar().GetCurrentShot(), &descr.gun->shots[1]);
+    Avatar().OnAmmoSelected(1);
+    const std::string sent = Sent();
+    EXPECT_THAT(sent, HasSubstr(ChangeSetting(1, second) + ChangeSetting(0, second)));
+    EXPECT_EQ(Count(sent, ChangeSetting(0, second)), 1) << "the current shell again sends nothing";
+}
+
+TEST_F(AvatarLogic, AShotGoesOutOnlyWhileTheBattleRunsAndOnceUntilTheServerAnswers)
+{
+    EnterBattle();
+    const VehicleDescr& descr = *Context().GetClientArena()->GetPlayerVehicleDescr();
+    const std::int32_t shell = descr.gun->shots[0].shell->compactDescr.GetValue();
+    Avatar().updateVehicleAmmo(shell, 30, 1, 0);
+    Avatar().updateVehicleSetting(0, shell);
+    const std::string shoot = Bytes({0x89, 0, 0});
+    const auto period = [&](int value) { Avatar().updateArena(3, OC::Dumps(OC::Tup{value, 0.0, 10, OC::Val()})); };
+
+    period(2);
+    EXPECT_FALSE(Avatar().Shoot()) << "the countdown refuses, silently";
+    EXPECT_TRUE(Context().GetNotificationQueue()->GetNotifications().empty());
+    period(3);
+    EXPECT_TRUE(Avatar().Shoot());
+    EXPECT_FALSE(Avatar().Shoot()) << "within two seconds and unanswered";
+    VehicleGameLogic& own = *Context().GetVehiclesInBattle()->GetPlayerVehicle();
+    own.showShooting(1);
+    EXPECT_FALSE(Avatar().IsWaitingForShot());
+    EXPECT_FALSE(Avatar().Shoot()) << "still within two seconds";
+    Avatar().updateVehicleGunReloadTime(kTank, 0.0f);
+    EXPECT_TRUE(Avatar().Shoot()) << "the reload report lifts the block";
+    EXPECT_EQ(Count(Sent(), shoot), 2);
+
+    Avatar().updateVehicleGunReloadTime(kTank, 5.0f);
+    own.showShooting(1);
+    EXPECT_FALSE(Avatar().Shoot());
+    EXPECT_EQ(Context().GetNotificationQueue()->GetNotifications().front(), NotificationQueue::CANT_SHOOT_GUN_RELOAD);
+}
+
+TEST_F(AvatarLogic, BadReportsChangeNothing)
+{
+    EnterBattle();
+    const VehicleDescr& descr = *Context().GetClientArena()->GetPlayerVehicleDescr();
+    const std::int32_t shell = descr.gun->shots[0].shell->compactDescr.GetValue();
+    Avatar().updateVehicleAmmo(shell, 30, 1, 0);
+    Avatar().updateVehicleSetting(0, shell);
+    const ItemCompactDescr unknownShell(ItemType::Shell, descr.type->nation, 4000);
+
+    Avatar().updateVehicleSetting(0, unknownShell.GetValue());
+    EXPECT_EQ(Avatar().GetCurrentShellIndex(), 0) << "an unknown shell does not become the current one";
+    Avatar().showVehicleDamageInfo(kTank, 4, 250, 0);
+    Avatar().updateVehicleMiscStatus(kTank, 7, 250, 1.0f);
+    Avatar().updateVehicleMiscStatus(kEnemy, 1, 0, 0.0f);
+    EXPECT_TRUE(Context().GetDamagedModules()->GetDamagedModules().empty());
+    Avatar().updateArena(6, OC::Dumps(OC::Tup{kEnemy}));
+    EXPECT_TRUE(Context().GetClientArena()->GetVehicleInfo(kEnemy)->isAlive);
+}
+} // namespace
