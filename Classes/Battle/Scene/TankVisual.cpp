@@ -2,6 +2,10 @@
 
 #include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Scene/GameScene.h"
+#include "Classes/Common/Items/Components/Chassi.h"
+#include "Classes/Common/Items/Components/Gun.h"
+#include "Classes/Common/Items/Components/Hull.h"
+#include "Classes/Common/Items/Components/Turret.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Framework/GameCore.h"
 #include "Classes/Options/Graphics/GraphicsDetect.h"
@@ -76,6 +80,29 @@ Matrix4 MakeJointRotation(float angle, int axis)
         rotation.m[2][2] = c;
     }
     return rotation;
+}
+
+/// The definitions have y up.
+Vector3 ToSceneAxes(const Vector3& position)
+{
+    return {position.x, position.z, position.y};
+}
+
+AABBox3 ToSceneAxes(const AABBox3& box, const Vector3& offset)
+{
+    if (box.IsEmpty())
+    {
+        return box;
+    }
+    AABBox3 result;
+    result.AddPoint(ToSceneAxes(box.min) + offset);
+    result.AddPoint(ToSceneAxes(box.max) + offset);
+    return result;
+}
+
+Vector3 GetLocalTranslation(const Entity* entity)
+{
+    return entity ? entity->GetLocalTransform().GetTranslationVector() : Vector3();
 }
 
 /// The translation moved by an offset given in the transform's own axes.
@@ -345,4 +372,84 @@ bool TankVisual::GetNodeCenter(const std::string& node, Vector3& centre) const
     }
     centre = object->GetBoundingBox().GetCenter() * found->GetWorldTransform();
     return true;
+}
+
+std::string TankVisual::GetPartCharacters(const std::string& partName, std::size_t first)
+{
+    return first + 2 <= partName.size() ? partName.substr(first, 2) : std::string();
+}
+
+void TankVisual::ReadPlacement()
+{
+    turretPointOffset = GetLocalTranslation(
+        modelRoot->FindByName(Format("TURRET_%s_POINT", GetPartCharacters(descriptor->turret->partName, 7))));
+    gunPointOffset = GetLocalTranslation(
+        modelRoot->FindByName(Format("GUN_%s_POINT", GetPartCharacters(descriptor->gun->partName, 4))));
+    hullPointOffset = GetLocalTranslation(modelRoot->FindByName("HULL_POINT"));
+    const std::vector<Vector3>& rings = descriptor->hull->turretPositions;
+    turretPosition = rings.empty() ? Vector3() : ToSceneAxes(rings.front());
+    hullPosition = ToSceneAxes(descriptor->chassis->hullPosition);
+    gunPosition = ToSceneAxes(descriptor->turret->gunPosition);
+}
+
+void TankVisual::BuildHull(const std::string& node)
+{
+    hull = CloneNode(node, "hull");
+    if (!hull)
+    {
+        hull = MakeRef<Entity>("hull");
+    }
+    // The file's hull stands where the definitions put it: its origin is the vehicle's.
+    hull->SetLocalTransform(Matrix4::MakeTranslation(hullPosition - hullPointOffset));
+    AddNode(hull);
+}
+
+void TankVisual::BuildGuiPoint(const std::string& node, Entity& parent)
+{
+    Vector3 gui;
+    if (!GetNodeCenter(node, gui))
+    {
+        gui = hullPosition;
+    }
+    guiPoint = MakeRef<Entity>(node);
+    guiPoint->SetLocalTransform(Matrix4::MakeTranslation(gui - Vector3(0.0f, 0.0f, 0.8f)));
+    parent.AddNode(guiPoint);
+}
+
+void TankVisual::BuildTurretAndGun(const std::string& turretNode, const std::string& gunNode)
+{
+    turretJoint = MakeRef<Entity>("turretJoint");
+    turretJoint->SetLocalTransform(Matrix4::MakeTranslation(hullPosition + turretPosition));
+    AddNode(turretJoint);
+    turretJointOut = MakeRef<Entity>("turretJointOut");
+    turretJoint->AddNode(turretJointOut);
+
+    RefPtr<Entity> turret = CloneNode(turretNode, "turret");
+    turretModel = turret != nullptr;
+    if (!turret)
+    {
+        turret = MakeRef<Entity>("turret");
+    }
+    // Until the hull is skinned the turret hangs from its joint, which carries it about the ring.
+    turret->SetLocalTransform(Matrix4::MakeTranslation(-turretPointOffset));
+    turretJointOut->AddNode(turret);
+
+    gunJoint = MakeRef<Entity>("gunJoint");
+    gunJoint->SetLocalTransform(Matrix4::MakeTranslation(gunPosition));
+    turretJointOut->AddNode(gunJoint);
+    gunJointOut = MakeRef<Entity>("gunJointOut");
+    gunJoint->AddNode(gunJointOut);
+    if (RefPtr<Entity> gun = CloneNode(gunNode, "gun"))
+    {
+        gun->SetLocalTransform(Matrix4::MakeTranslation(-gunPointOffset));
+        gunJointOut->AddNode(gun);
+    }
+}
+
+void TankVisual::SetupBoxes()
+{
+    chassisBox = ToSceneAxes(descriptor->chassis->boundingBox, Vector3());
+    hullBox = ToSceneAxes(descriptor->hull->boundingBox, hullPosition);
+    turretBox = ToSceneAxes(descriptor->turret->boundingBox, hullPosition + turretPosition);
+    gunBox = ToSceneAxes(descriptor->gun->boundingBox, hullPosition + turretPosition + gunPosition);
 }

@@ -111,6 +111,18 @@ protected:
     Pelma::RefPtr<Pelma::Entity> CloneNode(const std::string& node, std::string_view newName = {}) const;
     /// The centre of the world box of the node's render object; false without either.
     bool GetNodeCenter(const std::string& node, Pelma::Vector3& centre) const;
+    /// The three pivots of the definitions and the point nodes of the model file.
+    void ReadPlacement();
+    /// The hull, cloned from the node (an empty one without it), where the definitions put it.
+    void BuildHull(const std::string& node);
+    /// The marker point, 0.8 m below the centre of the node.
+    void BuildGuiPoint(const std::string& node, Pelma::Entity& parent);
+    /// The joints, with the turret and gun meshes cloned from the nodes hanging from them.
+    void BuildTurretAndGun(const std::string& turretNode, const std::string& gunNode);
+    /// The definitions' boxes, in the look's space.
+    void SetupBoxes();
+    /// Two characters of a part's name, from `first`: "turret_02" gives "02" from 7.
+    static std::string GetPartCharacters(const std::string& partName, std::size_t first);
 
     Pelma::RefPtr<Pelma::Entity> guiPoint;
     TankModel* tankModel = nullptr;

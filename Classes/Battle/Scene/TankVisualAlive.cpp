@@ -28,22 +28,6 @@ constexpr char kDefaultFire[] = "~res:/3d/FX/SmokeFire_tank_movement_new.sc2";
 constexpr char kSmallGunShot[] = "~res:/3d/FX/gun_shot_small.sc2";
 constexpr char kGunShot[] = "~res:/3d/FX/gun_shot.sc2";
 
-Vector3 ToSceneAxes(const Vector3& position)
-{
-    return {position.x, position.z, position.y};
-}
-
-/// Two characters of a part's name, from `first`: "turret_02" gives "02" from 7.
-std::string GetPartCharacters(const std::string& partName, std::size_t first)
-{
-    return first + 2 <= partName.size() ? partName.substr(first, 2) : std::string();
-}
-
-Vector3 GetLocalTranslation(const Entity* entity)
-{
-    return entity ? entity->GetLocalTransform().GetTranslationVector() : Vector3();
-}
-
 /// Keeps the fraction with its sign.
 float KeepFraction(float value)
 {
@@ -60,25 +44,6 @@ Matrix4 MakeRotationX(float angle)
     return rotation;
 }
 
-void AddBox(AABBox3& box, const AABBox3& source, const Vector3& offset)
-{
-    if (!source.IsEmpty())
-    {
-        box = AABBox3(source.min + offset, source.max + offset);
-    }
-}
-
-AABBox3 ToSceneAxes(const AABBox3& box)
-{
-    if (box.IsEmpty())
-    {
-        return box;
-    }
-    AABBox3 result;
-    result.AddPoint(ToSceneAxes(box.min));
-    result.AddPoint(ToSceneAxes(box.max));
-    return result;
-}
 } // namespace
 
 TankVisualAlive::TankVisualAlive(VehicleDescr* descr, GameScene* scene, TankModel* model)
@@ -111,17 +76,11 @@ TankVisualAlive::TankVisualAlive(VehicleDescr* descr, GameScene* scene, TankMode
     }
     AddNode(chassis);
 
-    turretPointOffset = GetLocalTranslation(
-        modelRoot->FindByName(Format("TURRET_%s_POINT", GetPartCharacters(descr->turret->partName, 7))));
-    gunPointOffset =
-        GetLocalTranslation(modelRoot->FindByName(Format("GUN_%s_POINT", GetPartCharacters(descr->gun->partName, 4))));
-    const std::vector<Vector3>& rings = descr->hull->turretPositions;
-    turretPosition = rings.empty() ? Vector3() : ToSceneAxes(rings.front());
-    hullPosition = ToSceneAxes(descr->chassis->hullPosition);
-    gunPosition = ToSceneAxes(descr->turret->gunPosition);
-
-    SetupHull();
-    SetupTurretAndGun();
+    ReadPlacement();
+    BuildHull("hull");
+    BuildGuiPoint("HP_gui", *chassis);
+    BuildTurretAndGun(descr->turret->partName, descr->gun->partName);
+    SetupGunFireJoint();
     SetupTracks();
     SetupWheels();
     if (scene != nullptr && scene->GetBulletManager() != nullptr)
@@ -154,58 +113,8 @@ void TankVisualAlive::SetupTrackPoints()
     }
 }
 
-void TankVisualAlive::SetupHull()
+void TankVisualAlive::SetupGunFireJoint()
 {
-    hullPointOffset = GetLocalTranslation(modelRoot->FindByName("HULL_POINT"));
-    hull = CloneNode("hull", "hull");
-    if (!hull)
-    {
-        hull = MakeRef<Entity>("hull");
-    }
-    // The file's hull stands where the definitions put it: its origin is the vehicle's.
-    hull->SetLocalTransform(Matrix4::MakeTranslation(hullPosition - hullPointOffset));
-    AddNode(hull);
-
-    Vector3 gui;
-    if (!GetNodeCenter("HP_gui", gui))
-    {
-        gui = hullPosition;
-    }
-    guiPoint = MakeRef<Entity>("HP_gui");
-    guiPoint->SetLocalTransform(Matrix4::MakeTranslation(gui - Vector3(0.0f, 0.0f, 0.8f)));
-    chassis->AddNode(guiPoint);
-}
-
-void TankVisualAlive::SetupTurretAndGun()
-{
-    turretJoint = MakeRef<Entity>("turretJoint");
-    turretJoint->SetLocalTransform(Matrix4::MakeTranslation(hullPosition + turretPosition));
-    AddNode(turretJoint);
-    turretJointOut = MakeRef<Entity>("turretJointOut");
-    turretJoint->AddNode(turretJointOut);
-
-    RefPtr<Entity> turret = CloneNode(descriptor->turret->partName, "turret");
-    turretModel = turret != nullptr;
-    if (!turret)
-    {
-        turret = MakeRef<Entity>("turret");
-    }
-    // Until the hull is skinned the turret hangs from its joint, which carries it about the ring.
-    turret->SetLocalTransform(Matrix4::MakeTranslation(-turretPointOffset));
-    turretJointOut->AddNode(turret);
-
-    gunJoint = MakeRef<Entity>("gunJoint");
-    gunJoint->SetLocalTransform(Matrix4::MakeTranslation(gunPosition));
-    turretJointOut->AddNode(gunJoint);
-    gunJointOut = MakeRef<Entity>("gunJointOut");
-    gunJoint->AddNode(gunJointOut);
-
-    if (RefPtr<Entity> gun = CloneNode(descriptor->gun->partName, "gun"))
-    {
-        gun->SetLocalTransform(Matrix4::MakeTranslation(-gunPointOffset));
-        gunJointOut->AddNode(gun);
-    }
-
     Vector3 muzzle;
     if (!GetNodeCenter(Format("HP_gunFire_%s", GetPartCharacters(descriptor->gun->partName, 4)), muzzle))
     {
@@ -306,14 +215,6 @@ void TankVisualAlive::SetupExhaust()
     {
         GameplayUtils::StartEffectInternal(effect.Get(), 0);
     }
-}
-
-void TankVisualAlive::SetupBoxes()
-{
-    chassisBox = ToSceneAxes(descriptor->chassis->boundingBox);
-    AddBox(hullBox, ToSceneAxes(descriptor->hull->boundingBox), hullPosition);
-    AddBox(turretBox, ToSceneAxes(descriptor->turret->boundingBox), hullPosition + turretPosition);
-    AddBox(gunBox, ToSceneAxes(descriptor->gun->boundingBox), hullPosition + turretPosition + gunPosition);
 }
 
 void TankVisualAlive::UpdateBeforeTransform(float timeElapsed)

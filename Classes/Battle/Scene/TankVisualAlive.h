@@ -47,12 +47,10 @@ protected:
 
 private:
     void SetupTrackPoints();
-    void SetupHull();
-    void SetupTurretAndGun();
+    void SetupGunFireJoint();
     void SetupTracks();
     void SetupWheels();
     void SetupExhaust();
-    void SetupBoxes();
     /// Shows the broken track of the side in place of the whole one.
     void ShowTrackCrash(bool crashed, bool& broken, Pelma::Entity* track, Pelma::Entity* brokenTrack);
 

@@ -25,37 +25,6 @@ constexpr char kModelFolder[] = "~res:/3d/";
 constexpr char kDefaultFire[] = "~res:/3d/FX/Fire_and_Smoke.sc2";
 const FastName kFireEmitter("fire");
 
-Vector3 ToSceneAxes(const Vector3& position)
-{
-    return {position.x, position.z, position.y};
-}
-
-AABBox3 ToSceneAxes(const AABBox3& box)
-{
-    if (box.IsEmpty())
-    {
-        return box;
-    }
-    AABBox3 result;
-    result.AddPoint(ToSceneAxes(box.min));
-    result.AddPoint(ToSceneAxes(box.max));
-    return result;
-}
-
-std::string GetPartCharacters(const std::string& partName, std::size_t first)
-{
-    return first + 2 <= partName.size() ? partName.substr(first, 2) : std::string();
-}
-
-Vector3 GetLocalTranslation(const Entity* entity)
-{
-    return entity ? entity->GetLocalTransform().GetTranslationVector() : Vector3();
-}
-
-AABBox3 Moved(const AABBox3& box, const Vector3& offset)
-{
-    return box.IsEmpty() ? box : AABBox3(box.min + offset, box.max + offset);
-}
 } // namespace
 
 TankVisualDead::TankVisualDead(VehicleDescr* descr, GameScene* scene, TankModel* model)
@@ -68,63 +37,11 @@ TankVisualDead::TankVisualDead(VehicleDescr* descr, GameScene* scene, TankModel*
         return;
     }
     PrepereLODs();
-    turretPointOffset = GetLocalTranslation(
-        modelRoot->FindByName(Format("TURRET_%s_POINT", GetPartCharacters(descr->turret->partName, 7))));
-    gunPointOffset =
-        GetLocalTranslation(modelRoot->FindByName(Format("GUN_%s_POINT", GetPartCharacters(descr->gun->partName, 4))));
-    const std::vector<Vector3>& rings = descr->hull->turretPositions;
-    turretPosition = rings.empty() ? Vector3() : ToSceneAxes(rings.front());
-    hullPosition = ToSceneAxes(descr->chassis->hullPosition);
-    gunPosition = ToSceneAxes(descr->turret->gunPosition);
-    hullPointOffset = GetLocalTranslation(modelRoot->FindByName("HULL_POINT"));
-
-    hull = CloneNode("hull_crash", "hull");
-    if (!hull)
-    {
-        hull = MakeRef<Entity>("hull");
-    }
-    // The file's hull stands where the definitions put it: its origin is the vehicle's.
-    hull->SetLocalTransform(Matrix4::MakeTranslation(hullPosition - hullPointOffset));
-    AddNode(hull);
-
-    Vector3 gui;
-    if (!GetNodeCenter("HP_gui_crash", gui))
-    {
-        gui = hullPosition;
-    }
-    guiPoint = MakeRef<Entity>("HP_gui_crash");
-    guiPoint->SetLocalTransform(Matrix4::MakeTranslation(gui - Vector3(0.0f, 0.0f, 0.8f)));
-    AddNode(guiPoint);
-
-    turretJoint = MakeRef<Entity>("turretJoint");
-    turretJoint->SetLocalTransform(Matrix4::MakeTranslation(hullPosition + turretPosition));
-    AddNode(turretJoint);
-    turretJointOut = MakeRef<Entity>("turretJointOut");
-    turretJoint->AddNode(turretJointOut);
-    RefPtr<Entity> turret = CloneNode(descr->turret->partName + "_crash", "turret");
-    turretModel = turret != nullptr;
-    if (!turret)
-    {
-        turret = MakeRef<Entity>("turret");
-    }
-    turret->SetLocalTransform(Matrix4::MakeTranslation(-turretPointOffset));
-    turretJointOut->AddNode(turret);
-
-    gunJoint = MakeRef<Entity>("gunJoint");
-    gunJoint->SetLocalTransform(Matrix4::MakeTranslation(gunPosition));
-    turretJointOut->AddNode(gunJoint);
-    gunJointOut = MakeRef<Entity>("gunJointOut");
-    gunJoint->AddNode(gunJointOut);
-    if (RefPtr<Entity> gun = CloneNode(descr->gun->partName + "_crash", "gun"))
-    {
-        gun->SetLocalTransform(Matrix4::MakeTranslation(-gunPointOffset));
-        gunJointOut->AddNode(gun);
-    }
-
-    chassisBox = ToSceneAxes(descr->chassis->boundingBox);
-    hullBox = Moved(ToSceneAxes(descr->hull->boundingBox), hullPosition);
-    turretBox = Moved(ToSceneAxes(descr->turret->boundingBox), hullPosition + turretPosition);
-    gunBox = Moved(ToSceneAxes(descr->gun->boundingBox), hullPosition + turretPosition + gunPosition);
+    ReadPlacement();
+    BuildHull("hull_crash");
+    BuildGuiPoint("HP_gui_crash", *this);
+    BuildTurretAndGun(descr->turret->partName + "_crash", descr->gun->partName + "_crash");
+    SetupBoxes();
 
     InitFireAndSmoke("HP_Fire_01_crash", kModelFolder + descr->type->fireEffectPathDead, kDefaultFire);
     if (!fireMarkers.empty() && SoundSystem::Instance())
