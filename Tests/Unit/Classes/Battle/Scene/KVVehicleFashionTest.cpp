@@ -1,0 +1,102 @@
+#include "Classes/Battle/Scene/KVVehicleFashion.h"
+
+#include "Classes/Battle/Scene/TankModel.h"
+#include "Classes/Battle/Scene/TankVisualAlive.h"
+#include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Pelma;
+
+namespace
+{
+class KVVehicleFashionTest : public Testing::BattleSceneTest
+{
+protected:
+    KVVehicleFashionTest()
+        : model(scene->AddPrecachedTankModel(nullptr, 1, Vehicle().Get()))
+        , fashion(false, model)
+    {
+        KVVehicleFashion::DirectionCoeffs pitch{.inertia = 0.1f,
+                                                .elasticity = 30.0f,
+                                                .friction0 = 0.0f,
+                                                .friction1 = 6.0f,
+                                                .deviation = 0.04f,
+                                                .gravity = 0.0f};
+        KVVehicleFashion::DirectionCoeffs roll = pitch;
+        fashion.setPitchSwinging("hull", pitch);
+        fashion.setRollSwinging("hull", 1.0f, roll);
+        fashion.setShotSwinging("hull", 1.0f);
+        fashion.setLods(120, 70, 70, 120);
+        fashion.setTracks("left", "right", -0.66f);
+        fashion.SetSpeedSource(speeds);
+    }
+
+    void Tick(float seconds, int times = 1)
+    {
+        for (int tick = 0; tick < times; ++tick)
+        {
+            fashion.tick(seconds, 0.0f);
+        }
+    }
+
+    TankModel* model;
+    KVVehicleFashion fashion;
+    float speeds[4] = {};
+};
+
+TEST_F(KVVehicleFashionTest, AStandingVehicleStaysLevelFromItsFirstTick)
+{
+    Tick(0.016f);
+    EXPECT_EQ(fashion.getSwingingMatrix(), Matrix4());
+    Tick(0.016f, 100);
+    EXPECT_EQ(fashion.GetPitch(), 0.0f);
+    EXPECT_EQ(fashion.GetRoll(), 0.0f);
+}
+
+TEST_F(KVVehicleFashionTest, PullingAwayLeansTheHullToHalfItsLimit)
+{
+    fashion.SetTurnValue(0.5f);
+    Tick(0.016f, 600);
+    EXPECT_NEAR(fashion.GetPitch(), 0.5f * 0.04f, 1e-4f);
+    EXPECT_NE(fashion.getSwingingMatrix(), Matrix4());
+}
+
+TEST_F(KVVehicleFashionTest, AShellKicksOnceAndTheLimitHoldsTheAngle)
+{
+    Tick(0.016f);
+    fashion.receiveShotImpulse({0.0f, 0.0f, 0.0f}, 0.0f);
+    fashion.receiveShotImpulse({1.0f, 0.0f, 0.0f}, 50.0f);
+    Tick(0.05f);
+    // The kick far exceeds the limit, so the roll stops at it.
+    EXPECT_FLOAT_EQ(std::abs(fashion.GetRoll()), 0.04f);
+    const float roll = fashion.GetRoll();
+    Tick(0.016f, 300);
+    EXPECT_LT(std::abs(fashion.GetRoll()), std::abs(roll));
+}
+
+TEST_F(KVVehicleFashionTest, AnInvalidCoefficientIsLoggedAndTheLaterOnesAreNotStored)
+{
+    KVVehicleFashion::DirectionCoeffs pitch{.inertia = 1, .elasticity = -1, .friction0 = 5};
+    fashion.setPitchSwinging("hull", pitch);
+    EXPECT_FALSE(fashion.IsActive());
+    EXPECT_EQ(fashion.GetPitchCoeffs().elasticity, -1.0f);
+    EXPECT_EQ(fashion.GetPitchCoeffs().friction0, 0.0f);
+    EXPECT_TRUE(log.Contains("setPitchSwinging - invalid <elasticity> parameter."));
+    fashion.setTracks("left", "right", -0.66f);
+    EXPECT_TRUE(fashion.IsActive());
+}
+
+TEST_F(KVVehicleFashionTest, TheTracksTurnTheWheelsAndATickWithoutTimeKeepsTheSpeeds)
+{
+    auto* visual = dynamic_cast<TankVisualAlive*>(model->GetVisual());
+    ASSERT_NE(visual, nullptr);
+    speeds[1] = speeds[2] = 0.16f;
+    Tick(0.016f);
+    EXPECT_GT(visual->GetWheels().front().angle, 0.0f);
+    EXPECT_NE(visual->GetLeftTrackShift(), 0.0f);
+    EXPECT_FLOAT_EQ(fashion.GetSpeedsPerSecond()[1], 10.0f);
+    Tick(0.0f);
+    EXPECT_FLOAT_EQ(fashion.GetSpeedsPerSecond()[1], 10.0f);
+}
+} // namespace
