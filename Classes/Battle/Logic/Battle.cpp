@@ -1,5 +1,7 @@
 #include "Classes/Battle/Logic/Battle.h"
 
+#include "Classes/Battle/Scene/GameScene.h"
+
 #include "Classes/Analytics/AnalyticsBridge.h"
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/BattleContext.h"
@@ -7,6 +9,7 @@
 #include "Classes/Battle/Logic/DamagedModules.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Logic/VehiclesInBattle.h"
+#include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Battle/Screens/BattleScreen.h"
 #include "Classes/Common/Items/Vehicles/Tank.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
@@ -26,6 +29,16 @@ Battle::Battle(AvatarGameLogic* avatar, ClientArena* arena, VehiclesInBattle* ve
 }
 
 Battle::~Battle() = default;
+
+void Battle::OnSceneCreated(GameScene* newScene)
+{
+    scene = newScene;
+}
+
+void Battle::OnSceneDestroy()
+{
+    scene = nullptr;
+}
 
 void Battle::OnVehicleListUpdated()
 {

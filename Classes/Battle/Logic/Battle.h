@@ -8,6 +8,7 @@ class AvatarGameLogic;
 class BattleScreen;
 class ClientArena;
 class DamagedModules;
+class GameScene;
 class VehicleGameLogic;
 class VehiclesInBattle;
 
@@ -35,8 +36,12 @@ public:
     void OnAvatarBecomeNonPlayer(AvatarGameLogic* avatar);
 
     // From the battle screen.
-    // TODO(GameScene): OnSceneCreated(GameScene*) retains the scene and gives the developer functions its collision
-    // world; OnSceneDestroy takes the world back and releases the scene.
+    /// The scene is kept until OnSceneDestroy.
+    // TODO(DevFunctions): they get the scene's collision world here, and give it back at the scene's end.
+    void OnSceneCreated(GameScene* newScene);
+    void OnSceneDestroy();
+    /// Null while the battle screen has none.
+    GameScene* GetScene() const { return scene.Get(); }
     void OnScreenLoadingDone();
     void OnClientIsReady();
     void ConnectTankModels();
@@ -66,5 +71,6 @@ private:
     Pelma::RefPtr<ClientArena> arena;
     Pelma::RefPtr<VehiclesInBattle> vehicles;
     Pelma::RefPtr<DamagedModules> damagedModules;
+    Pelma::RefPtr<GameScene> scene;
     BattleScreen* battleScreen = nullptr;
 };

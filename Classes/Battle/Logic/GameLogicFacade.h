@@ -8,6 +8,7 @@ class AmmoChangeListener;
 class AvatarGameLogic;
 class BattleContext;
 class BattleEvents;
+class BulletManager;
 class CanPlayerMoveListener;
 class ClientArena;
 class ClientChat;

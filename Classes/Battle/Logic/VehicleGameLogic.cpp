@@ -6,6 +6,8 @@
 #include "Classes/Battle/Logic/Battle.h"
 #include "Classes/Battle/Logic/BattleContext.h"
 #include "Classes/Battle/Logic/KVVehicleFilter2.h"
+#include "Classes/Battle/Scene/GameScene.h"
+#include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Extras/EntityExtra.h"
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
@@ -131,6 +133,27 @@ bool VehicleGameLogic::GetPlayerAvatarPosition(NQ::Vector3& position) const
     return true;
 }
 
+Vector3 VehicleGameLogic::GetDirection() const
+{
+    if (entity() == nullptr)
+    {
+        return {};
+    }
+    const Direction3D& direction = entity()->direction();
+    return {direction.roll, direction.pitch, direction.yaw};
+}
+
+void VehicleGameLogic::GetGunAngles(float& yaw, float& pitch) const
+{
+    yaw = pitch = 0.0f;
+    if (entity() != nullptr && vehicleDescr)
+    {
+        const Gun& gun = *vehicleDescr->gun;
+        UnpackGunAngles(entity()->gunAnglesPacked(), gun.pitchLimits.absoluteMin, gun.pitchLimits.absoluteMax, yaw,
+                        pitch);
+    }
+}
+
 void VehicleGameLogic::onEnterWorld()
 {
     Logger::Debug("%s %d", "onEnterWorld", GetEntityId());
@@ -187,9 +210,21 @@ void VehicleGameLogic::SyncFilterGunAngles()
 
 void VehicleGameLogic::ConnectToModel()
 {
-    // TODO(GameScene): take the precached tank model (AddPrecachedTankModel), bind it, give it to the appearance,
-    // restart the active extras with it, colour its silhouette by team and squad, and for the player's vehicle hang
-    // the joypad-direction node under it.
+    Battle* battle = battleContext ? battleContext->GetBattle() : nullptr;
+    GameScene* scene = battle ? battle->GetScene() : nullptr;
+    if (!tankModel && scene != nullptr)
+    {
+        tankModel = scene->AddPrecachedTankModel(battleContext->GetClientArena(), GetEntityId(), vehicleDescr.Get());
+        // TODO(VehicleAppearance): SetTankModel.
+        tankModel->SetVehicle(this);
+        tankModel->SetIsPlayer(isPlayer);
+        tankModel->SetLeftTrackCrash(false);
+        tankModel->SetRightTrackCrash(false);
+        tankModel->OnConnectedToModel();
+        // TODO(EntityExtra): RestartWithConnectedModel for every active extra.
+        // TODO(BulletTankModel): allies' selection is disabled; the silhouette takes the squad, ally or enemy colour.
+        // TODO(JoyDirNode): for the player's vehicle, hung first under the model's look.
+    }
     // TODO(BattleUILayer): take the UI object for this vehicle id, show the damaged devices on it unless this is the
     // player's vehicle, add it as health and hit listener, and show the active equipment.
     if (!IsAlive())
@@ -200,8 +235,7 @@ void VehicleGameLogic::ConnectToModel()
 
 void VehicleGameLogic::ShowShootingWithPredicted(int burstCount, bool predicted)
 {
-    // TODO(TankModel): stop unless a model is bound.
-    if (!visualStarted)
+    if (!visualStarted || !tankModel)
     {
         return;
     }
@@ -214,7 +248,7 @@ void VehicleGameLogic::ShowShootingWithPredicted(int burstCount, bool predicted)
     {
         activeExtras.erase(shoot->index);
         activeExtras[shoot->index] = shoot;
-        // TODO(TankModel): the extra shows burstCount shots on the model.
+        // TODO(ShotExtra): the extra shows burstCount shots on the model (TankVisualAlive::GunShoot).
     }
     if (isPlayer && !predicted && playerAvatar != nullptr)
     {
@@ -234,12 +268,20 @@ void VehicleGameLogic::ShowPlayerMovementCommand(int flags)
 
 void VehicleGameLogic::OnFireStartExtra()
 {
-    // TODO(BattleUIObject): OnFireStarted. TODO(TankModel): StartFire.
+    // TODO(BattleUIObject): OnFireStarted.
+    if (tankModel)
+    {
+        tankModel->StartFire();
+    }
 }
 
 void VehicleGameLogic::OnFireStopExtra()
 {
-    // TODO(BattleUIObject): OnFireStopped. TODO(TankModel): StopFire.
+    // TODO(BattleUIObject): OnFireStopped.
+    if (tankModel)
+    {
+        tankModel->StopFire();
+    }
 }
 
 void VehicleGameLogic::AddVehicleHealthListener(VehicleHealthListener* listener)
@@ -307,8 +349,7 @@ float VehicleGameLogic::ShotEffectImpulse(std::uint8_t effectsIndex) const
 void VehicleGameLogic::showDamageFromExplosion(const int32_t& /*attackerID*/, const NQ::Vector3& /*centre*/,
                                                const uint8_t& effectsIndex)
 {
-    // TODO(TankModel): stop unless a model is bound.
-    if (!visualStarted)
+    if (!visualStarted || !tankModel)
     {
         return;
     }
@@ -329,26 +370,38 @@ void VehicleGameLogic::onStaticCollision(const float& energy, const NQ::Vector3&
 void VehicleGameLogic::showDamageFromShot(const int32_t& attackerID, const std::vector<uint64_t>& segments,
                                           const uint8_t& effectsIndex)
 {
-    // TODO(TankModel): stop unless a model is bound, and take each component's box and matrix from it.
-    if (!visualStarted)
+    if (!visualStarted || !tankModel)
     {
         return;
     }
+    const TankModel& model = *tankModel;
+    const std::pair<const Pelma::AABBox3*, const Pelma::Matrix4*> components[] = {
+        {&model.GetChassisBbox(), &model.GetChassisMatrix()},
+        {&model.GetHullBbox(), &model.GetHullMatrix()},
+        {&model.GetTurretBbox(), &model.GetTurretMatrix()},
+        {&model.GetGunBbox(), &model.GetGunMatrix()},
+    };
     Vector3 direction;
     Vector3 endPoint;
     bool seen = false;
     int highest = -1;
+    Pelma::Matrix4 matrix;
     const bool alive = IsAlive();
     for (const std::uint64_t segment : segments)
     {
-        const DecodedSegment decoded = DecodeSegment(segment, Pelma::AABBox3());
+        const std::size_t component = (segment >> 8) & 0xFF;
+        const bool known = component < std::size(components);
+        const DecodedSegment decoded = DecodeSegment(segment, known ? *components[component].first : Pelma::AABBox3());
         int result = decoded.result;
         if (!alive && result == ShotResult::CRITICAL_HIT)
         {
             result = ShotResult::HIT;
         }
         highest = std::max(highest, result);
-        const Pelma::Matrix4 matrix;
+        if (known)
+        {
+            matrix = *components[component].second;
+        }
         if (decoded.start != decoded.end)
         {
             const Vector3 point = decoded.start * matrix;
@@ -431,10 +484,14 @@ void VehicleGameLogic::set_engineMode(const FixedSizeSequence<uint8_t, 2>& /*old
     // TODO(VehicleAppearance): changeEngineMode with the two bytes of engineMode and true, while the visual runs.
 }
 
-void VehicleGameLogic::OnDeath(bool /*instantly*/)
+void VehicleGameLogic::OnDeath(bool instantly)
 {
     // TODO(BattleUIObject): OnVehicleDeath at health 0 or less, OnCrewDeath when the crew is out.
-    // TODO(TankModel): OnVehicleDeath(instantly), and DisableSelection of its collision model.
+    if (tankModel && entity() != nullptr && entity()->health() <= 0)
+    {
+        tankModel->OnVehicleDeath(instantly);
+    }
+    // TODO(BulletTankModel): DisableSelection of the model's collision model.
     // TODO(VehicleAppearance): OnVehicleDeath(instantly).
 }
 
@@ -583,5 +640,9 @@ void VehicleGameLogic::onLeaveWorld()
         playerAvatar->VehicleOnLeaveWorld(this);
         playerAvatar = nullptr;
     }
-    // TODO(TankModel): OnVehicleLeave, and release it.
+    if (tankModel)
+    {
+        tankModel->OnVehicleLeave();
+        tankModel = nullptr;
+    }
 }

@@ -17,6 +17,7 @@ class BattleContext;
 class KVVehicleFilter2;
 class KVVehicleFilterHelper;
 class EntityExtra;
+class TankModel;
 class VehicleDescr;
 
 class VehicleHealthListener
@@ -109,6 +110,12 @@ public:
     KVVehicleFilterHelper* GetFilterHelper() const;
     /// Where the player's Avatar stands, in server axes; false without one.
     bool GetPlayerAvatarPosition(NQ::Vector3& position) const;
+    /// Roll, pitch and yaw, radians.
+    Pelma::Vector3 GetDirection() const;
+    /// The turret's yaw and the gun's pitch, radians, as the server last sent them.
+    void GetGunAngles(float& yaw, float& pitch) const;
+    /// Null until ConnectToModel, and once the vehicle has left.
+    TankModel* GetTankModel() const { return tankModel.Get(); }
     VehicleDescr* GetVehicleDescr() const { return vehicleDescr.Get(); }
 
     void ConnectToModel();
@@ -184,7 +191,7 @@ private:
     Pelma::RefPtr<BattleContext> battleContext;
     AvatarGameLogic* playerAvatar = nullptr;
     // TODO(VehicleAppearance): own one from onEnterWorld to onLeaveWorld; it installs the movement filter.
-    // TODO(TankModel): retain the model that ConnectToModel binds, until the vehicle leaves.
+    Pelma::RefPtr<TankModel> tankModel;
     // TODO(BattleUIObject): retain the vehicle's world-anchored UI object from ConnectToModel on.
     bool isPlayer = false;
     bool visualStarted = false;

@@ -4,6 +4,8 @@
 #include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Ground/BulletTankModel.h"
 #include "Classes/Battle/Ground/Terrain.h"
+#include "Classes/Battle/Logic/ClientArena.h"
+#include "Classes/Battle/Logic/GameLogicFacade.h"
 #include "Classes/Battle/Scene/EffectPoolManager.h"
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Battle/Scene/TankVisualAlive.h"
@@ -95,6 +97,10 @@ GameScene::~GameScene()
     explosions.clear();
     RemoveAllChildren();
     ReleaseAllRootNodes();
+    for (auto& [id, model] : tankModels)
+    {
+        model->OnSceneDestroyed();
+    }
     tankModels.clear();
     camera->SetBulletManager(nullptr);
     cameraEntity->RemoveComponent(UpdatableComponent::kType);
@@ -190,8 +196,8 @@ void GameScene::CheckForInvisible(Entity* root)
 
 TankModel* GameScene::PrecacheTankModel(ClientArena* arena, int32_t vehicleId, VehicleDescr* descr)
 {
-    // TODO(ClientArena): an enemy is a vehicle whose team differs from the player's; without an arena none is.
-    const bool enemy = arena != nullptr && false;
+    const ArenaVehicleInfo* info = arena ? arena->GetVehicleInfo(vehicleId) : nullptr;
+    const bool enemy = info != nullptr && info->team != arena->GetPlayerTeamId();
     RefPtr<TankModel> model = MakeRef<TankModel>(descr, this, vehicleId, true, enemy);
     tankModels[vehicleId] = model;
     return model.Get();
@@ -472,6 +478,57 @@ void GameScene::OnStaticCollision(const float& energy, const NQ::Vector3& point,
         sound->SetParameterValue(SfxSystem::SOUND_PARAM_COLLISION_HARDNESS, std::min(std::abs(energy) / divisor, 1.0f));
         PlayGameSoundEvent(sound, place);
     }
+}
+
+void GameScene::OnVehicleEnterWorld(VehicleGameLogic* vehicle)
+{
+    vehicle->AddStaticCollisionListener(this);
+    vehicle->AddHitDamageListener(this);
+}
+
+void GameScene::OnVehicleLeaveWorld(VehicleGameLogic* vehicle)
+{
+    vehicle->RemoveStaticCollisionListener(this);
+    vehicle->RemoveHitDamageListener(this);
+}
+
+void GameScene::OnGameLogicComes()
+{
+    VehiclesInBattle* vehicles = gameLogic->GetVehiclesInBattle();
+    for (VehicleGameLogic* vehicle : vehicles->GetVisibleVehicles())
+    {
+        OnVehicleEnterWorld(vehicle);
+    }
+    vehicles->AddVehiclePresenceDelegate(this);
+    effectPoolManager->EnableBalancing();
+    // TODO(TracerManager): the tracers get the facade.
+    if (PlayerOptions* options = GameOptions::Instance() ? GameOptions::Instance()->GetPlayerOptions() : nullptr)
+    {
+        options->AddDelegate(this);
+    }
+    UpdateViewModeInAllVisual(GetViewModeValue());
+}
+
+void GameScene::OnGameLogicLeaves()
+{
+    if (PlayerOptions* options = GameOptions::Instance() ? GameOptions::Instance()->GetPlayerOptions() : nullptr)
+    {
+        options->RemoveDelegate(this);
+    }
+    VehiclesInBattle* vehicles = gameLogic->GetVehiclesInBattle();
+    vehicles->RemoveVehiclePresenceDelegate(this);
+    // The vehicles may outlive the scene, which no longer hears of them leaving.
+    for (VehicleGameLogic* vehicle : vehicles->GetVisibleVehicles())
+    {
+        OnVehicleLeaveWorld(vehicle);
+    }
+    // TODO(TracerManager): the tracers let the facade go.
+}
+
+void GameScene::OnGameLogicChange(GameLogicFacade*)
+{
+    // TODO(JoyDirNode): the direction node gets the facade.
+    // TODO(BaseCircleNode): every base circle gets the facade.
 }
 
 void GameScene::OnPlayerDeath(BaseObject*, void*, void*)

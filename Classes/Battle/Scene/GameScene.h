@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Classes/Battle/Ground/WaterManager.h"
+#include "Classes/Battle/Logic/GameLogicAware.h"
+#include "Classes/Battle/Logic/VehicleGameLogic.h"
+#include "Classes/Battle/Logic/VehiclesInBattle.h"
 #include "Classes/Battle/Scene/ShotResult.h"
 #include "Classes/Options/Player/PlayerOptions.h"
 #include "Engine/Core/Math/AABBox2.h"
@@ -33,12 +36,12 @@ class SoundEvent;
 ///     construction, load the map's root and add it, FindSceneSounds, OnDevOptionsChanged, OnLevelLoaded,
 ///     PrecacheTankModel for every vehicle, InitBullet, OnLoadingFinished, PlaceFlags, AdjustAfterLoad
 ///
-// TODO(VehiclePresenceDelegate): derive from it, with OnVehicleEnterWorld and OnVehicleLeaveWorld overriding.
-// TODO(GameLogicAware): derive from it; OnGameLogicComes subscribes to the visible vehicles, the vehicle presence,
-// the player options and hands the facade to the tracer manager; OnGameLogicLeaves undoes all but the vehicles.
-// TODO(StaticCollisionListener): derive from it; OnStaticCollision below is its operation.
-// TODO(HitDamageListener): derive from it; OnHitDamage below is its operation.
-class GameScene : public Pelma::Scene, public PlayerOptionsDelegate
+class GameScene : public Pelma::Scene,
+                  public VehiclePresenceDelegate,
+                  public GameLogicAware,
+                  public StaticCollisionListener,
+                  public HitDamageListener,
+                  public PlayerOptionsDelegate
 {
 public:
     /// Spawn areas of one side, by spawn point number.
@@ -83,11 +86,14 @@ public:
     virtual void OnVehicleDeath(TankModel* model, bool instant);
     /// A shell met a vehicle: the effect and sound of its group for the result. An index beyond the groups shows and
     /// plays nothing.
-    virtual void OnHitDamage(const Pelma::Vector3& position, ShotResult::Enum result, uint8_t effectsIndex,
-                             bool playerVehicle);
+    void OnHitDamage(const Pelma::Vector3& position, ShotResult::Enum result, uint8_t effectsIndex,
+                     bool playerVehicle) override;
     /// A vehicle rammed something that stands. Flags bit 0: by its tracks; bit 2: show nothing. `normal` is unused.
-    virtual void OnStaticCollision(const float& energy, const NQ::Vector3& point, const NQ::Vector3& normal,
-                                   const uint8_t& flags);
+    void OnStaticCollision(const float& energy, const NQ::Vector3& point, const NQ::Vector3& normal,
+                           const uint8_t& flags) override;
+    /// The scene hears the vehicle's collisions and hits.
+    void OnVehicleEnterWorld(VehicleGameLogic* vehicle) override;
+    void OnVehicleLeaveWorld(VehicleGameLogic* vehicle) override;
     void OnPlayerDeath(Pelma::BaseObject* sender, void* data, void* callerData);
     /// Of every live vehicle; the camera's post-mortem animation asks.
     void HideAllSilhouettes();
@@ -115,6 +121,10 @@ public:
 
 protected:
     ~GameScene() override;
+
+    void OnGameLogicComes() override;
+    void OnGameLogicLeaves() override;
+    void OnGameLogicChange(GameLogicFacade* facade) override;
 
 private:
     struct TankExplosion

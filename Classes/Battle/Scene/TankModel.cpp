@@ -40,6 +40,18 @@ TankModel::~TankModel()
     fireTimer.Stop();
 }
 
+void TankModel::OnSceneDestroyed()
+{
+    scene = nullptr;
+    switchTimer.Stop();
+    fireTimer.Stop();
+    current->OnSceneDestroyed();
+    if (pending)
+    {
+        pending->OnSceneDestroyed();
+    }
+}
+
 void TankModel::SetVehicle(VehicleGameLogic* newVehicle)
 {
     vehicle = newVehicle;
@@ -48,7 +60,10 @@ void TankModel::SetVehicle(VehicleGameLogic* newVehicle)
 
 void TankModel::OnVehicleLeave()
 {
-    scene->RemoveTank(this);
+    if (scene)
+    {
+        scene->RemoveTank(this);
+    }
     vehicle = nullptr;
     current->SetVehicle(nullptr);
 }
@@ -71,7 +86,10 @@ void TankModel::OnVehicleDeath(bool instant)
         return;
     }
     current->OnVehicleDeath();
-    scene->OnVehicleDeath(this, instant);
+    if (scene)
+    {
+        scene->OnVehicleDeath(this, instant);
+    }
     alive = false;
     if (instant)
     {
@@ -85,7 +103,7 @@ void TankModel::OnVehicleDeath(bool instant)
 
 void TankModel::SwitchToPending()
 {
-    if (!pending)
+    if (!pending || !scene)
     {
         return;
     }

@@ -56,6 +56,9 @@ public:
     /// Lets the scene's file cache forget the model files, once loading is over.
     void ReleaseRoots();
 
+    /// The scene is going while others may still hold the model: it no longer touches the scene.
+    void OnSceneDestroyed();
+
     /// The current look; never null.
     TankVisual* GetVisual() const { return current.Get(); }
 

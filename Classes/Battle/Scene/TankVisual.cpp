@@ -1,6 +1,7 @@
 #include "Classes/Battle/Scene/TankVisual.h"
 
 #include "Classes/Battle/Ground/BulletManager.h"
+#include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Common/Items/Components/Chassi.h"
 #include "Classes/Common/Items/Components/Gun.h"
@@ -153,6 +154,12 @@ void TankVisual::SetVehicle(VehicleGameLogic* newVehicle)
     vehicle = newVehicle;
     // TODO(SkeletonComponent): place the gun joint of the hull's skeleton at the gun position and the turret joint at
     // hull position + turret position. Until the hull is skinned the joint entities carry the meshes.
+}
+
+void TankVisual::OnSceneDestroyed()
+{
+    scene = nullptr;
+    bulletTank = nullptr;
 }
 
 void TankVisual::UpdateSoundsViewParameter()
@@ -452,4 +459,27 @@ void TankVisual::SetupBoxes()
     hullBox = ToSceneAxes(descriptor->hull->boundingBox, hullPosition);
     turretBox = ToSceneAxes(descriptor->turret->boundingBox, hullPosition + turretPosition);
     gunBox = ToSceneAxes(descriptor->gun->boundingBox, hullPosition + turretPosition + gunPosition);
+}
+
+Matrix4 TankVisual::MakePose(const Vector3& direction, const Vector3& position)
+{
+    const float roll = direction.x;
+    const float pitch = direction.y;
+    const float yaw = direction.z;
+    Matrix4 rx;
+    rx.m[1][1] = std::cos(pitch);
+    rx.m[1][2] = -std::sin(pitch);
+    rx.m[2][1] = std::sin(pitch);
+    rx.m[2][2] = std::cos(pitch);
+    Matrix4 ry;
+    ry.m[0][0] = std::cos(roll);
+    ry.m[0][2] = std::sin(roll);
+    ry.m[2][0] = -std::sin(roll);
+    ry.m[2][2] = std::cos(roll);
+    Matrix4 rz;
+    rz.m[0][0] = std::cos(yaw);
+    rz.m[0][1] = -std::sin(yaw);
+    rz.m[1][0] = std::sin(yaw);
+    rz.m[1][1] = std::cos(yaw);
+    return rx * ry * rz * Matrix4::MakeTranslation(position);
 }

@@ -65,6 +65,9 @@ public:
     /// Lets the scene's file cache forget the model file.
     virtual void ReleaseRootNode();
 
+    /// Forgets the scene and the collision world, which go with it.
+    void OnSceneDestroyed();
+
     /// Takes the sound value of the scene's camera mode.
     void UpdateSoundsViewParameter();
 
@@ -121,6 +124,8 @@ protected:
     void BuildTurretAndGun(const std::string& turretNode, const std::string& gunNode);
     /// The definitions' boxes, in the look's space.
     void SetupBoxes();
+    /// Rx(pitch) · Ry(roll) · Rz(yaw) · T(position), for a direction of roll, pitch and yaw.
+    static Pelma::Matrix4 MakePose(const Pelma::Vector3& direction, const Pelma::Vector3& position);
     /// Two characters of a part's name, from `first`: "turret_02" gives "02" from 7.
     static std::string GetPartCharacters(const std::string& partName, std::size_t first);
 

@@ -2,6 +2,7 @@
 
 #include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Ground/BulletTankModel.h"
+#include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Scene/EffectPoolManager.h"
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Common/Items/Components/Chassi.h"
@@ -219,8 +220,19 @@ void TankVisualAlive::SetupExhaust()
 
 void TankVisualAlive::UpdateBeforeTransform(float timeElapsed)
 {
-    // TODO(VehicleGameLogic): the pose from the vehicle's filtered position and direction, times the swing; the
-    // turret and gun from the filter or the player's gun rotator; the exhaust's "Velosity" from the filter's speed.
+    if (vehicle)
+    {
+        // TODO(VehicleAppearance): the swing of its swinging model multiplies the pose from the left.
+        poseMatrix = MakePose(vehicle->GetDirection(), vehicle->GetPosition());
+        SetLocalTransform(poseMatrix);
+        // TODO(KVVehicleFilter2): the filtered angles, and the player's gun rotator while it drives the turret.
+        float yaw = 0.0f;
+        float pitch = 0.0f;
+        vehicle->GetGunAngles(yaw, pitch);
+        SetTurretAngle(yaw);
+        SetGunAngle(pitch);
+    }
+    // TODO(KVVehicleFilter2): every 0.3 s the exhaust's "Velosity" is the filter's speed in km/h over 50.
     if (!engineStartDone || firstSeconds)
     {
         age += timeElapsed;
@@ -234,9 +246,9 @@ void TankVisualAlive::UpdateAfterTransform(float timeElapsed)
     TankVisual::UpdateAfterTransform(timeElapsed);
     if (bulletTank != nullptr)
     {
-        bulletTank->UpdatePosition(&GetWorldTransform(), &GetTurretMatrix(), &GetGunMatrix());
+        bulletTank->UpdatePosition(&GetWorldTransform(), turretModel ? &GetTurretMatrix() : nullptr, &GetGunMatrix());
     }
-    // TODO(VehicleGameLogic): the vehicle's marker goes to the world place of the marker point.
+    // TODO(BattleUIObject): the vehicle's marker goes to the world place of the marker point.
 }
 
 void TankVisualAlive::UpdateWheels(float leftDistance, float rightDistance, float turn)

@@ -2,12 +2,14 @@
 
 #include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Ground/BulletTankModel.h"
+#include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Common/Items/Components/Chassi.h"
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Components/Hull.h"
 #include "Classes/Common/Items/Components/Turret.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
+#include "Classes/Framework/GameCore.h"
 #include "Classes/Framework/Sound/SfxSystem.h"
 #include "Engine/Core/Animation/Animation.h"
 #include "Engine/Core/Strings/Format.h"
@@ -16,6 +18,8 @@
 #include "Engine/Scene/Geometry/RenderObject.h"
 #include "Engine/Sound/SoundEvent.h"
 #include "Engine/Sound/SoundSystem.h"
+
+#include <cmath>
 
 using namespace Pelma;
 
@@ -73,7 +77,15 @@ TankVisualDead::~TankVisualDead()
 void TankVisualDead::SetVehicle(VehicleGameLogic* newVehicle)
 {
     TankVisual::SetVehicle(newVehicle);
-    // TODO(VehicleGameLogic): take the turret yaw and gun pitch of the vehicle's movement filter, and keep them.
+    if (newVehicle)
+    {
+        // TODO(KVVehicleFilter2): the filter's angles in place of the last ones the server sent.
+        float yaw = 0.0f;
+        float pitch = 0.0f;
+        newVehicle->GetGunAngles(yaw, pitch);
+        SetTurretAngle(yaw);
+        SetGunAngle(pitch);
+    }
 }
 
 void TankVisualDead::SetIsPlayer(bool isPlayer)
@@ -88,7 +100,25 @@ void TankVisualDead::SetIsPlayer(bool isPlayer)
 
 void TankVisualDead::UpdateBeforeTransform(float)
 {
-    // TODO(VehicleGameLogic): the pose from the vehicle's position and direction, written only when it has changed.
+    if (!vehicle)
+    {
+        return;
+    }
+    poseMatrix = MakePose(vehicle->GetDirection(), vehicle->GetPosition());
+    // A standing wreck costs no transform update.
+    const Matrix4& current = GetLocalTransform();
+    bool changed = GameCore::IsAutotestingActive();
+    for (int row = 0; row < 4 && !changed; ++row)
+    {
+        for (int column = 0; column < 4 && !changed; ++column)
+        {
+            changed = std::abs(poseMatrix.m[row][column] - current.m[row][column]) >= 1e-7f;
+        }
+    }
+    if (changed)
+    {
+        SetLocalTransform(poseMatrix);
+    }
 }
 
 void TankVisualDead::UpdateAfterTransform(float timeElapsed)
@@ -96,9 +126,9 @@ void TankVisualDead::UpdateAfterTransform(float timeElapsed)
     TankVisual::UpdateAfterTransform(timeElapsed);
     if (bulletTank != nullptr)
     {
-        bulletTank->UpdatePosition(&GetWorldTransform(), &GetTurretMatrix(), &GetGunMatrix());
+        bulletTank->UpdatePosition(&GetWorldTransform(), turretModel ? &GetTurretMatrix() : nullptr, &GetGunMatrix());
     }
-    // TODO(VehicleGameLogic): the vehicle's marker goes to the world place of the marker point.
+    // TODO(BattleUIObject): the vehicle's marker goes to the world place of the marker point.
     if (burningSound && !burntOut)
     {
         if (fireWanted && !burningSound->IsActive())

@@ -7,13 +7,18 @@
 #include "Classes/Battle/Logic/InputController.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Framework/Sound/SfxSystem.h"
+#include "Classes/Battle/Scene/GameScene.h"
+#include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/ConnectionManager.h"
 #include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Animation/AnimationManager.h"
 #include "Engine/Core/Base/Logger.h"
+#include "Engine/Core/Files/FileSystem.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Render/Align.h"
+#include "Engine/Scene/Controls/UI3DView.h"
+#include "Engine/Scene/Drawing/LodSystem.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/UIControlSystem.h"
 
@@ -23,6 +28,7 @@ namespace
 {
 constexpr char WAIT_KEY[] = "BATTLE_PLEASE_WAIT";
 constexpr float WAIT_FONT_SIZE = 40.0f;
+constexpr char MAPS_FOLDER[] = "~res:/3d/Maps/";
 
 bool IsOffline()
 {
@@ -58,10 +64,59 @@ bool BattleScreen::CanAppear() const
 void BattleScreen::LoadResources()
 {
     inputController = std::make_unique<InputController>();
-    // TODO(GameScene): create the scene, tell the battle OnSceneCreated, load the level from the context's map path,
-    // precache each arena vehicle's tank model and effects, and show it in a 3D view.
+    CreateScene();
+    LoadLevel();
     // TODO(ArenaLoadingScreen): while it shows, wait on the loading thread until the avatar is ready, the battle is
     // left or the connection is down.
+}
+
+void BattleScreen::CreateScene()
+{
+    scene = Pelma::MakeRef<GameScene>();
+    if (Battle* battle = GetBattle())
+    {
+        battle->OnSceneCreated(scene.Get());
+    }
+    sceneView = Pelma::MakeRef<Pelma::UI3DView>(Pelma::UIControlSystem::GetVirtualScreenRect());
+    sceneView->SetName("battleScene");
+    sceneView->SetInputEnabled(false);
+    sceneView->SetScene(scene.Get());
+    AddControl(sceneView.Get());
+}
+
+void BattleScreen::LoadLevel()
+{
+    if (!context)
+    {
+        return;
+    }
+    const std::string mapPath = MAPS_FOLDER + context->GetMapLocalPath();
+    // TODO(DestructiblesCache): the map's base name becomes its current map.
+    if (Pelma::FileSystem::IsFile(mapPath))
+    {
+        scene->AddNode(Pelma::RefPtr<Pelma::Entity>(scene->GetRootNode(mapPath)));
+    }
+    else
+    {
+        Logger::Warning("BattleScreen: no map at %s", mapPath);
+    }
+    scene->FindSceneSounds();
+    scene->OnDevOptionsChanged();
+    // TODO(Terrain): the scene's landscape and its dominant-material map.
+    scene->OnLevelLoaded();
+    // TODO(JoyDirNode): the direction node gets the joypad controller.
+    ClientArena* arena = context->GetClientArena();
+    for (const auto& [id, info] : arena->GetVehiclesMap())
+    {
+        if (info->vehicleDescr)
+        {
+            scene->PrecacheTankModel(arena, id, info->vehicleDescr.Get());
+        }
+    }
+    scene->InitBullet();
+    scene->OnLoadingFinished();
+    scene->GetLodSystem().SetForceUpdateAll();
+    // TODO(DestructibleManager): enabled for the map.
 }
 
 void BattleScreen::SystemWillAppear()
@@ -88,6 +143,8 @@ void BattleScreen::WillAppear()
     }
     battle->OnScreenLoadingDone();
     battle->OnClientIsReady();
+    // TODO(BattleTutorial): no flags in the battle tutorial.
+    scene->PlaceFlags(static_cast<uint32_t>(context->GetClientArena()->GetPlayerTeamId()));
     CreateGameLogic();
     context->GetClientArena()->AddDelegate(this);
     arenaDelegate = true;
@@ -99,6 +156,7 @@ void BattleScreen::WillAppear()
         resultsSubscribed = true;
     }
     battle->SetBattleScreen(this);
+    scene->AdjustAfterLoad();
     // Results that came while the battle loaded take the player out at once.
     if (const AccountSingleton* account = AccountSingleton::Instance();
         account != nullptr && account->AreBattleResultsReady() && battle->GetPlayerAvatar() != nullptr)
@@ -159,6 +217,7 @@ void BattleScreen::CreateGameLogic()
     // TODO(HUDLayer): attach the facade to the HUD first, then to the world UI layer, the camera, the post-mortem
     // switcher, the camera controller, the chat-command animations, the scene, the post-mortem animation, the armour
     // highlight, the arena sounds, the in-battle sound notifications, the player controller and the gun rotator.
+    scene->SetGameLogic(gameLogic.get());
     context->GetVehiclesInBattle()->AddVehiclePresenceDelegate(this);
 }
 
@@ -170,6 +229,7 @@ void BattleScreen::DestroyGameLogic()
     }
     context->GetVehiclesInBattle()->RemoveVehiclePresenceDelegate(this);
     // TODO(HUDLayer): detach the facade from every view that it was given to.
+    scene->SetGameLogic(nullptr);
     gameLogic.reset();
 }
 
@@ -223,7 +283,10 @@ void BattleScreen::UnloadResources()
     if (Battle* battle = GetBattle())
     {
         battle->SetBattleScreen(nullptr);
+        battle->OnSceneDestroy();
     }
+    sceneView.Reset();
+    scene.Reset();
     inputController.reset();
     if (context && arenaDelegate)
     {

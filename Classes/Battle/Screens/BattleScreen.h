@@ -9,13 +9,15 @@
 
 class Battle;
 class BattleContext;
+class GameScene;
 class GameLogicFacade;
 class InputController;
 
 namespace Pelma
 {
+class UI3DView;
 class UIStaticText;
-}
+} // namespace Pelma
 
 /// The screen on which a battle is fought. One serves every battle: the screen flow gives it each battle's context,
 /// it builds the battle's views while the loading screen shows, tells the server that the client is ready when it
@@ -33,6 +35,8 @@ public:
     /// Null but while the battle runs on this screen.
     GameLogicFacade* GetGameLogic() const { return gameLogic.get(); }
     InputController* GetInputController() const { return inputController.get(); }
+    /// Null before loading and after unloading.
+    GameScene* GetScene() const { return scene.Get(); }
 
     /// The battle has been left: the views let go of it, and only a wait message stays.
     void OnLeaveBattle();
@@ -58,6 +62,9 @@ private:
     void DestroyGameLogic();
     void ShowWaitMessage();
     void OnBattleResultsReceived();
+    void CreateScene();
+    /// The map, and the model of every vehicle of the arena.
+    void LoadLevel();
 
     Pelma::RefPtr<BattleContext> context;
     std::unique_ptr<InputController> inputController;
@@ -65,8 +72,8 @@ private:
     Pelma::RefPtr<Pelma::UIStaticText> waitMessage;
     bool arenaDelegate = false;
     bool resultsSubscribed = false;
-    // TODO(GameScene): the scene, loaded from the map's local path with the arena's tank models precached, shown in
-    // a 3D view over the whole screen.
+    Pelma::RefPtr<GameScene> scene;
+    Pelma::RefPtr<Pelma::UI3DView> sceneView;
     // TODO(CameraController): made on the scene and loaded with the input controller.
     // TODO(InputLayer): over the whole screen, with the camera controller and the input controller.
     // TODO(HUDLayer): named "HUDLayer", stretched over the screen, with the input controller.

@@ -38,7 +38,10 @@ protected:
         {
             Pelma::SystemTimer::realFrameDelta = kFrameSeconds;
             scheduler.Update();
-            scene->Update(kFrameSeconds);
+            if (scene)
+            {
+                scene->Update(kFrameSeconds);
+            }
         }
     }
 

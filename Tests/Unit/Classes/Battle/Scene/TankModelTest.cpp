@@ -124,3 +124,16 @@ TEST_F(TankModelTest, TheCentreLiesOnTheHullsOwnVerticalAxis)
     EXPECT_NEAR(local.z, model->GetTurretJoint()->GetLocalTransform().GetTranslationVector().z, 1e-3f);
 }
 } // namespace
+
+namespace
+{
+TEST_F(TankModelTest, AModelHeldPastItsSceneNoLongerTouchesIt)
+{
+    RefPtr<TankModel> model = Model();
+    model->OnVehicleDeath(false);
+    scene = nullptr;
+    Wait(0.3f);
+    model->OnVehicleLeave();
+    EXPECT_FALSE(IsWreck(model.Get()));
+}
+} // namespace
