@@ -102,7 +102,8 @@ void BattleScreen::LoadLevel()
     }
     scene->FindSceneSounds();
     scene->OnDevOptionsChanged();
-    // TODO(Terrain): the scene's landscape and its dominant-material map.
+    scene->GetLandscape();
+    // TODO(DominantMap): the map's ground materials, over the terrain's box.
     scene->OnLevelLoaded();
     // TODO(JoyDirNode): the direction node gets the joypad controller.
     ClientArena* arena = context->GetClientArena();
@@ -217,6 +218,7 @@ void BattleScreen::CreateGameLogic()
     // TODO(HUDLayer): attach the facade to the HUD first, then to the world UI layer, the camera, the post-mortem
     // switcher, the camera controller, the chat-command animations, the scene, the post-mortem animation, the armour
     // highlight, the arena sounds, the in-battle sound notifications, the player controller and the gun rotator.
+    gameLogic->SetCamera(scene->GetCamera());
     scene->SetGameLogic(gameLogic.get());
     context->GetVehiclesInBattle()->AddVehiclePresenceDelegate(this);
 }
