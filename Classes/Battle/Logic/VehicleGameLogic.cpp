@@ -1,13 +1,15 @@
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 
+#include "Classes/Battle/Ground/BulletTankModel.h"
 #include "Classes/Battle/Ground/VehicleGunRotator.h"
-
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/Battle.h"
 #include "Classes/Battle/Logic/BattleContext.h"
+#include "Classes/Battle/Logic/ClientArena.h"
 #include "Classes/Battle/Logic/KVVehicleFilter2.h"
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Battle/Scene/TankModel.h"
+#include "Classes/Battle/Scene/TankVisualAlive.h"
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Extras/EntityExtra.h"
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
@@ -29,6 +31,9 @@ namespace
 constexpr float FILTER_RESET_FIRST = 0.3f;
 constexpr float FILTER_RESET_SECOND = 2.0f;
 constexpr float FALLBACK_EXTENT = 1000000.0f;
+constexpr Pelma::Color SQUAD_COLOUR{1.0f, 0.565f, 0.0f, 1.0f};
+constexpr Pelma::Color ALLY_COLOUR{0.0f, 1.0f, 0.0f, 1.0f};
+constexpr Pelma::Color ENEMY_COLOUR{1.0f, 0.0f, 0.0f, 1.0f};
 
 Vector3 ToScene(const NQ::Vector3& server)
 {
@@ -222,7 +227,7 @@ void VehicleGameLogic::ConnectToModel()
         tankModel->SetRightTrackCrash(false);
         tankModel->OnConnectedToModel();
         // TODO(EntityExtra): RestartWithConnectedModel for every active extra.
-        // TODO(BulletTankModel): allies' selection is disabled; the silhouette takes the squad, ally or enemy colour.
+        ColourSilhouette();
         // TODO(JoyDirNode): for the player's vehicle, hung first under the model's look.
     }
     // TODO(BattleUILayer): take the UI object for this vehicle id, show the damaged devices on it unless this is the
@@ -230,6 +235,28 @@ void VehicleGameLogic::ConnectToModel()
     if (!IsAlive())
     {
         OnDeath(true);
+    }
+}
+
+void VehicleGameLogic::ColourSilhouette()
+{
+    BulletTankModel* bullet = tankModel->GetBulletTank();
+    if (bullet == nullptr)
+    {
+        return;
+    }
+    ClientArena* arena = battleContext->GetClientArena();
+    Pelma::Color colour = ENEMY_COLOUR;
+    if (GetTeamId() == arena->GetPlayerTeamId())
+    {
+        bullet->DisableSelection();
+        const int squad = arena->GetPrebattleIndex(GetEntityId());
+        colour =
+            squad != 0 && squad == arena->GetPrebattleIndex(arena->GetPlayerVehicleId()) ? SQUAD_COLOUR : ALLY_COLOUR;
+    }
+    if (auto* alive = dynamic_cast<TankVisualAlive*>(tankModel->GetVisual()))
+    {
+        alive->SetSilhouetteColor(colour);
     }
 }
 
@@ -491,7 +518,10 @@ void VehicleGameLogic::OnDeath(bool instantly)
     {
         tankModel->OnVehicleDeath(instantly);
     }
-    // TODO(BulletTankModel): DisableSelection of the model's collision model.
+    if (BulletTankModel* bullet = tankModel ? tankModel->GetBulletTank() : nullptr)
+    {
+        bullet->DisableSelection();
+    }
     // TODO(VehicleAppearance): OnVehicleDeath(instantly).
 }
 

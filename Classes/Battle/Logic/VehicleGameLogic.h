@@ -182,6 +182,8 @@ private:
     void ShowDamageInfo();
     void ShowActiveEquipments();
     void SyncFilterGunAngles();
+    /// Allies are not picked by the aim; the silhouette shows squad mates, allies and enemies apart.
+    void ColourSilhouette();
     /// The impulse of the shot-effect table's entry; 0 for an index that the table does not have.
     float ShotEffectImpulse(std::uint8_t effectsIndex) const;
 

@@ -22,6 +22,7 @@
 #include "Engine/Scene/Components/LodComponent.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Engine/Scene/Components/SoundComponent.h"
+#include "Engine/Scene/Components/StateComponents.h"
 #include "Engine/Scene/Components/UpdatableComponent.h"
 #include "Engine/Scene/Drawing/LodSystem.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
@@ -272,12 +273,16 @@ void GameScene::OnLoadingFinished()
 
 void GameScene::PlaceFlags(uint32_t playerTeam)
 {
-    // TODO(UserComponent): only user nodes carry these properties; until they exist any entity may.
     ForEachEntity(this, [&](Entity* entity) {
+        if (!entity->GetComponent<UserComponent>())
+        {
+            return true;
+        }
+        entity->SetDebugFlags(0);
         const KeyedArchive* properties = entity->GetCustomProperties();
         if (!properties || !properties->IsKeyExists("type"))
         {
-            return true;
+            return false;
         }
         const String type = properties->GetString("type");
         const Vector3 place = entity->GetLocalTransform().GetTranslationVector();

@@ -62,13 +62,4 @@ TEST_F(EffectPoolManagerTest, AMissingEffectIsLoggedEveryTimeAndNeverRegistered)
                                      testing::HasSubstr("none.sc2 is not a file")));
     EXPECT_EQ(Pools().GetTotalUseCount(), 0);
 }
-
-TEST_F(EffectPoolManagerTest, HitsBeyondTheGroupsShowNothingAndUnknownResultsCountAsResisted)
-{
-    EXPECT_EQ(ShotResult::GetName(3), "armorHit");
-    EXPECT_EQ(ShotResult::GetName(200), "armorResisted");
-    const std::size_t before = scene->GetChildren().size();
-    scene->OnHitDamage(Vector3(), ShotResult::HIT, 250, false);
-    EXPECT_EQ(scene->GetChildren().size(), before);
-}
 } // namespace

@@ -1,0 +1,55 @@
+#include "Classes/Battle/Scene/GameScene.h"
+
+#include "Engine/Core/Data/KeyedArchive.h"
+#include "Engine/Scene/Components/CustomPropertiesComponent.h"
+#include "Engine/Scene/Components/StateComponents.h"
+#include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Pelma;
+
+namespace
+{
+class GameSceneTest : public Testing::BattleSceneTest
+{
+protected:
+    void AddSpawnPoint(const Vector3& place, int team, bool user = true)
+    {
+        RefPtr<Entity> point = MakeRef<Entity>("spawn");
+        point->SetLocalTransform(Matrix4::MakeTranslation(place));
+        KeyedArchive* properties = point->GetOrCreateComponent<CustomPropertiesComponent>()->GetArchive();
+        properties->SetString("type", "spawnpoint");
+        properties->SetInt32("team", team);
+        if (user)
+        {
+            point->AddComponent(std::make_unique<UserComponent>());
+        }
+        scene->AddNode(point);
+    }
+};
+
+TEST_F(GameSceneTest, SpawnPointsOfOneSideAndNumberSpanOneArea)
+{
+    AddSpawnPoint({10, 20, 0}, 1);
+    AddSpawnPoint({30, -5, 0}, 1);
+    AddSpawnPoint({100, 100, 0}, 2);
+    AddSpawnPoint({500, 500, 0}, 1, false);
+    scene->PlaceFlags(1);
+    ASSERT_EQ(scene->GetOwnSpawnAreas().size(), 1u);
+    const AABBox2& own = scene->GetOwnSpawnAreas().at(1);
+    EXPECT_EQ(own.min, Vector2(10, -5));
+    EXPECT_EQ(own.max, Vector2(30, 20));
+    EXPECT_EQ(scene->GetEnemySpawnAreas().size(), 1u);
+    EXPECT_EQ(scene->GetFlagPosition(0), Vector2());
+}
+
+TEST_F(GameSceneTest, HitsBeyondTheGroupsShowNothingAndUnknownResultsCountAsResisted)
+{
+    EXPECT_EQ(ShotResult::GetName(3), "armorHit");
+    EXPECT_EQ(ShotResult::GetName(200), "armorResisted");
+    const std::size_t before = scene->GetChildren().size();
+    scene->OnHitDamage(Vector3(), ShotResult::HIT, 250, false);
+    EXPECT_EQ(scene->GetChildren().size(), before);
+}
+} // namespace
