@@ -20,7 +20,6 @@ class NotificationQueue;
 class SixSenseListener;
 class TracerExplosionListener;
 class VehicleDestroyTimerListener;
-class BulletManager;
 class VehicleGun;
 class VehicleGunRotator;
 class VehiclesInBattle;

@@ -1,5 +1,6 @@
 #include "Classes/Battle/Screens/BattleScreen.h"
 
+#include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/Battle.h"
 #include "Classes/Battle/Logic/BattleContext.h"
@@ -219,6 +220,7 @@ void BattleScreen::CreateGameLogic()
     // switcher, the camera controller, the chat-command animations, the scene, the post-mortem animation, the armour
     // highlight, the arena sounds, the in-battle sound notifications, the player controller and the gun rotator.
     gameLogic->SetCamera(scene->GetCamera());
+    gameLogic->SetBulletManager(scene->GetBulletManager());
     scene->SetGameLogic(gameLogic.get());
     context->GetVehiclesInBattle()->AddVehiclePresenceDelegate(this);
 }
