@@ -8,6 +8,7 @@
 #include "Classes/Battle/Logic/GameLogicFacade.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Scene/GameScene.h"
+#include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Options/BattleControls/BattleControlsLayout.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Utils/Gameplay/GameCameraUtils.h"
@@ -576,7 +577,12 @@ void CameraController::StartPostmortemAnimation(const Vector3& direction)
 void CameraController::OnGameLogicComes()
 {
     gameLogic->GetVehiclesInBattle()->AddVehiclePresenceDelegate(this);
-    // TODO(ClientArena): the smart zoom gets the forward speed limit of the player's vehicle descriptor.
+    const ClientArena* arena = gameLogic->GetClientArena();
+    const ArenaVehicleInfo* player = arena ? arena->GetVehicleInfo(arena->GetPlayerVehicleId()) : nullptr;
+    if (smartZoom && player && player->vehicleDescr)
+    {
+        smartZoom->SetForwardSpeedLimit(player->vehicleDescr->forwardSpeedLimit);
+    }
     gameLogic->battleEvents->AddEvent(BattleEvents::EVENT_BATTLE_STARTED, {this, &CameraController::OnBattleStart});
     gameLogic->battleEvents->AddEvent(BattleEvents::EVENT_BATTLE_FINISHED, {this, &CameraController::OnBattleFinished});
     gameLogic->battleEvents->AddEvent(BattleEvents::EVENT_HIDE_PLAYER_CONTROLS,

@@ -5,6 +5,8 @@
 #include "Classes/Battle/Logic/BattleEvents.h"
 #include "Classes/Battle/Logic/ClientArena.h"
 #include "Classes/Battle/Logic/GameLogicFacade.h"
+#include "Classes/Battle/Logic/KVVehicleFilter2.h"
+#include "Classes/Battle/Logic/VehiclesInBattle.h"
 #include "Classes/Battle/Scene/TankVisual.h"
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
@@ -47,6 +49,10 @@ constexpr float kSmoothingMin = 0.01f;
 constexpr float kSmoothingMax = 0.9f;
 constexpr float kAngleSnap = 0.1f;
 constexpr float kOffsetSnap = 0.01f;
+/// A vehicle faster than this, in metres a second, drives.
+constexpr float kMovingSpeed = 0.1f;
+/// The spring's return to the gun stops this close to its target once the vehicle drives.
+constexpr float kSpringSnapDegrees = 2.0f;
 /// A return to the gun in constant time takes as long as this many degrees would.
 constexpr float kConstantTimeDegrees = 30.0f;
 
@@ -626,8 +632,12 @@ void GameCamera::StepXAngle(float smoothing, float averageDt)
         if (xAngleSpring.Update(averageDt))
         {
             xAngle = xAngleSpring.current;
-            // TODO(KVVehicleFilter2): once the player's vehicle moves (its filter's speed above 0.1 m/s) and the
-            // spring is within 2 degrees of its target, snap to the target and stop the return to the gun.
+            // Once the vehicle drives, the last degrees of a return to the gun are not waited for.
+            if (IsPlayerVehicleMoving() && std::abs(target - xAngle) < kSpringSnapDegrees)
+            {
+                xAngle = target;
+                StopFreeCameraChasesGun(false);
+            }
         }
         else if (isChasingGun)
         {
@@ -910,6 +920,13 @@ void GameCamera::OnGameLogicLeaves()
 void GameCamera::OnGameLogicChange(GameLogicFacade* newFacade)
 {
     followAimController->SetGameLogic(newFacade);
+}
+
+bool GameCamera::IsPlayerVehicleMoving() const
+{
+    const VehicleGameLogic* vehicle = gameLogic ? gameLogic->GetVehiclesInBattle()->GetPlayerVehicle() : nullptr;
+    const KVVehicleFilterHelper* helper = vehicle ? vehicle->GetFilterHelper() : nullptr;
+    return helper && helper->GetSmoothedSpeed() > kMovingSpeed;
 }
 
 Vector3 GameCamera::OwnerEntityPosition() const

@@ -213,6 +213,8 @@ private:
     /// True when the player's controls are hidden: the vehicle is destroyed or the battle is over.
     bool AreControlsHidden() const;
     bool IsBattlePeriod() const;
+    /// The player's vehicle drives.
+    bool IsPlayerVehicleMoving() const;
 
     // What the camera reads of the owner and the gun. Zero while there is none.
     Pelma::Vector3 OwnerEntityPosition() const;

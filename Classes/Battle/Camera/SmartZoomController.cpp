@@ -4,6 +4,8 @@
 #include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Ground/BulletTankModel.h"
 #include "Classes/Battle/Logic/GameLogicFacade.h"
+#include "Classes/Battle/Logic/KVVehicleFilter2.h"
+#include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Logic/VehiclesInBattle.h"
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Framework/Sound/IngameSoundNotifications.h"
@@ -373,7 +375,13 @@ float SmartZoomController::CalculateOptimalFOV(TankModel* candidate, float /*dt*
         }
     }
 
-    // TODO(KVVehicleFilter2): the player vehicle's speed over the forward speed limit; above TANK_SPEED_TO_IGNORE the
-    // angle becomes angle x "Movement FOV multiplier" + that x "Movement FOV offset (deg)".
+    // Driving widens the view with the share of the top speed.
+    const KVVehicleFilterHelper* helper = vehicles->GetPlayerVehicle()->GetFilterHelper();
+    const float speedShare =
+        helper && forwardSpeedLimit > 0 ? std::abs(helper->GetSmoothedSpeed() / forwardSpeedLimit) : 0.0f;
+    if (speedShare > TANK_SPEED_TO_IGNORE)
+    {
+        angle = angle * movementFovMultiplier + speedShare * movementFovOffset;
+    }
     return std::max(angle, narrowestFov);
 }

@@ -132,8 +132,6 @@ BulletManager::BulletManager(Pelma::Scene* scene, std::function<const Terrain*()
     , world(std::make_unique<btCollisionWorld>(dispatcher.get(), broadphase.get(), configuration.get()))
     , debugDrawer(std::make_unique<DebugDrawer>())
 {
-    // TODO(GameCamera): subscribe OnArcadeModeEntered to the battle camera's event 0 and OnSniperModeEntered to its
-    // event 1, and unsubscribe both in the destructor.
     worlds.world = world.get();
     ReadDebugDrawMask();
     world->updateAabbs();

@@ -74,6 +74,11 @@ GameScene::GameScene()
     CreateGameCameraObject();
     bulletManager = std::make_unique<BulletManager>(this, [this] { return GetLandscape(); });
     camera->SetBulletManager(bulletManager.get());
+    // The collision world keeps the vehicles' sniper shapes in step with the view.
+    camera->GetEvents()->AddEvent(GameCamera::EVENT_ARCADE_MODE,
+                                  {bulletManager.get(), &BulletManager::OnArcadeModeEntered});
+    camera->GetEvents()->AddEvent(GameCamera::EVENT_SNIPER_MODE,
+                                  {bulletManager.get(), &BulletManager::OnSniperModeEntered});
     effectPoolManager = MakeRef<EffectPoolManager>(this, kEffectBudget);
     deathSound = CreateFxEvent("hits/tank_death/tank_death");
     collisionSound = CreateFxEvent("tank_physics/collision/collision_hit");
@@ -103,6 +108,10 @@ GameScene::~GameScene()
         model->OnSceneDestroyed();
     }
     tankModels.clear();
+    camera->GetEvents()->RemoveEvent(GameCamera::EVENT_ARCADE_MODE,
+                                     {bulletManager.get(), &BulletManager::OnArcadeModeEntered});
+    camera->GetEvents()->RemoveEvent(GameCamera::EVENT_SNIPER_MODE,
+                                     {bulletManager.get(), &BulletManager::OnSniperModeEntered});
     camera->SetBulletManager(nullptr);
     cameraEntity->RemoveComponent(UpdatableComponent::kType);
     bulletManager.reset();
