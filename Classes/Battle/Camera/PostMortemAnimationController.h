@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Classes/Battle/Camera/DeathTracerPath.h"
+#include "Classes/Battle/Camera/PostMortemListener.h"
+#include "Classes/Battle/Logic/ClientArena.h"
+#include "Classes/Battle/Logic/GameLogicAware.h"
+#include "Classes/Battle/Logic/VehicleGameLogic.h"
+#include "Classes/Battle/Logic/VehiclesInBattle.h"
+
+#include <cstdint>
+#include <vector>
+
+class CameraController;
+class GameScene;
+
+/// At the player's death turns the camera to the vehicle that made the kill, raises it, shows the killer's silhouette
+/// and draws the killer's shell as a fading ribbon. Acts once a battle; a tracer of the killer that starts within
+/// `kLateTracerSeconds` of the kill is still drawn.
+class PostMortemAnimationController : public ClientArenaDelegate,
+                                      public GameLogicAware,
+                                      public VehicleDamageListener,
+                                      public PostMortemListener,
+                                      public VehiclePresenceDelegate
+{
+    // TODO(TracerManagerListener): derive from it; OnTracerCreated draws a death tracer from a node of `killerId`
+    // created within kLateTracerSeconds of `killTime`, aimed from the camera's pivot to the node's start.
+public:
+    /// Whole seconds after the kill in which a new tracer of the killer is drawn.
+    static constexpr std::int64_t kLateTracerSeconds = 3;
+    /// Tracers of the killer looked at when the kill comes.
+    static constexpr int kTracersLookedAt = 25;
+
+    PostMortemAnimationController(GameScene* scene, CameraController* cameraController);
+    ~PostMortemAnimationController();
+
+    void OnVehicleKilled(const ArenaVehicleInfo* victim, const ArenaVehicleInfo* killer, std::uint8_t reason,
+                         bool live) override;
+    void OnShowDamageFromShot(const Pelma::Vector3& direction, const Pelma::Vector3& point, bool damaged,
+                              int attackerId) override;
+    void OnPostMortem(bool on) override;
+    void OnChoosenInPostMortem(int chosenVehicleId, int previousVehicleId) override;
+    void OnVehicleLeaveWorld(VehicleGameLogic* vehicle) override;
+
+    /// The alpha profile of the options.
+    static DeathTracerPath::AlphaProfile AlphaFromOptions();
+
+    const Pelma::Vector3& GetLastShotDirection() const { return lastShotDirection; }
+    int GetKillerId() const { return killerId; }
+    /// The points of the last death tracer, from its start to the victim.
+    const std::vector<DeathTracerPath::Point>& GetDeathTracer() const { return deathTracer; }
+
+protected:
+    void OnGameLogicComes() override;
+    void OnGameLogicLeaves() override;
+
+private:
+    /// The unit direction to the killer; false when there is none.
+    bool DirectionToKiller(const ArenaVehicleInfo* killer, Pelma::Vector3& direction) const;
+    void ShowKillerTracer(const ArenaVehicleInfo* killer, const Pelma::Vector3& direction);
+    VehicleGameLogic* PlayerVehicle() const;
+
+    std::int64_t killTime = 0;
+    std::int32_t killerId = 0;
+    Pelma::Vector3 lastShotDirection;
+    Pelma::Vector3 lastShotPoint;
+    GameScene* scene;
+    CameraController* cameraController;
+    VehicleGameLogic* damageSource = nullptr; ///< the vehicle listened to
+    std::vector<DeathTracerPath::Point> deathTracer;
+};
