@@ -7,6 +7,8 @@ from Items.output import TEXT, VEHICLES, price
 
 # Who stands in for a role that the crew lacks.
 STAND_INS = {"gunner": "commander", "loader": "commander", "radioman": "commander"}
+# Guns that their turret lets dip less over the front of the hull.
+FRONT_SECTORS = {"Siskin": (-20, 3, 28)}
 
 
 def y_up(point):
@@ -134,8 +136,13 @@ class VehicleFile:
         gun = mounted.gun
         # There is more room to work in a casemate or in the better turret.
         handling = 0.9 if turret.is_casemate else 1 - 0.05 * (turret.number - 1)
-        return {TEXT: "shared", "reloadTime": round(gun.reload * handling, 2), "aimingTime": round(gun.aim * handling, 2),
-                "tarvo": {"tarvoPartName": mounted.node, "bbox": bbox(gun.box)}} | self.take_unlocks(gun.name)
+        definition = {TEXT: "shared", "reloadTime": round(gun.reload * handling, 2),
+                      "aimingTime": round(gun.aim * handling, 2),
+                      "tarvo": {"tarvoPartName": mounted.node, "bbox": bbox(gun.box)}}
+        if not turret.is_casemate and self.vehicle.name in FRONT_SECTORS:
+            # Over the front the hull's glacis keeps the gun from dipping as far: (min, max, half width), degrees.
+            definition["extraPitchLimits"] = {"front": FRONT_SECTORS[self.vehicle.name]}
+        return definition | self.take_unlocks(gun.name)
 
     def turret(self, turret):
         vehicle = self.vehicle

@@ -1,0 +1,423 @@
+"""Builds every battle map from its description in maps.yaml: the scene, the files the game keeps beside it in its
+"tarvo/" folder (ground materials, terrain layers, destructible keys) and the copy that the development server reads.
+Also the destructibles' descriptors, "XML/destructibles.xml"."""
+import json
+import math
+import pathlib
+import struct
+import sys
+
+import numpy as np
+import yaml
+from PIL import Image
+
+from Models import gltf
+from Models.gltf import Node
+from Models.mesh import Finish, Material, Mesh, batches, block, lathe, polygon, rgb
+
+INPUTS = ["Art/Maps/generate_maps.py", "Art/Maps/maps.yaml", "Art/Models/gltf.py", "Art/Models/mesh.py",
+          "Data/maps.yaml"]
+
+SAMPLES = 385  # a side of the height map: 384 cells of 1.5625 m over 600 m
+HALF = 300.0
+TOP = 200.0  # the landscape's box reaches from 0 to this height
+HIGHEST_GROUND = 58.0
+CELLS = SAMPLES - 1
+LAYER_TEXTURE = 512
+KINDS = ["ground", "snow", "sand", "stone", "water", "default"]
+PALETTE = {"ground": (0.47, 0.43, 0.30), "sand": (0.80, 0.74, 0.55), "stone": (0.52, 0.51, 0.49),
+           "snow": (0.90, 0.92, 0.95)}
+
+# Collision types of map nodes.
+TREE, TREE_TOO, SOLID, SOLID_TOO, HIDDEN, BUSH, WATER = 1, 2, 3, 6, 7, 8, 9
+
+# What the destructibles are, for their descriptors: mass per cubed scale, height per scale, contact angle offset,
+# ground stiffness, ground damping and rotation damping per squared scale, base shift per scale.
+PINE_PHYSICS = (900.0, 11.0, 0.05, 42000.0, 9000.0, 2500.0, 0.0)
+BIRCH_PHYSICS = (500.0, 9.0, 0.05, 30000.0, 7000.0, 2000.0, 0.0)
+COLUMN_PHYSICS = (4200.0, 7.0, 0.08, 160000.0, 30000.0, 8000.0, 0.3)
+
+
+def material(name, **more):
+    return Material(name, **more)
+
+
+TRUNK = Finish(rgb("#5a4330"), material("pine_trunk"))
+LEAF = Finish(rgb("#2f5a2c"), material("pine_leaf"))
+BIRCH_TRUNK = Finish(rgb("#d8d2c4"), material("birch_trunk"))
+BIRCH_LEAF = Finish(rgb("#6f9a3c"), material("birch_leaf"))
+BUSH_TRUNK = Finish(rgb("#4d3b28"), material("bush_trunk"))
+BUSH_LEAF = Finish(rgb("#4f7433"), material("bush_leaf"))
+WALL = Finish(rgb("#a59a86"), material("plaster"))
+ROOF = Finish(rgb("#7a4b3a"), material("roof"))
+STONE = Finish(rgb("#8d8a83"), material("stone"))
+TIMBER = Finish(rgb("#7b5b3c"), material("timber"))
+GRASS = Finish(rgb("#6f8a3a"), material("grass"))
+WATER_FINISH = Finish(rgb("#3d6a86"), material("water", blended=True))
+MARKER = Finish(rgb("#ff00ff"), material("marker"))
+
+
+def height_field(description):
+    """The ground's heights at every sample, rows along y from -300, each row along x."""
+    axis = np.linspace(-HALF, HALF, SAMPLES)
+    x, y = np.meshgrid(axis, axis)
+    heights = np.full(x.shape, float(description["ground"]))
+    for cx, cy, rise, radius in description["hills"]:
+        heights += rise * np.exp(-((x - cx) ** 2 + (y - cy) ** 2) / (2 * (radius / 2) ** 2))
+    rough = description["roughness"]
+    heights += rough * (np.sin(x * 0.043 + 1.3) * np.cos(y * 0.037) + 0.5 * np.sin((x + y) * 0.091))
+    return np.clip(heights, 0.5, HIGHEST_GROUND)
+
+
+def ground_at(heights, x, y):
+    """Bilinear, as near as an object's foot needs."""
+    gx = np.clip((x + HALF) / (2 * HALF) * CELLS, 0, CELLS - 1e-3)
+    gy = np.clip((y + HALF) / (2 * HALF) * CELLS, 0, CELLS - 1e-3)
+    ix, iy = int(gx), int(gy)
+    fx, fy = gx - ix, gy - iy
+    h = heights
+    return float((h[iy, ix] * (1 - fx) + h[iy, ix + 1] * fx) * (1 - fy) + (h[iy + 1, ix] * (1 - fx)
+                                                                          + h[iy + 1, ix + 1] * fx) * fy)
+
+
+def layer_cells(description, heights):
+    """The terrain layer of each of the 384 x 384 cells: sand where painted, stone on slopes, else the first."""
+    layers = description["layers"]
+    centres = (np.arange(CELLS) + 0.5) / CELLS * 2 * HALF - HALF
+    x, y = np.meshgrid(centres, centres)
+    cell = np.zeros(x.shape, int)
+    slope = np.hypot(*np.gradient(heights, 2 * HALF / CELLS))[:-1, :-1]
+    if "stone" in layers:
+        cell[slope > 0.35] = layers.index("stone")
+    if "sand" in layers:
+        for cx, cy, radius in description["sand"]:
+            cell[(x - cx) ** 2 + (y - cy) ** 2 < radius ** 2] = layers.index("sand")
+        cell[heights[:-1, :-1] < description["water"] + 1.0] = layers.index("sand")
+    return cell
+
+
+def ground_texture(cells, layers):
+    colours = np.array([PALETTE[kind] for kind in layers])
+    picture = colours[cells]
+    rows = np.arange(CELLS)
+    speckle = 0.92 + 0.08 * np.sin(rows[:, None] * 1.7 + rows[None, :] * 2.3) * np.cos(rows[None, :] * 0.9)
+    picture = np.clip(picture * speckle[..., None], 0, 1)
+    image = Image.fromarray((picture[::-1] * 255).astype("u1"), "RGB")  # v runs up the map
+    return image.resize((LAYER_TEXTURE, LAYER_TEXTURE), Image.BILINEAR)
+
+
+def mkm(cells):
+    """The dominant-material grid: a header, then rows of four 2-bit cells a byte."""
+    width = cells.shape[1]
+    packed = bytearray()
+    for row in cells:
+        for start in range(0, width, 4):
+            byte = 0
+            for offset, layer in enumerate(row[start:start + 4]):
+                byte |= int(layer) << (2 * offset)
+            packed.append(byte)
+    return struct.pack("<4sIiI8x", b"kkm\0", 1, width, len(packed)) + bytes(packed)
+
+
+def archive(entries):
+    """A binary keyed archive of string and uint32 values, in the order of their keys."""
+    out = bytearray(b"PKA1") + struct.pack("<I", len(entries))
+    for key in sorted(entries):
+        value = entries[key]
+        out += struct.pack("<I", len(key)) + key.encode()
+        if isinstance(value, int):
+            out += struct.pack("<BI", 7, value)
+        elif isinstance(value, float):
+            out += struct.pack("<Bf", 3, value)
+        elif isinstance(value, (bytes, bytearray)):
+            out += struct.pack("<BI", 6, len(value)) + bytes(value)
+        else:
+            text = str(value).encode()
+            out += struct.pack("<BI", 4, len(text)) + text
+    return bytes(out)
+
+
+def chunk_id(x, y):
+    """Of a place on the map, as the server counts its chunks of 100 m (its x and z are our x and y)."""
+    return ((math.floor(x / 100) + 127) << 8) | (math.floor(y / 100) + 127)
+
+
+def properties(**values):
+    typed = {}
+    for key, value in values.items():
+        if isinstance(value, bool):
+            typed[key] = {"bool": value}
+        elif isinstance(value, int):
+            typed[key] = {"int32": value}
+        elif isinstance(value, float):
+            typed[key] = {"float": value}
+        elif isinstance(value, tuple):
+            typed[key] = {"color": list(value)}
+        else:
+            typed[key] = {"string": value}
+    return {"properties": typed}
+
+
+def pine(scale, sides):
+    trunk = lathe([(0.28, 0), (0.2, 4.5)], TRUNK, sides)
+    crown = lathe([(2.2, 3), (1.6, 6), (0.9, 8.5), (0.05, 11)], LEAF, sides)
+    return [face for face in trunk + crown]
+
+
+def birch(scale, sides):
+    return list(lathe([(0.2, 0), (0.14, 5)], BIRCH_TRUNK, sides) +
+                lathe([(0.3, 4), (2.0, 5.5), (1.6, 7.5), (0.1, 9)], BIRCH_LEAF, sides))
+
+
+def bush():
+    return list(lathe([(0.08, 0), (0.06, 0.6)], BUSH_TRUNK, 4) + lathe([(0.3, 0.4), (1.3, 1.0), (0.2, 2.0)],
+                                                                       BUSH_LEAF, 6))
+
+
+def house(width, length, height):
+    walls = block(width, length, height, WALL, underside=True)
+    roof = block(width + 0.6, length + 0.6, 0.5, ROOF, underside=True).moved(z=height)
+    return walls + roof
+
+
+def column():
+    return list(lathe([(0.7, 0), (0.6, 0.4), (0.5, 6.6), (0.7, 7.0)], STONE, 8))
+
+
+def fence(broken):
+    if not broken:
+        return block(6, 0.3, 1.6, TIMBER, underside=True)
+    return (block(1.8, 0.3, 0.5, TIMBER, underside=True).moved(x=-2) +
+            block(1.2, 0.3, 0.35, TIMBER, underside=True).moved(x=1.5, y=0.6))
+
+
+def grass_patch(heights, cx, cy, radius, tufts, seed):
+    random = np.random.default_rng(seed)
+    faces = []
+    for _ in range(tufts):
+        angle, distance = random.uniform(0, 2 * math.pi), radius * math.sqrt(random.uniform())
+        x, y = cx + distance * math.cos(angle), cy + distance * math.sin(angle)
+        z = ground_at(heights, x, y) - 0.05
+        turn = random.uniform(0, math.pi)
+        for quarter in (0, math.pi / 2):
+            dx, dy = 0.6 * math.cos(turn + quarter), 0.6 * math.sin(turn + quarter)
+            quad = np.array([[x - dx, y - dy, z], [x + dx, y + dy, z], [x + dx, y + dy, z + 0.7],
+                             [x - dx, y - dy, z + 0.7]])
+            faces += polygon(quad, GRASS) + polygon(quad[::-1], GRASS)
+    return Mesh(faces)
+
+
+def water_plane(heights, level):
+    """One sheet over every part of the map where the ground lies below the water."""
+    wet = heights < level
+    rows, columns = np.nonzero(wet)
+    if len(rows) == 0:
+        return None
+    step = 2 * HALF / CELLS
+    low = np.array([columns.min() * step - HALF - 4, rows.min() * step - HALF - 4])
+    high = np.array([columns.max() * step - HALF + 4, rows.max() * step - HALF + 4])
+    sheet = np.array([[low[0], low[1], level], [high[0], low[1], level], [high[0], high[1], level],
+                      [low[0], high[1], level]])
+    return Mesh(polygon(sheet, WATER_FINISH))
+
+
+class MapWriter(gltf.Writer):
+    """Adds what a map needs beyond models: the landscape, and batches of a state of a destructible."""
+
+    def add_landscape(self, heights, texture):
+        samples = np.round(heights / TOP * 65535).astype("u2").ravel()
+        accessor = self.add_array(samples, "u2")
+        index = self.add_material(material("landscape", texture=texture))
+        self.document["materials"][index]["extras"] = {"qualityGroup": "Landscape"}
+        return {"landscape": {"box": [-HALF, -HALF, 0.0, HALF, HALF, TOP], "size": SAMPLES, "heights": accessor,
+                              "material": index}}
+
+    def add_node(self, node):
+        states = getattr(node, "states", None)
+        if states is None:
+            return super().add_node(node)
+        entry = {"name": node.name, "mesh": self.add("meshes", {"name": node.name, "primitives": [
+            self.add_primitive(batch, None) | {"extras": {"switch": state}}
+            for state, mesh in enumerate(states) for batch in batches(mesh)]})}
+        entry["translation"] = [float(value) for value in node.translation]
+        half = math.radians(node.yaw) / 2
+        entry["rotation"] = [0, 0, math.sin(half), math.cos(half)]
+        entry["extras"] = node.extras
+        return self.add("nodes", entry)
+
+
+class StatesNode(Node):
+    pass
+
+
+def levels(make, scale):
+    """A detailed and a plain level of detail of a tree."""
+    return {0: batches(Mesh(make(scale, 8))), 1: batches(Mesh(make(scale, 4)))}
+
+
+def build(name, description, output):
+    heights = height_field(description)
+    cells = layer_cells(description, heights)
+    layers = description["layers"]
+    writer = MapWriter()
+    nodes = []
+    keys = {}
+    server = {"obstacles": [], "destructibles": []}
+    next_index = {}
+
+    def place(x, y, sink=0.1):
+        return (float(x), float(y), ground_at(heights, x, y) - sink)
+
+    def add(node):
+        nodes.append(node)
+        return str(len(nodes) - 1)
+
+    def destructible(node, kind, x, y, radius, height):
+        path = add(node)
+        chunk = chunk_id(x, y)
+        index = next_index.get(chunk, 0)
+        next_index[chunk] = index + 1
+        key = (chunk << 16) | index
+        keys[path] = key
+        server["destructibles"].append((key, kind, x, y, ground_at(heights, x, y), radius, height))
+
+    nodes.append(Node("environment", extras={"environment": {
+        "keyDirection": [0.45, -0.35, 0.82], "keyColor": [1.0, 0.93, 0.8], "skyColor": [0.55, 0.62, 0.72],
+        "groundColor": [0.32, 0.3, 0.26], "fogColor": [0.74, 0.78, 0.82], "fogDensity": 0.0016}}))
+    landscape = Node("Landscape", extras=writer.add_landscape(heights, ground_texture(cells, layers)) |
+                     properties(ShadowColor=(0.35, 0.33, 0.38, 1.0)))
+    nodes.append(landscape)
+
+    level = float(description["water"])
+    sheet = water_plane(heights, level)
+    if sheet is not None:
+        nodes.append(Node("lake", {None: batches(sheet)}, extras=properties(CollisionType=WATER)))
+
+    for number, (x, y, radius) in enumerate(description["bases"], 1):
+        nodes.append(Node(f"controlpoint_{number}", translation=place(x, y, 0), extras={"user": {}} | properties(
+            type="controlpoint", radius=float(radius))))
+    for team, spawns in description["spawns"].items():
+        for number, (x, y, yaw) in enumerate(spawns, 1):
+            nodes.append(Node(f"spawn_{team}_{number}", translation=place(x, y, 0), yaw=-yaw,
+                              extras={"user": {}} | properties(type="spawnpoint", team=int(team), pointNumber=number)))
+
+    for number, (x, y, width, length, height, yaw) in enumerate(description["houses"], 1):
+        nodes.append(Node(f"house_{number}.sc2", {None: batches(house(width, length, height))},
+                          translation=place(x, y, 0.3), yaw=yaw, extras=properties(CollisionType=SOLID)))
+        server["obstacles"].append((x, y, ground_at(heights, x, y), width / 2, length / 2, height + 0.5, yaw))
+    for number, (x, y, length, yaw) in enumerate(description["walls"], 1):
+        nodes.append(Node(f"wall_{number}.sc2", {None: batches(block(length, 0.8, 2.5, STONE, underside=True))},
+                          translation=place(x, y, 0.4), yaw=yaw, extras=properties(CollisionType=SOLID_TOO)))
+        server["obstacles"].append((x, y, ground_at(heights, x, y), length / 2, 0.4, 2.5, yaw))
+
+    falling = {"start": 0, "touch": 0}
+    for kind, make, collision in (("pine", pine, TREE), ("birch", birch, TREE_TOO)):
+        for x, y, scale in description[f"{kind}es" if kind == "birch" else "trees"]:
+            node = Node(f"{kind}.sc2", levels(make, scale), translation=place(x, y, 0.2), scale=float(scale),
+                        extras={"lod": {"distances": [0, 90]}, "speedTree": {}, "actions": list(falling)} |
+                        properties(CollisionType=collision))
+            destructible(node, 1, x, y, 0.3 * scale, 10 * scale)
+    for x, y in description["bushes"]:
+        nodes.append(Node("bush.sc2", {0: batches(Mesh(bush()))}, translation=place(x, y, 0.1),
+                          extras={"lod": {"distances": [0]}} | properties(CollisionType=BUSH)))
+    for x, y in description["columns"]:
+        node = Node("column.sc2", {None: batches(Mesh(column()))}, translation=place(x, y, 0.2),
+                    extras={"actions": list(falling)} | properties(CollisionType=SOLID_TOO))
+        destructible(node, 0, x, y, 0.7, 7.0)
+    for x, y, yaw in description["fences"]:
+        node = StatesNode("fence.sc2", translation=place(x, y, 0.1), yaw=yaw,
+                          extras={"switch": 0} | properties(CollisionType=SOLID))
+        node.states = [fence(False), fence(True)]
+        destructible(node, 2, x, y, 3.0, 1.6)
+    for number, (x, y, radius, tufts) in enumerate(description["grass"]):
+        nodes.append(Node(f"grass_{number}", {None: batches(grass_patch(heights, x, y, radius, tufts, number))},
+                          extras={"vegetation": True}))
+    for x, y in description["markers"]:
+        nodes.append(Node("editor_marker", {None: batches(block(1, 1, 1, MARKER))}, translation=place(x, y, 0),
+                          extras=properties(CollisionType=HIDDEN)))
+
+    folder = output / "3d/Maps" / name
+    write_scene_with(writer, folder / f"{name}.sc2", nodes)
+    tarvo = folder / "tarvo"
+    tarvo.mkdir(parents=True, exist_ok=True)
+    (tarvo / f"{name}.mkm").write_bytes(mkm(cells))
+    (tarvo / "map_effects.yaml").write_text(
+        "".join(f"layer{index}: {{string: {kind}}}\n" for index, kind in enumerate(layers)))
+    (tarvo / f"{name}.lka").write_bytes(archive(keys))
+    (tarvo / f"{name}.arena").write_bytes(server_copy(name, description, heights, cells, server))
+
+
+def server_copy(name, description, heights, cells, found):
+    """What the development server fights on: y up, so our (x, y, z) is its (x, z, y); angles in radians."""
+    layers = description["layers"]
+    kinds = np.array([KINDS.index(kind) for kind in layers], "u1")[cells]
+    obstacles = [(x, z + height / 2, y, hx, height / 2, hy, math.radians(yaw))
+                 for x, y, z, hx, hy, height, yaw in found["obstacles"]]
+    bases, teams = description["bases"], description["spawns"]
+    entries = {"name": name, "minX": -HALF, "minZ": -HALF, "size": 2 * HALF, "samplesPerSide": SAMPLES,
+               "heights": heights.astype("<f4").tobytes(), "materials": kinds.tobytes(),
+               "waterLevel": float(description["water"]),
+               "obstacles": np.array(obstacles, "<f4").tobytes(),
+               "destructibleKeys": np.array([entry[0] for entry in found["destructibles"]], "<u4").tobytes(),
+               "destructibles": np.array([(kind, x, z, y, radius, height)
+                                          for _, kind, x, y, z, radius, height in found["destructibles"]],
+                                         "<f4").tobytes()}
+    for team in (1, 2):
+        spawns = teams.get(team, teams.get(str(team), []))
+        entries[f"spawns{team}"] = np.array([(x, ground_at(heights, x, y), y, math.radians(yaw))
+                                             for x, y, yaw in spawns], "<f4").tobytes()
+        x, y, radius = bases[min(team, len(bases)) - 1]
+        entries[f"base{team}"] = np.array([x, ground_at(heights, x, y), y, radius], "<f4").tobytes()
+    return archive(entries)
+
+
+def write_scene_with(writer, path, nodes):
+    writer.document["scene"] = writer.add("scenes", {"nodes": [writer.add_node(node) for node in nodes]})
+    writer.add("buffers", {"byteLength": len(writer.binary)})
+    text = json.dumps(writer.document, separators=(",", ":")).encode()
+    text += b" " * (-len(text) % 4)
+    chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(writer.binary), b"BIN") + \
+        writer.binary
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)
+
+
+def destructibles_xml(names):
+    """The descriptors of every map's trees and columns, and of its fragiles."""
+    def entries(kind, rows):
+        return f"  <{kind}>\n" + "".join(f"    <entry>{row}</entry>\n" for row in rows) + f"  </{kind}>\n"
+
+    def physics(values):
+        return " ".join(f"{value:g}" for value in values)
+
+    trees, atoms, fragiles = [], [], []
+    for name in names:
+        for tree, values in (("pine", PINE_PHYSICS), ("birch", BIRCH_PHYSICS)):
+            trees.append(f"<filename>content/convert/{name}/speedTree/{tree}.spt</filename><health>120</health>"
+                         f"<density>600</density><physicParams>{physics(values)}</physicParams>"
+                         "<lifetimeEffect></lifetimeEffect><lifetimeEffectChance>0</lifetimeEffectChance>"
+                         "<fractureEffect>treeFracture</fractureEffect><touchdownEffect>treeFall</touchdownEffect>")
+        atoms.append(f"<filename>content/convert/{name}/column.model</filename><health>300</health>"
+                     f"<physicParams>{physics(COLUMN_PHYSICS)}</physicParams><lifetimeEffect></lifetimeEffect>"
+                     "<fractureEffect>stoneFracture</fractureEffect><touchdownEffect>stoneFall</touchdownEffect>"
+                     "<effectScale>1</effectScale>")
+        fragiles.append(f"<filename>content/convert/{name}/fence.model</filename><health>40</health>"
+                        "<decayEffect>woodDecay</decayEffect><effect>woodBreak</effect><effectHP>woodHit</effectHP>"
+                        "<effectScale>1</effectScale><matName>wood</matName>")
+    return ("<destructibles>\n" + entries("trees", trees) + entries("fallingAtoms", atoms) +
+            entries("fragiles", fragiles) + "  <structures>\n  </structures>\n</destructibles>\n")
+
+
+if __name__ == "__main__":
+    output = pathlib.Path(sys.argv[1])
+    descriptions = yaml.safe_load(pathlib.Path(__file__).with_name("maps.yaml").read_text())
+    shipped = yaml.safe_load(pathlib.Path(__file__).parents[2].joinpath("Data/maps.yaml").read_text())
+    names = []
+    for key, path in shipped.items():
+        if key == "default":
+            continue
+        name = pathlib.PurePosixPath(path).stem
+        build(name, descriptions[name], output)
+        names.append(name)
+    (output / "XML").mkdir(parents=True, exist_ok=True)
+    (output / "XML/destructibles.xml").write_text(destructibles_xml(names))
