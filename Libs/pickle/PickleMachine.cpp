@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <stdexcept>
 
 namespace OC
@@ -82,20 +83,7 @@ PickleMachine::PickleMachine(std::string_view bytes, const PickleLoader::Factori
 {
 }
 
-Val PickleMachine::run()
-{
-    for (;;)
-    {
-        const auto opcode = static_cast<Opcode>(readBytes(1)[0]);
-        if (opcode == Opcode::Stop)
-        {
-            return std::move(stack_[topSlots(1)].value);
-        }
-        execute(opcode);
-    }
-}
-
-inline void PickleMachine::execute(Opcode opcode)
+[[gnu::always_inline]] inline void PickleMachine::execute(Opcode opcode)
 {
     switch (opcode)
     {
@@ -231,6 +219,19 @@ inline void PickleMachine::execute(Opcode opcode)
     }
 }
 
+Val PickleMachine::run()
+{
+    for (;;)
+    {
+        const auto opcode = static_cast<Opcode>(readBytes(1)[0]);
+        if (opcode == Opcode::Stop)
+        {
+            return std::move(stack_[topSlots(1)].value);
+        }
+        execute(opcode);
+    }
+}
+
 inline std::string_view PickleMachine::readBytes(size_t count)
 {
     if (count > input_.size())
@@ -249,14 +250,11 @@ std::string_view PickleMachine::readLine()
     return line;
 }
 
-inline uint32_t PickleMachine::readUnsigned(size_t width)
+[[gnu::always_inline]] inline uint32_t PickleMachine::readUnsigned(size_t width)
 {
-    const std::string_view bytes = readBytes(width);
+    static_assert(std::endian::native == std::endian::little);
     uint32_t value = 0;
-    for (size_t i = 0; i < width; ++i)
-    {
-        value |= uint32_t{static_cast<uint8_t>(bytes[i])} << (8 * i);
-    }
+    std::memcpy(&value, readBytes(width).data(), width);
     return value;
 }
 
@@ -291,6 +289,25 @@ size_t PickleMachine::popMark()
     return first;
 }
 
+/// Shrinks the stack to the slots below the first, which were moved from.
+inline void PickleMachine::dropFrom(size_t first)
+{
+    stack_.forgetFrom(first);
+}
+
+void PickleMachine::Stack::grow()
+{
+    // A value is moved bitwise and leaves None behind, which needs no destroying.
+    capacity_ = std::max<size_t>(64, capacity_ * 2);
+    auto* slots = static_cast<Slot*>(::operator new(capacity_ * sizeof(Slot)));
+    if (size_ != 0)
+    {
+        std::memcpy(static_cast<void*>(slots), static_cast<const void*>(slots_), size_ * sizeof(Slot));
+    }
+    ::operator delete(slots_);
+    slots_ = slots;
+}
+
 void PickleMachine::discardFrom(size_t first)
 {
     for (; stack_.size() > first; stack_.pop_back())
@@ -307,7 +324,7 @@ void PickleMachine::keepAlive(Val& value)
     }
 }
 
-void PickleMachine::charge(size_t cost)
+[[gnu::always_inline]] inline void PickleMachine::charge(size_t cost)
 {
     if (cost > budget_)
     {
@@ -316,7 +333,7 @@ void PickleMachine::charge(size_t cost)
     budget_ -= cost;
 }
 
-inline void PickleMachine::push(Val&& value, int depth)
+[[gnu::always_inline]] inline void PickleMachine::push(Val&& value, int depth)
 {
     charge(value.isContainer()                 ? kValueCost + kContainerCost
            : value.kind() == Val::Kind::BigInt ? costOfString(value.bigInt().bytes().size())
@@ -334,6 +351,12 @@ void PickleMachine::pushLiteral(std::string_view literal, std::string (*parse)(s
 {
     charge(costOfString(literal.size())); // a literal is never shorter than what it stands for
     stack_.emplace_back(parse(literal));
+}
+
+/// What a copy of a scalar costs; strings are shared.
+size_t PickleMachine::costOfScalar(const Val& value)
+{
+    return value.kind() == Val::Kind::BigInt ? costOfString(value.bigInt().bytes().size()) : kValueCost;
 }
 
 size_t PickleMachine::costOfString(size_t size)
@@ -389,12 +412,14 @@ void PickleMachine::moveElements(size_t first, Slot& container)
     {
         sequence.reserve(stack_.size() - first);
     }
-    for (size_t i = first; i < stack_.size(); ++i)
+    int depth = container.depth - 1;
+    for (Slot *slot = stack_.data() + first, *end = stack_.data() + stack_.size(); slot != end; ++slot)
     {
-        container.depth = checkedDepth(std::max(container.depth, stack_[i].depth + 1));
-        sequence.append(std::move(stack_[i].value));
+        depth = std::max(depth, slot->depth);
+        sequence.append(std::move(slot->value));
     }
-    stack_.erase(stack_.begin() + first, stack_.end());
+    container.depth = checkedDepth(depth + 1);
+    dropFrom(first);
 }
 
 void PickleMachine::moveEntries(size_t first, Slot& container)
@@ -406,19 +431,22 @@ void PickleMachine::moveEntries(size_t first, Slot& container)
 
     charge((stack_.size() - first) / 2 * kEntryCost);
     Tab& dictionary = container.value.tab();
-    for (size_t i = first; i < stack_.size(); i += 2)
+    dictionary.reserve((stack_.size() - first) / 2);
+    int depth = container.depth - 1;
+    for (Slot *key = stack_.data() + first, *end = stack_.data() + stack_.size(); key != end; key += 2)
     {
-        Slot& key = stack_[i];
-        Slot& value = stack_[i + 1];
-        container.depth = checkedDepth(std::max({container.depth, key.depth + 1, value.depth + 1}));
-        if (Val* existing = dictionary.tryInsert(std::move(key.value), std::move(value.value)))
+        Slot& value = key[1];
+        depth = std::max({depth, key->depth, value.depth});
+        if (Val* existing = dictionary.tryInsert(std::move(key->value), std::move(value.value)))
         {
-            keepAlive(key.value);
+            keepAlive(key->value);
+            key->value = Val(); // so that it is left moved from
             keepAlive(*existing);
             *existing = std::move(value.value);
         }
     }
-    stack_.erase(stack_.begin() + first, stack_.end());
+    container.depth = checkedDepth(depth + 1);
+    dropFrom(first);
 }
 
 void PickleMachine::pushGlobal()
@@ -451,7 +479,7 @@ void PickleMachine::reduce()
     stack_.emplace_back(std::move(result), depth);
 }
 
-PickleMachine::Memo PickleMachine::describeTop()
+[[gnu::always_inline]] inline PickleMachine::Memo PickleMachine::describeTop()
 {
     const Slot& top = stack_[topSlots(1)];
     Memo memo{};
@@ -468,7 +496,7 @@ PickleMachine::Memo PickleMachine::describeTop()
     }
     else
     {
-        chargeForTree(top.value);
+        charge(costOfScalar(top.value));
         memo.scalar = memoScalars_.size();
         memoScalars_.push_back(top.value);
     }
@@ -483,9 +511,16 @@ void PickleMachine::remember(size_t index)
     }
     if (index >= memos_.size())
     {
-        const size_t size = std::max(index + 1, memos_.size() * 2);
-        charge(size * sizeof(Memo));
-        memos_.resize(size);
+        if (index >= memos_.capacity())
+        {
+            const size_t capacity = std::max(index + 1, memos_.capacity() * 2);
+            charge(capacity * sizeof(Memo));
+            memos_.reserve(capacity);
+        }
+        while (memos_.size() <= index)
+        {
+            memos_.emplace_back();
+        }
     }
     memos_[index] = describeTop();
 }
@@ -534,7 +569,7 @@ int PickleMachine::chargeForTree(const Val& value)
     {
         return chargeForElements(value.sequence());
     }
-    charge(value.kind() == Val::Kind::BigInt ? costOfString(value.bigInt().bytes().size()) : kValueCost);
+    charge(costOfScalar(value));
     return 0;
 }
 

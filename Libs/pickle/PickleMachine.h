@@ -3,6 +3,8 @@
 #include "Libs/pickle/Opcode.h"
 #include "Libs/pickle/PickleLoader.h"
 
+#include <memory>
+
 namespace OC
 {
 
@@ -33,6 +35,49 @@ private:
         bool isGlobal; ///< The value is the name of a factory.
     };
 
+    /// A vector of slots that can also forget slots that were moved from, which hold nothing to destroy.
+    class Stack
+    {
+    public:
+        Stack() = default;
+        Stack(const Stack&) = delete;
+        Stack& operator=(const Stack&) = delete;
+        ~Stack()
+        {
+            std::destroy(slots_, slots_ + size_);
+            ::operator delete(slots_);
+        }
+
+        size_t size() const { return size_; }
+        Slot* data() { return slots_; }
+        Slot& operator[](size_t index) { return slots_[index]; }
+        const Slot& operator[](size_t index) const { return slots_[index]; }
+        Slot& back() { return slots_[size_ - 1]; }
+
+        template <typename... Arguments>
+        void emplace_back(Arguments&&... arguments)
+        {
+            if (size_ == capacity_)
+            {
+                grow();
+            }
+            new (slots_ + size_) Slot(std::forward<Arguments>(arguments)...);
+            ++size_;
+        }
+        void push_back(Slot&& slot) { emplace_back(std::move(slot)); }
+        void pop_back() { slots_[--size_].~Slot(); }
+
+        /// The slots from the first on must have been moved from.
+        void forgetFrom(size_t first) { size_ = first; }
+
+    private:
+        void grow();
+
+        Slot* slots_ = nullptr;
+        size_t size_ = 0;
+        size_t capacity_ = 0;
+    };
+
     struct Memo
     {
         bool isSet = false;
@@ -56,6 +101,7 @@ private:
     size_t floor() const { return marks_.empty() ? 0 : marks_.back(); }
     size_t topSlots(size_t count) const;
     size_t popMark();
+    void dropFrom(size_t first);
     void discardFrom(size_t first);
     void keepAlive(Val& value);
 
@@ -82,6 +128,7 @@ private:
     void pushString(std::string_view bytes);
     void pushLiteral(std::string_view literal, std::string (*parse)(std::string_view));
     static size_t costOfString(size_t size);
+    static size_t costOfScalar(const Val& value);
 
     std::string_view input_; ///< What is left to read.
     const PickleLoader::Factories& factories_;
@@ -89,7 +136,7 @@ private:
     size_t memoLimit_;
     size_t budget_; ///< What is left under the memory ceiling.
 
-    std::vector<Slot> stack_;
+    Stack stack_;
     std::vector<size_t> marks_;
     std::vector<Memo> memos_;
     std::vector<Val> memoScalars_;

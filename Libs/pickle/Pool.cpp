@@ -50,6 +50,9 @@ void* allocate(size_t size)
     FreePiece*& list = freeLists[granulesOf(size)];
     FreePiece* piece = list != nullptr ? list : cutPage(granulesOf(size) * kGranule);
     list = piece->next;
+    // Pieces come back in the order in which they were freed, anywhere in memory: the next one is fetched now, so
+    // that it is at hand when it is wanted.
+    __builtin_prefetch(list, 1);
     return piece;
 }
 

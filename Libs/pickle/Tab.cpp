@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <new>
 #include <utility>
 
 namespace OC
@@ -14,9 +15,43 @@ constexpr size_t kLargestWithoutIndex = 12;
 
 } // namespace
 
-Tab::Tab() = default;
-Tab::Tab(Tab&& other) noexcept = default;
-Tab::~Tab() = default;
+struct Tab::Block
+{
+    Block* next;
+    size_t capacity;
+    size_t used;
+
+    Node* nodes() { return reinterpret_cast<Node*>(this + 1); }
+
+    static Block* make(size_t capacity, Block* next)
+    {
+        return new (Pool::allocate(sizeof(Block) + capacity * sizeof(Node))) Block{next, capacity, 0};
+    }
+
+    static void release(Block* block) { Pool::release(block, sizeof(Block) + block->capacity * sizeof(Node)); }
+};
+
+Tab::Tab(Tab&& other) noexcept
+    : first_(std::exchange(other.first_, nullptr))
+    , last_(std::exchange(other.last_, nullptr))
+    , entries_(std::exchange(other.entries_, 0))
+    , spare_(std::exchange(other.spare_, nullptr))
+    , blocks_(std::exchange(other.blocks_, nullptr))
+    , index_(std::move(other.index_))
+{
+}
+
+Tab::~Tab()
+{
+    for (Node* node = first_; node != nullptr; node = node->next)
+    {
+        node->entry.~Entry();
+    }
+    while (blocks_ != nullptr)
+    {
+        Block::release(std::exchange(blocks_, blocks_->next));
+    }
+}
 
 Tab::Tab(std::initializer_list<Entry> entries)
 {
@@ -27,23 +62,58 @@ Tab::Tab(std::initializer_list<Entry> entries)
 }
 
 Tab::Tab(const Tab& other)
-    : entries_(other.entries_)
 {
+    reserve(other.entries_);
+    for (const Entry& entry : other)
+    {
+        Node* node = new (newNode()) Node{nullptr, Entry(entry.key, entry.value)};
+        (last_ != nullptr ? last_->next : first_) = node;
+        last_ = node;
+    }
+    entries_ = other.entries_;
     rebuildIndex();
 }
 
 Tab& Tab::operator=(Tab other) noexcept
 {
-    entries_.swap(other.entries_);
+    std::swap(first_, other.first_);
+    std::swap(last_, other.last_);
+    std::swap(entries_, other.entries_);
+    std::swap(spare_, other.spare_);
+    std::swap(blocks_, other.blocks_);
     index_.swap(other.index_);
     return *this;
+}
+
+void Tab::reserve(size_t more)
+{
+    const size_t room = blocks_ != nullptr ? blocks_->capacity - blocks_->used : 0;
+    if (more > room)
+    {
+        blocks_ = Block::make(more - room, blocks_);
+    }
+}
+
+/// Memory for a node, not yet constructed.
+Tab::Node* Tab::newNode()
+{
+    if (spare_ != nullptr)
+    {
+        return std::exchange(spare_, spare_->next);
+    }
+    if (blocks_ == nullptr || blocks_->used == blocks_->capacity)
+    {
+        constexpr size_t kFirstBlock = 4;
+        blocks_ = Block::make(std::max(kFirstBlock, entries_), blocks_);
+    }
+    return blocks_->nodes() + blocks_->used++;
 }
 
 const Val* Tab::find(const Val& key) const
 {
     if (index_.empty())
     {
-        for (const Entry& entry : entries_)
+        for (const Entry& entry : *this)
         {
             if (entry.key == key)
             {
@@ -72,22 +142,42 @@ Val* Tab::find(const Val& key)
 Val& Tab::operator[](Val key)
 {
     Val* existing = tryInsert(std::move(key), Val());
-    return existing != nullptr ? *existing : entries_.back().value;
+    return existing != nullptr ? *existing : last_->entry.value;
 }
 
 Val* Tab::tryInsert(Val&& key, Val&& value)
 {
-    if (Val* existing = find(key))
+    Entry** free = nullptr; // the slot of the index where the key belongs
+    if (index_.empty())
     {
-        return existing;
+        if (Val* existing = find(key))
+        {
+            return existing;
+        }
+    }
+    else
+    {
+        const size_t mask = index_.size() - 1;
+        size_t slot = key.hash() & mask;
+        for (; index_[slot] != nullptr; slot = (slot + 1) & mask)
+        {
+            if (index_[slot]->key == key)
+            {
+                return &index_[slot]->value;
+            }
+        }
+        free = &index_[slot];
     }
 
-    Entry& entry = entries_.emplace_back(std::move(key), std::move(value));
-    if (entries_.size() * 2 <= index_.size())
+    Node* node = new (newNode()) Node{nullptr, Entry(std::move(key), std::move(value))};
+    (last_ != nullptr ? last_->next : first_) = node;
+    last_ = node;
+    ++entries_;
+    if (free != nullptr && entries_ * 2 <= index_.size())
     {
-        addToIndex(entry);
+        *free = &node->entry;
     }
-    else if (entries_.size() > kLargestWithoutIndex || !index_.empty())
+    else if (entries_ > kLargestWithoutIndex || !index_.empty())
     {
         rebuildIndex();
     }
@@ -101,7 +191,21 @@ bool Tab::remove(const Val& key)
     {
         return false;
     }
-    entries_.remove_if([value](const Entry& entry) { return &entry.value == value; });
+
+    Node* before = nullptr;
+    Node* node = first_;
+    while (&node->entry.value != value)
+    {
+        before = std::exchange(node, node->next);
+    }
+    (before != nullptr ? before->next : first_) = node->next;
+    if (last_ == node)
+    {
+        last_ = before;
+    }
+    node->entry.~Entry();
+    node->next = std::exchange(spare_, node);
+    --entries_;
     rebuildIndex();
     return true;
 }
@@ -117,10 +221,10 @@ bool Tab::operator==(const Tab& other) const
 void Tab::rebuildIndex()
 {
     index_.clear();
-    if (entries_.size() > kLargestWithoutIndex)
+    if (entries_ > kLargestWithoutIndex)
     {
-        index_.resize(std::bit_ceil(entries_.size() * 3));
-        for (Entry& entry : entries_)
+        index_.resize(std::bit_ceil(entries_ * 3));
+        for (Entry& entry : *this)
         {
             addToIndex(entry);
         }

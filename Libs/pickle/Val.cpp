@@ -6,6 +6,8 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <cstdlib>
 #include <limits>
 #include <ostream>
@@ -552,13 +554,102 @@ void ConvertAllOTabTupBigIntToTabArrStr(Val& value)
 }
 
 Sequence::Sequence(std::initializer_list<Val> elements)
-    : elements_(elements)
 {
+    reserve(elements.size());
+    for (const Val& element : elements)
+    {
+        append(element);
+    }
+}
+
+Sequence::Sequence(const Sequence& other)
+{
+    reserve(other.size_);
+    for (const Val& element : other)
+    {
+        append(element);
+    }
+}
+
+Sequence::Sequence(Sequence&& other) noexcept
+{
+    swap(other);
+}
+
+Sequence& Sequence::operator=(Sequence other) noexcept
+{
+    swap(other);
+    return *this;
+}
+
+Sequence::~Sequence()
+{
+    std::destroy(begin(), end());
+    if (!isInPlace())
+    {
+        Pool::release(elements_, capacity_ * sizeof(Val));
+    }
+}
+
+void Sequence::swap(Sequence& other) noexcept
+{
+    if (!isInPlace() && !other.isInPlace())
+    {
+        std::swap(elements_, other.elements_);
+        std::swap(size_, other.size_);
+        std::swap(capacity_, other.capacity_);
+        return;
+    }
+    // A Val is moved bitwise, and leaves None behind, so elements in place are swapped as bytes.
+    Sequence& inPlace = isInPlace() ? *this : other;
+    Sequence& outside = isInPlace() ? other : *this;
+    unsigned char room[sizeof(room_)];
+    std::memcpy(room, inPlace.room_, sizeof(room));
+    const uint32_t size = inPlace.size_;
+    if (outside.isInPlace())
+    {
+        std::memcpy(inPlace.room_, outside.room_, sizeof(room));
+    }
+    else
+    {
+        inPlace.elements_ = outside.elements_;
+        inPlace.capacity_ = outside.capacity_;
+        outside.elements_ = outside.inPlace();
+        outside.capacity_ = kInPlace;
+    }
+    inPlace.size_ = outside.size_;
+    std::memcpy(outside.room_, room, sizeof(room));
+    outside.size_ = size;
+}
+
+void Sequence::reserve(size_t count)
+{
+    if (count <= capacity_)
+    {
+        return;
+    }
+    Val* elements = static_cast<Val*>(Pool::allocate(count * sizeof(Val)));
+    std::memcpy(static_cast<void*>(elements), static_cast<const void*>(elements_), size_ * sizeof(Val));
+    if (!isInPlace())
+    {
+        Pool::release(elements_, capacity_ * sizeof(Val));
+    }
+    elements_ = elements;
+    capacity_ = static_cast<uint32_t>(count);
+}
+
+const Val& Sequence::operator[](size_t index) const
+{
+    if (index >= size_)
+    {
+        throw std::out_of_range("no element " + std::to_string(index) + " in a sequence of " + std::to_string(size_));
+    }
+    return elements_[index];
 }
 
 bool Sequence::operator==(const Sequence& other) const
 {
-    return elements_ == other.elements_;
+    return std::equal(begin(), end(), other.begin(), other.end());
 }
 
 } // namespace OC

@@ -7,10 +7,12 @@
 #include <functional>
 #include <initializer_list>
 #include <iosfwd>
-#include <list>
+#include <iterator>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 /// Python values in C++: what the game server's pickles load into.
@@ -234,32 +236,52 @@ std::ostream& operator<<(std::ostream& stream, const Val& value);
 /// Turns ordered dictionaries into dictionaries, tuples into lists and big integers into strings, at every depth.
 void ConvertAllOTabTupBigIntToTabArrStr(Val& value);
 
-/// What lists, tuples and numeric arrays share.
+/// What lists, tuples and numeric arrays share. Most are short, so a few elements live in place.
 class Sequence : public Pooled
 {
 public:
-    using Elements = std::vector<Val, PoolAllocator<Val>>;
-
-    Sequence() = default;
+    Sequence() noexcept {}
     Sequence(std::initializer_list<Val> elements);
+    Sequence(const Sequence& other);
+    Sequence(Sequence&& other) noexcept;
+    Sequence& operator=(Sequence other) noexcept;
+    ~Sequence();
 
-    size_t entries() const { return elements_.size(); }
-    void reserve(size_t count) { elements_.reserve(count); }
-    void append(Val value) { elements_.push_back(std::move(value)); }
+    size_t entries() const { return size_; }
+    void reserve(size_t count);
+    void append(Val value)
+    {
+        if (size_ == capacity_)
+        {
+            reserve(size_ * 2);
+        }
+        new (elements_ + size_) Val(std::move(value));
+        ++size_;
+    }
 
     /// Throws std::out_of_range beyond the end.
-    const Val& operator[](size_t index) const { return elements_.at(index); }
-    Val& operator[](size_t index) { return elements_.at(index); }
+    const Val& operator[](size_t index) const;
+    Val& operator[](size_t index) { return const_cast<Val&>(std::as_const(*this)[index]); }
 
-    Elements::const_iterator begin() const { return elements_.begin(); }
-    Elements::const_iterator end() const { return elements_.end(); }
-    Elements::iterator begin() { return elements_.begin(); }
-    Elements::iterator end() { return elements_.end(); }
+    const Val* begin() const { return elements_; }
+    const Val* end() const { return elements_ + size_; }
+    Val* begin() { return elements_; }
+    Val* end() { return elements_ + size_; }
 
     bool operator==(const Sequence& other) const;
 
 private:
-    Elements elements_;
+    static constexpr uint32_t kInPlace = 3;
+
+    bool isInPlace() const { return elements_ == inPlace(); }
+    Val* inPlace() { return reinterpret_cast<Val*>(room_); }
+    const Val* inPlace() const { return reinterpret_cast<const Val*>(room_); }
+    void swap(Sequence& other) noexcept;
+
+    Val* elements_ = inPlace();
+    uint32_t size_ = 0;
+    uint32_t capacity_ = kInPlace;
+    alignas(Val) unsigned char room_[kInPlace * sizeof(Val)];
 };
 
 /// A list.
@@ -311,9 +333,60 @@ public:
         Val value;
     };
 
-    using Entries = std::list<Entry, PoolAllocator<Entry>>;
+private:
+    /// Entries are linked in their order, and live in blocks of the dictionary's own, which never move.
+    struct Node
+    {
+        Node* next;
+        Entry entry;
+    };
 
-    Tab();
+    template <typename E>
+    class Iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Entry;
+        using difference_type = std::ptrdiff_t;
+        using pointer = E*;
+        using reference = E&;
+
+        Iterator() = default;
+        explicit Iterator(Node* node)
+            : node_(node)
+        {
+        }
+
+        E& operator*() const { return node_->entry; }
+        E* operator->() const { return &node_->entry; }
+        Iterator& operator++()
+        {
+            node_ = node_->next;
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            node_ = node_->next;
+            return before;
+        }
+        bool operator==(const Iterator&) const = default;
+
+        operator Iterator<const Entry>() const
+            requires(!std::is_const_v<E>)
+        {
+            return Iterator<const Entry>(node_);
+        }
+
+    private:
+        Node* node_ = nullptr;
+    };
+
+public:
+    using iterator = Iterator<Entry>;
+    using const_iterator = Iterator<const Entry>;
+
+    Tab() = default;
     Tab(std::initializer_list<Entry> entries);
     Tab(const Tab& other);
     Tab(Tab&& other) noexcept;
@@ -332,7 +405,10 @@ public:
         return dictionary;
     }
 
-    size_t entries() const { return entries_.size(); }
+    size_t entries() const { return entries_; }
+
+    /// Makes room for that many more entries in one piece of memory.
+    void reserve(size_t more);
 
     const Val* find(const Val& key) const;
     Val* find(const Val& key);
@@ -347,19 +423,26 @@ public:
     /// Returns whether the key was there.
     bool remove(const Val& key);
 
-    Entries::const_iterator begin() const { return entries_.begin(); }
-    Entries::const_iterator end() const { return entries_.end(); }
-    Entries::iterator begin() { return entries_.begin(); }
-    Entries::iterator end() { return entries_.end(); }
+    const_iterator begin() const { return const_iterator(first_); }
+    const_iterator end() const { return const_iterator(); }
+    iterator begin() { return iterator(first_); }
+    iterator end() { return iterator(); }
 
     /// The order of the entries does not matter.
     bool operator==(const Tab& other) const;
 
 private:
+    struct Block;
+
+    Node* newNode();
     void rebuildIndex();
     void addToIndex(Entry& entry);
 
-    Entries entries_;
+    Node* first_ = nullptr;
+    Node* last_ = nullptr;
+    size_t entries_ = 0;
+    Node* spare_ = nullptr;   ///< Nodes of removed entries, for the next ones.
+    Block* blocks_ = nullptr; ///< The newest first.
     std::vector<Entry*> index_; ///< Open addressing; empty while a linear search is faster.
 };
 
