@@ -210,6 +210,7 @@ void Channel::send(Bundle* pBundle)
     }
 
     const ChannelPtr pKeepAlive = this;
+    const NetworkInterface::Batch batch(*pNetworkInterface_); // resends and the bundle in as few system calls as can be
     const bool isOwnBundle = !pBundle || pBundle == &bundle_;
     Bundle& bundle = isOwnBundle ? bundle_ : *pBundle;
     if (!isOwnBundle && bundle.numMessages() > 0)

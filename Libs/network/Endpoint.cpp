@@ -1,5 +1,6 @@
 #include "Libs/network/Endpoint.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cstdlib>
 #include <cstring>
@@ -123,6 +124,25 @@ int Endpoint::sendto(const void* data, int length, uint16_t port, uint32_t addr)
     const sockaddr_in address = makeSocketAddress(port, addr);
     return static_cast<int>(
         ::sendto(socket_, data, length, 0, reinterpret_cast<const sockaddr*>(&address), sizeof(address)));
+}
+
+int Endpoint::sendBurst(std::span<const Datagram> datagrams)
+{
+    sockaddr_in receivers[MAX_BURST];
+    iovec buffers[MAX_BURST];
+    mmsghdr messages[MAX_BURST]{};
+    const size_t count = std::min(datagrams.size(), MAX_BURST);
+    for (size_t i = 0; i < count; ++i)
+    {
+        receivers[i] = makeSocketAddress(datagrams[i].port, datagrams[i].addr);
+        buffers[i] = {datagrams[i].buffer, static_cast<size_t>(datagrams[i].length)};
+        msghdr& header = messages[i].msg_hdr;
+        header.msg_name = &receivers[i];
+        header.msg_namelen = sizeof(receivers[i]);
+        header.msg_iov = &buffers[i];
+        header.msg_iovlen = 1;
+    }
+    return sendmmsg(socket_, messages, static_cast<unsigned int>(count), 0);
 }
 
 int Endpoint::recvfrom(void* buffer, int size, uint16_t* pPort, uint32_t* pAddr)

@@ -52,6 +52,10 @@ public:
     int getlocaladdress(uint16_t* pPort, uint32_t* pAddr) const;
 
     int sendto(const void* data, int length, uint16_t port, uint32_t addr);
+
+    /// Sends the datagrams in order, in one system call, and returns how many went: -1 if the first failed, and fewer
+    /// than all if a later one did.
+    int sendBurst(std::span<const Datagram> datagrams);
     int recvfrom(void* buffer, int size, uint16_t* pPort, uint32_t* pAddr);
 
     /// Takes as many waiting datagrams as there is room for in one system call, and returns their number.

@@ -4,6 +4,7 @@
 #include "Libs/network/Messages/RequestManager.h"
 #include "Libs/network/Packets/RescheduledSender.h"
 
+#include <cstring>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -311,6 +312,7 @@ void NetworkInterface::send(const Address& address, Bundle& bundle, Channel* pCh
     }
 
     const int numPackets = bundle.sizeInPackets();
+    const Batch batch(*this);
     for (Packet* pPacket = bundle.firstPacket(); pPacket; pPacket = pPacket->next())
     {
         writeFlags(*pPacket, bundle, pChannel);
@@ -475,7 +477,22 @@ Reason NetworkInterface::sendRescheduledPacket(const Address& address, Packet* p
 
 Reason NetworkInterface::basicSendWithRetries(const Address& address, Packet* pPacket)
 {
-    Reason result = basicSendSingleTry(address, pPacket);
+    if (openBatches_ > 0)
+    {
+        queue(address, pPacket->data(), pPacket->totalSize());
+        return REASON_SUCCESS;
+    }
+    return sendWithRetries(address, pPacket->data(), pPacket->totalSize());
+}
+
+Reason NetworkInterface::basicSendSingleTry(const Address& address, Packet* pPacket)
+{
+    return sendOnce(address, pPacket->data(), pPacket->totalSize());
+}
+
+Reason NetworkInterface::sendWithRetries(const Address& address, const char* pBytes, int length)
+{
+    Reason result = sendOnce(address, pBytes, length);
     for (int tries = 1; tries < MAX_SEND_TRIES; ++tries)
     {
         if (result == REASON_RESOURCE_UNAVAILABLE)
@@ -486,7 +503,7 @@ Reason NetworkInterface::basicSendWithRetries(const Address& address, Packet* pP
         {
             break;
         }
-        result = basicSendSingleTry(address, pPacket);
+        result = sendOnce(address, pBytes, length);
     }
 
     Address offender;
@@ -496,17 +513,76 @@ Reason NetworkInterface::basicSendWithRetries(const Address& address, Packet* pP
     return result;
 }
 
-Reason NetworkInterface::basicSendSingleTry(const Address& address, Packet* pPacket)
+Reason NetworkInterface::sendOnce(const Address& address, const char* pBytes, int length)
 {
-    const int length = socket_.sendto(pPacket->data(), pPacket->totalSize(), address.port, address.ip);
-    if (length != pPacket->totalSize())
+    const int sent = socket_.sendto(pBytes, length, address.port, address.ip);
+    if (sent != length)
     {
         ++sendingStats_.sendFailures;
-        return length < 0 ? reasonForSendError(errno) : REASON_GENERAL_NETWORK;
+        return sent < 0 ? reasonForSendError(errno) : REASON_GENERAL_NETWORK;
     }
 
     sendingStats_.onDatagramSent(length);
     return REASON_SUCCESS;
+}
+
+void NetworkInterface::queue(const Address& address, const char* pBytes, int length)
+{
+    if (!ZR_VERIFY(length >= 0 && length <= PACKET_MAX_SIZE))
+    {
+        ++sendingStats_.sendFailures;
+        return;
+    }
+    if (numQueued_ == Endpoint::MAX_BURST)
+    {
+        sendQueued();
+    }
+    if (numQueued_ == queued_.size())
+    {
+        queued_.emplace_back();
+    }
+    Queued& entry = queued_[numQueued_++];
+    std::memcpy(entry.bytes, pBytes, length);
+    entry.address = address;
+    entry.length = length;
+}
+
+void NetworkInterface::sendQueued()
+{
+    Endpoint::Datagram datagrams[Endpoint::MAX_BURST];
+    for (size_t i = 0; i < numQueued_; ++i)
+    {
+        datagrams[i] = {queued_[i].bytes, queued_[i].length, queued_[i].address.port, queued_[i].address.ip};
+    }
+
+    // What the burst did not take goes one by one, with the retries and the reasons of a single datagram.
+    const int numSent = numQueued_ > 0 ? socket_.sendBurst({datagrams, numQueued_}) : 0;
+    for (size_t i = 0; i < numQueued_; ++i)
+    {
+        if (static_cast<int>(i) < numSent)
+        {
+            sendingStats_.onDatagramSent(queued_[i].length);
+        }
+        else
+        {
+            sendWithRetries(queued_[i].address, queued_[i].bytes, queued_[i].length);
+        }
+    }
+    numQueued_ = 0;
+}
+
+NetworkInterface::Batch::Batch(NetworkInterface& networkInterface)
+    : networkInterface_(networkInterface)
+{
+    ++networkInterface_.openBatches_;
+}
+
+NetworkInterface::Batch::~Batch()
+{
+    if (--networkInterface_.openBatches_ == 0)
+    {
+        networkInterface_.sendQueued();
+    }
 }
 
 void NetworkInterface::setLatency(float minSeconds, float maxSeconds)

@@ -15,6 +15,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace Ostrel
 {
@@ -122,8 +123,22 @@ public:
     bool rescheduleSend(const Address& address, Packet* pPacket);
 
     Reason sendRescheduledPacket(const Address& address, Packet* pPacket, Channel* pChannel);
+    /// While a batch is open, the datagram is only queued, and its failures are counted when the batch is sent.
     Reason basicSendWithRetries(const Address& address, Packet* pPacket);
     Reason basicSendSingleTry(const Address& address, Packet* pPacket);
+
+    /// Holds back the datagrams sent while it lives, and then sends them in as few system calls as it can.
+    class Batch
+    {
+    public:
+        explicit Batch(NetworkInterface& networkInterface);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        NetworkInterface& networkInterface_;
+    };
 
     /// Numbers the packets that a channel does not.
     SeqNum getNextSequenceID() { return std::exchange(nextSequenceID_, seqNext(nextSequenceID_)); }
@@ -146,6 +161,18 @@ private:
     bool keepForResending(const Address& address, Packet& packet, Bundle& bundle, Channel* pChannel);
 
     void handleTimeout(TimerHandle handle, void* arg) override;
+
+    Reason sendWithRetries(const Address& address, const char* pBytes, int length);
+    Reason sendOnce(const Address& address, const char* pBytes, int length);
+    void queue(const Address& address, const char* pBytes, int length);
+    void sendQueued();
+
+    struct Queued
+    {
+        char bytes[PACKET_MAX_SIZE];
+        Address address;
+        int length;
+    };
 
     const bool isExternal_;
     bool isVerbose_ = false;
@@ -172,6 +199,10 @@ private:
     ChannelFinder* pChannelFinder_ = nullptr;
     ChannelTimeOutHandler* pChannelTimeOutHandler_ = nullptr;
     void* pExtensionData_ = nullptr;
+
+    int openBatches_ = 0;
+    std::vector<Queued> queued_; ///< Keeps its capacity, at most a burst.
+    size_t numQueued_ = 0;
 
     bool shouldDropNextSend_ = false;
     int lossPerMillion_ = 0;

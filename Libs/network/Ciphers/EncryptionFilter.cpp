@@ -7,6 +7,7 @@
 // The supported way to Blowfish needs OpenSSL's legacy provider, which a system may not have.
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <algorithm>
+#include <cstring>
 #include <openssl/blowfish.h>
 #include <openssl/rand.h>
 
@@ -30,6 +31,19 @@ int roundUpToBlocks(int size)
 uint8_t* bytesOf(void* pData)
 {
     return static_cast<uint8_t*>(pData);
+}
+
+/// One block, through Blowfish's own entry points, which take it as two big-endian words.
+Block cipherBlock(Block block, const BF_KEY& key, int direction)
+{
+    uint32_t halves[2];
+    std::memcpy(halves, &block, sizeof(halves));
+    BF_LONG words[2] = {__builtin_bswap32(halves[0]), __builtin_bswap32(halves[1])};
+    (direction == BF_ENCRYPT ? BF_encrypt : BF_decrypt)(words, &key);
+    halves[0] = __builtin_bswap32(words[0]);
+    halves[1] = __builtin_bswap32(words[1]);
+    std::memcpy(&block, halves, sizeof(block));
+    return block;
 }
 
 /// Empty, which makes a filter that is not good, if there is no randomness to be had.
@@ -125,8 +139,7 @@ int EncryptionFilter::encrypt(const uint8_t* source, uint8_t* destination, int l
     for (int offset = 0; offset < length; offset += BLOCK_SIZE)
     {
         const auto plain = loadUnaligned<Block>(source + offset);
-        Block chained = plain ^ std::exchange(previous, plain);
-        BF_ecb_encrypt(bytesOf(&chained), destination + offset, &pSchedule_->key, BF_ENCRYPT);
+        storeUnaligned(destination + offset, cipherBlock(plain ^ std::exchange(previous, plain), pSchedule_->key, BF_ENCRYPT));
     }
     return length;
 }
@@ -141,7 +154,7 @@ int EncryptionFilter::decrypt(const uint8_t* source, uint8_t* destination, int l
     // Two passes, so that no block has to wait for the one before it.
     for (int offset = 0; offset < length; offset += BLOCK_SIZE)
     {
-        BF_ecb_encrypt(source + offset, destination + offset, &pSchedule_->key, BF_DECRYPT);
+        storeUnaligned(destination + offset, cipherBlock(loadUnaligned<Block>(source + offset), pSchedule_->key, BF_DECRYPT));
     }
 
     Block plain = 0;
