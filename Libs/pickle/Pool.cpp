@@ -8,7 +8,7 @@ namespace
 {
 
 constexpr size_t kGranule = 16;
-constexpr size_t kLargestPiece = __has_feature(address_sanitizer) ? 0 : 256;
+constexpr size_t kLargestPiece = __has_feature(address_sanitizer) ? 0 : 512;
 constexpr size_t kPageSize = 16 << 10;
 
 struct FreePiece

@@ -150,9 +150,12 @@ Val* Tab::tryInsert(Val&& key, Val&& value)
     Entry** free = nullptr; // the slot of the index where the key belongs
     if (index_.empty())
     {
-        if (Val* existing = find(key))
+        for (Node* node = first_; node != nullptr; node = node->next)
         {
-            return existing;
+            if (node->entry.key == key)
+            {
+                return &node->entry.value;
+            }
         }
     }
     else

@@ -82,18 +82,6 @@ size_t mix(uint64_t bits)
 
 } // namespace
 
-/// A string never changes once it is in a value, so copies can share it.
-struct Val::SharedString : Pooled
-{
-    explicit SharedString(std::string&& bytes)
-        : bytes(std::move(bytes))
-    {
-    }
-
-    const std::string bytes;
-    std::atomic<uint32_t> owners = 1;
-};
-
 const Val None;
 
 Val::Val(double value) noexcept

@@ -2,6 +2,7 @@
 
 #include "Libs/pickle/Pool.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -190,7 +191,9 @@ public:
     /// Values of different kinds are never equal: 1, 1.0, True and "1" are four keys.
     bool operator==(const Val& other) const
     {
-        return kind_ == other.kind_ && (kind_ == Kind::Int ? integer_ == other.integer_ : equalsSameKind(other));
+        return kind_ == other.kind_ && (kind_ == Kind::Int    ? integer_ == other.integer_
+                                        : kind_ == Kind::String ? sameBytes(other)
+                                                                : equalsSameKind(other));
     }
 
     size_t hash() const;
@@ -205,6 +208,7 @@ private:
     [[noreturn]] void throwNotA(const char* wanted) const;
 
     bool equalsSameKind(const Val& other) const;
+    bool sameBytes(const Val& other) const;
     bool isTrue() const;
     int64_t toInteger() const;
     double toReal() const;
@@ -222,6 +226,23 @@ private:
         Sequence* sequence_;
     };
 };
+
+/// A string never changes once it is in a value, so copies can share it.
+struct Val::SharedString : Pooled
+{
+    explicit SharedString(std::string&& bytes)
+        : bytes(std::move(bytes))
+    {
+    }
+
+    const std::string bytes;
+    std::atomic<uint32_t> owners = 1;
+};
+
+inline bool Val::sameBytes(const Val& other) const
+{
+    return string_ == other.string_ || string_->bytes == other.string_->bytes;
+}
 
 struct Val::Item
 {
