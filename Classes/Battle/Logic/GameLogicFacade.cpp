@@ -1,5 +1,6 @@
 #include "Classes/Battle/Logic/GameLogicFacade.h"
 
+#include "Classes/Battle/Camera/PostMortemSwitcher.h"
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/Battle.h"
 #include "Classes/Battle/Logic/BattleContext.h"
@@ -9,13 +10,30 @@
 #include "Classes/NQ/NQApp.h"
 #include "Classes/SessionContext.h"
 
-GameLogicFacade::GameLogicFacade(BattleContext* context)
+GameLogicFacade::GameLogicFacade(BattleContext* context, PostMortemSwitcher* switcher)
     : battleEvents(Pelma::MakeRef<BattleEvents>(context->GetClientArena()))
     , context(context)
+    , postMortemSwitcher(switcher)
 {
 }
 
 GameLogicFacade::~GameLogicFacade() = default;
+
+void GameLogicFacade::AddPostMortemListener(PostMortemListener* listener)
+{
+    if (postMortemSwitcher)
+    {
+        postMortemSwitcher->AddPostMortemListener(listener);
+    }
+}
+
+void GameLogicFacade::RemovePostMortemListener(PostMortemListener* listener)
+{
+    if (postMortemSwitcher)
+    {
+        postMortemSwitcher->RemovePostMortemListener(listener);
+    }
+}
 
 AvatarGameLogic* GameLogicFacade::GetPlayerAvatar() const
 {

@@ -16,6 +16,8 @@ class DamagedModules;
 class EquipmentChangeListener;
 class GameCamera;
 class HitDirectionListener;
+class PostMortemListener;
+class PostMortemSwitcher;
 class NotificationQueue;
 class SixSenseListener;
 class TracerExplosionListener;
@@ -30,13 +32,14 @@ class VehiclesInBattle;
 class GameLogicFacade
 {
 public:
-    explicit GameLogicFacade(BattleContext* context);
-    // TODO(PostMortemSwitcher): take it at construction, unretained; AddPostMortemListener and its remove fill its
-    // set.
+    /// The switcher, borrowed, holds the post-mortem listeners; null for none.
+    explicit GameLogicFacade(BattleContext* context, PostMortemSwitcher* switcher = nullptr);
     GameLogicFacade(const GameLogicFacade&) = delete;
     GameLogicFacade& operator=(const GameLogicFacade&) = delete;
     ~GameLogicFacade();
 
+    void AddPostMortemListener(PostMortemListener* listener);
+    void RemovePostMortemListener(PostMortemListener* listener);
     void AddAmmoChangeListener(AmmoChangeListener* listener);
     void RemoveAmmoChangeListener(AmmoChangeListener* listener);
     void AddEquipmentChangeListener(EquipmentChangeListener* listener);
@@ -80,5 +83,6 @@ public:
 private:
     Pelma::RefPtr<BattleContext> context;
     GameCamera* camera = nullptr;
+    PostMortemSwitcher* postMortemSwitcher = nullptr;
     BulletManager* bulletManager = nullptr;
 };

@@ -1,5 +1,23 @@
 #include "Classes/Battle/Screens/BattleScreen.h"
 
+#include "Classes/Options/BattleControls/BattleControlsLayout.h"
+
+#include "Classes/Battle/Controls/JoypadAnalog.h"
+
+#include "Classes/Options/GameOptions.h"
+
+#include "Classes/Battle/Logic/VehicleGameLogic.h"
+
+#include "Classes/Battle/Logic/BattleEvents.h"
+
+#include "Classes/Battle/Camera/PostMortemSwitcher.h"
+
+#include "Classes/Battle/Camera/PostMortemAnimationController.h"
+
+#include "Classes/Battle/Camera/InputLayer.h"
+
+#include "Classes/Battle/Camera/CameraController.h"
+
 #include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/Battle.h"
@@ -67,6 +85,21 @@ void BattleScreen::LoadResources()
     inputController = std::make_unique<InputController>();
     CreateScene();
     LoadLevel();
+    // The input layer lies above the scene and below the HUD.
+    const Pelma::Rect screen = Pelma::UIControlSystem::GetVirtualScreenRect();
+    cameraController = std::make_unique<CameraController>(scene.Get());
+    cameraController->LoadResources(inputController.get(), screen);
+    inputLayer = Pelma::MakeRef<InputLayer>(cameraController.get(), screen, inputController.get());
+    AddControl(inputLayer.Get());
+    joypad = Pelma::MakeRef<JoypadAnalog>(
+        GameOptions::Instance()->GetBattleControlsLayout()->GetControlRect(BattleControlsLayout::CONTROL_JOYPAD),
+        "~res:/Gfx/UI/BattleScreenHUD/Joypad");
+    joypad->SetName("joypadAn");
+    AddControl(joypad.Get());
+    inputController->joypadController->SetJoypad(joypad.Get());
+    postMortemSwitcher = Pelma::MakeRef<PostMortemSwitcher>();
+    inputController->postMortemSwitchListeners.insert(postMortemSwitcher.Get());
+    postMortemAnimation = std::make_unique<PostMortemAnimationController>(scene.Get(), cameraController.get());
     // TODO(ArenaLoadingScreen): while it shows, wait on the loading thread until the avatar is ready, the battle is
     // left or the connection is down.
 }
@@ -159,6 +192,7 @@ void BattleScreen::WillAppear()
     }
     battle->SetBattleScreen(this);
     scene->AdjustAfterLoad();
+    AttachCamera();
     // Results that came while the battle loaded take the player out at once.
     if (const AccountSingleton* account = AccountSingleton::Instance();
         account != nullptr && account->AreBattleResultsReady() && battle->GetPlayerAvatar() != nullptr)
@@ -200,7 +234,14 @@ void BattleScreen::Update(float timeElapsed)
         return;
     }
     // TODO(PlayerController): UpdateTargetUnderAim(timeElapsed).
-    // TODO(CameraController): InitCameraBeforeBattle on the second frame, then Update(timeElapsed).
+    if (cameraController)
+    {
+        if (++avatarFrames == 2)
+        {
+            cameraController->InitCameraBeforeBattle();
+        }
+        cameraController->Update(timeElapsed);
+    }
     inputController->joypadController->Update(timeElapsed);
 }
 
@@ -215,7 +256,7 @@ void BattleScreen::OnDisconnect()
 
 void BattleScreen::CreateGameLogic()
 {
-    gameLogic = std::make_unique<GameLogicFacade>(context.Get());
+    gameLogic = std::make_unique<GameLogicFacade>(context.Get(), postMortemSwitcher.Get());
     // TODO(HUDLayer): attach the facade to the HUD first, then to the world UI layer, the camera, the post-mortem
     // switcher, the camera controller, the chat-command animations, the scene, the post-mortem animation, the armour
     // highlight, the arena sounds, the in-battle sound notifications, the player controller and the gun rotator.
@@ -233,6 +274,7 @@ void BattleScreen::DestroyGameLogic()
     }
     context->GetVehiclesInBattle()->RemoveVehiclePresenceDelegate(this);
     // TODO(HUDLayer): detach the facade from every view that it was given to.
+    DetachCamera();
     scene->SetGameLogic(nullptr);
     gameLogic.reset();
 }
@@ -240,6 +282,19 @@ void BattleScreen::DestroyGameLogic()
 void BattleScreen::OnLeaveBattle()
 {
     Logger::Debug("BattleScreen::OnAvatarLeaveWorld");
+    if (inputLayer)
+    {
+        inputLayer->RemoveGamepadEventRecognizers();
+    }
+    if (inputController)
+    {
+        inputController->joypadController->ResetState();
+        inputController->joypadController->SetJoypad(nullptr);
+    }
+    if (scene)
+    {
+        scene->GetCamera()->SetOwner(nullptr);
+    }
     if (inputController)
     {
         inputController->Clear();
@@ -263,6 +318,80 @@ void BattleScreen::ShowWaitMessage()
     waitMessage->SetText(Pelma::LocalizationSystem::GetLocalizedString(std::string_view(WAIT_KEY)));
     waitMessage->SetInputEnabled(false);
     AddControl(waitMessage.Get());
+}
+
+void BattleScreen::AttachCamera()
+{
+    GameCamera* camera = scene->GetCamera();
+    camera->SetFovImmediate(false);
+    camera->SetGameLogic(gameLogic.get());
+    postMortemSwitcher->SetGameLogic(gameLogic.get());
+    cameraController->SetGameLogic(gameLogic.get());
+    postMortemAnimation->SetGameLogic(gameLogic.get());
+    joypad->SetGameLogic(gameLogic.get());
+    BattleEvents& events = *gameLogic->battleEvents;
+    events.AddEvent(BattleEvents::EVENT_PLAYER_DEATH, {postMortemSwitcher.Get(), &PostMortemSwitcher::OnPlayerDeath});
+    events.AddEvent(BattleEvents::EVENT_BATTLE_FINISHED,
+                    {postMortemSwitcher.Get(), &PostMortemSwitcher::OnBattleFinish});
+    gameLogic->AddPostMortemListener(inputLayer.Get());
+    gameLogic->AddPostMortemListener(this);
+    if (VehicleGameLogic* own = context->GetVehiclesInBattle()->GetPlayerVehicle())
+    {
+        own->hitRicochetListeners.insert(camera);
+    }
+
+    cameraController->SetupCameraModes();
+    camera->SetOwner(scene->GetTankModel(context->GetClientArena()->GetPlayerVehicleId()));
+    OnDevOptionsChanged();
+    inputLayer->SetDelegate(inputController->dragPinchCapture.Get());
+    // TODO(ReplayController): during playback it is given the camera, the camera controller and the input controller.
+}
+
+void BattleScreen::DetachCamera()
+{
+    if (!cameraController)
+    {
+        return;
+    }
+    GameCamera* camera = scene->GetCamera();
+    if (VehicleGameLogic* own = context->GetVehiclesInBattle()->GetPlayerVehicle())
+    {
+        own->hitRicochetListeners.erase(camera);
+    }
+    BattleEvents& events = *gameLogic->battleEvents;
+    events.RemoveEvent(BattleEvents::EVENT_PLAYER_DEATH,
+                       {postMortemSwitcher.Get(), &PostMortemSwitcher::OnPlayerDeath});
+    events.RemoveEvent(BattleEvents::EVENT_BATTLE_FINISHED,
+                       {postMortemSwitcher.Get(), &PostMortemSwitcher::OnBattleFinish});
+    gameLogic->RemovePostMortemListener(inputLayer.Get());
+    gameLogic->RemovePostMortemListener(this);
+    postMortemAnimation->SetGameLogic(nullptr);
+    joypad->SetGameLogic(nullptr);
+    cameraController->SetGameLogic(nullptr);
+    postMortemSwitcher->SetGameLogic(nullptr);
+    camera->SetGameLogic(nullptr);
+}
+
+void BattleScreen::OnDevOptionsChanged()
+{
+    inputLayer->OnDevOptionsChanged();
+    inputController->dragPinchCapture->OnDevOptionsChange(GameOptions::Instance());
+    cameraController->InitZoomControls();
+    scene->GetCamera()->OnOptionsChanged();
+}
+
+void BattleScreen::OnChoosenInPostMortem(int chosenVehicleId, int /*previousVehicleId*/)
+{
+    scene->GetCamera()->SetOwner(scene->GetTankModel(chosenVehicleId));
+}
+
+void BattleScreen::OnVehicleLeaveWorld(VehicleGameLogic* vehicle)
+{
+    GameCamera* camera = scene ? scene->GetCamera() : nullptr;
+    if (camera && camera->GetOwner() && camera->GetOwner() == scene->GetTankModel(vehicle->GetEntityId()))
+    {
+        camera->SetOwner(nullptr);
+    }
 }
 
 void BattleScreen::OnPeriodInfoUpdated(const ArenaPeriodInfo* /*info*/, bool /*live*/)
@@ -289,6 +418,16 @@ void BattleScreen::UnloadResources()
         battle->SetBattleScreen(nullptr);
         battle->OnSceneDestroy();
     }
+    postMortemAnimation.reset();
+    if (cameraController && inputController)
+    {
+        cameraController->UnloadResources(inputController.get());
+    }
+    cameraController.reset();
+    inputLayer.Reset();
+    joypad.Reset();
+    postMortemSwitcher.Reset();
+    avatarFrames = 0;
     sceneView.Reset();
     scene.Reset();
     inputController.reset();

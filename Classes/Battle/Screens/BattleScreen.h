@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Battle/Camera/PostMortemListener.h"
 #include "Classes/Battle/Logic/ClientArena.h"
 #include "Classes/Battle/Logic/VehiclesInBattle.h"
 #include "Classes/Battle/Screens/UIScreenEx.h"
@@ -8,6 +9,11 @@
 #include <memory>
 
 class Battle;
+class CameraController;
+class InputLayer;
+class JoypadAnalog;
+class PostMortemAnimationController;
+class PostMortemSwitcher;
 class BattleContext;
 class GameScene;
 class GameLogicFacade;
@@ -22,7 +28,10 @@ class UIStaticText;
 /// The screen on which a battle is fought. One serves every battle: the screen flow gives it each battle's context,
 /// it builds the battle's views while the loading screen shows, tells the server that the client is ready when it
 /// appears, and takes it all apart again when the battle is left.
-class BattleScreen final : public UIScreenEx, public ClientArenaDelegate, public VehiclePresenceDelegate
+class BattleScreen final : public UIScreenEx,
+                           public ClientArenaDelegate,
+                           public VehiclePresenceDelegate,
+                           public PostMortemListener
 {
 public:
     BattleScreen();
@@ -51,6 +60,12 @@ public:
     void Update(float timeElapsed) override;
 
     void OnPeriodInfoUpdated(const ArenaPeriodInfo* info, bool live) override;
+    void OnVehicleLeaveWorld(VehicleGameLogic* vehicle) override;
+    /// The camera follows the spectated vehicle.
+    void OnPostMortem(bool /*on*/) override {}
+    void OnChoosenInPostMortem(int chosenVehicleId, int previousVehicleId) override;
+    /// Null before loading and after unloading.
+    CameraController* GetCameraController() const { return cameraController.get(); }
 
 protected:
     ~BattleScreen() override;
@@ -74,8 +89,19 @@ private:
     bool resultsSubscribed = false;
     Pelma::RefPtr<GameScene> scene;
     Pelma::RefPtr<Pelma::UI3DView> sceneView;
-    // TODO(CameraController): made on the scene and loaded with the input controller.
-    // TODO(InputLayer): over the whole screen, with the camera controller and the input controller.
+    std::unique_ptr<CameraController> cameraController;
+    Pelma::RefPtr<InputLayer> inputLayer;
+    // TODO(HUDLayer): the HUD makes and installs the joypad; until it does, the screen puts the analog one in the
+    // layout's place.
+    Pelma::RefPtr<JoypadAnalog> joypad;
+    Pelma::RefPtr<PostMortemSwitcher> postMortemSwitcher;
+    std::unique_ptr<PostMortemAnimationController> postMortemAnimation;
+    /// Frames with the player's avatar; the camera is set up before the battle on the second.
+    int avatarFrames = 0;
+    /// The players' commands, the camera and its controllers, hearing the developer options.
+    void OnDevOptionsChanged();
+    void AttachCamera();
+    void DetachCamera();
     // TODO(HUDLayer): named "HUDLayer", stretched over the screen, with the input controller.
     // TODO(BattleUILayer): named "uiLayer", stretched over the screen.
 };
