@@ -63,10 +63,11 @@ class Hull:
         return tub + loft([base, deck(0), deck(BEVEL)], [paint, paint.shade(1.15), paint])
 
     def superstructure(self, level):
-        """The casemate grows out of the hull's sides; its front plate passes through the gun's mount."""
+        """The casemate grows out of the hull's sides, as wide as they are, and its front plate runs from the nose
+        through the gun's mount: a wedge, which no turret is."""
         box, paint = self.casemate, self.livery.paint
         middle, roof = box.pivot.y, self.deck + box.height
-        half_width = min(box.width / 2, self.deck_half_width + 0.12)
+        half_width = self.deck_half_width + 0.12
         cut = box.width * (0.05 + self.livery.style.hull_chamfer)
         lean = box.height * (0.14 + self.livery.style.side_slope * 0.3)
 
@@ -75,7 +76,7 @@ class Hull:
                            roof - BEVEL + inset, cut * 0.6, cut)
 
         base = outline(min(half_width + lean * 0.5, self.shoulder + 0.02), middle - box.length * 0.53,
-                       min(middle + box.length * 0.66, self.nose - 0.15), self.fender, cut * 0.6, cut * 1.4)
+                       self.nose - 0.15, self.fender, cut * 0.6, cut * 1.4)
         mesh = loft([base, top(0), top(BEVEL)], [paint, paint.shade(1.15), paint], (False, True))
         if level > 0:
             return mesh

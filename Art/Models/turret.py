@@ -19,16 +19,27 @@ SECTIONS = {
 }
 
 
+# How much of its box a class's turret fills, as (plan, height), and how far its upper sections are drawn out towards the
+# box's edges: a light tank's is small and low, a heavy tank's a big block.
+CLASS_FILL = {"lightTank": (0.74, 0.8, 0.0), "mediumTank": (1.0, 1.0, 0.0), "heavyTank": (1.0, 1.0, 0.8)}
+
+
+def class_sections(vehicle, shape):
+    _, _, fullness = CLASS_FILL[vehicle.tank_class]
+    return [(height, *(share + (1 - share) * fullness for share in shares)) for height, *shares in SECTIONS[shape]]
+
+
 def turret_mesh(vehicle, turret, livery, level):
     shape, paint = livery.style.turret_shape, livery.paint
-    half_width, half_length = turret.width / 2, turret.length / 2
+    plan, rise, _ = CLASS_FILL[vehicle.tank_class]
+    half_width, half_length = turret.width / 2 * plan, turret.length / 2 * plan
 
     def ring(height, width, front, rear):
-        right = [(x * width * half_width, y * (front if y > 0 else rear) * half_length, height * turret.height)
+        right = [(x * width * half_width, y * (front if y > 0 else rear) * half_length, height * turret.height * rise)
                  for x, y in PLANS[shape]]
         return right + [(-x, y, z) for x, y, z in reversed(right)]
 
-    sections = SECTIONS[shape]
+    sections = class_sections(vehicle, shape)
     if level == 0:
         mesh = loft([ring(*section) for section in sections], [paint.shade(0.8), paint, paint.shade(1.04), paint.shade(1.14), paint])
         mesh += turret_fittings(vehicle, turret, livery, sections)
@@ -41,7 +52,8 @@ def turret_mesh(vehicle, turret, livery, level):
 
 
 def turret_fittings(vehicle, turret, livery, sections):
-    half_width, half_length, height = turret.width / 2, turret.length / 2, turret.height
+    plan, rise, _ = CLASS_FILL[vehicle.tank_class]
+    half_width, half_length, height = turret.width / 2 * plan, turret.length / 2 * plan, turret.height * rise
     _, roof_width, roof_front, roof_rear = sections[-1]
     roof, rear = half_width * roof_width, -half_length * roof_rear
     radius = min(roof * 0.5, 0.3)

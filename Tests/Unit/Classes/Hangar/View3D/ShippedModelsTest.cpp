@@ -264,6 +264,35 @@ TEST_F(ShippedModels, EveryVehicleCarriesWhatTheGarageAndTheBattleLookUpAndFitsI
     }
 }
 
+TEST_F(ShippedModels, ALightTankWearsASmallTurretAndTheOthersFillTheirs)
+{
+    const auto footprint = [](const AABBox3& box) { return (box.max.x - box.min.x) * (box.max.y - box.min.y); };
+    for (const VehicleType* vehicle : AllVehicles())
+    {
+        Entity& live = Load(vehicle->modelPath);
+        const Vector3 turretPivot =
+            ToSceneAxes(vehicle->chassis.front()->hullPosition) + ToSceneAxes(vehicle->hull->turretPositions.front());
+        for (const RefPtr<Turret>& turret : vehicle->turrets)
+        {
+            const Entity* part = live.FindByName(turret->partName);
+            if (!part || !part->GetRenderObject())
+            {
+                continue;
+            }
+            const float share = footprint(BoxOfLod(*part->GetRenderObject(), 0)) /
+                                footprint(ToSceneAxes(turret->boundingBox, turretPivot));
+            if (vehicle->tank->tankClass == Tank::LightTank)
+            {
+                EXPECT_LT(share, 0.75f) << vehicle->modelPath << " " << turret->partName;
+            }
+            else
+            {
+                EXPECT_GT(share, 0.85f) << vehicle->modelPath << " " << turret->partName;
+            }
+        }
+    }
+}
+
 TEST_F(ShippedModels, EveryWreckAndArmourModelHasTheTurretsAndGunsOfItsVehicle)
 {
     for (const VehicleType* vehicle : AllVehicles())
