@@ -4,10 +4,10 @@
 #include "Libs/network/Messages/RequestManager.h"
 #include "Libs/network/Packets/RescheduledSender.h"
 
-#include <cstring>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <netinet/in.h>
 #include <string_view>
 

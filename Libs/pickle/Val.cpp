@@ -6,10 +6,10 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <memory>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <utility>

@@ -191,7 +191,7 @@ public:
     /// Values of different kinds are never equal: 1, 1.0, True and "1" are four keys.
     bool operator==(const Val& other) const
     {
-        return kind_ == other.kind_ && (kind_ == Kind::Int    ? integer_ == other.integer_
+        return kind_ == other.kind_ && (kind_ == Kind::Int      ? integer_ == other.integer_
                                         : kind_ == Kind::String ? sameBytes(other)
                                                                 : equalsSameKind(other));
     }
@@ -462,8 +462,8 @@ private:
     Node* first_ = nullptr;
     Node* last_ = nullptr;
     size_t entries_ = 0;
-    Node* spare_ = nullptr;   ///< Nodes of removed entries, for the next ones.
-    Block* blocks_ = nullptr; ///< The newest first.
+    Node* spare_ = nullptr;     ///< Nodes of removed entries, for the next ones.
+    Block* blocks_ = nullptr;   ///< The newest first.
     std::vector<Entry*> index_; ///< Open addressing; empty while a linear search is faster.
 };
 

@@ -2,6 +2,9 @@
 
 #include "Classes/Battle/Camera/FollowAimController.h"
 #include "Classes/Battle/Camera/SmartZoomController.h"
+#include "Classes/Battle/Ground/AimingPointProvider.h"
+#include "Classes/Battle/Ground/PlayerController.h"
+#include "Classes/Battle/Ground/VehicleGunRotator.h"
 #include "Classes/Battle/Logic/ArenaGuiType.h"
 #include "Classes/Battle/Logic/BattleEvents.h"
 #include "Classes/Battle/Logic/ClientArena.h"
@@ -176,12 +179,13 @@ void CameraController::OnPlayerOptionsChanged()
 void CameraController::InitCameraBeforeBattle()
 {
     GameCamera* camera = GetCamera();
-    // TODO(VehicleGunRotator): the camera's gun rotator becomes the facade's.
+    VehicleGunRotator* rotator = gameLogic ? gameLogic->GetVehicleGunRotator() : nullptr;
+    camera->SetGunRotator(rotator);
     camera->InitPitchLimits();
     camera->SetupInitialAngles(true);
     camera->UpdatePositionDirection();
-    // TODO(ReplayController): during playback the replay controller becomes the gun rotator's aiming-point provider;
-    // otherwise the player controller's camera aiming-point provider (TODO(PlayerController)).
+    // TODO(ReplayController): during playback the replay controller becomes the gun rotator's aiming-point provider.
+    FollowCameraWithGun();
 }
 
 bool CameraController::AreControlsHidden() const
@@ -256,10 +260,32 @@ void CameraController::OnSmartZoom()
     smartZoom->SetEnabled(isSmartZoomEngaged);
 }
 
+VehicleGunRotator* CameraController::GunRotator() const
+{
+    return GetCamera() ? GetCamera()->GetGunRotator() : nullptr;
+}
+
+bool CameraController::GunFollowsCamera() const
+{
+    const VehicleGunRotator* rotator = GunRotator();
+    PlayerController* player = PlayerController::Instance();
+    return rotator && player && rotator->GetAimingPointProvider() == player->GetAimingPointProvider();
+}
+
+void CameraController::FollowCameraWithGun()
+{
+    VehicleGunRotator* rotator = GunRotator();
+    PlayerController* player = PlayerController::Instance();
+    if (rotator && player)
+    {
+        rotator->SetIsRotationEnabled(true);
+        rotator->SetAimingPointProvider(player->GetAimingPointProvider());
+    }
+}
+
 void CameraController::EndFreeLook()
 {
-    // TODO(VehicleGunRotator): its rotation on again, and the player controller's camera aiming-point provider
-    // (TODO(PlayerController)) its provider: the gun follows the camera's aim again.
+    FollowCameraWithGun();
     cameraReturnTimer = -1;
     gunReturnTimer = -1;
     isFreeCameraRotating = false;
@@ -271,10 +297,13 @@ void CameraController::EndFreeLook()
 
 void CameraController::StartFreeCameraRotation()
 {
-    // TODO(VehicleGunRotator): only while the gun follows the camera's aim: with a visible follow-aim target, the gun
-    // locks onto its spot through a follow-aiming point provider (TODO(AimingPointProvider)); without one the gun's
-    // rotation stops, so that it keeps its direction.
     GameCamera* camera = GetCamera();
+    if (GunFollowsCamera())
+    {
+        // TODO(VehicleGameLogic::GetModel): with a visible follow-aim target, the gun locks onto its spot as the
+        // player's vehicle sees it, through a follow-aiming point provider. Without one it keeps its direction.
+        GunRotator()->SetIsRotationEnabled(false);
+    }
     isFreeCameraRotating = true;
     if (isFishEyeEnabled)
     {
@@ -524,10 +553,13 @@ void CameraController::ProcessAngleAdjustments(float dt)
     }
 }
 
-void CameraController::OnVehicleLeaveWorld(VehicleGameLogic* /*vehicle*/)
+void CameraController::OnVehicleLeaveWorld(VehicleGameLogic* vehicle)
 {
-    // TODO(VehicleGunRotator): when the vehicle is the follow-aiming point provider's target or the player's own, the
-    // gun's rotation goes on again and it follows the camera's aim.
+    // The gun no longer has the vehicle to hold on to.
+    if (gameLogic && vehicle == gameLogic->GetVehiclesInBattle()->GetPlayerVehicle())
+    {
+        FollowCameraWithGun();
+    }
 }
 
 void CameraController::StartPostmortemAnimation(const Vector3& direction)

@@ -13,6 +13,7 @@
 
 class GameScene;
 class SmartZoomController;
+class VehicleGunRotator;
 
 /// Drives the battle camera from the player: drags on the input layer and the right stick turn it, the zoom command
 /// switches between arcade and sniper, the free camera looks about in arcade mode while the gun keeps its aim and then
@@ -97,6 +98,10 @@ private:
     void ProcessAngleAdjustments(float dt);
     void ReadGamepad();
     void GiveUpPostMortemAnimation();
+    VehicleGunRotator* GunRotator() const;
+    /// The gun tracks the point under the camera's aim.
+    bool GunFollowsCamera() const;
+    void FollowCameraWithGun();
 
     GameScene* scene;
     bool isDragging = false;
@@ -124,8 +129,6 @@ private:
     float returnAfter = 0.0f;
     float cameraReturnTimer = -1.0f;
     float gunReturnTimer = -1.0f;
-    // TODO(AimingPointProvider): the follow-aiming-point provider that keeps the gun on a followed target's spot while
-    // the camera looks about.
     bool isBattleStarted = false;
     float postMortemInputDelay = -1.0f;
     bool isPostMortemAnimation = false;

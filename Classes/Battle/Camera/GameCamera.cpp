@@ -1,7 +1,10 @@
 #include "Classes/Battle/Camera/GameCamera.h"
 
 #include "Classes/Battle/Camera/FollowAimController.h"
+#include "Classes/Battle/Ground/AimingPointProvider.h"
 #include "Classes/Battle/Ground/BulletManager.h"
+#include "Classes/Battle/Ground/PlayerController.h"
+#include "Classes/Battle/Ground/VehicleGunRotator.h"
 #include "Classes/Battle/Logic/BattleEvents.h"
 #include "Classes/Battle/Logic/ClientArena.h"
 #include "Classes/Battle/Logic/GameLogicFacade.h"
@@ -276,9 +279,8 @@ void GameCamera::ProcessInput(const Vector2& delta, float dt, bool ignoreFollowM
 
 void GameCamera::InitPitchLimits()
 {
-    // TODO(VehicleGunRotator): wait also for a gun rotator that has started.
-    if (!owner || !owner->GetDescriptor() || !owner->GetDescriptor()->gun || !owner->GetTurretJoint() ||
-        !owner->GetGunJoint())
+    if (!owner || !gunRotator || !gunRotator->IsTickRunning() || !owner->GetDescriptor() ||
+        !owner->GetDescriptor()->gun || !owner->GetTurretJoint() || !owner->GetGunJoint())
     {
         return;
     }
@@ -371,11 +373,14 @@ void GameCamera::SetDirectionByWorldPoint(const Vector3& target)
 
 void GameCamera::SetupInitialAngles(bool immediate)
 {
-    // TODO(VehicleGunRotator): plus the rotator's current turret yaw.
     float yaw = 0;
     if (owner)
     {
         yaw = YawTo(owner->GetHullMatrix().GetAxis(1));
+    }
+    if (gunRotator)
+    {
+        yaw += gunRotator->GetTurretYaw() * kDegrees;
     }
     yaw = WrapDegrees(yaw);
     modeStates[mode].xAngleDest = yaw;
@@ -617,10 +622,16 @@ void GameCamera::UpdatePivot()
 void GameCamera::StepXAngle(float smoothing, float averageDt)
 {
     ModeState& state = modeStates[mode];
-    if (isChasingGun)
+    if (isChasingGun && gunRotator &&
+        gunRotator->GetAimingPointProvider() != gunRotator->GetFixedWorldDirectionProvider())
     {
-        // TODO(VehicleGunRotator): unless its own fixed-direction provider is current, aim at the gun marker when it
-        // lies beyond the provider's point and the gun has stopped turning, else at the provider's point.
+        // The gun may still be turning: chase the marker once it lies beyond the aim and the gun has stopped.
+        Vector3 aim;
+        ReadAimPoint(aim);
+        Vector3 marker;
+        ReadGunMarkerPoint(marker);
+        const bool markerBeyond = (marker - pivot).SquareLength() > (aim - pivot).SquareLength();
+        SetDirectionByWorldPoint(markerBeyond && !gunRotator->IsRotatingNow() ? marker : aim);
     }
     switch (rotationSmoothingMode)
     {
@@ -841,7 +852,11 @@ void GameCamera::StartFreeCameraChasesGun()
         yAngleSpring.SetCurrentValue(yAngle);
     }
     SetDirectionByWorldPoint(gunMarkerPoint);
-    // TODO(VehicleGunRotator): when its rotation is off, switch it on and FixateWorldOrientation.
+    if (gunRotator && !gunRotator->IsRotationEnabled())
+    {
+        gunRotator->SetIsRotationEnabled(true);
+        gunRotator->FixateWorldOrientation();
+    }
     const float degrees = returnToGunInConstTime ? kConstantTimeDegrees
                                                  : std::abs(Unwrapped(modeStates[mode].xAngleDest, xAngle) - xAngle);
     const float period = returnToGunSpeed > 0 ? degrees / returnToGunSpeed : 0.0f;
@@ -860,10 +875,22 @@ void GameCamera::StopFreeCameraChasesGun(bool keepGunStill)
     smoothedInput = {};
     modeStates[mode].xAngleDest = xAngle;
     modeStates[mode].yAngleDest = yAngle;
-    // TODO(VehicleGunRotator): keepGunStill switches its rotation off. Otherwise the player controller's camera
-    // aiming-point provider (TODO(PlayerController)) takes the rotator provider's point with its skip-next-refresh
-    // flag and becomes the rotator's provider.
-    (void)keepGunStill;
+    if (keepGunStill)
+    {
+        gunRotator->SetIsRotationEnabled(false);
+        return;
+    }
+    // The gun follows the camera's aim again, from where it points now.
+    if (PlayerController* player = PlayerController::Instance())
+    {
+        NQ::Vector3 held;
+        if (AimingPointProvider* current = gunRotator->GetAimingPointProvider())
+        {
+            current->GetAimingPoint(held);
+        }
+        player->GetAimingPointProvider()->HoldPoint(held);
+        gunRotator->SetAimingPointProvider(player->GetAimingPointProvider());
+    }
 }
 
 void GameCamera::SetRotationSmoothingMode(eRotationSmoothingMode newMode)
@@ -936,18 +963,37 @@ Vector3 GameCamera::OwnerEntityPosition() const
 
 Vector2 GameCamera::TurretPitchRoll() const
 {
-    // TODO(VehicleGunRotator): the pitch and roll of the rotator's turret matrix.
-    return {0.0f, kRollWithoutGun};
+    if (!gunRotator || !owner)
+    {
+        return {0.0f, kRollWithoutGun};
+    }
+    // The turret's world orientation: its forward axis gives the pitch (positive nose down), its right axis the roll.
+    const Pelma::Matrix4& turret = owner->GetTurretMatrix();
+    const Vector3 forward = turret.GetAxis(1).Normalized();
+    const Vector3 right = turret.GetAxis(0).Normalized();
+    return {-std::asin(std::clamp(forward.z, -1.0f, 1.0f)), std::asin(std::clamp(right.z, -1.0f, 1.0f))};
 }
 
-bool GameCamera::ReadAimPoint(Vector3& /*point*/) const
+bool GameCamera::ReadAimPoint(Vector3& point) const
 {
-    // TODO(VehicleGunRotator): the point of its current aiming-point provider, FromServerFrame; false without one.
-    return false;
+    AimingPointProvider* provider = gunRotator ? gunRotator->GetAimingPointProvider() : nullptr;
+    if (!provider)
+    {
+        return false;
+    }
+    NQ::Vector3 server;
+    provider->GetAimingPoint(server);
+    point = FromServerFrame({server.x, server.y, server.z});
+    return true;
 }
 
-bool GameCamera::ReadGunMarkerPoint(Vector3& /*point*/) const
+bool GameCamera::ReadGunMarkerPoint(Vector3& point) const
 {
-    // TODO(VehicleGunRotator): its gun-marker point, FromServerFrame.
-    return false;
+    if (!gunRotator)
+    {
+        return false;
+    }
+    const NQ::Vector3& marker = gunRotator->GetCurrentMarker().position;
+    point = FromServerFrame({marker.x, marker.y, marker.z});
+    return true;
 }

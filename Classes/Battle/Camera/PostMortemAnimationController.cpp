@@ -1,6 +1,7 @@
 #include "Classes/Battle/Camera/PostMortemAnimationController.h"
 
 #include "Classes/Battle/Camera/CameraController.h"
+#include "Classes/Battle/Ground/PlayerController.h"
 #include "Classes/Battle/Logic/GameLogicFacade.h"
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Battle/Scene/TankModel.h"
@@ -123,7 +124,10 @@ void PostMortemAnimationController::OnVehicleKilled(const ArenaVehicleInfo* vict
     {
         scene->HideAllSilhouettes();
     }
-    // TODO(PlayerController): SetSilhouetteAutoDetectionEnabled(false).
+    if (PlayerController* player = PlayerController::Instance())
+    {
+        player->SetSilhouetteAutoDetectionEnabled(false);
+    }
 
     Vector3 direction;
     if (!killer || killer == victim || !live || !DirectionToKiller(killer, direction))
@@ -137,9 +141,13 @@ void PostMortemAnimationController::OnVehicleKilled(const ArenaVehicleInfo* vict
     cameraController->StartPostmortemAnimation(direction);
 }
 
-void PostMortemAnimationController::OnPostMortem(bool /*on*/)
+void PostMortemAnimationController::OnPostMortem(bool on)
 {
-    // TODO(PlayerController): on false, SetSilhouetteAutoDetectionEnabled(true).
+    PlayerController* player = PlayerController::Instance();
+    if (!on && player)
+    {
+        player->SetSilhouetteAutoDetectionEnabled(true);
+    }
 }
 
 void PostMortemAnimationController::OnChoosenInPostMortem(int /*chosenVehicleId*/, int /*previousVehicleId*/)

@@ -3,6 +3,7 @@
 #include "Classes/Battle/Camera/FollowAimController.h"
 #include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Ground/BulletTankModel.h"
+#include "Classes/Battle/Ground/PlayerController.h"
 #include "Classes/Battle/Logic/GameLogicFacade.h"
 #include "Classes/Battle/Logic/KVVehicleFilter2.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
@@ -175,8 +176,14 @@ void SmartZoomController::SampleIntensity(float dt)
 
 TankModel* SmartZoomController::FindCandidate()
 {
-    // TODO(PlayerController): an enemy under the camera's aim (GetObjectUnderCameraAim) is the candidate, and resets
-    // the occlusion timer to the obstacle zoom-back pause.
+    const PlayerController* player = PlayerController::Instance();
+    const VehicleGameLogic* aimed = player ? player->GetObjectUnderCameraAim().vehicle : nullptr;
+    if (aimed && gameLogic && aimed->GetTeamId() != gameLogic->GetPlayerTeamId())
+    {
+        occlusionTimer = obstacleZoomBackPause;
+        // TODO(VehicleGameLogic::GetModel): that vehicle's model is the candidate.
+        return nullptr;
+    }
     const FollowAimController* followAim = gameCamera->GetFollowAimController();
     if (followAim->GetSmartZoomTarget() == nullptr)
     {

@@ -104,6 +104,7 @@ public:
     void SetShotPosition(const NQ::Vector3& start, const NQ::Vector3& velocity, float dispersion);
     void SetClientMode(bool clientMode);
     void SetIsRotationEnabled(bool enabled);
+    bool IsRotationEnabled() const { return trackingEnabled; }
     void Lock(bool locked) { gunLocked = locked; }
     bool IsRotatingNow() const;
     void FixateWorldOrientation();

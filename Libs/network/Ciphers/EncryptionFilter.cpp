@@ -139,7 +139,8 @@ int EncryptionFilter::encrypt(const uint8_t* source, uint8_t* destination, int l
     for (int offset = 0; offset < length; offset += BLOCK_SIZE)
     {
         const auto plain = loadUnaligned<Block>(source + offset);
-        storeUnaligned(destination + offset, cipherBlock(plain ^ std::exchange(previous, plain), pSchedule_->key, BF_ENCRYPT));
+        storeUnaligned(destination + offset,
+                       cipherBlock(plain ^ std::exchange(previous, plain), pSchedule_->key, BF_ENCRYPT));
     }
     return length;
 }
@@ -154,7 +155,8 @@ int EncryptionFilter::decrypt(const uint8_t* source, uint8_t* destination, int l
     // Two passes, so that no block has to wait for the one before it.
     for (int offset = 0; offset < length; offset += BLOCK_SIZE)
     {
-        storeUnaligned(destination + offset, cipherBlock(loadUnaligned<Block>(source + offset), pSchedule_->key, BF_DECRYPT));
+        storeUnaligned(destination + offset,
+                       cipherBlock(loadUnaligned<Block>(source + offset), pSchedule_->key, BF_DECRYPT));
     }
 
     Block plain = 0;
