@@ -37,6 +37,11 @@ void Battle::OnSceneCreated(GameScene* newScene)
 
 void Battle::OnSceneDestroy()
 {
+    // The models belong to the scene, and must not outlive it in the vehicles' hands.
+    for (VehicleGameLogic* vehicle : std::vector(vehicles->GetVisibleVehicles()))
+    {
+        vehicle->DisconnectFromModel();
+    }
     scene = nullptr;
 }
 

@@ -670,6 +670,11 @@ void VehicleGameLogic::onLeaveWorld()
         playerAvatar->VehicleOnLeaveWorld(this);
         playerAvatar = nullptr;
     }
+    DisconnectFromModel();
+}
+
+void VehicleGameLogic::DisconnectFromModel()
+{
     if (tankModel)
     {
         tankModel->OnVehicleLeave();

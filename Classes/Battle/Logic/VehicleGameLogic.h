@@ -119,6 +119,8 @@ public:
     VehicleDescr* GetVehicleDescr() const { return vehicleDescr.Get(); }
 
     void ConnectToModel();
+    /// The scene is going: the model is given back to it before it goes.
+    void DisconnectFromModel();
     void ShowShootingWithPredicted(int burstCount, bool predicted);
     void ShowPlayerMovementCommand(int flags);
     void OnFireStartExtra();

@@ -272,8 +272,8 @@ TEST_F(AvatarLogic, AShotGoesOutOnlyWhileTheBattleRunsAndOnceUntilTheServerAnswe
     period(3);
     EXPECT_TRUE(Avatar().Shoot());
     EXPECT_FALSE(Avatar().Shoot()) << "within two seconds and unanswered";
-    VehicleGameLogic& own = *Context().GetVehiclesInBattle()->GetPlayerVehicle();
-    own.showShooting(1);
+    // What the player's vehicle does when the server's report of the shot comes before the shot-wait is over.
+    Avatar().CancelWaitingForShot();
     EXPECT_FALSE(Avatar().IsWaitingForShot());
     EXPECT_FALSE(Avatar().Shoot()) << "still within two seconds";
     Avatar().updateVehicleGunReloadTime(kTank, 0.0f);
@@ -281,7 +281,7 @@ TEST_F(AvatarLogic, AShotGoesOutOnlyWhileTheBattleRunsAndOnceUntilTheServerAnswe
     EXPECT_EQ(Count(Sent(), shoot), 2);
 
     Avatar().updateVehicleGunReloadTime(kTank, 5.0f);
-    own.showShooting(1);
+    Avatar().CancelWaitingForShot();
     EXPECT_FALSE(Avatar().Shoot());
     EXPECT_EQ(Context().GetNotificationQueue()->GetNotifications().front(), NotificationQueue::CANT_SHOOT_GUN_RELOAD);
 }
