@@ -1,6 +1,8 @@
 #include "Classes/Framework/GameCore.h"
 
 #include "Classes/Analytics/AnalyticsBridge.h"
+#include "Classes/Battle/Ground/DestructibleManager.h"
+#include "Classes/Battle/Ground/DestructiblesCache.h"
 #include "Classes/Chat/ChatCommandsMetaInfo.h"
 #include "Classes/Common/Dossiers/Dossiers.h"
 #include "Classes/Common/Items/Items.h"
@@ -75,6 +77,8 @@ struct GameCore::Services
     RefPtr<WaitScreen> waitScreen;
 
     std::unique_ptr<Items> items;
+    std::unique_ptr<DestructiblesCache> destructibles;
+    std::unique_ptr<DestructibleManager> destructibleManager;
     std::unique_ptr<Dossiers> dossiers;
     std::unique_ptr<TipsManager> tips;
     std::unique_ptr<ImageCache> imageCache;
@@ -210,7 +214,8 @@ void GameCore::CreateOnlineServices()
 void GameCore::CreateCatalogues()
 {
     services->items = std::make_unique<Items>();
-    // TODO(DestructiblesCache): create it.
+    services->destructibles = std::make_unique<DestructiblesCache>();
+    services->destructibleManager = std::make_unique<DestructibleManager>();
     services->dossiers = std::make_unique<Dossiers>();
     services->tips = std::make_unique<TipsManager>();
     services->imageCache = std::make_unique<ImageCache>();

@@ -1,5 +1,6 @@
 // How the screens follow the session: log-on, queues, the tutorial battle and every kind of disconnect.
 #include "Classes/Analytics/AnalyticsBridge.h"
+#include "Classes/Battle/Ground/DestructiblesCache.h"
 #include "Classes/Battle/Logic/Battle.h"
 #include "Classes/Battle/Screens/BattleScreen.h"
 #include "Classes/Common/Dossiers/Dossiers.h"
@@ -75,7 +76,7 @@ void ScreensFlow::InitAfterLogin()
     GameOptions::Instance()->GetBattleControlsLayout()->LoadLayout();
     Items::Instance()->Init();
     Dossiers::Instance()->InitAchievements();
-    // TODO(DestructiblesCache): Init() it.
+    DestructiblesCache::Instance()->Init();
 }
 
 void ScreensFlow::InitAfterReplay()

@@ -1,5 +1,7 @@
 #include "Classes/NQ/EntitiesGameLogic/EntityGameLogicFactory.h"
 
+#include "Classes/Battle/Ground/AreaDestructiblesGameLogic.h"
+
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
@@ -20,8 +22,7 @@ EntityExtension* EntityGameLogicFactory::createForEntity(const Account& entity)
 
 EntityExtension* EntityGameLogicFactory::createForEntity(const AreaDestructibles& entity)
 {
-    // TODO(AreaDestructiblesGameLogic): create it here in place of the plain extension.
-    return new AreaDestructiblesExtension(entity);
+    return new AreaDestructiblesGameLogic(entity);
 }
 
 EntityExtension* EntityGameLogicFactory::createForEntity(const Avatar& entity)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Classes/NQ/GeneratedSource/Entities/AreaDestructiblesExtension.h"
+
+/// The server's record of one 100 m chunk of the map: what in it was destroyed or has fallen. All of it is shown,
+/// at rest and without effects, when the chunk comes into the player's area; what is added later falls and breaks
+/// with its effects.
+class AreaDestructiblesGameLogic final : public AreaDestructiblesExtension
+{
+public:
+    explicit AreaDestructiblesGameLogic(const AreaDestructibles& entity);
+
+    void set_destroyedFragiles(const std::vector<uint8_t>& oldValue) override;
+    void set_fallenColumns(const std::vector<uint16_t>& oldValue) override;
+    void set_fallenTrees(const std::vector<uint32_t>& oldValue) override;
+
+protected:
+    void onEnterWorld() override;
+
+private:
+    uint32_t Key(uint32_t index) const;
+    void ShowFragiles(std::size_t from, bool withEffects) const;
+    void ShowColumns(std::size_t from, bool animate) const;
+    void ShowTrees(std::size_t from, bool animate) const;
+};
