@@ -2,6 +2,7 @@
 
 #include "Classes/Battle/Screens/BattleScreen.h"
 #include "Classes/Hangar/GarageScreen.h"
+#include "Classes/Hangar/Inventory/InventoryScreen.h"
 #include "Classes/Hangar/Prebattle/RandomPrebattleScreen.h"
 #include "Classes/Hangar/Shop/ShopScreen.h"
 #include "Classes/Hangar/SlotPurchase/SlotPurchaseScreen.h"
@@ -85,7 +86,7 @@ void Screens::InitScreens()
     Register<TutorialQueueScreen>(SCREEN_TUTORIAL_QUEUE, "TutorialQueueScreen");
     // TODO(BattleResultsScreen): register it as SCREEN_BATTLE_RESULTS, "BattleResultsScreen".
     // TODO(ExternalChatScreen): register it as SCREEN_EXTERNAL_CHAT, "xchatScreen".
-    // TODO(InventoryScreen): register it as SCREEN_INVENTORY, "inventoryScreen".
+    Register<InventoryScreen>(SCREEN_INVENTORY, "inventoryScreen");
     // TODO(ProfileScreen): register it as SCREEN_PROFILE, "profileScreen".
     Register<ShopScreen>(SCREEN_SHOP, "exchangeScreen");
     Register<VideoSplashScreen>(SCREEN_VIDEO_SPLASH, "VideoSplashScreen");

@@ -3,11 +3,13 @@
 #include "Classes/CrashReports/CrashReportHelper.h"
 #include "Classes/Facebook/FacebookBridge.h"
 #include "Classes/Framework/AppContext.h"
+#include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/Carousel/UIHangarVoduvListController.h"
 #include "Classes/Hangar/ExternalChatAlertIcon.h"
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Inventory/InventoryScreen.h"
 #include "Classes/Hangar/Inventory/UIHangarTankInventoryController.h"
 #include "Classes/Hangar/Menu/HangarMenuController.h"
 #include "Classes/Hangar/Menu/UIHangarMenuController.h"
@@ -290,9 +292,17 @@ void HangarMainController::OnInventorySlotPressed(BaseObject* /*section*/, void*
     ShowInventory(FromMessageData<int>(tab));
 }
 
-void HangarMainController::ShowInventory(int /*tab*/)
+void HangarMainController::ShowInventory(int tab)
 {
-    // TODO(InventoryScreen): enable its tabs for ammunition, equipment and devices, and SetActiveTab(tab).
+    if (auto* inventory = Screens::Get<InventoryScreen>(SCREEN_INVENTORY))
+    {
+        for (const auto each :
+             {InventoryScreen::TAB_AMMO, InventoryScreen::TAB_EQUIPMENT, InventoryScreen::TAB_DEVICES})
+        {
+            inventory->SetTabEnabled(each, true);
+        }
+        inventory->SetActiveTab(static_cast<InventoryScreen::eTabType>(tab));
+    }
     LobbyBaseScreen::Open(SCREEN_INVENTORY, SCREEN_GARAGE);
 }
 

@@ -132,6 +132,7 @@ def test_premium_is_bought_in_packages_up_to_a_year(game, server, device):
     assert "in 11 days" in game.text("tooMuchPremiumError") and not game.is_visible("packages")
     game.shot("shop/premium-too-much")
     server.call("player", premium_seconds=359 * DAY + 20)
+    game.wait_for_text("359 d", below="header")
     game.skip(60)
     game.wait_until(lambda: game.is_visible("packages"), "the packages to come back")
 
