@@ -123,7 +123,10 @@ def test_the_panel_shows_what_the_vehicle_carries(game, server, device):
 
     game.touch("down", "tankEquipment")
     assert game.find("tankEquipment/slot0").color[3] == 0.5
-    game.touch("up", "tankEquipment")
+    game.touch("up", "tankEquipment")  # which leads to the inventory
+    game.wait_for_screen("inventoryScreen")
+    game.back()
+    wait_for_garage(game)
     assert game.find("tankEquipment/slot0").color[3] == 1
 
     select_vehicle(game, "Outrider")
