@@ -1,11 +1,18 @@
 #include "Platform/GameDriverCommands.h"
 
+#include "Classes/Battle/Scene/GameScene.h"
+#include "Classes/Battle/Scene/TankModel.h"
+#include "Classes/Battle/Scene/TankVisualAlive.h"
+#include "Classes/Battle/Scene/TankVisualDead.h"
+#include "Classes/Battle/Screens/BattleScreen.h"
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Engine/Core/Data/YamlNode.h"
 #include "Engine/Core/Platform/DeviceInfo.h"
+#include "Engine/Scene/Camera.h"
+#include "Engine/Sound/SoundEvent.h"
 #include "Libs/cstdzr/Time/Timestamp.h"
 
 using namespace Pelma;
@@ -53,6 +60,59 @@ Json SkipNetworkTime(const YamlNode& request)
     skipTime(secondsToStamps(request["seconds"].AsDouble()));
     return {};
 }
+Json ToJson(const Vector3& point)
+{
+    return Json::Array({point.x, point.y, point.z});
+}
+
+Json DescribeVehicle(const TankModel& model)
+{
+    TankVisual* visual = model.GetVisual();
+    std::vector<Json> parts;
+    for (const char* part : {"hull", "turret", "gun", "track_L", "track_R", "chassis_L", "chassis_R"})
+    {
+        if (visual->FindByName(part))
+        {
+            parts.emplace_back(part);
+        }
+    }
+    const auto* alive = dynamic_cast<const TankVisualAlive*>(visual);
+    const auto* wreck = dynamic_cast<const TankVisualDead*>(visual);
+    return Json::Object({
+        {"id", model.GetVehicleId()},
+        {"alive", model.IsAlive()},
+        {"wreck", wreck != nullptr},
+        {"shown", visual->GetParent() != nullptr},
+        {"player", model.IsPlayer()},
+        {"position", ToJson(visual->GetWorldTransform().GetTranslationVector())},
+        {"turret_yaw", visual->GetTurretAngle()},
+        {"parts", Json::Array(parts)},
+        {"wheels", alive ? int(alive->GetWheels().size()) : 0},
+        {"exhausts", alive ? int(alive->GetExhaustEffects().size()) : 0},
+        {"burning", visual->IsFireRunning()},
+        {"left_track_broken", alive && alive->IsLeftTrackBroken()},
+        {"right_track_broken", alive && alive->IsRightTrackBroken()},
+        {"burning_sound", wreck && wreck->GetBurningSound() && wreck->GetBurningSound()->IsActive()},
+    });
+}
+
+Json DescribeBattleScene(const YamlNode&)
+{
+    RequireLaunch();
+    const BattleScreen* screen = Screens::GetBattleScreen();
+    const GameScene* scene = screen ? screen->GetScene() : nullptr;
+    if (!scene)
+    {
+        return {};
+    }
+    std::vector<Json> vehicles;
+    for (const auto& [id, model] : scene->GetTankModels())
+    {
+        vehicles.push_back(DescribeVehicle(*model));
+    }
+    return Json::Object(
+        {{"vehicles", Json::Array(vehicles)}, {"camera", ToJson(scene->GetCurrentCamera()->GetPosition())}});
+}
 } // namespace
 
 GameDriverCommands::GameDriverCommands()
@@ -61,5 +121,6 @@ GameDriverCommands::GameDriverCommands()
     , highlightVehicle("highlight_vehicle", HighlightVehicle)
     , network("network", SetNetwork)
     , skipNetworkTime("skip_network_time", SkipNetworkTime)
+    , battleScene("battle_scene", DescribeBattleScene)
 {
 }

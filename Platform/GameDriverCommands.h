@@ -19,4 +19,6 @@ private:
     Pelma::DriverCommand network;
     /// "skip_network_time", with `seconds`: the transport has a clock of its own.
     Pelma::DriverCommand skipNetworkTime;
+    /// "battle_scene": the vehicles that the battle's scene holds, each with its look, place and parts.
+    Pelma::DriverCommand battleScene;
 };

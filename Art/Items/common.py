@@ -104,4 +104,5 @@ def write(output):
     output.write_xml(f"{VEHICLES}/common/shot_effects.xml", shot_effects())
     output.write_xml(f"{VEHICLES}/common/gun_effects.xml", dict.fromkeys(GUN_SIZES, ""))
     output.write_lines("XML/chassis_effects.yaml", [f"track{kind}: {{archive: {{}}}}" for kind in ("Dust", "Mud", "Wave")])
-    output.write_lines("XML/explosion_effects.yaml", [f'{key}: {{string: ""}}' for key in ("burnOut", "ammoBlast")])
+    output.write_lines("XML/explosion_effects.yaml", [f'{key}: {{string: "~res:/3d/FX/explosion_tank_1.sc2"}}'
+                                                      for key in ("burnOut", "ammoBlast")])

@@ -72,6 +72,7 @@ public:
 
     /// The cached model of the vehicle, made now if there is none; then hung in the scene.
     TankModel* AddPrecachedTankModel(ClientArena* arena, int32_t vehicleId, VehicleDescr* descr);
+    const std::map<int32_t, Pelma::RefPtr<TankModel>>& GetTankModels() const { return tankModels; }
     /// Null for a vehicle that was not precached.
     TankModel* GetTankModel(int32_t vehicleId) const;
     /// Hangs the model's current look under the tanks root and lets its collision model into the world.

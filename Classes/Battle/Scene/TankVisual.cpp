@@ -406,8 +406,8 @@ void TankVisual::BuildHull(const std::string& node)
     {
         hull = MakeRef<Entity>("hull");
     }
-    // The file's hull stands where the definitions put it: its origin is the vehicle's.
-    hull->SetLocalTransform(Matrix4::MakeTranslation(hullPosition - hullPointOffset));
+    // A point node is moved by the negated pivot, so the two cancel where the file agrees with the definitions.
+    hull->SetLocalTransform(Matrix4::MakeTranslation(hullPosition + hullPointOffset));
     AddNode(hull);
 }
 
@@ -437,8 +437,9 @@ void TankVisual::BuildTurretAndGun(const std::string& turretNode, const std::str
     {
         turret = MakeRef<Entity>("turret");
     }
-    // Until the hull is skinned the turret hangs from its joint, which carries it about the ring.
-    turret->SetLocalTransform(Matrix4::MakeTranslation(-turretPointOffset));
+    // Until the hull is skinned the turret hangs from its joint, which carries it about the ring. The point node's
+    // translation is the negated pivot, which takes the mesh back to the joint's origin.
+    turret->SetLocalTransform(Matrix4::MakeTranslation(turretPointOffset));
     turretJointOut->AddNode(turret);
 
     gunJoint = MakeRef<Entity>("gunJoint");
@@ -448,7 +449,7 @@ void TankVisual::BuildTurretAndGun(const std::string& turretNode, const std::str
     gunJoint->AddNode(gunJointOut);
     if (RefPtr<Entity> gun = CloneNode(gunNode, "gun"))
     {
-        gun->SetLocalTransform(Matrix4::MakeTranslation(-gunPointOffset));
+        gun->SetLocalTransform(Matrix4::MakeTranslation(gunPointOffset));
         gunJointOut->AddNode(gun);
     }
 }

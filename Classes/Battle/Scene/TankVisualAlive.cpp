@@ -119,7 +119,7 @@ void TankVisualAlive::SetupGunFireJoint()
     Vector3 muzzle;
     if (!GetNodeCenter(Format("HP_gunFire_%s", GetPartCharacters(descriptor->gun->partName, 4)), muzzle))
     {
-        muzzle = gunPointOffset;
+        muzzle = -gunPointOffset;
     }
     gunFireJoint = MakeRef<Entity>("gunFireJoint");
     gunFireJoint->SetLocalTransform(

@@ -40,6 +40,11 @@ TEST_F(TankModelTest, TheLiveVehicleStandsAssembledWithEveryPart)
     EXPECT_THAT(alive->GetExhaustEffects(), testing::Not(testing::IsEmpty()));
     EXPECT_NE(model->GetGunFireJoint(), nullptr);
     EXPECT_FALSE(model->GetHullBbox().IsEmpty());
+    // The file's parts stand where they are modelled: each joint takes its mesh back to the origin.
+    for (const char* part : {"hull", "turret", "gun"})
+    {
+        EXPECT_LT(visual->FindByName(part)->GetWorldTransform().GetTranslationVector().Length(), 1e-5f) << part;
+    }
     EXPECT_TRUE(IsInScene(model));
 }
 
