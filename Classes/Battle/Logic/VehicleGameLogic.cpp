@@ -262,7 +262,8 @@ void VehicleGameLogic::ColourSilhouette()
 
 void VehicleGameLogic::ShowShootingWithPredicted(int burstCount, bool predicted)
 {
-    if (!visualStarted || !tankModel)
+    // The answer to the player's shot is taken even before the vehicle has a model to show it on.
+    if (!visualStarted)
     {
         return;
     }

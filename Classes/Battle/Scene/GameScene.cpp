@@ -282,18 +282,21 @@ void GameScene::OnLoadingFinished()
 
 void GameScene::PlaceFlags(uint32_t playerTeam)
 {
+    // The flags join the scene, so the user nodes are gathered first.
+    Vector<Entity*> userNodes;
     ForEachEntity(this, [&](Entity* entity) {
         if (!entity->GetComponent<UserComponent>())
         {
             return true;
         }
         entity->SetDebugFlags(0);
+        userNodes.push_back(entity);
+        return false;
+    });
+    for (Entity* entity : userNodes)
+    {
         const KeyedArchive* properties = entity->GetCustomProperties();
-        if (!properties || !properties->IsKeyExists("type"))
-        {
-            return false;
-        }
-        const String type = properties->GetString("type");
+        const String type = properties ? properties->GetString("type") : String();
         const Vector3 place = entity->GetLocalTransform().GetTranslationVector();
         if (type == "controlpoint")
         {
@@ -315,8 +318,7 @@ void GameScene::PlaceFlags(uint32_t playerTeam)
                 areas.try_emplace(point, AABBox2({1000000.0f, 1000000.0f}, {-1000000.0f, -1000000.0f}));
             area->second.AddPoint({place.x, place.y});
         }
-        return false;
-    });
+    }
 }
 
 Vector2 GameScene::GetFlagPosition(uint32_t index) const

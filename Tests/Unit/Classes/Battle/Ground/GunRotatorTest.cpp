@@ -218,7 +218,7 @@ TEST_F(GunRotatorTest, TheMarkerRestsOnAVehicleOnTheGroundOrBeyondTheEdge)
     Wait(0.1f);
 
     const float dispersion = 0.002f;
-    const auto muzzle = NQ::Vector3(0, 23, 0);
+    const auto muzzle = NQ::Vector3(0, 22.5f, 0); // 1.5 m up: through the hull, which stands on its tracks
     const VehicleGunRotator::GunMarker& onVehicle = rotator->GetGunMarkerPosition({muzzle, {0, 0, 500}}, dispersion);
     EXPECT_EQ(controller.gunMarkerTargetKind, PlayerController::TARGET_VEHICLE);
     EXPECT_EQ(controller.gunMarkerTargetModel, enemy);

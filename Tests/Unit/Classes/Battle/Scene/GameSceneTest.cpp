@@ -44,6 +44,28 @@ TEST_F(GameSceneTest, SpawnPointsOfOneSideAndNumberSpanOneArea)
     EXPECT_EQ(scene->GetFlagPosition(0), Vector2());
 }
 
+TEST_F(GameSceneTest, EachControlPointGetsAFlagAndGivesItsPlace)
+{
+    for (const float x : {40.0f, -60.0f})
+    {
+        RefPtr<Entity> point = MakeRef<Entity>("base");
+        point->SetLocalTransform(Matrix4::MakeTranslation({x, 5, 0}));
+        point->GetOrCreateComponent<CustomPropertiesComponent>()->GetArchive()->SetString("type", "controlpoint");
+        point->AddComponent(std::make_unique<UserComponent>());
+        scene->AddNode(point);
+    }
+    scene->PlaceFlags(1);
+    EXPECT_EQ(scene->GetFlagPosition(0), Vector2(40, 5));
+    EXPECT_EQ(scene->GetFlagPosition(1), Vector2(-60, 5));
+    EXPECT_EQ(scene->GetFlagPosition(2), Vector2());
+    int flags = 0;
+    for (const RefPtr<Entity>& child : scene->GetChildren())
+    {
+        flags += child->FindByName("base_flag") != nullptr;
+    }
+    EXPECT_EQ(flags, 2);
+}
+
 TEST_F(GameSceneTest, HitsBeyondTheGroupsShowNothingAndUnknownResultsCountAsResisted)
 {
     EXPECT_EQ(ShotResult::GetName(3), "armorHit");
