@@ -351,7 +351,7 @@ def server_copy(name, description, heights, cells, found):
     """What the development server fights on: y up, so our (x, y, z) is its (x, z, y); angles in radians."""
     layers = description["layers"]
     kinds = np.array([KINDS.index(kind) for kind in layers], "u1")[cells]
-    obstacles = [(x, z + height / 2, y, hx, height / 2, hy, math.radians(yaw))
+    obstacles = [(x, z + height / 2, y, hx, height / 2, hy, -math.radians(yaw))
                  for x, y, z, hx, hy, height, yaw in found["obstacles"]]
     bases, teams = description["bases"], description["spawns"]
     entries = {"name": name, "minX": -HALF, "minZ": -HALF, "size": 2 * HALF, "samplesPerSide": SAMPLES,

@@ -1,7 +1,11 @@
 #include "Classes/Common/Maps/ArenaMap.h"
 
+#include "Engine/Core/Data/KeyedArchive.h"
+#include "Engine/Core/Data/YamlParser.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -169,6 +173,73 @@ ArenaMapData MakeFlatField(const std::string& name)
     data.minZ = -kFlatFieldSize / 2.f;
     data.size = kFlatFieldSize;
     data.teams = {MakeTeam(-1.f, kNorth), MakeTeam(1.f, kSouth)};
+    return data;
+}
+
+namespace
+{
+template <class T>
+std::vector<T> Values(const Pelma::KeyedArchive& archive, const char* key)
+{
+    const Pelma::Vector<Pelma::uint8> bytes = archive.GetByteArray(key);
+    std::vector<T> values(bytes.size() / sizeof(T));
+    std::memcpy(values.data(), bytes.data(), values.size() * sizeof(T));
+    return values;
+}
+
+} // namespace
+
+std::optional<ArenaMapData> LoadShipped(const std::string& name)
+{
+    const Pelma::String path = Pelma::YamlParser::Load(Pelma::FilePath("~res:/maps.yaml"))[name].AsString("");
+    const std::size_t slash = path.rfind('/');
+    const std::size_t dot = path.rfind(".sc2");
+    if (path.empty() || slash == Pelma::String::npos || dot == Pelma::String::npos || dot < slash)
+    {
+        return std::nullopt;
+    }
+    const auto archive = Pelma::MakeRef<Pelma::KeyedArchive>();
+    const Pelma::String stem = path.substr(slash + 1, dot - slash - 1);
+    if (!archive->Load(Pelma::FilePath("~res:/3d/Maps/" + path.substr(0, slash + 1) + "tarvo/" + stem + ".arena")))
+    {
+        return std::nullopt;
+    }
+    ArenaMapData data;
+    data.name = name;
+    data.minX = archive->GetFloat("minX");
+    data.minZ = archive->GetFloat("minZ");
+    data.size = archive->GetFloat("size");
+    data.samplesPerSide = static_cast<int>(archive->GetUInt32("samplesPerSide"));
+    data.heights = Values<float>(*archive, "heights");
+    data.materials = Values<uint8_t>(*archive, "materials");
+    if (archive->IsKeyExists("waterLevel"))
+    {
+        data.waterLevel = archive->GetFloat("waterLevel");
+    }
+    const std::vector<float> boxes = Values<float>(*archive, "obstacles");
+    for (std::size_t i = 0; i + 7 <= boxes.size(); i += 7)
+    {
+        data.obstacles.push_back(
+            {{boxes[i], boxes[i + 1], boxes[i + 2]}, {boxes[i + 3], boxes[i + 4], boxes[i + 5]}, boxes[i + 6]});
+    }
+    for (const int team : {1, 2})
+    {
+        ArenaMapData::TeamPlaces& places = data.teams[team - 1];
+        const std::vector<float> spawns = Values<float>(*archive, ("spawns" + std::to_string(team)).c_str());
+        for (std::size_t i = 0; i + 4 <= spawns.size(); i += 4)
+        {
+            places.spawns.push_back({{spawns[i], spawns[i + 1], spawns[i + 2]}, spawns[i + 3]});
+        }
+        const std::vector<float> base = Values<float>(*archive, ("base" + std::to_string(team)).c_str());
+        if (base.size() == 4)
+        {
+            places.base = {{base[0], base[1], base[2]}, base[3]};
+        }
+    }
+    if (data.size <= 0.f || data.teams[0].spawns.empty() || data.teams[1].spawns.empty())
+    {
+        return std::nullopt;
+    }
     return data;
 }
 

@@ -113,7 +113,12 @@ constexpr float kFlatFieldSize = 600.f;
 /// (-z) facing north, the second in the north facing south, each before its own base.
 ArenaMapData MakeFlatField(const std::string& name);
 
-/// The map of that name. Until the maps bring their own ground, every name gets the flat field.
+/// The map of that name. Until the battle is fought on the maps' own ground, every name gets the flat field.
 const ArenaMap& Get(const std::string& name);
+
+/// The copy of a shipped map, of a server name in "maps.yaml", that its generator leaves beside the scene
+/// ("<folder>/tarvo/<map>.arena"): the ground, its materials and water, the solids and both teams' places. Empty for
+/// a name without a map or a copy.
+std::optional<ArenaMapData> LoadShipped(const std::string& name);
 
 } // namespace ArenaMaps

@@ -1,5 +1,7 @@
 #include "Classes/Common/Maps/ArenaMap.h"
 
+#include "Tests/Support/EngineTest.h"
+
 #include <gtest/gtest.h>
 
 using NQ::Vector3;
@@ -82,4 +84,37 @@ TEST(ArenaMap, AGridThatDoesNotFitItsSizeIsFlat)
     const ArenaMap map(data);
     EXPECT_FLOAT_EQ(map.GetHeight(0.f, 0.f), 0.f);
     EXPECT_EQ(map.GetMaterial(0.f, 0.f), ArenaMap::defaultMaterial);
+}
+
+class ShippedArenaMap : public Testing::EngineTest
+{
+};
+
+TEST_F(ShippedArenaMap, BringsItsGroundWaterSolidsAndPlaces)
+{
+    EXPECT_FALSE(ArenaMaps::LoadShipped("no_such_map"));
+    std::optional<ArenaMapData> data = ArenaMaps::LoadShipped("salt_flats");
+    ASSERT_TRUE(data);
+    const ArenaMap map(std::move(*data));
+    EXPECT_TRUE(map.Contains(300.f, -300.f));
+    EXPECT_FALSE(map.Contains(300.5f, 0.f));
+    EXPECT_GT(map.GetHeight(-180.f, 170.f), map.GetHeight(250.f, -10.f) + 10.f) << "the hill in the north-west";
+    EXPECT_GT(map.GetWaterDepth(60.f, 0.f), 0.f) << "the hollow east of the centre holds water";
+    EXPECT_FALSE(map.GetObstacles().empty());
+    // The first house stands at (-40, 40) of the scene: the server's (x, z).
+    const ArenaMapData::Obstacle* house = map.FindObstacle({-40.f, map.GetHeight(-40.f, 40.f) + 2.f, 40.f});
+    ASSERT_NE(house, nullptr);
+    EXPECT_EQ(map.FindObstacle({-40.f, map.GetHeight(-40.f, 40.f) + 30.f, 40.f}), nullptr);
+    for (const int team : {1, 2})
+    {
+        const float side = team == 1 ? -1.f : 1.f;
+        const ArenaMapData::TeamPlaces& places = map.GetTeam(team);
+        ASSERT_EQ(places.spawns.size(), 7u);
+        EXPECT_GT(places.base.centre.z * side, 0.f);
+        for (const ArenaMapData::Spawn& spawn : places.spawns)
+        {
+            EXPECT_NEAR(spawn.position.y, map.GetHeight(spawn.position.x, spawn.position.z), 0.3f);
+            EXPECT_LT(std::cos(spawn.yaw) * side, 0.f) << "facing the enemy";
+        }
+    }
 }
