@@ -32,17 +32,27 @@ void CameraCollision::Calculate(float fovDegrees, float aspect, float newNearPla
     historyIndex = 0;
 }
 
+std::array<CameraCollision::Segment, CameraCollision::kRays> CameraCollision::GetSegments(const Matrix4& inverse) const
+{
+    std::array<Segment, kRays> segments;
+    for (int ray = 0; ray < kRays; ++ray)
+    {
+        segments[ray] = {inverse.TransformPoint(rayStarts[ray]),
+                         inverse.TransformPoint(nearPlaneCentre + rayEndOffsets[ray])};
+    }
+    return segments;
+}
+
 float CameraCollision::NearestObstruction(const Matrix4& view, const Matrix4& inverse, const RayTest& rayTest) const
 {
     float depth = kNoObstruction;
     int count = 0;
+    const std::array<Segment, kRays> segments = GetSegments(inverse);
     for (int ray = 0; ray < kRays; ++ray)
     {
-        const Vector3 from = inverse.TransformPoint(rayStarts[ray]);
-        const Vector3 to = inverse.TransformPoint(nearPlaneCentre + rayEndOffsets[ray]);
         Vector3 hit;
         int crossings = 0;
-        if (!rayTest(from, to, hit, crossings))
+        if (!rayTest(segments[ray].from, segments[ray].to, hit, crossings))
         {
             continue;
         }

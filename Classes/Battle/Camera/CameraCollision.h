@@ -25,7 +25,14 @@ public:
     /// Where to put a camera that wants to stand at `wanted`, looking along `view`'s axis. One step of the history.
     Pelma::Vector3 Place(const Pelma::Vector3& wanted, const Pelma::Matrix4& view, const RayTest& rayTest);
 
-    const std::array<Pelma::Vector3, kRays>& GetRayStarts() const { return rayStarts; }
+    struct Segment
+    {
+        Pelma::Vector3 from;
+        Pelma::Vector3 to;
+    };
+
+    /// The rays in the world, for a camera whose view is the inverse of `inverseView`: the centre first.
+    std::array<Segment, kRays> GetSegments(const Pelma::Matrix4& inverseView) const;
 
 private:
     float NearestObstruction(const Pelma::Matrix4& view, const Pelma::Matrix4& inverse, const RayTest& rayTest) const;

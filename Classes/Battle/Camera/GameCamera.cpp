@@ -814,7 +814,8 @@ void GameCamera::UpdatePositionDirection(float dt)
 
 Vector3 GameCamera::PlaceArcade(const Vector3& wanted)
 {
-    if (!gameLogic || !bulletManager || !bulletManager->AreObjectsBuilt())
+    // The collision world builds its objects only once the battle's map is loaded.
+    if (!bulletManager || !bulletManager->AreObjectsBuilt())
     {
         return wanted;
     }

@@ -189,6 +189,7 @@ public:
     void VerticalOffsetAnimation(float metres, float speed);
     float GetVerticalOffset() const { return verticalOffset; }
     const Pelma::Vector2& GetSmoothedInput() const { return smoothedInput; }
+    const CameraCollision& GetCollision() const { return collision; }
 
 protected:
     void OnGameLogicComes() override;
