@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <net/if.h>
 #include <netdb.h>
+#include <netinet/udp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -128,11 +130,21 @@ int Endpoint::sendto(const void* data, int length, uint16_t port, uint32_t addr)
 
 int Endpoint::sendBurst(std::span<const Datagram> datagrams)
 {
+    datagrams = datagrams.first(std::min(datagrams.size(), MAX_BURST));
+    if (canSegment_)
+    {
+        const int sent = sendSegmented(datagrams);
+        if (sent != SEGMENTING_REFUSED)
+        {
+            return sent;
+        }
+        canSegment_ = false;
+    }
+
     sockaddr_in receivers[MAX_BURST];
     iovec buffers[MAX_BURST];
     mmsghdr messages[MAX_BURST]{};
-    const size_t count = std::min(datagrams.size(), MAX_BURST);
-    for (size_t i = 0; i < count; ++i)
+    for (size_t i = 0; i < datagrams.size(); ++i)
     {
         receivers[i] = makeSocketAddress(datagrams[i].port, datagrams[i].addr);
         buffers[i] = {datagrams[i].buffer, static_cast<size_t>(datagrams[i].length)};
@@ -142,7 +154,67 @@ int Endpoint::sendBurst(std::span<const Datagram> datagrams)
         header.msg_iov = &buffers[i];
         header.msg_iovlen = 1;
     }
-    return sendmmsg(socket_, messages, static_cast<unsigned int>(count), 0);
+    return sendmmsg(socket_, messages, static_cast<unsigned int>(datagrams.size()), 0);
+}
+
+/// Datagrams to one address, all of one size but the last, which may be shorter, go through the system's network
+/// stack as one: it cuts them apart again just before they leave, and each arrives as the datagram that it was.
+int Endpoint::sendSegmented(std::span<const Datagram> datagrams)
+{
+    sockaddr_in receivers[MAX_BURST];
+    iovec buffers[MAX_BURST];
+    mmsghdr messages[MAX_BURST]{};
+    union
+    {
+        cmsghdr header;
+        char bytes[CMSG_SPACE(sizeof(uint16_t))];
+    } controls[MAX_BURST];
+    size_t firsts[MAX_BURST + 1];
+
+    size_t numMessages = 0;
+    for (size_t first = 0, end = 0; first < datagrams.size(); first = end, ++numMessages)
+    {
+        const Datagram& leader = datagrams[first];
+        for (end = first + 1; end < datagrams.size() && datagrams[end - 1].length == leader.length &&
+                              datagrams[end].length <= leader.length && datagrams[end].port == leader.port &&
+                              datagrams[end].addr == leader.addr;
+             ++end)
+        {
+        }
+
+        for (size_t i = first; i < end; ++i)
+        {
+            buffers[i] = {datagrams[i].buffer, static_cast<size_t>(datagrams[i].length)};
+        }
+        receivers[numMessages] = makeSocketAddress(leader.port, leader.addr);
+        msghdr& header = messages[numMessages].msg_hdr;
+        header.msg_name = &receivers[numMessages];
+        header.msg_namelen = sizeof(receivers[numMessages]);
+        header.msg_iov = &buffers[first];
+        header.msg_iovlen = end - first;
+        if (end - first > 1)
+        {
+            header.msg_control = controls[numMessages].bytes;
+            header.msg_controllen = sizeof(controls[numMessages].bytes);
+            cmsghdr* const pControl = CMSG_FIRSTHDR(&header);
+            pControl->cmsg_level = SOL_UDP;
+            pControl->cmsg_type = UDP_SEGMENT;
+            pControl->cmsg_len = CMSG_LEN(sizeof(uint16_t));
+            const auto size = static_cast<uint16_t>(leader.length);
+            std::memcpy(CMSG_DATA(pControl), &size, sizeof(size));
+        }
+        firsts[numMessages] = first;
+    }
+    firsts[numMessages] = datagrams.size();
+
+    const int numSent = sendmmsg(socket_, messages, static_cast<unsigned int>(numMessages), 0);
+    if (numSent < 0)
+    {
+        // A system, a device or a route that cannot cut datagrams apart says so at the first that it is given.
+        const bool isRefused = messages[0].msg_hdr.msg_iovlen > 1 && (errno == EINVAL || errno == EIO);
+        return isRefused ? SEGMENTING_REFUSED : -1;
+    }
+    return static_cast<int>(firsts[numSent]);
 }
 
 int Endpoint::recvfrom(void* buffer, int size, uint16_t* pPort, uint32_t* pAddr)

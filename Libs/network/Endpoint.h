@@ -82,5 +82,10 @@ public:
     static int convertAddress(const char* text, uint32_t& addr);
 
 private:
+    static constexpr int SEGMENTING_REFUSED = -2;
+
+    int sendSegmented(std::span<const Datagram> datagrams);
+
     int socket_ = NO_SOCKET;
+    bool canSegment_ = true; ///< Until the system refuses to cut a burst into datagrams.
 };

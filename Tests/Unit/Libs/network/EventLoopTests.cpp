@@ -132,3 +132,44 @@ TEST(Endpoint, FindsAnInterfaceByNameAddressOrNetwork)
         EXPECT_EQ(name, result == 0 ? "lo" : "") << spec;
     }
 }
+
+// Runs of one size go through the system as one, to be cut apart again; each must arrive as it was sent.
+TEST(Endpoint, ABurstArrivesAsTheDatagramsItHeld)
+{
+    RawSocket sender;
+    RawSocket receiver;
+    RawSocket other;
+    std::vector<std::string> bytes;
+    std::vector<const Address*> to;
+    const auto add = [&](size_t size, const RawSocket& socket) {
+        bytes.push_back(std::string(size, '\0'));
+        for (size_t i = 0; i < size; ++i)
+        {
+            bytes.back()[i] = static_cast<char>(bytes.size() * 31 + i);
+        }
+        to.push_back(&socket.address);
+    };
+    for (const size_t size : {1457, 1457, 1457, 600, 1457, 1457})
+    {
+        add(size, receiver);
+    }
+    add(1457, other);
+    add(10, receiver);
+    add(10, receiver);
+    add(PACKET_MAX_SIZE, receiver);
+
+    std::vector<Endpoint::Datagram> burst;
+    for (size_t i = 0; i < bytes.size(); ++i)
+    {
+        burst.push_back({bytes[i].data(), static_cast<int>(bytes[i].size()), to[i]->port, to[i]->ip});
+    }
+    ASSERT_EQ(sender.sendBurst(burst), static_cast<int>(burst.size()));
+
+    for (size_t i = 0; i < bytes.size(); ++i)
+    {
+        Address source;
+        EXPECT_EQ((to[i] == &other.address ? other : receiver).receive(30'000, &source), bytes[i]) << i;
+        EXPECT_EQ(source, sender.address) << i;
+    }
+    EXPECT_EQ(receiver.receive(0), "");
+}
