@@ -25,3 +25,24 @@ def test_a_battle_of_seven_against_seven_stands_assembled(game, server):
         assert vehicle["wheels"] >= 8 and vehicle["exhausts"] >= 1
     game.advance(1)
     game.shot("vehicles/battle")
+
+
+def vehicle_in_scene(game, id):
+    return next(vehicle for vehicle in battle_scene(game)["vehicles"] if vehicle["id"] == id)
+
+
+def test_a_kill_in_view_leaves_a_wreck_that_burns(game, server):
+    enter_battle(game, server)
+    report = server.call("arena_report")["battle"]
+    me = next(vehicle for vehicle in report["vehicles"] if not vehicle["bot"])
+    enemy = next(vehicle for vehicle in report["vehicles"] if vehicle["team"] != me["team"])
+    server.call("arena_vehicle", action="freeze", vehicle=enemy["id"])
+    server.call("arena_vehicle", action="move", vehicle=enemy["id"], x=me["position"][0] + 8,
+                z=me["position"][2] + 30)
+    server.call("arena_vehicle", action="kill", vehicle=enemy["id"])
+    game.wait_until(lambda: vehicle_in_scene(game, enemy["id"])["wreck"], "the wreck in place of the vehicle")
+    wreck = vehicle_in_scene(game, enemy["id"])
+    assert wreck["shown"] and not wreck["alive"] and not wreck["burning"]
+    game.wait_until(lambda: vehicle_in_scene(game, enemy["id"])["burning"], "the wreck on fire")
+    assert vehicle_in_scene(game, enemy["id"])["burning_sound"]
+    game.shot("vehicles/wreck")
