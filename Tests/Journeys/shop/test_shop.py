@@ -16,9 +16,16 @@ def open_shop(game, place="header/shopButton"):
     wait_until_idle(game)
 
 
+def figure(number):
+    return f"{number:,}".replace(",", " ")
+
+
 def set_gold(game, server, gold, **others):
+    """The balances change in more than one message: wait until the header shows each that the header holds."""
     server.call("player", gold=gold, **others)
-    game.wait_for_text(f"{gold:,}".replace(",", " "), below="header")
+    game.wait_for_text(figure(gold), below="header")
+    if "credits" in others:
+        game.wait_for_text(figure(others["credits"]), below="header")
 
 
 def shown_tab(game):
