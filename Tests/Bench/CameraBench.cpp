@@ -6,6 +6,7 @@
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Battle/Scene/TankVisual.h"
 #include "Classes/Common/Items/Items.h"
+#include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Framework/Sound/SfxSystem.h"
 #include "Classes/Options/GameOptions.h"
@@ -16,7 +17,6 @@
 #include "Engine/Render/Text/FontManager.h"
 #include "Engine/Render/VirtualCoordinatesSystem.h"
 #include "Engine/Scene/Components/RenderComponent.h"
-#include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Tests/Unit/Classes/Battle/Ground/GroundFixtures.h"
 
 #include <array>
@@ -140,8 +140,8 @@ void MeasureCameraFrame()
     for (int turn = 0; turn < kTurns; ++turn)
     {
         step(turn);
-        const Vector3 wanted = camera->GetPivot() - camera->GetDirection() *
-                                                        camera->GetModeState(GameCamera::MODE_ARCADE).offset;
+        const Vector3 wanted =
+            camera->GetPivot() - camera->GetDirection() * camera->GetModeState(GameCamera::MODE_ARCADE).offset;
         Matrix4 inverse;
         Matrix4::MakeLookAt(wanted, wanted + camera->GetDirection(), camera->GetUp()).GetInverse(inverse);
         turns.push_back(camera->GetCollision().GetSegments(inverse));
