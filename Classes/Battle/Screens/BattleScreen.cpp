@@ -29,6 +29,7 @@
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
+#include "Classes/Framework/Sound/IngameSoundNotifications.h"
 #include "Classes/Framework/Sound/SfxSystem.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/ConnectionManager.h"
@@ -241,6 +242,10 @@ void BattleScreen::Update(float timeElapsed)
         if (++avatarFrames == 2)
         {
             cameraController->InitCameraBeforeBattle();
+            if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance())
+            {
+                sounds->EnableCategoryAll(true);
+            }
         }
         cameraController->Update(timeElapsed);
     }
@@ -261,10 +266,14 @@ void BattleScreen::CreateGameLogic()
     gameLogic = std::make_unique<GameLogicFacade>(context.Get(), postMortemSwitcher.Get());
     // TODO(HUDLayer): attach the facade to the HUD first, then to the world UI layer, the camera, the post-mortem
     // switcher, the camera controller, the chat-command animations, the scene, the post-mortem animation, the armour
-    // highlight, the arena sounds, the in-battle sound notifications, the player controller and the gun rotator.
+    // highlight, the arena sounds, the player controller and the gun rotator.
     gameLogic->SetCamera(scene->GetCamera());
     gameLogic->SetBulletManager(scene->GetBulletManager());
     scene->SetGameLogic(gameLogic.get());
+    if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance())
+    {
+        sounds->SetGameLogic(gameLogic.get());
+    }
     context->GetVehiclesInBattle()->AddVehiclePresenceDelegate(this);
 }
 
@@ -278,12 +287,20 @@ void BattleScreen::DestroyGameLogic()
     // TODO(HUDLayer): detach the facade from every view that it was given to.
     DetachCamera();
     scene->SetGameLogic(nullptr);
+    if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance())
+    {
+        sounds->SetGameLogic(nullptr);
+    }
     gameLogic.reset();
 }
 
 void BattleScreen::OnLeaveBattle()
 {
     Logger::Debug("BattleScreen::OnAvatarLeaveWorld");
+    if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance())
+    {
+        sounds->EnableCategoryAll(false);
+    }
     if (inputLayer)
     {
         inputLayer->RemoveGamepadEventRecognizers();

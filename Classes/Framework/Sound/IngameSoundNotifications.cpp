@@ -1,5 +1,9 @@
 #include "Classes/Framework/Sound/IngameSoundNotifications.h"
 
+#include "Classes/Battle/Camera/GameCamera.h"
+#include "Classes/Battle/Logic/ClientArena.h"
+#include "Classes/Battle/Logic/GameLogicFacade.h"
+#include "Classes/Battle/Logic/VehiclesInBattle.h"
 #include "Classes/Framework/Sound/SfxSystem.h"
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Engine/Core/Animation/AnimatedObject.h"
@@ -84,8 +88,13 @@ void IngameSoundNotifications::Play(std::uint32_t soundId, int vehicleId)
     Category& category = GetCategory(info.category);
     if (vehicleId == 0 && info.bindToPlayer)
     {
-        // TODO(GameLogicFacade): go on with the id of the player's vehicle, when there is a battle and that vehicle.
-        return;
+        // Such a call is about the player's own vehicle, and is dropped without one.
+        const VehiclesInBattle* vehicles = gameLogic == nullptr ? nullptr : gameLogic->GetVehiclesInBattle();
+        if (vehicles == nullptr || vehicles->playerVehicleId == 0)
+        {
+            return;
+        }
+        vehicleId = vehicles->playerVehicleId;
     }
 
     const QueueItem item{soundId, vehicleId, SystemTimer::stampTime + info.timeoutMs, info.minTimeBetweenEventsMs};
@@ -167,12 +176,51 @@ void IngameSoundNotifications::UpdateViewMode(float value)
     }
 }
 
+void IngameSoundNotifications::OnGameLogicComes()
+{
+    if (GameCamera* camera = gameLogic->GetCamera())
+    {
+        for (const int event : {GameCamera::EVENT_ARCADE_MODE, GameCamera::EVENT_SNIPER_MODE})
+        {
+            camera->GetEvents()->AddEvent(event, {this, &IngameSoundNotifications::OnCameraModeChanged});
+        }
+        UpdateViewMode(SfxSystem::GetViewplayModeParamValue(camera));
+    }
+}
+
+void IngameSoundNotifications::OnGameLogicLeaves()
+{
+    if (GameCamera* camera = gameLogic->GetCamera())
+    {
+        for (const int event : {GameCamera::EVENT_ARCADE_MODE, GameCamera::EVENT_SNIPER_MODE})
+        {
+            camera->GetEvents()->RemoveEvent(event, {this, &IngameSoundNotifications::OnCameraModeChanged});
+        }
+    }
+}
+
+void IngameSoundNotifications::OnCameraModeChanged()
+{
+    if (const GameCamera* camera = gameLogic == nullptr ? nullptr : gameLogic->GetCamera())
+    {
+        UpdateViewMode(SfxSystem::GetViewplayModeParamValue(camera));
+    }
+}
+
 bool IngameSoundNotifications::IsStillDue(const QueueItem& item, std::uint64_t now) const
 {
-    // TODO(GameLogicFacade): an item with a vehicle is still due while the battle's arena has that vehicle alive.
-    if (now > item.deadlineMs || item.vehicleId != 0)
+    if (now > item.deadlineMs)
     {
         return false;
+    }
+    if (item.vehicleId != 0)
+    {
+        const ClientArena* arena = gameLogic == nullptr ? nullptr : gameLogic->GetClientArena();
+        const ArenaVehicleInfo* vehicle = arena == nullptr ? nullptr : arena->GetVehicleInfo(item.vehicleId);
+        if (vehicle == nullptr || !vehicle->isAlive)
+        {
+            return false;
+        }
     }
     const auto lastStart = lastStartMs.find(item.soundId);
     return lastStart == lastStartMs.end() || now - lastStart->second >= item.minTimeBetweenEventsMs;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Battle/Logic/GameLogicAware.h"
 #include "Classes/Framework/Sound/SoundId.h"
 #include "Engine/Core/Base/RefPtr.h"
 #include "Engine/Core/Base/Singleton.h"
@@ -17,10 +18,8 @@ class SoundEvent;
 
 /// The calls and signals of a battle, by the rules of "~res:/ingame_sound_notifications.yaml". In each category one
 /// plays at a time; the others wait for as long as they are still news. Main thread only.
-class IngameSoundNotifications final : public Pelma::Singleton<IngameSoundNotifications>
+class IngameSoundNotifications final : public Pelma::Singleton<IngameSoundNotifications>, public GameLogicAware
 {
-    // TODO(GameLogicAware): derive from it. OnGameLogicComes subscribes OnGameCameraModeChanged to the camera's two
-    // mode events and calls UpdateViewMode with SfxSystem::GetViewplayModeParamValue; OnGameLogicLeaves unsubscribes.
 public:
     enum class eSoundCategory
     {
@@ -41,7 +40,14 @@ public:
     void EnableCategoryAll(bool enable);
     void UpdateViewMode(float value);
 
+protected:
+    /// The battle's camera tells of its modes while the battle lasts.
+    void OnGameLogicComes() override;
+    void OnGameLogicLeaves() override;
+
 private:
+    void OnCameraModeChanged();
+
     enum class Rule : std::uint32_t
     {
         Immediate = 0, ///< outside the queue

@@ -3,6 +3,7 @@
 #include "Classes/Battle/Ground/AreaDestructiblesGameLogic.h"
 
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
+#include "Classes/Battle/Logic/FlockGameLogic.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/EntitiesGameLogic/AccountGameLogic.h"
@@ -32,14 +33,12 @@ EntityExtension* EntityGameLogicFactory::createForEntity(const Avatar& entity)
 
 EntityExtension* EntityGameLogicFactory::createForEntity(const Flock& entity)
 {
-    // TODO(FlockGameLogic): create it here in place of the plain extension.
-    return new FlockExtension(entity);
+    return new FlockGameLogic(entity);
 }
 
 EntityExtension* EntityGameLogicFactory::createForEntity(const FlockExotic& entity)
 {
-    // TODO(FlockExoticGameLogic): create it here in place of the plain extension.
-    return new FlockExoticExtension(entity);
+    return new FlockExoticGameLogic(entity);
 }
 
 EntityExtension* EntityGameLogicFactory::createForEntity(const Login& entity)
