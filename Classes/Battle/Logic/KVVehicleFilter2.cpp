@@ -130,7 +130,7 @@ double KVVehicleFilterHelper::output(double time, SpaceID& spaceID, EntityID& ve
     {
         return 0.0;
     }
-    const double shownTime = AvatarFilterHelper::output(time, spaceID, vehicleID, position, velocity, direction);
+    const double shown = AvatarFilterHelper::output(time, spaceID, vehicleID, position, velocity, direction);
 
     float turretYaw = lastTurretYaw;
     if (const auto angles = extractGunAngles(static_cast<float>(time - latency())))
@@ -197,7 +197,8 @@ double KVVehicleFilterHelper::output(double time, SpaceID& spaceID, EntityID& ve
 
     lastOutputPosition = position;
     lastDirection = direction;
-    return shownTime;
+    shownTime = shown;
+    return shown;
 }
 
 NQ::Vector3 KVVehicleFilterHelper::compensateStrafeMovement(const NQ::Vector3& position, float dt)

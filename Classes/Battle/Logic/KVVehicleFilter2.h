@@ -63,6 +63,8 @@ public:
     const Matrix& GetWorldMatrix() const { return worldMatrix; }
     const NQ::Vector3& GetShownVelocity() const { return shownVelocity; }
     bool IsExtrapolating() const { return extrapolating; }
+    /// The moment that the last output showed.
+    double GetShownTime() const { return shownTime; }
     float GetLagDuration() const { return lagDuration; }
 
 private:
@@ -106,6 +108,7 @@ private:
     float compensationWeight = 0.0f;
     Matrix worldMatrix;
     NQ::Vector3 shownVelocity;
+    double shownTime = 0.0;
     Direction3D lastDirection;
     Direction3D directionRates; ///< radians a second
     VehicleGameLogic* vehicle;

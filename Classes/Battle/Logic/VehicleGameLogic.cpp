@@ -128,6 +128,12 @@ KVVehicleFilterHelper* VehicleGameLogic::GetFilterHelper() const
     return filter == nullptr ? nullptr : filter->GetHelper();
 }
 
+float VehicleGameLogic::GetSpeed() const
+{
+    const KVVehicleFilterHelper* helper = GetFilterHelper();
+    return helper == nullptr ? 0.0f : helper->GetSmoothedSpeed();
+}
+
 bool VehicleGameLogic::GetPlayerAvatarPosition(NQ::Vector3& position) const
 {
     if (playerAvatar == nullptr || playerAvatar->entity() == nullptr)
@@ -151,6 +157,16 @@ Vector3 VehicleGameLogic::GetDirection() const
 void VehicleGameLogic::GetGunAngles(float& yaw, float& pitch) const
 {
     yaw = pitch = 0.0f;
+    // The filter shows the angles of the moment it shows, between the server's samples.
+    if (const KVVehicleFilterHelper* helper = GetFilterHelper())
+    {
+        if (helper->extractGunAngles(helper->GetShownTime()))
+        {
+            yaw = helper->GetGunYaw();
+            pitch = helper->GetGunPitch();
+            return;
+        }
+    }
     if (entity() != nullptr && vehicleDescr)
     {
         const Gun& gun = *vehicleDescr->gun;

@@ -108,6 +108,8 @@ public:
     /// Null until the vehicle's appearance has installed it.
     KVVehicleFilter2* GetFilter() const;
     KVVehicleFilterHelper* GetFilterHelper() const;
+    /// Metres a second along the hull, from the filter; 0 without one.
+    float GetSpeed() const;
     /// Where the player's Avatar stands, in server axes; false without one.
     bool GetPlayerAvatarPosition(NQ::Vector3& position) const;
     /// Roll, pitch and yaw, radians.

@@ -218,6 +218,18 @@ void TankVisualAlive::SetupExhaust()
     }
 }
 
+void TankVisualAlive::SetExhaustVelocity(Entity* effect, float velocity)
+{
+    if (auto* particles = effect->GetComponent<ParticleEffectComponent>())
+    {
+        particles->SetExtertnalValue("Velosity", velocity);
+    }
+    for (const RefPtr<Entity>& child : effect->GetChildren())
+    {
+        SetExhaustVelocity(child.Get(), velocity);
+    }
+}
+
 void TankVisualAlive::UpdateBeforeTransform(float timeElapsed)
 {
     if (vehicle)
@@ -225,14 +237,24 @@ void TankVisualAlive::UpdateBeforeTransform(float timeElapsed)
         // TODO(VehicleAppearance): the swing of its swinging model multiplies the pose from the left.
         poseMatrix = MakePose(vehicle->GetDirection(), vehicle->GetPosition());
         SetLocalTransform(poseMatrix);
-        // TODO(KVVehicleFilter2): the filtered angles, and the player's gun rotator while it drives the turret.
+        // TODO(VehicleGunRotator): the player's gun rotator's angles while it drives the turret.
         float yaw = 0.0f;
         float pitch = 0.0f;
         vehicle->GetGunAngles(yaw, pitch);
         SetTurretAngle(yaw);
         SetGunAngle(pitch);
     }
-    // TODO(KVVehicleFilter2): every 0.3 s the exhaust's "Velosity" is the filter's speed in km/h over 50.
+    exhaustTimer -= timeElapsed;
+    if (vehicle && exhaustTimer <= 0.0f)
+    {
+        // Every 0.3 s the exhaust follows the speed: its "Velosity" is km/h over 50.
+        exhaustTimer = 0.3f;
+        const float velocity = std::abs(vehicle->GetSpeed()) * 3.6f / 50.0f;
+        for (const RefPtr<Entity>& effect : exhaustEffects)
+        {
+            SetExhaustVelocity(effect.Get(), velocity);
+        }
+    }
     if (!engineStartDone || firstSeconds)
     {
         age += timeElapsed;

@@ -72,5 +72,6 @@ private:
     std::vector<Pelma::RefPtr<Pelma::Entity>> exhaustEffects;
     std::vector<Wheel> wheels;
     float exhaustTimer = -1.0f;
+    static void SetExhaustVelocity(Pelma::Entity* effect, float velocity);
     std::vector<Pelma::Vector3> trackPoints;
 };

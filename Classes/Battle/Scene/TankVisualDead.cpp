@@ -79,7 +79,6 @@ void TankVisualDead::SetVehicle(VehicleGameLogic* newVehicle)
     TankVisual::SetVehicle(newVehicle);
     if (newVehicle)
     {
-        // TODO(KVVehicleFilter2): the filter's angles in place of the last ones the server sent.
         float yaw = 0.0f;
         float pitch = 0.0f;
         newVehicle->GetGunAngles(yaw, pitch);
