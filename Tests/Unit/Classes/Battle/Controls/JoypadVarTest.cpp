@@ -37,7 +37,7 @@ TEST_F(VariableJoypad, EachSectorGivesItsDirectionAtFullSpeedWithoutLevels)
         std::uint32_t flags;
         float angle;
     } cases[] = {
-        {{0, -100}, 1, 90}, {{100, 0}, 8, 0},   {{0, 100}, 2, 270},  {{-100, 0}, 4, 180},
+        {{0, -100}, 1, 90},   {{100, 0}, 8, 0},       {{0, 100}, 2, 270},    {{-100, 0}, 4, 180},
         {{100, -110}, 9, 45}, {{-100, -110}, 5, 135}, {{100, 110}, 10, 315}, {{-100, 110}, 6, 225},
     };
     for (const auto& each : cases)
