@@ -41,10 +41,23 @@ def shot_effect(calibre, kind):
     return gun_size(calibre) + ROUND_EFFECTS.get(kind, "Piercing")
 
 
+# What a shell shows and sounds like where it lands: an effect below 3d/FX/hits/ and a sound below hits/.
+HITS = {"groundHit": ("ground", "ground"), "sandHit": ("sand", "ground"), "snowHit": ("snow", "ground"),
+        "woodHit": ("wood", "wood"), "stoneHit": ("stone", "stone"), "metalHit": ("metal", "metal"),
+        "shallowWaterHit": ("water_shallow", "water"), "deepWaterHit": ("water_deep", "water"),
+        "armorRicochet": ("ricochet", "ricochet"), "armorResisted": ("armor_resisted", "armor_resisted"),
+        "armorHit": ("armor_hit", "armor_hit"), "armorCriticalHit": ("armor_critical", "armor_critical")}
+
+
+def hit(effect, sound):
+    return {"tarvo": {"effect": f"~res:/3d/FX/hits/{effect}.sc2", "soundPC": f"hits/{sound}", "soundNPC": f"hits/{sound}"}}
+
+
 def shot_effects():
     """A battle message names a group by its position."""
-    # TODO(TracerManager): give the groups their hits, and the gun, chassis and explosion groups their effects and sounds.
-    return {size + name: {"targetImpulse": impulse, "waterParams": {"shallowWaterDepth": 1.0, "rippleDiameter": 1 + impulse}}
+    # TODO(TracerManager): the gun, chassis and explosion groups their effects and sounds.
+    return {size + name: {"targetImpulse": impulse, "waterParams": {"shallowWaterDepth": 1.0, "rippleDiameter": 1 + impulse},
+                          **{kind: hit(*names) for kind, names in HITS.items()}}
             for size, (_, impulse) in GUN_SIZES.items()
             for name in (("Piercing", "HardCore") if size == "auto" else ROUND_EFFECTS.values())}
 

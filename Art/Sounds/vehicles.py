@@ -20,5 +20,18 @@ def events():
     yield "tank_physics/collision/collision_hit", Event(mix(metal(260, 0.3), thud(90, 0.25)), 0.6, placed(40, hardness))
     yield "tank_physics/collision/downfall_hard_hit", Event(mix(thud(70, 0.35), 0.5 * metal(180, 0.2)), 0.7,
                                                           placed(40, hardness))
+    hits = {
+        "ground": mix(thud(80, 0.35), 0.5 * decaying(noise(0.5, 200, 1500))),
+        "stone": mix(thud(110, 0.25), 0.6 * decaying(noise(0.3, 1500, 6000))),
+        "wood": mix(thud(140, 0.2), 0.5 * decaying(noise(0.25, 600, 3000))),
+        "metal": mix(metal(420, 0.35), 0.4 * decaying(noise(0.2, 2000, 7000))),
+        "water": mix(thud(70, 0.3), 0.6 * swish(1800, 500, 0.6)),
+        "ricochet": mix(0.6 * metal(1300, 0.1), decaying(noise(0.4, 2500, 6000))),
+        "armor_resisted": mix(metal(300, 0.4), thud(90, 0.2)),
+        "armor_hit": mix(boom(0.5, 900), 0.6 * metal(520, 0.25)),
+        "armor_critical": mix(boom(0.9, 700), 0.6 * metal(400, 0.35)),
+    }
+    for name, sound in hits.items():
+        yield f"hits/{name}", Event(sound, 0.7, placed(90))
     yield "tank_physics/tank_burning/tank_burning", Event(looped(crackling(2.0), 2.0), 0.4,
                                                         placed(35, loop=True, fade=1.0))

@@ -20,8 +20,9 @@ class BattleSceneTest : public UITest
 protected:
     BattleSceneTest()
     {
-        items.Init();
+        // As in the game: the sounds are known before the definitions name them.
         sfx.LoadGameSfx();
+        items.Init();
         scene = Pelma::MakeRef<GameScene>();
         scene->OnLevelLoaded();
     }

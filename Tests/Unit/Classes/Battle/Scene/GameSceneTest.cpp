@@ -1,5 +1,6 @@
 #include "Classes/Battle/Scene/GameScene.h"
 
+#include "Classes/Battle/Scene/EffectPoolManager.h"
 #include "Engine/Core/Data/KeyedArchive.h"
 #include "Engine/Scene/Components/CustomPropertiesComponent.h"
 #include "Engine/Scene/Components/StateComponents.h"
@@ -73,5 +74,19 @@ TEST_F(GameSceneTest, HitsBeyondTheGroupsShowNothingAndUnknownResultsCountAsResi
     const std::size_t before = scene->GetChildren().size();
     scene->OnHitDamage(Vector3(), ShotResult::HIT, 250, false);
     EXPECT_EQ(scene->GetChildren().size(), before);
+}
+
+TEST_F(GameSceneTest, AHitShowsItsGroupsEffectForTheResultWhereTheShellMet)
+{
+    EffectPoolManager& pools = *scene->GetEffectPoolManager();
+    scene->OnHitDamage({5, 6, 1}, ShotResult::HIT, 2, false);
+    ParticleEffectPool* hit = pools.GetEffectPool("~res:/3d/FX/hits/armor_hit.sc2");
+    ASSERT_NE(hit, nullptr);
+    ASSERT_EQ(hit->GetActiveCount(), 1u);
+    Entity* effect = hit->GetNextEffect();
+    EXPECT_EQ(effect->GetParent(), nullptr) << "the only one is taken over";
+
+    scene->OnHitDamage({5, 6, 1}, static_cast<ShotResult::Enum>(200), 2, true);
+    EXPECT_EQ(pools.GetEffectPool("~res:/3d/FX/hits/armor_resisted.sc2")->GetActiveCount(), 1u);
 }
 } // namespace
