@@ -3,6 +3,7 @@
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/Shop/ShopItemCell.h"
 #include "Classes/Hangar/Shop/ShopScreen.h"
+#include "Classes/Hangar/Shop/ShopTabHelpers.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/Commands/CommandResponse.h"
@@ -102,13 +103,11 @@ void BuyPremiumTab::SelectPremiumPackage(int index)
         premiumPriceText->SetText(ConversionUtils::CurrencyFormat(package.cost));
         premiumPriceText->SetTextColor(gold < package.cost ? kShortColor : normalColor);
 
-        const ControlBinder footer(ControlBinder(content.Get()).Get("footerContainer"));
-        auto* discount = footer.Get<UIDiscountLabel>("discount");
-        discount->SetValue(Account()->GetShopData()->GetPremiumDiscount(package.days));
-        footer.Get("label")->SetAnchor(UIControl::Anchor::Right,
-                                       discount->GetAnchorDistance(UIControl::Anchor::Right) +
-                                           (discount->GetVisible() ? discount->GetSize().x : 0.0f));
-        ControlBinder(content.Get()).Get("footerContainer")->ApplyAlignSettingsForChildren();
+        UIControl* footer = ControlBinder(content.Get()).Get("footerContainer");
+        ControlBinder(footer)
+            .Get<UIDiscountLabel>("discount")
+            ->SetValue(Account()->GetShopData()->GetPremiumDiscount(package.days));
+        ShopTabHelpers::AlignBesideDiscount(footer, "label");
     }
     buyButton->SetDisabled(selectedPackage < 0);
     for (UIListCell* cell : packages->GetVisibleCells())

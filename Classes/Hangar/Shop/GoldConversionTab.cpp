@@ -3,6 +3,7 @@
 #include "Classes/Analytics/AnalyticsBridge.h"
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/Shop/ShopScreen.h"
+#include "Classes/Hangar/Shop/ShopTabHelpers.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/Commands/CommandResponse.h"
@@ -22,33 +23,13 @@
 #include <limits>
 
 using namespace Pelma;
+using namespace ShopTabHelpers;
 
 namespace
 {
 constexpr float kFieldFontSize = 29;
-constexpr float kSlideSeconds = 0.3f;
 const Color kShortColor(1, 0, 0, 1);
 
-int Saturate(std::int64_t number)
-{
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(number, Limits::min(), Limits::max()));
-}
-
-AccountRepository* Account()
-{
-    return AccountSingleton::Instance()->GetAccountRepository();
-}
-
-/// The footer's note sits left of its discount, or in its place when none is shown.
-void AlignBesideDiscount(UIControl* footer, const char* labelName)
-{
-    const ControlBinder ui(footer);
-    auto* discount = ui.Get<UIDiscountLabel>("discount");
-    ui.Get(labelName)->SetAnchor(UIControl::Anchor::Right, discount->GetAnchorDistance(UIControl::Anchor::Right) +
-                                                               (discount->GetVisible() ? discount->GetSize().x : 0.0f));
-    footer->ApplyAlignSettingsForChildren();
-}
 } // namespace
 
 GoldConversionTab::GoldConversionTab(ShopScreen* screen, UIControl* content)
@@ -290,19 +271,10 @@ void GoldConversionTab::ShowTextFieldsKostil()
 
 void GoldConversionTab::NumericTextFieldKeyboardShown(NumericField*, const Rect& keyboard)
 {
-    Rect field = creditsField->GetTextField()->GetRect(true);
-    field.y -= screen->GetPosition().y;
-    const bool overlaps = field.y + field.dy >= keyboard.y && field.y <= keyboard.y + keyboard.dy &&
-                          field.x < keyboard.x + keyboard.dx && keyboard.x < field.x + field.dx;
-    if (overlaps)
-    {
-        screen->StopAnimations();
-        screen->PositionAnimation({0, -(field.y + field.dy - keyboard.y)}, kSlideSeconds);
-    }
+    SlideAboveKeyboard(screen, creditsField->GetTextField(), keyboard);
 }
 
 void GoldConversionTab::NumericTextFieldKeyboardHidden(NumericField*)
 {
-    screen->StopAnimations();
-    screen->PositionAnimation({0, 0}, kSlideSeconds);
+    SlideBack(screen);
 }

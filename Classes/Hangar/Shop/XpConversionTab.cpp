@@ -4,6 +4,7 @@
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/Shop/ShopScreen.h"
+#include "Classes/Hangar/Shop/ShopTabHelpers.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/Commands/CommandResponse.h"
@@ -31,6 +32,7 @@
 #include <limits>
 
 using namespace Pelma;
+using namespace ShopTabHelpers;
 
 PELMA_REGISTER_CLASS(EliteXPTankCell);
 
@@ -38,22 +40,12 @@ namespace
 {
 constexpr char kCellIdentifier[] = "EliteTankItemCell";
 constexpr float kFieldFontSize = 29;
-constexpr float kSlideSeconds = 0.3f;
 constexpr float kHintMargin = 20;
+constexpr float kSlideSeconds = 0.3f; ///< of the vehicle list
 constexpr int kListClosedIcon = 8;
 constexpr int kListOpenIcon = 9;
 const Color kShortColor(1, 0, 0, 1);
 
-int Saturate(std::int64_t number)
-{
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(number, Limits::min(), Limits::max()));
-}
-
-AccountRepository* Account()
-{
-    return AccountSingleton::Instance()->GetAccountRepository();
-}
 } // namespace
 
 void EliteXPTankCell::Setup(const VehicleType* vehicle, int experience)
@@ -234,12 +226,7 @@ void XpConversionTab::OnShopSynced()
         discount->SetDisplayStyle(UIDiscountLabel::STYLE_PLUS);
         discount->SetValue(bonus);
     }
-    const ControlBinder footer(footerContainer.Get());
-    auto* discount = footer.Get<UIDiscountLabel>("discount");
-    footer.Get("willAchieveLabel")
-        ->SetAnchor(UIControl::Anchor::Right, discount->GetAnchorDistance(UIControl::Anchor::Right) +
-                                                  (discount->GetVisible() ? discount->GetSize().x : 0.0f));
-    footerContainer->ApplyAlignSettingsForChildren();
+    AlignBesideDiscount(footerContainer.Get(), "willAchieveLabel");
 }
 
 void XpConversionTab::UpdateVehicleFreeXpMap()
@@ -573,19 +560,10 @@ void XpConversionTab::ShowTextFieldsKostil()
 
 void XpConversionTab::NumericTextFieldKeyboardShown(NumericField*, const Rect& keyboard)
 {
-    Rect field = goldField->GetTextField()->GetRect(true);
-    field.y -= screen->GetPosition().y;
-    const bool overlaps = field.y + field.dy >= keyboard.y && field.y <= keyboard.y + keyboard.dy &&
-                          field.x < keyboard.x + keyboard.dx && keyboard.x < field.x + field.dx;
-    if (overlaps)
-    {
-        screen->StopAnimations();
-        screen->PositionAnimation({0, -(field.y + field.dy - keyboard.y)}, kSlideSeconds);
-    }
+    SlideAboveKeyboard(screen, goldField->GetTextField(), keyboard);
 }
 
 void XpConversionTab::NumericTextFieldKeyboardHidden(NumericField*)
 {
-    screen->StopAnimations();
-    screen->PositionAnimation({0, 0}, kSlideSeconds);
+    SlideBack(screen);
 }

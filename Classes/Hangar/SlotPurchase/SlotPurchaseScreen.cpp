@@ -4,6 +4,7 @@
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Shop/ShopTabHelpers.h"
 #include "Classes/Hangar/UINotEnoughMoneyDialog.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/Commands/CommandResponse.h"
@@ -106,13 +107,11 @@ void SlotPurchaseScreen::OnBuySlotButtonPressed(BaseObject* sender, void* /*inde
     }
     priceAmount->SetText(ConversionUtils::CurrencyFormat(pack->price));
 
-    const ControlBinder footer(ControlBinder(this).Get("footer"));
-    auto* discount = footer.Get<UIDiscountLabel>("discount");
-    discount->SetValue(GetHangarContext()->GetAccountRepository()->GetShopData()->GetSlotPackDiscount(pack->slots));
-    UIControl* label = footer.Get("label");
-    label->SetAnchor(UIControl::Anchor::Right, discount->GetAnchorDistance(UIControl::Anchor::Right) +
-                                                   (discount->GetVisible() ? discount->GetSize().x : 0.0f));
-    ControlBinder(this).Get("footer")->ApplyAlignSettingsForChildren();
+    UIControl* footer = ControlBinder(this).Get("footer");
+    ControlBinder(footer)
+        .Get<UIDiscountLabel>("discount")
+        ->SetValue(GetHangarContext()->GetAccountRepository()->GetShopData()->GetSlotPackDiscount(pack->slots));
+    ShopTabHelpers::AlignBesideDiscount(footer, "label");
 
     SelectButtonWithIndex(selectedPack);
     UISounds::TriggerUserSound(SOUND_BUTTON_CHOOSE, static_cast<const UIEvent*>(event), true);

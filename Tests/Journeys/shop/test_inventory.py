@@ -1,7 +1,7 @@
 """The inventory: equipment, devices and shells of the selected vehicle."""
 from harness.garage import Wire, enter_garage, owned, select_vehicle, wait_for_garage, wait_until_idle
 
-SET_SHELLS, SET_EQUIPMENT, BUY_AND_EQUIP, SELL_DEVICE, VEHICLE_SETTING = 109, 111, 308, 309, 107
+EXCHANGE, SET_SHELLS, SET_EQUIPMENT, BUY_AND_EQUIP, SELL_DEVICE = 202, 109, 111, 308, 309
 
 
 def open_inventory(game, section):
@@ -10,20 +10,115 @@ def open_inventory(game, section):
     wait_until_idle(game)
 
 
-def test_each_tab_shows_the_vehicle(game, server, device):
+def cell_showing(game, icon):
+    """The grid's cell of the item with this icon."""
+    for cell in game.find_all(":UIInventoryPurchaseItem"):
+        if any((part.sprite or "").endswith(icon) for part in game.tree(cell.path)[0].walk()):
+            return cell.path
+    raise AssertionError(f"no cell shows {icon}")
+
+
+def apply(game):
+    game.tap("applyBtn")
+    wait_until_idle(game)
+
+
+def test_equipment_is_sold_bought_and_paid_for_with_exchanged_gold(game, server, device):
     enter_garage(game, "Veteran")
     select_vehicle(game, "Goshawk")
+    inventory_id = owned(server, "Goshawk")["id"]
     open_inventory(game, "tankEquipment")
+    # Every slot is full, so the first is chosen and its item offered for sale.
+    assert game.is_visible("slot0/selection") and game.text("applyBtn") == "Sell"
     game.shot("shop/inventory-equipment")
-    game.tap("tabsContainer/devices")
+
+    wire = Wire(game)
+    apply(game)
+    assert wire.wait_for(SET_EQUIPMENT)["arguments"][1:] == [inventory_id, 0, 0, 1]
+    game.wait_until(lambda: game.find("slot0/icon").sprite.endswith("EmptySlot"), "the slot to empty")
+
+    server.call("player", gold=50, credits=1000)
+    game.wait_for("header/@1 000")
+    fuel = cell_showing(game, "refinedFuel")
+    game.tap(fuel)
+    assert game.text("applyBtn") == "Buy" and game.text("price/credits/text") == "-2 500"
+    apply(game)
+    game.wait_for_text("You do not have enough credits.")
+    game.shot("shop/inventory-not-enough-credits")
+    game.tap(":UINotEnoughMoneyDialog/OkButton")
+    game.wait_for_screen("exchangeScreen")
     wait_until_idle(game)
+    assert game.text("goldTextField") == "4" and game.text("silverTextField") == "1 600"
+    assert game.text("afterTransferGoldText") == "46" and game.text("afterTransferSilverText") == "2 600"
+    game.tap("convertButton")
+    assert wire.wait_for(EXCHANGE)["arguments"][1:] == [4, 0]
+    game.wait_for("header/@2 600")
+    game.back()
+    game.wait_for_screen("inventoryScreen")
+    wait_until_idle(game)
+
+    game.tap(fuel)
+    apply(game)
+    bought = wire.wait_for(SET_EQUIPMENT, count=2)["arguments"]
+    assert bought[1:3] == [inventory_id, 0] and bought[3] != 0 and bought[4] == 1
+    game.wait_until(lambda: game.find("slot0/icon").sprite.endswith("refinedFuel"), "the fuel to go in")
+
+    # In its slot, the fuel is offered back for half its price.
+    game.tap("slot0")
+    game.tap(fuel)
+    assert game.text("applyBtn") == "Sell" and game.text("price/credits/text") == "+1 250"
+    apply(game)
+    assert wire.wait_for(SET_EQUIPMENT, count=3)["arguments"][3] == 0
+
+
+def test_a_device_is_bought_after_a_question_and_sold_for_half(game, server, device):
+    enter_garage(game, "Veteran")
+    select_vehicle(game, "Goshawk")
+    inventory_id = owned(server, "Goshawk")["id"]
+    open_inventory(game, "tankDevices")
+    assert game.text("applyBtn") == "Buy"
     game.shot("shop/inventory-devices")
-    game.tap("tabsContainer/ammo")
+
+    wire = Wire(game)
+    game.tap("applyBtn")
+    game.wait_for(":WarningDialog")
+    game.shot("shop/inventory-device-purchase")
+    game.tap(":WarningDialog/OkButton")
+    bought = wire.wait_for(BUY_AND_EQUIP)["arguments"]
+    assert bought[2:] == [inventory_id, 0, 1, 0]
     wait_until_idle(game)
+    game.wait_until(lambda: not game.find("slot0/icon").sprite.endswith("EmptySlot"), "the device to be mounted")
+
+    game.tap("slot0")
+    assert game.text("applyBtn") == "Sell"
+    game.tap("applyBtn")
+    game.wait_for_text("sell it for")
+    game.shot("shop/inventory-device-sale")
+    game.tap(":WarningDialog/OkButton")
+    assert wire.wait_for(SELL_DEVICE)["arguments"][1:] == [inventory_id, 0, 1]
+
+
+def test_shells_are_counted_within_the_capacity(game, server, device):
+    enter_garage(game, "Veteran")
+    select_vehicle(game, "Goshawk")
+    inventory_id = owned(server, "Goshawk")["id"]
+    open_inventory(game, "tankAmmo")
+    assert game.find("applyBtn").disabled
+    loaded = int(game.text("cell0/currentAmmoCount"))
+    game.tap("cell0/btnAmmoMinus")
+    game.wait_until(lambda: game.text("cell0/currentAmmoCount") == str(loaded - 1), "one shell fewer")
+    assert game.text("cell0/action") == "Sell" and not game.find("applyBtn").disabled
     game.shot("shop/inventory-ammo")
+
     game.tap("cell0/currentItem")
-    game.wait_for("AmmoInfoDialog" if False else "backButton")
+    game.wait_for("backButton")
+    assert game.text("count/value").startswith(f"{loaded}/"), "the count that the vehicle carries"
     game.shot("shop/inventory-shell")
     game.tap("backButton")
+
+    wire = Wire(game)
+    apply(game)
+    sent = wire.wait_for(SET_SHELLS)["arguments"]
+    assert sent[1] == inventory_id and sent[2] == len(sent) - 3 and sent[4] == loaded - 1
     game.back()
     wait_for_garage(game)

@@ -23,9 +23,9 @@ def figure(number):
 def set_gold(game, server, gold, **others):
     """The balances change in more than one message: wait until the header shows each that the header holds."""
     server.call("player", gold=gold, **others)
-    game.wait_for_text(figure(gold), below="header")
+    game.wait_for("header/@" + figure(gold))
     if "credits" in others:
-        game.wait_for_text(figure(others["credits"]), below="header")
+        game.wait_for("header/@" + figure(others["credits"]))
 
 
 def shown_tab(game):
@@ -51,7 +51,7 @@ def test_credits_are_bought_for_what_is_missing(game, server, device):
     wire = Wire(game)
     game.tap("convertButton")
     assert wire.wait_for(EXCHANGE)["arguments"][1:] == [2, 0]
-    game.wait_for_text(f"{cost + 300:,}".replace(",", " "), below="header")
+    game.wait_for("header/@" + f"{cost + 300:,}".replace(",", " "))
     assert game.text("goldTextField") == "0" and game.find("convertButton").disabled
     assert monetization(game) == [("credits", "credits", 2)]
 

@@ -29,7 +29,7 @@ def confirm(game):
 def test_a_pack_is_chosen_confirmed_and_paid_for(game, server, device):
     enter_garage(game)
     server.call("player", gold=1200)
-    game.wait_for_text("1 200", below="header")
+    game.wait_for("header/@1 200")
     open_slots(game)
     assert selected(game) == ["buy1slotButton"]
     assert game.text("priceAmount") == "300"
@@ -56,7 +56,7 @@ def test_a_pack_is_chosen_confirmed_and_paid_for(game, server, device):
 def test_a_purchase_is_not_sent_without_the_gold_nor_left_on_a_refusal(game, server, device):
     enter_garage(game)
     server.call("player", gold=1199)
-    game.wait_for_text("1 199", below="header")
+    game.wait_for("header/@1 199")
     open_slots(game)
     wire = Wire(game)
     game.tap("buy5slotsButton")
@@ -68,7 +68,7 @@ def test_a_purchase_is_not_sent_without_the_gold_nor_left_on_a_refusal(game, ser
     assert wire.sent(BUY_SLOTS) == []
 
     server.call("player", gold=1200)
-    game.wait_for_text("1 200", below="header")
+    game.wait_for("header/@1 200")
     server.call("refuse_command", id=BUY_SLOTS)
     confirm(game)
     wire.wait_for(BUY_SLOTS)
