@@ -12,6 +12,7 @@
 #include "Classes/Battle/Scene/TankVisualAlive.h"
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Extras/EntityExtra.h"
+#include "Classes/Common/Items/Extras/TrackHealthEntityExtra.h"
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Framework/GameCore.h"
@@ -242,7 +243,10 @@ void VehicleGameLogic::ConnectToModel()
         tankModel->SetLeftTrackCrash(false);
         tankModel->SetRightTrackCrash(false);
         tankModel->OnConnectedToModel();
-        // TODO(EntityExtra): RestartWithConnectedModel for every active extra.
+        for (const auto& [index, extra] : activeExtras)
+        {
+            ApplyExtra(extra, true);
+        }
         ColourSilhouette();
         // TODO(JoyDirNode): for the player's vehicle, hung first under the model's look.
     }
@@ -290,9 +294,8 @@ void VehicleGameLogic::ShowShootingWithPredicted(int burstCount, bool predicted)
     // The extra may be absent from a vehicle's definition.
     if (const EntityExtra* shoot = vehicleDescr ? vehicleDescr->GetExtraByName("shoot") : nullptr)
     {
-        activeExtras.erase(shoot->index);
-        activeExtras[shoot->index] = shoot;
-        // TODO(ShotExtra): the extra shows burstCount shots on the model (TankVisualAlive::GunShoot).
+        StopExtra(shoot->index);
+        StartExtra(shoot, static_cast<std::uint32_t>(burstCount));
     }
     if (isPlayer && !predicted && playerAvatar != nullptr)
     {
@@ -549,35 +552,101 @@ void VehicleGameLogic::set_publicStateModifiers(const std::vector<uint8_t>& oldV
     {
         if (std::ranges::find(current, index) == current.end())
         {
-            if (const auto active = activeExtras.find(index); active != activeExtras.end())
-            {
-                const bool fire = active->second->kind == EntityExtra::Kind::Fire;
-                activeExtras.erase(active);
-                if (fire)
-                {
-                    OnFireStopExtra();
-                }
-            }
+            StopExtra(index);
         }
     }
     for (const uint8_t index : current)
     {
-        if (std::ranges::find(oldValue, index) != oldValue.end())
+        if (!oldValue.empty() && std::ranges::find(oldValue, index) != oldValue.end())
         {
             continue;
         }
+        // An index that the vehicle's definition does not have is the server's mistake, and is skipped.
         const EntityExtra* extra = vehicleDescr ? vehicleDescr->GetExtraByIndex(index) : nullptr;
         if (extra == nullptr)
         {
             Logger::Warning("VehicleGameLogic: vehicle %d has no extra %d", GetEntityId(), static_cast<int>(index));
             continue;
         }
-        activeExtras[index] = extra;
-        if (extra->kind == EntityExtra::Kind::Fire)
-        {
-            OnFireStartExtra();
-        }
+        StartExtra(extra, 0);
     }
+}
+
+void VehicleGameLogic::StartExtra(const EntityExtra* extra, std::uint32_t argument)
+{
+    if (activeExtras.contains(extra->index))
+    {
+        Logger::Warning("the extra '%d' is already started", extra->index);
+    }
+    switch (extra->kind)
+    {
+    case EntityExtra::Kind::Fire:
+    case EntityExtra::Kind::TrackHealth:
+        activeExtras[extra->index] = extra;
+        ApplyExtra(extra, true);
+        break;
+    case EntityExtra::Kind::ShowShooting:
+        if (!IsAlive())
+        {
+            break;
+        }
+        activeExtras[extra->index] = extra;
+        shotsLeft = static_cast<int>(argument & 0xFF);
+        firstShot = true;
+        ShowNextShot(extra->index);
+        break;
+    default:
+        // The others keep no running state: the battle reads their sounds and texts.
+        break;
+    }
+}
+
+void VehicleGameLogic::StopExtra(std::int32_t index)
+{
+    const auto active = activeExtras.find(index);
+    if (active == activeExtras.end())
+    {
+        return;
+    }
+    const EntityExtra* extra = active->second;
+    activeExtras.erase(active);
+    if (extra->kind == EntityExtra::Kind::ShowShooting)
+    {
+        shotSeries->StopAnimations();
+        shotsLeft = 0;
+        return;
+    }
+    ApplyExtra(extra, false);
+}
+
+void VehicleGameLogic::ApplyExtra(const EntityExtra* extra, bool on)
+{
+    if (extra->kind == EntityExtra::Kind::Fire)
+    {
+        on ? OnFireStartExtra() : OnFireStopExtra();
+    }
+    else if (extra->kind == EntityExtra::Kind::TrackHealth && tankModel)
+    {
+        static_cast<const TrackHealthEntityExtra*>(extra)->IsLeft() ? tankModel->SetLeftTrackCrash(on)
+                                                                    : tankModel->SetRightTrackCrash(on);
+    }
+}
+
+void VehicleGameLogic::ShowNextShot(std::int32_t index)
+{
+    if (!IsAlive() || shotsLeft <= 0)
+    {
+        StopExtra(index);
+        return;
+    }
+    --shotsLeft;
+    const float interval = vehicleDescr && vehicleDescr->gun != nullptr ? vehicleDescr->gun->burst.interval : 0.0f;
+    shotSeries->WaitAnimation(interval);
+    shotSeries->CallAnimation([this, index] { ShowNextShot(index); });
+    // TODO(TankVisualAlive): GunShoot(firstShot) on the model's live visual, once the visual shows shots.
+    // TODO(VehicleAppearance): receiveShotImpulse from the gun joint towards the gun fire joint, with the gun's
+    // impulse.
+    firstShot = false;
 }
 
 void VehicleGameLogic::setNested_publicStateModifiers(const PropertyPath& /*path*/,
@@ -656,12 +725,7 @@ void VehicleGameLogic::StopVisual()
     // TODO(BattleUIObject): StopVisual, then leave the health and hit sets and release it.
     while (!activeExtras.empty())
     {
-        const bool fire = activeExtras.begin()->second->kind == EntityExtra::Kind::Fire;
-        activeExtras.erase(activeExtras.begin());
-        if (fire)
-        {
-            OnFireStopExtra();
-        }
+        StopExtra(activeExtras.begin()->first);
     }
     // TODO(VehicleAppearance): StopVisualization, Destroy, and release it.
     if (subscribedToResume)

@@ -4,6 +4,7 @@
 #include "Classes/NQ/GeneratedSource/Entities/VehicleExtension.h"
 #include "Classes/Utils/Timers/Timer.h"
 #include "Classes/Utils/Timers/TimerListener.h"
+#include "Engine/Core/Animation/AnimatedObject.h"
 #include "Engine/Core/Base/RefPtr.h"
 #include "Engine/Core/Math/AABBox3.h"
 #include "Engine/Core/Math/Matrix4.h"
@@ -128,6 +129,14 @@ public:
     void OnFireStartExtra();
     void OnFireStopExtra();
 
+    /// Runs an extra on this vehicle. Those that keep no state end at once; a fire, a broken track and a series of
+    /// shots stay among the active extras until they are stopped, the shots until the last has been shown.
+    /// `argument` is the number of shots of a series.
+    void StartExtra(const EntityExtra* extra, std::uint32_t argument);
+    /// Nothing for an extra that does not run.
+    void StopExtra(std::int32_t index);
+    bool IsExtraActive(std::int32_t index) const { return activeExtras.contains(index); }
+
     /// Tells the listener the full and the current health first.
     void AddVehicleHealthListener(VehicleHealthListener* listener);
     void RemoveVehicleHealthListener(VehicleHealthListener* listener) { healthListeners.erase(listener); }
@@ -202,7 +211,14 @@ private:
     bool isPlayer = false;
     bool visualStarted = false;
     bool subscribedToResume = false;
+    /// Shows the effect of a started extra: again when the vehicle gets its model.
+    void ApplyExtra(const EntityExtra* extra, bool on);
+    void ShowNextShot(std::int32_t index);
+
     std::map<std::int32_t, const EntityExtra*> activeExtras;
+    int shotsLeft = 0;
+    bool firstShot = true;
+    Pelma::RefPtr<Pelma::AnimatedObject> shotSeries = Pelma::MakeRef<Pelma::AnimatedObject>();
     std::set<VehicleHealthListener*> healthListeners;
     std::set<HitDamageListener*> hitDamageListeners;
     StaticCollisionListener* staticCollisionListener = nullptr;

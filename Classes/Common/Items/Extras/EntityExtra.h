@@ -3,11 +3,8 @@
 #include "Classes/Common/Items/Extras/ExtraSrc.h"
 #include "Classes/Common/Items/Extras/ExtrasTypes.h"
 
-// TODO(VehicleGameLogic): run extras on a vehicle in battle: EntityExtraData, StartFor, Stop and
-// RestartWithConnectedModel; Start and Cleanup of the fire and of a broken track; ShowShootingEntityExtra.
-
 /// Something that can be switched on and off on a vehicle in battle: damage to a device or a crew member, a fire, a
-/// consumable, a series of shots. One definition serves all vehicles.
+/// consumable, a series of shots. One definition serves all vehicles; `VehicleGameLogic` runs them on each.
 class EntityExtra
 {
 public:

@@ -5,6 +5,7 @@
 #include "Classes/Battle/Logic/NotificationQueue.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Logic/VehiclesInBattle.h"
+#include "Classes/Common/Items/Extras/EntityExtra.h"
 #include "Classes/Common/Items/Vehicles/VehicleCompactDescr.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Framework/AppContext.h"
@@ -284,6 +285,29 @@ TEST_F(AvatarLogic, AShotGoesOutOnlyWhileTheBattleRunsAndOnceUntilTheServerAnswe
     Avatar().CancelWaitingForShot();
     EXPECT_FALSE(Avatar().Shoot());
     EXPECT_EQ(Context().GetNotificationQueue()->GetNotifications().front(), NotificationQueue::CANT_SHOOT_GUN_RELOAD);
+}
+
+TEST_F(AvatarLogic, AVehicleRunsAFireUntilItGoesAndForgetsAStatelessExtraAtOnce)
+{
+    EnterBattle();
+    const VehicleDescr& descr = *Context().GetClientArena()->GetPlayerVehicleDescr();
+    const EntityExtra* fire = descr.GetExtraByName("fire");
+    const EntityExtra* engine = descr.GetExtraByIndex(EXTRA_ENGINE);
+    ASSERT_NE(fire, nullptr);
+    ASSERT_NE(engine, nullptr);
+    const auto modifiers = [&](std::vector<std::uint8_t> indices) {
+        MemoryOStream value;
+        value << indices;
+        MemoryIStream data(value.data(), value.size());
+        entities.onEntityProperty(kEnemy, 7, data);
+    };
+    const VehicleGameLogic& enemy = *Context().GetVehiclesInBattle()->GetVisibleVehiclesById(kEnemy);
+
+    modifiers({static_cast<std::uint8_t>(fire->index), static_cast<std::uint8_t>(engine->index), 250});
+    EXPECT_TRUE(enemy.IsExtraActive(fire->index));
+    EXPECT_FALSE(enemy.IsExtraActive(engine->index)) << "it keeps no state";
+    modifiers({static_cast<std::uint8_t>(engine->index)});
+    EXPECT_FALSE(enemy.IsExtraActive(fire->index));
 }
 
 TEST_F(AvatarLogic, BadReportsChangeNothing)
