@@ -3,6 +3,7 @@
 #include "Classes/Analytics/AnalyticsBridge.h"
 #include "Classes/Battle/Ground/DestructibleManager.h"
 #include "Classes/Battle/Ground/DestructiblesCache.h"
+#include "Classes/Battle/Ground/PlayerController.h"
 #include "Classes/Chat/ChatCommandsMetaInfo.h"
 #include "Classes/Common/Dossiers/Dossiers.h"
 #include "Classes/Common/Items/Items.h"
@@ -79,6 +80,7 @@ struct GameCore::Services
     std::unique_ptr<Items> items;
     std::unique_ptr<DestructiblesCache> destructibles;
     std::unique_ptr<DestructibleManager> destructibleManager;
+    std::unique_ptr<PlayerController> playerController;
     std::unique_ptr<Dossiers> dossiers;
     std::unique_ptr<TipsManager> tips;
     std::unique_ptr<ImageCache> imageCache;
@@ -216,6 +218,7 @@ void GameCore::CreateCatalogues()
     services->items = std::make_unique<Items>();
     services->destructibles = std::make_unique<DestructiblesCache>();
     services->destructibleManager = std::make_unique<DestructibleManager>();
+    services->playerController = std::make_unique<PlayerController>();
     services->dossiers = std::make_unique<Dossiers>();
     services->tips = std::make_unique<TipsManager>();
     services->imageCache = std::make_unique<ImageCache>();

@@ -127,6 +127,7 @@ VehicleGunRotator::VehicleGunRotator(std::unique_ptr<GunRotatorHost> host, const
 
 VehicleGunRotator::~VehicleGunRotator()
 {
+    SetGameLogic(nullptr); // its battle events call this rotator
     tickRunning = false;
     aimingPointProvider = nullptr;
 }

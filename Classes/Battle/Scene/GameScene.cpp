@@ -1,8 +1,10 @@
 #include "Classes/Battle/Scene/GameScene.h"
 
 #include "Classes/Battle/Camera/GameCamera.h"
+#include "Classes/Battle/Ground/BaseCircleNode.h"
 #include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Ground/BulletTankModel.h"
+#include "Classes/Battle/Ground/DominantMap.h"
 #include "Classes/Battle/Ground/Terrain.h"
 #include "Classes/Battle/Logic/ClientArena.h"
 #include "Classes/Battle/Logic/GameLogicFacade.h"
@@ -256,6 +258,11 @@ void GameScene::RemoveTank(TankModel* model)
     }
 }
 
+void GameScene::CreateDominantMap(const FilePath& mapPath)
+{
+    dominantMap = std::make_unique<DominantMap>(mapPath, GetLandscape()->GetBBox());
+}
+
 Terrain* GameScene::GetLandscape()
 {
     if (!terrain)
@@ -307,7 +314,11 @@ void GameScene::PlaceFlags(uint32_t playerTeam)
                 AddNode(clone);
             }
             flagPositions.emplace_back(place.x, place.y);
-            // TODO(BaseCircleNode): the base's circle of the "radius" property (25 m without it), given the facade.
+            auto circle = MakeRef<BaseCircleNode>(GetLandscape(), Vector2(place.x, place.y),
+                                                  properties->GetFloat("radius", 25.0f));
+            circle->SetGameLogic(GetGameLogic());
+            baseCircles.push_back(circle.Get());
+            AddNode(circle);
         }
         else if (type == "spawnpoint")
         {
@@ -544,7 +555,10 @@ void GameScene::OnGameLogicLeaves()
 void GameScene::OnGameLogicChange(GameLogicFacade*)
 {
     // TODO(JoyDirNode): the direction node gets the facade.
-    // TODO(BaseCircleNode): every base circle gets the facade.
+    for (BaseCircleNode* circle : baseCircles)
+    {
+        circle->SetGameLogic(GetGameLogic());
+    }
 }
 
 void GameScene::OnPlayerDeath(BaseObject*, void*, void*)

@@ -16,6 +16,8 @@
 #include <vector>
 
 class BulletManager;
+class BaseCircleNode;
+class DominantMap;
 class Terrain;
 class ClientArena;
 class GameCamera;
@@ -115,6 +117,9 @@ public:
     /// The ground's heights, made from the map's "Landscape" at the first call; without one its grid is empty.
     Terrain* GetLandscape();
     const WaterManager& GetWaterManager() const { return waterManager; }
+    /// The map's ground materials, over the terrain's box.
+    void CreateDominantMap(const Pelma::FilePath& mapPath);
+    const DominantMap* GetDominantMap() const { return dominantMap.get(); }
     EffectPoolManager* GetEffectPoolManager() const { return effectPoolManager.Get(); }
     const SpawnAreas& GetOwnSpawnAreas() const { return ownSpawnAreas; }
     const SpawnAreas& GetEnemySpawnAreas() const { return enemySpawnAreas; }
@@ -148,6 +153,8 @@ private:
     Pelma::RefPtr<Pelma::Entity> tanksRoot;
     std::map<int32_t, Pelma::RefPtr<TankModel>> tankModels;
     std::unique_ptr<Terrain> terrain;
+    std::unique_ptr<DominantMap> dominantMap;
+    std::vector<BaseCircleNode*> baseCircles; ///< held by the scene as its children
     WaterManager waterManager;
     std::unique_ptr<BulletManager> bulletManager;
     std::vector<Pelma::Vector2> flagPositions;

@@ -20,6 +20,10 @@
 
 #include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Ground/BulletManager.h"
+#include "Classes/Battle/Ground/DestructibleManager.h"
+#include "Classes/Battle/Ground/DestructiblesCache.h"
+#include "Classes/Battle/Ground/PlayerController.h"
+#include "Classes/Battle/Ground/VehicleGunRotator.h"
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/Battle.h"
 #include "Classes/Battle/Logic/BattleContext.h"
@@ -128,7 +132,10 @@ void BattleScreen::LoadLevel()
         return;
     }
     const std::string mapPath = MAPS_FOLDER + context->GetMapLocalPath();
-    // TODO(DestructiblesCache): the map's base name becomes its current map.
+    if (DestructiblesCache* destructibles = DestructiblesCache::Instance())
+    {
+        destructibles->SetMapName(Pelma::FilePath(mapPath).GetBasename());
+    }
     if (Pelma::FileSystem::IsFile(mapPath))
     {
         scene->AddNode(Pelma::RefPtr<Pelma::Entity>(scene->GetRootNode(mapPath)));
@@ -140,7 +147,7 @@ void BattleScreen::LoadLevel()
     scene->FindSceneSounds();
     scene->OnDevOptionsChanged();
     scene->GetLandscape();
-    // TODO(DominantMap): the map's ground materials, over the terrain's box.
+    scene->CreateDominantMap(mapPath);
     scene->OnLevelLoaded();
     // TODO(JoyDirNode): the direction node gets the joypad controller.
     ClientArena* arena = context->GetClientArena();
@@ -154,7 +161,10 @@ void BattleScreen::LoadLevel()
     scene->InitBullet();
     scene->OnLoadingFinished();
     scene->GetLodSystem().SetForceUpdateAll();
-    // TODO(DestructibleManager): enabled for the map.
+    if (DestructibleManager* destructibles = DestructibleManager::Instance())
+    {
+        destructibles->Enable(mapPath, scene.Get());
+    }
 }
 
 void BattleScreen::SystemWillAppear()
@@ -236,7 +246,16 @@ void BattleScreen::Update(float timeElapsed)
     {
         return;
     }
-    // TODO(PlayerController): UpdateTargetUnderAim(timeElapsed).
+    // The gun rotator comes with the player's vehicle, which may be found after the facade was made.
+    if (VehicleGunRotator* rotator = gameLogic ? gameLogic->GetVehicleGunRotator() : nullptr;
+        rotator != nullptr && rotator->GetGameLogic() != gameLogic.get())
+    {
+        rotator->SetGameLogic(gameLogic.get());
+    }
+    if (PlayerController* player = PlayerController::Instance())
+    {
+        player->UpdateTargetUnderAim(timeElapsed);
+    }
     if (cameraController)
     {
         if (++avatarFrames == 2)
@@ -274,6 +293,11 @@ void BattleScreen::CreateGameLogic()
     {
         sounds->SetGameLogic(gameLogic.get());
     }
+    if (PlayerController* player = PlayerController::Instance())
+    {
+        player->SetScene(scene.Get());
+        player->SetGameLogic(gameLogic.get());
+    }
     context->GetVehiclesInBattle()->AddVehiclePresenceDelegate(this);
 }
 
@@ -286,6 +310,15 @@ void BattleScreen::DestroyGameLogic()
     context->GetVehiclesInBattle()->RemoveVehiclePresenceDelegate(this);
     // TODO(HUDLayer): detach the facade from every view that it was given to.
     DetachCamera();
+    if (VehicleGunRotator* rotator = gameLogic->GetVehicleGunRotator())
+    {
+        rotator->SetGameLogic(nullptr);
+    }
+    if (PlayerController* player = PlayerController::Instance())
+    {
+        player->SetGameLogic(nullptr);
+        player->SetScene(nullptr);
+    }
     scene->SetGameLogic(nullptr);
     if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance())
     {
@@ -432,6 +465,10 @@ void BattleScreen::UnloadResources()
     RemoveAllControls();
     waitMessage.Reset();
     DestroyGameLogic();
+    if (DestructibleManager* destructibles = DestructibleManager::Instance())
+    {
+        destructibles->Disable();
+    }
     if (Battle* battle = GetBattle())
     {
         battle->SetBattleScreen(nullptr);
