@@ -175,7 +175,11 @@ void ScreensFlow::PrepareScreen(ScreenId from, ScreenId to)
         break;
     case SCREEN_BATTLE:
         LeaveLoginScreens();
-        static_cast<BattleScreen&>(screen).SetContext(AccountSingleton::Instance()->GetBattleContext());
+        // A stand-in may be registered in the battle screen's place.
+        if (auto* battleScreen = dynamic_cast<BattleScreen*>(&screen))
+        {
+            battleScreen->SetContext(AccountSingleton::Instance()->GetBattleContext());
+        }
         // TODO(ArenaLoadingScreen): give it the context too, and show the battle screen behind it.
         break;
     case SCREEN_TUTORIAL_VODUV:
