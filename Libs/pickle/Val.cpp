@@ -222,15 +222,6 @@ void Val::throwNotA(const char* wanted) const
     throw std::runtime_error(std::string("expected ") + wanted + ", found " + kKindNames[static_cast<size_t>(kind_)]);
 }
 
-const std::string& Val::string() const
-{
-    if (!isString())
-    {
-        throwNotA("a string");
-    }
-    return string_->bytes;
-}
-
 Complex Val::complex() const
 {
     if (!isComplex())
@@ -247,34 +238,6 @@ const BigInt& Val::bigInt() const
         throwNotA("a big integer");
     }
     return *bigInt_;
-}
-
-const Tab& Val::tab() const
-{
-    if (!isDictionary())
-    {
-        throwNotA("a dictionary");
-    }
-    return *tab_;
-}
-
-Tab& Val::tab()
-{
-    return const_cast<Tab&>(std::as_const(*this).tab());
-}
-
-const Sequence& Val::sequence() const
-{
-    if (!isSequence())
-    {
-        throwNotA("a sequence");
-    }
-    return *sequence_;
-}
-
-Sequence& Val::sequence()
-{
-    return const_cast<Sequence&>(std::as_const(*this).sequence());
 }
 
 size_t Val::entries() const

@@ -160,10 +160,24 @@ public:
     const std::string& string() const;
     Complex complex() const;
     const BigInt& bigInt() const;
-    const Tab& tab() const;
-    Tab& tab();
-    const Sequence& sequence() const;
-    Sequence& sequence();
+    const Tab& tab() const
+    {
+        if (!isDictionary())
+        {
+            throwNotA("a dictionary");
+        }
+        return *tab_;
+    }
+    Tab& tab() { return const_cast<Tab&>(std::as_const(*this).tab()); }
+    const Sequence& sequence() const
+    {
+        if (!isSequence())
+        {
+            throwNotA("a sequence");
+        }
+        return *sequence_;
+    }
+    Sequence& sequence() { return const_cast<Sequence&>(std::as_const(*this).sequence()); }
 
     /// The size of a container; throws for a scalar.
     size_t entries() const;
@@ -238,6 +252,15 @@ struct Val::SharedString : Pooled
     const std::string bytes;
     std::atomic<uint32_t> owners = 1;
 };
+
+inline const std::string& Val::string() const
+{
+    if (!isString())
+    {
+        throwNotA("a string");
+    }
+    return string_->bytes;
+}
 
 inline bool Val::sameBytes(const Val& other) const
 {
