@@ -3,8 +3,10 @@
 
 #include <cstdlib>
 #include <exception>
+#include <string_view>
 
-/// Any bytes either throw or load, and what loads comes back the same from the writer.
+/// Any bytes either throw or load, and what loads comes back the same from the writer. The writer shares nothing that
+/// the memo shared, so what it writes may pass the loader's memory ceiling where the original did not.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     OC::Val value;
@@ -19,7 +21,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const std::string written = OC::Dumps(value);
     OC::Val again;
-    OC::PickleLoader(written).decode_(again);
+    try
+    {
+        OC::PickleLoader(written).decode_(again);
+    }
+    catch (const std::exception& error)
+    {
+        if (std::string_view(error.what()).ends_with("needs more memory than the loader allows"))
+        {
+            return 0;
+        }
+        throw;
+    }
     if (again.repr() != value.repr())
     {
         std::abort();
