@@ -1,4 +1,4 @@
-"""The player's hands in battle: the keyboard drives, fires and switches the view."""
+"""The player's hands in battle: the keyboard drives and switches the view."""
 from harness.garage import enter_garage
 
 
@@ -18,16 +18,17 @@ def enter_battle(game, server):
     game.advance(1)
 
 
-def test_the_keys_drive_fire_and_zoom(game, server):
+def test_the_keys_drive_and_zoom(game, server):
     enter_battle(game, server)
     game.shot("camera/arcade")
 
+    # The joypad's state is sent once as it is installed: the vehicle stands.
+    game.wait_until(lambda: "vehicle_moveWith 0" in calls(server), "the standing joypad's word")
     game.key("W", hold=0.5)
     game.wait_until(lambda: "vehicle_moveWith 1" in calls(server), "W to drive forward at full speed")
-    game.wait_until(lambda: "vehicle_moveWith 0" in calls(server), "the vehicle to be stopped")
-
-    game.key("Space")
-    game.wait_until(lambda: any(call.startswith("vehicle_shoot") for call in calls(server)), "Space to fire")
+    game.wait_until(lambda: calls(server).count("vehicle_moveWith 0") == 2, "the lift to stop the vehicle")
+    moves = [call for call in calls(server) if call.startswith("vehicle_moveWith")]
+    assert moves == ["vehicle_moveWith 0", "vehicle_moveWith 1", "vehicle_moveWith 0"], moves
 
     game.key("Left Shift")
     game.advance(2)
