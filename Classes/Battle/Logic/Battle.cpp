@@ -16,7 +16,9 @@
 #include "Classes/Common/Items/Vehicles/VehicleType.h"
 #include "Classes/CrashReports/CrashReportHelper.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
+#include "Classes/Hangar/Prebattle/RandomQueueInfoMonitor.h"
 #include "Classes/Hangar/UIHangarHelpers.h"
+#include "Classes/Login/Queues/QueueInfoMonitor.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Engine/Core/Base/Logger.h"
 
@@ -78,7 +80,10 @@ void Battle::LogBattleStart() const
     analytics->battleStartPending = false;
     if (arena->GetGuiType() == ARENA_GUI_TYPE::TRAINING)
     {
-        // TODO(TutorialQueueScreen): LogTimeInTutorialQueue with the seconds that it shows as waited.
+        if (ScreensFlow* flow = ScreensFlow::Instance())
+        {
+            analytics->LogTimeInTutorialQueue(static_cast<int>(flow->GetTutorialQueueMonitor().GetWaitedSeconds()));
+        }
         analytics->LogTutorialStart();
         return;
     }
@@ -88,7 +93,10 @@ void Battle::LogBattleStart() const
         return;
     }
     const int id = descr->type->id;
-    // TODO(ScreensFlow): LogBattleSearchTime with the time waited in the queue, once the flow keeps it.
+    if (ScreensFlow* flow = ScreensFlow::Instance())
+    {
+        analytics->LogBattleSearchTime(id, static_cast<int>(flow->GetRandomQueueMonitor().GetSeconds()));
+    }
     analytics->LogBattleStart(id, Nations::IdToName(descr->type->nation),
                               UIHangarHelpers::GetClassName(descr->type->tank->tankClass), descr->type->tank->name);
     const std::string mapName = playerAvatar != nullptr && playerAvatar->GetBattleContext() != nullptr

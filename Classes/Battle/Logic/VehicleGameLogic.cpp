@@ -158,6 +158,14 @@ Vector3 VehicleGameLogic::GetDirection() const
 void VehicleGameLogic::GetGunAngles(float& yaw, float& pitch) const
 {
     yaw = pitch = 0.0f;
+    // The player's own gun stands where the player's aim turns it.
+    if (const VehicleGunRotator* rotator =
+            isPlayer && playerAvatar != nullptr ? playerAvatar->GetVehicleGunRotator() : nullptr)
+    {
+        yaw = rotator->GetShownTurretYaw();
+        pitch = rotator->GetShownGunPitch();
+        return;
+    }
     // The filter shows the angles of the moment it shows, between the server's samples.
     if (const KVVehicleFilterHelper* helper = GetFilterHelper())
     {

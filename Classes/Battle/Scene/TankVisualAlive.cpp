@@ -237,7 +237,6 @@ void TankVisualAlive::UpdateBeforeTransform(float timeElapsed)
         // TODO(VehicleAppearance): the swing of its swinging model multiplies the pose from the left.
         poseMatrix = MakePose(vehicle->GetDirection(), vehicle->GetPosition());
         SetLocalTransform(poseMatrix);
-        // TODO(VehicleGunRotator): the player's gun rotator's angles while it drives the turret.
         float yaw = 0.0f;
         float pitch = 0.0f;
         vehicle->GetGunAngles(yaw, pitch);

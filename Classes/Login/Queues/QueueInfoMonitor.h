@@ -15,6 +15,7 @@ public:
     void Stop() { timer.Stop(); }
     void OnReceiveQueueInfo(const QueueInfo& newInfo);
     const QueueInfo& GetInfo() const { return info; }
+    unsigned GetWaitedSeconds() const { return waitedSeconds; }
 
 private:
     void OnTimer(Timer* fired) override;
