@@ -122,3 +122,25 @@ def test_shells_are_counted_within_the_capacity(game, server, device):
     assert sent[1] == inventory_id and sent[2] == len(sent) - 3 and sent[4] == loaded - 1
     game.back()
     wait_for_garage(game)
+
+
+def test_a_gold_shell_is_paid_in_credits_when_the_gold_falls_short(game, server, device):
+    enter_garage(game, "Veteran")
+    select_vehicle(game, "Goshawk")
+    open_inventory(game, "tankAmmo")
+    server.call("player", gold=0)
+    game.wait_for("header/@0")
+    # The gun is full, so a gold shell takes the place of another.
+    game.tap("cell0/btnAmmoMinus")
+    game.tap("cell1/btnAmmoPlus")
+    game.wait_until(lambda: game.text("cell1/action") == "Buy", "a gold shell to be bought")
+    apply(game)
+    game.wait_for(":UIAmmoGoldPurchaseDialog")
+    game.shot("shop/inventory-gold-shells")
+    wire = Wire(game)
+    game.tap(":UIAmmoGoldPurchaseDialog/CreditsButton")
+    game.wait_gone(":UIAmmoGoldPurchaseDialog")
+    assert game.find("cell1/convertIcon").frame == 2
+    apply(game)
+    sent = wire.wait_for(SET_SHELLS)["arguments"]
+    assert sent[5] < 0 and sent[6] == 1, "the gold shell, paid in credits"
