@@ -31,6 +31,8 @@ def events():
         "armor_hit": mix(boom(0.5, 900), 0.6 * metal(520, 0.25)),
         "armor_critical": mix(boom(0.9, 700), 0.6 * metal(400, 0.35)),
     }
+    yield "tank_physics/collision/water_hit", Event(mix(thud(60, 0.3), 0.7 * swish(1500, 400, 0.8)), 0.7,
+                                                   placed(50, hardness))
     for name, sound in hits.items():
         yield f"hits/{name}", Event(sound, 0.7, placed(90))
     yield "tank_physics/tank_burning/tank_burning", Event(looped(crackling(2.0), 2.0), 0.4,

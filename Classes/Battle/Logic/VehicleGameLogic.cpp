@@ -10,6 +10,7 @@
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Battle/Scene/TankVisualAlive.h"
+#include "Classes/Battle/Scene/VehicleAppearance.h"
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Extras/EntityExtra.h"
 #include "Classes/Common/Items/Extras/TrackHealthEntityExtra.h"
@@ -190,7 +191,7 @@ void VehicleGameLogic::onEnterWorld()
     vehicleDescr = VehicleDescr::Create(entity()->publicInfo().compDescr);
     Battle* battle = battleContext ? battleContext->GetBattle() : nullptr;
     playerAvatar = battle == nullptr ? nullptr : battle->GetPlayerAvatar();
-    // TODO(VehicleAppearance): create it for the battle context here.
+    appearance = Pelma::MakeRef<VehicleAppearance>(battleContext.Get());
     if (playerAvatar != nullptr)
     {
         playerAvatar->VehicleOnEnterWorld(this);
@@ -204,7 +205,12 @@ void VehicleGameLogic::onEnterWorld()
 
 void VehicleGameLogic::StartVisual()
 {
-    // TODO(VehicleAppearance): Start(this), RunVisualization(), then changeEngineMode from the entity's engine mode.
+    if (appearance)
+    {
+        appearance->Start(this);
+        appearance->RunVisualization();
+        appearance->changeEngineMode(entity()->engineMode()[0], entity()->engineMode()[1], false);
+    }
     if (GameCore* core = GameCore::GetCore())
     {
         core->AddEvent(GameCore::EVENT_RESUME, Pelma::Message(this, &VehicleGameLogic::OnAppResume));
@@ -245,7 +251,10 @@ void VehicleGameLogic::ConnectToModel()
     if (!tankModel && scene != nullptr)
     {
         tankModel = scene->AddPrecachedTankModel(battleContext->GetClientArena(), GetEntityId(), vehicleDescr.Get());
-        // TODO(VehicleAppearance): SetTankModel.
+        if (appearance)
+        {
+            appearance->SetTankModel(tankModel.Get());
+        }
         tankModel->SetVehicle(this);
         tankModel->SetIsPlayer(isPlayer);
         tankModel->SetLeftTrackCrash(false);
@@ -317,8 +326,11 @@ void VehicleGameLogic::ShowPlayerMovementCommand(int flags)
     {
         return;
     }
-    // TODO(VehicleAppearance): changeEngineMode(1, 0, false) for no flags, else changeEngineMode(3, flags, false).
-    static_cast<void>(flags);
+    if (appearance)
+    {
+        flags == 0 ? appearance->changeEngineMode(1, 0, false)
+                   : appearance->changeEngineMode(3, static_cast<uint8_t>(flags), false);
+    }
 }
 
 void VehicleGameLogic::OnFireStartExtra()
@@ -401,15 +413,18 @@ float VehicleGameLogic::ShotEffectImpulse(std::uint8_t effectsIndex) const
     return IsSet(effects[effectsIndex]->targetImpulse) ? effects[effectsIndex]->targetImpulse : 0.0f;
 }
 
-void VehicleGameLogic::showDamageFromExplosion(const int32_t& /*attackerID*/, const NQ::Vector3& /*centre*/,
+void VehicleGameLogic::showDamageFromExplosion(const int32_t& /*attackerID*/, const NQ::Vector3& centre,
                                                const uint8_t& effectsIndex)
 {
     if (!visualStarted || !tankModel)
     {
         return;
     }
-    // TODO(VehicleAppearance): receiveShotImpulse(normalised position - centre, 0.25 * the impulse).
-    static_cast<void>(ShotEffectImpulse(effectsIndex));
+    if (appearance)
+    {
+        appearance->receiveShotImpulse((GetPosition() - ToScene(centre)).Normalized(),
+                                       0.25f * ShotEffectImpulse(effectsIndex));
+    }
     // TODO(BattleUIObject): OnHit.
 }
 
@@ -469,8 +484,10 @@ void VehicleGameLogic::showDamageFromShot(const int32_t& attackerID, const std::
                 seen = true;
                 endPoint = decoded.end * matrix;
                 direction = (endPoint - point).Normalized();
-                // TODO(VehicleAppearance): receiveShotImpulse(-direction, the shot effect's impulse).
-                static_cast<void>(ShotEffectImpulse(effectsIndex));
+                if (appearance)
+                {
+                    appearance->receiveShotImpulse(-direction, ShotEffectImpulse(effectsIndex));
+                }
             }
         }
     }
@@ -536,7 +553,10 @@ void VehicleGameLogic::set_isCrewActive(const uint8_t& /*oldValue*/)
 
 void VehicleGameLogic::set_engineMode(const FixedSizeSequence<uint8_t, 2>& /*oldValue*/)
 {
-    // TODO(VehicleAppearance): changeEngineMode with the two bytes of engineMode and true, while the visual runs.
+    if (appearance && visualStarted)
+    {
+        appearance->changeEngineMode(entity()->engineMode()[0], entity()->engineMode()[1], true);
+    }
 }
 
 void VehicleGameLogic::OnDeath(bool instantly)
@@ -550,7 +570,10 @@ void VehicleGameLogic::OnDeath(bool instantly)
     {
         bullet->DisableSelection();
     }
-    // TODO(VehicleAppearance): OnVehicleDeath(instantly).
+    if (appearance)
+    {
+        appearance->OnVehicleDeath(instantly);
+    }
 }
 
 void VehicleGameLogic::set_publicStateModifiers(const std::vector<uint8_t>& oldValue)
@@ -735,7 +758,12 @@ void VehicleGameLogic::StopVisual()
     {
         StopExtra(activeExtras.begin()->first);
     }
-    // TODO(VehicleAppearance): StopVisualization, Destroy, and release it.
+    if (appearance)
+    {
+        appearance->StopVisualization();
+        appearance->Destroy();
+        appearance = nullptr;
+    }
     if (subscribedToResume)
     {
         if (GameCore* core = GameCore::GetCore())

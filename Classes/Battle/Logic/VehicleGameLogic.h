@@ -19,6 +19,7 @@ class KVVehicleFilter2;
 class KVVehicleFilterHelper;
 class EntityExtra;
 class TankModel;
+class VehicleAppearance;
 class VehicleDescr;
 
 class VehicleHealthListener
@@ -119,6 +120,8 @@ public:
     void GetGunAngles(float& yaw, float& pitch) const;
     /// Null until ConnectToModel, and once the vehicle has left.
     TankModel* GetTankModel() const { return tankModel.Get(); }
+    /// Null before the entity enters the world and after its visual has stopped.
+    VehicleAppearance* GetAppearance() const { return appearance.Get(); }
     VehicleDescr* GetVehicleDescr() const { return vehicleDescr.Get(); }
 
     void ConnectToModel();
@@ -205,7 +208,7 @@ private:
     Pelma::RefPtr<VehicleDescr> vehicleDescr;
     Pelma::RefPtr<BattleContext> battleContext;
     AvatarGameLogic* playerAvatar = nullptr;
-    // TODO(VehicleAppearance): own one from onEnterWorld to onLeaveWorld; it installs the movement filter.
+    Pelma::RefPtr<VehicleAppearance> appearance;
     Pelma::RefPtr<TankModel> tankModel;
     // TODO(BattleUIObject): retain the vehicle's world-anchored UI object from ConnectToModel on.
     bool isPlayer = false;

@@ -77,9 +77,11 @@ public:
     // What the vehicle's appearance sets.
     void SetSpeedSource(const float* source) { speedSource = source; }
     void SetTurnValue(float value) { turnValue = value; }
+    float GetTurnValue() const { return turnValue; }
     void SetPushDisabled(bool disabled) { pushDisabled = disabled; }
     void SetForcedReset(bool reset) { forcedReset = reset; }
     void SetDirectionSign(int sign) { directionSign = sign; }
+    int GetDirectionSign() const { return directionSign; }
     void SetPushTime(float seconds) { pushTime = seconds; }
     float GetPushTime() const { return pushTime; }
     void SetPostRotation(const Matrix* rotation) { postRotation = rotation; }

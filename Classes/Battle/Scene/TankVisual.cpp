@@ -3,6 +3,7 @@
 #include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Scene/GameScene.h"
+#include "Classes/Battle/Scene/VehicleAppearance.h"
 #include "Classes/Common/Items/Components/Chassi.h"
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Components/Hull.h"
@@ -136,8 +137,8 @@ void TankVisual::UpdateAfterTransform(float)
 {
     if (fireWanted)
     {
-        // TODO(VehicleAppearance): off while the turret is under water.
-        SetFireEffectEnabled(true);
+        const VehicleAppearance* appearance = vehicle ? vehicle->GetAppearance() : nullptr;
+        SetFireEffectEnabled(!(appearance && appearance->IsTurretUnderWater()));
     }
     if (turretJointOut)
     {

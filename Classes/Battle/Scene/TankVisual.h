@@ -73,6 +73,8 @@ public:
 
     BulletTankModel* GetBulletTank() const { return bulletTank; }
     TankModel* GetTankModel() const { return tankModel; }
+    /// Null once the scene has gone.
+    GameScene* GetGameScene() const { return scene; }
     VehicleDescr* GetDescriptor() const { return descriptor.Get(); }
     Pelma::Entity* GetGuiPoint() const { return guiPoint.Get(); }
     Pelma::Entity* GetHull() const { return hull.Get(); }

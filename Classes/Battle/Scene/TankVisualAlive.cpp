@@ -5,6 +5,7 @@
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Scene/EffectPoolManager.h"
 #include "Classes/Battle/Scene/GameScene.h"
+#include "Classes/Battle/Scene/VehicleAppearance.h"
 #include "Classes/Common/Items/Components/Chassi.h"
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Components/Hull.h"
@@ -234,8 +235,13 @@ void TankVisualAlive::UpdateBeforeTransform(float timeElapsed)
 {
     if (vehicle)
     {
-        // TODO(VehicleAppearance): the swing of its swinging model multiplies the pose from the left.
-        poseMatrix = MakePose(vehicle->GetDirection(), vehicle->GetPosition());
+        KVVehicleFashion* fashion = vehicle->GetAppearance() ? vehicle->GetAppearance()->GetFashion() : nullptr;
+        if (fashion)
+        {
+            fashion->tick(timeElapsed, 0.0f);
+        }
+        const Matrix4 pose = MakePose(vehicle->GetDirection(), vehicle->GetPosition());
+        poseMatrix = fashion ? fashion->getSwingingMatrix() * pose : pose;
         SetLocalTransform(poseMatrix);
         float yaw = 0.0f;
         float pitch = 0.0f;

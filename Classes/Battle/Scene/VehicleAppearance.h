@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Classes/Battle/Scene/KVVehicleFashion.h"
+#include "Classes/Utils/Timers/Timer.h"
+#include "Engine/Core/Base/BaseObject.h"
+#include "Engine/Core/Base/RefPtr.h"
+#include "Engine/Core/Math/Vector3.h"
+
+#include <memory>
+#include <vector>
+
+class BattleContext;
+class GameScene;
+class TankModel;
+class VehicleGameLogic;
+
+namespace Pelma
+{
+class SoundEvent;
+}
+
+/// Between a vehicle's logic and how it looks and sounds: it installs the movement filter, swings the hull from the
+/// engine's mode and the shells' impulses, and four times a second looks for water under the vehicle, splashing as it
+/// drives in. One for every vehicle in the player's world. Main thread only.
+class VehicleAppearance final : public Pelma::BaseObject
+{
+public:
+    explicit VehicleAppearance(BattleContext* context);
+
+    /// The filter, configured from the chassis, and the swinging model. Without a vehicle only the model.
+    void Start(VehicleGameLogic* newVehicle);
+    void SetupVehicleFashion(bool unused = false);
+    void SetTankModel(TankModel* model);
+    /// Starts the periodic update after a random first delay, so that vehicles take turns.
+    void RunVisualization();
+    /// `changed` only from the server's engine mode, which alone pushes the hull.
+    void changeEngineMode(uint8_t mode, uint8_t flags, bool changed);
+    void receiveShotImpulse(const Pelma::Vector3& direction, float strength);
+    void OnVehicleDeath(bool /*instantly*/) {}
+    void StopVisualization();
+    void Destroy();
+
+    /// Null before Start.
+    KVVehicleFashion* GetFashion() const { return fashion.get(); }
+    bool IsInWater() const { return inWater; }
+    bool IsTurretUnderWater() const { return turretUnderWater; }
+    float GetWaterLevel() const { return waterLevel; }
+    float GetWaterDepth() const { return waterDepth; }
+    uint8_t GetEngineMode() const { return engineMode; }
+
+    /// The periodic update, which the timer runs.
+    void OnPeriodicTimer(Timer* timer, float elapsed);
+    /// Splashes when the vehicle has just met water.
+    void UpdateWaterStatus();
+
+protected:
+    ~VehicleAppearance() override;
+
+private:
+    float GetFilterSpeed() const;
+    void UpdateTurnValue();
+
+    bool skipEngineStart = false;
+    VehicleGameLogic* vehicle = nullptr;
+    std::unique_ptr<KVVehicleFashion> fashion;
+    uint8_t engineMode = 0;
+    uint8_t movementFlags = 0;
+    uint8_t previousFlags = 0;
+    double lastUpdate = -1.0;
+    bool visualisationStopped = false;
+    bool inWater = false;
+    bool turretUnderWater = false;
+    bool splashing = false;
+    float waterDepth = -1.0f;
+    float waterLevel = 0.0f;
+    TankModel* tankModel = nullptr;
+    Timer periodicTimer;
+    GameScene* scene = nullptr;
+    Pelma::RefPtr<Pelma::SoundEvent> waterHitSound;
+    Pelma::RefPtr<BattleContext> battleContext;
+};
