@@ -1,15 +1,28 @@
 #include "Classes/Battle/Camera/FollowAimController.h"
 
 #include "Classes/Battle/Logic/GameLogicFacade.h"
+#include "Classes/Battle/Logic/KVVehicleFilter2.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
+#include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Options/GameOptions.h"
 
 #include <algorithm>
 #include <cmath>
 
+using Pelma::Vector2;
+using Pelma::Vector3;
+
 namespace
 {
 constexpr char kGroup[] = "Camera follow aim";
+constexpr float kDegrees = 57.295776f;
+/// Scores start above any real one.
+constexpr float kNoScore = 999999.0f;
+/// Seconds of the magnet that centres a newly followed vehicle.
+constexpr float kCentringSeconds = 0.1f;
+/// The weight of a candidate's motion against the turning: exp(min(7.5, -0.005 x it)).
+constexpr float kMaxForceExponent = 7.5f;
+constexpr float kForcePerMotion = 0.005f;
 
 float Read(const char* name)
 {
@@ -23,8 +36,9 @@ float CentringDistance(float option)
 }
 } // namespace
 
-FollowAimController::FollowAimController()
-    : centringDistance(CentringDistance(Read("Follow centring distance")))
+FollowAimController::FollowAimController(const Pelma::Camera* camera)
+    : camera(camera)
+    , centringDistance(CentringDistance(Read("Follow centring distance")))
 {
 }
 
@@ -82,25 +96,199 @@ void FollowAimController::StopFollowMode()
     }
 }
 
-void FollowAimController::UpdateSmartZoomTarget(float /*dt*/, const Pelma::Vector3& /*direction*/,
-                                                const Pelma::Vector3& /*origin*/, float /*zoomFactor*/)
+bool FollowAimController::Place(VehicleGameLogic* vehicle, const Vector3& direction, const Vector3& origin,
+                                Placement& placement)
 {
-    smartZoomTarget = nullptr;
-    // TODO(VehicleGameLogic::GetModel): score every visible enemy by its model's centre against the zoom activation
-    // radius; the best, the first of equals, becomes the smart-zoom target.
+    const TankModel* model = vehicle ? vehicle->GetTankModel() : nullptr;
+    if (!model)
+    {
+        return false;
+    }
+    const Vector3 centre = model->GetCenter();
+    placement.vehicle = vehicle;
+    placement.along = (centre - origin).DotProduct(direction);
+    placement.offRay = origin + direction * placement.along - centre;
+    return true;
 }
 
-void FollowAimController::UpdateFollowCamera(float /*dt*/, const Pelma::Vector3& /*direction*/,
-                                             const Pelma::Vector3& /*origin*/, float /*zoomFactor*/,
-                                             const Pelma::Vector2& /*turnInput*/)
+bool FollowAimController::Qualifies(const Placement& placement, float radiusSquared) const
 {
-    // TODO(VehicleGameLogic::GetModel): keep or lose the followed vehicle by its model's centre, then search the
-    // visible enemies within the follow radius of the ray and follow the best, telling the listeners; the magnet runs
-    // after each switch.
-    if (following)
+    return placement.vehicle->GetTeamId() != gameLogic->GetPlayerTeamId() && placement.vehicle->IsAlive() &&
+           placement.along > 0 && placement.offRay.SquareLength() < radiusSquared;
+}
+
+float FollowAimController::Score(const Placement& placement) const
+{
+    return placement.along * placement.along * selectorDistanceCoef * selectorCenterCoef *
+           std::max(placement.offRay.SquareLength(), selectorCenterMinimum);
+}
+
+float FollowAimController::CameraForceWeight(const VehicleGameLogic& vehicle, const Vector2& turnInput) const
+{
+    const KVVehicleFilterHelper* helper = vehicle.GetFilterHelper();
+    if (!camera || !helper)
+    {
+        return 1.0f;
+    }
+    const NQ::Vector3& velocity = helper->GetShownVelocity();
+    const Pelma::Vector4 onScreen = Pelma::Vector4(velocity.x, velocity.z, velocity.y, 0) * camera->GetViewProjMatrix();
+    const float against = onScreen.y * turnInput.y - onScreen.x * turnInput.x;
+    return std::exp(std::min(kMaxForceExponent, -kForcePerMotion * against));
+}
+
+VehicleGameLogic* FollowAimController::Visible(int vehicleId) const
+{
+    return gameLogic ? gameLogic->GetVehiclesInBattle()->GetVisibleVehiclesById(vehicleId) : nullptr;
+}
+
+void FollowAimController::Follow(int vehicleId)
+{
+    const int previous = followedVehicleId;
+    const bool was = following;
+    followedVehicleId = vehicleId;
+    following = true;
+    if (!was || previous != vehicleId)
+    {
+        for (FollowAimListener* listener : listeners)
+        {
+            listener->OnFollowAim(vehicleId, previous);
+        }
+    }
+}
+
+void FollowAimController::UpdateSmartZoomTarget(float /*dt*/, const Vector3& direction, const Vector3& origin,
+                                                float /*zoomFactor*/)
+{
+    smartZoomTarget = nullptr;
+    if (!gameLogic)
+    {
+        return;
+    }
+    float best = kNoScore;
+    for (VehicleGameLogic* vehicle : gameLogic->GetVehiclesInBattle()->GetVisibleVehicles())
+    {
+        Placement placement;
+        if (Place(vehicle, direction, origin, placement) && Qualifies(placement, zoomActivationRadiusSquared))
+        {
+            if (const float score = Score(placement); score < best)
+            {
+                best = score;
+                smartZoomTarget = vehicle;
+            }
+        }
+    }
+}
+
+void FollowAimController::UpdateFollowCamera(float dt, const Vector3& direction, const Vector3& origin,
+                                             float zoomFactor, const Vector2& turnInput)
+{
+    if (!gameLogic)
+    {
+        return;
+    }
+    const Vector3 previousOffset = aimOffset;
+    const float radiusSquared = followRadius * followRadius;
+    Placement best;
+    float bestScore = kNoScore;
+
+    if (followedVehicleId != kNone)
+    {
+        VehicleGameLogic* followed = Visible(followedVehicleId);
+        Placement placement;
+        if (!followed || !followed->IsAlive() || !Place(followed, direction, origin, placement))
+        {
+            StopFollowMode();
+            return;
+        }
+        if (placement.along <= 0)
+        {
+            StopFollowMode();
+        }
+        else
+        {
+            aimOffset = placement.offRay;
+            const float offRay = placement.offRay.SquareLength();
+            if (offRay >= radiusSquared)
+            {
+                StopFollowMode();
+            }
+            else if (offRay >= lockedRadiusSquared)
+            {
+                // Not locked: others may take over with a better score.
+                bestScore = Score(placement);
+                best = placement;
+            }
+            else
+            {
+                // Locked: no search, and the magnets pull the offset in.
+                const float scaled = placement.along * zoomFactor;
+                if (magnetTimeLeft > 0 || centringTimeLeft > 0)
+                {
+                    if (centringTimeLeft > 0 && scaled > centringDistance)
+                    {
+                        ApplyMagnet(aimOffset, Vector3(), scaled);
+                    }
+                    else if (magnetTimeLeft > 0)
+                    {
+                        ApplyMagnet(aimOffset, previousOffset, scaled);
+                    }
+                    magnetTimeLeft -= dt;
+                    centringTimeLeft -= dt;
+                }
+                Follow(followed->GetEntityId());
+                return;
+            }
+        }
+    }
+
+    for (VehicleGameLogic* vehicle : gameLogic->GetVehiclesInBattle()->GetVisibleVehicles())
+    {
+        Placement placement;
+        if (!Place(vehicle, direction, origin, placement) || !Qualifies(placement, radiusSquared))
+        {
+            continue;
+        }
+        float score = Score(placement);
+        if (cameraForce)
+        {
+            score *= CameraForceWeight(*vehicle, turnInput);
+        }
+        if (score < bestScore)
+        {
+            bestScore = score;
+            best = placement;
+        }
+    }
+    if (!best.vehicle)
     {
         StopFollowMode();
+        return;
     }
+
+    aimOffset = best.offRay;
+    const float scaled = best.along * zoomFactor;
+    if (best.vehicle->GetEntityId() == followedVehicleId)
+    {
+        if (centringTimeLeft > 0)
+        {
+            centringTimeLeft -= dt;
+        }
+        if (magnetTimeLeft > 0)
+        {
+            magnetTimeLeft -= dt;
+            ApplyMagnet(aimOffset, previousOffset, scaled);
+        }
+    }
+    else
+    {
+        magnetTimeLeft = magnetTime;
+        centringTimeLeft = kCentringSeconds;
+        if (scaled > centringDistance)
+        {
+            aimOffset = {};
+        }
+    }
+    Follow(best.vehicle->GetEntityId());
 }
 
 void FollowAimController::ApplyMagnet(Pelma::Vector3& offset, const Pelma::Vector3& goal, float scaledDistance) const
@@ -132,9 +320,15 @@ void FollowAimController::ApplyMagnet(Pelma::Vector3& offset, const Pelma::Vecto
     }
 }
 
-bool FollowAimController::PremoveFollowCamera(const Pelma::Vector3& /*origin*/, Pelma::Vector2& /*angles*/) const
+bool FollowAimController::PremoveFollowCamera(const Vector3& origin, Vector2& angles) const
 {
-    // TODO(VehicleGameLogic::GetModel): while following a visible vehicle, the yaw and pitch from the origin to its
-    // model's centre plus the aim offset.
-    return false;
+    const VehicleGameLogic* followed = following ? Visible(followedVehicleId) : nullptr;
+    const TankModel* model = followed ? followed->GetTankModel() : nullptr;
+    if (!model)
+    {
+        return false;
+    }
+    const Vector3 to = model->GetCenter() + aimOffset - origin;
+    angles = {std::atan2(to.x, to.y) * kDegrees, -std::atan2(to.z, std::sqrt(to.x * to.x + to.y * to.y)) * kDegrees};
+    return true;
 }

@@ -5,6 +5,7 @@
 #include "Classes/Battle/Logic/VehiclesInBattle.h"
 #include "Engine/Core/Math/Vector2.h"
 #include "Engine/Core/Math/Vector3.h"
+#include "Engine/Scene/Camera.h"
 
 #include <set>
 
@@ -17,7 +18,8 @@ class FollowAimController : public GameLogicAware, public VehiclePresenceDelegat
 public:
     static constexpr int kNone = -1;
 
-    FollowAimController();
+    /// `camera` is the camera that owns the controller, whose projection weighs the candidates' motion.
+    explicit FollowAimController(const Pelma::Camera* camera = nullptr);
 
     void OnDevOptionsChanged();
 
@@ -51,6 +53,25 @@ protected:
     void OnGameLogicLeaves() override;
 
 private:
+    /// Where a vehicle lies from the aim ray.
+    struct Placement
+    {
+        VehicleGameLogic* vehicle = nullptr;
+        float along = 0.0f;    ///< distance along the ray
+        Pelma::Vector3 offRay; ///< from the vehicle's centre to the nearest point of the ray
+    };
+
+    /// False for a vehicle without a model.
+    static bool Place(VehicleGameLogic* vehicle, const Pelma::Vector3& direction, const Pelma::Vector3& origin,
+                      Placement& placement);
+    bool Qualifies(const Placement& placement, float radiusSquared) const;
+    float Score(const Placement& placement) const;
+    /// How far the vehicle's motion on the screen goes against the player's turning.
+    float CameraForceWeight(const VehicleGameLogic& vehicle, const Pelma::Vector2& turnInput) const;
+    void Follow(int vehicleId);
+    VehicleGameLogic* Visible(int vehicleId) const;
+
+    const Pelma::Camera* camera;
     bool following = false;
     VehicleGameLogic* smartZoomTarget = nullptr;
     int followedVehicleId = kNone;

@@ -116,7 +116,7 @@ Vector3 GameCamera::DirectionOf(float xAngle, float yAngle)
 }
 
 GameCamera::GameCamera()
-    : followAimController(std::make_unique<FollowAimController>())
+    : followAimController(std::make_unique<FollowAimController>(this))
 {
     events = Pelma::MakeRef<Pelma::EventDispatcher>();
     fovAnimator = Pelma::MakeRef<Pelma::AnimatedObject>();
@@ -430,8 +430,16 @@ bool GameCamera::SetMode(Mode newMode, bool keepAngles, bool useGunMarker)
     {
         ReadGunMarkerPoint(aimPoint);
     }
-    // TODO(VehicleGameLogic::GetModel): while the follow-aim controller follows a visible vehicle of a living owner,
-    // aim at the followed vehicle's model centre plus the controller's offset.
+    // While the aim assistant follows a visible vehicle of a living owner, the new mode aims at its followed spot.
+    if (followAimController->IsFollowing() && owner->IsAlive() && gameLogic)
+    {
+        const VehicleGameLogic* followed =
+            gameLogic->GetVehiclesInBattle()->GetVisibleVehiclesById(followAimController->GetFollowedVehicleId());
+        if (const TankModel* model = followed ? followed->GetTankModel() : nullptr)
+        {
+            aimPoint = model->GetCenter() + followAimController->GetAimOffset();
+        }
+    }
 
     const bool haveAim = aimPoint != Vector3();
     if (newMode == MODE_ARCADE)

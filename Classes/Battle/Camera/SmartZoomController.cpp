@@ -9,6 +9,7 @@
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Logic/VehiclesInBattle.h"
 #include "Classes/Battle/Scene/TankModel.h"
+#include "Classes/Battle/Scene/TankVisual.h"
 #include "Classes/Framework/Sound/IngameSoundNotifications.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
@@ -181,15 +182,17 @@ TankModel* SmartZoomController::FindCandidate()
     if (aimed && gameLogic && aimed->GetTeamId() != gameLogic->GetPlayerTeamId())
     {
         occlusionTimer = obstacleZoomBackPause;
-        // TODO(VehicleGameLogic::GetModel): that vehicle's model is the candidate.
-        return nullptr;
+        return aimed->GetTankModel();
     }
     const FollowAimController* followAim = gameCamera->GetFollowAimController();
     if (followAim->GetSmartZoomTarget() == nullptr)
     {
         occlusionTimer = 0;
     }
-    // TODO(VehicleGameLogic::GetModel): the follow aim's smart-zoom target's model is the next candidate.
+    else if (TankModel* model = followAim->GetSmartZoomTarget()->GetTankModel())
+    {
+        return model;
+    }
     if (zoomBackWhenOutOfScreen && target && target->GetVehicle() && target->GetBulletTank())
     {
         Pelma::Camera* seen = gameCamera;
@@ -306,7 +309,7 @@ void SmartZoomController::Update(float dt)
     }
 }
 
-float SmartZoomController::CalculateOptimalFOV(TankModel* candidate, float /*dt*/)
+float SmartZoomController::CalculateOptimalFOV(TankModel* candidate, float dt)
 {
     const VehiclesInBattle* vehicles = gameLogic ? gameLogic->GetVehiclesInBattle() : nullptr;
     if (!vehicles || !vehicles->GetPlayerVehicle() || !candidate || !candidate->IsAlive() ||
@@ -315,10 +318,28 @@ float SmartZoomController::CalculateOptimalFOV(TankModel* candidate, float /*dt*
         unobstructedFov = 0;
         return widestFov;
     }
-    // TODO(PlayerController): when the vehicle under the aim is not the target, the ratio of the target's distance to
-    // the aimed point's, which widens the view while the target hides behind something nearer; the occlusion timer
-    // counts down by dt.
-    const float occlusion = 0;
+    // A target behind something nearer widens the view, once it has stayed hidden for the obstacle pause.
+    float occlusion = 0;
+    const PlayerController* player = PlayerController::Instance();
+    if (player && player->GetObjectUnderCameraAim().vehicle != candidate->GetVehicle())
+    {
+        const Vector3 eye = gameCamera->GetPosition();
+        const Vector3 at = candidate->GetVisual()->GetWorldTransform().GetTranslationVector();
+        const float aimed = (eye - player->GetObjectUnderCameraAim().point).SquareLength();
+        const float ratio = aimed > 0 ? (eye - at).SquareLength() / aimed : 0.0f;
+        if (ratio < 1)
+        {
+            occlusionTimer = obstacleZoomBackPause;
+        }
+        if (occlusionTimer >= 0)
+        {
+            occlusionTimer -= dt;
+        }
+        else if (ratio >= 1)
+        {
+            occlusion = std::sqrt(ratio);
+        }
+    }
 
     Vector3 corners[8];
     candidate->GetBulletTank()->GetSelectBBox(corners);
