@@ -2,6 +2,7 @@
 #include "Classes/Battle/Camera/PostMortemSwitcher.h"
 
 #include "Libs/pickle/PickleWriter.h"
+#include "Tests/Support/ItemsTest.h"
 #include "Libs/pickle/Val.h"
 
 #include <gmock/gmock.h>
@@ -81,7 +82,8 @@ public:
     std::vector<int> chosenIds;
 };
 
-class Switcher : public testing::Test
+/// The arena builds its vehicles' definitions from the items.
+class Switcher : public Testing::ItemsTest
 {
 protected:
     static OC::Val Vehicle(int id, const std::string& name, int team, bool alive = true)

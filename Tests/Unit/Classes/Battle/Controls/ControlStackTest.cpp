@@ -15,11 +15,16 @@ class Stack : public Testing::UITest
 protected:
     Stack() { stack.basePoint = {10, 500}; }
 
-    UIControl* Panel(float height) { return Add<UIControl>(Rect(0, 0, 100, height)); }
+    /// Kept alive here too, so that a removed one can be looked at.
+    UIControl* Panel(float height)
+    {
+        return kept.emplace_back(Add<UIControl>(Rect(0, 0, 100, height))).Get();
+    }
 
     MapsList maps;
     GameOptions options;
     ControlStack stack;
+    std::vector<RefPtr<UIControl>> kept;
 };
 
 TEST_F(Stack, ControlsAddedBelowPushTheOthersUpByTheirHeights)
