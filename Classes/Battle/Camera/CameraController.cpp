@@ -66,6 +66,9 @@ float UnwrappedAgainst(float target, float current)
     return target;
 }
 
+/// Below this the shot runs parallel to the target's plane.
+constexpr float kParallelShot = 1e-7f;
+
 float AtRestIfNear(float value)
 {
     return std::abs(value) < CameraController::kStickRest ? 0.0f : value;
@@ -298,10 +301,9 @@ void CameraController::EndFreeLook()
 void CameraController::StartFreeCameraRotation()
 {
     GameCamera* camera = GetCamera();
-    if (GunFollowsCamera())
+    if (GunFollowsCamera() && !LockGunOnFollowedTarget())
     {
-        // TODO(VehicleGameLogic::GetModel): with a visible follow-aim target, the gun locks onto its spot as the
-        // player's vehicle sees it, through a follow-aiming point provider. Without one it keeps its direction.
+        // Without a target the gun keeps its direction.
         GunRotator()->SetIsRotationEnabled(false);
     }
     isFreeCameraRotating = true;
@@ -310,6 +312,43 @@ void CameraController::StartFreeCameraRotation()
         camera->ExtendFov(camera->GetMode() == GameCamera::MODE_SNIPER ? sniperFovDeltaFreeCamera
                                                                        : fovFreeCamera - camera->GetFovFromOptions());
     }
+}
+
+bool CameraController::LockGunOnFollowedTarget()
+{
+    GameCamera* camera = GetCamera();
+    VehicleGunRotator* rotator = GunRotator();
+    const int followed = camera->GetFollowAimController()->GetFollowedVehicleId();
+    VehiclesInBattle* vehicles = gameLogic ? gameLogic->GetVehiclesInBattle() : nullptr;
+    VehicleGameLogic* target = vehicles && followed >= 1 ? vehicles->GetVisibleVehiclesById(followed) : nullptr;
+    VehicleGameLogic* player = vehicles ? vehicles->GetPlayerVehicle() : nullptr;
+    if (!target || !player || !target->GetTankModel() || !player->GetTankModel() || !rotator->GetAimingPointProvider())
+    {
+        return false;
+    }
+    // Where the shot would cross the plane through the target square to the line of sight.
+    const NQ::Vector3 muzzle = rotator->GetCurShotPosition().position;
+    NQ::Vector3 aimed;
+    rotator->GetAimingPointProvider()->GetAimingPoint(aimed);
+    const Vector3 from(muzzle.x, muzzle.z, muzzle.y);
+    const Vector3 shot = (Vector3(aimed.x, aimed.z, aimed.y) - from).Normalized();
+    const Vector3 centre = target->GetTankModel()->GetCenter();
+    const Vector3 sight = (centre - player->GetTankModel()->GetCenter()).Normalized();
+    const float along = shot.DotProduct(sight);
+    Vector3 spot = centre;
+    // A shot parallel to that plane keeps the target's centre.
+    if (std::abs(along) >= kParallelShot)
+    {
+        spot = from + shot * ((sight.DotProduct(centre) - sight.DotProduct(from)) / along);
+    }
+    const Vector3 side = Vector3(0, 0, 1).CrossProduct(sight).Normalized();
+    const Vector3 rise = sight.CrossProduct(side).Normalized();
+    followAimingPointProvider.player = player;
+    followAimingPointProvider.target = target;
+    followAimingPointProvider.across = (spot - centre).DotProduct(side);
+    followAimingPointProvider.up = (spot - centre).DotProduct(rise);
+    rotator->SetAimingPointProvider(&followAimingPointProvider);
+    return true;
 }
 
 void CameraController::StopFreeCameraRotation()
@@ -556,7 +595,8 @@ void CameraController::ProcessAngleAdjustments(float dt)
 void CameraController::OnVehicleLeaveWorld(VehicleGameLogic* vehicle)
 {
     // The gun no longer has the vehicle to hold on to.
-    if (gameLogic && vehicle == gameLogic->GetVehiclesInBattle()->GetPlayerVehicle())
+    if (vehicle == followAimingPointProvider.target ||
+        (gameLogic && vehicle == gameLogic->GetVehiclesInBattle()->GetPlayerVehicle()))
     {
         FollowCameraWithGun();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Battle/Camera/FollowAimingPointProvider.h"
 #include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Controls/JoypadController.h"
 #include "Classes/Battle/Logic/GameLogicAware.h"
@@ -102,6 +103,8 @@ private:
     /// The gun tracks the point under the camera's aim.
     bool GunFollowsCamera() const;
     void FollowCameraWithGun();
+    /// While the gun follows the camera: onto the visible follow-aim target's spot; false without one.
+    bool LockGunOnFollowedTarget();
 
     GameScene* scene;
     bool isDragging = false;
@@ -133,4 +136,5 @@ private:
     float postMortemInputDelay = -1.0f;
     bool isPostMortemAnimation = false;
     Timer particleTimer;
+    FollowAimingPointProvider followAimingPointProvider;
 };

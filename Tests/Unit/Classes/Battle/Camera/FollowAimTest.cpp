@@ -35,7 +35,7 @@ TEST_F(FollowAim, TheMagnetHoldsBackAMoveAwayFromTheCentreTheMoreTheFartherTheVe
         float scaledDistance;
         float expected;
     } cases[] = {
-        {1.0f, 1 - 0.7f * 0.4f},                                   // close: no distance share
+        {1.0f, 1 - 0.7f * 0.4f},                                     // close: no distance share
         {1000.0f, 1 - 0.7f * (0.4f + (1 - 0.0043f / 0.4f) * 0.55f)}, // far
     };
     for (const auto& each : cases)

@@ -2,8 +2,8 @@
 #include "Classes/Battle/Camera/PostMortemSwitcher.h"
 
 #include "Libs/pickle/PickleWriter.h"
-#include "Tests/Support/ItemsTest.h"
 #include "Libs/pickle/Val.h"
+#include "Tests/Support/ItemsTest.h"
 
 #include <gmock/gmock.h>
 

@@ -16,10 +16,7 @@ protected:
     Stack() { stack.basePoint = {10, 500}; }
 
     /// Kept alive here too, so that a removed one can be looked at.
-    UIControl* Panel(float height)
-    {
-        return kept.emplace_back(Add<UIControl>(Rect(0, 0, 100, height))).Get();
-    }
+    UIControl* Panel(float height) { return kept.emplace_back(Add<UIControl>(Rect(0, 0, 100, height))).Get(); }
 
     MapsList maps;
     GameOptions options;
