@@ -14,6 +14,7 @@
 #include "Engine/Render/Text/TextBlock.h"
 #include "Engine/Render/VirtualCoordinatesSystem.h"
 #include "Engine/UI/Screens/UIScreenManager.h"
+#include "Engine/UI/UIControlSystem.h"
 #include "Tests/Gallery/GalleryScreen.h"
 
 using namespace Pelma;
@@ -103,6 +104,9 @@ void GalleryCore::OnAppStarted()
 
 void GalleryCore::OnAppFinished()
 {
+    // Pages may hold what needs the services to the end, such as a battle's scene.
+    UIControlSystem::Instance()->Reset();
+    UIScreenManager::Instance()->UnregisterAllScreens();
     services.reset();
 }
 

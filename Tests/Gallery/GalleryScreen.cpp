@@ -13,7 +13,7 @@ using namespace Pelma;
 namespace
 {
 /// The benchmarks time these, so nothing else is drawn with them.
-constexpr std::string_view kMeasuredPages[] = {"Fill", "Showroom"};
+constexpr std::string_view kMeasuredPages[] = {"Fill", "Showroom", "Battlefield"};
 
 void OpenMenu()
 {

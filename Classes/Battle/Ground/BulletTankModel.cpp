@@ -18,7 +18,7 @@
 
 using Pelma::Vector3;
 
-std::map<std::string, std::unique_ptr<TankShape>> BulletTankModel::cache;
+std::map<std::string, std::shared_ptr<TankShape>> BulletTankModel::cache;
 
 namespace
 {
@@ -139,10 +139,10 @@ BulletTankModel::BulletTankModel(BulletManager* manager, BulletWorlds* worlds, c
     , visual(visual)
     , descr(descr)
 {
-    std::unique_ptr<TankShape>& cached = cache[ConfigurationKey(descr, alive)];
+    std::shared_ptr<TankShape>& cached = cache[ConfigurationKey(descr, alive)];
     if (!cached)
     {
-        cached = std::make_unique<TankShape>();
+        cached = std::make_shared<TankShape>();
         BuildTank(*cached);
         for (int part = 0; part < TankShape::PART_COUNT; ++part)
         {
@@ -152,7 +152,7 @@ BulletTankModel::BulletTankModel(BulletManager* manager, BulletWorlds* worlds, c
             }
         }
     }
-    shape = cached.get();
+    shape = cached;
 
     btVector3 lowest(1000, 1000, 1000);
     btVector3 highest(-1000, -1000, -1000);
@@ -216,6 +216,10 @@ void BulletTankModel::BuildTank(TankShape& target) const
 
 void BulletTankModel::OnEnterWorld()
 {
+    if (inWorld)
+    {
+        return;
+    }
     const Pelma::LockGuard lock(manager->GetWorldMutex());
     for (std::unique_ptr<btCollisionObject>& part : parts)
     {
@@ -230,6 +234,10 @@ void BulletTankModel::OnEnterWorld()
 
 void BulletTankModel::OnLeaveWorld()
 {
+    if (!inWorld)
+    {
+        return;
+    }
     const Pelma::LockGuard lock(manager->GetWorldMutex());
     for (std::unique_ptr<btCollisionObject>& part : parts)
     {
@@ -279,7 +287,7 @@ void BulletTankModel::UpdateAabbs()
         if (parts[part])
         {
             parts[part]->setWorldTransform(ToBullet(pendingTransforms[part]));
-            if (inWorld)
+            if (inWorld && parts[part]->getBroadphaseHandle() != nullptr)
             {
                 worlds->world->updateSingleAabb(parts[part].get());
             }

@@ -75,9 +75,9 @@ public:
     void GetSelectBBox(Pelma::Vector3 (&corners)[8]) const;
 
     btCollisionObject* GetPartObject(int part) const { return parts[part].get(); }
-    const TankShape* GetShape() const { return shape; }
+    const TankShape* GetShape() const { return shape.get(); }
 
-    /// Deletes every cached shape; when the collision world goes.
+    /// Forgets every cached shape, which goes with the last model that uses it; when the collision world goes.
     static void CleanCache();
     static std::size_t GetCacheSize();
 
@@ -99,7 +99,8 @@ private:
     float selectionLift = 0.0f; ///< of the box's centre above the hull's origin
     Pelma::Vector3 halfExtents;
     bool pending = false;
-    TankShape* shape = nullptr;
+    /// Shared with the cache, so that a model outlives a clean-up of the cache by another collision world.
+    std::shared_ptr<TankShape> shape;
 
-    static std::map<std::string, std::unique_ptr<TankShape>> cache;
+    static std::map<std::string, std::shared_ptr<TankShape>> cache;
 };
