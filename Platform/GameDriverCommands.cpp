@@ -12,6 +12,7 @@
 #include "Engine/Core/Data/YamlNode.h"
 #include "Engine/Core/Platform/DeviceInfo.h"
 #include "Engine/Scene/Camera.h"
+#include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Engine/Sound/SoundEvent.h"
 #include "Libs/cstdzr/Time/Timestamp.h"
 
@@ -65,6 +66,22 @@ Json ToJson(const Vector3& point)
     return Json::Array({point.x, point.y, point.z});
 }
 
+/// The "Velosity" that the first exhaust is given; 0 without one.
+float ExhaustVelocity(const TankVisualAlive* alive)
+{
+    if (!alive || alive->GetExhaustEffects().empty())
+    {
+        return 0.0f;
+    }
+    Entity* exhaust = alive->GetExhaustEffects().front().Get();
+    const auto* particles = exhaust->GetComponent<ParticleEffectComponent>();
+    for (const RefPtr<Entity>& child : exhaust->GetChildren())
+    {
+        particles = particles ? particles : child->GetComponent<ParticleEffectComponent>();
+    }
+    return particles ? particles->GetExternalValue("Velosity") : 0.0f;
+}
+
 Json DescribeVehicle(const TankModel& model)
 {
     TankVisual* visual = model.GetVisual();
@@ -89,6 +106,9 @@ Json DescribeVehicle(const TankModel& model)
         {"parts", Json::Array(parts)},
         {"wheels", alive ? int(alive->GetWheels().size()) : 0},
         {"exhausts", alive ? int(alive->GetExhaustEffects().size()) : 0},
+        {"exhaust_velocity", ExhaustVelocity(alive)},
+        {"wheel_angle", alive && !alive->GetWheels().empty() ? alive->GetWheels().front().angle : 0.0f},
+        {"left_track_shift", alive ? alive->GetLeftTrackShift() : 0.0f},
         {"burning", visual->IsFireRunning()},
         {"left_track_broken", alive && alive->IsLeftTrackBroken()},
         {"right_track_broken", alive && alive->IsRightTrackBroken()},

@@ -46,3 +46,16 @@ def test_a_kill_in_view_leaves_a_wreck_that_burns(game, server):
     game.wait_until(lambda: vehicle_in_scene(game, enemy["id"])["burning"], "the wreck on fire")
     assert vehicle_in_scene(game, enemy["id"])["burning_sound"]
     game.shot("vehicles/wreck")
+
+
+def test_a_driving_vehicle_turns_its_wheels_scrolls_its_tracks_and_smokes_with_its_speed(game, server):
+    enter_battle(game, server)
+
+    def driving():
+        report = server.call("arena_report")["battle"]
+        moving = {vehicle["id"] for vehicle in report["vehicles"] if vehicle["bot"] and abs(vehicle["speed"]) > 2}
+        return [vehicle for vehicle in battle_scene(game)["vehicles"]
+                if vehicle["id"] in moving and vehicle["wheel_angle"] != 0 and vehicle["left_track_shift"] != 0
+                and vehicle["exhaust_velocity"] > 0.1]
+
+    game.wait_until(driving, "a bot that drives, with its wheels, tracks and exhaust in step")
