@@ -2,6 +2,7 @@
 
 #include "Classes/Battle/Ground/PlayerController.h"
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
+#include "Classes/Battle/Logic/KVVehicleFilter2.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/NQ/NQApp.h"
@@ -34,7 +35,11 @@ Matrix AvatarRotatorHost::GetVehicleWorldMatrix() const
     world.setIdentity();
     if (const VehicleGameLogic* vehicle = avatar->GetPlayerVehicle())
     {
-        // TODO(VehicleAppearance): the movement filter's matrix, which also has the hull's pitch and roll on slopes.
+        // The movement filter's, with the hull's pitch and roll on slopes; before it is installed, level.
+        if (const KVVehicleFilterHelper* filter = vehicle->GetFilterHelper())
+        {
+            return filter->GetWorldMatrix();
+        }
         world.setRotateY(vehicle->GetVehicleYaw());
         const Pelma::Vector3 place = vehicle->GetPosition();
         world.translation({place.x, place.z, place.y});

@@ -1,5 +1,7 @@
 #include "Classes/Battle/Scene/VehicleAppearance.h"
 
+#include "Classes/Battle/Ground/DominantMap.h"
+
 #include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Ground/WaterManager.h"
 #include "Classes/Battle/Logic/BattleContext.h"
@@ -135,7 +137,7 @@ void VehicleAppearance::SetTankModel(TankModel* model)
         return;
     }
     scene = model->GetVisual()->GetGameScene();
-    // TODO(DominantMap): the scene's ground materials, for the tracks' dust, mud and sounds.
+    dominantMap = scene != nullptr ? scene->GetDominantMap() : nullptr;
 }
 
 void VehicleAppearance::RunVisualization()
@@ -241,7 +243,16 @@ void VehicleAppearance::OnPeriodicTimer(Timer*, float)
     {
         return;
     }
-    // TODO(DominantMap): the ground under each track, for the live look's dust, mud and track sounds.
+    if (dominantMap != nullptr && vehicle != nullptr && tankModel != nullptr)
+    {
+        const Pelma::Vector3 centre = vehicle->GetPosition();
+        const float yaw = vehicle->GetVehicleYaw();
+        const float halfWidth = tankModel->GetHullBbox().IsEmpty() ? 1.5f : tankModel->GetHullBbox().max.x;
+        // The scene's x and y: the hull faces (sin yaw, cos yaw), so its right is (cos yaw, -sin yaw).
+        const Pelma::Vector3 right(std::cos(yaw) * halfWidth, -std::sin(yaw) * halfWidth, 0.0f);
+        trackMaterials[0] = dominantMap->GetValue(centre.x - right.x, centre.y - right.y);
+        trackMaterials[1] = dominantMap->GetValue(centre.x + right.x, centre.y + right.y);
+    }
     // TODO(VehicleSounds): the engine and track sounds follow the engine mode and the filter's speeds.
     UpdateTurnValue();
     UpdateWaterStatus();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Classes/Common/Items/Effects/MaterialIndex.h"
+
 #include "Classes/Battle/Scene/KVVehicleFashion.h"
 #include "Classes/Utils/Timers/Timer.h"
 #include "Engine/Core/Base/BaseObject.h"
@@ -10,6 +12,7 @@
 #include <vector>
 
 class BattleContext;
+class DominantMap;
 class GameScene;
 class TankModel;
 class VehicleGameLogic;
@@ -47,6 +50,8 @@ public:
     float GetWaterLevel() const { return waterLevel; }
     float GetWaterDepth() const { return waterDepth; }
     uint8_t GetEngineMode() const { return engineMode; }
+    /// The kind of ground under the left (0) and the right (1) track, at the last periodic update.
+    MaterialIndex::MaterialEnum GetTrackMaterial(int side) const { return trackMaterials[side == 0 ? 0 : 1]; }
 
     /// The periodic update, which the timer runs.
     void OnPeriodicTimer(Timer* timer, float elapsed);
@@ -76,6 +81,8 @@ private:
     TankModel* tankModel = nullptr;
     Timer periodicTimer;
     GameScene* scene = nullptr;
+    const DominantMap* dominantMap = nullptr;
+    MaterialIndex::MaterialEnum trackMaterials[2] = {MaterialIndex::Default, MaterialIndex::Default};
     Pelma::RefPtr<Pelma::SoundEvent> waterHitSound;
     Pelma::RefPtr<BattleContext> battleContext;
 };
