@@ -25,6 +25,7 @@ Settings Settings::Load(const std::string& path)
     }
     settings.inactivityTimeout = root.value("inactivity_timeout", settings.inactivityTimeout);
     settings.battleInactivityTimeout = root.value("battle_inactivity_timeout", settings.battleInactivityTimeout);
+    settings.queueSeconds = root.value("queue_seconds", settings.queueSeconds);
     for (const auto& account : root.value("accounts", nlohmann::json::array()))
     {
         settings.accounts.push_back(

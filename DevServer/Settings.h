@@ -30,6 +30,9 @@ struct Settings
     int inactivityTimeout = 0;
     int battleInactivityTimeout = 0;
 
+    /// How long a player waits in the random queue before its battle begins; 0 keeps it waiting.
+    int queueSeconds = 5;
+
     std::vector<SampleAccount> accounts;
 };
 } // namespace DevServer

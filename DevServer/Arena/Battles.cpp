@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <ctime>
 #include <random>
 
@@ -83,7 +84,7 @@ public:
         }
         const RandomQueue* queue = account.Find<RandomQueue>();
         waited = queue && queue->WaitingVehicle() != 0 ? waited + 1 : 0;
-        if (waited >= battles.queueTicks)
+        if (battles.queueTicks > 0 && waited >= battles.queueTicks)
         {
             waited = 0;
             battles.Start(account);
@@ -97,13 +98,14 @@ private:
 };
 
 Battles::Battles(Server& server)
-    : server(server)
+    : queueTicks(server.GetSettings().queueSeconds * Session::kTicksPerSecond)
+    , server(server)
 {
     server.Base().AddAccountHandler([this](AccountEntity& account) { return std::make_unique<Lobby>(account, *this); });
 
     server.Commands().Add("arena",
-                          "[seed], [map], [waiting], [countdown], [battle], [results] (seconds), [queue] "
-                          "(ticks). Sets how the next battles go.",
+                          "[seed], [map], [waiting], [countdown], [battle], [results], [queue] (seconds; a queue "
+                          "of 0 keeps the player waiting). Sets how the next battles go.",
                           [this](const nlohmann::json& request, nlohmann::json&) {
                               seed = request.value("seed", seed);
                               if (request.contains("map"))
@@ -114,7 +116,8 @@ Battles::Battles(Server& server)
                               times.countdown = request.value("countdown", times.countdown);
                               times.battle = request.value("battle", times.battle);
                               times.results = request.value("results", times.results);
-                              queueTicks = request.value("queue", queueTicks);
+                              const float queue = request.value("queue", float(queueTicks) / Session::kTicksPerSecond);
+                              queueTicks = int(std::lround(queue * Session::kTicksPerSecond));
                           });
     AddArenaCommands(server.Commands(), server.Base());
 }

@@ -25,7 +25,7 @@ public:
     std::uint32_t seed = 1;
     std::optional<std::string> mapName; ///< none: one of the random maps, by the seed
     ArenaTimes times;
-    int queueTicks = 20; ///< in the queue before the battle starts
+    int queueTicks = 0; ///< in the queue before the battle starts; 0 never starts one
 
     void Start(AccountEntity& account);
 

@@ -22,7 +22,8 @@ class Server:
 
     def __init__(self, folder, **settings):
         self.folder = folder
-        self.settings = {**json.loads((BUILD / "devserver.json").read_text()), **settings}
+        # A journey in the queue stays there, unless it asks for a battle.
+        self.settings = {**json.loads((BUILD / "devserver.json").read_text()), "queue_seconds": 0, **settings}
         folder.mkdir(parents=True)
         (folder / "settings.json").write_text(json.dumps(self.settings))
         (folder / "data").mkdir(mode=0o700)
