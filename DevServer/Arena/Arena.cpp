@@ -41,6 +41,13 @@ constexpr EntityID kFirstVehicleId = 1'000'000;
 
 EntityID nextVehicleId = kFirstVehicleId;
 
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 std::int64_t Ticks(float seconds)
 {
     return std::llround(seconds * kTicksPerSecond);
@@ -238,6 +245,19 @@ void Arena::Tick()
     {
         return;
     }
+    const double before = ThreadSeconds();
+    RunTick();
+    if (lastHit && period == Period::Battle)
+    {
+        const double spent = ThreadSeconds() - before;
+        combatCost.seconds += spent;
+        combatCost.worst = std::max(combatCost.worst, spent);
+        ++combatCost.ticks;
+    }
+}
+
+void Arena::RunTick()
+{
     ++ticks;
     if (ticks >= periodEndsAt)
     {

@@ -143,6 +143,15 @@ public:
         int damage = 0;
     };
     const std::optional<HitReport>& LastHit() const { return lastHit; }
+
+    /// The processor time of this thread that the ticks took since the first shell struck a vehicle.
+    struct TickCost
+    {
+        double seconds = 0.0;
+        double worst = 0.0;
+        int ticks = 0;
+    };
+    const TickCost& CombatCost() const { return combatCost; }
     void SetDevelopmentFeature(const std::string& name, std::int32_t value);
     /// Another bot, while the battle has not begun. False when there is no room or the vehicle is unknown.
     bool AddBot(const std::string& compactDescr, int team, const std::string& name);
@@ -165,6 +174,7 @@ private:
     };
 
     ArenaVehicle& AddVehicle(const Entrant& entrant, int team, bool isBot);
+    void RunTick();
     void SetPeriod(Period next, float length);
     void Finish(int winner, FinishReason reason);
 
@@ -229,6 +239,7 @@ private:
     std::array<BaseCapture, 2> bases;
     std::optional<ArenaOutcome> outcome;
     std::optional<HitReport> lastHit;
+    TickCost combatCost;
     std::int64_t resultsAt = 0;
     std::vector<std::string> callLog;
     std::map<EntityID, std::int64_t> botPlans; ///< tick of each bot's next decision

@@ -66,6 +66,10 @@ json Report(const Arena& arena)
                 {"seconds", arena.Seconds()},
                 {"vehicles", vehicles},
                 {"calls", arena.CallLog()}};
+    const Arena::TickCost& cost = arena.CombatCost();
+    report["combat_ticks"] = cost.ticks;
+    report["combat_tick_seconds"] = cost.ticks > 0 ? cost.seconds / cost.ticks : 0.0;
+    report["worst_combat_tick_seconds"] = cost.worst;
     if (const auto& outcome = arena.Outcome())
     {
         report["winner"] = outcome->winner;
