@@ -4,6 +4,7 @@
 #include "Classes/Common/Items/Components/Shell.h"
 #include "Classes/Common/Items/Components/Turret.h"
 #include "Classes/Common/Items/Equipment/Equipment.h"
+#include "Classes/Common/Items/Extras/EntityExtra.h"
 #include "Classes/Common/Items/Unset.h"
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Classes/Common/Maps/ArenaMap.h"
@@ -310,6 +311,7 @@ void Arena::RunTick()
 
     UpdateAreaOfInterest();
     SendPositions();
+    SendGunMarker();
     if (ticks % kFarPositionTicks == 0)
     {
         SendFarPositions();
@@ -415,6 +417,12 @@ ServerSide::Vehicle::Properties Arena::PropertiesOf(const ArenaVehicle& vehicle)
     {
         (state.state == ModuleState::Destroyed ? properties.destroyedDevices : properties.criticalDevices)
             .push_back(static_cast<std::uint8_t>(extra));
+    }
+    // A burning vehicle shows its fire to all who see it.
+    const EntityExtra* fire = vehicle.isBurning ? vehicle.spec->descr->GetExtraByName("fire") : nullptr;
+    if (fire)
+    {
+        properties.publicStateModifiers.push_back(static_cast<std::uint8_t>(fire->index));
     }
     return properties;
 }
@@ -545,8 +553,11 @@ void Arena::UpdateAreaOfInterest()
             bundle.startMessage(ClientInterface::createEntity, Ostrel::RELIABLE_DRIVER);
             bundle << std::uint8_t{0} << vehicle->id << ServerSide::Vehicle::kTypeID << vehicle->position
                    << angleToInt8(vehicle->yaw) << angleToInt8(vehicle->pitch) << angleToInt8(vehicle->roll);
-            PropertiesOf(*vehicle).writePropertyBlock(bundle);
-            vehicle->sentGunAngles = PackGunAngles(*vehicle);
+            const ServerSide::Vehicle::Properties properties = PropertiesOf(*vehicle);
+            properties.writePropertyBlock(bundle);
+            vehicle->sentGunAngles = properties.gunAnglesPacked;
+            vehicle->sentEngineMode = properties.engineMode;
+            vehicle->sentModifiers = properties.publicStateModifiers;
         }
         else if (!shown && InSight(*vehicle) && vehicle.get() != &own)
         {
@@ -592,12 +603,35 @@ void Arena::SendPositions()
         bundle.addBlob(&packed, sizeof(packed));
         bundle.addBlob(&direction, sizeof(direction));
 
+        const ServerSide::Vehicle::Properties properties = PropertiesOf(*vehicle);
+        if (properties.engineMode != vehicle->sentEngineMode)
+        {
+            vehicle->sentEngineMode = properties.engineMode;
+            VehicleCalls(*vehicle).set_engineMode(properties.engineMode);
+        }
+        if (properties.publicStateModifiers != vehicle->sentModifiers)
+        {
+            vehicle->sentModifiers = properties.publicStateModifiers;
+            VehicleCalls(*vehicle).set_publicStateModifiers(properties.publicStateModifiers);
+        }
         const std::uint16_t angles = PackGunAngles(*vehicle);
         if (angles != std::exchange(vehicle->sentGunAngles, angles))
         {
             VehicleCalls(*vehicle).set_gunAnglesPacked(angles);
         }
     }
+}
+
+void Arena::SendGunMarker() const
+{
+    const ArenaVehicle& own = Player();
+    const ShellStock* shell = own.CurrentAmmunition();
+    if (!own.IsAlive() || !shell)
+    {
+        return;
+    }
+    const float speed = IsSet(shell->shot->speed) ? shell->shot->speed : 500.f;
+    Avatar().updateGunMarker(own.Muzzle(), own.BarrelDirection() * speed, own.spec->dispersionAngle * own.dispersion);
 }
 
 void Arena::SendFarPositions()

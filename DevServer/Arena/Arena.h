@@ -192,6 +192,7 @@ private:
     bool IsSeenByPlayersTeam(const ArenaVehicle& vehicle) const;
     void SendPositions();
     void SendFarPositions();
+    void SendGunMarker() const;
     bool InSight(const ArenaVehicle& vehicle) const { return inSight.contains(vehicle.id); }
     std::uint16_t PackGunAngles(const ArenaVehicle& vehicle) const;
     void SendHealth(ArenaVehicle& vehicle, EntityID attacker, std::uint8_t reason);

@@ -4,6 +4,7 @@
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "DevServer/Economy/Rules/PlayerState.h"
 #include "Libs/connection/BasicTypes.h"
+#include "Libs/entity_defs/DataTypes.h"
 #include "Libs/math/BoundingBox.h"
 #include "Libs/math/Matrix.h"
 #include "Libs/math/Vector3.h"
@@ -144,7 +145,10 @@ struct ArenaVehicle
 
     // Its gun.
     float turretYaw = 0.f; ///< relative to the hull
+    // What the client was last told of it.
     std::uint16_t sentGunAngles = 0;
+    FixedSizeSequence<std::uint8_t, 2> sentEngineMode{};
+    std::vector<std::uint8_t> sentModifiers;
     float gunPitch = 0.f;
     bool isTracking = false;
     NQ::Vector3 aimPoint;

@@ -14,8 +14,10 @@ namespace DevServer
 namespace
 {
 constexpr float kSightRange = 450.f;
-constexpr float kFightRange = 220.f;   // closer than this a bot stops to shoot
-constexpr float kAimTolerance = 0.03f; // radians between the gun and the target's bearing
+constexpr float kFightRange = 220.f;       // closer than this a bot stops to shoot
+constexpr float kFireRange = 320.f;        // farther than this a bot does not waste a shell
+constexpr float kSettledDispersion = 1.4f; // of the gun\'s own spread: a bot waits for its aim to settle
+constexpr float kAimTolerance = 0.03f;     // radians between the gun and the target's bearing
 constexpr float kSteerTolerance = 0.15f;
 constexpr std::int64_t kPlanTicks = 20; // a bot thinks again every two seconds
 constexpr float kWander = 60.f;         // metres about its goal that a bot picks its way to
@@ -110,7 +112,9 @@ void Arena::DriveBot(ArenaVehicle& bot, float)
     bot.aimPoint = target->position + Vector3(0.f, 1.2f, 0.f);
     const Vector3 toTarget = target->position - bot.position;
     const float targetBearing = Angle::normalise(std::atan2(toTarget.x, toTarget.z) - bot.yaw);
-    if (std::fabs(Angle::normalise(targetBearing - bot.turretYaw)) < kAimTolerance + 2.f / std::max(nearest, 10.f))
+    const bool onTarget =
+        std::fabs(Angle::normalise(targetBearing - bot.turretYaw)) < kAimTolerance + 2.f / std::max(nearest, 10.f);
+    if (onTarget && nearest < kFireRange && bot.dispersion < kSettledDispersion)
     {
         Fire(bot);
     }
