@@ -105,7 +105,8 @@ Battles::Battles(Server& server)
 
     server.Commands().Add("arena",
                           "[seed], [map], [waiting], [countdown], [battle], [results], [queue] (seconds; a queue "
-                          "of 0 keeps the player waiting). Sets how the next battles go.",
+                          "of 0 keeps the player waiting, and one that would never end becomes 1). Sets how the "
+                          "next battles go.",
                           [this](const nlohmann::json& request, nlohmann::json&) {
                               seed = request.value("seed", seed);
                               if (request.contains("map"))
@@ -116,7 +117,12 @@ Battles::Battles(Server& server)
                               times.countdown = request.value("countdown", times.countdown);
                               times.battle = request.value("battle", times.battle);
                               times.results = request.value("results", times.results);
-                              const float queue = request.value("queue", float(queueTicks) / Session::kTicksPerSecond);
+                              // A script that sets up the next battles wants them: a queue that never leads to one
+                              // waits a second unless the script says otherwise.
+                              constexpr float kScriptedQueueSeconds = 1.f;
+                              const float waiting = float(queueTicks) / Session::kTicksPerSecond;
+                              const float queue =
+                                  request.value("queue", queueTicks > 0 ? waiting : kScriptedQueueSeconds);
                               queueTicks = int(std::lround(queue * Session::kTicksPerSecond));
                           });
     AddArenaCommands(server.Commands(), server.Base());
