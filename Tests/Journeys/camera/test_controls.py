@@ -18,6 +18,28 @@ def enter_battle(game, server):
     game.advance(1)
 
 
+def player(server):
+    return next(vehicle for vehicle in server.call("arena_report")["battle"]["vehicles"] if not vehicle["bot"])
+
+
+def test_a_drag_turns_the_camera_and_the_turret_follows(game, server):
+    enter_battle(game, server)
+    # The turret first settles on where the camera looks.
+    readings = [player(server)["turret_yaw"]]
+
+    def settled():
+        game.advance(0.5)
+        readings.append(player(server)["turret_yaw"])
+        return abs(readings[-1] - readings[-2]) < 0.001
+
+    game.wait_until(settled, "the turret to settle")
+    before = readings[-1]
+    game.drag("battleScene", by=[300, 0], seconds=0.5)
+    game.advance(1)
+    game.wait_until(lambda: abs(player(server)["turret_yaw"] - before) > 0.2, "the turret to follow the aim")
+    game.shot("camera/turned")
+
+
 def test_the_keys_drive_and_zoom(game, server):
     enter_battle(game, server)
     game.shot("camera/arcade")
