@@ -23,6 +23,26 @@ using Pelma::Vector3;
 namespace
 {
 constexpr char SMART_ZOOM_GROUP[] = "Smart zoom";
+// Its keys.
+constexpr char SMART_ZOOM_CONSTANT_AVERAGE_VELOCITY[] = "1) Preserve average velocity";
+constexpr char SMART_ZOOM_FIT_ENEMY_TO_SCREEN[] = "2) Always fit enemy tank to screen";
+constexpr char SMART_ZOOM_BACK_WHEN_ENEMY_OUT_OF_SCREEN[] = "3) Zoom back if enemy out of screen";
+constexpr char SMART_ZOOM_DAMPED[] = "6) Damped string";
+constexpr char SMART_ZOOM_PAUSE_DURING_MOVEMENT[] = "7) Pause even during movement";
+constexpr char SMART_ZOOM_MOVEMENT_FOV_OFFSET_DEGREES[] = "Movement FOV offset (deg)";
+constexpr char SMART_ZOOM_MOVEMENT_FOV_MULTIPLIER[] = "Movement FOV multiplier";
+constexpr char SMART_ZOOM_OBSTACLE_WIDTH_MULTIPLIER[] = "Obstacle width multiplier";
+constexpr char SMART_OBSTACLE_ZOOM_BACK_PAUSE[] = "Obstacle zoom back pause";
+constexpr char SMART_ZOOM_BACK_INTENSITY_CHECK_PERIOD[] = "Zoom back intensity check period";
+constexpr char SMART_ZOOM_BACK_POLICY[] = "Zoom back policy";
+constexpr char SMART_ZOOM_BACK_SLIDE_LENGTH[] = "Zoom back slide length";
+constexpr char SMART_ZOOM_BACK_TIMEOUT_ENABLED[] = "Zoom back timeout enabled";
+constexpr char SMART_ZOOM_BACK_ANGLE_COS[] = "Zoom back angle cos";
+constexpr char SMART_ZOOM_BACK_PAUSE[] = "Zoom back pause";
+constexpr char SMART_ZOOM_TARGET_PAUSE[] = "Zoom target pause";
+constexpr char SMART_ZOOM_VIEWPORT_SCALE_FOR_OUT_OF_SCREEN[] = "Viewport for out of screen check";
+constexpr char SMART_ZOOM_VIEWPORT_SCALE_FOR_FIT_ENEMY_TO_SCREEN[] = "Viewport for fit enemy to screen";
+constexpr char SMART_ZOOM_VIEWPORT_SCALE_TO_FIT_CENTERED_ENEMY[] = "Viewport to fit centered enemy";
 constexpr float kDegrees = 57.295776f;
 /// In-battle sound rules of a narrower and a wider target view.
 constexpr std::uint32_t kZoomInSound = 10;
@@ -59,27 +79,27 @@ SmartZoomController::~SmartZoomController() = default;
 
 void SmartZoomController::RefreshOptions()
 {
-    preserveAverageVelocity = ReadBool("1) Preserve average velocity");
-    alwaysFitToScreen = ReadBool("2) Always fit enemy tank to screen");
-    zoomBackWhenOutOfScreen = ReadBool("3) Zoom back if enemy out of screen");
-    spring.damped = ReadBool("6) Damped string");
-    pauseDuringMovement = ReadBool("7) Pause even during movement");
-    movementFovOffset = ReadFloat("Movement FOV offset (deg)");
-    movementFovMultiplier = ReadFloat("Movement FOV multiplier");
-    obstacleWidthMultiplier = ReadFloat("Obstacle width multiplier");
-    obstacleZoomBackPause = ReadFloat("Obstacle zoom back pause");
-    intensityPeriod = ReadFloat("Zoom back intensity check period");
+    preserveAverageVelocity = ReadBool(SMART_ZOOM_CONSTANT_AVERAGE_VELOCITY);
+    alwaysFitToScreen = ReadBool(SMART_ZOOM_FIT_ENEMY_TO_SCREEN);
+    zoomBackWhenOutOfScreen = ReadBool(SMART_ZOOM_BACK_WHEN_ENEMY_OUT_OF_SCREEN);
+    spring.damped = ReadBool(SMART_ZOOM_DAMPED);
+    pauseDuringMovement = ReadBool(SMART_ZOOM_PAUSE_DURING_MOVEMENT);
+    movementFovOffset = ReadFloat(SMART_ZOOM_MOVEMENT_FOV_OFFSET_DEGREES);
+    movementFovMultiplier = ReadFloat(SMART_ZOOM_MOVEMENT_FOV_MULTIPLIER);
+    obstacleWidthMultiplier = ReadFloat(SMART_ZOOM_OBSTACLE_WIDTH_MULTIPLIER);
+    obstacleZoomBackPause = ReadFloat(SMART_OBSTACLE_ZOOM_BACK_PAUSE);
+    intensityPeriod = ReadFloat(SMART_ZOOM_BACK_INTENSITY_CHECK_PERIOD);
     policy = static_cast<eZoomBackPolicy>(
-        GameOptions::Instance()->GetSelectedComboIndex({"Zoom back policy", SMART_ZOOM_GROUP, true}));
-    slideLength = ReadFloat("Zoom back slide length");
+        GameOptions::Instance()->GetSelectedComboIndex({SMART_ZOOM_BACK_POLICY, SMART_ZOOM_GROUP, true}));
+    slideLength = ReadFloat(SMART_ZOOM_BACK_SLIDE_LENGTH);
     slideLengthSquared = slideLength * slideLength;
-    zoomBackTimeoutEnabled = ReadBool("Zoom back timeout enabled");
-    zoomBackAngleCos = ReadFloat("Zoom back angle cos");
-    zoomBackPause = ReadFloat("Zoom back pause");
-    zoomTargetPause = ReadFloat("Zoom target pause");
-    outOfScreenViewportScale = ReadFloat("Viewport for out of screen check");
-    fitToScreenViewportScale = ReadFloat("Viewport for fit enemy to screen");
-    centredViewportScale = ReadFloat("Viewport to fit centered enemy");
+    zoomBackTimeoutEnabled = ReadBool(SMART_ZOOM_BACK_TIMEOUT_ENABLED);
+    zoomBackAngleCos = ReadFloat(SMART_ZOOM_BACK_ANGLE_COS);
+    zoomBackPause = ReadFloat(SMART_ZOOM_BACK_PAUSE);
+    zoomTargetPause = ReadFloat(SMART_ZOOM_TARGET_PAUSE);
+    outOfScreenViewportScale = ReadFloat(SMART_ZOOM_VIEWPORT_SCALE_FOR_OUT_OF_SCREEN);
+    fitToScreenViewportScale = ReadFloat(SMART_ZOOM_VIEWPORT_SCALE_FOR_FIT_ENEMY_TO_SCREEN);
+    centredViewportScale = ReadFloat(SMART_ZOOM_VIEWPORT_SCALE_TO_FIT_CENTERED_ENEMY);
 
     symmetricFitSize = zoneSize * fitToScreenViewportScale;
     centredFitSize = zoneSize * centredViewportScale;
