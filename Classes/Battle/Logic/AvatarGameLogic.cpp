@@ -613,13 +613,13 @@ void AvatarGameLogic::showVehicleDamageInfo(const int32_t& vehicleID, const uint
         // A fire report names the fire, whatever extra it carries.
         extra = descr->GetExtraByName("fire");
     }
-    if (extra == nullptr)
+    if (extra == nullptr && !fire)
     {
         Logger::Warning("AvatarGameLogic::showVehicleDamageInfo: no extra %d for code %d", static_cast<int>(extraIndex),
                         static_cast<int>(damageCode));
         return;
     }
-    const eExtrasTypes kind = extra->type;
+    const eExtrasTypes kind = extra == nullptr ? EXTRA_NONE : extra->type;
     if (!fire && (kind == EXTRA_RADIO || kind == EXTRA_RADIOMAN_1 || kind == EXTRA_RADIOMAN_2 ||
                   (kind == EXTRA_TURRET_ROTATOR && !GameplayUtils::VehicleHasTurretRotator(descr))))
     {

@@ -72,10 +72,7 @@ void DamagedModules::NotifyDelegates(Call call, const Arguments&... arguments)
 
 void DamagedModules::SetModuleEvent(const EntityExtra* extra, DAMAGE_INFO_CODES code)
 {
-    if (extra == nullptr)
-    {
-        return;
-    }
+    // A fire is the vehicle's, whatever extra the report names.
     if (EntityExtra::IsDamageInfoFire(code))
     {
         burning = code != FIRE_EXTINGUISHED_CODE;
@@ -93,6 +90,10 @@ void DamagedModules::SetModuleEvent(const EntityExtra* extra, DAMAGE_INFO_CODES 
         return;
     }
 
+    if (extra == nullptr)
+    {
+        return;
+    }
     Pelma::RefPtr<DamagedModule> entry;
     if (EntityExtra::IsDamageInfoCriticals(code) || EntityExtra::IsDamageInfoDestructions(code))
     {

@@ -4,6 +4,7 @@
 #include "Classes/Common/Items/Extras/EntityExtra.h"
 #include "Libs/pickle/PickleWriter.h"
 #include "Libs/pickle/Val.h"
+#include "Tests/Support/ItemsTest.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,15 @@ TEST_F(DamagedModulesTest, FireAndContusionUseTheirOwnMessages)
     EXPECT_TRUE(modules->GetContusedCrews().empty());
 }
 
+TEST_F(DamagedModulesTest, AFireBurnsWhateverExtraTheReportNames)
+{
+    modules->SetModuleEvent(nullptr, 9);
+    EXPECT_TRUE(modules->IsBurning());
+    modules->SetModuleEvent(nullptr, 4);
+    EXPECT_TRUE(modules->GetDamagedModules().empty()) << "a device report needs its device";
+    EXPECT_EQ(listener.events, (std::vector<std::string>{"+8"}));
+}
+
 TEST_F(DamagedModulesTest, WithoutTheVehicleNoKindIsFound)
 {
     modules->SetModuleEvent(&engine, 4);
@@ -131,7 +141,8 @@ struct ArenaListener : ClientArenaDelegate
     std::vector<std::string> calls;
 };
 
-struct ClientArenaTest : testing::Test
+/// Records name their vehicles' descriptors, which the definitions give.
+struct ClientArenaTest : Testing::ItemsTest
 {
     Pelma::RefPtr<ClientArena> arena = Pelma::MakeRef<ClientArena>(1, ARENA_GUI_TYPE::RANDOM, "Player");
 
