@@ -417,6 +417,11 @@ ServerSide::Vehicle::Properties Arena::PropertiesOf(const ArenaVehicle& vehicle)
     {
         (state.state == ModuleState::Destroyed ? properties.destroyedDevices : properties.criticalDevices)
             .push_back(static_cast<std::uint8_t>(extra));
+        // A broken track is an extra that runs on the vehicle, so that every client shows it off its wheels.
+        if (state.state == ModuleState::Destroyed && (extra == EXTRA_LEFT_TRACK || extra == EXTRA_RIGHT_TRACK))
+        {
+            properties.publicStateModifiers.push_back(static_cast<std::uint8_t>(extra));
+        }
     }
     // A burning vehicle shows its fire to all who see it.
     const EntityExtra* fire = vehicle.isBurning ? vehicle.spec->descr->GetExtraByName("fire") : nullptr;
@@ -491,6 +496,7 @@ void Arena::SendDevices(ArenaVehicle& vehicle)
         const auto calls = VehicleCalls(vehicle);
         calls.set_criticalDevices(properties.criticalDevices);
         calls.set_destroyedDevices(properties.destroyedDevices);
+        calls.set_publicStateModifiers(properties.publicStateModifiers);
     }
 }
 

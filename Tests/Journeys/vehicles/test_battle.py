@@ -59,3 +59,17 @@ def test_a_driving_vehicle_turns_its_wheels_scrolls_its_tracks_and_smokes_with_i
                 and vehicle["exhaust_velocity"] > 0.1]
 
     game.wait_until(driving, "a bot that drives, with its wheels, tracks and exhaust in step")
+
+
+LEFT_TRACK = 132  # the extra of the left track, the fifth device
+
+
+def test_a_broken_track_shows_until_it_is_repaired(game, server):
+    enter_battle(game, server)
+    report = server.call("arena_report")["battle"]
+    bot = next(vehicle for vehicle in report["vehicles"] if vehicle["bot"])
+    server.call("arena_vehicle", action="module", vehicle=bot["id"], extra=LEFT_TRACK, state="destroyed")
+    game.wait_until(lambda: vehicle_in_scene(game, bot["id"])["left_track_broken"], "the left track broken")
+    assert not vehicle_in_scene(game, bot["id"])["right_track_broken"]
+    server.call("arena_vehicle", action="module", vehicle=bot["id"], extra=LEFT_TRACK, state="repaired")
+    game.wait_until(lambda: not vehicle_in_scene(game, bot["id"])["left_track_broken"], "the left track mended")
