@@ -169,6 +169,7 @@ void GameScene::OnLevelLoaded()
         }
     }
     GetLodSystem().SetForceUpdateAll();
+    treeFading.EnableTrees(this);
     // TODO(VegetationRenderObject): the grass entities, for their visibility in the sniper view.
 }
 
@@ -345,7 +346,7 @@ void GameScene::AdjustAfterLoad()
 
 void GameScene::OnDevOptionsChanged()
 {
-    // TODO(TreeFading): the fade settings of the trees.
+    treeFading.ReadSettings();
     if (tanksRoot)
     {
         for (const RefPtr<Entity>& child : tanksRoot->GetChildren())
@@ -364,7 +365,10 @@ void GameScene::Update(float timeElapsed)
     Scene::Update(timeElapsed);
     UpdateExplosions();
     bulletManager->Update(timeElapsed);
-    // TODO(TreeFading): the close trees every frame, the far ones every 2 s.
+    if (camera)
+    {
+        treeFading.Update(timeElapsed, *camera, camera->GetMode() == GameCamera::MODE_SNIPER);
+    }
 }
 
 void GameScene::Draw()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Battle/Ground/TreeFading.h"
 #include "Classes/Battle/Ground/WaterManager.h"
 #include "Classes/Battle/Logic/GameLogicAware.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
@@ -120,6 +121,7 @@ public:
     /// The map's ground materials, over the terrain's box.
     void CreateDominantMap(const Pelma::FilePath& mapPath);
     const DominantMap* GetDominantMap() const { return dominantMap.get(); }
+    const TreeFading& GetTreeFading() const { return treeFading; }
     EffectPoolManager* GetEffectPoolManager() const { return effectPoolManager.Get(); }
     const SpawnAreas& GetOwnSpawnAreas() const { return ownSpawnAreas; }
     const SpawnAreas& GetEnemySpawnAreas() const { return enemySpawnAreas; }
@@ -156,6 +158,7 @@ private:
     std::unique_ptr<DominantMap> dominantMap;
     std::vector<BaseCircleNode*> baseCircles; ///< held by the scene as its children
     WaterManager waterManager;
+    TreeFading treeFading;
     std::unique_ptr<BulletManager> bulletManager;
     std::vector<Pelma::Vector2> flagPositions;
     SpawnAreas ownSpawnAreas;
