@@ -1,5 +1,7 @@
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
 
+#include "Classes/Battle/Ground/DestructiblesCache.h"
+
 #include "Classes/Battle/Ground/BulletTankModel.h"
 #include "Classes/Battle/Logic/ClientArena.h"
 
@@ -72,6 +74,12 @@ int GetTankmentNumberByExtra(const VehicleDescr* descr, eExtrasTypes type)
 bool VehicleHasTurretRotator(const VehicleDescr* descr)
 {
     return !IsSelfPropelledGun(descr->type->tank->tankClass) || descr->hull->fakeTurrets.battle.empty();
+}
+
+std::string FindCustomEffect(const std::string& path)
+{
+    const DestructiblesCache* destructibles = DestructiblesCache::Instance();
+    return FindCustomEffect(path, destructibles != nullptr ? destructibles->GetMapName() : std::string());
 }
 
 std::string FindCustomEffect(const std::string& path, const std::string& mapName)

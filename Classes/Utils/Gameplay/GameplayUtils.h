@@ -69,8 +69,9 @@ Price GetDefaultAmmoPrice(const Gun* gun);
 // Particle effects
 
 /// The variant of an effect for the graphics quality and the map, as far as there is one.
-// TODO(DestructiblesCache): an overload that takes the name of the current map from it.
 std::string FindCustomEffect(const std::string& path, const std::string& mapName);
+/// The same on the current battle's map.
+std::string FindCustomEffect(const std::string& path);
 /// A `repeatCount` of 0 leaves the end to the effect. These two ignore an entity that is null or no effect.
 void StartEffectInternal(Pelma::Entity* entity, int repeatCount);
 void StopEffectInternal(Pelma::Entity* entity, bool deleteAllParticles);

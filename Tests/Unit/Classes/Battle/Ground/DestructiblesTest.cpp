@@ -205,6 +205,17 @@ TEST_F(DestructiblesTest, AnUnknownKeyIsLoggedAndChangesNothing)
     EXPECT_EQ(manager.GetBoundCount(), 3u) << "an id of no node binds nothing";
 }
 
+TEST_F(DestructiblesTest, WithoutTheKeysFileNothingIsBound)
+{
+    const FilePath other = WriteResource("3d/Maps/Other/Other.sc2", *FileSystem::ReadFile(mapPath));
+    manager.Enable(other, scene.Get());
+    EXPECT_EQ(manager.GetBoundCount(), 0u);
+    log.Clear();
+    manager.OnDestroyDestructible(kFenceKey, true);
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Destructible node is not available")));
+    EXPECT_EQ(root->FindByName("fence.sc2")->GetComponent<SwitchComponent>()->GetSwitchIndex(), 0);
+}
+
 TEST_F(DestructiblesTest, ADescriptorWithoutPhysicsLiesAtRestInsteadOfTurningToNaN)
 {
     manager.Enable(mapPath, scene.Get());
