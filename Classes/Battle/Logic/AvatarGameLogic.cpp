@@ -13,10 +13,15 @@
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Logic/VehicleGun.h"
 #include "Classes/Battle/Logic/VehiclesInBattle.h"
+#include "Classes/Battle/Scene/GameScene.h"
+#include "Classes/Battle/Scene/TankModel.h"
+#include "Classes/Battle/Scene/TankVisual.h"
 #include "Classes/Chat/ClientChat.h"
 #include "Classes/Common/Items/Components/Chassi.h"
 #include "Classes/Common/Items/Components/Gun.h"
+#include "Classes/Common/Items/Components/Hull.h"
 #include "Classes/Common/Items/Components/Shell.h"
+#include "Classes/Common/Items/Components/Turret.h"
 #include "Classes/Common/Items/Equipment/Equipment.h"
 #include "Classes/Common/Items/Extras/EntityExtraWithSound.h"
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
@@ -392,9 +397,25 @@ bool AvatarGameLogic::Shoot()
 
 bool AvatarGameLogic::IsOwnBarrelUnderWater() const
 {
-    // TODO(VehicleGunRotator): the muzzle from the rotator's turret yaw and gun pitch and the descriptor's offsets,
-    // moved by the player's model's world transform. TODO(WaterManager): IntersectWaterRay upwards from it.
-    return false;
+    const VehicleDescr* descr = PlayerDescr();
+    const TankModel* model = playerVehicle == nullptr ? nullptr : playerVehicle->GetTankModel();
+    const GameScene* scene = battleContext ? battleContext->GetBattle()->GetScene() : nullptr;
+    if (entity() == nullptr || !gunRotator || descr == nullptr || model == nullptr || model->GetVisual() == nullptr ||
+        scene == nullptr || descr->hull->turretPositions.empty())
+    {
+        return false;
+    }
+    // The definitions' positions have y up; the model's frame has z up, with the barrel along +y.
+    const auto toModel = [](const Pelma::Vector3& position) {
+        return Pelma::Vector3(position.x, position.z, position.y);
+    };
+    Pelma::Vector3 muzzle(0.0f, descr->gun->GetLength(), 0.0f);
+    muzzle = muzzle * Pelma::Matrix4::MakeRotation({1.0f, 0.0f, 0.0f}, gunRotator->GetGunPitch());
+    muzzle += toModel(descr->turret->gunPosition);
+    muzzle = muzzle * Pelma::Matrix4::MakeRotation({0.0f, 0.0f, 1.0f}, gunRotator->GetTurretYaw());
+    muzzle += toModel(descr->hull->turretPositions.front()) + toModel(descr->chassis->hullPosition);
+    const Pelma::Vector3 world = muzzle * model->GetVisual()->GetWorldTransform();
+    return scene->GetWaterManager().IntersectWaterRay(world, {0.0f, 0.0f, 1.0f}) > 0.0f;
 }
 
 void AvatarGameLogic::StartWaitingForShot()
