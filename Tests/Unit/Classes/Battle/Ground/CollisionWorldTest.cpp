@@ -1,11 +1,13 @@
 #include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Ground/BulletTankModel.h"
+#include "Classes/Battle/Ground/RayTester.h"
 #include "Classes/Battle/Ground/Terrain.h"
 #include "Engine/Core/Math/Random.h"
 #include "Engine/Scene/Components/BulletComponent.h"
 #include "Engine/Scene/Components/StateComponents.h"
 #include "Engine/Scene/Scene.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/PumpUntil.h"
 #include "Tests/Unit/Classes/Battle/Ground/GroundFixtures.h"
 
 #include <random>
@@ -150,6 +152,26 @@ TEST_F(CollisionWorldTest, ASwitchedStateLosesItsCollisionAndASecondBuildChanges
     Vector3 hit;
     int balance = 0;
     EXPECT_FALSE(manager.RayTest2({0, 15, 30}, {15, 15, 30}, hit, balance));
+}
+
+TEST_F(CollisionWorldTest, TheRayTesterAnswersTheLatestRequestOnItsOwnThreadUntilItIsStopped)
+{
+    auto* tester = new RayTester(&manager);
+    // Asked twice before its first test: the later request counts. The start offset skips the near plane.
+    tester->Setup({0, 14, 31}, {0, 1, 0}, 2.0f);
+    tester->Setup({0, 14, 31}, {1, 0, 0}, 2.0f);
+    RayTester::Result result;
+    ASSERT_TRUE(Testing::PumpUntil([&] { return (result = tester->GetResultAndClear()).valid != 0; }));
+    EXPECT_NEAR(result.point.x, 10.3f, 0.001f) << "the building's wall";
+    EXPECT_EQ(result.model, nullptr) << "scenery is no vehicle";
+    EXPECT_EQ(tester->GetResultAndClear().valid, 0) << "a second read without a test in between";
+
+    // Into the open: the first point of the march outside the map.
+    tester->Setup({0, -20, 150}, {0, -1, 0}, 2.0f);
+    ASSERT_TRUE(
+        Testing::PumpUntil([&] { return (result = tester->GetResultAndClear()).valid != 0 && result.point.y < -300; }));
+    EXPECT_LT(result.point.y, -300.0f);
+    tester->Stop(); // waits for the thread, which releases the tester
 }
 
 TEST_F(CollisionWorldTest, NothingBelowAnAnimationIsSolid)
