@@ -88,6 +88,7 @@ ArenaVehicle& Arena::AddVehicle(const Entrant& entrant, int team, bool isBot)
     vehicle->team = team;
     vehicle->playerName = entrant.name;
     vehicle->isBot = isBot;
+    vehicle->squad = entrant.squad;
     vehicle->health = vehicle->spec->maxHealth;
     vehicle->clipLeft = vehicle->spec->clipSize;
 
@@ -397,7 +398,7 @@ OC::Val Arena::VehicleTuple(const ArenaVehicle& vehicle) const
                    kNoNumber,
                    "",
                    std::uint64_t{0},
-                   0,
+                   vehicle.squad,
                    false,
                    OC::Arr()};
 }

@@ -82,6 +82,7 @@ public:
         std::string compactDescr;
         std::vector<std::pair<ItemKey, int>> shells;
         OwnedVehicle::Equipment equipment{};
+        std::uint32_t squad = 0; ///< 0 for none
     };
 
     struct Setup

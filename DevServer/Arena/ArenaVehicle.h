@@ -131,6 +131,7 @@ struct ArenaVehicle
     int team = 1;
     std::string playerName;
     bool isBot = true;
+    std::uint32_t squad = 0; ///< 0 for none
     std::unique_ptr<VehicleSpec> spec;
 
     // Where it is: position of the chassis's origin, on the ground.

@@ -12,6 +12,7 @@
 #include "DevServer/Economy/Player.h"
 #include "DevServer/Economy/Rules/Shop.h"
 #include "DevServer/Lobby/RandomQueue.h"
+#include "DevServer/Lobby/Squad.h"
 #include "DevServer/Server.h"
 #include "Libs/pickle/PickleWriter.h"
 
@@ -83,7 +84,9 @@ public:
             battles.pendingMessages.erase(pending);
         }
         const RandomQueue* queue = account.Find<RandomQueue>();
-        waited = queue && queue->WaitingVehicle() != 0 ? waited + 1 : 0;
+        const Squad* squad = account.Find<Squad>();
+        const bool waiting = (queue && queue->WaitingVehicle() != 0) || (squad && squad->QueuedVehicle() != 0);
+        waited = waiting ? waited + 1 : 0;
         if (battles.queueTicks > 0 && waited >= battles.queueTicks)
         {
             waited = 0;
@@ -133,7 +136,8 @@ void Battles::Start(AccountEntity& account)
     Session& session = account.GetSession();
     Player& player = *account.Find<Player>();
     RandomQueue& queue = *account.Find<RandomQueue>();
-    const InventoryId vehicleId = queue.WaitingVehicle();
+    Squad& squad = *account.Find<Squad>();
+    const InventoryId vehicleId = queue.WaitingVehicle() != 0 ? queue.WaitingVehicle() : squad.QueuedVehicle();
     const OwnedVehicle& owned = player.State().vehicles.at(vehicleId);
     const Pelma::RefPtr<VehicleDescr> descr = VehicleDescr::Create(owned.descriptor);
     if (!descr)
@@ -155,11 +159,19 @@ void Battles::Start(AccountEntity& account)
     setup.seed = seed;
     setup.times = times;
     setup.player = {session.Who().account.nickname, owned.descriptor, owned.shells, owned.equipment};
+    const bool inSquad = queue.WaitingVehicle() == 0;
+    if (inSquad)
+    {
+        // The teammate, whom the script plays, fights beside the player as a bot.
+        setup.player.squad = Squad::Id();
+        const std::string& teammates = squad.TeammateVehicle().empty() ? owned.descriptor : squad.TeammateVehicle();
+        setup.allies.push_back({squad.TeammateName(), teammates, {}, {}, Squad::Id()});
+    }
     const std::vector<std::string> bots = BotVehicles(player.GetShop(), descr->type->tank->level);
-    for (int i = 0; i < 13 && !bots.empty(); ++i)
+    for (int i = 0; setup.allies.size() + setup.enemies.size() < 13 && !bots.empty(); ++i)
     {
         Arena::Entrant bot{kBotNames[i], bots[chance() % bots.size()], {}, {}};
-        (i < 6 ? setup.allies : setup.enemies).push_back(bot);
+        (setup.allies.size() < 6 ? setup.allies : setup.enemies).push_back(bot);
     }
     const Shop& shop = player.GetShop();
     setup.describeVehicle = [&shop](const std::string& name) {
@@ -173,7 +185,14 @@ void Battles::Start(AccountEntity& account)
         return std::string();
     };
 
-    queue.HandOverToArena();
+    if (inSquad)
+    {
+        squad.HandOverToArena();
+    }
+    else
+    {
+        queue.HandOverToArena();
+    }
     account.Client().onArenaCreated();
     const AccountRecord who = session.Who().account;
     session.SetPlayer(std::make_unique<AvatarEntity>(

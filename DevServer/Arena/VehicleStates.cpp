@@ -257,7 +257,9 @@ void Arena::UseConsumable(ArenaVehicle& vehicle, std::int32_t value)
     default:
         break;
     }
-    if (definition && definition->reusable)
+    // Recovery kits come back after their cool-down, whatever their definition says.
+    const bool recovers = kind == Equipment::LargeRecoverKit || kind == Equipment::SmallRecoverKit;
+    if (definition && (definition->reusable || recovers))
     {
         slot->stage = ConsumableSlot::Cooldown;
         slot->timeLeft = definition->cooldownTime > 0.f ? definition->cooldownTime : kKitCooldown;

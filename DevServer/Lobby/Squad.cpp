@@ -90,6 +90,7 @@ void Squad::Form(const std::string& teammateName, bool leads)
 {
     Require(!std::exchange(exists, true), "ALREADY_IN_PREBATTLE");
     playerLeads = leads;
+    this->teammateName = teammateName;
     isTeammateReady = false;
 
     const AccountRecord& own = account.GetSession().Who().account;
@@ -105,6 +106,7 @@ void Squad::SetTeammateState(MemberState state, const std::string& vehicle)
 {
     SetQueued(false);
     isTeammateReady = state == kReady;
+    teammateVehicle = isTeammateReady ? vehicle : "";
     Send(kPlayerState, OC::Tup{kTeammate, kRosterOfTeam, state, vehicle});
 }
 
@@ -137,6 +139,22 @@ void Squad::SetQueued(bool queued)
     {
         Send(kTeamStates, OC::Tup{queued ? kTeamReady : kTeamNotReady, kTeamNotReady});
     }
+}
+
+std::uint32_t Squad::Id()
+{
+    return kPrebattleId;
+}
+
+void Squad::HandOverToArena()
+{
+    isQueued = false;
+    player.Change([id = playersVehicle](PlayerState& state) {
+        if (state.vehicles.contains(id))
+        {
+            state.vehicles.at(id).lock = LOCK_REASON::ON_ARENA;
+        }
+    });
 }
 
 void Squad::RemoveTeammate()

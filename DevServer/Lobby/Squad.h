@@ -25,6 +25,16 @@ public:
     void RemoveTeammate();
     void Disband();
 
+    /// The squad's number, as battles list it.
+    static std::uint32_t Id();
+    /// The player's vehicle while the squad waits for a battle; 0 otherwise.
+    InventoryId QueuedVehicle() const { return isQueued ? playersVehicle : 0; }
+    const std::string& TeammateName() const { return teammateName; }
+    /// The bytes of a `VehicleCompactDescr`; empty when the teammate has chosen none.
+    const std::string& TeammateVehicle() const { return teammateVehicle; }
+    /// The battle has begun: the player's vehicle leaves the squad locked for the arena.
+    void HandOverToArena();
+
 private:
     Player::Answer SetPlayerReady(InventoryId vehicle);
     void Send(int kind, const OC::Val& payload) const;
@@ -37,5 +47,7 @@ private:
     bool isQueued = false;
     bool isTeammateReady = false;
     InventoryId playersVehicle = 0; ///< while the player is ready
+    std::string teammateName;
+    std::string teammateVehicle;
 };
 } // namespace DevServer

@@ -2,6 +2,8 @@
 
 #include "Classes/Common/AccountProtocol/LockReason.h"
 #include "Classes/Common/Items/Components/Gun.h"
+#include "Classes/Common/Items/Equipment/Equipment.h"
+#include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "DevServer/Arena/DamageCodes.h"
 
 #include <ranges>
@@ -172,4 +174,42 @@ TEST_F(BattleFight, AFireBurnsUntilItGoesOutOrTheVehicleDies)
     Advance(10.f);
     EXPECT_FALSE(own.isBurning);
     EXPECT_TRUE(own.IsAlive());
+}
+
+TEST_F(BattleFight, ARepairKitMendsTheDeviceItIsUsedOnAndARecoveryKitCoolsDown)
+{
+    FreezeBots();
+    ASSERT_TRUE(StartFighting());
+    ArenaVehicle& own = Battle().Player();
+    const auto& definitions = VehicleCache::Instance()->GetEquipments();
+    const auto kit = [&](Equipment::EquipmentID kind) {
+        const auto found = std::ranges::find_if(
+            definitions, [kind](const auto& entry) { return entry.second->GetEquipmentID() == kind; });
+        return found == definitions.end() ? nullptr : found->second.Get();
+    };
+    const Equipment* repair = kit(Equipment::SmallRepairKit);
+    const Equipment* recover = kit(Equipment::LargeRecoverKit);
+    ASSERT_TRUE(repair && recover);
+    own.consumables[0] = {repair->compactDescr.GetValue(), repair->tarvoId, 1};
+    own.consumables[1] = {recover->compactDescr.GetValue(), recover->tarvoId, 1};
+
+    Battle().DamageModule(own, EXTRA_ENGINE, DevServer::ModuleState::Destroyed, 0);
+    Battle().DamageModule(own, EXTRA_GUN, DevServer::ModuleState::Damaged, 0);
+    Battle().OnChangeSetting(16, repair->tarvoId + 65536 * EXTRA_ENGINE);
+    EXPECT_EQ(own.StateOf(EXTRA_ENGINE), DevServer::ModuleState::Working);
+    EXPECT_EQ(own.StateOf(EXTRA_GUN), DevServer::ModuleState::Damaged) << "a small kit mends one device";
+    EXPECT_EQ(own.consumables[0].count, 0);
+    Battle().OnChangeSetting(16, repair->tarvoId + 65536 * EXTRA_GUN);
+    EXPECT_EQ(own.StateOf(EXTRA_GUN), DevServer::ModuleState::Damaged) << "none left";
+
+    Battle().Ignite(own, 0);
+    Battle().OnChangeSetting(16, recover->tarvoId + 65536 * EXTRA_GUN);
+    EXPECT_TRUE(own.modules.empty());
+    EXPECT_FALSE(own.isBurning);
+    EXPECT_EQ(own.consumables[1].stage, DevServer::ConsumableSlot::Cooldown);
+    Battle().DamageModule(own, EXTRA_GUN, DevServer::ModuleState::Damaged, 0);
+    Battle().OnChangeSetting(16, recover->tarvoId + 65536 * EXTRA_GUN);
+    EXPECT_FALSE(own.modules.empty()) << "nothing while it cools down";
+    Advance(own.consumables[1].timeLeft + 1.f);
+    EXPECT_EQ(own.consumables[1].stage, DevServer::ConsumableSlot::Ready) << "the server ends the cool-down";
 }

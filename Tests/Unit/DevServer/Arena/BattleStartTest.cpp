@@ -55,3 +55,27 @@ TEST_F(BattleStart, ThePeriodsRunFromWaitingToTheBattleAndTheClientThatNeverLoad
     Advance(2.f);
     EXPECT_EQ(Battle().GetPeriod(), Period::Battle);
 }
+
+TEST_F(BattleStart, ASquadThatJoinsTheQueueFightsSideBySide)
+{
+    Script(R"({"command": "arena", "queue": 1})");
+    Script(R"({"command": "squad", "action": "form", "teammate": "Wingman"})");
+    Script(R"({"command": "squad", "action": "ready", "vehicle": "Siskin"})");
+    const auto* account = dynamic_cast<DevServer::AccountEntity*>(Session().Player());
+    ASSERT_TRUE(account);
+    vehicleId = account->Find<DevServer::Player>()->State().vehicles.begin()->first;
+    ASSERT_TRUE(RunUntil([] { return Hub().GetAccountGameLogic()->IsInPrebattle(); }));
+    Hub().GetAccountGameLogic()->PrebattleReady(vehicleId, {});
+    Advance(1.f);
+    Hub().GetAccountGameLogic()->PrebattleTeamReady(1, false, {});
+    ASSERT_TRUE(RunUntil([this] { return ClientAvatar() && ServerAvatar(); }, 30.f));
+
+    const DevServer::Arena& arena = Battle();
+    const auto vehicles = arena.Vehicles();
+    ASSERT_EQ(vehicles.size(), 14u);
+    const auto mate = std::ranges::find_if(vehicles, [](auto* v) { return v->playerName == "Wingman"; });
+    ASSERT_NE(mate, vehicles.end());
+    EXPECT_EQ((*mate)->team, arena.Player().team);
+    EXPECT_NE(arena.Player().squad, 0u);
+    EXPECT_EQ((*mate)->squad, arena.Player().squad);
+}
