@@ -77,6 +77,7 @@ def test_a_device_is_bought_after_a_question_and_sold_for_half(game, server, dev
     inventory_id = owned(server, "Goshawk")["id"]
     open_inventory(game, "tankDevices")
     assert game.text("applyBtn") == "Buy"
+    assert "Weight:" in game.text("info/description"), "a device that weighs something says how much"
     game.shot("shop/inventory-devices")
 
     wire = Wire(game)
