@@ -230,10 +230,10 @@ ResearchDialog::ResearchDialog(const Rect& rect, const Message& research, const 
     const ControlBinder ui(this);
     UIControl* researchButton = ui.Get("researchButton");
     researchButton->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &ResearchDialog::OnResearchPressed});
-    researchButton->AddEvent(EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayButtonOk});
+    researchButton->AddEvent(EVENT_TOUCH_UP_INSIDE, SoundMessage(SOUND_BUTTON_OK));
     UIControl* cancelButton = ui.Get("cancelButton");
     cancelButton->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &ResearchDialog::OnCancelPressed});
-    cancelButton->AddEvent(EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayButtonCancel});
+    cancelButton->AddEvent(EVENT_TOUCH_UP_INSIDE, SoundMessage(SOUND_BUTTON_CANCEL));
 
     auto* buttons = ui.Find<UIBox>("bg/DialogControl/Middle/buttons");
     if (buttons)
@@ -289,7 +289,7 @@ bool ResearchDialog::OnSystemInput(UIControl*, UIEvent* event)
     {
         return false;
     }
-    UISounds::Instance()->PlayButtonCancel();
+    UISounds::TriggerSoundWithMessageData(SOUND_BUTTON_CANCEL, nullptr, nullptr);
     OnCancelPressed();
     return true;
 }

@@ -134,7 +134,7 @@ void InventoryScreen::LoadResources()
         Rect(placeholder->GetPosition() - placeholder->GetPivotPoint(), placeholder->GetSize()));
     resupplyCheckBox->SetName(placeholder->GetName());
     resupplyCheckBox->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &InventoryScreen::OnToggleResupplyFlag});
-    resupplyCheckBox->AddEvent(EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayCheckbox});
+    resupplyCheckBox->AddEvent(EVENT_TOUCH_UP_INSIDE, SoundMessage(SOUND_BUTTON_CHECKBOX));
     if (UIControl* parent = placeholder->GetParent())
     {
         parent->AddControl(resupplyCheckBox.Get());

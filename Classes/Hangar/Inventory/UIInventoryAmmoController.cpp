@@ -134,7 +134,7 @@ void UIAmmoSlotCell::FindParts()
     const ControlBinder ui(this);
     currentItem = ui.Get("currentItem");
     currentItem->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &UIAmmoSlotCell::OnAmmoIconPressed});
-    currentItem->AddEvent(EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayButtonOpen});
+    currentItem->AddEvent(EVENT_TOUCH_UP_INSIDE, SoundMessage(SOUND_BUTTON_OPEN));
     slider = ui.Get<UISlider>("slider");
     slider->AddEvent(EVENT_VALUE_CHANGED, {this, &UIAmmoSlotCell::OnSliderValueChanged});
     plusButton = ui.Get("btnAmmoPlus");
@@ -145,7 +145,7 @@ void UIAmmoSlotCell::FindParts()
     }
     convertButton = ui.Get("convertCurrency");
     convertButton->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &UIAmmoSlotCell::OnConvertCurrency});
-    convertButton->AddEvent(EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayCheckbox});
+    convertButton->AddEvent(EVENT_TOUCH_UP_INSIDE, SoundMessage(SOUND_BUTTON_CHECKBOX));
 }
 
 void UIAmmoSlotCell::SetSlotData(InventoryAmmoSlot* slot)
@@ -282,7 +282,7 @@ void UIAmmoSlotCell::OnAmmoCountUpdated(bool notify)
     UpdatePrice();
     if (notify)
     {
-        UISounds::Instance()->PlayDrag();
+        UISounds::TriggerSoundWithMessageData(SOUND_BUTTON_DRAG, nullptr, nullptr);
     }
 }
 
@@ -498,7 +498,7 @@ void UIInventoryAmmoController::RefreshFooter()
     UIInventoryControllerBase::RefreshFooter();
     applyButton->RemoveAllEvents();
     applyButton->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {this, &UIInventoryAmmoController::OnApplyPressed});
-    applyButton->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayButtonOk});
+    applyButton->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, SoundMessage(SOUND_BUTTON_OK));
     SetFooterButtonDisabled(true);
     SetFooterButtonText(LocalizedString("Apply"));
 

@@ -34,7 +34,7 @@ UIInventoryAmmoInfoDialog::UIInventoryAmmoInfoDialog(const Rect& rect)
     {
         UIControl* control = ui.Get(name);
         control->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &UIInventoryAmmoInfoDialog::OnTouch});
-        control->AddEvent(EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayButtonClose});
+        control->AddEvent(EVENT_TOUCH_UP_INSIDE, SoundMessage(SOUND_BUTTON_CLOSE));
     }
     title = ui.Get<UIStaticText>("title");
     description = ui.Get<UIStaticText>("description");

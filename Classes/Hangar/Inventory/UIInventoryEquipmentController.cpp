@@ -80,7 +80,7 @@ void UIInventoryFittingController::RefreshFooter()
     UIInventoryControllerBase::RefreshFooter();
     applyButton->RemoveAllEvents();
     applyButton->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {this, &UIInventoryFittingController::OnApplyPressed});
-    applyButton->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayButtonOk});
+    applyButton->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, SoundMessage(SOUND_BUTTON_OK));
     // Until an item is offered there is nothing to apply.
     offeredSlot = -1;
     offeredItem = ItemCompactDescr();

@@ -152,7 +152,7 @@ void UIInventoryEquipmentInfo::SetSlotsCount(int count)
         UIControl* control = SlotControl(i);
         control->RemoveAllEvents();
         control->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &UIInventoryEquipmentInfo::OnSlotPressed});
-        control->AddEvent(EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayButtonChoose});
+        control->AddEvent(EVENT_TOUCH_UP_INSIDE, SoundMessage(SOUND_BUTTON_CHOOSE));
     }
 }
 
@@ -218,7 +218,7 @@ void UIInventoryEquipmentInfo::RebuildGrid()
         cell->SetPosition({x, y});
         ControlBinder(cell.Get()).Get("icon")->SetSprite(FilePath(record.iconPath), record.iconFrame);
         cell->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &UIInventoryEquipmentInfo::OnPurchaseSlotPressed});
-        cell->AddEvent(EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayButtonChoose});
+        cell->AddEvent(EVENT_TOUCH_UP_INSIDE, SoundMessage(SOUND_BUTTON_CHOOSE));
         cell->SetPrice(GameplayUtils::GetServerPrice(record.compactDescr));
         if (account)
         {

@@ -55,7 +55,7 @@ BuyPremiumTab::BuyPremiumTab(ShopScreen* screen, UIControl* content)
     normalColor = premiumPriceText->GetTextColor();
     buyButton = ui.Get<UIButton>("buyButton");
     buyButton->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {this, &BuyPremiumTab::OnButtonPressed});
-    buyButton->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayButtonOk});
+    buyButton->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, SoundMessage(SOUND_BUTTON_OK));
 
     if (AccountRepository* account = Account())
     {
@@ -141,7 +141,7 @@ RefPtr<UIListCell> BuyPremiumTab::CellAtIndex(UIList* list, int index)
         const RefPtr<UIControl> shown = cellPrototype->Clone();
         shown->SetInputEnabled(false);
         cell->AddControl(shown);
-        cell->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayButtonChoose});
+        cell->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, SoundMessage(SOUND_BUTTON_CHOOSE));
     }
     const auto* packageList = Packages();
     if (!packageList || index < 0 || index >= static_cast<int>(packageList->size()))

@@ -52,7 +52,7 @@ GoldConversionTab::GoldConversionTab(ShopScreen* screen, UIControl* content)
     creditsField = std::make_unique<NumericField>(creditsText, ui.Get<UINumericSpinner>("silverSpinner"), this);
 
     convertButton->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {this, &GoldConversionTab::OnButtonPressed});
-    convertButton->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayButtonOk});
+    convertButton->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, SoundMessage(SOUND_BUTTON_OK));
 
     OnShopSynced();
     ui.Get<UIStaticTextWithAlignedIcon>("silverContainer")->FitSize();
@@ -66,7 +66,7 @@ GoldConversionTab::GoldConversionTab(ShopScreen* screen, UIControl* content)
     UpdateFinalLoot();
     for (UITextField* field : {goldText, creditsText})
     {
-        field->AddEvent(UIControl::EVENT_FOCUS_SET, {UISounds::Instance(), &UISounds::PlayButtonChoose});
+        field->AddEvent(UIControl::EVENT_FOCUS_SET, SoundMessage(SOUND_BUTTON_CHOOSE));
     }
 }
 

@@ -108,7 +108,7 @@ void ShopScreen::WillAppear()
     const ControlBinder dialog = ControlBinder::Load(notEnoughGoldDialog.Get(), "ShopNotEnoughGoldDialog.yaml");
     UIControl* cancel = dialog.Get("CancelButton");
     cancel->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &ShopScreen::OnCancelPurchaseGoldPressed});
-    cancel->AddEvent(EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayButtonClose});
+    cancel->AddEvent(EVENT_TOUCH_UP_INSIDE, SoundMessage(SOUND_BUTTON_CLOSE));
 
     StatsData* stats = GetHangarContext()->GetAccountRepository()->GetStatsData();
     statsSubscriptions.Add(stats, STATS_EVENT_MONEY, {this, &ShopScreen::OnMoneyUpdated});
@@ -208,19 +208,19 @@ void ShopScreen::TabSwitcherSelectTab(UIControl* tab)
 
 void ShopScreen::OnTopPanelPremiumInfoButtonPressed(BaseObject* caller)
 {
-    UISounds::Instance()->PlayButtonChoose(caller);
+    UISounds::TriggerSoundWithMessageData(SOUND_BUTTON_CHOOSE, caller, nullptr);
     ShowTab(TAB_PREMIUM);
 }
 
 void ShopScreen::OnTopPanelCreditsButtonPressed(BaseObject* caller)
 {
-    UISounds::Instance()->PlayButtonChoose(caller);
+    UISounds::TriggerSoundWithMessageData(SOUND_BUTTON_CHOOSE, caller, nullptr);
     ShowTab(TAB_CREDITS);
 }
 
 void ShopScreen::OnTopPanelExperienceButtonPressed(BaseObject* caller)
 {
-    UISounds::Instance()->PlayButtonChoose(caller);
+    UISounds::TriggerSoundWithMessageData(SOUND_BUTTON_CHOOSE, caller, nullptr);
     ShowTab(TAB_FREE_XP);
 }
 

@@ -89,7 +89,7 @@ XpConversionTab::XpConversionTab(ShopScreen* screen, UIControl* content)
     const ControlBinder ui(content);
     UIControl* selectAll = ui.Get("selectAllButton");
     selectAll->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {this, &XpConversionTab::OnSelectAllPressed});
-    selectAll->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayCheckbox});
+    selectAll->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, SoundMessage(SOUND_BUTTON_CHECKBOX));
     ui.Get("voduvButton")->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {this, &XpConversionTab::OnShowVoduvPressed});
 
     footerContainer = ui.Get("footerContainer");
@@ -118,14 +118,14 @@ XpConversionTab::XpConversionTab(ShopScreen* screen, UIControl* content)
     auto* xpText = ui.Get<UITextField>("textFieldEliteXp");
     for (UITextField* field : {goldText, xpText})
     {
-        field->AddEvent(UIControl::EVENT_FOCUS_SET, {UISounds::Instance(), &UISounds::PlayButtonChoose});
+        field->AddEvent(UIControl::EVENT_FOCUS_SET, SoundMessage(SOUND_BUTTON_CHOOSE));
         field->SetFontSize(kFieldFontSize);
     }
     goldField = std::make_unique<NumericField>(goldText, ui.Get<UINumericSpinner>("goldSpinner"), this);
     xpField = std::make_unique<NumericField>(xpText, ui.Get<UINumericSpinner>("eliteXpSpinner"), this);
 
     convertButton->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {this, &XpConversionTab::OnButtonPressed});
-    convertButton->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayButtonOk});
+    convertButton->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, SoundMessage(SOUND_BUTTON_OK));
 
     if (AccountRepository* account = Account())
     {
@@ -416,7 +416,7 @@ RefPtr<UIListCell> XpConversionTab::CellAtIndex(UIList* list, int index)
         row->SetVisible(true);
         row->SetInputEnabled(false);
         cell->AddControl(row);
-        cell->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayCheckbox});
+        cell->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, SoundMessage(SOUND_BUTTON_CHECKBOX));
     }
     if (index < 0 || index >= static_cast<int>(rows.size()))
     {
@@ -487,11 +487,11 @@ void XpConversionTab::OnShowVoduvPressed()
     const bool wasOpen = std::exchange(listOpen, !listOpen);
     if (wasOpen)
     {
-        UISounds::Instance()->PlayButtonClose();
+        UISounds::TriggerSoundWithMessageData(SOUND_BUTTON_CLOSE, nullptr, nullptr);
     }
     else
     {
-        UISounds::Instance()->PlayButtonOpen();
+        UISounds::TriggerSoundWithMessageData(SOUND_BUTTON_OPEN, nullptr, nullptr);
     }
     ControlBinder(content.Get()).Get("voduvButton/icon")->SetSpriteFrame(listOpen ? kListOpenIcon : kListClosedIcon);
     listOffset = footerContainer->GetPosition().x;

@@ -51,7 +51,7 @@ void SlotPurchaseScreen::LoadResources()
     }
     UIControl* purchase = ui.Get("purchaseButton");
     purchase->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &SlotPurchaseScreen::OnPurchaseButtonPressed});
-    purchase->AddEvent(EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayButtonOk});
+    purchase->AddEvent(EVENT_TOUCH_UP_INSIDE, SoundMessage(SOUND_BUTTON_OK));
     priceAmount = ui.Get<UIStaticText>("priceAmount");
     RefreshHeader();
 }
