@@ -3,6 +3,7 @@ uniform mat4 world;
 uniform mat4 viewProjection;
 uniform vec3 eye;
 uniform vec4 fog; // colour, and density per metre
+uniform vec2 textureShift; // of the first texture, such as a track's as it turns
 
 #ifdef LIT
 uniform vec3 keyDirection;
@@ -47,7 +48,7 @@ void main()
     glow = mix(fog.rgb, glow, clarity);
 #endif
 
-    texCoord = inTexCoord0;
+    texCoord = inTexCoord0 + textureShift;
     eyeDistance = length(toEye);
     gl_Position = viewProjection * position;
 }

@@ -10,12 +10,14 @@
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Components/Hull.h"
 #include "Classes/Common/Items/Components/Turret.h"
+#include "Classes/Common/Items/Unset.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
 #include "Engine/Core/Files/FileSystem.h"
 #include "Engine/Core/Math/MathConstants.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
+#include "Engine/Scene/Geometry/NMaterial.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 
 #include <cmath>
@@ -34,6 +36,28 @@ constexpr char kGunShot[] = "~res:/3d/FX/gun_shot.sc2";
 float KeepFraction(float value)
 {
     return value > 0.0f ? value - std::floor(value) : value + std::floor(-value);
+}
+
+/// Every material of the track's meshes, at every level of detail, moves its texture along v.
+void ShiftTrackTexture(Entity* track, float shift)
+{
+    static const FastName flag(NMaterial::kFlagTextureShift);
+    static const FastName parameter(NMaterial::kParamTexture0Shift);
+    if (!track)
+    {
+        return;
+    }
+    Vector<Entity*> meshes = track->GetChildEntitiesWithComponent(Component::RENDER_COMPONENT);
+    meshes.push_back(track);
+    for (Entity* mesh : meshes)
+    {
+        const RenderObject* object = mesh->GetRenderObject();
+        for (const RenderBatch& batch : object ? object->GetRenderBatches() : Vector<RenderBatch>())
+        {
+            batch.material->SetFlag(flag, true);
+            batch.material->SetPropertyValue(parameter, Vector4(0.0f, shift, 0.0f, 0.0f));
+        }
+    }
 }
 
 Matrix4 MakeRotationX(float angle)
@@ -67,7 +91,7 @@ TankVisualAlive::TankVisualAlive(VehicleDescr* descr, GameScene* scene, TankMode
         return;
     }
     PrepereLODs();
-    trackTextureScale = descr->chassis->tracks.textureScale;
+    trackTextureScale = IsSet(descr->chassis->tracks.textureScale) ? descr->chassis->tracks.textureScale : 1.0f;
     SetupTrackPoints();
     // TODO(ChassisEffectPool): dust, mud and wave effects by ground material, and the water trails.
 
@@ -134,7 +158,7 @@ void TankVisualAlive::SetupTracks()
          {std::tuple("chassis_track_L", "track_L", &leftTrack), std::tuple("chassis_track_R", "track_R", &rightTrack)})
     {
         *track = CloneNode(node, name);
-        // TODO(TextureShift): the track materials scroll their texture as the track moves.
+        ShiftTrackTexture(track->Get(), 0.0f);
         chassis->AddNode(*track);
     }
     leftTrackCrash = CloneNode("chassis_track_crash_L", "track_crash_L");
@@ -299,6 +323,8 @@ void TankVisualAlive::UpdateWheels(float leftDistance, float rightDistance, floa
     }
     leftTrackShift = KeepFraction(leftTrackShift + (leftDistance + turn) * trackTextureScale);
     rightTrackShift = KeepFraction(rightTrackShift + (rightDistance + turn) * trackTextureScale);
+    ShiftTrackTexture(leftTrack.Get(), leftTrackShift);
+    ShiftTrackTexture(rightTrack.Get(), rightTrackShift);
 }
 
 void TankVisualAlive::SetIsPlayer(bool isPlayer)

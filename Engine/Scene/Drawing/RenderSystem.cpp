@@ -198,6 +198,7 @@ void RenderSystem::Submit(PolygonGroup& polygons, const NMaterial::Surface& surf
     }
     call.state = StateFor(surface.blending);
     Vector4 flatColor(1.0f, 1.0f, 1.0f, 1.0f);
+    Vector2 textureShift;
     float cutDistance = 0.0f;
     if (material != nullptr)
     {
@@ -210,6 +211,13 @@ void RenderSystem::Submit(PolygonGroup& polygons, const NMaterial::Surface& surf
         {
             flatColor = *color;
         }
+        static const FastName textureShiftFlag(NMaterial::kFlagTextureShift);
+        static const FastName textureShiftName(NMaterial::kParamTexture0Shift);
+        const Vector4* shift = material->GetPropertyValue(textureShiftName);
+        if (material->IsFlagEffective(textureShiftFlag) && shift != nullptr)
+        {
+            textureShift = Vector2(shift->x, shift->y);
+        }
         const Vector4* cut = material->GetPropertyValue(cutDistanceName);
         if (material->IsFlagEffective(cutLeafFlag) && cut != nullptr)
         {
@@ -221,6 +229,7 @@ void RenderSystem::Submit(PolygonGroup& polygons, const NMaterial::Surface& surf
         }
     }
     call.shader->SetUniform("flatColor", flatColor);
+    call.shader->SetUniform("textureShift", textureShift);
     call.shader->SetUniform("cutDistance", cutDistance);
     call.textures[0] = surface.albedo.Get();
     polygons.Bind(call);

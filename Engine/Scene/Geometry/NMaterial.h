@@ -33,6 +33,9 @@ public:
     static constexpr const char* kForwardPass = "ForwardPass";
     static constexpr const char* kFlagFlatColor = "FLATCOLOR";
     static constexpr const char* kParamFlatColor = "flatColor";
+    /// Moves the first texture over the surface by (u, v), such as a track as it turns.
+    static constexpr const char* kFlagTextureShift = "TEXTURESHIFT";
+    static constexpr const char* kParamTexture0Shift = "texture0Shift";
     static constexpr const char* kAlphaTestLayer = "AlphaTestLayer";
     static constexpr const char* kTranslucentLayer = "TransclucentRenderLayer";
 

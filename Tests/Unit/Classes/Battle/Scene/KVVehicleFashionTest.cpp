@@ -2,6 +2,8 @@
 
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Battle/Scene/TankVisualAlive.h"
+#include "Engine/Scene/Geometry/NMaterial.h"
+#include "Engine/Scene/Geometry/RenderObject.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
 
 #include <gmock/gmock.h>
@@ -95,6 +97,10 @@ TEST_F(KVVehicleFashionTest, TheTracksTurnTheWheelsAndATickWithoutTimeKeepsTheSp
     Tick(0.016f);
     EXPECT_GT(visual->GetWheels().front().angle, 0.0f);
     EXPECT_NE(visual->GetLeftTrackShift(), 0.0f);
+    const RenderObject& track = *visual->FindByName("track_L")->GetRenderObject();
+    const Vector4* shift = track.GetRenderBatches().front().material->GetPropertyValue(FastName("texture0Shift"));
+    ASSERT_NE(shift, nullptr);
+    EXPECT_EQ(shift->y, visual->GetLeftTrackShift()) << "the track's texture scrolls with it";
     EXPECT_FLOAT_EQ(fashion.GetSpeedsPerSecond()[1], 10.0f);
     Tick(0.0f);
     EXPECT_FLOAT_EQ(fashion.GetSpeedsPerSecond()[1], 10.0f);
