@@ -20,6 +20,7 @@
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Math/MathConstants.h"
+#include "Engine/Scene/Entity.h"
 #include "Libs/connection/Filters/MovementFilter.h"
 
 #include <algorithm>
@@ -675,8 +676,14 @@ void VehicleGameLogic::ShowNextShot(std::int32_t index)
     shotSeries->WaitAnimation(interval);
     shotSeries->CallAnimation([this, index] { ShowNextShot(index); });
     // TODO(TankVisualAlive): GunShoot(firstShot) on the model's live visual, once the visual shows shots.
-    // TODO(VehicleAppearance): receiveShotImpulse from the gun joint towards the gun fire joint, with the gun's
-    // impulse.
+    const Pelma::Entity* joint = tankModel ? tankModel->GetGunJoint() : nullptr;
+    const Pelma::Entity* muzzle = tankModel ? tankModel->GetGunFireJoint() : nullptr;
+    if (appearance && joint != nullptr && muzzle != nullptr && IsSet(vehicleDescr->gun->impulse))
+    {
+        const Pelma::Vector3 along =
+            muzzle->GetWorldTransform().GetTranslationVector() - joint->GetWorldTransform().GetTranslationVector();
+        appearance->receiveShotImpulse(along, vehicleDescr->gun->impulse);
+    }
     firstShot = false;
 }
 
