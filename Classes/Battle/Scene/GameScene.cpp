@@ -606,14 +606,14 @@ float GameScene::GetViewModeValue() const
     return SfxSystem::GetViewplayModeParamValue(camera.Get());
 }
 
-void GameScene::PlayGameSoundEvent(SoundEvent* event, const Vector3&)
+void GameScene::PlayGameSoundEvent(SoundEvent* event, const Vector3& position)
 {
     if (!event)
     {
         return;
     }
     event->SetParameterValue(SfxSystem::SOUND_PARAM_VIEWMODE, GetViewModeValue());
-    // TODO(PositionalSound): the event plays from the position.
+    event->SetPosition(position);
     event->Trigger();
 }
 

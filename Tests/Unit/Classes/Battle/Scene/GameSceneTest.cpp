@@ -4,6 +4,7 @@
 #include "Engine/Core/Data/KeyedArchive.h"
 #include "Engine/Scene/Components/CustomPropertiesComponent.h"
 #include "Engine/Scene/Components/StateComponents.h"
+#include "Engine/Sound/SoundEvent.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
 
 #include <gmock/gmock.h>
@@ -85,6 +86,11 @@ TEST_F(GameSceneTest, AHitShowsItsGroupsEffectForTheResultWhereTheShellMet)
     ASSERT_EQ(hit->GetActiveCount(), 1u);
     Entity* effect = hit->GetNextEffect();
     EXPECT_EQ(effect->GetParent(), nullptr) << "the only one is taken over";
+
+    const SoundEvent* sound =
+        SfxSystem::Instance()->FindSound(SfxSystem::Instance()->StringToIdSound("hits/armor_hit"));
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->GetPosition(), Vector3(5, 6, 1)) << "heard where the shell met the vehicle";
 
     scene->OnHitDamage({5, 6, 1}, static_cast<ShotResult::Enum>(200), 2, true);
     EXPECT_EQ(pools.GetEffectPool("~res:/3d/FX/hits/armor_resisted.sc2")->GetActiveCount(), 1u);
