@@ -63,12 +63,27 @@ def test_equipment_is_sold_bought_and_paid_for_with_exchanged_gold(game, server,
     assert bought[1:3] == [inventory_id, 0] and bought[3] != 0 and bought[4] == 1
     game.wait_until(lambda: game.find("slot0/icon").sprite.endswith("refinedFuel"), "the fuel to go in")
 
+    # The other fuel may not go beside it: chosen for an empty slot, it changes nothing that apply would send.
+    game.tap("slot1")
+    apply(game)
+    wire.wait_for(SET_EQUIPMENT, count=3)
+    game.wait_until(lambda: game.find("slot1/icon").sprite.endswith("EmptySlot"), "the second slot to empty")
+    offered = game.text("price/credits/text")
+    game.tap(cell_showing(game, "racingFuel"))
+    assert game.text("price/credits/text") == offered
+    server.call("player", credits=100000)
+    game.wait_for("header/@100 000")
+    apply(game)
+    wire.wait_for(SET_EQUIPMENT, count=4)
+    game.wait_until(lambda: not game.find("slot1/icon").sprite.endswith("EmptySlot"), "the offer to go in")
+    assert not game.find("slot1/icon").sprite.endswith("racingFuel")
+
     # In its slot, the fuel is offered back for half its price.
     game.tap("slot0")
     game.tap(fuel)
     assert game.text("applyBtn") == "Sell" and game.text("price/credits/text") == "+1 250"
     apply(game)
-    assert wire.wait_for(SET_EQUIPMENT, count=3)["arguments"][3] == 0
+    assert wire.wait_for(SET_EQUIPMENT, count=5)["arguments"][3] == 0
 
 
 def test_a_device_is_bought_after_a_question_and_sold_for_half(game, server, device):
