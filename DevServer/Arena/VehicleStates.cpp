@@ -5,6 +5,7 @@
 #include "Classes/Common/Maps/ArenaMap.h"
 #include "DevServer/Arena/Arena.h"
 #include "DevServer/Arena/DamageCodes.h"
+#include "Libs/cstdzr/Debug.h"
 
 #include <algorithm>
 #include <cmath>
@@ -198,6 +199,10 @@ void Arena::UseConsumable(ArenaVehicle& vehicle, std::int32_t value)
         !vehicle.IsAlive())
     {
         callLog.push_back("refused consumable " + std::to_string(value));
+        if (slot == vehicle.consumables.end())
+        {
+            ZR_WARNING("the player used the consumable %d, which its vehicle does not carry\n", kind);
+        }
         return;
     }
     const Equipment* definition =
@@ -318,6 +323,10 @@ void Arena::OnChangeSetting(std::uint8_t code, std::int32_t value)
         {
             Avatar().updateVehicleSetting(kCurrentShell, value);
         }
+        else
+        {
+            ZR_WARNING("the player chose the shell %d, which its vehicle does not carry\n", value);
+        }
         break;
     case kNextShell:
         own.nextShell = shell != own.ammunition.end() ? int(shell - own.ammunition.begin()) : own.nextShell;
@@ -334,6 +343,7 @@ void Arena::OnChangeSetting(std::uint8_t code, std::int32_t value)
         }
         break;
     default:
+        ZR_WARNING("the player changed the unknown setting %d to %d\n", int(code), value);
         break;
     }
 }

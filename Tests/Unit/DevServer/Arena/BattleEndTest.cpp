@@ -39,6 +39,10 @@ TEST_F(BattleEnd, WhenTimeRunsOutItIsADrawAndThePlayerReturnsWithItsResults)
     EXPECT_EQ(Battle().Outcome()->winner, 0);
     EXPECT_EQ(Battle().Outcome()->reason, FinishReason::Time);
     EXPECT_EQ(Battle().GetPeriod(), Period::AfterBattle);
+    // The client stores the results that it is streamed and says so, once.
+    ASSERT_TRUE(RunUntil([this] { return ServerAvatar()->ConfirmedResults() > 0; }, 2.f));
+    Advance(0.5f);
+    EXPECT_EQ(ServerAvatar()->ConfirmedResults(), 1);
 
     ASSERT_TRUE(RunUntil([this] { return dynamic_cast<DevServer::AccountEntity*>(Session().Player()) != nullptr; }));
     ASSERT_TRUE(RunUntil([] { return Hub().GetAccountGameLogic() != nullptr; }));
