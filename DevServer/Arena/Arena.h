@@ -162,7 +162,8 @@ public:
     void DamageModule(ArenaVehicle& vehicle, int extra, ModuleState::State state, EntityID attacker);
     void RepairModule(ArenaVehicle& vehicle, int extra);
     void Ignite(ArenaVehicle& vehicle, EntityID attacker);
-    void Kill(ArenaVehicle& vehicle, EntityID killer, std::uint8_t damageCode);
+    /// `reason` is one of the `AttackReason`s.
+    void Kill(ArenaVehicle& vehicle, EntityID killer, std::uint8_t reason);
     void Teleport(ArenaVehicle& vehicle, const NQ::Vector3& position, float yaw);
 
 private:

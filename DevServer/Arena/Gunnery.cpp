@@ -259,10 +259,7 @@ void Arena::ResolveHit(FlyingShell& shell, const CollisionWorld::Hit& hit)
     {
         return;
     }
-    if (shooter)
-    {
-        ++shooter->hits;
-    }
+    ++shooter->hits;
 
     // Which plate: the hit's normal in the vehicle's frame tells front, side and rear.
     Matrix toVehicle;

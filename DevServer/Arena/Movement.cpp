@@ -120,7 +120,7 @@ void Arena::Move(ArenaVehicle& vehicle, float dt)
     vehicle.underWater = depth > kDrownDepth ? vehicle.underWater + dt : 0.f;
     if (vehicle.underWater >= kDrownSeconds && vehicle.IsAlive())
     {
-        Kill(vehicle, 0, kDrowned);
+        Kill(vehicle, 0, kByDrowning);
     }
 }
 } // namespace DevServer

@@ -155,19 +155,17 @@ void Arena::Kill(ArenaVehicle& vehicle, EntityID killer, std::uint8_t reason)
     {
         vehicle.health = 0;
     }
-    const bool exploded = vehicle.health < 0;
     vehicle.health = std::min(vehicle.health, 0);
     vehicle.isBurning = false;
     vehicle.movementFlags = 0;
     vehicle.speed = 0.f;
     vehicle.isTracking = false;
     vehicle.burstLeft = 0;
-    if (reason == kDrowned || reason == kByFire)
+    if (reason == kByDrowning || reason == kByFire)
     {
-        SendDamageCode(vehicle, reason == kDrowned ? kDrowned : kDestroyedByFire, EXTRA_ENGINE, killer);
+        SendDamageCode(vehicle, reason == kByDrowning ? kDrowned : kDestroyedByFire, EXTRA_ENGINE, killer);
     }
-    const std::uint8_t attackReason = reason == kDrowned ? kByDrowning : reason;
-    SendHealth(vehicle, killer, exploded ? kByShot : attackReason);
+    SendHealth(vehicle, killer, reason);
 
     ArenaVehicle* killerVehicle = Find(killer);
     if (killerVehicle && killerVehicle != &vehicle && killerVehicle->team != vehicle.team)
@@ -178,7 +176,7 @@ void Arena::Kill(ArenaVehicle& vehicle, EntityID killer, std::uint8_t reason)
     // Without a killer the victim names itself, so that the client knows both ids.
     const EntityID named = killerVehicle ? killer : vehicle.id;
     SendArena(ArenaUpdate::VehicleKilled,
-              OC::Tup{std::uint32_t(vehicle.id), std::uint32_t(named), std::uint32_t(attackReason)});
+              OC::Tup{std::uint32_t(vehicle.id), std::uint32_t(named), std::uint32_t(reason)});
 }
 
 void Arena::Teleport(ArenaVehicle& vehicle, const Vector3& position, float yaw)
