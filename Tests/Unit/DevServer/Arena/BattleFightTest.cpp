@@ -213,3 +213,24 @@ TEST_F(BattleFight, ARepairKitMendsTheDeviceItIsUsedOnAndARecoveryKitCoolsDown)
     Advance(own.consumables[1].timeLeft + 1.f);
     EXPECT_EQ(own.consumables[1].stage, DevServer::ConsumableSlot::Ready) << "the server ends the cool-down";
 }
+
+TEST_F(BattleFight, TheTurretTurnsAtItsSpeedToThePointTrackedAndTheClientReadsItsAngles)
+{
+    FreezeBots();
+    ASSERT_TRUE(StartFighting());
+    ArenaVehicle& own = Battle().Player();
+    Battle().Teleport(own, {0.f, 0.f, 0.f}, 0.f);
+    Battle().OnTrackPoint({100.f, 1.f, 0.f}); // a quarter turn to the right
+    Advance(0.5f);
+    EXPECT_NEAR(own.turretYaw, own.spec->turretTurnSpeed * 0.5f, own.spec->turretTurnSpeed * 0.15f);
+    Advance(10.f);
+    EXPECT_NEAR(own.turretYaw, 1.5708f, 0.02f);
+
+    // The packed angles: ten bits of yaw from -pi, six of pitch between the gun's limits.
+    ASSERT_TRUE(RunUntil([&] { return ClientVehicle(own.id)->gunAnglesPacked() == own.sentGunAngles; }));
+    const std::uint16_t packed = ClientVehicle(own.id)->gunAnglesPacked();
+    const float yaw = float(packed >> 6) * 2.f * 3.14159265f / 1024.f - 3.14159265f;
+    const float pitch = own.spec->minPitch + (own.spec->maxPitch - own.spec->minPitch) * float(packed & 0x3F) / 63.f;
+    EXPECT_NEAR(yaw, own.turretYaw, 0.01f);
+    EXPECT_NEAR(pitch, own.gunPitch, (own.spec->maxPitch - own.spec->minPitch) / 63.f);
+}
