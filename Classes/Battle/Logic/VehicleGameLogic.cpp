@@ -675,7 +675,10 @@ void VehicleGameLogic::ShowNextShot(std::int32_t index)
     const float interval = vehicleDescr && vehicleDescr->gun != nullptr ? vehicleDescr->gun->burst.interval : 0.0f;
     shotSeries->WaitAnimation(interval);
     shotSeries->CallAnimation([this, index] { ShowNextShot(index); });
-    // TODO(TankVisualAlive): GunShoot(firstShot) on the model's live visual, once the visual shows shots.
+    if (auto* alive = tankModel ? dynamic_cast<TankVisualAlive*>(tankModel->GetVisual()) : nullptr)
+    {
+        alive->GunShoot(firstShot);
+    }
     const Pelma::Entity* joint = tankModel ? tankModel->GetGunJoint() : nullptr;
     const Pelma::Entity* muzzle = tankModel ? tankModel->GetGunFireJoint() : nullptr;
     if (appearance && joint != nullptr && muzzle != nullptr && IsSet(vehicleDescr->gun->impulse))

@@ -66,7 +66,7 @@ public:
     virtual void ReleaseRootNode();
 
     /// Forgets the scene and the collision world, which go with it.
-    void OnSceneDestroyed();
+    virtual void OnSceneDestroyed();
 
     /// Takes the sound value of the scene's camera mode.
     void UpdateSoundsViewParameter();

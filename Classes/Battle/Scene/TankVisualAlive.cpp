@@ -1,5 +1,6 @@
 #include "Classes/Battle/Scene/TankVisualAlive.h"
 
+#include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Ground/BulletTankModel.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
@@ -79,8 +80,9 @@ TankVisualAlive::TankVisualAlive(VehicleDescr* descr, GameScene* scene, TankMode
     if (EffectPoolManager* pools = scene ? scene->GetEffectPoolManager() : nullptr)
     {
         // Loaded now, so that nothing is loaded while the battle runs.
-        pools->GetEffectPool(kSmallGunShot);
-        pools->GetEffectPool(kGunShot);
+        smallGunShotPool = pools->GetEffectPool(kSmallGunShot);
+        gunShotPool = pools->GetEffectPool(kGunShot);
+        gunShotPool = gunShotPool ? gunShotPool : smallGunShotPool;
         if (descr)
         {
             pools->GetEffectPool(descr->type->destructionEffect);
@@ -300,6 +302,26 @@ void TankVisualAlive::UpdateAfterTransform(float timeElapsed)
         bulletTank->UpdatePosition(&GetWorldTransform(), turretModel ? &GetTurretMatrix() : nullptr, &GetGunMatrix());
     }
     // TODO(BattleUIObject): the vehicle's marker goes to the world place of the marker point.
+}
+
+void TankVisualAlive::GunShoot(bool /*withWave*/)
+{
+    const GameCamera* camera = scene ? scene->GetCamera() : nullptr;
+    const bool fromTheGun = player && camera && camera->GetMode() == GameCamera::MODE_SNIPER;
+    ParticleEffectPool* pool = fromTheGun ? smallGunShotPool : gunShotPool;
+    if (Entity* effect = pool && gunFireJoint ? pool->StartEffect() : nullptr)
+    {
+        effect->SetLocalTransform(Matrix4());
+        gunFireJoint->AddNode(RefPtr<Entity>(effect));
+    }
+    // TODO(DustWaveEffectPool): with the wave, the ground or the water around the vehicle is stirred.
+    // TODO(VehicleSounds): the gun's sound and the cannonade.
+}
+
+void TankVisualAlive::OnSceneDestroyed()
+{
+    TankVisual::OnSceneDestroyed();
+    gunShotPool = smallGunShotPool = nullptr;
 }
 
 void TankVisualAlive::UpdateWheels(float leftDistance, float rightDistance, float turn)

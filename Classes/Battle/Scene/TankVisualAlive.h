@@ -2,6 +2,8 @@
 
 #include "Classes/Battle/Scene/TankVisual.h"
 
+class ParticleEffectPool;
+
 /// The look of a vehicle that is alive: chassis, tracks, road wheels, hull, turret and gun put together from the model
 /// file, with the joints, the marker point, the exhaust and the fire. Main thread only.
 class TankVisualAlive : public TankVisual
@@ -32,6 +34,9 @@ public:
     void ShowArmor(const Shot* current, const Shot* previous) override;
     void HideArmor() override;
     void OnDevOptionsChanged();
+    /// A shot: the muzzle flash, small from the player's own sniper view.
+    void GunShoot(bool withWave);
+    void OnSceneDestroyed() override;
 
     const std::vector<Wheel>& GetWheels() const { return wheels; }
     /// Left front, right front, left rear, right rear follow the two carrying points.
@@ -74,4 +79,6 @@ private:
     float exhaustTimer = -1.0f;
     static void SetExhaustVelocity(Pelma::Entity* effect, float velocity);
     std::vector<Pelma::Vector3> trackPoints;
+    ParticleEffectPool* gunShotPool = nullptr; ///< the scene's, which it keeps until it goes
+    ParticleEffectPool* smallGunShotPool = nullptr;
 };

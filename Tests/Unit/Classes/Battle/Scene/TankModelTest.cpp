@@ -3,6 +3,7 @@
 #include "Classes/Battle/Scene/TankVisualAlive.h"
 #include "Classes/Battle/Scene/TankVisualDead.h"
 #include "Engine/Core/Math/MathConstants.h"
+#include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
 
 #include <gmock/gmock.h>
@@ -140,5 +141,18 @@ TEST_F(TankModelTest, AModelHeldPastItsSceneNoLongerTouchesIt)
     Wait(0.3f);
     model->OnVehicleLeave();
     EXPECT_FALSE(IsWreck(model.Get()));
+}
+} // namespace
+
+namespace
+{
+TEST_F(TankModelTest, AShotFlashesAtTheMuzzle)
+{
+    TankModel* model = Model();
+    auto* alive = dynamic_cast<TankVisualAlive*>(model->GetVisual());
+    ASSERT_NE(alive, nullptr);
+    alive->GunShoot(false);
+    ASSERT_EQ(model->GetGunFireJoint()->GetChildren().size(), 1u);
+    EXPECT_FALSE(model->GetGunFireJoint()->GetChildren().front()->GetComponent<ParticleEffectComponent>()->IsStopped());
 }
 } // namespace
