@@ -251,7 +251,8 @@ const ArenaMap& Get(const std::string& name)
     std::unique_ptr<ArenaMap>& map = maps[name];
     if (!map)
     {
-        map = std::make_unique<ArenaMap>(MakeFlatField(name));
+        std::optional<ArenaMapData> shipped = LoadShipped(name);
+        map = std::make_unique<ArenaMap>(shipped ? std::move(*shipped) : MakeFlatField(name));
     }
     return *map;
 }

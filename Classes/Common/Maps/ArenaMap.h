@@ -113,7 +113,7 @@ constexpr float kFlatFieldSize = 600.f;
 /// (-z) facing north, the second in the north facing south, each before its own base.
 ArenaMapData MakeFlatField(const std::string& name);
 
-/// The map of that name. Until the battle is fought on the maps' own ground, every name gets the flat field.
+/// The map of that name: the copy of a shipped map, or the flat field for a name without one.
 const ArenaMap& Get(const std::string& name);
 
 /// The copy of a shipped map, of a server name in "maps.yaml", that its generator leaves beside the scene

@@ -21,7 +21,8 @@ protected:
     void SetUp() override
     {
         ArenaTest::SetUp();
-        ASSERT_TRUE(EnterBattle(R"({"command": "arena", "seed": 3, "waiting": 1, "countdown": 1})"));
+        // The mechanics of driving and shooting, on level ground: a name of no shipped map gives the flat field.
+        ASSERT_TRUE(EnterBattle(R"({"command": "arena", "map": "flat_field", "seed": 3, "waiting": 1, "countdown": 1})"));
     }
 
     ArenaVehicle& Enemy() const

@@ -8,8 +8,8 @@ using NQ::Vector3;
 
 TEST(ArenaMap, TheFlatFieldIsASquareCentredWithEachTeamBeforeItsOwnBase)
 {
-    const ArenaMap& map = ArenaMaps::Get("salt_flats");
-    EXPECT_EQ(&map, &ArenaMaps::Get("salt_flats"));
+    const ArenaMap& map = ArenaMaps::Get("no_such_map");
+    EXPECT_EQ(&map, &ArenaMaps::Get("no_such_map"));
     EXPECT_TRUE(map.Contains(300.f, -300.f));
     EXPECT_FALSE(map.Contains(300.5f, 0.f));
     EXPECT_FLOAT_EQ(map.GetHeight(123.f, -45.f), 0.f);
@@ -96,6 +96,7 @@ TEST_F(ShippedArenaMap, BringsItsGroundWaterSolidsAndPlaces)
     std::optional<ArenaMapData> data = ArenaMaps::LoadShipped("salt_flats");
     ASSERT_TRUE(data);
     const ArenaMap map(std::move(*data));
+    EXPECT_EQ(ArenaMaps::Get("salt_flats").GetHeight(-180.f, 170.f), map.GetHeight(-180.f, 170.f)) << "battles use it";
     EXPECT_TRUE(map.Contains(300.f, -300.f));
     EXPECT_FALSE(map.Contains(300.5f, 0.f));
     EXPECT_GT(map.GetHeight(-180.f, 170.f), map.GetHeight(250.f, -10.f) + 10.f) << "the hill in the north-west";
