@@ -22,7 +22,8 @@ protected:
     {
         ArenaTest::SetUp();
         // The mechanics of driving and shooting, on level ground: a name of no shipped map gives the flat field.
-        ASSERT_TRUE(EnterBattle(R"({"command": "arena", "map": "flat_field", "seed": 3, "waiting": 1, "countdown": 1})"));
+        ASSERT_TRUE(
+            EnterBattle(R"({"command": "arena", "map": "flat_field", "seed": 3, "waiting": 1, "countdown": 1})"));
     }
 
     ArenaVehicle& Enemy() const
