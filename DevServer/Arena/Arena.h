@@ -247,6 +247,7 @@ private:
     std::vector<std::string> callLog;
     std::map<EntityID, std::int64_t> botPlans; ///< tick of each bot's next decision
     std::map<EntityID, NQ::Vector3> botGoals;
+    std::map<EntityID, NQ::Vector3> botAimErrors;
     FinishHandler onFinished;
     mutable std::map<EntityID, std::unique_ptr<EntityCalls>> sinks;
     bool autoShoot = false;

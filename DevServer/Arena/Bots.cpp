@@ -20,6 +20,7 @@ constexpr float kSettledDispersion = 1.4f; // of the gun\'s own spread: a bot wa
 constexpr float kAimTolerance = 0.03f;     // radians between the gun and the target's bearing
 constexpr float kSteerTolerance = 0.15f;
 constexpr std::int64_t kPlanTicks = 20; // a bot thinks again every two seconds
+constexpr float kAimError = 2.5f;       // metres about the target's middle that a bot's aim strays
 constexpr float kWander = 60.f;         // metres about its goal that a bot picks its way to
 
 std::uint16_t Steer(float bearing, bool forward)
@@ -68,6 +69,9 @@ void Arena::DriveBot(ArenaVehicle& bot, float)
         const ArenaMapData::Circle& enemyBase = setup.map->GetTeam(3 - bot.team).base;
         std::uniform_real_distribution<float> wander(-kWander, kWander);
         const Vector3 around(wander(chance), 0.f, wander(chance));
+        // A bot's hand is not sure: each plan aims a little off the middle of its target.
+        std::uniform_real_distribution<float> stray(-kAimError, kAimError);
+        botAimErrors[bot.id] = Vector3(stray(chance), stray(chance) * 0.4f, stray(chance));
         if (capturer)
         {
             botGoals[bot.id] = enemyBase.centre + around * (enemyBase.radius / kWander * 0.6f);
@@ -109,7 +113,7 @@ void Arena::DriveBot(ArenaVehicle& bot, float)
         return;
     }
     bot.isTracking = true;
-    bot.aimPoint = target->position + Vector3(0.f, 1.2f, 0.f);
+    bot.aimPoint = target->position + Vector3(0.f, 1.2f, 0.f) + botAimErrors[bot.id];
     const Vector3 toTarget = target->position - bot.position;
     const float targetBearing = Angle::normalise(std::atan2(toTarget.x, toTarget.z) - bot.yaw);
     const bool onTarget =
