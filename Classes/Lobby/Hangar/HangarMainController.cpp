@@ -7,6 +7,7 @@
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/Carousel/UIHangarVoduvListController.h"
+#include "Classes/Hangar/Crew/CrewHelpers.h"
 #include "Classes/Hangar/ExternalChatAlertIcon.h"
 #include "Classes/Hangar/HangarContext.h"
 #include "Classes/Hangar/Inventory/InventoryScreen.h"
@@ -26,8 +27,10 @@
 #include "Classes/Lobby/Hangar/HangarDevInfo.h"
 #include "Classes/Lobby/Hangar/RepairVehicleWorkflow.h"
 #include "Classes/Lobby/LobbyBaseScreen.h"
+#include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
+#include "Classes/NQ/Account/Inventory/InventoryData.h"
 #include "Classes/PushNotifications/PushNotificationsBridge.h"
 #include "Classes/SessionContext.h"
 #include "Classes/UICommon/ControlBinder.h"
@@ -202,8 +205,13 @@ bool HangarMainController::SwitchToUrgentScreen()
         ScreensFlow::Instance()->RequestToShowRandomPrebattleScreen();
         return true;
     }
-    // TODO(CrewHelpers): when the garage has not been shown in this session, and not all of the crew's experience is
-    // distributed, open SCREEN_CREW instead.
+    const HangarContext* context = GetHangarContext();
+    if (!context->GetSessionContext()->GetScreenShownInThisSession(SCREEN_GARAGE) &&
+        !CrewHelpers::IsAllXpDistributed(context->GetAccountRepository()->GetInventoryData()->GetAvatarDescr()))
+    {
+        // TODO(CrewScreen): hide the loading control, open SCREEN_CREW with the garage as its previous screen, and
+        // return true.
+    }
     return PushNotificationsBridge::Instance()->ProcessLaunchOptions();
 }
 
