@@ -212,6 +212,8 @@ void Arena::Enter(EntityID avatar)
     {
         Avatar().updateVehicleSetting(0, current->descriptor);
     }
+    // The gun is loaded at the start: the client fills its reload ring.
+    Avatar().updateVehicleGunReloadTime(own.id, own.reloadLeft);
     for (const auto& vehicle : vehicles)
     {
         if (vehicle->isBot)

@@ -24,6 +24,7 @@
 #include "Classes/Battle/Ground/DestructiblesCache.h"
 #include "Classes/Battle/Ground/PlayerController.h"
 #include "Classes/Battle/Ground/VehicleGunRotator.h"
+#include "Classes/Battle/HUD/BattleUILayer.h"
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/Battle.h"
 #include "Classes/Battle/Logic/BattleContext.h"
@@ -98,6 +99,13 @@ void BattleScreen::LoadResources()
     cameraController->LoadResources(inputController.get(), screen);
     inputLayer = Pelma::MakeRef<InputLayer>(cameraController.get(), screen, inputController.get());
     AddControl(inputLayer.Get());
+    // TODO(UIChatCommandsAnimationManager): the size of its notification control.
+    uiLayer = Pelma::MakeRef<BattleUILayer>(scene.Get(), Pelma::Vector2());
+    AddControl(uiLayer.Get());
+    uiLayer->SetRect(screen);
+    // TODO(BattleTutorial): true in the battle tutorial.
+    uiLayer->LoadData(false);
+    // TODO(VehicleUIObject): the world layer makes the UI object of every vehicle of the arena (GetUIObjectForId).
     joypad = Pelma::MakeRef<JoypadAnalog>(
         GameOptions::Instance()->GetBattleControlsLayout()->GetControlRect(BattleControlsLayout::CONTROL_JOYPAD),
         "~res:/Gfx/UI/BattleScreenHUD/Joypad");
@@ -283,7 +291,9 @@ void BattleScreen::OnDisconnect()
 void BattleScreen::CreateGameLogic()
 {
     gameLogic = std::make_unique<GameLogicFacade>(context.Get(), postMortemSwitcher.Get());
-    // TODO(HUDLayer): attach the facade to the HUD first, then to the world UI layer, the camera, the post-mortem
+    // TODO(HUDLayer): attach the facade to the HUD first, before the world UI layer.
+    uiLayer->SetGameLogic(gameLogic.get());
+    // TODO(HUDLayer): then to the camera, the post-mortem
     // switcher, the camera controller, the chat-command animations, the scene, the post-mortem animation, the armour
     // highlight, the arena sounds, the player controller and the gun rotator.
     gameLogic->SetCamera(scene->GetCamera());
@@ -309,6 +319,7 @@ void BattleScreen::DestroyGameLogic()
     }
     context->GetVehiclesInBattle()->RemoveVehiclePresenceDelegate(this);
     // TODO(HUDLayer): detach the facade from every view that it was given to.
+    uiLayer->SetGameLogic(nullptr);
     DetachCamera();
     if (VehicleGunRotator* rotator = gameLogic->GetVehicleGunRotator())
     {
@@ -427,6 +438,7 @@ void BattleScreen::DetachCamera()
 void BattleScreen::OnDevOptionsChanged()
 {
     inputLayer->OnDevOptionsChanged();
+    uiLayer->OnDevOptionsChanged();
     inputController->dragPinchCapture->OnDevOptionsChange(GameOptions::Instance());
     cameraController->InitZoomControls();
     scene->GetCamera()->OnOptionsChanged();
@@ -481,6 +493,7 @@ void BattleScreen::UnloadResources()
     }
     cameraController.reset();
     inputLayer.Reset();
+    uiLayer.Reset();
     joypad.Reset();
     postMortemSwitcher.Reset();
     avatarFrames = 0;

@@ -9,6 +9,7 @@
 #include <memory>
 
 class Battle;
+class BattleUILayer;
 class CameraController;
 class InputLayer;
 class JoypadAnalog;
@@ -91,6 +92,7 @@ private:
     Pelma::RefPtr<Pelma::UI3DView> sceneView;
     std::unique_ptr<CameraController> cameraController;
     Pelma::RefPtr<InputLayer> inputLayer;
+    Pelma::RefPtr<BattleUILayer> uiLayer;
     // TODO(HUDLayer): the HUD makes and installs the joypad; until it does, the screen puts the analog one in the
     // layout's place.
     Pelma::RefPtr<JoypadAnalog> joypad;
@@ -103,5 +105,4 @@ private:
     void AttachCamera();
     void DetachCamera();
     // TODO(HUDLayer): named "HUDLayer", stretched over the screen, with the input controller.
-    // TODO(BattleUILayer): named "uiLayer", stretched over the screen.
 };

@@ -1,0 +1,497 @@
+#include "Classes/Battle/HUD/BattleUILayer.h"
+
+#include "Classes/Battle/Camera/GameCamera.h"
+#include "Classes/Battle/Ground/PlayerController.h"
+#include "Classes/Battle/Logic/BattleEvents.h"
+#include "Classes/Battle/Logic/GameLogicFacade.h"
+#include "Classes/Battle/Logic/VehiclesInBattle.h"
+#include "Classes/Battle/Scene/GameScene.h"
+#include "Classes/Framework/Sound/IngameSoundNotifications.h"
+#include "Classes/Options/GameOptions.h"
+#include "Classes/Utils/Helpers.h"
+#include "Engine/Core/Animation/Animation.h"
+#include "Engine/Core/Base/Logger.h"
+#include "Engine/Render/2D/RenderHelper.h"
+#include "Engine/Render/2D/Sprite.h"
+#include "Engine/Render/RenderManager.h"
+#include "Engine/Scene/Camera.h"
+#include "Engine/UI/UIControlSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+using Pelma::Color;
+using Pelma::Logger;
+using Pelma::Vector2;
+using Pelma::Vector3;
+
+namespace
+{
+constexpr char GUN_AIM_SPRITE[] = "~res:/Gfx/UI/BattleScreenHUD/GunAim";
+constexpr char GUN_SPREAD_SPRITE[] = "~res:/Gfx/UI/BattleScreenHUD/GunSpread";
+constexpr char DAMAGE_INDICATOR_SPRITE[] = "~res:/Gfx/UI/BattleScreenHUD/DamageInd";
+constexpr char OPTIONS_GROUP[] = "General";
+
+constexpr int SEGMENT_PENDING = 0;
+constexpr int SEGMENT_RELOADED = 1;
+constexpr int SEGMENT_READY = 2;
+constexpr float SEGMENT_STEP_DEGREES = 360.0f / BattleUILayer::kSpreadSegments;
+constexpr float DEGREES_TO_RADIANS = 0.017453292f;
+constexpr int MARKER_TRACK = 10;
+constexpr int SPREAD_TRACK = 11;
+/// The sound notification of a loaded gun.
+constexpr std::uint32_t GUN_RELOAD_SOUND = 1;
+
+const Color DAMAGED_COLOR{0.69f, 0.02f, 0.04f, 1.0f};
+const Color UNDAMAGED_COLOR{0.0f, 0.0f, 0.0f, 0.5f};
+
+template <class T>
+T Option(const char* key)
+{
+    return GameOptions::Instance() != nullptr ? GameOptions::GetOptionValue<T>(OPTIONS_GROUP, key) : T{};
+}
+
+float Sanitised(float value, const char* name)
+{
+    if (std::isnan(value))
+    {
+        Logger::Error("BattleUILayer::UpdateGunMarker ERROR: received %s=NAN from server", name);
+        return 0.0f;
+    }
+    return value;
+}
+
+void SetParent(Pelma::UIControl* child, Pelma::UIControl* parent, bool attached)
+{
+    if (attached && child->GetParent() == nullptr)
+    {
+        parent->AddControl(child);
+    }
+    else if (!attached && child->GetParent() != nullptr)
+    {
+        child->GetParent()->RemoveControl(child);
+    }
+}
+} // namespace
+
+BattleUILayer::BattleUILayer(GameScene* gameScene, const Vector2& notification)
+    : UIControl(Pelma::UIControlSystem::GetVirtualScreenRect())
+    , scene(gameScene)
+    , notificationSize(notification)
+{
+    SetName("uiLayer");
+    SetInputEnabled(false);
+}
+
+BattleUILayer::~BattleUILayer()
+{
+    SetGameLogic(nullptr);
+}
+
+void BattleUILayer::LoadData(bool isTutorial)
+{
+    tutorial = isTutorial;
+    viewport = Pelma::Rect(0.0f, 0.0f, GetSize().x, GetSize().y);
+
+    gunMarker = Pelma::MakeRef<Pelma::UIControl>();
+    gunMarker->SetName("gunAim");
+    gunMarker->SetInputEnabled(false);
+    gunMarker->SetSprite(GUN_AIM_SPRITE, 0);
+    gunMarker->SetSizeFromBg(false);
+    gunMarker->SetPivotPoint({gunMarker->GetSize().x / 2.0f, 0.0f});
+
+    spreadDot = Pelma::MakeRef<Pelma::UIControl>(Pelma::Rect(0.0f, 0.0f, 5.0f, 5.0f));
+    spreadDot->SetName("spreadDot");
+    spreadDot->SetInputEnabled(false);
+    spreadDot->SetPivotPoint({2.5f, 2.5f});
+    spreadDot->GetBackground()->SetColor(Color(1.0f, 0.0f, 0.0f, 1.0f));
+    spreadDot->GetBackground()->SetDrawType(Pelma::UIControlBackground::DRAW_FILL);
+
+    AddControl(gunMarker.Get());
+    markerPosition = Vector3();
+
+    const Pelma::RefPtr<Pelma::Sprite> spread = Pelma::Sprite::Create(GUN_SPREAD_SPRITE);
+    const Vector2 segmentSize = spread ? spread->GetSize() : Vector2();
+    for (int i = 0; i < kSpreadSegments; ++i)
+    {
+        auto segment = Pelma::MakeRef<Pelma::UIControl>(Pelma::Rect(0.0f, 0.0f, segmentSize.x, segmentSize.y));
+        segment->SetPosition(gunMarker->GetPivotPoint());
+        segment->SetSprite(spread.Get(), SEGMENT_PENDING);
+        segment->SetPivotPoint({segmentSize.x / 2.0f, -20.0f});
+        segment->SetInputEnabled(false);
+        segment->SetAngle(static_cast<float>(i) * SEGMENT_STEP_DEGREES * DEGREES_TO_RADIANS);
+        segment->SetName("aimSpread" + std::to_string(i));
+        segments[static_cast<size_t>(i)] = segment;
+        gunMarker->AddControl(segment.Get());
+    }
+    segmentHeight = segmentSize.y;
+    ReloadingStart();
+
+    damageIndicator = Pelma::MakeRef<Pelma::UIControl>();
+    damageIndicator->SetName("damageIndicator");
+    damageIndicator->SetSprite(DAMAGE_INDICATOR_SPRITE, 0);
+    damageIndicator->SetSizeFromBg(false);
+    damageIndicator->SetPosition(GetSize() / 2.0f);
+    damageIndicator->SetInputEnabled(false);
+    damageIndicator->GetBackground()->SetDrawType(Pelma::UIControlBackground::DRAW_SCALE_TO_RECT);
+    arcadeIndicatorSize = damageIndicator->GetSize();
+    sniperIndicatorSize = damageIndicator->GetSize();
+
+    damageIndicatorInner = Pelma::MakeRef<Pelma::UIControl>();
+    damageIndicatorInner->SetSprite(DAMAGE_INDICATOR_SPRITE, 1);
+    damageIndicatorInner->SetSizeFromBg(false);
+    damageIndicatorInner->SetInputEnabled(false);
+    damageIndicatorInner->GetBackground()->SetDrawType(Pelma::UIControlBackground::DRAW_SCALE_TO_RECT);
+    damageIndicator->AddControl(damageIndicatorInner.Get());
+    ApplyIndicatorSize(arcadeIndicatorSize);
+}
+
+void BattleUILayer::ApplyIndicatorSize(const Vector2& size)
+{
+    damageIndicator->SetSize(size);
+    damageIndicatorInner->SetSize(size);
+    damageIndicator->SetPivotPoint(size / 2.0f);
+    damageIndicatorInner->SetPivotPoint(damageIndicator->GetPivotPoint());
+    damageIndicatorInner->SetPosition(damageIndicator->GetPivotPoint());
+}
+
+void BattleUILayer::OnDevOptionsChanged()
+{
+    highlightAimedEnemy = Option<bool>("Highligh aim when target aimed");
+    // TODO(VehicleUIObject): the over-target markers' options re-read themselves, then every UI object hears of it.
+    // TODO(UISightCursor): "Show distance to tank" puts the distance text into the sight or takes it out.
+    if (spreadDot)
+    {
+        SetParent(spreadDot.Get(), this, Option<bool>("Show debug spread"));
+    }
+}
+
+void BattleUILayer::UpdateGunMarker(const Vector3& position, float newSpread, float time)
+{
+    targetMarkerPosition = {Sanitised(position.x, "markerPos.x"), Sanitised(position.y, "markerPos.y"),
+                            Sanitised(position.z, "markerPos.z")};
+    const float spread = Sanitised(newSpread, "spreadSize");
+
+    StopAnimations(MARKER_TRACK);
+    StopAnimations(SPREAD_TRACK);
+    Animate(&markerPosition, targetMarkerPosition, time, Pelma::Interpolation::Linear, MARKER_TRACK);
+    Animate(&spreadSize, spread, time, Pelma::Interpolation::Linear, SPREAD_TRACK);
+
+    if (gameLogic == nullptr || !gunMarker)
+    {
+        return;
+    }
+    const PlayerController* player = PlayerController::Instance();
+    const VehicleGameLogic* vehicle = player != nullptr ? player->GetObjectUnderCameraAim().vehicle : nullptr;
+    const bool enemyUnderAim = vehicle != nullptr && vehicle->IsAlive() &&
+                               vehicle->GetTeamId() != gameLogic->GetPlayerTeamId() && highlightAimedEnemy;
+    // TODO(UISightCursor): SetTargetUnderAim(enemyUnderAim).
+    // TODO(UIAutoAimControl): SetTargetUnderAim when the aimed vehicle is the follow-aim target.
+    gunMarker->SetSpriteFrame(enemyUnderAim ? 1 : 0);
+}
+
+void BattleUILayer::Update(float timeElapsed)
+{
+    if (gameLogic == nullptr || scene == nullptr || scene->GetCamera() == nullptr)
+    {
+        return;
+    }
+    FollowPlayerVehicle();
+    UpdateDamageVector();
+    PlaceGunMarker(*scene->GetCamera());
+    if (const VehicleGun* gun = gameLogic->GetVehicleGun(); gun != nullptr && gun->IsReloading())
+    {
+        ShowReloadProgress(gun->GetCooldownProgress());
+    }
+    if (ricochetFlashTime > 0.0f)
+    {
+        ricochetFlashTime -= timeElapsed;
+    }
+    if (hitFlashTime > 0.0f)
+    {
+        hitFlashTime -= timeElapsed;
+    }
+}
+
+void BattleUILayer::PlaceGunMarker(const Pelma::Camera& camera)
+{
+    if (!gunMarker)
+    {
+        return;
+    }
+    Vector2 onScreen;
+    camera.GetOnScreenPosition(markerPosition, viewport, onScreen);
+    gunMarker->SetPosition(onScreen);
+    // TODO(UISightCursor): SetAimPos(onScreen).
+
+    const bool inFront = (markerPosition - camera.GetPosition()).DotProduct(camera.GetDirection()) >= 0.0f;
+    if (inFront != gunMarker->GetVisible())
+    {
+        gunMarker->SetVisible(inFront);
+        // TODO(UISightCursor): SetMarkerInViewHalfSphere(inFront).
+    }
+
+    Vector2 spreadPoint = onScreen;
+    camera.GetOnScreenPosition({markerPosition.x, markerPosition.y, markerPosition.z + spreadSize}, viewport,
+                               spreadPoint);
+    spreadDot->SetPosition(spreadPoint);
+    const float distance = std::abs(spreadPoint.x - onScreen.x) + std::abs(spreadPoint.y - onScreen.y);
+    const float radius = std::clamp(distance, kMinSpread, kMaxSpread);
+    const float t = (radius - kMinSpread) / (kMaxSpread - kMinSpread);
+    const Vector2 scale{2.0f * t + 1.0f, 0.8f * t + 1.0f};
+    const float pivotY = (radius + segmentHeight) / scale.y;
+    for (const auto& segment : segments)
+    {
+        segment->SetPivotPoint({segment->GetPivotPoint().x, pivotY});
+        segment->SetScale(scale);
+    }
+}
+
+void BattleUILayer::ShowReloadProgress(float progress)
+{
+    if (progress == 0.0f)
+    {
+        return;
+    }
+    const int reloaded = std::clamp(static_cast<int>(kSpreadSegments * progress), 0, kSpreadSegments);
+    for (int i = 0; i < reloaded; ++i)
+    {
+        segments[static_cast<size_t>(i)]->SetSpriteFrame(SEGMENT_RELOADED);
+    }
+}
+
+void BattleUILayer::SetAllSegmentsFrame(int frame)
+{
+    for (const auto& segment : segments)
+    {
+        if (segment)
+        {
+            segment->SetSpriteFrame(frame);
+        }
+    }
+}
+
+void BattleUILayer::ReloadingStart()
+{
+    SetAllSegmentsFrame(SEGMENT_PENDING);
+}
+
+void BattleUILayer::ReloadingDone()
+{
+    SetAllSegmentsFrame(SEGMENT_READY);
+    const bool controlsHidden = gameLogic != nullptr && gameLogic->battleEvents->AreControlsHidden();
+    if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance(); sounds != nullptr && !controlsHidden)
+    {
+        sounds->Play(GUN_RELOAD_SOUND, 0);
+    }
+}
+
+void BattleUILayer::OnHit()
+{
+    hitFlashTime = kFlashSeconds;
+}
+
+void BattleUILayer::OnRicochet()
+{
+    ricochetFlashTime = kFlashSeconds;
+}
+
+void BattleUILayer::Draw(const Pelma::UIGeometricData& geometry)
+{
+    UIControl::Draw(geometry);
+    if (ricochetFlashTime <= 0.0f && hitFlashTime <= 0.0f)
+    {
+        return;
+    }
+    Pelma::RenderManager& renderer = *Pelma::RenderManager::Instance();
+    const Pelma::Rect rect = geometry.GetUnrotatedRect();
+    if (ricochetFlashTime > 0.0f)
+    {
+        const float k = ricochetFlashTime / kFlashSeconds;
+        renderer.SetColor(Color(k, k, k, 0.7f * k));
+        Pelma::RenderHelper::FillRect(rect);
+    }
+    if (hitFlashTime > 0.0f)
+    {
+        const float k = hitFlashTime / kFlashSeconds;
+        renderer.SetColor(Color(2.5f * k, k * k * k, k * k * k, 0.7f * k));
+        Pelma::RenderHelper::FillRect(rect);
+    }
+    renderer.ResetColor();
+}
+
+void BattleUILayer::OnShowHitDirection(float yaw, bool damaged)
+{
+    attackerId = 0;
+    damageVector = {-std::sin(yaw), -std::cos(yaw)};
+    ShowDamageIndicator(damaged);
+}
+
+void BattleUILayer::OnShowDamageFromShot(const Vector3& direction, const Vector3& /*point*/, bool damaged, int attacker)
+{
+    attackerId = attacker;
+    damageVector = {-direction.x, -direction.y};
+    ShowDamageIndicator(damaged);
+}
+
+void BattleUILayer::ShowDamageIndicator(bool damaged)
+{
+    if (!damageIndicator)
+    {
+        return;
+    }
+    if (damageIndicator->GetParent() != nullptr)
+    {
+        damageIndicator->GetParent()->RemoveControl(damageIndicator.Get());
+    }
+    damageIndicator->StopAnimations();
+    AddControl(damageIndicator.Get());
+    damageIndicatorInner->StopAnimations();
+    const Color start = damaged ? DAMAGED_COLOR : UNDAMAGED_COLOR;
+    const Color end{start.r, start.g, start.b, 0.0f};
+    for (Pelma::UIControl* control : {damageIndicator.Get(), damageIndicatorInner.Get()})
+    {
+        control->GetBackground()->SetColor(start);
+        control->WaitAnimation(kIndicatorHoldSeconds, 0);
+    }
+    damageIndicator->ColorAnimation(end, Option<float>("Damage indicator back fade time"));
+    damageIndicatorInner->ColorAnimation(end, Option<float>("Damage indicator fade time"))
+        ->AddEvent(Pelma::Animation::EVENT_ANIMATION_END, {this, &BattleUILayer::OnDamageEnd});
+    UpdateDamageVector();
+}
+
+void BattleUILayer::UpdateDamageVector()
+{
+    if (gameLogic == nullptr || !damageIndicator || damageIndicator->GetParent() == nullptr)
+    {
+        return;
+    }
+    const VehiclesInBattle* vehicles = gameLogic->GetVehiclesInBattle();
+    const VehicleGameLogic* own = vehicles != nullptr ? vehicles->GetPlayerVehicle() : nullptr;
+    const GameCamera* camera = gameLogic->GetCamera();
+    if (own == nullptr || camera == nullptr)
+    {
+        return;
+    }
+    if (attackerId != 0)
+    {
+        if (const VehicleGameLogic* attacker = vehicles->GetVisibleVehiclesById(attackerId))
+        {
+            const Vector3 towards = attacker->GetPosition() - own->GetPosition();
+            damageVector = {towards.x, towards.y};
+        }
+        else
+        {
+            attackerId = 0;
+        }
+    }
+    const Vector3 view = camera->GetDirection();
+    damageIndicator->SetAngle(Helpers::CalcVectorAngle(damageVector, {view.x, view.y}));
+}
+
+void BattleUILayer::OnDamageEnd()
+{
+    if (damageIndicator && damageIndicator->GetParent() == this)
+    {
+        RemoveControl(damageIndicator.Get());
+    }
+}
+
+void BattleUILayer::OnArcadeMode()
+{
+    ApplyIndicatorSize(arcadeIndicatorSize);
+}
+
+void BattleUILayer::OnSniperMode()
+{
+    ApplyIndicatorSize(sniperIndicatorSize);
+}
+
+void BattleUILayer::OnHidePlayerControls()
+{
+    highlightAimedEnemy = false;
+    // TODO(UIAutoAimControl): the auto-aim frame goes.
+    if (gunMarker && gunMarker->GetParent() != nullptr)
+    {
+        gunMarker->GetParent()->RemoveControl(gunMarker.Get());
+    }
+    // TODO(UISightCursor): the sight goes.
+}
+
+void BattleUILayer::OnGameLogicComes()
+{
+    gameLogic->battleEvents->AddEvent(BattleEvents::EVENT_HIDE_PLAYER_CONTROLS,
+                                      {this, &BattleUILayer::OnHidePlayerControls});
+    if (GameCamera* camera = gameLogic->GetCamera())
+    {
+        camera->GetEvents()->AddEvent(GameCamera::EVENT_ARCADE_MODE, {this, &BattleUILayer::OnArcadeMode});
+        camera->GetEvents()->AddEvent(GameCamera::EVENT_SNIPER_MODE, {this, &BattleUILayer::OnSniperMode});
+    }
+    // TODO(FollowAimController): join the follow-aim listeners, for the auto-aim frame.
+    // TODO(VehicleUIObject): join the arena's delegates, for the team-killer flag.
+    gameLogic->AddHitDirectionListener(this);
+    FollowPlayerVehicle();
+}
+
+void BattleUILayer::FollowPlayerVehicle()
+{
+    // The gun rotator, the gun and the vehicle come with the player's vehicle, which may enter after the battle is
+    // attached. One that was replaced may be gone already, so only the present ones are touched.
+    if (VehicleGunRotator* rotator = gameLogic->GetVehicleGunRotator(); rotator != listenedRotator)
+    {
+        listenedRotator = rotator;
+        if (rotator != nullptr)
+        {
+            rotator->SetGunMarkerListener(this);
+        }
+    }
+    if (VehicleGun* gun = gameLogic->GetVehicleGun(); gun != listenedGun)
+    {
+        listenedGun = gun;
+        if (gun != nullptr)
+        {
+            gun->AddDelegate(this);
+            // A gun loaded before the layer heard of it shows so, silently.
+            SetAllSegmentsFrame(gun->IsReloading() || gun->GetCooldownProgress() < 1.0f ? SEGMENT_PENDING
+                                                                                        : SEGMENT_READY);
+        }
+    }
+    if (VehicleGameLogic* own = gameLogic->GetVehiclesInBattle()->GetPlayerVehicle(); own != listenedVehicle)
+    {
+        listenedVehicle = own;
+        if (own != nullptr)
+        {
+            own->hitRicochetListeners.insert(this);
+            own->vehicleDamageListeners.insert(this);
+        }
+    }
+}
+
+void BattleUILayer::OnGameLogicLeaves()
+{
+    gameLogic->battleEvents->RemoveEvent(BattleEvents::EVENT_HIDE_PLAYER_CONTROLS,
+                                         {this, &BattleUILayer::OnHidePlayerControls});
+    if (GameCamera* camera = gameLogic->GetCamera())
+    {
+        camera->GetEvents()->RemoveEvent(GameCamera::EVENT_ARCADE_MODE, {this, &BattleUILayer::OnArcadeMode});
+        camera->GetEvents()->RemoveEvent(GameCamera::EVENT_SNIPER_MODE, {this, &BattleUILayer::OnSniperMode});
+    }
+    gameLogic->RemoveHitDirectionListener(this);
+    if (VehicleGun* gun = gameLogic->GetVehicleGun(); gun != nullptr && gun == listenedGun)
+    {
+        gun->RemoveDelegate(this);
+    }
+    if (VehicleGameLogic* own = gameLogic->GetVehiclesInBattle()->GetPlayerVehicle())
+    {
+        own->hitRicochetListeners.erase(this);
+        own->vehicleDamageListeners.erase(this);
+    }
+    if (VehicleGunRotator* rotator = gameLogic->GetVehicleGunRotator())
+    {
+        rotator->SetGunMarkerListener(nullptr);
+    }
+    listenedRotator = nullptr;
+    listenedGun = nullptr;
+    listenedVehicle = nullptr;
+}

@@ -1,0 +1,26 @@
+"""What the player aims with: the gun marker and its ring over the battle."""
+from harness.garage import enter_garage
+
+
+def enter_battle(game, server):
+    # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    server.call("arena", map="salt_flats", seed=7, countdown=0)
+    enter_garage(game, "Veteran")
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_for("uiLayer")
+    game.advance(1)
+
+
+def test_the_gun_marker_shows_where_the_shell_lands(game, server):
+    enter_battle(game, server)
+    marker = game.wait_for("uiLayer/gunAim")
+    assert 0 < marker.x < 1024 and 0 < marker.y < 768, marker
+    assert marker.sprite.endswith("GunAim"), marker.sprite
+    ring = [piece for piece in game.tree("uiLayer/gunAim")[-1].walk() if piece.name.startswith("aimSpread")]
+    assert len(ring) == 32
+    # Loaded at the start, the ring is whole.
+    game.wait_until(lambda: game.find("uiLayer/gunAim/aimSpread0").frame == 2, "the gun to be loaded")
+    game.shot("markers/gun-marker")
