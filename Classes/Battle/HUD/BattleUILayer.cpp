@@ -428,7 +428,7 @@ void BattleUILayer::OnGameLogicComes()
         camera->GetEvents()->AddEvent(GameCamera::EVENT_ARCADE_MODE, {this, &BattleUILayer::OnArcadeMode});
         camera->GetEvents()->AddEvent(GameCamera::EVENT_SNIPER_MODE, {this, &BattleUILayer::OnSniperMode});
     }
-    // TODO(FollowAimController): join the follow-aim listeners, for the auto-aim frame.
+    // TODO(UIAutoAimControl): join the follow-aim controller's listeners, for the auto-aim frame.
     // TODO(VehicleUIObject): join the arena's delegates, for the team-killer flag.
     gameLogic->AddHitDirectionListener(this);
     FollowPlayerVehicle();

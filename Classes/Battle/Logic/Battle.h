@@ -42,8 +42,8 @@ public:
     void OnSceneDestroy();
     /// Null while the battle screen has none.
     GameScene* GetScene() const { return scene.Get(); }
-    // TODO(BattleUILayer): GetUILayer, a class operation: the world-anchored layer of the battle screen, found through
-    // the screen manager by screen id 9, or null.
+    // TODO(VehicleUIObject): GetUILayer, a class operation: the world-anchored layer of the battle screen, found
+    // through the screen manager by screen id 9, or null.
     void OnScreenLoadingDone();
     void OnClientIsReady();
     void ConnectTankModels();

@@ -268,7 +268,7 @@ void VehicleGameLogic::ConnectToModel()
         ColourSilhouette();
         // TODO(JoyDirNode): for the player's vehicle, hung first under the model's look.
     }
-    // TODO(BattleUILayer): take the UI object for this vehicle id, show the damaged devices on it unless this is the
+    // TODO(VehicleUIObject): take the UI object for this vehicle id, show the damaged devices on it unless this is the
     // player's vehicle, add it as health and hit listener, and show the active equipment.
     if (!IsAlive())
     {
