@@ -1,6 +1,7 @@
 #include "Classes/Framework/Screens/Screens.h"
 
 #include "Classes/Battle/Screens/BattleScreen.h"
+#include "Classes/Hangar/BattleResults/BattleResultsScreen.h"
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/Hangar/Inventory/InventoryScreen.h"
 #include "Classes/Hangar/Prebattle/RandomPrebattleScreen.h"
@@ -84,7 +85,7 @@ void Screens::InitScreens()
     // TODO(ModulesTreeScreen): register it as SCREEN_MODULES_TREE, "ModulesTechTreeScreen".
     Register<RandomPrebattleScreen>(SCREEN_RANDOM_PREBATTLE, "RandomPrebattleScreen");
     Register<TutorialQueueScreen>(SCREEN_TUTORIAL_QUEUE, "TutorialQueueScreen");
-    // TODO(BattleResultsScreen): register it as SCREEN_BATTLE_RESULTS, "BattleResultsScreen".
+    Register<BattleResultsScreen>(SCREEN_BATTLE_RESULTS, "BattleResultsScreen");
     // TODO(ExternalChatScreen): register it as SCREEN_EXTERNAL_CHAT, "xchatScreen".
     Register<InventoryScreen>(SCREEN_INVENTORY, "inventoryScreen");
     // TODO(ProfileScreen): register it as SCREEN_PROFILE, "profileScreen".

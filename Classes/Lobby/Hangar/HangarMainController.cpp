@@ -6,6 +6,7 @@
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Framework/Sound/UISounds.h"
+#include "Classes/Hangar/BattleResults/BattleResultsScreen.h"
 #include "Classes/Hangar/Carousel/UIHangarVoduvListController.h"
 #include "Classes/Hangar/Crew/CrewHelpers.h"
 #include "Classes/Hangar/ExternalChatAlertIcon.h"
@@ -218,7 +219,11 @@ bool HangarMainController::SwitchToUrgentScreen()
 void HangarMainController::ShowBattleResults()
 {
     // TODO(UIHangarNotificationSystem): MarkBattleResultsAsShowed with the arena of pendingResults.
-    // TODO(BattleResultsScreen): SetBattleResultData(pendingResults), and tell it that the player is back from battle.
+    if (BattleResultsScreen* screen = Screens::Get<BattleResultsScreen>(SCREEN_BATTLE_RESULTS))
+    {
+        screen->SetBattleResultData(pendingResults.Get());
+        screen->isNewResult = true;
+    }
     LobbyBaseScreen::Open(SCREEN_BATTLE_RESULTS, SCREEN_GARAGE);
 }
 

@@ -1,4 +1,4 @@
-"""A whole battle against the server's bots, from the battle button back to the garage."""
+"""A whole battle against the server's bots, from the battle button through its results back to the garage."""
 from harness.garage import enter_garage, owned, select_vehicle, wait_for_garage
 
 BATTLE, AFTER_BATTLE = 3, 4
@@ -25,5 +25,7 @@ def test_the_bots_fight_and_the_player_comes_back_to_the_garage(game, server):
     game.shot("arena/bots-fighting")
 
     game.wait_until(lambda: battle(server)["period"] == AFTER_BATTLE, "the end of the battle", timeout=90)
+    game.wait_for_screen("BattleResultsScreen")
+    game.back()
     wait_for_garage(game)
     assert owned(server, "Siskin")["lock"] == 0

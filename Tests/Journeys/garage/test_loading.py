@@ -28,7 +28,7 @@ def test_the_results_of_a_battle_are_asked_for_until_they_come(game, server, won
     return_from_battle(game, server, vehicle="Bustard", won=won, xp=640, gold_for_shells=gold)
 
     wire.wait_for(BATTLE_RESULTS, count=3)
-    wait_for_garage(game)
+    game.wait_for_screen("BattleResultsScreen")
     events = reported(game, "Battle")
     assert [(event["name"], int(event["l"])) for event in events] == [("exp_gained", 5), ("alive", 5), (outcome, 5)]
     assert int(events[0]["v"]) == 640

@@ -1,0 +1,25 @@
+"""The screen that a player back from battle sees first."""
+from harness.garage import enter_garage, wait_for_garage
+
+GARAGE, CONNECTING = 2, 28
+
+
+def return_from_battle(game, server, **result):
+    """A screen of another group stands in for the battle, so that the garage is loaded afresh."""
+    game.call("show_screen", id=CONNECTING)
+    game.wait_for_screen(CONNECTING)
+    game.call("battle_ended", arena=server.call("battle_result", **result)["arena"])
+    game.call("show_screen", id=GARAGE)
+
+
+def test_a_battle_is_followed_by_its_results_and_back_leads_to_the_garage(game, server):
+    enter_garage(game, "Veteran")
+    return_from_battle(game, server, vehicle="Bustard", won=False, xp=640)
+
+    game.wait_for_screen("BattleResultsScreen")
+    game.wait_for_text("Battle results", below="header")
+    assert game.is_visible("Tabs")
+    game.shot("results/screen")
+
+    game.back()
+    wait_for_garage(game)
