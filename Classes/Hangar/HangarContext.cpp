@@ -3,6 +3,8 @@
 #include "Classes/Facebook/FacebookBindingHelper.h"
 #include "Classes/Facebook/FacebookBridge.h"
 #include "Classes/Framework/AppContext.h"
+#include "Classes/Hangar/TechTree/ModulesTreeInfoCache.h"
+#include "Classes/Hangar/TechTree/VoduvTreeInfoCache.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Hangar/Vehicles/HangarVoduvList.h"
 #include "Classes/Hangar/VehiclesXPBonusObserver.h"
@@ -40,6 +42,8 @@ bool IsResourceFile(const std::string& path)
 HangarContext::HangarContext(SessionContext* session)
     : session(session)
     , packagesCache(MakeRef<UIPackagesCache>())
+    , voduvTreeCache(MakeRef<VoduvTreeInfoCache>())
+    , modulesTreeCache(MakeRef<ModulesTreeInfoCache>(voduvTreeCache.Get()))
 {
     tutorial = MakeRef<HangarTutorial>(this);
 

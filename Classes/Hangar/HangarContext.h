@@ -8,9 +8,11 @@ class AppContext;
 class FacebookBindingHelper;
 class HangarTank;
 class HangarTutorial;
+class ModulesTreeInfoCache;
 class QuestsSlotsManager;
 class SessionContext;
 class VehiclesXPBonusObserver;
+class VoduvTreeInfoCache;
 
 namespace Pelma
 {
@@ -30,6 +32,9 @@ public:
     AppContext* GetAppContext() const;
     QuestsSlotsManager* GetQuestsSlotsManager() const;
     HangarTutorial* GetHangarTutorial() const { return tutorial.Get(); }
+    /// The research trees, each read on first need and kept while the context lives.
+    VoduvTreeInfoCache* GetVoduvTreeInfoCache() const { return voduvTreeCache.Get(); }
+    ModulesTreeInfoCache* GetModulesTreeInfoCache() const { return modulesTreeCache.Get(); }
     /// The selected vehicle, or null.
     HangarTank* GetHangarTank() const;
 
@@ -45,8 +50,8 @@ public:
 private:
     Pelma::RefPtr<SessionContext> session;
     Pelma::RefPtr<Pelma::UIPackagesCache> packagesCache;
-    // TODO(VoduvTreeInfoCache): own one, with the accessor GetVoduvTreeInfoCache.
-    // TODO(ModulesTreeInfoCache): own one, made over the vehicles' tree cache, with GetModulesTreeInfoCache.
+    Pelma::RefPtr<VoduvTreeInfoCache> voduvTreeCache;
+    Pelma::RefPtr<ModulesTreeInfoCache> modulesTreeCache;
     Pelma::RefPtr<HangarTutorial> tutorial;
     // TODO(UIHangarNotificationSystem): own one, made with this context and released first, with GetNotificationSystem.
     Pelma::RefPtr<FacebookBindingHelper> bindingHelper;
