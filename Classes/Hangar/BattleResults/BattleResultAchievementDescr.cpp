@@ -77,6 +77,21 @@ bool BattleResultAchievementDescr::FindValue(int32_t dbIndex, uint32_t& value) c
     return true;
 }
 
+bool BattleResultAchievementDescr::SumValues(const std::vector<std::string>& recordNames, uint32_t& sum) const
+{
+    sum = 0;
+    for (const std::string& record : recordNames)
+    {
+        uint32_t value = 0;
+        if (!FindValue(DbIndexOf(record), value))
+        {
+            return false;
+        }
+        sum += value;
+    }
+    return true;
+}
+
 bool BattleResultAchievementDescr::GetAchievementValue(const std::string& name, uint32_t& value) const
 {
     return FindValue(DbIndexOf(name), value);
@@ -97,14 +112,9 @@ bool BattleResultAchievementDescr::GetAchievementStep(const std::string& name, u
         return false;
     }
     uint32_t sum = 0;
-    for (const std::string& record : dependencies)
+    if (!SumValues(dependencies, sum))
     {
-        uint32_t value = 0;
-        if (!FindValue(DbIndexOf(record), value))
-        {
-            return false;
-        }
-        sum += value;
+        return false;
     }
     const DossierAchievements::StepConfig* config = Tables().GetAchievementStepConfig(name);
     if (config == nullptr)
@@ -132,17 +142,7 @@ bool BattleResultAchievementDescr::GetAchievementProgress(const std::string& nam
     {
         return false;
     }
-    current = 0;
-    for (const std::string& record : dependencies)
-    {
-        uint32_t value = 0;
-        if (!FindValue(DbIndexOf(record), value))
-        {
-            return false;
-        }
-        current += value;
-    }
-    return Tables().GetMaxProgressValue(name, current, target);
+    return SumValues(dependencies, current) && Tables().GetMaxProgressValue(name, current, target);
 }
 
 bool BattleResultAchievementDescr::GetAchievementRank(const std::string& name, uint32_t& rank) const

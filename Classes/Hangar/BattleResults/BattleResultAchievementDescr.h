@@ -44,6 +44,8 @@ protected:
 
 private:
     bool FindValue(int32_t dbIndex, uint32_t& value) const;
+    /// False at the first record without a value; `sum` then holds what came before it.
+    bool SumValues(const std::vector<std::string>& recordNames, uint32_t& sum) const;
 
     std::map<int32_t, uint32_t> values;
     std::vector<int32_t> earnedAchievements;
