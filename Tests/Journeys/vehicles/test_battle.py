@@ -1,5 +1,6 @@
 """Vehicles in battle: every one stands assembled where the server puts it, dies, burns and is mended."""
 from harness.garage import enter_garage
+from harness.program import PATIENCE
 
 
 def battle_scene(game):
@@ -58,7 +59,8 @@ def test_a_driving_vehicle_turns_its_wheels_scrolls_its_tracks_and_smokes_with_i
                 if vehicle["id"] in moving and vehicle["wheel_angle"] != 0 and vehicle["left_track_shift"] != 0
                 and vehicle["exhaust_velocity"] > 0.1]
 
-    game.wait_until(driving, "a bot that drives, with its wheels, tracks and exhaust in step")
+    # The bots choose when to drive and when to stop and fire, so one may take a while to be seen on the move.
+    game.wait_until(driving, "a bot that drives, with its wheels, tracks and exhaust in step", timeout=3 * PATIENCE)
 
 
 LEFT_TRACK = 132  # the extra of the left track, the fifth device
