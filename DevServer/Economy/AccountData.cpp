@@ -81,7 +81,9 @@ std::string Crews(const PlayerState& state)
     {
         flags |= 1u << (AvatarDescr::FIRST_CLASS_FLAG + tankClass);
         const CrewSkills skills = state.skills.contains(tankClass) ? state.skills.at(tankClass) : CrewSkills();
-        body << skills.unspentXP << (1u << skills.activeSkill);
+        // No skill in training is a mask of 0.
+        const bool training = skills.activeSkill >= 0 && skills.activeSkill < 32;
+        body << skills.unspentXP << (training ? 1u << skills.activeSkill : 0u);
         for (const std::int32_t level : skills.levels)
         {
             body << static_cast<std::uint8_t>(level);

@@ -1,6 +1,7 @@
 #include "DevServer/Economy/EconomyCommands.h"
 
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
+#include "Classes/Common/Items/Vehicles/Vehicles.h"
 #include "DevServer/Base/AccountEntity.h"
 #include "DevServer/Base/BaseServer.h"
 #include "DevServer/Base/Session.h"
@@ -14,6 +15,7 @@
 #include "DevServer/Script/CommandRegistry.h"
 #include "Libs/pickle/PickleWriter.h"
 
+#include <algorithm>
 #include <ctime>
 #include <nlohmann/json.hpp>
 
@@ -79,6 +81,46 @@ void SetBalances(const json& request, PlayerState& state, const Shop& shop)
             state.vehicleXP[VehicleNamed(name, shop)] = xp.get<std::int32_t>();
         }
     }
+}
+
+/// The class by its number or its name, such as "heavyTank".
+std::int32_t CrewClass(const json& value)
+{
+    if (value.is_number_integer())
+    {
+        return value.get<std::int32_t>();
+    }
+    for (std::int32_t tankClass = 0; tankClass < Tank::CLASS_COUNT; ++tankClass)
+    {
+        if (Vehicles::GetTankClassName(static_cast<Tank::eTankClass>(tankClass)) == value.get<std::string>())
+        {
+            return tankClass;
+        }
+    }
+    throw std::invalid_argument("no such vehicle class: " + value.dump());
+}
+
+void SetCrew(const json& request, PlayerState& state, const Shop& shop)
+{
+    CrewSkills& skills = state.skills[CrewClass(request.at("class"))];
+    skills.unspentXP = request.value("xp", skills.unspentXP);
+    skills.activeSkill = request.value("active", skills.activeSkill);
+    if (request.contains("levels"))
+    {
+        skills.levels = {};
+        const auto levels = request["levels"].get<std::vector<std::int32_t>>();
+        std::copy_n(levels.begin(), std::min(levels.size(), skills.levels.size()), skills.levels.begin());
+    }
+    for (const auto& [name, percent] : request.value("mastery", json::object()).items())
+    {
+        state.mastery[VehicleNamed(name, shop)] = percent.get<std::int32_t>();
+    }
+}
+
+json DescribeCrew(const PlayerState& state, std::int32_t tankClass)
+{
+    const CrewSkills skills = state.skills.contains(tankClass) ? state.skills.at(tankClass) : CrewSkills();
+    return {{"xp", skills.unspentXP}, {"active", skills.activeSkill}, {"levels", skills.levels}};
 }
 
 void SetVehicle(const json& request, PlayerState& state, const Shop& shop)
@@ -183,6 +225,14 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
             player.Change([&](PlayerState& state) { SetBalances(request, state, player.GetShop()); });
             answer["player"] = DescribePlayer(playerOf(request).State());
         });
+    commands.Add("crew",
+                 "class (number or name), [login], [xp], [active: skill index, or -1 for none], [levels: five], "
+                 "[mastery: {vehicle name: per cent}]. Sets these, and answers the class's crew.",
+                 [=](const json& request, json& answer) {
+                     Player& player = playerOf(request);
+                     player.Change([&](PlayerState& state) { SetCrew(request, state, player.GetShop()); });
+                     answer["crew"] = DescribeCrew(player.State(), CrewClass(request.at("class")));
+                 });
     commands.Add(
         "vehicle",
         "name, [login], [give: stock or top], [top_modules], [remove], [damage], [shells], [lock], [settings], [xp].",
