@@ -14,6 +14,8 @@ constexpr int kPlayersTeam = 1;
 constexpr int kOtherTeam = 2;
 constexpr int kVehicleId = 1;
 constexpr int kFactorOfOne = 10; // factors travel in tenths
+constexpr int kPremiumFactor = 15;
+constexpr int kRandomBattle = 1;
 
 /// The values in the order of the keys; 0 for those not given.
 OC::Arr InOrder(const Keys& keys, const OC::Val& values)
@@ -41,9 +43,10 @@ OC::Val BattleResult::FullRecord() const
         {"xp", xp},
         {"originalXP", xp},
         {"autoLoadCost", OC::Tup{0, goldForShells}},
-        {"premiumXPFactor10", kFactorOfOne},
-        {"premiumCreditsFactor10", kFactorOfOne},
-        {"dailyXPFactor10", kFactorOfOne},
+        {"isPremium", premium},
+        {"premiumXPFactor10", kPremiumFactor},
+        {"premiumCreditsFactor10", kPremiumFactor},
+        {"dailyXPFactor10", firstWinOfDay ? 2 * kFactorOfOne : kFactorOfOne},
         {"aogasFactor10", kFactorOfOne},
         {"achievements", OC::Arr()},
         {"details", ""},
@@ -53,6 +56,9 @@ OC::Val BattleResult::FullRecord() const
         {"arenaTypeID", kMap},
         {"arenaCreateTime", startedAt},
         {"winnerTeam", won ? kPlayersTeam : kOtherTeam},
+        {"finishReason", finishReason},
+        {"duration", duration},
+        {"bonusType", kRandomBattle},
     };
     const OC::Tup everybody{InOrder(COMMON_RESULTS, figures), OC::Tab{{player.id, InOrder(PLAYER_INFO, figures)}},
                             OC::Tab{{kVehicleId, InOrder(VEH_PUBLIC_RESULTS, figures)}}};

@@ -25,5 +25,9 @@ struct BattleResult
     std::int32_t xp = 0;
     std::int32_t goldForShells = 0; ///< spent on the automatic resupply
     bool offersPremium = false;
+    bool premium = false;       ///< paid out for a premium account
+    bool firstWinOfDay = false; ///< the vehicle's first victory of the day, which doubles the experience
+    std::int32_t duration = 0;  ///< seconds
+    std::int32_t finishReason = 1;
 };
 } // namespace DevServer

@@ -181,16 +181,22 @@ json DescribePlayer(const PlayerState& state)
 std::uint64_t AddBattleResult(const json& request, AccountEntity& account)
 {
     Player& player = *account.Find<Player>();
+    const ItemKey vehicle = VehicleNamed(request.at("vehicle"), player.GetShop());
+    const bool won = request.value("won", true);
     const BattleResult result{
         .arenaId = player.State().battleResults.size() + 1,
         .startedAt = std::time(nullptr),
         .player = account.GetSession().Who().account,
-        .vehicle = VehicleNamed(request.at("vehicle"), player.GetShop()),
-        .won = request.value("won", true),
+        .vehicle = vehicle,
+        .won = won,
         .credits = request.value("credits", 0),
         .xp = request.value("xp", 0),
         .goldForShells = request.value("gold_for_shells", 0),
         .offersPremium = request.value("offer", false),
+        .premium = request.value("premium", false),
+        .firstWinOfDay = won && !player.State().dailyBonusUsed.contains(vehicle),
+        .duration = request.value("duration", 0),
+        .finishReason = request.value("finish_reason", 1),
     };
     player.Change([&](PlayerState& state) {
         Wallet(state, player.GetShop()).Earn(result.credits);
@@ -262,8 +268,8 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
                  });
     commands.Add(
         "battle_result",
-        "vehicle, [login], [won: true], [credits], [xp], [gold_for_shells], [offer: of premium]. Pays it out and "
-        "announces it.",
+        "vehicle, [login], [won: true], [credits], [xp], [gold_for_shells], [offer: of premium], [premium: paid "
+        "for a premium account], [duration: seconds], [finish_reason: 1]. Pays it out and announces it.",
         [&](const json& request, json& answer) {
             answer["arena"] = AddBattleResult(request, ChosenAccount(request, base));
         });

@@ -57,6 +57,48 @@ TEST_F(BattleResultsCacheTest, AResultIsFetchedOnceAndThenReadFromItsFile)
     EXPECT_THAT(Get(1), ElementsAre("1: 1200 credits"));
 }
 
+TEST_F(BattleResultsCacheTest, ARecordCarriesTheFactorsAndHowTheBattleEnded)
+{
+    Arrange(R"({"command": "battle_result", "vehicle": "Siskin", "won": true, "premium": true, "duration": 425,
+                "finish_reason": 2})");
+    Arrange(R"({"command": "battle_result", "vehicle": "Siskin", "won": true})");
+    std::vector<RefPtr<BattleResultsStructs::FullResultData>> records;
+    struct Collector final : BattleResultsCacheCallbackDelegate
+    {
+        std::vector<RefPtr<BattleResultsStructs::FullResultData>>& into;
+        explicit Collector(std::vector<RefPtr<BattleResultsStructs::FullResultData>>& into)
+            : into(into)
+        {
+        }
+        void OnBattleResultsReceived(AccountResults::Enum, BattleResultsStructs::FullResultData* record) override
+        {
+            if (record)
+            {
+                into.emplace_back(record);
+            }
+        }
+    } collector(records);
+    for (const std::uint64_t arena : {1, 2, 3})
+    {
+        Cache().Get(arena, &collector);
+        Advance(2);
+    }
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0]->personal.dailyXPFactor10, 20) << "the vehicle's first victory of the day";
+
+    const auto& first = *records[1];
+    EXPECT_TRUE(first.personal.isPremium);
+    EXPECT_EQ(first.personal.aogasFactor10, 10);
+    EXPECT_EQ(first.personal.premiumCreditsFactor10, 15);
+    EXPECT_EQ(first.personal.premiumXPFactor10, 15);
+    EXPECT_EQ(first.personal.dailyXPFactor10, 10);
+    EXPECT_EQ(first.common.duration, 425);
+    EXPECT_EQ(first.common.finishReason, 2u);
+    EXPECT_EQ(first.common.bonusType, 1u);
+    EXPECT_FALSE(records[2]->personal.isPremium);
+    EXPECT_EQ(records[2]->common.duration, 0);
+}
+
 TEST_F(BattleResultsCacheTest, EveryFailureIsAnsweredAndFreesTheCache)
 {
     EXPECT_THAT(Get(2), ElementsAre("-1"));
