@@ -111,7 +111,8 @@ void SetCrew(const json& request, PlayerState& state, const Shop& shop)
         const auto levels = request["levels"].get<std::vector<std::int32_t>>();
         std::copy_n(levels.begin(), std::min(levels.size(), skills.levels.size()), skills.levels.begin());
     }
-    for (const auto& [name, percent] : request.value("mastery", json::object()).items())
+    const json mastery = request.value("mastery", json::object());
+    for (const auto& [name, percent] : mastery.items())
     {
         state.mastery[VehicleNamed(name, shop)] = percent.get<std::int32_t>();
     }

@@ -27,7 +27,7 @@ protected:
     static HangarContext* Context() { return Hub().GetHangarContext(); }
 
     /// Sets the crews of one class: the skill in training (-1 for none) and the levels by skill index.
-    void ArrangeCrew(const std::string& tankClass, int active, const std::map<SkillID, int>& levels = {})
+    void ArrangeCrew(const std::string& tankClass, int active, const std::map<SkillID, int>& levels = {}, int xp = 0)
     {
         std::string list;
         for (int index = 0; index < 5; ++index)
@@ -39,8 +39,8 @@ protected:
             }
             list += (index ? ", " : "") + std::to_string(level);
         }
-        Arrange(R"({"command": "crew", "class": ")" + tankClass + R"(", "xp": 0, "active": )" + std::to_string(active) +
-                R"(, "levels": [)" + list + "]}");
+        Arrange(R"({"command": "crew", "class": ")" + tankClass + R"(", "xp": )" + std::to_string(xp) +
+                R"(, "active": )" + std::to_string(active) + R"(, "levels": [)" + list + "]}");
     }
 
     static std::map<SkillID, int> AllAt(Tank::eTankClass tankClass, int level)
@@ -93,7 +93,12 @@ TEST_F(CrewDialogs, ALevelWithASkillInTrainingRecommendsItsNextLevel)
 
 TEST_F(CrewDialogs, WithoutASkillInTrainingThereIsNothingToRecommend)
 {
-    ArrangeCrew("mediumTank", -1, {{Named("smoothRide"), 3}});
+    ArrangeCrew("mediumTank", -1, {{Named("smoothRide"), 3}}, 2500);
+    const AvatarDescr& crews = Repository().GetInventoryData()->GetAvatarDescr();
+    EXPECT_EQ(crews.GetActiveSkill(Tank::MediumTank), SkillID::INVALID_ID);
+    EXPECT_EQ(crews.GetSkillUndistributedXP(Named("smoothRide")), 2500u);
+    EXPECT_EQ(crews.GetSkillLevel(Named("smoothRide")), 3);
+    EXPECT_FALSE(CrewHelpers::IsAllXpDistributed(crews));
     EXPECT_EQ(CrewHelpers::CreateSkillTrainedDialog(Context(), Named("smoothRide")), nullptr);
     EXPECT_EQ(CrewHelpers::CreateSkillTrainedDialog(Context(), SkillID::INVALID_ID), nullptr);
     EXPECT_EQ(CrewHelpers::CreateSkillTrainedDialog(Context(), {Tank::MediumTank, 9}), nullptr);
@@ -109,6 +114,9 @@ TEST_F(CrewDialogs, AClassThatHasLearnedEverythingIsCongratulated)
     EXPECT_EQ(TextOf(dialog.Get(), "labelTop"), LocalizedString("#crew:skills/congratulation/tip1/heavyTank"));
     EXPECT_EQ(TextOf(dialog.Get(), "labelBottom"), LocalizedString("#crew:skills/congratulation/desc/heavyTank"));
 
+    Arrange(R"({"command": "crew", "class": 2, "mastery": {"Bustard": 100}})");
+    EXPECT_EQ(Repository().GetInventoryData()->GetAvatarDescr().GetMasteryLevel(VehicleNamed("Bustard")), 100);
+    EXPECT_EQ(Repository().GetInventoryData()->GetAvatarDescr().GetSkillLevel({Tank::HeavyTank, 4}), 5);
     const RefPtr mastery = CrewHelpers::CreateMasteryAchievementDialog(Context(), VehicleNamed("Bustard"));
     ASSERT_NE(mastery, nullptr);
     EXPECT_EQ(mastery->GetName(), "MasteryAchievedWithAllSkillsDialog");
