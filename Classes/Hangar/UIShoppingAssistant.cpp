@@ -1,6 +1,7 @@
 #include "Classes/Hangar/UIShoppingAssistant.h"
 
 #include "Classes/Analytics/AnalyticsBridge.h"
+#include "Classes/Common/AccountProtocol/LockReason.h"
 #include "Classes/Common/Items/Equipment/OptionalDevice.h"
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
@@ -10,6 +11,11 @@
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/HangarContext.h"
 #include "Classes/Hangar/SlotPurchase/SlotPurchaseScreen.h"
+#include "Classes/Hangar/TechTree/ItemsInfo.h"
+#include "Classes/Hangar/TechTree/ModulesGameLogic.h"
+#include "Classes/Hangar/TechTree/ModulesTreeInfoCache.h"
+#include "Classes/Hangar/TechTree/VoduvGameLogic.h"
+#include "Classes/Hangar/TechTree/VoduvTreeInfoCache.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/Commands/CommandResponse.h"
@@ -18,6 +24,7 @@
 #include "Classes/NQ/Account/Inventory/VehicleProperties.h"
 #include "Classes/NQ/Account/Shop/ShopRequester.h"
 #include "Classes/NQ/Account/Stats/StatsData.h"
+#include "Classes/NQ/Account/Stats/StatsRequester.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/UICommon/Dialogs/ErrorDialog.h"
 #include "Classes/UICommon/Dialogs/WarningDialog.h"
@@ -38,6 +45,15 @@ namespace
 /// New vehicles resupply shells and equipment by themselves.
 constexpr int kNewVehicleSettings = 0x2 | 0x4 | 0x8;
 
+/// The busy overlay covers the screen while a command runs, where there is a screen flow to show it.
+void Fade(bool on)
+{
+    if (ScreensFlow* flow = ScreensFlow::Instance())
+    {
+        on ? flow->StartFading({}) : flow->StopFading();
+    }
+}
+
 Rect RectOf(const UIControl* control)
 {
     return Rect(control->GetPosition() - control->GetPivotPoint(), control->GetSize());
@@ -45,10 +61,12 @@ Rect RectOf(const UIControl* control)
 } // namespace
 
 UIShoppingAssistant::UIShoppingAssistant(HangarContext* context)
-    : context(context)
+    : logic(MakeRef<VoduvGameLogic>(context))
+    , context(context)
 {
 }
 
+// Pending transactions go without their callbacks; answers that come later find no assistant to call.
 UIShoppingAssistant::~UIShoppingAssistant() = default;
 
 void UIShoppingAssistant::ShowError(UIControl* where, const char* title, const std::string& text)
@@ -64,6 +82,48 @@ bool UIShoppingAssistant::HasFreeSlot() const
 {
     const AccountRepository& account = *context->GetAccountRepository();
     return account.GetStatsData()->GetSlots() > account.GetInventoryData()->GetVehicles().size();
+}
+
+bool UIShoppingAssistant::CanResearchVehicle(ItemCompactDescr vehicle, std::string& reason) const
+{
+    if (logic->IsNextToUnlock(vehicle))
+    {
+        reason.clear();
+        return true;
+    }
+    reason = "#hangar_showcase:NeedUnlockPrevModule";
+    return false;
+}
+
+void UIShoppingAssistant::ResearchVehicle(ItemCompactDescr vehicle, UIControl* where, const Message& done)
+{
+    researchMessage = done;
+    const TreeTankInfo::RequiredTank* parent =
+        logic->IsNextToUnlock(vehicle)
+            ? context->GetVoduvTreeInfoCache()->GetSuitableRequiredItem(vehicle, ItemCompactDescr::INVALID_VALUE)
+            : nullptr;
+    if (!parent)
+    {
+        ShowError(where, "#hangar_showcase:ResearchFailTitle", "#hangar_showcase:NeedUnlockPrevModule");
+        return;
+    }
+    Fade(true);
+    context->GetAccountRepository()->GetStatsRequester()->Unlock(
+        parent->parent, static_cast<int32_t>(parent->unlockIndex), {this, &UIShoppingAssistant::OnResearchResponse});
+}
+
+void UIShoppingAssistant::OnResearchResponse(const CommandResponse* response)
+{
+    Fade(false);
+    if (response->result < AccountResults::RES_SUCCESS)
+    {
+        return;
+    }
+    if (HangarTutorial* tutorial = context->GetHangarTutorial())
+    {
+        tutorial->HandleAction(ACTION_RESEARCH_DONE);
+    }
+    researchMessage(this);
 }
 
 void UIShoppingAssistant::PurchaseVehicle(const VehicleDescr* vehicle, UIControl* where, const Message& done)
@@ -114,7 +174,7 @@ void UIShoppingAssistant::OnPurchaseConfirmed(ItemCompactDescr vehicle)
     {
         return;
     }
-    ScreensFlow::Instance()->StartFading({});
+    Fade(true);
     context->GetAccountRepository()->GetShopRequester()->BuyVehicle(
         vehicle, true, true, TmanCostType::ForGold,
         Message(this, &UIShoppingAssistant::OnPurchaseResponse, vehicle.AsVoidPointer()));
@@ -122,7 +182,7 @@ void UIShoppingAssistant::OnPurchaseConfirmed(ItemCompactDescr vehicle)
 
 void UIShoppingAssistant::OnPurchaseResponse(BaseObject*, void* vehicle, void* result)
 {
-    ScreensFlow::Instance()->StopFading();
+    Fade(false);
     if (FromMessageData<AccountResults::Enum>(result) < AccountResults::RES_SUCCESS)
     {
         return;
@@ -203,18 +263,199 @@ void UIShoppingAssistant::OnSellConfirmed(const VehicleDescr* vehicle)
             items.push_back(device->compactDescr);
         }
     }
-    ScreensFlow::Instance()->StartFading({});
+    Fade(true);
     account.GetInventoryRequester()->SellVehicle(properties->invId, true, true, true, true, true, true, items,
                                                  {this, &UIShoppingAssistant::OnSellResponse});
 }
 
 void UIShoppingAssistant::OnSellResponse(const CommandResponse* response)
 {
-    ScreensFlow::Instance()->StopFading();
+    Fade(false);
     if (response->result >= AccountResults::RES_SUCCESS)
     {
         saleMessage(this);
     }
+}
+
+// Modules
+
+int UIShoppingAssistant::StartTransaction(ModulesGameLogic* rules, ItemCompactDescr module, UIControl* where,
+                                          const Message& done)
+{
+    const int id = nextId++;
+    transactions[id] = std::make_unique<TransactionData>(TransactionData{module, RefPtr(rules), RefPtr(where), done});
+    return id;
+}
+
+void UIShoppingAssistant::ResearchModule(ModulesGameLogic* rules, ItemCompactDescr module, UIControl* where,
+                                         const Message& done)
+{
+    const int id = StartTransaction(rules, module, where, done);
+    if (ItemsInfo::IsUnlocked(module))
+    {
+        BuyAndInstallModule(id);
+    }
+    else
+    {
+        ResearchModule(id);
+    }
+}
+
+void UIShoppingAssistant::PurchaseModule(ModulesGameLogic* rules, ItemCompactDescr module, UIControl* where,
+                                         const Message& done)
+{
+    const int id = StartTransaction(rules, module, where, done);
+    if (!ItemsInfo::InInventory(rules->GetVehicle()))
+    {
+        ShowError(where, "#modules_tech_tree:CantInstallDescription",
+                  "#modules_tech_tree:CantInstallTankNotInInventory");
+        CompleteTransaction(id, false);
+    }
+    else if (ItemsInfo::IsUnlocked(module))
+    {
+        BuyAndInstallModule(id);
+    }
+    else
+    {
+        CompleteTransaction(id, false);
+    }
+}
+
+void UIShoppingAssistant::ResearchModule(int id)
+{
+    const TransactionData& transaction = *transactions.at(id);
+    const ModuleTreeInfo* entry = transaction.rules->GetTreeData()->GetModuleTreeInfoByCompDescr(transaction.module);
+    if (!entry || !entry->unlock || !transaction.rules->IsReqItemsUnlocked(transaction.module))
+    {
+        // A stock module comes with its vehicle, so only the vehicle's research is missing.
+        ShowError(transaction.where.Get(), "#hangar_showcase:ResearchFailTitle",
+                  entry && entry->unlock ? "#hangar_showcase:NeedUnlockPrevModule" : "#hangar_showcase:NeedUnlockTank");
+        CompleteTransaction(id, false);
+        return;
+    }
+    const int vehicleXp = context->GetAccountRepository()->GetStatsData()->GetVehicleXP(entry->owner);
+    const auto dialog =
+        MakeRef<ResearchDialog>(RectOf(transaction.where.Get()),
+                                Message(this, &UIShoppingAssistant::OnModuleResearchConfirmed, ToMessageData(id)),
+                                Message(this, &UIShoppingAssistant::OnModuleResearchCanceled, ToMessageData(id)),
+                                entry->unlock->xpCost, vehicleXp, context.Get());
+    transaction.where->AddControl(dialog.Get());
+    if (HangarTutorial* tutorial = context->GetHangarTutorial())
+    {
+        tutorial->HandleAction(ACTION_RESEARCH_DIALOG_SHOWN);
+    }
+}
+
+void UIShoppingAssistant::OnModuleResearchConfirmed(BaseObject*, void* id, void*)
+{
+    const auto found = transactions.find(FromMessageData<int>(id));
+    if (found == transactions.end())
+    {
+        return;
+    }
+    const TransactionData& transaction = *found->second;
+    const ModuleTreeInfo* entry = transaction.rules->GetTreeData()->GetModuleTreeInfoByCompDescr(transaction.module);
+    Fade(true);
+    context->GetAccountRepository()->GetStatsRequester()->Unlock(
+        entry->owner, static_cast<int32_t>(entry->unlock->unlockIndex),
+        {this, [this, transactionId = found->first](const CommandResponse* response) {
+             OnModuleResearchResponse(response, transactionId);
+         }});
+}
+
+void UIShoppingAssistant::OnModuleResearchCanceled(BaseObject*, void* id, void*)
+{
+    CompleteTransaction(FromMessageData<int>(id), false);
+}
+
+void UIShoppingAssistant::OnModuleResearchResponse(const CommandResponse* response, int id)
+{
+    Fade(false);
+    const auto found = transactions.find(id);
+    if (found == transactions.end())
+    {
+        return;
+    }
+    if (response->result < AccountResults::RES_SUCCESS)
+    {
+        CompleteTransaction(id, false);
+    }
+    else if (ItemsInfo::InInventory(found->second->rules->GetVehicle()))
+    {
+        BuyAndInstallModule(id);
+    }
+    else
+    {
+        CompleteTransaction(id, true);
+    }
+}
+
+void UIShoppingAssistant::BuyAndInstallModule(int id)
+{
+    const TransactionData& transaction = *transactions.at(id);
+    const ModulesGameLogic& rules = *transaction.rules;
+    const ItemCompactDescr module = transaction.module;
+    const VehicleProperties* owned =
+        context->GetAccountRepository()->GetInventoryData()->GetVehiclePropertyByCompDescr(rules.GetVehicle());
+
+    const char* reason = nullptr;
+    if (!rules.CanInstallModule(module))
+    {
+        reason = "#modules_tech_tree:CantInstallConfigErrDescription";
+    }
+    else if (module.GetItemType() == ItemType::Gun && !rules.CanInstallGun(module))
+    {
+        reason = "#modules_tech_tree:CantInstallGunConfigErrDescription";
+    }
+    else if (module.GetItemType() == ItemType::Turret && !rules.CanInstallTurret(module))
+    {
+        reason = "#modules_tech_tree:CantInstallTurretConfigErrDescription";
+    }
+    else if (!owned)
+    {
+        reason = "#modules_tech_tree:CantInstallTankNotInInventory";
+    }
+    else if (owned->lock == LOCK_REASON::PREBATTLE)
+    {
+        reason = "#modules_tech_tree:CantInstallLockPrebattle";
+    }
+    else if (owned->lock == LOCK_REASON::IN_QUEUE)
+    {
+        reason = "#modules_tech_tree:CantInstallLockInQueue";
+    }
+    else if (owned->lock == LOCK_REASON::ON_ARENA)
+    {
+        reason = "#modules_tech_tree:CantInstallLockOnArena";
+    }
+    if (reason)
+    {
+        ShowError(transaction.where.Get(), "#modules_tech_tree:CantInstallDescription", reason);
+        CompleteTransaction(id, false);
+        return;
+    }
+    Fade(true);
+    context->GetAccountRepository()->GetShopRequester()->BuyAndEquipItem(
+        owned->invId, module, 0, false, ItemCompactDescr(0),
+        Message(this, &UIShoppingAssistant::OnResponseAfrerInstall, ToMessageData(id)));
+}
+
+void UIShoppingAssistant::OnResponseAfrerInstall(BaseObject*, void* id, void* result)
+{
+    Fade(false);
+    CompleteTransaction(FromMessageData<int>(id),
+                        FromMessageData<AccountResults::Enum>(result) >= AccountResults::RES_SUCCESS);
+}
+
+void UIShoppingAssistant::CompleteTransaction(int id, bool success)
+{
+    const auto found = transactions.find(id);
+    if (found == transactions.end())
+    {
+        return;
+    }
+    const std::unique_ptr<TransactionData> transaction = std::move(found->second);
+    transactions.erase(found);
+    transaction->done(this, ToMessageData(success));
 }
 
 // The research dialog

@@ -4,33 +4,65 @@
 #include "Engine/Core/Base/Message.h"
 #include "Engine/UI/UIControl.h"
 
+#include <map>
+#include <memory>
 #include <string>
 
 class HangarContext;
+class ModulesGameLogic;
 class VehicleDescr;
+class VoduvGameLogic;
 struct CommandResponse;
 
-/// Buys and sells vehicles for the screens that offer them. Each checks the account as it stands, explains a refusal
-/// in a dialog over the caller's control, covers the screen while the command runs, and tells the caller only of a
-/// success. The account itself changes only when the server's answer comes back as data.
+/// Researches, buys and sells vehicles, and researches and mounts modules, for the screens that offer them. Each checks
+/// the account as it stands, explains a refusal in a dialog over the caller's control, covers the screen while the
+/// command runs, and tells the caller only of a success. The account itself changes only when the server's answer comes
+/// back as data.
 ///
-/// A new call of one kind drops the callback of an earlier one that is still waiting for its answer.
+/// A new vehicle call of one kind drops the callback of an earlier one that is still waiting for its answer. Each
+/// module call is a transaction of its own, whose callback is called exactly once, with 1 for success or 0 for
+/// anything else as its caller data.
 class UIShoppingAssistant final : public Pelma::BaseObject
 {
 public:
     explicit UIShoppingAssistant(HangarContext* context);
     ~UIShoppingAssistant() override;
 
-    // TODO(VoduvGameLogic): CanResearchVehicle and ResearchVehicle, over the rules that the constructor makes; a
-    // research sends 201 for the paying parent that VoduvTreeInfoCache::GetSuitableRequiredItem chooses.
-    // TODO(ModulesGameLogic): ResearchModule and PurchaseModule, each a transaction of its own id that ResearchDialog
-    // confirms and CompleteTransaction ends once, with 1 or 0.
-
+    /// Whether a parent route to the vehicle is open; `reason` is emptied, or names what is missing.
+    bool CanResearchVehicle(ItemCompactDescr vehicle, std::string& reason) const;
+    /// Spends the experience of the parent that pays best; the server decides whether it suffices.
+    void ResearchVehicle(ItemCompactDescr vehicle, Pelma::UIControl* where, const Pelma::Message& done);
     /// `done` gets the bought vehicle's descriptor as its caller data.
     void PurchaseVehicle(const VehicleDescr* vehicle, Pelma::UIControl* where, const Pelma::Message& done);
     void SellVehicle(const VehicleDescr* vehicle, Pelma::UIControl* where, const Pelma::Message& done);
 
+    /// Researches the module after a confirmation, and on an owned vehicle then buys and mounts it; a module
+    /// researched already is only bought and mounted.
+    void ResearchModule(ModulesGameLogic* rules, ItemCompactDescr module, Pelma::UIControl* where,
+                        const Pelma::Message& done);
+    /// Buys and mounts a researched module on the owned vehicle.
+    void PurchaseModule(ModulesGameLogic* rules, ItemCompactDescr module, Pelma::UIControl* where,
+                        const Pelma::Message& done);
+
 private:
+    struct TransactionData
+    {
+        ItemCompactDescr module;
+        Pelma::RefPtr<ModulesGameLogic> rules;
+        Pelma::RefPtr<Pelma::UIControl> where;
+        Pelma::Message done;
+    };
+
+    void OnResearchResponse(const CommandResponse* response);
+    int StartTransaction(ModulesGameLogic* rules, ItemCompactDescr module, Pelma::UIControl* where,
+                         const Pelma::Message& done);
+    void ResearchModule(int id);
+    void BuyAndInstallModule(int id);
+    void OnModuleResearchConfirmed(Pelma::BaseObject* sender, void* id, void* unused);
+    void OnModuleResearchCanceled(Pelma::BaseObject* sender, void* id, void* unused);
+    void OnModuleResearchResponse(const CommandResponse* response, int id);
+    void OnResponseAfrerInstall(Pelma::BaseObject* sender, void* id, void* result);
+    void CompleteTransaction(int id, bool success);
     void ShowError(Pelma::UIControl* where, const char* title, const std::string& text);
     bool HasFreeSlot() const;
     void OnBuySlotsPressed();
@@ -39,8 +71,12 @@ private:
     void OnSellConfirmed(const VehicleDescr* vehicle);
     void OnSellResponse(const CommandResponse* response);
 
+    Pelma::RefPtr<VoduvGameLogic> logic;
+    Pelma::Message researchMessage;
     Pelma::Message purchaseMessage;
     Pelma::Message saleMessage;
+    std::map<int, std::unique_ptr<TransactionData>> transactions;
+    int nextId = 0;
     Pelma::RefPtr<HangarContext> context;
 };
 

@@ -9,6 +9,10 @@
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/TechTree/ItemsInfo.h"
+#include "Classes/Hangar/TechTree/ModulesGameLogic.h"
+#include "Classes/Hangar/TechTree/ModulesTreeInfoCache.h"
+#include "Classes/Hangar/TechTree/VoduvTreeInfoCache.h"
 #include "Classes/Hangar/Tutorial/HangarLesson.h"
 #include "Classes/Hangar/Tutorial/TutorialOptions.h"
 #include "Classes/Hangar/UIHangarLayout.h"
@@ -85,6 +89,7 @@ bool HasSucceeded(const char* command, const void* callerData)
 HangarTutorial::HangarTutorial(HangarContext* context, LessonSource nextLesson)
     : context(context)
     , repository(context->GetAccountRepository())
+    , voduvTreeCache(context->GetVoduvTreeInfoCache())
     , playerName(AccountSingleton::Instance()->GetPlayerName())
     , nextLesson(std::move(nextLesson))
     , lessonTimer(MakeRef<ScreenTimer>())
@@ -401,6 +406,33 @@ Nations::eNationId HangarTutorial::GetTutorialSelectedNation() const
         }
     }
     return nation;
+}
+
+bool HangarTutorial::CanResearchTank(const ModulesGameLogic& rules, ItemCompactDescr item)
+{
+    return item.GetItemType() == ItemType::Vehicle && rules.IsReqItemsUnlocked(item) && rules.CanUnlockModule(item) &&
+           !ItemsInfo::IsUnlocked(item);
+}
+
+bool HangarTutorial::HasResearchableTankInModulesGameLogic(const ModulesGameLogic& rules) const
+{
+    const ModulesTreeData& tree = *rules.GetTreeData();
+    for (uint32_t i = 0; i < tree.GetPrevTankListSize(); ++i)
+    {
+        const VehicleType* previous = VehicleCache::Instance()->GetVehicle(tree.GetPrevTankTreeInfoByIndex(i)->item);
+        if (previous && CanResearchTank(*MakeRef<ModulesGameLogic>(previous, context), tree.GetTankCompactDescr()))
+        {
+            return true;
+        }
+    }
+    for (uint32_t i = 0; i < tree.GetModuleListSize(); ++i)
+    {
+        if (CanResearchTank(rules, tree.GetModuleTreeInfoByIndex(i)->item))
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 int HangarTutorial::GetVehicleClassWithFullMasteryVoduv() const

@@ -17,7 +17,9 @@
 class AccountRepository;
 class HangarContext;
 class HangarLesson;
+class ModulesGameLogic;
 class ScreenTimer;
+class VoduvTreeInfoCache;
 
 namespace BattleResultsStructs
 {
@@ -88,8 +90,14 @@ public:
     int GetVehicleClassWithFullMasteryVoduv() const;
 
     // TODO(HangarLessonStep): GetPredicate, for the values of HangarPredicate.
-    // TODO(ModulesGameLogic): IsTurretResearched, IsTurretInstalled, IsGunResearched and IsGunInstalled for the modules
-    // screen's vehicle; CanResearchTank, HasResearchableTankInModulesGameLogic and CanStartFreeXpLesson2.
+    /// Whether the tree's vehicle entry may be researched now: reachable, affordable and not yet researched.
+    static bool CanResearchTank(const ModulesGameLogic& rules, ItemCompactDescr item);
+    /// Whether some vehicle of the module tree may be researched now, from a vehicle that leads to it or from a
+    /// module of the tree.
+    bool HasResearchableTankInModulesGameLogic(const ModulesGameLogic& rules) const;
+    // TODO(ModulesTreeScreen): IsTurretResearched, IsTurretInstalled, IsGunResearched and IsGunInstalled for the
+    // modules screen's vehicle and its rules; CanStartFreeXpLesson2, which asks whether that screen shows its research
+    // dialog.
 
     void OnDevOptionsChanged() override;
     void OnTrainedSkillsChanged(CrewProgressAchievements* achievements) override;
@@ -141,7 +149,7 @@ private:
     Pelma::RefPtr<HangarLesson> currentLesson;
     bool isLessonCancelled = false;
     // TODO(UIHangarTutorialLayer): own one of the virtual screen's size, with an accessor; its frames call Update.
-    // TODO(VoduvTreeInfoCache): retain the context's.
+    Pelma::RefPtr<VoduvTreeInfoCache> voduvTreeCache;
     std::map<Nations::eNationId, UnlockPath> unlocks;
 
     std::uint64_t completed = 0;

@@ -1,6 +1,7 @@
 #include "Classes/Hangar/TechTree/ModulesGameLogic.h"
 #include "Classes/Hangar/TechTree/ModulesTreeInfoCache.h"
 #include "Classes/Hangar/TechTree/TreeNodeState.h"
+#include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/NQ/Account/Inventory/InventoryData.h"
 #include "Tests/Unit/Classes/Hangar/TechTree/TechTreeTest.h"
 
@@ -167,5 +168,25 @@ TEST_F(ModulesTreeTest, TheModulesOfAVehicleNotResearchedAreLocked)
     EXPECT_FALSE(rules->CanInstallModule(*stockGun));
     EXPECT_FALSE(rules->CanInstallGun(*stockGun));
     EXPECT_EQ(rules->InitNodeState(VehicleNamed("Siskin")), UNLOCKED | IN_INVENTORY) << "owned, but not in this tree";
+}
+TEST_F(ModulesTreeTest, TheLessonsFindAVehicleToResearchFromAModuleTreeOrTheVehicleBefore)
+{
+    const ItemCompactDescr lammergeier = VehicleNamed("Lammergeier");
+    const auto bustard = Rules("Bustard");
+    const auto next = Rules("Lammergeier");
+    const HangarTutorial& tutorial = *Context()->GetHangarTutorial();
+    const int32_t cost = bustard->GetTreeData()->GetModuleTreeInfoByCompDescr(lammergeier)->unlock->xpCost;
+
+    Arrange(R"({"command": "player", "free_xp": 0, "vehicle_xp": {"Bustard": )" + std::to_string(cost - 1) + "}}");
+    EXPECT_FALSE(HangarTutorial::CanResearchTank(*bustard, lammergeier));
+    EXPECT_FALSE(tutorial.HasResearchableTankInModulesGameLogic(*bustard));
+    EXPECT_FALSE(tutorial.HasResearchableTankInModulesGameLogic(*next));
+
+    Arrange(R"({"command": "player", "free_xp": 1})");
+    EXPECT_TRUE(HangarTutorial::CanResearchTank(*bustard, lammergeier));
+    EXPECT_FALSE(HangarTutorial::CanResearchTank(*bustard, bustard->GetTreeData()->GetModuleTreeInfoByIndex(0)->item))
+        << "not a vehicle";
+    EXPECT_TRUE(tutorial.HasResearchableTankInModulesGameLogic(*bustard));
+    EXPECT_TRUE(tutorial.HasResearchableTankInModulesGameLogic(*next)) << "from the Bustard, which leads to it";
 }
 } // namespace

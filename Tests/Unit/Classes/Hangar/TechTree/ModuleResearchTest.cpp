@@ -1,0 +1,165 @@
+#include "Classes/Hangar/TechTree/ModulesGameLogic.h"
+#include "Classes/Hangar/TechTree/ModulesTreeInfoCache.h"
+#include "Classes/Hangar/UIShoppingAssistant.h"
+#include "Classes/NQ/Account/Inventory/InventoryData.h"
+#include "Classes/UICommon/ControlBinder.h"
+#include "Classes/UICommon/Dialogs/ErrorDialog.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/Render/RenderServices.h"
+#include "Engine/Render/Text/FontManager.h"
+#include "Engine/Render/VirtualCoordinatesSystem.h"
+#include "Engine/UI/Controls/UIStaticText.h"
+#include "Engine/UI/UIControlSystem.h"
+#include "Tests/Unit/Classes/Hangar/TechTree/TechTreeTest.h"
+
+using namespace Pelma;
+
+namespace
+{
+/// The research and mounting of modules through the shopping assistant, against the development server.
+class ModuleResearchTest : public TechTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        VirtualCoordinatesSystem::Instance()->RegisterAvailableResourceSize(1024, 768, "Gfx");
+        FontManager::Instance()->LoadFontsForLocale("en");
+        LocalizationSystem::Init();
+    }
+
+    void Begin(const std::string& login, const std::string& vehicle)
+    {
+        Enter(login);
+        rules = MakeRef<ModulesGameLogic>(&Type(VehicleNamed(vehicle)), Context());
+        assistant = MakeRef<UIShoppingAssistant>(Context());
+        TakeCommands();
+    }
+
+    UIControl* Shown() const { return root->GetChildren().empty() ? nullptr : root->GetChildren().back().Get(); }
+
+    std::wstring ShownText() const
+    {
+        const auto* text = Shown() ? ControlBinder(Shown()).Find<UIStaticText>("DialogText") : nullptr;
+        return text ? text->GetText() : L"";
+    }
+
+    void Press(const char* button)
+    {
+        ControlBinder(Shown()).Get(button)->PerformEvent(UIControl::EVENT_TOUCH_UP_INSIDE);
+    }
+
+    std::vector<int> Results() const { return results; }
+
+    RenderServices render;
+    UIControlSystem controls;
+    RefPtr<UIControl> root = MakeRef<UIControl>(Rect(0, 0, 1024, 768));
+    RefPtr<ModulesGameLogic> rules;
+    RefPtr<UIShoppingAssistant> assistant;
+    std::vector<int> results;
+    Message done{[this](BaseObject*, void*, void* success) { results.push_back(FromMessageData<int>(success)); }};
+};
+
+TEST_F(ModuleResearchTest, AConfirmedResearchOnAnOwnedVehicleIsBoughtAndMountedAtOnce)
+{
+    Begin(kRookie, "Siskin");
+    const ItemCompactDescr siskin = VehicleNamed("Siskin");
+    const ItemCompactDescr gun = Type(siskin).turrets.front()->guns.at(1)->compactDescr;
+    const ModuleTreeInfo& entry = *rules->GetTreeData()->GetModuleTreeInfoByCompDescr(gun);
+    ASSERT_TRUE(entry.unlock);
+    Arrange(R"({"command": "player", "free_xp": 0, "credits": 1000000, "vehicle_xp": {"Siskin": 1000}})");
+    ASSERT_FALSE(rules->IsInstalled(gun));
+
+    assistant->ResearchModule(rules.Get(), gun, root.Get(), done);
+    ASSERT_NE(dynamic_cast<ResearchDialog*>(Shown()), nullptr);
+    EXPECT_THAT(TakeCommands(), testing::IsEmpty()) << "nothing goes before the confirmation";
+    Press("researchButton");
+    ASSERT_TRUE(RunUntil([this] { return !results.empty(); }));
+    EXPECT_EQ(Results(), std::vector<int>{1});
+
+    const int32_t invId = Repository().GetInventoryData()->GetVehiclePropertyByCompDescr(siskin)->invId;
+    const std::vector<SentCommand> sent = TakeCommands();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].id, 201);
+    EXPECT_EQ(sent[0].arguments,
+              (std::vector<std::int64_t>{siskin.GetValue(), static_cast<int>(entry.unlock->unlockIndex), 0}));
+    EXPECT_EQ(sent[1].id, 308);
+    ASSERT_EQ(sent[1].arguments.size(), 6u);
+    EXPECT_EQ(std::vector(sent[1].arguments.begin() + 1, sent[1].arguments.end()),
+              (std::vector<std::int64_t>{gun.GetValue(), invId, 0, 0, 0}));
+    Advance(0.5f);
+    EXPECT_TRUE(Repository().GetStatsData()->IsItemUnlocked(gun));
+    EXPECT_EQ(Repository().GetStatsData()->GetVehicleXP(siskin), 1000 - entry.unlock->xpCost);
+    EXPECT_TRUE(rules->IsInstalled(gun));
+}
+
+TEST_F(ModuleResearchTest, CancellingOrARefusalCompletesWithNothingAndALockedVehicleMountsNothing)
+{
+    Begin(kVeteran, "Mallet");
+    const ItemCompactDescr mallet = VehicleNamed("Mallet");
+    const ItemCompactDescr stockGun = Type(mallet).turrets.front()->guns.front()->compactDescr;
+
+    // The Mallet is in battle: a researched module is not mounted.
+    assistant->PurchaseModule(rules.Get(), stockGun, root.Get(), done);
+    EXPECT_NE(dynamic_cast<ErrorDialog*>(Shown()), nullptr);
+    EXPECT_EQ(ShownText(), LocalizedString("#modules_tech_tree:CantInstallLockOnArena"));
+    EXPECT_EQ(Results(), std::vector<int>{0});
+
+    // A module of a vehicle not researched has nothing to research from.
+    results.clear();
+    const auto lammergeier = MakeRef<ModulesGameLogic>(&Type(VehicleNamed("Lammergeier")), Context());
+    const ItemCompactDescr topTurret = TurretOf(VehicleNamed("Lammergeier"), 1);
+    assistant->ResearchModule(lammergeier.Get(), topTurret, root.Get(), done);
+    EXPECT_EQ(ShownText(), LocalizedString("#hangar_showcase:NeedUnlockPrevModule"));
+    assistant->PurchaseModule(lammergeier.Get(), topTurret, root.Get(), done);
+    EXPECT_EQ(ShownText(), LocalizedString("#modules_tech_tree:CantInstallTankNotInInventory"));
+    EXPECT_EQ(Results(), (std::vector<int>{0, 0}));
+
+    // Cancelled, then refused by the server.
+    results.clear();
+    const auto crucible = MakeRef<ModulesGameLogic>(&Type(VehicleNamed("Crucible")), Context());
+    const ItemCompactDescr crucibleTurret = TurretOf(VehicleNamed("Crucible"), 1);
+    Arrange(R"({"command": "player", "free_xp": 1000000})");
+    assistant->ResearchModule(crucible.Get(), crucibleTurret, root.Get(), done);
+    Press("cancelButton");
+    EXPECT_EQ(Results(), std::vector<int>{0});
+    Arrange(R"({"command": "refuse_command", "id": 201})");
+    assistant->ResearchModule(crucible.Get(), crucibleTurret, root.Get(), done);
+    Press("researchButton");
+    ASSERT_TRUE(RunUntil([this] { return results.size() == 2; }));
+    EXPECT_EQ(Results(), (std::vector<int>{0, 0}));
+    Advance(0.5f);
+    EXPECT_FALSE(Repository().GetStatsData()->IsItemUnlocked(crucibleTurret));
+    TakeCommands();
+}
+
+TEST_F(ModuleResearchTest, AVehicleIsResearchedFromThePayingParentOnceItsRouteIsOpen)
+{
+    Begin(kVeteran, "Bustard");
+    int researched = 0;
+    const Message counted([&] { ++researched; });
+
+    std::string reason;
+    const ItemCompactDescr gimlet = VehicleNamed("Gimlet");
+    EXPECT_FALSE(assistant->CanResearchVehicle(gimlet, reason));
+    EXPECT_EQ(reason, "#hangar_showcase:NeedUnlockPrevModule");
+    assistant->ResearchVehicle(gimlet, root.Get(), counted);
+    EXPECT_EQ(ShownText(), LocalizedString("#hangar_showcase:NeedUnlockPrevModule"));
+    EXPECT_THAT(TakeCommands(), testing::IsEmpty());
+
+    const ItemCompactDescr lammergeier = VehicleNamed("Lammergeier");
+    ASSERT_TRUE(assistant->CanResearchVehicle(lammergeier, reason));
+    EXPECT_EQ(reason, "");
+    Arrange(R"({"command": "player", "free_xp": 1000000})");
+    assistant->ResearchVehicle(lammergeier, root.Get(), counted);
+    ASSERT_TRUE(RunUntil([&] { return researched == 1; }));
+    const std::vector<SentCommand> sent = TakeCommands();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].id, 201);
+    const TreeTankInfo::RequiredTank& parent =
+        *Trees().GetSuitableRequiredItem(lammergeier, ItemCompactDescr::INVALID_VALUE);
+    EXPECT_EQ(sent[0].arguments,
+              (std::vector<std::int64_t>{VehicleNamed("Bustard").GetValue(), static_cast<int>(parent.unlockIndex), 0}));
+    Advance(0.5f);
+    EXPECT_TRUE(Repository().GetStatsData()->IsItemUnlocked(lammergeier));
+}
+} // namespace
