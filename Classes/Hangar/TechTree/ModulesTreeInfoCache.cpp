@@ -305,8 +305,7 @@ void ModulesTreeData::LayOutAutomatically()
 ModulesTreeInfoCache::ModulesTreeInfoCache(VoduvTreeInfoCache* voduvTree)
     : voduvTree(voduvTree)
 {
-    const YamlNode grid =
-        YamlParser::Load(FilePath(std::string(kTreeFolder) + "modules_shared.yaml"))["grid_properties"];
+    const YamlNode grid = YamlParser::Load("~res:/UI/TechTree/modules_shared.yaml")["grid_properties"];
     start = grid["start"].AsVector2();
     step = grid["step"].AsVector2();
     offset = grid["offset"].AsVector2();

@@ -47,7 +47,7 @@ TreeTankInfo* VoduvTreeNationData::Find(ItemCompactDescr vehicle)
 
 VoduvTreeInfoCache::VoduvTreeInfoCache()
 {
-    const YamlNode grid = YamlParser::Load(FilePath(std::string(kTreeFolder) + "tree_shared.yaml"))["grid_properties"];
+    const YamlNode grid = YamlParser::Load("~res:/UI/TechTree/tree_shared.yaml")["grid_properties"];
     start = grid["start"].AsVector2();
     step = grid["step"].AsVector2();
 }
