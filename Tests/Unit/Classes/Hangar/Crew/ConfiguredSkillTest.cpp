@@ -5,53 +5,16 @@
 #include "Classes/Hangar/Crew/CrewHelpers.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Tests/Support/ItemsTest.h"
+#include "Tests/Unit/Classes/Hangar/Crew/PackedCrews.h"
 
 #include <array>
 
 using namespace Pelma;
 using namespace std::string_literals;
+using Testing::ClassCrew;
 
 namespace
 {
-struct ClassCrew
-{
-    Tank::eTankClass tankClass;
-    uint32_t xp = 0;
-    uint32_t mask = 0;
-    std::array<uint8_t, 5> levels = {};
-};
-
-/// The server's packing of crews with no masteries and these classes' skills.
-std::string Pack(const std::vector<ClassCrew>& classes)
-{
-    uint32_t flags = 0;
-    for (const ClassCrew& crew : classes)
-    {
-        flags |= 1u << (AvatarDescr::FIRST_CLASS_FLAG + crew.tankClass);
-    }
-    std::string packed(1, '\0');
-    const auto put32 = [&packed](uint32_t value) {
-        for (int shift = 0; shift < 32; shift += 8)
-        {
-            packed.push_back(char((value >> shift) & 0xFF));
-        }
-    };
-    put32(flags);
-    for (const Tank::eTankClass tankClass : TARVO_VEHICLE_CLASSES_INDICES)
-    {
-        for (const ClassCrew& crew : classes)
-        {
-            if (crew.tankClass == tankClass)
-            {
-                put32(crew.xp);
-                put32(crew.mask);
-                packed.append(crew.levels.begin(), crew.levels.end());
-            }
-        }
-    }
-    return packed;
-}
-
 class ConfiguredSkillTest : public Testing::ItemsTest
 {
 protected:
@@ -101,7 +64,7 @@ TEST_F(ConfiguredSkillTest, ParametersAreShownScaledByLevelAndAsPerCent)
     for (const Case& c : cases)
     {
         const auto skill = MadeUp({{c.name, c.value}}, "v=%(" + c.name + ")");
-        const AvatarDescr avatar(Pack({{Tank::HeavyTank, 0, 0, {0, uint8_t(c.level)}}}));
+        const AvatarDescr avatar(Testing::PackCrews({{Tank::HeavyTank, 0, 0, {0, uint8_t(c.level)}}}));
         const auto configured = MakeRef<ConfiguredSkill>(skill.Get(), &avatar);
         EXPECT_EQ(configured->GetEffectDescr(), L"v=" + c.shown) << c.name << " " << c.value << " at " << c.level;
     }
@@ -113,7 +76,7 @@ TEST_F(ConfiguredSkillTest, AShippedSkillDescribesItsLevel)
     ASSERT_NE(smoothRide, nullptr);
     std::array<uint8_t, 5> levels = {};
     levels[smoothRide->id.index] = 3;
-    const AvatarDescr avatar(Pack({{Tank::MediumTank, 0, 0, levels}}));
+    const AvatarDescr avatar(Testing::PackCrews({{Tank::MediumTank, 0, 0, levels}}));
     const auto configured = MakeRef<ConfiguredSkill>(smoothRide, &avatar);
     EXPECT_EQ(configured->GetEffectDescr(), L"Driving spoils the aim 6% less.");
     EXPECT_FALSE(configured->GetFeatureDescr().empty());
@@ -126,7 +89,7 @@ TEST_F(ConfiguredSkillTest, AnOverrideChangesTheLevelAndTextsButNotWhatTheCrewHa
     const Skill* smoothRide = SkillNamed("smoothRide");
     std::array<uint8_t, 5> levels = {};
     levels[smoothRide->id.index] = 2;
-    const AvatarDescr avatar(Pack({{Tank::MediumTank, 700, 1u << smoothRide->id.index, levels}}));
+    const AvatarDescr avatar(Testing::PackCrews({{Tank::MediumTank, 700, 1u << smoothRide->id.index, levels}}));
     const auto configured = MakeRef<ConfiguredSkill>(smoothRide, &avatar);
     EXPECT_EQ(configured->GetLevel(), 2);
     EXPECT_EQ(configured->GetCost(), 2000);
@@ -145,7 +108,7 @@ TEST_F(ConfiguredSkillTest, ALevelWithoutACostHasNoProgress)
 {
     ItemHooks::Get().skillCost = nullptr;
     const Skill* smoothRide = SkillNamed("smoothRide");
-    const AvatarDescr avatar(Pack({{Tank::MediumTank, 900, 1u << smoothRide->id.index}}));
+    const AvatarDescr avatar(Testing::PackCrews({{Tank::MediumTank, 900, 1u << smoothRide->id.index}}));
     const auto configured = MakeRef<ConfiguredSkill>(smoothRide, &avatar);
     EXPECT_EQ(configured->GetCost(), 0);
     EXPECT_EQ(configured->GetProgress(), 0.0f);
@@ -157,7 +120,7 @@ TEST_F(ConfiguredSkillTest, ADistributionSkillRaisesItsOwnLevel)
     const auto at = [&](uint8_t level) {
         std::array<uint8_t, 5> levels = {};
         levels[smoothRide->id.index] = level;
-        return AvatarDescr(Pack({{Tank::MediumTank, 5000, 0, levels}}));
+        return AvatarDescr(Testing::PackCrews({{Tank::MediumTank, 5000, 0, levels}}));
     };
     struct Case
     {
@@ -215,7 +178,8 @@ TEST_F(ConfiguredSkillTest, ExperienceWaitsForDistributionOnlyWhereItCanGoNowher
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(CrewHelpers::IsAllXpDistributed(AvatarDescr(Pack(c.classes))), c.distributed) << &c - cases;
+        EXPECT_EQ(CrewHelpers::IsAllXpDistributed(AvatarDescr(Testing::PackCrews(c.classes))), c.distributed)
+            << &c - cases;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/UIControlBackground.h"
 #include "Tests/Support/UI/UITest.h"
+#include "Tests/Unit/Classes/Hangar/Crew/PackedCrews.h"
 
 using namespace Pelma;
 using testing::ElementsAre;
@@ -69,20 +70,9 @@ protected:
     {
         const Crew& crew = *items.GetCrew();
         const SkillID id = crew.GetSkillIDByName("smoothRide");
-        std::string packed(1, '\0');
-        const auto put32 = [&packed](uint32_t value) {
-            for (int shift = 0; shift < 32; shift += 8)
-            {
-                packed.push_back(char((value >> shift) & 0xFF));
-            }
-        };
-        put32(1u << (AvatarDescr::FIRST_CLASS_FLAG + Tank::MediumTank));
-        put32(xp);
-        put32(training ? 1u << id.index : 0);
-        for (int32_t index = 0; index < 5; ++index)
-        {
-            packed.push_back(char(index == id.index ? level : 0));
-        }
+        std::array<uint8_t, 5> levels = {};
+        levels[id.index] = level;
+        const std::string packed = Testing::PackCrews({{Tank::MediumTank, xp, training ? 1u << id.index : 0u, levels}});
         avatar = AvatarDescr(packed);
         return MakeRef<ConfiguredSkill>(crew.GetSkillByID(id), &avatar);
     }
