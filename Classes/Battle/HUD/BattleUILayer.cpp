@@ -2,6 +2,7 @@
 
 #include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Ground/PlayerController.h"
+#include "Classes/Battle/HUD/UISightCursor.h"
 #include "Classes/Battle/Logic/BattleEvents.h"
 #include "Classes/Battle/Logic/GameLogicFacade.h"
 #include "Classes/Battle/Logic/VehiclesInBattle.h"
@@ -93,6 +94,8 @@ void BattleUILayer::LoadData(bool isTutorial)
 {
     tutorial = isTutorial;
     viewport = Pelma::Rect(0.0f, 0.0f, GetSize().x, GetSize().y);
+    sightCursor = Pelma::MakeRef<UISightCursor>(viewport);
+    AddControl(sightCursor.Get());
 
     gunMarker = Pelma::MakeRef<Pelma::UIControl>();
     gunMarker->SetName("gunAim");
@@ -160,7 +163,6 @@ void BattleUILayer::OnDevOptionsChanged()
 {
     highlightAimedEnemy = Option<bool>("Highligh aim when target aimed");
     // TODO(VehicleUIObject): the over-target markers' options re-read themselves, then every UI object hears of it.
-    // TODO(UISightCursor): "Show distance to tank" puts the distance text into the sight or takes it out.
     if (spreadDot)
     {
         SetParent(spreadDot.Get(), this, Option<bool>("Show debug spread"));
@@ -186,7 +188,7 @@ void BattleUILayer::UpdateGunMarker(const Vector3& position, float newSpread, fl
     const VehicleGameLogic* vehicle = player != nullptr ? player->GetObjectUnderCameraAim().vehicle : nullptr;
     const bool enemyUnderAim = vehicle != nullptr && vehicle->IsAlive() &&
                                vehicle->GetTeamId() != gameLogic->GetPlayerTeamId() && highlightAimedEnemy;
-    // TODO(UISightCursor): SetTargetUnderAim(enemyUnderAim).
+    sightCursor->SetTargetUnderAim(enemyUnderAim);
     // TODO(UIAutoAimControl): SetTargetUnderAim when the aimed vehicle is the follow-aim target.
     gunMarker->SetSpriteFrame(enemyUnderAim ? 1 : 0);
 }
@@ -223,13 +225,13 @@ void BattleUILayer::PlaceGunMarker(const Pelma::Camera& camera)
     Vector2 onScreen;
     camera.GetOnScreenPosition(markerPosition, viewport, onScreen);
     gunMarker->SetPosition(onScreen);
-    // TODO(UISightCursor): SetAimPos(onScreen).
+    sightCursor->SetAimPos(onScreen);
 
     const bool inFront = (markerPosition - camera.GetPosition()).DotProduct(camera.GetDirection()) >= 0.0f;
     if (inFront != gunMarker->GetVisible())
     {
         gunMarker->SetVisible(inFront);
-        // TODO(UISightCursor): SetMarkerInViewHalfSphere(inFront).
+        sightCursor->SetMarkerInViewHalfSphere(inFront);
     }
 
     Vector2 spreadPoint = onScreen;
@@ -416,7 +418,19 @@ void BattleUILayer::OnHidePlayerControls()
     {
         gunMarker->GetParent()->RemoveControl(gunMarker.Get());
     }
-    // TODO(UISightCursor): the sight goes.
+    if (sightCursor && sightCursor->GetParent() != nullptr)
+    {
+        sightCursor->GetParent()->RemoveControl(sightCursor.Get());
+    }
+}
+
+void BattleUILayer::OnGameLogicChange(GameLogicFacade* facade)
+{
+    if (sightCursor && sightCursor->GetGameLogic() != facade)
+    {
+        sightCursor->SetGameLogic(facade);
+    }
+    // TODO(VehicleUIObject): then every vehicle's object, in the order of their ids.
 }
 
 void BattleUILayer::OnGameLogicComes()

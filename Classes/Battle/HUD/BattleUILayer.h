@@ -12,6 +12,8 @@
 
 #include <array>
 
+class UISightCursor;
+
 class GameScene;
 
 namespace Pelma
@@ -66,6 +68,7 @@ public:
     /// Pieces below `progress` of the ring show as reloaded; 0 changes none.
     void ShowReloadProgress(float progress);
 
+    UISightCursor* GetSightCursor() const { return sightCursor.Get(); }
     Pelma::UIControl* GetGunMarker() const { return gunMarker.Get(); }
     Pelma::UIControl* GetSpreadSegment(int index) const { return segments[static_cast<size_t>(index)].Get(); }
     Pelma::UIControl* GetDamageIndicator() const { return damageIndicator.Get(); }
@@ -79,6 +82,7 @@ protected:
 
     void OnGameLogicComes() override;
     void OnGameLogicLeaves() override;
+    void OnGameLogicChange(GameLogicFacade* facade) override;
 
 private:
     /// Listens to the gun, its rotator and the player's vehicle that the battle has now.
@@ -118,8 +122,7 @@ private:
 
     float hitFlashTime = 0.0f;
     float ricochetFlashTime = 0.0f;
-    // TODO(UISightCursor): the sight, first child of the layer, given the aim point, the target under the aim and
-    // whether the marker is in front of the camera; the distance text to the aimed vehicle lives in it.
+    Pelma::RefPtr<UISightCursor> sightCursor;
     // TODO(UIAutoAimControl): the auto-aim frame around the follow-aim target, added on OnFollowAim.
     // TODO(VehicleUIObject): one object per vehicle (GetUIObjectForId, FindVehicleUIObject), updated each frame and
     // sorted by distance every 0.1 s.

@@ -25,6 +25,7 @@
 #include "Classes/Battle/Ground/PlayerController.h"
 #include "Classes/Battle/Ground/VehicleGunRotator.h"
 #include "Classes/Battle/HUD/BattleUILayer.h"
+#include "Classes/Battle/HUD/UISightCursor.h"
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/Battle.h"
 #include "Classes/Battle/Logic/BattleContext.h"
@@ -33,11 +34,14 @@
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Battle/Scene/TankModel.h"
+#include "Classes/Common/Items/Components/Turret.h"
+#include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Framework/Sound/IngameSoundNotifications.h"
 #include "Classes/Framework/Sound/SfxSystem.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/ConnectionManager.h"
+#include "Classes/Utils/Gameplay/GameplayUtils.h"
 #include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Animation/AnimationManager.h"
 #include "Engine/Core/Base/Logger.h"
@@ -213,6 +217,7 @@ void BattleScreen::WillAppear()
     }
     battle->SetBattleScreen(this);
     scene->AdjustAfterLoad();
+    SetSightLimits();
     AttachCamera();
     // Results that came while the battle loaded take the player out at once.
     if (const AccountSingleton* account = AccountSingleton::Instance();
@@ -220,6 +225,28 @@ void BattleScreen::WillAppear()
     {
         battle->GetPlayerAvatar()->LeaveArena();
     }
+}
+
+void BattleScreen::SetSightLimits()
+{
+    const ClientArena* arena = context->GetClientArena();
+    const ArenaVehicleInfo* own = arena->GetVehicleInfo(arena->GetPlayerVehicleId());
+    const VehicleDescr* descr = own != nullptr ? own->vehicleDescr.Get() : nullptr;
+    if (descr == nullptr || descr->turret == nullptr)
+    {
+        return;
+    }
+    UISightCursor::YawLimits limits;
+    const YawLimits& turret = descr->turret->yawLimits;
+    if (IsSet(turret.min))
+    {
+        limits.left = turret.min;
+    }
+    if (IsSet(turret.max))
+    {
+        limits.right = turret.max;
+    }
+    uiLayer->GetSightCursor()->SetLimits(GameplayUtils::VehicleHasTurretRotator(descr), limits);
 }
 
 void BattleScreen::OnBattleResultsReceived()
@@ -269,6 +296,8 @@ void BattleScreen::Update(float timeElapsed)
         if (++avatarFrames == 2)
         {
             cameraController->InitCameraBeforeBattle();
+            uiLayer->GetSightCursor()->SetTankModel(
+                scene->GetTankModel(context->GetClientArena()->GetPlayerVehicleId()));
             if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance())
             {
                 sounds->EnableCategoryAll(true);
@@ -292,12 +321,13 @@ void BattleScreen::CreateGameLogic()
 {
     gameLogic = std::make_unique<GameLogicFacade>(context.Get(), postMortemSwitcher.Get());
     // TODO(HUDLayer): attach the facade to the HUD first, before the world UI layer.
-    uiLayer->SetGameLogic(gameLogic.get());
     // TODO(HUDLayer): then to the camera, the post-mortem
     // switcher, the camera controller, the chat-command animations, the scene, the post-mortem animation, the armour
     // highlight, the arena sounds, the player controller and the gun rotator.
     gameLogic->SetCamera(scene->GetCamera());
     gameLogic->SetBulletManager(scene->GetBulletManager());
+    // After the camera, whose mode events it hears.
+    uiLayer->SetGameLogic(gameLogic.get());
     scene->SetGameLogic(gameLogic.get());
     if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance())
     {

@@ -78,6 +78,8 @@ private:
     void DestroyGameLogic();
     void ShowWaitMessage();
     void OnBattleResultsReceived();
+    /// The sight marks where the player's gun stops turning.
+    void SetSightLimits();
     void CreateScene();
     /// The map, and the model of every vehicle of the arena.
     void LoadLevel();

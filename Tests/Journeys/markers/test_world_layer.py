@@ -24,3 +24,13 @@ def test_the_gun_marker_shows_where_the_shell_lands(game, server):
     # Loaded at the start, the ring is whole.
     game.wait_until(lambda: game.find("uiLayer/gunAim/aimSpread0").frame == 2, "the gun to be loaded")
     game.shot("markers/gun-marker")
+
+
+def test_the_sight_takes_its_sniper_look_with_the_sniper_camera(game, server):
+    enter_battle(game, server)
+    game.wait_for("uiLayer/UISightCursor/arcadeSight")
+    game.key("Left Shift")
+    game.wait_for("uiLayer/UISightCursor/sniperSight")
+    assert not game.is_visible("uiLayer/UISightCursor/arcadeSight")
+    game.advance(2)
+    game.shot("markers/sniper-sight")
