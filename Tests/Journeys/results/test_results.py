@@ -12,14 +12,20 @@ def return_from_battle(game, server, **result):
     game.call("show_screen", id=GARAGE)
 
 
-def test_a_battle_is_followed_by_its_results_and_back_leads_to_the_garage(game, server):
+def defeat_music(game):
+    return [sound for sound in game.sounds() if sound.endswith("Music/defeat.wav")]
+
+
+def test_a_lost_battle_is_followed_by_its_results_with_music_once_and_back_leads_to_the_garage(game, server):
     enter_garage(game, "Veteran")
     return_from_battle(game, server, vehicle="Bustard", won=False, xp=640)
 
     game.wait_for_screen("BattleResultsScreen")
     game.wait_for_text("Battle results", below="header")
     assert game.is_visible("Tabs")
+    game.wait_until(lambda: defeat_music(game), "the music of a defeat")
     game.shot("results/screen")
 
     game.back()
     wait_for_garage(game)
+    assert len(defeat_music(game)) == 1
