@@ -40,13 +40,17 @@ voduv:
   Lammergeier: {position: [6, 2]}
 )";
 
-    void Enter(const std::string& login)
+    /// Without `ownTrees`, the shipped trees stand.
+    void Enter(const std::string& login, bool ownTrees = true)
     {
-        WriteResource("UI/TechTree/tree_shared.yaml", "grid_properties: {start: [50, 60], step: [200, 100]}");
-        WriteResource("UI/TechTree/modules_shared.yaml",
-                      "grid_properties: {start: [10, 20], step: [150, 90], offset: [30, 40]}");
-        WriteResource("UI/TechTree/germany_tree.yaml", kGermanyTree);
-        WriteResource("UI/TechTree/ussr_tree.yaml", kUssrTree);
+        if (ownTrees)
+        {
+            WriteResource("UI/TechTree/tree_shared.yaml", "grid_properties: {start: [50, 60], step: [200, 100]}");
+            WriteResource("UI/TechTree/modules_shared.yaml",
+                          "grid_properties: {start: [10, 20], step: [150, 90], offset: [30, 40]}");
+            WriteResource("UI/TechTree/germany_tree.yaml", kGermanyTree);
+            WriteResource("UI/TechTree/ussr_tree.yaml", kUssrTree);
+        }
         ASSERT_TRUE(EnterHangar(login));
     }
 

@@ -252,4 +252,32 @@ TEST_F(VeteranTreeTest, NodesShowOwnershipEliteAndTheExperienceOfThePayingParent
     Arrange(R"({"command": "player", "vehicle_xp": {"Bustard": 26899}})");
     EXPECT_EQ(logic->InitNodeState(lammergeier), LOCKED | NEXT_TO_UNLOCK);
 }
+TEST_F(VoduvTreeTest, EveryShownVehicleOfTheRosterStandsInACellOfItsOwnAtItsLevel)
+{
+    Enter(kRookie, false);
+    EXPECT_GT(Trees().GetGridStep().x, 0.0f);
+    for (const Nations::eNationId nation : Nations::GetAvailableNations())
+    {
+        Trees().LoadNationSettings(nation);
+        const VoduvTreeNationData& tree = *Trees().GetNationVoduvTechTreeData(nation);
+        std::set<std::pair<int32_t, int32_t>> cells;
+        size_t shown = 0;
+        for (const auto& [id, tank] : VehicleCache::Instance()->GetVehicleList().GetList(nation))
+        {
+            const TreeTankInfo* record = tree.GetTankTechTreeInfoByCompDescr(tank->compactDescr);
+            if (tank->IsSecret() || !tank->inShop)
+            {
+                EXPECT_EQ(record, nullptr) << tank->name;
+                continue;
+            }
+            ASSERT_NE(record, nullptr) << tank->name;
+            ++shown;
+            EXPECT_EQ(record->column, tank->level) << tank->name;
+            EXPECT_TRUE(cells.insert({record->column, record->row}).second) << tank->name;
+            EXPECT_EQ(record->row <= tree.GetPremiumRows(), tank->IsPremium()) << tank->name;
+        }
+        EXPECT_EQ(tree.GetNationTankListSize(), shown);
+        EXPECT_GT(shown, 0u);
+    }
+}
 } // namespace
