@@ -10,16 +10,20 @@
 #include "Classes/Framework/Sound/IngameSoundNotifications.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Utils/Helpers.h"
+#include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Animation/Animation.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Render/2D/RenderHelper.h"
 #include "Engine/Render/2D/Sprite.h"
+#include "Engine/Render/Align.h"
 #include "Engine/Render/RenderManager.h"
 #include "Engine/Scene/Camera.h"
+#include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/UIControlSystem.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <string>
 
 using Pelma::Color;
@@ -97,6 +101,17 @@ void BattleUILayer::LoadData(bool isTutorial)
     sightCursor = Pelma::MakeRef<UISightCursor>(viewport);
     AddControl(sightCursor.Get());
 
+    distanceText = Pelma::MakeRef<Pelma::UIStaticText>(
+        Pelma::Rect(0.0f, -100.0f, sightCursor->GetSize().x, sightCursor->GetSize().y));
+    distanceText->SetName("distance");
+    distanceText->SetFont(CloneFontFromMostSuitablePreset(19.0f, true, 1).Get());
+    distanceText->SetMultiline(true);
+    distanceText->SetTextAlign(Pelma::ALIGN_HCENTER | Pelma::ALIGN_VCENTER);
+    distanceText->SetTextColor(Color(0.0f, 0.0f, 0.0f, 1.0f));
+    distanceText->SetShadowColor(Color(1.0f, 1.0f, 1.0f, 0.8f));
+    distanceText->SetShadowOffset({1.0f, 1.0f});
+    distanceText->SetInputEnabled(false);
+
     gunMarker = Pelma::MakeRef<Pelma::UIControl>();
     gunMarker->SetName("gunAim");
     gunMarker->SetInputEnabled(false);
@@ -163,6 +178,11 @@ void BattleUILayer::OnDevOptionsChanged()
 {
     highlightAimedEnemy = Option<bool>("Highligh aim when target aimed");
     // TODO(VehicleUIObject): the over-target markers' options re-read themselves, then every UI object hears of it.
+    showDistance = Option<bool>("Show distance to tank");
+    if (distanceText)
+    {
+        SetParent(distanceText.Get(), sightCursor.Get(), showDistance);
+    }
     if (spreadDot)
     {
         SetParent(spreadDot.Get(), this, Option<bool>("Show debug spread"));
@@ -214,6 +234,45 @@ void BattleUILayer::Update(float timeElapsed)
     {
         hitFlashTime -= timeElapsed;
     }
+    // TODO(VehicleUIObject): every 0.1 s the objects are sorted, farther ones drawn first.
+    distanceTimer -= timeElapsed;
+    if (distanceTimer < 0.0f)
+    {
+        UpdateDistance();
+        distanceTimer = 0.1f;
+    }
+}
+
+void BattleUILayer::UpdateDistance()
+{
+    const VehicleGameLogic* own = gameLogic->GetVehiclesInBattle()->GetPlayerVehicle();
+    if (!showDistance || own == nullptr)
+    {
+        return;
+    }
+    const PlayerController* player = PlayerController::Instance();
+    const VehicleGameLogic* aimed = player != nullptr ? player->GetObjectUnderCameraAim().vehicle : nullptr;
+    ShowDistance(aimed != nullptr ? std::optional((aimed->GetPosition() - own->GetPosition()).SquareLength())
+                                  : std::nullopt);
+}
+
+void BattleUILayer::ShowDistance(std::optional<float> squared)
+{
+    if (!squared)
+    {
+        distanceText->SetText(L"");
+        lastSquaredDistance = 0;
+        return;
+    }
+    const auto whole = static_cast<unsigned>(*squared);
+    if (whole == lastSquaredDistance)
+    {
+        return;
+    }
+    lastSquaredDistance = whole;
+    wchar_t text[32];
+    std::swprintf(text, std::size(text), L"%.0f m", std::sqrt(*squared));
+    distanceText->SetText(text);
 }
 
 void BattleUILayer::PlaceGunMarker(const Pelma::Camera& camera)

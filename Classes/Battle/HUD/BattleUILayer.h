@@ -11,6 +11,7 @@
 #include "Engine/UI/UIControl.h"
 
 #include <array>
+#include <optional>
 
 class UISightCursor;
 
@@ -19,6 +20,7 @@ class GameScene;
 namespace Pelma
 {
 class Camera;
+class UIStaticText;
 } // namespace Pelma
 
 /// The battle screen's full-screen layer of what is anchored to points of the world: the gun marker with its ring of
@@ -68,6 +70,10 @@ public:
     /// Pieces below `progress` of the ring show as reloaded; 0 changes none.
     void ShowReloadProgress(float progress);
 
+    /// The distance to the aimed vehicle, from its square; none empties the text. The frame's update gives it every
+    /// 0.1 s; a square of the same whole number leaves the text alone.
+    void ShowDistance(std::optional<float> squared);
+    Pelma::UIStaticText* GetDistanceText() const { return distanceText.Get(); }
     UISightCursor* GetSightCursor() const { return sightCursor.Get(); }
     Pelma::UIControl* GetGunMarker() const { return gunMarker.Get(); }
     Pelma::UIControl* GetSpreadSegment(int index) const { return segments[static_cast<size_t>(index)].Get(); }
@@ -87,6 +93,7 @@ protected:
 private:
     /// Listens to the gun, its rotator and the player's vehicle that the battle has now.
     void FollowPlayerVehicle();
+    void UpdateDistance();
     void OnHidePlayerControls();
     void OnArcadeMode();
     void OnSniperMode();
@@ -123,6 +130,10 @@ private:
     float hitFlashTime = 0.0f;
     float ricochetFlashTime = 0.0f;
     Pelma::RefPtr<UISightCursor> sightCursor;
+    Pelma::RefPtr<Pelma::UIStaticText> distanceText;
+    bool showDistance = false;
+    float distanceTimer = 0.0f;
+    unsigned lastSquaredDistance = 0;
     // TODO(UIAutoAimControl): the auto-aim frame around the follow-aim target, added on OnFollowAim.
     // TODO(VehicleUIObject): one object per vehicle (GetUIObjectForId, FindVehicleUIObject), updated each frame and
     // sorted by distance every 0.1 s.

@@ -1,9 +1,11 @@
 #include "Classes/Battle/HUD/BattleUILayer.h"
 
+#include "Classes/Battle/HUD/UISightCursor.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Maps/MapsList.h"
 #include "Engine/Render/2D/Sprite.h"
 #include "Engine/Scene/Camera.h"
+#include "Engine/UI/Controls/UIStaticText.h"
 #include "Tests/Support/CapturedLog.h"
 #include "Tests/Support/UI/UITest.h"
 
@@ -156,5 +158,24 @@ TEST_F(WorldLayer, AHitShowsWhereItCameFromHoldsAndFadesAway)
     EXPECT_EQ(indicator->GetParent(), layer) << "the fade that was cut short does not take it away";
     Advance(0.2f);
     EXPECT_EQ(indicator->GetParent(), nullptr);
+}
+} // namespace
+
+namespace
+{
+TEST_F(WorldLayer, TheDistanceToTheAimedVehicleReadsInWholeMetresInsideTheSight)
+{
+    ASSERT_TRUE(GameOptions::GetOptionValue<bool>("General", "Show distance to tank")) << "the option ships on";
+    const Pelma::UIStaticText* text = layer->GetDistanceText();
+    EXPECT_EQ(text->GetParent(), static_cast<Pelma::UIControl*>(layer->GetSightCursor()));
+
+    layer->ShowDistance(15600.25f);
+    EXPECT_EQ(text->GetText(), L"125 m");
+    layer->ShowDistance(15600.9f);
+    EXPECT_EQ(text->GetText(), L"125 m") << "the same whole square keeps the text";
+    layer->ShowDistance(std::nullopt);
+    EXPECT_EQ(text->GetText(), L"") << "no vehicle under the aim";
+    layer->ShowDistance(15600.25f);
+    EXPECT_EQ(text->GetText(), L"125 m") << "after an empty one, the same distance shows again";
 }
 } // namespace
