@@ -7,6 +7,8 @@
 #include "Classes/Battle/Screens/BattleScreen.h"
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
+#include "Classes/Hangar/Crew/CrewHelpers.h"
+#include "Classes/Hangar/Crew/UICrewProgressAchievementDialog.h"
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Engine/Core/Data/YamlNode.h"
@@ -47,6 +49,33 @@ Json HighlightVehicle(const YamlNode& request)
     RequireLaunch();
     Screens::Get<GarageScreen>(SCREEN_GARAGE)->EnqueVehicleToHighlight(ItemCompactDescr(request["type"].AsInt32()));
     return {};
+}
+
+Json ShowCrewDialog(const YamlNode& request)
+{
+    RequireLaunch();
+    auto* garage = Screens::Get<GarageScreen>(SCREEN_GARAGE);
+    if (!garage || !garage->GetHangarContext())
+    {
+        throw DriverError("the garage has not been shown");
+    }
+    RefPtr<UICrewProgressAchievementDialog> dialog;
+    if (request["type"].IsString())
+    {
+        dialog = CrewHelpers::CreateMasteryAchievementDialog(garage->GetHangarContext(),
+                                                             ItemCompactDescr(request["type"].AsInt32()));
+    }
+    else
+    {
+        const SkillID skill{static_cast<Tank::eTankClass>(request["tank_class"].AsInt32()), request["skill"].AsInt32()};
+        dialog = CrewHelpers::CreateSkillTrainedDialog(garage->GetHangarContext(), skill);
+    }
+    if (dialog)
+    {
+        garage->AddControl(dialog.Get());
+        dialog->UpdateLayout();
+    }
+    return Json::Object({{"shown", Json(dialog != nullptr)}});
 }
 
 Json SetNetwork(const YamlNode& request)
@@ -141,6 +170,7 @@ GameDriverCommands::GameDriverCommands()
     , highlightVehicle("highlight_vehicle", HighlightVehicle)
     , network("network", SetNetwork)
     , skipNetworkTime("skip_network_time", SkipNetworkTime)
+    , crewDialog("crew_dialog", ShowCrewDialog)
     , battleScene("battle_scene", DescribeBattleScene)
 {
 }

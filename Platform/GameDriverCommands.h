@@ -19,6 +19,9 @@ private:
     Pelma::DriverCommand network;
     /// "skip_network_time", with `seconds`: the transport has a clock of its own.
     Pelma::DriverCommand skipNetworkTime;
+    /// "crew_dialog", with `type` (a vehicle's full mastery) or `tank_class` and `skill` (a new skill level): the
+    /// congratulation over the garage, until the notifications show it. Answers whether there was one.
+    Pelma::DriverCommand crewDialog;
     /// "battle_scene": the vehicles that the battle's scene holds, each with its look, place and parts.
     Pelma::DriverCommand battleScene;
 };
