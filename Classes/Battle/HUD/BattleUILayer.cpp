@@ -57,11 +57,11 @@ T Option(const char* key)
     return GameOptions::Instance() != nullptr ? GameOptions::GetOptionValue<T>(OPTIONS_GROUP, key) : T{};
 }
 
-float Sanitised(float value, const char* name)
+float Sanitised(float value, const char* complaint)
 {
     if (std::isnan(value))
     {
-        Logger::Error("BattleUILayer::UpdateGunMarker ERROR: received %s=NAN from server", name);
+        Logger::Error(complaint);
         return 0.0f;
     }
     return value;
@@ -191,9 +191,12 @@ void BattleUILayer::OnDevOptionsChanged()
 
 void BattleUILayer::UpdateGunMarker(const Vector3& position, float newSpread, float time)
 {
-    targetMarkerPosition = {Sanitised(position.x, "markerPos.x"), Sanitised(position.y, "markerPos.y"),
-                            Sanitised(position.z, "markerPos.z")};
-    const float spread = Sanitised(newSpread, "spreadSize");
+    targetMarkerPosition = {
+        Sanitised(position.x, "BattleUILayer::UpdateGunMarker ERROR: received markerPos.x=NAN from server"),
+        Sanitised(position.y, "BattleUILayer::UpdateGunMarker ERROR: received markerPos.y=NAN from server"),
+        Sanitised(position.z, "BattleUILayer::UpdateGunMarker ERROR: received markerPos.z=NAN from server")};
+    const float spread =
+        Sanitised(newSpread, "BattleUILayer::UpdateGunMarker ERROR: received spreadSize=NAN from server");
 
     StopAnimations(MARKER_TRACK);
     StopAnimations(SPREAD_TRACK);
