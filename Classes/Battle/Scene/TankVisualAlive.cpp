@@ -111,7 +111,8 @@ TankVisualAlive::TankVisualAlive(VehicleDescr* descr, GameScene* scene, TankMode
     SetupGunFireJoint();
     SetupTracks();
     SetupWheels();
-    if (scene != nullptr && scene->GetBulletManager() != nullptr)
+    // The player's own vehicle has no collision model, so that no ray of the scene meets it.
+    if (!player && scene != nullptr && scene->GetBulletManager() != nullptr)
     {
         bulletTank = scene->GetBulletManager()->CreateTank(descr, this, true);
     }
@@ -352,6 +353,12 @@ void TankVisualAlive::UpdateWheels(float leftDistance, float rightDistance, floa
 void TankVisualAlive::SetIsPlayer(bool isPlayer)
 {
     player = isPlayer;
+    // The gun marker and the aim are found by rays, which must pass through the player's own vehicle.
+    if (isPlayer && bulletTank && scene->GetBulletManager())
+    {
+        scene->GetBulletManager()->DeleteTank(bulletTank);
+        bulletTank = nullptr;
+    }
 }
 
 void TankVisualAlive::SetSniperMode(bool sniperMode)
