@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <enet/enet.h>
 #include <openssl/blowfish.h>
@@ -151,7 +152,14 @@ public:
         {
             for (size_t offset = 0; offset < sizeof(bytes_); offset += BF_BLOCK)
             {
-                BF_ecb_encrypt(bytes_ + offset, bytes_ + offset, &key_, direction);
+                // The block function itself, as the transport calls it, without the byte-order wrapper around it.
+                uint32_t halves[2];
+                std::memcpy(halves, bytes_ + offset, sizeof(halves));
+                BF_LONG words[2] = {__builtin_bswap32(halves[0]), __builtin_bswap32(halves[1])};
+                (direction == BF_ENCRYPT ? BF_encrypt : BF_decrypt)(words, &key_);
+                halves[0] = __builtin_bswap32(words[0]);
+                halves[1] = __builtin_bswap32(words[1]);
+                std::memcpy(bytes_ + offset, halves, sizeof(halves));
             }
         }
     }
