@@ -18,13 +18,21 @@ def defeat_music(game):
 
 def test_a_lost_battle_is_followed_by_its_results_with_music_once_and_back_leads_to_the_garage(game, server):
     enter_garage(game, "Veteran")
-    return_from_battle(game, server, vehicle="Bustard", won=False, xp=640)
+    return_from_battle(game, server, vehicle="Bustard", won=False, credits=1000, xp=640, finish_reason=1)
 
     game.wait_for_screen("BattleResultsScreen")
     game.wait_for_text("Battle results", below="header")
     assert game.is_visible("Tabs")
+    game.wait_for_text("Defeat", below="Banner/ResultText")
+    game.wait_for_text("All allied vehicles destroyed", below="Banner/ReasonText")
+    game.wait_for_text("Your account: Basic account", below="AccountInfo")
+    game.wait_for_text("1000", below="WithoutPremium/Credits/Value")
+    game.wait_for_text("1500", below="WithPremium/Credits/Value")
+    game.wait_for_text("640", below="WithoutPremium/Experience/Value")
+    game.wait_for_text("960", below="WithPremium/Experience/Value")
+    assert game.is_visible("PersonalPage/ShareButton")
     game.wait_until(lambda: defeat_music(game), "the music of a defeat")
-    game.shot("results/screen")
+    game.shot("results/personal")
 
     game.back()
     wait_for_garage(game)

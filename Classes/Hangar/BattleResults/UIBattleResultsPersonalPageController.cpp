@@ -1,0 +1,377 @@
+#include "Classes/Hangar/BattleResults/UIBattleResultsPersonalPageController.h"
+
+#include "Classes/Framework/Sound/UISounds.h"
+#include "Classes/Hangar/BattleResults/BattleResultsScreen.h"
+#include "Classes/Hangar/BattleResults/UIBattleResultsHelpers.h"
+#include "Classes/Hangar/Carousel/UIBigVehicleCell.h"
+#include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Tutorial/HangarTutorial.h"
+#include "Classes/Lobby/Quests/QuestsSlotsManager.h"
+#include "Classes/NQ/Account/AccountRepository.h"
+#include "Classes/NQ/Account/BattleResults/BattleResultsCache.h"
+#include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
+#include "Classes/NQ/Account/Quests/QuestsStructs.h"
+#include "Classes/NQ/Account/Stats/StatsData.h"
+#include "Classes/UICommon/ControlBinder.h"
+#include "Classes/Utils/Text/StringFormat.h"
+#include "Classes/Utils/UIHelpers.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/UI/Controls/UIStaticText.h"
+#include "Engine/UI/Layout/UIYamlLoader.h"
+
+using namespace Pelma;
+
+namespace
+{
+/// Bonus types whose results may not be shared: training battles and those with one page only.
+constexpr uint32_t kUnshareableBonusTypes[] = {6, 20};
+constexpr float kOtherAccountTypeAlpha = 0.25f;
+
+bool TutorialActive(HangarContext* context)
+{
+    const HangarTutorial* tutorial = context ? context->GetHangarTutorial() : nullptr;
+    return tutorial && tutorial->IsTutorialActive();
+}
+
+void SetLabelText(UIControl* control, const WideString& text)
+{
+    if (auto* label = dynamic_cast<UIStaticText*>(control))
+    {
+        label->SetText(text);
+    }
+}
+
+void SetColumnAlpha(UIControl* content, float alpha)
+{
+    if (content && content->GetBackground())
+    {
+        Color color = content->GetBackground()->GetColor();
+        color.a = alpha;
+        content->GetBackground()->SetColor(color);
+    }
+}
+} // namespace
+
+UIBattleResultsPersonalPageController::UIBattleResultsPersonalPageController(HangarContext* hangarContext,
+                                                                             BattleResultsScreen* screen,
+                                                                             UIControl* control, bool isNewResult)
+    : UIBattleResultsPageController(screen, control)
+    , isNewResult(isNewResult)
+    , hangarContext(hangarContext)
+{
+}
+
+UIBattleResultsPersonalPageController::~UIBattleResultsPersonalPageController()
+{
+    isInitialized = false;
+    shareButton.Reset();
+}
+
+std::string UIBattleResultsPersonalPageController::BannerName(BattleResult::Enum result)
+{
+    switch (result)
+    {
+    case BattleResult::VICTORY:
+        return "Win";
+    case BattleResult::DEFEAT:
+        return "Lose";
+    default:
+        return "Tie";
+    }
+}
+
+namespace
+{
+std::string Suffix(BattleResult::Enum result)
+{
+    switch (result)
+    {
+    case BattleResult::VICTORY:
+        return "_Win";
+    case BattleResult::DEFEAT:
+        return "_Lose";
+    case BattleResult::DRAW:
+        return "_Tie";
+    default:
+        return {};
+    }
+}
+} // namespace
+
+std::string UIBattleResultsPersonalPageController::ResultKey(BattleResult::Enum result)
+{
+    return "#battle_results:Result" + Suffix(result);
+}
+
+std::string UIBattleResultsPersonalPageController::ReasonKey(BattleResult::Enum result, uint32_t finishReason)
+{
+    switch (finishReason)
+    {
+    case 0:
+        return "#battle_results:Reason_unknown";
+    case 1:
+        return "#battle_results:Reason_extermination" + Suffix(result);
+    case 2:
+        return "#battle_results:Reason_base" + Suffix(result);
+    case 3:
+        return "#battle_results:Reason_timeout";
+    case 4:
+        return "#battle_results:Reason_failure";
+    case 5:
+        return "#battle_results:Reason_technical";
+    default:
+        return {};
+    }
+}
+
+WideString UIBattleResultsPersonalPageController::XpFactorText(int32_t dailyXPFactor10)
+{
+    if (dailyXPFactor10 == 10)
+    {
+        return {};
+    }
+    return StringFormat(LocalizedString("XP_FACTOR_FORMAT"), "xpFactor:%.0f",
+                        static_cast<double>(static_cast<float>(dailyXPFactor10) / 10.0f));
+}
+
+void UIBattleResultsPersonalPageController::Init()
+{
+    InitBanner();
+    InitMedals();
+    InitExpAndCredits();
+
+    const ControlBinder ui(control.Get());
+    const BattleResultsStructs::FullResultData* data = battleResultData.Get();
+    const BattleResultsStructs::PersonalInfo* personal = data ? &data->personal : nullptr;
+
+    if (auto* cell = ui.Find<UIBigVehicleCell>("BigVehicleCell/Content"); cell && personal)
+    {
+        cell->ApplyVehicle(personal->typeCompDescr, static_cast<float>(personal->dailyXPFactor10 / 10));
+    }
+
+    SetLabelText(ui.Get("PlayerInfo/StatusText"), UIBattleResultsHelpers::GetVehicleDeathReasonText(data, personal));
+    const BattleResultsStructs::PlayerInfo* player = nullptr;
+    if (personal)
+    {
+        if (const auto found = data->players.find(personal->accountDBID); found != data->players.end())
+        {
+            player = &found->second;
+        }
+    }
+    SetLabelText(ui.Get("PlayerInfo/PlayerName"), UIBattleResultsHelpers::GetPlayerName(player));
+
+    const bool premiumBattle = personal && personal->isPremium;
+    const WideString accountType =
+        LocalizedString(premiumBattle ? "#battle_results:PremiumAccount" : "#battle_results:BaseAccount");
+    if (UIControl* accountInfo = ui.Get("AccountInfo"))
+    {
+        SetLabelText(accountInfo->FindByName("Label", false),
+                     StringFormat(LocalizedString("#battle_results:YourAccountType"), "accountType:%ls", accountType));
+    }
+
+    shareButton = ui.Get("ShareButton");
+    shareButton->RemoveAllEvents();
+    shareButton->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE,
+                          Message(this, &UIBattleResultsPersonalPageController::OnShareButtonPressed));
+    const BattleResultsCache* cache =
+        hangarContext && hangarContext->GetAccountRepository()
+            ? hangarContext->GetAccountRepository()->GetBattleResultsCache()
+            : nullptr;
+    const bool shared = data && cache && cache->IsResultShared(data->arenaUniqueID);
+    bool unshareable = false;
+    for (const uint32_t type : kUnshareableBonusTypes)
+    {
+        unshareable = unshareable || (data && data->common.bonusType == type);
+    }
+    shareButton->SetDisabled(shared);
+    shareButton->SetVisible(!shared && !unshareable && !TutorialActive(hangarContext.Get()));
+
+    // TODO(ExcellentBattleController): while isNewResult holds and the personal record carries the excellent-battle
+    // offer, create the controller over this page and keep it until Deinit.
+    isInitialized = true;
+}
+
+void UIBattleResultsPersonalPageController::InitBanner()
+{
+    const ControlBinder ui(control.Get());
+    const BattleResultsStructs::FullResultData* data = battleResultData.Get();
+    const BattleResult::Enum result = data ? UIBattleResultsHelpers::GetBattleResult(*data) : BattleResult::DRAW;
+
+    UIControl* banner = ui.Get("Banner");
+    const RefPtr<UIControl> holder = MakeRef<UIControl>();
+    UIYamlLoader::Load(holder.Get(), GetPathToUIYaml("BattleResultsBanner" + BannerName(result) + ".yaml"));
+    if (UIControl* background = holder->FindByName("HeadBackground"))
+    {
+        const RefPtr<UIControl> keep(background);
+        while (UIControl* old = banner->FindByName("HeadBackground", false))
+        {
+            banner->RemoveControl(old);
+        }
+        banner->AddControl(background);
+        banner->BringChildBack(background);
+        background->SetPivotPoint(background->GetSize() / 2.0f);
+        background->SetAnchor(UIControl::Anchor::VCenter, 0);
+        background->SetAnchor(UIControl::Anchor::HCenter, 0);
+        const float width = background->GetSize().x;
+        const float scale = width > 0 ? banner->GetSize().x / width : 1.0f;
+        background->SetScale(Vector2(scale, scale));
+    }
+
+    const uint32_t reason = screen ? screen->GetFinishReason() : 0;
+    SetLabelText(ui.Get("BattleResultTextHolder/ResultText"), LocalizedString(ResultKey(result)));
+    const std::string reasonKey = ReasonKey(result, reason);
+    SetLabelText(ui.Get("BattleResultTextHolder/ReasonText"),
+                 reasonKey.empty() ? WideString() : LocalizedString(reasonKey));
+}
+
+void UIBattleResultsPersonalPageController::InitMedals()
+{
+    const ControlBinder ui(control.Get());
+    UIControl* strip = ui.Get("ScrollableMedalContainer");
+    // TODO(UIScrollableMedalContainer): when the screen's earned vehicle medals are not empty or
+    // CanShowSlotQuestsBag() holds, show the strip, fill "ScrollableMedalContainer/Content" with them and the quests
+    // bag, route its medal and quests taps here, and take half the strip's height from the banner's height as the
+    // layout gives it. Until then the strip stays hidden and the texts sit in the middle of the banner.
+    strip->SetVisible(false);
+    UIControl* banner = ui.Get("Banner");
+    UIControl* texts = ui.Get("Banner/BattleResultTextHolder");
+    texts->SetPosition(Vector2(texts->GetPosition().x, banner->GetSize().y / 2.0f));
+}
+
+void UIBattleResultsPersonalPageController::InitExpAndCredits()
+{
+    const ControlBinder ui(control.Get());
+    UIControl* without = ui.Get("WithoutPremium");
+    UIControl* with = ui.Get("WithPremium");
+    UIControl* withoutContent = without->FindByName("Content", false);
+    UIControl* withContent = with->FindByName("Content", false);
+    const ControlBinder basic(withoutContent ? withoutContent : without);
+    const ControlBinder premium(withContent ? withContent : with);
+    experienceWithoutPremium = basic.Get("Experience/Value");
+    experienceCurrencyWithoutPremium = basic.Get("Experience/Currency");
+    creditsWithoutPremium = basic.Get("Credits/Value");
+    creditsCurrencyWithoutPremium = basic.Get("Credits/Currency");
+    textLabelWithoutPremium = basic.Get("TextLabel");
+    experienceWithPremium = premium.Get("Experience/Value");
+    experienceCurrencyWithPremium = premium.Get("Experience/Currency");
+    creditsWithPremium = premium.Get("Credits/Value");
+    creditsCurrencyWithPremium = premium.Get("Credits/Currency");
+    textLabelWithPremium = premium.Get("TextLabel");
+
+    const BattleResultsStructs::FullResultData* data = battleResultData.Get();
+    BattleResultsStructs::PersonalInfo empty;
+    const BattleResultsStructs::PersonalInfo& info = data ? data->personal : empty;
+
+    // TODO(UIAnimatedNumber): the four values become rolling numbers, reset here and started when the page first
+    // shows a new result; until then they show their final figures at once.
+    // TODO(TutorialUtils): while the hangar tutorial runs and its excellent-battle lesson is not completed, the
+    // premium column shows the tutorial's first-battle premium rewards for the selected vehicle's nation.
+    const auto number = [](int32_t value) { return StringFormat(L"%(n)", "n:%d", value); };
+    SetLabelText(creditsWithoutPremium, number(UIBattleResultsHelpers::CalculateEarnedCredits(info, false)));
+    SetLabelText(experienceWithoutPremium, number(UIBattleResultsHelpers::CalculateEarnedExperience(info, false)));
+    SetLabelText(creditsWithPremium, number(UIBattleResultsHelpers::CalculateEarnedCredits(info, true)));
+    SetLabelText(experienceWithPremium, number(UIBattleResultsHelpers::CalculateEarnedExperience(info, true)));
+
+    const WideString factor = XpFactorText(info.dailyXPFactor10);
+    for (UIControl* currency : {experienceCurrencyWithoutPremium, experienceCurrencyWithPremium})
+    {
+        SetLabelText(currency->FindByName("Label", false), factor);
+    }
+    for (UIControl* block : {basic.Get("Experience"), premium.Get("Experience"), basic.Get("Credits"),
+                             premium.Get("Credits")})
+    {
+        block->UpdateChildrenLayout();
+    }
+
+    SetColumnAlpha(withoutContent, info.isPremium ? kOtherAccountTypeAlpha : 1.0f);
+    SetColumnAlpha(withContent, info.isPremium ? 1.0f : kOtherAccountTypeAlpha);
+
+    AccountRepository* account = hangarContext ? hangarContext->GetAccountRepository() : nullptr;
+    const bool premiumNow = account && account->GetStatsData() && account->GetStatsData()->IsPremiumAccount();
+    UIControl* buyPremium = ui.Get("BuyPremiumButton");
+    buyPremium->SetVisible(!premiumNow && !TutorialActive(hangarContext.Get()));
+    buyPremium->RemoveAllEvents();
+    buyPremium->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE,
+                         Message(this, &UIBattleResultsPersonalPageController::OnBuyPremiumPressed));
+}
+
+void UIBattleResultsPersonalPageController::WillBecomeVisible()
+{
+    if (!isNewResult || animationsStarted)
+    {
+        return;
+    }
+    // TODO(UIAnimatedNumber): start the four numbers with StartAnimation(0.1, 2.0): experience, then credits,
+    // without premium, then the same with premium.
+    // TODO(UIScrollableMedalContainer): start the medal strip's animation.
+    // TODO(ExcellentBattleController): start the offer button's animation.
+    // TODO(UIQuestSlot): the first quest change whose quest the slots manager knows and which is completed after
+    // the battle shows the flight of the completed slot quests to "QuestsButton".
+    animationsStarted = true;
+}
+
+void UIBattleResultsPersonalPageController::WillBecomeInvisible()
+{
+    // TODO(UIAnimatedNumber): stop the four numbers.
+    // TODO(UIScrollableMedalContainer): stop the medal strip's animation.
+    // TODO(ExcellentBattleController): stop the offer button's animation.
+}
+
+void UIBattleResultsPersonalPageController::Deinit()
+{
+    isInitialized = false;
+    shareButton.Reset();
+}
+
+void UIBattleResultsPersonalPageController::Refresh()
+{
+    Deinit();
+    Init();
+}
+
+bool UIBattleResultsPersonalPageController::CanShowSlotQuestsBag() const
+{
+    const QuestsSlotsManager* slots = hangarContext ? hangarContext->GetQuestsSlotsManager() : nullptr;
+    if (!slots || !battleResultData)
+    {
+        return false;
+    }
+    for (const BattleResultsStructs::QuestProgressChange& change : battleResultData->personal.questsProgress)
+    {
+        const QuestsStructs::QuestDescr* quest = slots->GetQuestDescr(change.questId);
+        if (!quest)
+        {
+            continue;
+        }
+        int32_t before = 0;
+        int32_t after = 0;
+        int32_t required = 0;
+        quest->GetProgressValues(change.before, before, required);
+        quest->GetProgressValues(change.after, after, required);
+        if (before < after || change.after.GetBonusCount() > 0)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void UIBattleResultsPersonalPageController::OnShareButtonPressed(BaseObject*, void*, void*)
+{
+    // TODO(BattleResultsShareControl): disable the button, start the fading overlay, draw the picture of the results
+    // into a 1200 x 630 target that it fills exactly, post it, and hide the button for good on success.
+}
+
+void UIBattleResultsPersonalPageController::OnBuyPremiumPressed(BaseObject*, void*, void*)
+{
+    if (UISounds* sounds = UISounds::Instance())
+    {
+        sounds->PlayButtonOpen();
+    }
+    // TODO(ShopScreen): open the shop's premium tab (SetRequiredResource(4, -1)) in the current screen's group, with
+    // this screen as the one to return to.
+    if (HangarTutorial* tutorial = hangarContext ? hangarContext->GetHangarTutorial() : nullptr)
+    {
+        tutorial->HandleAction(ACTION_RESULTS_BUY_PREMIUM);
+    }
+}

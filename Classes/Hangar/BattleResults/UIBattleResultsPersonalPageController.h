@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Classes/Hangar/BattleResults/UIBattleResultsHelpers.h"
+#include "Classes/Hangar/BattleResults/UIBattleResultsPageController.h"
+
+#include <string>
+
+class HangarContext;
+
+namespace Pelma
+{
+class BaseObject;
+}
+
+namespace BattleResultsStructs
+{
+struct FullResultData;
+}
+
+/// The player's own outcome: the banner, the vehicle, the account type of the battle and the credits and experience as
+/// a basic and as a premium account would have been paid.
+class UIBattleResultsPersonalPageController final : public UIBattleResultsPageController
+{
+public:
+    UIBattleResultsPersonalPageController(HangarContext* hangarContext, BattleResultsScreen* screen,
+                                          Pelma::UIControl* control, bool isNewResult);
+    ~UIBattleResultsPersonalPageController() override;
+
+    void Init() override;
+    void Deinit() override;
+    void WillBecomeVisible() override;
+    void WillBecomeInvisible() override;
+    void Refresh() override;
+
+    /// Whether the battle advanced or completed a quest that occupies a quest slot.
+    bool CanShowSlotQuestsBag() const;
+
+    /// The layout of the banner for an outcome, and the keys of its two texts.
+    static std::string BannerName(BattleResult::Enum result);
+    static std::string ResultKey(BattleResult::Enum result);
+    static std::string ReasonKey(BattleResult::Enum result, uint32_t finishReason);
+    /// The text beside the experience for a daily factor in tenths; empty for the usual one.
+    static Pelma::WideString XpFactorText(int32_t dailyXPFactor10);
+
+private:
+    void InitBanner();
+    void InitMedals();
+    void InitExpAndCredits();
+
+    void OnShareButtonPressed(Pelma::BaseObject* sender, void* userData, void* callerData);
+    void OnBuyPremiumPressed(Pelma::BaseObject* sender, void* userData, void* callerData);
+
+    Pelma::UIControl* creditsWithoutPremium = nullptr;
+    Pelma::UIControl* creditsWithPremium = nullptr;
+    Pelma::UIControl* experienceWithoutPremium = nullptr;
+    Pelma::UIControl* experienceWithPremium = nullptr;
+    Pelma::UIControl* creditsCurrencyWithoutPremium = nullptr;
+    Pelma::UIControl* creditsCurrencyWithPremium = nullptr;
+    Pelma::UIControl* experienceCurrencyWithoutPremium = nullptr;
+    Pelma::UIControl* experienceCurrencyWithPremium = nullptr;
+    Pelma::UIControl* textLabelWithoutPremium = nullptr;
+    Pelma::UIControl* textLabelWithPremium = nullptr;
+    bool isNewResult = false;
+    bool animationsStarted = false;
+    Pelma::RefPtr<Pelma::UIControl> shareButton;
+    Pelma::RefPtr<HangarContext> hangarContext;
+};
