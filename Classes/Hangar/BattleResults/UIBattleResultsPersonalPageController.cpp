@@ -173,10 +173,9 @@ void UIBattleResultsPersonalPageController::Init()
     shareButton->RemoveAllEvents();
     shareButton->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE,
                           Message(this, &UIBattleResultsPersonalPageController::OnShareButtonPressed));
-    const BattleResultsCache* cache =
-        hangarContext && hangarContext->GetAccountRepository()
-            ? hangarContext->GetAccountRepository()->GetBattleResultsCache()
-            : nullptr;
+    const BattleResultsCache* cache = hangarContext && hangarContext->GetAccountRepository()
+                                          ? hangarContext->GetAccountRepository()->GetBattleResultsCache()
+                                          : nullptr;
     const bool shared = data && cache && cache->IsResultShared(data->arenaUniqueID);
     bool unshareable = false;
     for (const uint32_t type : kUnshareableBonusTypes)
@@ -277,8 +276,8 @@ void UIBattleResultsPersonalPageController::InitExpAndCredits()
     {
         SetLabelText(currency->FindByName("Label", false), factor);
     }
-    for (UIControl* block : {basic.Get("Experience"), premium.Get("Experience"), basic.Get("Credits"),
-                             premium.Get("Credits")})
+    for (UIControl* block :
+         {basic.Get("Experience"), premium.Get("Experience"), basic.Get("Credits"), premium.Get("Credits")})
     {
         block->UpdateChildrenLayout();
     }

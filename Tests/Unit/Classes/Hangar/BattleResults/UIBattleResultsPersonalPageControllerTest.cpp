@@ -82,21 +82,19 @@ TEST_F(UIBattleResultsPersonalPageTest, TheBannerNamesTheOutcomeAndHowTheBattleE
         uint32_t reason;
         const char* key;
     } cases[] = {
-        {VICTORY, 0, "#battle_results:Reason_unknown"},
-        {VICTORY, 1, "#battle_results:Reason_extermination_Win"},
-        {DEFEAT, 2, "#battle_results:Reason_base_Lose"},
-        {DRAW, 1, "#battle_results:Reason_extermination_Tie"},
-        {DEFEAT, 3, "#battle_results:Reason_timeout"},
-        {VICTORY, 4, "#battle_results:Reason_failure"},
-        {DEFEAT, 5, "#battle_results:Reason_technical"},
-        {VICTORY, 6, ""},
+        {VICTORY, 0, "#battle_results:Reason_unknown"},  {VICTORY, 1, "#battle_results:Reason_extermination_Win"},
+        {DEFEAT, 2, "#battle_results:Reason_base_Lose"}, {DRAW, 1, "#battle_results:Reason_extermination_Tie"},
+        {DEFEAT, 3, "#battle_results:Reason_timeout"},   {VICTORY, 4, "#battle_results:Reason_failure"},
+        {DEFEAT, 5, "#battle_results:Reason_technical"}, {VICTORY, 6, ""},
     };
     for (const auto& each : cases)
     {
         EXPECT_EQ(Page::ReasonKey(each.result, each.reason), each.key) << each.reason;
         if (*each.key)
         {
-            EXPECT_NE(LocalizedString(std::string_view(each.key)), std::wstring(each.key, each.key + std::strlen(each.key))) << "no text for " << each.key;
+            EXPECT_NE(LocalizedString(std::string_view(each.key)),
+                      std::wstring(each.key, each.key + std::strlen(each.key)))
+                << "no text for " << each.key;
         }
     }
 }
