@@ -1,10 +1,12 @@
 #include "Classes/Hangar/BattleResults/UIBattleResultsPersonalPageController.h"
 
+#include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/BattleResults/BattleResultsScreen.h"
 #include "Classes/Hangar/BattleResults/UIBattleResultsHelpers.h"
 #include "Classes/Hangar/Carousel/UIBigVehicleCell.h"
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Shop/ShopScreen.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Lobby/Quests/QuestsSlotsManager.h"
 #include "Classes/NQ/Account/AccountRepository.h"
@@ -363,12 +365,11 @@ void UIBattleResultsPersonalPageController::OnShareButtonPressed(BaseObject*, vo
 
 void UIBattleResultsPersonalPageController::OnBuyPremiumPressed(BaseObject*, void*, void*)
 {
+    ShopScreen::Open(ShopScreen::RESOURCE_PREMIUM, -1, Screens::GetCurrentId());
     if (UISounds* sounds = UISounds::Instance())
     {
         sounds->PlayButtonOpen();
     }
-    // TODO(ShopScreen): open the shop's premium tab (SetRequiredResource(4, -1)) in the current screen's group, with
-    // this screen as the one to return to.
     if (HangarTutorial* tutorial = hangarContext ? hangarContext->GetHangarTutorial() : nullptr)
     {
         tutorial->HandleAction(ACTION_RESULTS_BUY_PREMIUM);

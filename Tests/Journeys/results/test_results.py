@@ -34,6 +34,12 @@ def test_a_lost_battle_is_followed_by_its_results_with_music_once_and_back_leads
     game.wait_until(lambda: defeat_music(game), "the music of a defeat")
     game.shot("results/personal")
 
+    game.tap("PersonalPage/BuyPremiumButton")
+    game.wait_for_screen("ShopScreen")
+    game.back()
+    game.wait_for_screen("BattleResultsScreen")
+    game.wait_for_text("1500", below="WithPremium/Credits/Value")
+
     game.back()
     wait_for_garage(game)
     assert len(defeat_music(game)) == 1
