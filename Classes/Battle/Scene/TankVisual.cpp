@@ -260,12 +260,17 @@ void TankVisual::ApplyAngle(float angle, float& stored, Entity* jointOut, int ax
 
 void TankVisual::SetVisibilityForMeshes(Entity* entity, bool visible)
 {
+    if (!entity)
+    {
+        return;
+    }
+    // Not through the level of detail, which the scene chooses again every few frames.
+    if (RenderObject* object = entity->GetRenderObject())
+    {
+        object->SetHidden(!visible);
+    }
     for (const RefPtr<Entity>& child : entity->GetChildren())
     {
-        if (RenderObject* object = child->GetRenderObject())
-        {
-            object->SetLodIndex(visible ? 0 : -1);
-        }
         SetVisibilityForMeshes(child.Get(), visible);
     }
 }

@@ -101,7 +101,7 @@ protected:
 
     /// Starts or stops the fire's particles, leaving what is wanted alone.
     void SetFireEffectEnabled(bool enabled);
-    /// Of every mesh below `entity`.
+    /// Of the entity's mesh and of every mesh below it, attached to the scene or not.
     static void SetVisibilityForMeshes(Pelma::Entity* entity, bool visible);
     /// The distances of the model's levels of detail, by the graphics level.
     void PrepereLODs();

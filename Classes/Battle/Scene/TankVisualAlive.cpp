@@ -277,7 +277,7 @@ void TankVisualAlive::UpdateBeforeTransform(float timeElapsed)
         SetGunAngle(pitch);
     }
     exhaustTimer -= timeElapsed;
-    if (vehicle && exhaustTimer <= 0.0f)
+    if (vehicle && exhaustTimer <= 0.0f && !(player && sniper))
     {
         // Every 0.3 s the exhaust follows the speed: its "Velosity" is km/h over 50.
         exhaustTimer = 0.3f;
@@ -365,9 +365,37 @@ void TankVisualAlive::SetSniperMode(bool sniperMode)
 {
     TankVisual::SetSniperMode(sniperMode);
     // The player's own vehicle is not seen from the gun.
-    if (player)
+    if (!player)
     {
-        SetVisibilityForMeshes(this, !sniperMode);
+        return;
+    }
+    const bool shown = !sniperMode;
+    SetVisibilityForMeshes(this, shown);
+    // The track of each side that is not fitted now is out of the tree, and must match when it is swapped in.
+    for (Entity* track : {leftTrack.Get(), rightTrack.Get(), leftTrackCrash.Get(), rightTrackCrash.Get()})
+    {
+        SetVisibilityForMeshes(track, shown);
+    }
+    for (const RefPtr<Entity>& effect : exhaustEffects)
+    {
+        if (sniperMode)
+        {
+            GameplayUtils::StopEffectInternal(effect.Get(), true);
+        }
+        else if (vehicle && vehicle->IsAlive())
+        {
+            GameplayUtils::StartEffectInternal(effect.Get(), 0);
+        }
+    }
+    for (const auto& [name, children] : fireMarkerChildren)
+    {
+        for (Entity* child : children)
+        {
+            if (auto* particles = child->GetComponent<ParticleEffectComponent>())
+            {
+                particles->SetHidden(sniperMode);
+            }
+        }
     }
 }
 

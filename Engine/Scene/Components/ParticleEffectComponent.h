@@ -25,6 +25,10 @@ public:
 
     ParticleEffect& GetEffect() { return effect; }
 
+    /// A hidden effect goes on emitting, but none of its particles are drawn.
+    void SetHidden(bool isHidden) { hidden = isHidden; }
+    bool IsHidden() const { return hidden; }
+
     /// Multiplies the rate of the layers that name it, such as a vehicle's speed or an explosion's strength.
     void SetExtertnalValue(const String& name, float value) { effect.SetExternalValue(FastName(name), value); }
     float GetExternalValue(const String& name) const { return effect.GetExternalValue(FastName(name)); }
@@ -50,6 +54,7 @@ private:
     ParticleEffect effect;
     Message playbackComplete;
     float sortingOffset = 0.0f;
+    bool hidden = false;
     bool playing = false; ///< as the last update left it, so that the end is told once
 };
 } // namespace Pelma

@@ -171,6 +171,10 @@ void RenderSystem::DrawParticles(const Scene& scene, const Camera& camera)
     };
 
     scene.ForEachComponent<ParticleEffectComponent>([&](ParticleEffectComponent& component) {
+        if (component.IsHidden())
+        {
+            return;
+        }
         component.GetEffect().ForEachQuad(camera.GetPose().right, camera.GetPose().up, addQuad);
     });
     flush();

@@ -15,7 +15,7 @@ void RenderObject::AddRenderBatch(RenderBatch batch)
 
 bool RenderObject::IsShown(const RenderBatch& batch) const
 {
-    return lodIndex >= 0 && (batch.lodIndex == lodIndex || batch.lodIndex == RenderBatch::kEveryLod) &&
+    return !hidden && lodIndex >= 0 && (batch.lodIndex == lodIndex || batch.lodIndex == RenderBatch::kEveryLod) &&
            (batch.switchIndex == switchIndex || batch.switchIndex == RenderBatch::kEveryLod);
 }
 

@@ -64,6 +64,9 @@ public:
 
     /// A negative index hides the object.
     void SetLodIndex(int index) { lodIndex = index; }
+    /// Hidden whatever level of detail is chosen for it.
+    void SetHidden(bool isHidden) { hidden = isHidden; }
+    bool IsHidden() const { return hidden; }
     /// The batches of this switch index are drawn, with those of every state.
     void SetSwitchIndex(int index) { switchIndex = index; }
     int GetSwitchIndex() const { return switchIndex; }
@@ -88,5 +91,6 @@ private:
     AABBox3 box;
     int lodIndex = 0;
     int switchIndex = 0;
+    bool hidden = false;
 };
 } // namespace Pelma

@@ -2,8 +2,11 @@
 
 #include "Classes/Battle/Scene/TankVisualAlive.h"
 #include "Classes/Battle/Scene/TankVisualDead.h"
+#include "Classes/Utils/Gameplay/GameplayUtils.h"
 #include "Engine/Core/Math/MathConstants.h"
+#include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
+#include "Engine/Scene/Geometry/RenderObject.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
 
 #include <gmock/gmock.h>
@@ -154,5 +157,75 @@ TEST_F(TankModelTest, AShotFlashesAtTheMuzzle)
     alive->GunShoot(false);
     ASSERT_EQ(model->GetGunFireJoint()->GetChildren().size(), 1u);
     EXPECT_FALSE(model->GetGunFireJoint()->GetChildren().front()->GetComponent<ParticleEffectComponent>()->IsStopped());
+}
+} // namespace
+
+namespace
+{
+class PlayerSniperViewTest : public Testing::BattleSceneTest
+{
+protected:
+    PlayerSniperViewTest()
+    {
+        camera->SetPosition({0.0f, -8.0f, 3.0f});
+        camera->SetTarget({0.0f, 0.0f, 1.0f});
+        scene->SetCurrentCamera(camera.Get());
+    }
+
+    /// The names of the vehicle's meshes that would be drawn.
+    static std::vector<std::string> DrawnMeshes(TankVisualAlive* visual)
+    {
+        std::vector<std::string> drawn;
+        const auto collect = [&](auto& self, Entity* entity) -> void {
+            const RenderObject* object = entity->GetRenderObject();
+            for (const RenderBatch& batch : object ? object->GetRenderBatches() : Vector<RenderBatch>())
+            {
+                if (object->IsShown(batch))
+                {
+                    drawn.push_back(entity->GetName().c_str());
+                    break;
+                }
+            }
+            for (const RefPtr<Entity>& child : entity->GetChildren())
+            {
+                self(self, child.Get());
+            }
+        };
+        collect(collect, visual);
+        return drawn;
+    }
+
+    RefPtr<Camera> camera = MakeRef<Camera>();
+};
+
+TEST_F(PlayerSniperViewTest, NothingOfThePlayersOwnVehicleIsDrawnFromTheGunAndAllOfItIsBackInTheArcadeView)
+{
+    TankModel* model = scene->AddPrecachedTankModel(nullptr, 1, Vehicle().Get());
+    auto* visual = dynamic_cast<TankVisualAlive*>(model->GetVisual());
+    ASSERT_NE(visual, nullptr);
+    model->SetIsPlayer(true);
+    Wait(0.2f);
+    const std::vector<std::string> arcade = DrawnMeshes(visual);
+    ASSERT_THAT(arcade, testing::Contains("hull"));
+
+    model->SetSniperMode(true);
+    // The scene picks the levels of detail again every few frames.
+    Wait(0.2f);
+    EXPECT_THAT(DrawnMeshes(visual), testing::IsEmpty());
+    // A track broken from the gun's view is not drawn either.
+    model->SetLeftTrackCrash(true);
+    Wait(0.2f);
+    EXPECT_THAT(DrawnMeshes(visual), testing::IsEmpty());
+    for (const RefPtr<Entity>& effect : visual->GetExhaustEffects())
+    {
+        Entity* particles = GameplayUtils::GetEffectComponentEntity(effect.Get());
+        ASSERT_NE(particles, nullptr);
+        EXPECT_TRUE(particles->GetComponent<ParticleEffectComponent>()->IsStopped());
+    }
+
+    model->SetLeftTrackCrash(false);
+    model->SetSniperMode(false);
+    Wait(0.2f);
+    EXPECT_THAT(DrawnMeshes(visual), testing::UnorderedElementsAreArray(arcade));
 }
 } // namespace
