@@ -25,6 +25,7 @@
 #include "Classes/Battle/Ground/PlayerController.h"
 #include "Classes/Battle/Ground/VehicleGunRotator.h"
 #include "Classes/Battle/HUD/BattleUILayer.h"
+#include "Classes/Battle/HUD/UIBeforeBattleCountdown.h"
 #include "Classes/Battle/HUD/UISightCursor.h"
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/Battle.h"
@@ -58,6 +59,8 @@ using Pelma::Logger;
 namespace
 {
 constexpr char WAIT_KEY[] = "BATTLE_PLEASE_WAIT";
+/// Room left above the countdown for the minimap, which is not drawn yet.
+constexpr float COUNTDOWN_MINIMAP_HEIGHT = 100.0f;
 constexpr float WAIT_FONT_SIZE = 40.0f;
 constexpr char MAPS_FOLDER[] = "~res:/3d/Maps/";
 
@@ -109,6 +112,10 @@ void BattleScreen::LoadResources()
     uiLayer->SetRect(screen);
     // TODO(BattleTutorial): true in the battle tutorial.
     uiLayer->LoadData(false);
+    // TODO(HUDLayer): the HUD makes the countdown, below its minimap, at (its width / 2, minimap height + 50).
+    countdown = Pelma::MakeRef<UIBeforeBattleCountdown>(
+        Pelma::Vector2(screen.dx / 2.0f, COUNTDOWN_MINIMAP_HEIGHT + 50.0f), screen.dx);
+    AddControl(countdown.Get());
     // TODO(VehicleUIObject): the world layer makes the UI object of every vehicle of the arena (GetUIObjectForId).
     joypad = Pelma::MakeRef<JoypadAnalog>(
         GameOptions::Instance()->GetBattleControlsLayout()->GetControlRect(BattleControlsLayout::CONTROL_JOYPAD),
@@ -328,6 +335,8 @@ void BattleScreen::CreateGameLogic()
     gameLogic->SetBulletManager(scene->GetBulletManager());
     // After the camera, whose mode events it hears.
     uiLayer->SetGameLogic(gameLogic.get());
+    // TODO(HUDLayer): the HUD hands its widgets the facade.
+    countdown->SetGameLogic(gameLogic.get());
     scene->SetGameLogic(gameLogic.get());
     if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance())
     {
@@ -350,6 +359,7 @@ void BattleScreen::DestroyGameLogic()
     context->GetVehiclesInBattle()->RemoveVehiclePresenceDelegate(this);
     // TODO(HUDLayer): detach the facade from every view that it was given to.
     uiLayer->SetGameLogic(nullptr);
+    countdown->SetGameLogic(nullptr);
     DetachCamera();
     if (VehicleGunRotator* rotator = gameLogic->GetVehicleGunRotator())
     {

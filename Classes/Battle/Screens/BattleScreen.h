@@ -10,6 +10,7 @@
 
 class Battle;
 class BattleUILayer;
+class UIBeforeBattleCountdown;
 class CameraController;
 class InputLayer;
 class JoypadAnalog;
@@ -95,6 +96,7 @@ private:
     std::unique_ptr<CameraController> cameraController;
     Pelma::RefPtr<InputLayer> inputLayer;
     Pelma::RefPtr<BattleUILayer> uiLayer;
+    Pelma::RefPtr<UIBeforeBattleCountdown> countdown;
     // TODO(HUDLayer): the HUD makes and installs the joypad; until it does, the screen puts the analog one in the
     // layout's place.
     Pelma::RefPtr<JoypadAnalog> joypad;

@@ -1,0 +1,21 @@
+"""The box that counts the seconds down before the battle, and says when it starts."""
+from harness.garage import enter_garage
+
+
+def test_the_countdown_counts_to_the_battle_and_then_goes(game, server):
+    # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    server.call("arena", map="salt_flats", seed=7, countdown=10)
+    enter_garage(game, "Veteran")
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_for("UIBeforeBattleCountdown/number")
+    game.wait_until(lambda: game.is_visible("UIBeforeBattleCountdown/number"), "the countdown")
+    number = game.find("UIBeforeBattleCountdown/number")
+    assert 0 <= int(number.text) <= 9, number.text
+    game.advance(1)
+    game.shot("markers/countdown")
+    game.wait_until(lambda: not game.is_visible("UIBeforeBattleCountdown"), "the box to go as the battle starts")
+    status = game.find_all("UIBeforeBattleCountdown/status", hidden=True)[-1]
+    assert status.text == "Battle!", status.text
