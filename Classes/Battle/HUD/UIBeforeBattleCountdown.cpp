@@ -62,7 +62,7 @@ UIBeforeBattleCountdown::~UIBeforeBattleCountdown()
 }
 
 Pelma::RefPtr<Pelma::UIStaticText> UIBeforeBattleCountdown::AddText(const char* name, float fontSize,
-                                                                     const Pelma::Color& color)
+                                                                    const Pelma::Color& color)
 {
     Pelma::RefPtr<Pelma::Font> font = CloneFontFromMostSuitablePreset(fontSize, true, 2);
     auto text = Pelma::MakeRef<Pelma::UIStaticText>(Pelma::Rect(0.0f, 0.0f, GetSize().x, font->GetFontHeight()));
@@ -96,8 +96,7 @@ void UIBeforeBattleCountdown::OnPeriodInfoUpdated(const ArenaPeriodInfo* info, b
     const int period = info->period;
     if (period >= ArenaPeriodInfo::PERIOD_WAITING && period <= ArenaPeriodInfo::PERIOD_AFTERBATTLE)
     {
-        status->SetText(
-            Pelma::LocalizationSystem::GetLocalizedString(std::string_view(PERIOD_MESSAGES[period - 1])));
+        status->SetText(Pelma::LocalizationSystem::GetLocalizedString(std::string_view(PERIOD_MESSAGES[period - 1])));
     }
     SetVisible(true);
     status->SetVisible(true);
