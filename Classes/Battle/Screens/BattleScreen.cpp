@@ -25,6 +25,7 @@
 #include "Classes/Battle/Ground/PlayerController.h"
 #include "Classes/Battle/Ground/VehicleGunRotator.h"
 #include "Classes/Battle/HUD/BattleUILayer.h"
+#include "Classes/Battle/HUD/UIBattleTimer.h"
 #include "Classes/Battle/HUD/UIBeforeBattleCountdown.h"
 #include "Classes/Battle/HUD/UISightCursor.h"
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
@@ -116,6 +117,10 @@ void BattleScreen::LoadResources()
     countdown = Pelma::MakeRef<UIBeforeBattleCountdown>(
         Pelma::Vector2(screen.dx / 2.0f, COUNTDOWN_MINIMAP_HEIGHT + 50.0f), screen.dx);
     AddControl(countdown.Get());
+    // TODO(UIBattleStatus): the battle's status strip makes and places the clock, with the small font in the tutorial.
+    battleTimer = Pelma::MakeRef<UIBattleTimer>(false, Pelma::Rect());
+    battleTimer->SetPosition(Pelma::Vector2((screen.dx - battleTimer->GetSize().x) / 2.0f, 8.0f));
+    AddControl(battleTimer.Get());
     // TODO(VehicleUIObject): the world layer makes the UI object of every vehicle of the arena (GetUIObjectForId).
     joypad = Pelma::MakeRef<JoypadAnalog>(
         GameOptions::Instance()->GetBattleControlsLayout()->GetControlRect(BattleControlsLayout::CONTROL_JOYPAD),
@@ -337,6 +342,7 @@ void BattleScreen::CreateGameLogic()
     uiLayer->SetGameLogic(gameLogic.get());
     // TODO(HUDLayer): the HUD hands its widgets the facade.
     countdown->SetGameLogic(gameLogic.get());
+    battleTimer->SetGameLogic(gameLogic.get());
     scene->SetGameLogic(gameLogic.get());
     if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance())
     {
@@ -360,6 +366,7 @@ void BattleScreen::DestroyGameLogic()
     // TODO(HUDLayer): detach the facade from every view that it was given to.
     uiLayer->SetGameLogic(nullptr);
     countdown->SetGameLogic(nullptr);
+    battleTimer->SetGameLogic(nullptr);
     DetachCamera();
     if (VehicleGunRotator* rotator = gameLogic->GetVehicleGunRotator())
     {

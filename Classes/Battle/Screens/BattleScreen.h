@@ -10,6 +10,7 @@
 
 class Battle;
 class BattleUILayer;
+class UIBattleTimer;
 class UIBeforeBattleCountdown;
 class CameraController;
 class InputLayer;
@@ -97,6 +98,7 @@ private:
     Pelma::RefPtr<InputLayer> inputLayer;
     Pelma::RefPtr<BattleUILayer> uiLayer;
     Pelma::RefPtr<UIBeforeBattleCountdown> countdown;
+    Pelma::RefPtr<UIBattleTimer> battleTimer;
     // TODO(HUDLayer): the HUD makes and installs the joypad; until it does, the screen puts the analog one in the
     // layout's place.
     Pelma::RefPtr<JoypadAnalog> joypad;

@@ -15,6 +15,9 @@ def test_the_countdown_counts_to_the_battle_and_then_goes(game, server):
     number = game.find("UIBeforeBattleCountdown/number")
     assert 0 <= int(number.text) <= 9, number.text
     game.advance(1)
+    clock = game.find("UIBattleTimer")
+    minutes, seconds = clock.text.split(":")
+    assert int(minutes) == 0 and 0 <= int(seconds) <= 9, clock.text
     game.shot("markers/countdown")
     game.wait_until(lambda: not game.is_visible("UIBeforeBattleCountdown"), "the box to go as the battle starts")
     status = game.find_all("UIBeforeBattleCountdown/status", hidden=True)[-1]
