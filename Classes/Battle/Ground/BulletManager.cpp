@@ -9,6 +9,9 @@
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Data/KeyedArchive.h"
 #include "Engine/Core/Time/SystemTimer.h"
+#include "Engine/Render/2D/RenderHelper.h"
+#include "Engine/Render/RenderManager.h"
+#include "Engine/Render/VirtualCoordinatesSystem.h"
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Components/BulletComponent.h"
 #include "Engine/Scene/Components/LodComponent.h"
@@ -108,8 +111,7 @@ public:
     void drawLine(const btVector3& from, const btVector3& to, const btVector3& /*color*/) override
     {
         ++linesDrawn;
-        (void)from;
-        (void)to;
+        lines.emplace_back(FromBullet(from), FromBullet(to));
     }
     void drawContactPoint(const btVector3&, const btVector3&, btScalar, int, const btVector3&) override {}
     void reportErrorWarning(const char* text) override { Pelma::Logger::Error("%s", text); }
@@ -118,6 +120,7 @@ public:
     int getDebugMode() const override { return debugMode; }
 
     int linesDrawn = 0;
+    std::vector<std::pair<Vector3, Vector3>> lines;
 
 private:
     int debugMode = btIDebugDraw::DBG_DrawWireframe;
@@ -271,7 +274,8 @@ void BulletManager::Update(float timeElapsed)
 void BulletManager::RescaleSelections()
 {
     const Pelma::Camera* camera = scene != nullptr ? scene->GetCurrentCamera() : nullptr;
-    if (camera == nullptr)
+    Pelma::RenderManager* render = Pelma::RenderManager::Instance();
+    if (camera == nullptr || render == nullptr || Pelma::VirtualCoordinatesSystem::Instance() == nullptr)
     {
         return;
     }
@@ -299,12 +303,41 @@ void BulletManager::OnSniperModeEntered()
 
 void BulletManager::Draw()
 {
-    // TODO(RenderHelper): draw the collected lines in white over the scene, with the camera's matrices still set.
-    if (debugDrawMask == 2)
+    if (debugDrawMask != 2)
     {
-        debugDrawer->linesDrawn = 0;
-        world->debugDrawWorld();
+        return;
     }
+    debugDrawer->linesDrawn = 0;
+    debugDrawer->lines.clear();
+    world->debugDrawWorld();
+
+    // The wireframe goes over the scene in white, each line whose ends both lie before the camera.
+    const Pelma::Camera* camera = scene != nullptr ? scene->GetCurrentCamera() : nullptr;
+    Pelma::RenderManager* render = Pelma::RenderManager::Instance();
+    if (camera == nullptr || render == nullptr || Pelma::VirtualCoordinatesSystem::Instance() == nullptr)
+    {
+        return;
+    }
+    const Pelma::Size2i screen = Pelma::VirtualCoordinatesSystem::Instance()->GetVirtualScreenSize();
+    const Pelma::Rect viewport(0.0f, 0.0f, static_cast<float>(screen.dx), static_cast<float>(screen.dy));
+    const auto inFront = [camera](const Vector3& point) {
+        return (point - camera->GetPosition()).DotProduct(camera->GetDirection()) > 0.0f;
+    };
+    std::vector<float> coordinates;
+    for (const auto& [from, to] : debugDrawer->lines)
+    {
+        Pelma::Vector2 a;
+        Pelma::Vector2 b;
+        if (inFront(from) && inFront(to) && camera->GetOnScreenPosition(from, viewport, a) &&
+            camera->GetOnScreenPosition(to, viewport, b))
+        {
+            coordinates.insert(coordinates.end(), {a.x, a.y, b.x, b.y});
+        }
+    }
+    const Pelma::Color color = render->GetColor();
+    render->SetColor(Pelma::Color::White);
+    Pelma::RenderHelper::DrawLines(coordinates);
+    render->SetColor(color);
 }
 
 BulletTankModel* BulletManager::CreateTank(const VehicleDescr* descr, Pelma::Entity* visual, bool alive)
