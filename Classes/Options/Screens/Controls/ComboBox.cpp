@@ -231,4 +231,4 @@ RefPtr<ComboBox> CreateComboBox()
 }
 
 [[maybe_unused]] static const ObjectRegistrator comboBoxRegistrator(
-    "ComboBox", [] -> RefPtr<BaseObject> { return CreateComboBox(); }, typeid(ComboBox));
+    "ComboBox", []() -> RefPtr<BaseObject> { return CreateComboBox(); }, typeid(ComboBox));

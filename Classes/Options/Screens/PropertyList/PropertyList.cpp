@@ -373,4 +373,4 @@ RefPtr<PropertyList> CreatePropertyList()
 }
 
 [[maybe_unused]] static const ObjectRegistrator propertyListRegistrator(
-    "PropertyList", [] -> RefPtr<BaseObject> { return CreatePropertyList(); }, typeid(PropertyList));
+    "PropertyList", []() -> RefPtr<BaseObject> { return CreatePropertyList(); }, typeid(PropertyList));
