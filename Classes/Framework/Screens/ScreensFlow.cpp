@@ -1,5 +1,6 @@
 #include "Classes/Framework/Screens/ScreensFlow.h"
 
+#include "Classes/Battle/Screens/ArenaLoadingScreen.h"
 #include "Classes/Battle/Screens/BattleScreen.h"
 #include "Classes/CrashReports/CrashReportHelper.h"
 #include "Classes/Framework/Screens/Screens.h"
@@ -63,6 +64,7 @@ bool IsDebugPopupPinned()
 
 ScreensFlow::ScreensFlow()
     : loginManager(std::make_unique<LoginManager>())
+    , arenaLoadingScreen(MakeRef<ArenaLoadingScreen>())
     , preLoginFlow(std::make_unique<PreLoginFlow>())
     , screens(std::make_unique<Screens>())
     , fadePopup(MakeRef<FadePopup>())
@@ -103,7 +105,10 @@ void ScreensFlow::BuildTransitions()
 
 UIScreenTransition* ScreensFlow::FindTransition(ScreenId from, ScreenId to) const
 {
-    // TODO(ArenaLoadingScreen): it is the transition to SCREEN_BATTLE, whatever the table says.
+    if (to == SCREEN_BATTLE)
+    {
+        return arenaLoadingScreen.Get();
+    }
     for (const auto& key : {std::pair(from, to), std::pair(SCREEN_UNKNOWN, to), std::pair(from, SCREEN_UNKNOWN)})
     {
         if (const auto found = transitions.find(key); found != transitions.end())
@@ -175,12 +180,12 @@ void ScreensFlow::PrepareScreen(ScreenId from, ScreenId to)
         break;
     case SCREEN_BATTLE:
         LeaveLoginScreens();
+        arenaLoadingScreen->SetContext(AccountSingleton::Instance()->GetBattleContext());
         // A stand-in may be registered in the battle screen's place.
         if (auto* battleScreen = dynamic_cast<BattleScreen*>(&screen))
         {
             battleScreen->SetContext(AccountSingleton::Instance()->GetBattleContext());
         }
-        // TODO(ArenaLoadingScreen): give it the context too, and show the battle screen behind it.
         break;
     case SCREEN_TUTORIAL_VODUV:
         LeaveLoginScreens();

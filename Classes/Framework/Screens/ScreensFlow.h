@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class ArenaLoadingScreen;
 class DebugPopup;
 class FadePopup;
 class LoginManager;
@@ -50,6 +51,7 @@ public:
     QueueInfoMonitor& GetLoginQueueMonitor() { return loginQueueMonitor; }
     QueueInfoMonitor& GetTutorialQueueMonitor() { return tutorialQueueMonitor; }
     PreLoginFlow* GetPreLoginFlow() const { return preLoginFlow.get(); }
+    ArenaLoadingScreen* GetArenaLoadingScreen() const { return arenaLoadingScreen.Get(); }
 
     // Switching. The new screen comes with the next frame.
 
@@ -165,9 +167,10 @@ private:
     QueueInfoMonitor loginQueueMonitor;
     QueueInfoMonitor tutorialQueueMonitor;
     std::unique_ptr<LoginManager> loginManager;
+    /// The way into every battle.
+    Pelma::RefPtr<ArenaLoadingScreen> arenaLoadingScreen;
     std::unique_ptr<PreLoginFlow> preLoginFlow;
     std::unique_ptr<Screens> screens;
-    // TODO(ArenaLoadingScreen): own one, and offer it to the battle.
 
     Pelma::RefPtr<FadePopup> fadePopup;
     Pelma::RefPtr<DebugPopup> debugPopup;

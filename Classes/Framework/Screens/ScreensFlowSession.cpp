@@ -8,6 +8,8 @@
 #include "Classes/Framework/GameCore.h"
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
+
+#include "Classes/Battle/Screens/ArenaLoadingScreen.h"
 #include "Classes/Hangar/HangarContext.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Hangar/Vehicles/HangarVoduvList.h"
@@ -203,7 +205,13 @@ void ScreensFlow::OnAccountShowGUI()
     waitingForLesson = false;
     waitingForCancel = false;
 
-    // TODO(ArenaLoadingScreen): while it is shown, only become a screen-switch listener; OnScreenWillSwitch goes on.
+    // Back from a battle whose screen is still loading: the way to the garage goes on once the loading screen goes.
+    if (const UIScreen* current = UIControlSystem::Instance()->GetScreen();
+        current != nullptr && typeid(*current) == typeid(ArenaLoadingScreen))
+    {
+        UIControlSystem::Instance()->AddScreenSwitchListener(this);
+        return;
+    }
     SynchronizeStatsAndProceedToHangar();
 }
 

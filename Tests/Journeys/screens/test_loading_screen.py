@@ -1,0 +1,58 @@
+"""From the queue into the battle through the loading screen."""
+import pytest
+
+from harness.client import save_shot
+from harness.garage import enter_garage, select_vehicle
+
+DIM = [0.706, 0.835, 0.875, 1.0]
+WHITE = [1.0, 1.0, 1.0, 1.0]
+
+
+def battle(server):
+    return server.call("arena_report")["battle"]
+
+
+def rows(game, table):
+    """The rows of one team's table with their cells, top to bottom."""
+    return sorted(game.tree(f"{table}/tableCellPrototype"), key=lambda row: row.y)
+
+
+def cell(row, column):
+    return next(control for control in row.walk() if control.name == column)
+
+
+def test_the_loading_screen_shows_the_map_and_both_teams_until_the_battle_is_loaded(game, server, device):
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    server.call("arena", map="pine_ridge")
+    enter_garage(game, "Veteran")
+    select_vehicle(game, "Goshawk")
+    game.tap("battleButton")
+    game.wait_until(lambda: game.screen == "ArenaLoadingScreen", "the loading screen")
+    save_shot(f"screens/loading-{device}", game.picture())
+
+    assert game.text("mapName") == "Pine Ridge"
+    assert game.find("back").sprite == "~res:/Gfx/UI/BattleLoadingScreen/pine_ridge/BackgroundLoading"
+    assert game.text("hint/hintText")
+    assert game.find("progress").sprite.endswith("/Progress")
+    assert "~res:/Music/pine_ridge.wav" in game.active_sounds()
+    report = battle(server)
+    # The client is not ready before its battle is loaded, so only the bots are.
+    assert "setClientReady" not in report["calls"]
+
+    by_id = {vehicle["id"]: vehicle for vehicle in report["vehicles"]}
+    own = next(vehicle for vehicle in report["vehicles"] if not vehicle["bot"])
+    for table, ally in (("tableLeftBg", True), ("tableRightBg", False)):
+        shown = rows(game, table)
+        assert len(shown) == 7
+        assert all((by_id[row.tag]["team"] == own["team"]) == ally for row in shown)
+        for row in shown:
+            assert cell(row, "nameColumn").text == by_id[row.tag]["name"]
+            expected = DIM if row.tag == own["id"] else WHITE
+            assert cell(row, "nameColumn").text_color == pytest.approx(expected)
+            assert cell(row, "tankNameColumn").text_color == pytest.approx(expected)
+            assert (row.sprite or "").endswith("/YourTank") == (row.tag == own["id"])
+            assert cell(row, "tankLevelColumn").sprite.endswith("/Levels")
+
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: "setClientReady" in battle(server)["calls"], "the client to say that it is ready")
