@@ -49,6 +49,7 @@
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Files/FileSystem.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/Core/Threads/Thread.h"
 #include "Engine/Render/Align.h"
 #include "Engine/Scene/Controls/UI3DView.h"
 #include "Engine/Scene/Drawing/LodSystem.h"
@@ -59,7 +60,7 @@ using Pelma::Logger;
 
 namespace
 {
-constexpr char WAIT_KEY[] = "BATTLE_PLEASE_WAIT";
+constexpr char WAIT_KEY[] = "Please wait";
 /// Room left above the countdown for the minimap, which is not drawn yet.
 constexpr float COUNTDOWN_MINIMAP_HEIGHT = 100.0f;
 constexpr float WAIT_FONT_SIZE = 40.0f;
@@ -131,8 +132,23 @@ void BattleScreen::LoadResources()
     postMortemSwitcher = Pelma::MakeRef<PostMortemSwitcher>();
     inputController->postMortemSwitchListeners.insert(postMortemSwitcher.Get());
     postMortemAnimation = std::make_unique<PostMortemAnimationController>(scene.Get(), cameraController.get());
-    // TODO(ArenaLoadingScreen): while it shows, wait on the loading thread until the avatar is ready, the battle is
-    // left or the connection is down.
+    WaitUntilReadyToAppear();
+}
+
+void BattleScreen::WaitUntilReadyToAppear()
+{
+    // The loading screen stays up meanwhile. Each sleep hands the game over to the main thread, which goes on taking
+    // the server's messages and so sets what is waited for.
+    constexpr int POLL_MILLISECONDS = 10;
+    for (;;)
+    {
+        const Battle* battle = GetBattle();
+        if (battle == nullptr || battle->IsAvatarReady() || battle->IsBattleLeft() || IsOffline())
+        {
+            return;
+        }
+        Pelma::Thread::Sleep(POLL_MILLISECONDS);
+    }
 }
 
 void BattleScreen::CreateScene()

@@ -76,6 +76,8 @@ protected:
 private:
     /// True when the battle can be shown: the avatar is ready, the battle not left, the connection up.
     bool CanAppear() const;
+    /// On the loading thread, until the avatar is ready, the battle is left or the connection is down.
+    void WaitUntilReadyToAppear();
     void CreateGameLogic();
     void DestroyGameLogic();
     void ShowWaitMessage();
