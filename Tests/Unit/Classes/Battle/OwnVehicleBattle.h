@@ -1,0 +1,152 @@
+#pragma once
+
+#include "Classes/Battle/Logic/AvatarGameLogic.h"
+#include "Classes/Battle/Logic/Battle.h"
+#include "Classes/Battle/Logic/BattleContext.h"
+#include "Classes/Battle/Logic/ClientArena.h"
+#include "Classes/Battle/Logic/GameLogicFacade.h"
+#include "Classes/Common/Items/Items.h"
+#include "Classes/Common/Items/Vehicles/VehicleCache.h"
+#include "Classes/Common/Items/Vehicles/VehicleDescr.h"
+#include "Classes/Framework/AppContext.h"
+#include "Classes/NQ/Account/AccountSingleton.h"
+#include "Classes/NQ/ConnectionManager.h"
+#include "Classes/NQ/EntitiesGameLogic/EntityGameLogicFactory.h"
+#include "Classes/NQ/GeneratedSource/EntityFactory.h"
+#include "Classes/Options/GameOptions.h"
+#include "Classes/Options/Maps/MapsList.h"
+#include "Libs/connection/SmartServerConnection.h"
+#include "Libs/connection_model/NQConnection.h"
+#include "Libs/cstdzr/Streams/MemoryIStream.h"
+#include "Libs/cstdzr/Streams/MemoryOStream.h"
+#include "Libs/entity_defs/DefsDigest.h"
+#include "Libs/entity_defs/EntityType.h"
+#include "Libs/entity_server/Avatar.h"
+#include "Libs/entity_server/Vehicle.h"
+#include "Libs/network/Channel.h"
+#include "Libs/network/Endpoint.h"
+#include "Libs/network/NetworkInterface.h"
+#include "Libs/pickle/PickleWriter.h"
+#include "Libs/pickle/Val.h"
+#include "Platform/Kits/LocalKits.h"
+#include "Tests/Support/UI/UITest.h"
+
+#include <arpa/inet.h>
+
+namespace Testing
+{
+/// Controls of the player's own vehicle in a real battle: the client's entities and game logic, the player "Ann" in a
+/// Siskin on team 1 against "Bob" on team 2, and a facade to attach controls to. What the avatar sends goes to a socket
+/// that the test reads.
+class OwnVehicleBattle : public UITest
+{
+public:
+    static constexpr EntityID kAvatar = 50;
+    static constexpr EntityID kTank = 51;
+    static constexpr EntityID kEnemy = 52;
+    static constexpr SpaceID kSpace = 3;
+
+    OwnVehicleBattle()
+    {
+        items.Init();
+        factory.extensionFactories().add(&logic);
+        socket.socket(SOCK_DGRAM);
+        socket.bind(0, htonl(INADDR_LOOPBACK));
+        Ostrel::Address address;
+        socket.getlocaladdress(&address.port, &address.ip);
+        SmartServerConnection& server = *connection.pServerConnection();
+        server.channel(*new Ostrel::Channel(server.networkInterface(), address, Ostrel::Channel::EXTERNAL));
+        MemoryOStream player;
+        player << kAvatar << EntityTypeID{};
+        server.createBasePlayer(player);
+        ItemId id;
+        VehicleCache::Instance()->GetVehicleList().FindIDsByName("ussr:Siskin", id);
+        tank = VehicleDescr::CreateStockDescr({ItemType::Vehicle, id.nation, id.id}).GetVehicleStringDescr();
+        EnterBattle();
+        facade = std::make_unique<GameLogicFacade>(&Context());
+    }
+
+    ~OwnVehicleBattle() override
+    {
+        facade.reset();
+        entities.clearAllEntities();
+    }
+
+    BattleContext& Context() { return *hub.GetBattleContext(); }
+    AvatarGameLogic& Avatar() { return *Context().GetBattle()->GetPlayerAvatar(); }
+    const VehicleDescr& PlayerVehicle() { return *Context().GetClientArena()->GetPlayerVehicleDescr(); }
+
+    /// Everything the avatar has sent since the last call.
+    std::string Sent()
+    {
+        connection.pServerConnection()->send();
+        std::string all;
+        while (socket.waitUntilReadable(50))
+        {
+            char datagram[2048];
+            std::uint16_t port = 0;
+            std::uint32_t ip = 0;
+            all += std::string(datagram, std::max(0, socket.recvfrom(datagram, sizeof(datagram), &port, &ip)));
+        }
+        return all;
+    }
+
+    /// The bytes of a `vehicle_changeSetting(code, value)` call.
+    static std::string ChangeSetting(std::uint8_t code, std::int32_t value)
+    {
+        std::string bytes{'\x8F', '\x05', '\x00', static_cast<char>(code)};
+        return bytes + std::string(reinterpret_cast<const char*>(&value), 4);
+    }
+
+private:
+    void EnterBattle()
+    {
+        MemoryOStream base;
+        ServerSide::Avatar::Properties{.name = "Ann", .arenaTypeID = 1, .arenaGuiType = 1}.writeBasePlayerData(base);
+        MemoryIStream baseData(base.data(), base.size());
+        entities.onBasePlayerCreate(kAvatar, EntityTypeID(EntityType::Avatar), baseData);
+        MemoryOStream cell;
+        ServerSide::Avatar::Properties{.team = 1, .playerVehicleID = kTank}.writeCellPlayerData(cell);
+        MemoryIStream cellData(cell.data(), cell.size());
+        entities.onCellPlayerCreate(kAvatar, kSpace, kTank, {}, 0, 0, 0, cellData);
+        Avatar().updateArena(1, OC::Dumps(OC::Arr{Record(kTank, "Ann", 1), Record(kEnemy, "Bob", 2)}));
+        CreateTank(kTank, "Ann", 1);
+        CreateTank(kEnemy, "Bob", 2);
+    }
+
+    OC::Val Record(int id, const std::string& name, int team) const
+    {
+        return OC::Tup{id, tank, name, team, true, false, false, 0, std::string(), 0, 0, false, OC::Arr{}};
+    }
+
+    void CreateTank(EntityID id, const std::string& name, std::uint8_t team)
+    {
+        MemoryOStream properties;
+        ServerSide::Vehicle::Properties vehicle{.publicInfo = {name, tank, team, 0}, .health = 300};
+        vehicle.isCrewActive = 1;
+        vehicle.writePropertyBlock(properties);
+        MemoryIStream data(properties.data(), properties.size());
+        entities.onEntityCreate(id, EntityTypeID(EntityType::Vehicle), kSpace, 0, {}, 0, 0, 0, data);
+    }
+
+    Items items;
+    LocalKits kits;
+
+public:
+    MapsList maps;
+    GameOptions options;
+
+private:
+    ConnectionManager manager;
+    AccountSingleton hub{Pelma::MakeRef<AppContext>().Get()};
+    EntityGameLogicFactory logic;
+    EntityFactory factory;
+    NQConnection connection{factory, DefsDigest::constants()};
+    NQEntities& entities = connection.entities();
+    Endpoint socket;
+    std::string tank;
+
+public:
+    std::unique_ptr<GameLogicFacade> facade;
+};
+} // namespace Testing
