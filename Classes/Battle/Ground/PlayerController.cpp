@@ -3,6 +3,9 @@
 #include "Classes/Battle/Camera/FollowAimController.h"
 #include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Ground/RayTester.h"
+#include "Classes/Battle/HUD/BattleUILayer.h"
+#include "Classes/Battle/HUD/VehicleUIObject.h"
+#include "Classes/Battle/Logic/Battle.h"
 #include "Classes/Battle/Logic/BattleEvents.h"
 #include "Classes/Battle/Logic/GameLogicFacade.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
@@ -172,9 +175,13 @@ void PlayerController::ShowDamagedModulesIfAllRequirementsAreMet(TankModel* mode
 
 void PlayerController::ShowDamagedModules(int vehicleId, bool show)
 {
-    // TODO(VehicleUIObject): the vehicle's marker shows or hides its damaged modules (ShowDamagedModules(show)).
-    (void)vehicleId;
-    (void)show;
+    if (const BattleUILayer* layer = Battle::GetUILayer())
+    {
+        if (VehicleUIObject* object = layer->FindVehicleUIObject(vehicleId))
+        {
+            object->ShowDamagedModules(show);
+        }
+    }
 }
 
 void PlayerController::OnFollowAim(int vehicleId, int previousVehicleId)

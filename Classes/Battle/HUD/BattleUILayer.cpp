@@ -1,8 +1,14 @@
 #include "Classes/Battle/HUD/BattleUILayer.h"
 
+#include "Classes/Battle/Camera/FollowAimController.h"
 #include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Ground/PlayerController.h"
+#include "Classes/Battle/HUD/BattleUIObject.h"
+#include "Classes/Battle/HUD/DrawOrderInUIScreen.h"
+#include "Classes/Battle/HUD/UIAutoAimControl.h"
 #include "Classes/Battle/HUD/UISightCursor.h"
+#include "Classes/Battle/HUD/VehicleUIObject.h"
+#include "Classes/Battle/HUD/VehicleUIObjectMarker.h"
 #include "Classes/Battle/Logic/BattleEvents.h"
 #include "Classes/Battle/Logic/GameLogicFacade.h"
 #include "Classes/Battle/Logic/VehiclesInBattle.h"
@@ -92,6 +98,10 @@ BattleUILayer::BattleUILayer(GameScene* gameScene, const Vector2& notification)
 BattleUILayer::~BattleUILayer()
 {
     SetGameLogic(nullptr);
+    // The objects take their columns out of the layer as they go.
+    std::map<int, Pelma::RefPtr<BattleUIObject>> objects;
+    objects.swap(uiObjects);
+    objects.clear();
 }
 
 void BattleUILayer::LoadData(bool isTutorial)
@@ -146,6 +156,9 @@ void BattleUILayer::LoadData(bool isTutorial)
     segmentHeight = segmentSize.y;
     ReloadingStart();
 
+    autoAimMarker = Pelma::MakeRef<UIAutoAimControl>(UIAutoAimControl::MARKER_FOLLOW_AIM,
+                                                     Pelma::Rect(GetPosition() - GetPivotPoint(), GetSize()));
+
     damageIndicator = Pelma::MakeRef<Pelma::UIControl>();
     damageIndicator->SetName("damageIndicator");
     damageIndicator->SetSprite(DAMAGE_INDICATOR_SPRITE, 0);
@@ -177,7 +190,11 @@ void BattleUILayer::ApplyIndicatorSize(const Vector2& size)
 void BattleUILayer::OnDevOptionsChanged()
 {
     highlightAimedEnemy = Option<bool>("Highligh aim when target aimed");
-    // TODO(VehicleUIObject): the over-target markers' options re-read themselves, then every UI object hears of it.
+    VehicleUIObjectMarker::Options().UpdateOptions();
+    for (const auto& [id, object] : uiObjects)
+    {
+        object->OnDevOptionsChanged();
+    }
     showDistance = Option<bool>("Show distance to tank");
     if (distanceText)
     {
@@ -212,8 +229,11 @@ void BattleUILayer::UpdateGunMarker(const Vector3& position, float newSpread, fl
     const bool enemyUnderAim = vehicle != nullptr && vehicle->IsAlive() &&
                                vehicle->GetTeamId() != gameLogic->GetPlayerTeamId() && highlightAimedEnemy;
     sightCursor->SetTargetUnderAim(enemyUnderAim);
-    // TODO(UIAutoAimControl): SetTargetUnderAim when the aimed vehicle is the follow-aim target.
     gunMarker->SetSpriteFrame(enemyUnderAim ? 1 : 0);
+    const GameCamera* camera = gameLogic->GetCamera();
+    const FollowAimController* followAim = camera != nullptr ? camera->GetFollowAimController() : nullptr;
+    autoAimMarker->SetTargetUnderAim(vehicle != nullptr && followAim != nullptr &&
+                                     vehicle->GetEntityId() == followAim->GetFollowedVehicleId());
 }
 
 void BattleUILayer::Update(float timeElapsed)
@@ -229,6 +249,18 @@ void BattleUILayer::Update(float timeElapsed)
     {
         ShowReloadProgress(gun->GetCooldownProgress());
     }
+    for (const auto& [id, object] : uiObjects)
+    {
+        if (object->IsVisualStarted())
+        {
+            object->Update(scene, timeElapsed);
+        }
+        object->UpdateUnitPosTag(scene);
+    }
+    if (autoAimMarker && autoAimMarker->GetParent() != nullptr)
+    {
+        autoAimMarker->Update2dPosition(scene);
+    }
     if (ricochetFlashTime > 0.0f)
     {
         ricochetFlashTime -= timeElapsed;
@@ -237,7 +269,12 @@ void BattleUILayer::Update(float timeElapsed)
     {
         hitFlashTime -= timeElapsed;
     }
-    // TODO(VehicleUIObject): every 0.1 s the objects are sorted, farther ones drawn first.
+    sortTimer -= timeElapsed;
+    if (sortTimer < 0.0f)
+    {
+        SortChildren();
+        sortTimer = 0.1f;
+    }
     distanceTimer -= timeElapsed;
     if (distanceTimer < 0.0f)
     {
@@ -475,7 +512,10 @@ void BattleUILayer::OnSniperMode()
 void BattleUILayer::OnHidePlayerControls()
 {
     highlightAimedEnemy = false;
-    // TODO(UIAutoAimControl): the auto-aim frame goes.
+    if (autoAimMarker && autoAimMarker->GetParent() != nullptr)
+    {
+        autoAimMarker->GetParent()->RemoveControl(autoAimMarker.Get());
+    }
     if (gunMarker && gunMarker->GetParent() != nullptr)
     {
         gunMarker->GetParent()->RemoveControl(gunMarker.Get());
@@ -492,7 +532,120 @@ void BattleUILayer::OnGameLogicChange(GameLogicFacade* facade)
     {
         sightCursor->SetGameLogic(facade);
     }
-    // TODO(VehicleUIObject): then every vehicle's object, in the order of their ids.
+    for (const auto& [id, object] : uiObjects)
+    {
+        Attach(object.Get(), facade);
+    }
+}
+
+void BattleUILayer::Attach(BattleUIObject* object, GameLogicFacade* facade)
+{
+    if (object->GetGameLogic() != facade)
+    {
+        object->SetGameLogic(facade);
+    }
+}
+
+BattleUIObject* BattleUILayer::GetUIObjectForId(ClientArena* arena, int vehicleId)
+{
+    if (const auto found = uiObjects.find(vehicleId); found != uiObjects.end())
+    {
+        return found->second.Get();
+    }
+    Pelma::RefPtr<BattleUIObject> object;
+    if (arena != nullptr && vehicleId == arena->GetPlayerVehicleId())
+    {
+        object = Pelma::MakeRef<PlayerUIObject>(vehicleId);
+    }
+    else
+    {
+        object = Pelma::MakeRef<VehicleUIObject>(arena, arena != nullptr ? arena->GetVehicleInfo(vehicleId) : nullptr,
+                                                 vehicleId, this, notificationSize);
+    }
+    Attach(object.Get(), gameLogic);
+    uiObjects.emplace(vehicleId, object);
+    return object.Get();
+}
+
+VehicleUIObject* BattleUILayer::FindVehicleUIObject(int vehicleId) const
+{
+    const auto found = uiObjects.find(vehicleId);
+    return found != uiObjects.end() ? dynamic_cast<VehicleUIObject*>(found->second.Get()) : nullptr;
+}
+
+void BattleUILayer::AddControlWithOrder(Pelma::UIControl* control, const DrawOrderInUIScreen* order, bool /*unused*/)
+{
+    AddControl(control);
+    drawOrders[control] = order;
+    sortTimer = 0.0f;
+}
+
+void BattleUILayer::RemoveControl(Pelma::UIControl* control)
+{
+    drawOrders.erase(control);
+    UIControl::RemoveControl(control);
+}
+
+void BattleUILayer::SortChildren()
+{
+    std::vector<Pelma::UIControl*> order;
+    for (const auto& child : GetChildren())
+    {
+        order.push_back(child.Get());
+    }
+    const auto source = [this](const Pelma::UIControl* child) -> const DrawOrderInUIScreen* {
+        const auto found = drawOrders.find(child);
+        return found != drawOrders.end() ? found->second : nullptr;
+    };
+    std::stable_sort(order.begin(), order.end(), [&source](const Pelma::UIControl* a, const Pelma::UIControl* b) {
+        const DrawOrderInUIScreen* first = source(a);
+        const DrawOrderInUIScreen* second = source(b);
+        if (first != nullptr && second != nullptr)
+        {
+            return first->Order() > second->Order();
+        }
+        return first != nullptr && second == nullptr;
+    });
+    for (Pelma::UIControl* child : order)
+    {
+        BringChildFront(child);
+    }
+}
+
+void BattleUILayer::OnTeamKiller(const ArenaVehicleInfo* info, bool /*live*/)
+{
+    if (info == nullptr)
+    {
+        return;
+    }
+    if (const auto found = uiObjects.find(info->vehicleId); found != uiObjects.end())
+    {
+        found->second->SetTeamKillerFlag(info->isTeamKiller);
+    }
+}
+
+void BattleUILayer::OnFollowAim(int vehicleId, int /*previousVehicleId*/)
+{
+    const VehiclesInBattle* vehicles = gameLogic != nullptr ? gameLogic->GetVehiclesInBattle() : nullptr;
+    const VehicleGameLogic* vehicle = vehicles != nullptr ? vehicles->GetVisibleVehiclesById(vehicleId) : nullptr;
+    if (vehicle == nullptr || vehicle->GetTankModel() == nullptr || !autoAimMarker)
+    {
+        return;
+    }
+    autoAimMarker->SetTankModel(vehicle->GetTankModel());
+    if (autoAimMarker->GetParent() == nullptr)
+    {
+        AddControl(autoAimMarker.Get());
+        BringChildBack(autoAimMarker.Get());
+    }
+}
+
+void BattleUILayer::OnFollowAimCancelled(int /*vehicleId*/)
+{
+    if (autoAimMarker && autoAimMarker->GetParent() != nullptr)
+    {
+        autoAimMarker->GetParent()->RemoveControl(autoAimMarker.Get());
+    }
 }
 
 void BattleUILayer::OnGameLogicComes()
@@ -504,8 +657,16 @@ void BattleUILayer::OnGameLogicComes()
         camera->GetEvents()->AddEvent(GameCamera::EVENT_ARCADE_MODE, {this, &BattleUILayer::OnArcadeMode});
         camera->GetEvents()->AddEvent(GameCamera::EVENT_SNIPER_MODE, {this, &BattleUILayer::OnSniperMode});
     }
-    // TODO(UIAutoAimControl): join the follow-aim controller's listeners, for the auto-aim frame.
-    // TODO(VehicleUIObject): join the arena's delegates, for the team-killer flag.
+    if (GameCamera* camera = gameLogic->GetCamera(); camera != nullptr && camera->GetFollowAimController() != nullptr)
+    {
+        listenedFollowAim = camera->GetFollowAimController();
+        listenedFollowAim->AddFollowAimListener(this);
+    }
+    if (ClientArena* arena = gameLogic->GetClientArena())
+    {
+        listenedArena = arena;
+        arena->AddDelegate(this);
+    }
     gameLogic->AddHitDirectionListener(this);
     FollowPlayerVehicle();
 }
@@ -552,6 +713,16 @@ void BattleUILayer::OnGameLogicLeaves()
     {
         camera->GetEvents()->RemoveEvent(GameCamera::EVENT_ARCADE_MODE, {this, &BattleUILayer::OnArcadeMode});
         camera->GetEvents()->RemoveEvent(GameCamera::EVENT_SNIPER_MODE, {this, &BattleUILayer::OnSniperMode});
+    }
+    if (listenedFollowAim != nullptr)
+    {
+        listenedFollowAim->RemoveFollowAimListener(this);
+        listenedFollowAim = nullptr;
+    }
+    if (listenedArena != nullptr)
+    {
+        listenedArena->RemoveDelegate(this);
+        listenedArena = nullptr;
     }
     gameLogic->RemoveHitDirectionListener(this);
     if (VehicleGun* gun = gameLogic->GetVehicleGun(); gun != nullptr && gun == listenedGun)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Classes/Battle/Camera/FollowAimListener.h"
 #include "Classes/Battle/Ground/VehicleGunRotator.h"
+#include "Classes/Battle/Logic/ClientArena.h"
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/GameLogicAware.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
@@ -11,9 +13,14 @@
 #include "Engine/UI/UIControl.h"
 
 #include <array>
+#include <map>
 #include <optional>
 
+class BattleUIObject;
+class DrawOrderInUIScreen;
+class UIAutoAimControl;
 class UISightCursor;
+class VehicleUIObject;
 
 class GameScene;
 
@@ -22,16 +29,21 @@ namespace Pelma
 class Camera;
 class UIStaticText;
 } // namespace Pelma
+class FollowAimController;
 
 /// The battle screen's full-screen layer of what is anchored to points of the world: the gun marker with its ring of
 /// spread pieces, which fills as the gun reloads, the direction of the last hit, and the flashes of a hit and a
-/// ricochet. It takes no touches. Each frame it projects its points with the scene's camera.
+/// ricochet, the frame round the follow-aim target, and one object for each vehicle of the battle, whose columns over
+/// the vehicles it keeps sorted so that nearer ones are drawn over farther ones. It takes no touches. Each frame it
+/// projects its points with the scene's camera.
 class BattleUILayer final : public Pelma::UIControl,
                             public GameLogicAware,
+                            public ClientArenaDelegate,
                             public VehicleGunEventsDelegate,
                             public HitRicochetListener,
                             public VehicleDamageListener,
                             public HitDirectionListener,
+                            public FollowAimListener,
                             public GunMarkerListener
 {
 public:
@@ -50,6 +62,19 @@ public:
     /// Re-reads the developer options.
     void OnDevOptionsChanged();
 
+    /// Made on the first call and kept for the battle: a `PlayerUIObject` for the player's own vehicle, else a
+    /// `VehicleUIObject`. Callers that keep it retain it.
+    BattleUIObject* GetUIObjectForId(ClientArena* arena, int vehicleId);
+    /// Never makes one; null for the player's own vehicle.
+    VehicleUIObject* FindVehicleUIObject(int vehicleId) const;
+    /// A child whose place in depth `order` tells; the next frame sorts the children.
+    void AddControlWithOrder(Pelma::UIControl* control, const DrawOrderInUIScreen* order, bool unused);
+    void RemoveControl(Pelma::UIControl* control) override;
+    /// Farther children first, then those without an order, each group as it was.
+    void SortChildren();
+    bool IsTutorial() const { return tutorial; }
+    const Pelma::Rect& GetViewport() const { return viewport; }
+
     void Update(float timeElapsed) override;
     void Draw(const Pelma::UIGeometricData& geometry) override;
 
@@ -63,6 +88,9 @@ public:
     void OnShowHitDirection(float yaw, bool damaged) override;
     void ReloadingStart() override;
     void ReloadingDone() override;
+    void OnFollowAim(int vehicleId, int previousVehicleId) override;
+    void OnFollowAimCancelled(int vehicleId) override;
+    void OnTeamKiller(const ArenaVehicleInfo* info, bool live) override;
 
     /// Puts the gun marker and its ring where `camera` shows them; the frame's update does this with the scene's
     /// camera while a battle is attached.
@@ -78,6 +106,7 @@ public:
     Pelma::UIControl* GetGunMarker() const { return gunMarker.Get(); }
     Pelma::UIControl* GetSpreadSegment(int index) const { return segments[static_cast<size_t>(index)].Get(); }
     Pelma::UIControl* GetDamageIndicator() const { return damageIndicator.Get(); }
+    UIAutoAimControl* GetAutoAimMarker() const { return autoAimMarker.Get(); }
     const Pelma::Vector3& GetMarkerPosition() const { return markerPosition; }
     float GetSpreadSize() const { return spreadSize; }
     float GetHitFlashTime() const { return hitFlashTime; }
@@ -102,6 +131,8 @@ private:
     void UpdateDamageVector();
     void OnDamageEnd();
     void SetAllSegmentsFrame(int frame);
+    /// Hands the facade to an object as to every battle view.
+    void Attach(BattleUIObject* object, GameLogicFacade* facade);
 
     GameScene* scene = nullptr;
     VehicleGunRotator* listenedRotator = nullptr;
@@ -134,7 +165,10 @@ private:
     bool showDistance = false;
     float distanceTimer = 0.0f;
     unsigned lastSquaredDistance = 0;
-    // TODO(UIAutoAimControl): the auto-aim frame around the follow-aim target, added on OnFollowAim.
-    // TODO(VehicleUIObject): one object per vehicle (GetUIObjectForId, FindVehicleUIObject), updated each frame and
-    // sorted by distance every 0.1 s.
+    Pelma::RefPtr<UIAutoAimControl> autoAimMarker;
+    FollowAimController* listenedFollowAim = nullptr;
+    ClientArena* listenedArena = nullptr;
+    float sortTimer = 0.0f;
+    std::map<int, Pelma::RefPtr<BattleUIObject>> uiObjects;
+    std::map<const Pelma::UIControl*, const DrawOrderInUIScreen*> drawOrders;
 };

@@ -15,6 +15,7 @@
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Common/Items/Vehicles/VehicleType.h"
 #include "Classes/CrashReports/CrashReportHelper.h"
+#include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Hangar/Prebattle/RandomQueueInfoMonitor.h"
 #include "Classes/Hangar/UIHangarHelpers.h"
@@ -31,6 +32,12 @@ Battle::Battle(AvatarGameLogic* avatar, ClientArena* arena, VehiclesInBattle* ve
 }
 
 Battle::~Battle() = default;
+
+BattleUILayer* Battle::GetUILayer()
+{
+    const BattleScreen* screen = Screens::Get<BattleScreen>(SCREEN_BATTLE);
+    return screen != nullptr ? screen->GetUILayer() : nullptr;
+}
 
 void Battle::OnSceneCreated(GameScene* newScene)
 {

@@ -6,6 +6,7 @@
 
 class AvatarGameLogic;
 class BattleScreen;
+class BattleUILayer;
 class ClientArena;
 class DamagedModules;
 class GameScene;
@@ -42,8 +43,8 @@ public:
     void OnSceneDestroy();
     /// Null while the battle screen has none.
     GameScene* GetScene() const { return scene.Get(); }
-    // TODO(VehicleUIObject): GetUILayer, a class operation: the world-anchored layer of the battle screen, found
-    // through the screen manager by screen id 9, or null.
+    /// The world-anchored layer of the battle screen, or null while there is none.
+    static BattleUILayer* GetUILayer();
     void OnScreenLoadingDone();
     void OnClientIsReady();
     void ConnectTankModels();

@@ -2,6 +2,8 @@
 
 #include "Classes/Battle/Ground/BulletTankModel.h"
 #include "Classes/Battle/Ground/VehicleGunRotator.h"
+#include "Classes/Battle/HUD/BattleUILayer.h"
+#include "Classes/Battle/HUD/VehicleUIObject.h"
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/Battle.h"
 #include "Classes/Battle/Logic/BattleContext.h"
@@ -268,8 +270,7 @@ void VehicleGameLogic::ConnectToModel()
         ColourSilhouette();
         // TODO(JoyDirNode): for the player's vehicle, hung first under the model's look.
     }
-    // TODO(VehicleUIObject): take the UI object for this vehicle id, show the damaged devices on it unless this is the
-    // player's vehicle, add it as health and hit listener, and show the active equipment.
+    ConnectUIObject();
     if (!IsAlive())
     {
         OnDeath(true);
@@ -334,9 +335,51 @@ void VehicleGameLogic::ShowPlayerMovementCommand(int flags)
     }
 }
 
+void VehicleGameLogic::ConnectUIObject()
+{
+    BattleUILayer* layer = Battle::GetUILayer();
+    if (layer == nullptr || uiObject || !battleContext)
+    {
+        return;
+    }
+    uiObject = layer->GetUIObjectForId(battleContext->GetClientArena(), GetEntityId());
+    auto* vehicleObject = dynamic_cast<VehicleUIObject*>(uiObject.Get());
+    if (vehicleObject != nullptr && entity() != nullptr)
+    {
+        vehicleObject->ShowDamageInfo(entity()->criticalDevices(), entity()->destroyedDevices());
+    }
+    AddVehicleHealthListener(uiObject.Get());
+    hitRicochetListeners.insert(uiObject.Get());
+    ReportUIObjectDeath();
+    uiObject->StartVisual();
+    if (vehicleObject != nullptr)
+    {
+        vehicleObject->ShowActiveEquip({});
+    }
+}
+
+void VehicleGameLogic::ReportUIObjectDeath()
+{
+    if (!uiObject || entity() == nullptr)
+    {
+        return;
+    }
+    if (entity()->health() < 1 && uiObject->IsVehicleAlive())
+    {
+        uiObject->OnVehicleDeath();
+    }
+    if (entity()->isCrewActive() == 0 && uiObject->IsCrewAlive())
+    {
+        uiObject->OnCrewDeath();
+    }
+}
+
 void VehicleGameLogic::OnFireStartExtra()
 {
-    // TODO(BattleUIObject): OnFireStarted.
+    if (uiObject)
+    {
+        uiObject->OnFireStarted();
+    }
     if (tankModel)
     {
         tankModel->StartFire();
@@ -345,7 +388,10 @@ void VehicleGameLogic::OnFireStartExtra()
 
 void VehicleGameLogic::OnFireStopExtra()
 {
-    // TODO(BattleUIObject): OnFireStopped.
+    if (uiObject)
+    {
+        uiObject->OnFireStopped();
+    }
     if (tankModel)
     {
         tankModel->StopFire();
@@ -392,7 +438,10 @@ void VehicleGameLogic::onHealthChanged(const int16_t& newHealth, const int32_t& 
 {
     if (newHealth < 0)
     {
-        // TODO(BattleUIObject): OnAmmoBang.
+        if (uiObject)
+        {
+            uiObject->OnAmmoBang();
+        }
     }
 }
 
@@ -426,7 +475,10 @@ void VehicleGameLogic::showDamageFromExplosion(const int32_t& /*attackerID*/, co
         appearance->receiveShotImpulse((GetPosition() - ToScene(centre)).Normalized(),
                                        0.25f * ShotEffectImpulse(effectsIndex));
     }
-    // TODO(BattleUIObject): OnHit.
+    if (uiObject)
+    {
+        uiObject->OnHit();
+    }
 }
 
 void VehicleGameLogic::onStaticCollision(const float& energy, const NQ::Vector3& point, const NQ::Vector3& normal,
@@ -562,7 +614,7 @@ void VehicleGameLogic::set_engineMode(const FixedSizeSequence<uint8_t, 2>& /*old
 
 void VehicleGameLogic::OnDeath(bool instantly)
 {
-    // TODO(BattleUIObject): OnVehicleDeath at health 0 or less, OnCrewDeath when the crew is out.
+    ReportUIObjectDeath();
     if (tankModel && entity() != nullptr && entity()->health() <= 0)
     {
         tankModel->OnVehicleDeath(instantly);
@@ -704,7 +756,10 @@ void VehicleGameLogic::setSlice_publicStateModifiers(const PropertyPath& /*path*
 
 void VehicleGameLogic::ShowDamageInfo()
 {
-    // TODO(VehicleUIObject): ShowDamageInfo with criticalDevices and destroyedDevices, unless this is the player's.
+    if (auto* vehicleObject = dynamic_cast<VehicleUIObject*>(uiObject.Get()); vehicleObject != nullptr && !isPlayer)
+    {
+        vehicleObject->ShowDamageInfo(entity()->criticalDevices(), entity()->destroyedDevices());
+    }
 }
 
 void VehicleGameLogic::set_criticalDevices(const std::vector<uint8_t>& /*oldValue*/)
@@ -741,7 +796,10 @@ void VehicleGameLogic::setSlice_destroyedDevices(const PropertyPath& /*path*/, i
 
 void VehicleGameLogic::ShowActiveEquipments()
 {
-    // TODO(VehicleUIObject): ShowActiveEquip with activeEquipments, unless this is the player's.
+    if (auto* vehicleObject = dynamic_cast<VehicleUIObject*>(uiObject.Get()); vehicleObject != nullptr && !isPlayer)
+    {
+        vehicleObject->ShowActiveEquip(entity()->activeEquipments());
+    }
 }
 
 void VehicleGameLogic::set_activeEquipments(const std::vector<EquipmentStateInfo>& /*oldValue*/)
@@ -763,7 +821,13 @@ void VehicleGameLogic::setSlice_activeEquipments(const PropertyPath& /*path*/, i
 
 void VehicleGameLogic::StopVisual()
 {
-    // TODO(BattleUIObject): StopVisual, then leave the health and hit sets and release it.
+    if (uiObject)
+    {
+        uiObject->StopVisual();
+        healthListeners.erase(uiObject.Get());
+        hitRicochetListeners.erase(uiObject.Get());
+        uiObject = nullptr;
+    }
     while (!activeExtras.empty())
     {
         StopExtra(activeExtras.begin()->first);

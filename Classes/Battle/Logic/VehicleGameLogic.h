@@ -22,6 +22,8 @@ class TankModel;
 class VehicleAppearance;
 class VehicleDescr;
 
+class BattleUIObject;
+
 class VehicleHealthListener
 {
 public:
@@ -120,6 +122,8 @@ public:
     void GetGunAngles(float& yaw, float& pitch) const;
     /// Null until ConnectToModel, and once the vehicle has left.
     TankModel* GetTankModel() const { return tankModel.Get(); }
+    /// Null until the vehicle has its model.
+    BattleUIObject* GetUIObject() const { return uiObject.Get(); }
     /// Null before the entity enters the world and after its visual has stopped.
     VehicleAppearance* GetAppearance() const { return appearance.Get(); }
     VehicleDescr* GetVehicleDescr() const { return vehicleDescr.Get(); }
@@ -195,6 +199,10 @@ private:
     void StartVisual();
     void StopVisual();
     void OnDeath(bool instantly);
+    /// Takes the vehicle's object from the world layer and tells it what the vehicle is now.
+    void ConnectUIObject();
+    /// A vehicle or crew that is gone, once.
+    void ReportUIObjectDeath();
     void ShowDamageInfo();
     void ShowActiveEquipments();
     void SyncFilterGunAngles();
@@ -210,7 +218,8 @@ private:
     AvatarGameLogic* playerAvatar = nullptr;
     Pelma::RefPtr<VehicleAppearance> appearance;
     Pelma::RefPtr<TankModel> tankModel;
-    // TODO(BattleUIObject): retain the vehicle's world-anchored UI object from ConnectToModel on.
+    /// The vehicle's object in the world layer, from ConnectToModel until the visual stops.
+    Pelma::RefPtr<BattleUIObject> uiObject;
     bool isPlayer = false;
     bool visualStarted = false;
     bool subscribedToResume = false;

@@ -1,5 +1,6 @@
 #include "Classes/Battle/Scene/TankVisual.h"
 
+#include "Classes/Battle/HUD/BattleUIObject.h"
 #include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Scene/GameScene.h"
@@ -489,4 +490,13 @@ Matrix4 TankVisual::MakePose(const Vector3& direction, const Vector3& position)
     rz.m[1][0] = std::sin(yaw);
     rz.m[1][1] = std::cos(yaw);
     return rx * ry * rz * Matrix4::MakeTranslation(position);
+}
+
+void TankVisual::PlaceMarker() const
+{
+    BattleUIObject* object = vehicle != nullptr ? vehicle->GetUIObject() : nullptr;
+    if (object != nullptr && guiPoint)
+    {
+        object->Set3dPosition(guiPoint->GetWorldTransform().GetTranslationVector());
+    }
 }

@@ -122,6 +122,8 @@ protected:
     void BuildHull(const std::string& node);
     /// The marker point, 0.8 m below the centre of the node.
     void BuildGuiPoint(const std::string& node, Pelma::Entity& parent);
+    /// Tells the vehicle's object in the world layer where the marker point now is.
+    void PlaceMarker() const;
     /// The joints, with the turret and gun meshes cloned from the nodes hanging from them.
     void BuildTurretAndGun(const std::string& turretNode, const std::string& gunNode);
     /// The definitions' boxes, in the look's space.

@@ -302,7 +302,7 @@ void TankVisualAlive::UpdateAfterTransform(float timeElapsed)
     {
         bulletTank->UpdatePosition(&GetWorldTransform(), turretModel ? &GetTurretMatrix() : nullptr, &GetGunMatrix());
     }
-    // TODO(BattleUIObject): the vehicle's marker goes to the world place of the marker point.
+    PlaceMarker();
 }
 
 void TankVisualAlive::GunShoot(bool /*withWave*/)

@@ -127,7 +127,7 @@ void TankVisualDead::UpdateAfterTransform(float timeElapsed)
     {
         bulletTank->UpdatePosition(&GetWorldTransform(), turretModel ? &GetTurretMatrix() : nullptr, &GetGunMatrix());
     }
-    // TODO(BattleUIObject): the vehicle's marker goes to the world place of the marker point.
+    PlaceMarker();
     if (burningSound && !burntOut)
     {
         if (fireWanted && !burningSound->IsActive())

@@ -122,7 +122,14 @@ void BattleScreen::LoadResources()
     battleTimer = Pelma::MakeRef<UIBattleTimer>(false, Pelma::Rect());
     battleTimer->SetPosition(Pelma::Vector2((screen.dx - battleTimer->GetSize().x) / 2.0f, 8.0f));
     AddControl(battleTimer.Get());
-    // TODO(VehicleUIObject): the world layer makes the UI object of every vehicle of the arena (GetUIObjectForId).
+    // Every vehicle of the arena has its object before any of them enters the player's sight.
+    if (ClientArena* arena = context ? context->GetClientArena() : nullptr)
+    {
+        for (const auto& [id, info] : arena->GetVehiclesMap())
+        {
+            uiLayer->GetUIObjectForId(arena, id);
+        }
+    }
     joypad = Pelma::MakeRef<JoypadAnalog>(
         GameOptions::Instance()->GetBattleControlsLayout()->GetControlRect(BattleControlsLayout::CONTROL_JOYPAD),
         "~res:/Gfx/UI/BattleScreenHUD/Joypad");

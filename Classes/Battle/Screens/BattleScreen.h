@@ -49,6 +49,8 @@ public:
     InputController* GetInputController() const { return inputController.get(); }
     /// Null before loading and after unloading.
     GameScene* GetScene() const { return scene.Get(); }
+    /// The world-anchored layer, from the screen's loading on.
+    BattleUILayer* GetUILayer() const { return uiLayer.Get(); }
 
     /// The battle has been left: the views let go of it, and only a wait message stays.
     void OnLeaveBattle();
