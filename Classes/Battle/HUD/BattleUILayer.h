@@ -2,8 +2,8 @@
 
 #include "Classes/Battle/Camera/FollowAimListener.h"
 #include "Classes/Battle/Ground/VehicleGunRotator.h"
-#include "Classes/Battle/Logic/ClientArena.h"
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
+#include "Classes/Battle/Logic/ClientArena.h"
 #include "Classes/Battle/Logic/GameLogicAware.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Logic/VehicleGun.h"

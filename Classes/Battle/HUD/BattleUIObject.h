@@ -24,7 +24,10 @@ public:
         TEAM_ENEMY = 2
     };
 
-    explicit BattleUIObject(int id) : vehicleId(id) {}
+    explicit BattleUIObject(int id)
+        : vehicleId(id)
+    {
+    }
 
     virtual void StartVisual() { visualStarted = true; }
     virtual void StopVisual() { visualStarted = false; }

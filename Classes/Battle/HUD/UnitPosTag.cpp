@@ -64,8 +64,9 @@ void UnitPosTag::CalcUnitLocation(const Pelma::Camera* camera, const Vector3& po
         return;
     }
     const auto* battleCamera = dynamic_cast<const GameCamera*>(camera);
-    const float radius =
-        battleCamera != nullptr && battleCamera->GetMode() == GameCamera::MODE_SNIPER ? sniperScreenRadius : screenRadius;
+    const float radius = battleCamera != nullptr && battleCamera->GetMode() == GameCamera::MODE_SNIPER
+                             ? sniperScreenRadius
+                             : screenRadius;
 
     const Vector3 ahead = camera->GetPosition() + camera->GetDirection() * AHEAD_METRES;
     const float squared = (point - ahead).SquareLength();

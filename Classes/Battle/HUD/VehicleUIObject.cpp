@@ -87,8 +87,8 @@ void VehicleUIObject::CreateMarker(ClientArena* arena, const ArenaVehicleInfo* i
         name = Pelma::LocalizationSystem::GetLocalizedString(std::string_view("#battle_tutorial:enemy_name"));
     }
     const ArenaVehicleInfo* own = arena != nullptr ? arena->GetVehicleInfo(arena->GetPlayerVehicleId()) : nullptr;
-    const bool squadMate = info != nullptr && own != nullptr && info->prebattleId != 0 &&
-                           info->prebattleId == own->prebattleId;
+    const bool squadMate =
+        info != nullptr && own != nullptr && info->prebattleId != 0 && info->prebattleId == own->prebattleId;
     team = ally ? TEAM_OWN : TEAM_ENEMY;
     marker = Pelma::MakeRef<VehicleUIObjectMarker>(info != nullptr ? info->vehicleDescr.Get() : nullptr, name, team,
                                                    squadMate);
@@ -289,8 +289,9 @@ void VehicleUIObject::ShowDamageInfo(const std::vector<std::uint8_t>& /*critical
 void VehicleUIObject::ShowActiveEquip(const std::vector<EquipmentStateInfo>& /*equipment*/)
 {
     // TODO(UIActiveEquip): ShowActiveEquip gives the type of a one-shot consumable just used, or 0; an extinguisher
-    // (26 to 35), a large recovery kit (38 to 47) or type 36 or 37 puts the marker's fire out (StopFireAnimation(true));
-    // a large recovery kit, a large repair kit (60 to 69), type 37 or 59 tells the damaged devices (ShowExtra).
+    // (26 to 35), a large recovery kit (38 to 47) or type 36 or 37 puts the marker's fire out
+    // (StopFireAnimation(true)); a large recovery kit, a large repair kit (60 to 69), type 37 or 59 tells the damaged
+    // devices (ShowExtra).
     Relayout();
 }
 

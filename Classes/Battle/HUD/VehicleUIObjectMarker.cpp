@@ -216,8 +216,8 @@ eMarkerOptionsType VehicleUIObjectMarker::GetMarkerType() const
 
 void VehicleUIObjectMarker::PickSettings()
 {
-    const MarkerOptions* markers = GameOptions::Instance() != nullptr ? GameOptions::Instance()->GetMarkerOptions()
-                                                                      : nullptr;
+    const MarkerOptions* markers =
+        GameOptions::Instance() != nullptr ? GameOptions::Instance()->GetMarkerOptions() : nullptr;
     settings = markers != nullptr
                    ? markers->currentSettings.GetMarkerSettings(GetMarkerType(), markers->currentMode)
                    : MarkerOptions::defaultSettings.GetMarkerSettings(GetMarkerType(), MARKER_MODE_STANDARD);
@@ -291,8 +291,8 @@ void VehicleUIObjectMarker::ChangeHealth(int health, bool animate)
     currentHealth = clamped;
 
     const float frameWidth = healthFrame->GetSize().x;
-    float width = maximumHealth > 0 ? frameWidth * static_cast<float>(clamped) / static_cast<float>(maximumHealth)
-                                    : 0.0f;
+    float width =
+        maximumHealth > 0 ? frameWidth * static_cast<float>(clamped) / static_cast<float>(maximumHealth) : 0.0f;
     if (vehicleAlive && crewAlive)
     {
         width = std::max(width, kMinLivingFill);
@@ -339,8 +339,8 @@ void VehicleUIObjectMarker::PlayDamageAnimation(int delta)
         damageRow->AddControl(damagePlate.Get());
         damageRow->BringChildBack(damagePlate.Get());
     }
-    damageText->SetTextColor({hitColor.r * TEXT_COLOR.r, hitColor.g * TEXT_COLOR.g, hitColor.b * TEXT_COLOR.b,
-                              hitColor.a * TEXT_COLOR.a});
+    damageText->SetTextColor(
+        {hitColor.r * TEXT_COLOR.r, hitColor.g * TEXT_COLOR.g, hitColor.b * TEXT_COLOR.b, hitColor.a * TEXT_COLOR.a});
     damageText->SetShadowColor(Option<Color>("Over target markers", "Damage Shadow color"));
     wchar_t text[32];
     std::swprintf(text, std::size(text), L"%d", accumulatedDamage);

@@ -1,7 +1,7 @@
 #include "Classes/Battle/Scene/TankVisual.h"
 
-#include "Classes/Battle/HUD/BattleUIObject.h"
 #include "Classes/Battle/Ground/BulletManager.h"
+#include "Classes/Battle/HUD/BattleUIObject.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Battle/Scene/VehicleAppearance.h"

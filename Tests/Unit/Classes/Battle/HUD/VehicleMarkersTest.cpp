@@ -136,9 +136,8 @@ TEST_F(VehicleMarkers, AHitFlashesTheClassIconWhiteARicochetBlackAndBothFadeBack
     }
 
     // With the class icon switched off a ricochet changes nothing.
-    VehicleMarkerSettings& settings =
-        GameOptions::Instance()->GetMarkerOptions()->currentSettings.GetMarkerSettings(MARKER_TYPE_ENEMY,
-                                                                                        MARKER_MODE_STANDARD);
+    VehicleMarkerSettings& settings = GameOptions::Instance()->GetMarkerOptions()->currentSettings.GetMarkerSettings(
+        MARKER_TYPE_ENEMY, MARKER_MODE_STANDARD);
     settings.flags &= ~VehicleMarkerSettings::VEHICLE_TYPE;
     marker->OnMarkerOptionsChanged();
     EXPECT_EQ(marker->GetClassIconPlate()->GetParent(), nullptr);
@@ -288,8 +287,7 @@ TEST_F(VehicleMarkers, InTheTutorialAnEnemyIsNamedByTheTutorialAndHasNoTag)
     EXPECT_EQ(enemy->GetPositionTag(), nullptr);
     EXPECT_EQ(enemy->GetMarker()->GetPlayerNameText()->GetText(),
               Pelma::LocalizationSystem::GetLocalizedString(std::string_view("#battle_tutorial:enemy_name")));
-    EXPECT_NE(enemy->GetMarker()->GetPlayerNameText()->GetText(), L"#battle_tutorial:enemy_name")
-        << "the string ships";
+    EXPECT_NE(enemy->GetMarker()->GetPlayerNameText()->GetText(), L"#battle_tutorial:enemy_name") << "the string ships";
 }
 
 TEST_F(VehicleMarkers, ColumnsBehindTheCameraLeaveAndNearerOnesAreDrawnOverFartherOnes)
