@@ -2,6 +2,7 @@
 
 #include "Classes/Battle/Screens/BattleScreen.h"
 #include "Classes/Hangar/BattleResults/BattleResultsScreen.h"
+#include "Classes/Hangar/Crew/CrewScreen.h"
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/Hangar/Inventory/InventoryScreen.h"
 #include "Classes/Hangar/Prebattle/RandomPrebattleScreen.h"
@@ -105,7 +106,7 @@ void Screens::InitScreens()
     Register<LoginQueueScreen>(SCREEN_LOGIN_QUEUE, "LoginQueueScreen");
     Register<XpTimerHelpScreen>(SCREEN_XP_TIMER_HELP, "XpTimerHelpScreen");
     // TODO(ReplayResultsScreen): register it as SCREEN_REPLAY_RESULTS, "ReplayResultsScreen".
-    // TODO(CrewScreen): register it as SCREEN_CREW, "CrewScreen".
+    Register<CrewScreen>(SCREEN_CREW, "CrewScreen");
     // TODO(QuestsScreen): register it as SCREEN_QUESTS, "QuestsScreen".
     Register<TutorialVoduvScreen>(SCREEN_TUTORIAL_VODUV, "TutorialVoduvScreen");
     // TODO(AccountScreen): register it as SCREEN_ACCOUNT, "AccountScreen".

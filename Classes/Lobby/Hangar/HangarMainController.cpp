@@ -210,8 +210,9 @@ bool HangarMainController::SwitchToUrgentScreen()
     if (!context->GetSessionContext()->GetScreenShownInThisSession(SCREEN_GARAGE) &&
         !CrewHelpers::IsAllXpDistributed(context->GetAccountRepository()->GetInventoryData()->GetAvatarDescr()))
     {
-        // TODO(CrewScreen): hide the loading control, open SCREEN_CREW with the garage as its previous screen, and
-        // return true.
+        HideLoadingControl();
+        LobbyBaseScreen::Open(SCREEN_CREW, SCREEN_GARAGE);
+        return true;
     }
     return PushNotificationsBridge::Instance()->ProcessLaunchOptions();
 }
