@@ -1,7 +1,7 @@
 """The congratulations on a crew's progress, shown over the garage until the notifications show them."""
 import pytest
 
-from harness.garage import enter_garage, owned
+from harness.garage import enter_garage, owned, wait_for_garage
 
 MEDIUM, HEAVY = 1, 2
 # Steady hand trains while smooth ride reaches a level; the heavy crews know everything.
@@ -34,3 +34,8 @@ def test_each_dialog_closes_on_either_button(game, server, button):
         game.shot(f"crew_{name}")
         game.tap(f"{name}/{button}")
         game.wait_gone(name)
+        if button == "Footer/BtnSelectSkill":
+            # From the garage it leads to the crew screen, and back.
+            game.wait_for_screen("CrewScreen")
+            game.tap("CrewScreen/menuButton")
+            wait_for_garage(game)
