@@ -11,11 +11,19 @@
 #include "Classes/Hangar/Crew/UICrewProgressAchievementDialog.h"
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
+#include "Classes/Options/Screens/Developer/GameOptionsUI.h"
+#include "Classes/Options/Screens/Developer/GraphicsOptionsUI.h"
+#include "Classes/Options/Screens/Developer/UIConsoleLogView.h"
+#include "Classes/Options/Screens/Maps/MapsListUI.h"
+#include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Data/YamlNode.h"
 #include "Engine/Core/Platform/DeviceInfo.h"
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Engine/Sound/SoundEvent.h"
+#include "Engine/UI/Controls/UIStaticText.h"
+#include "Engine/UI/Screens/UIScreen.h"
+#include "Engine/UI/UIControlSystem.h"
 #include "Libs/cstdzr/Time/Timestamp.h"
 
 using namespace Pelma;
@@ -162,6 +170,100 @@ Json DescribeBattleScene(const YamlNode&)
     return Json::Object(
         {{"vehicles", Json::Array(vehicles)}, {"camera", ToJson(scene->GetCurrentCamera()->GetPosition())}});
 }
+/// A console over the screen that shows the lines it is given, the newest at the bottom. Nothing in the game keeps a
+/// console of its own.
+class DriverConsole final : public UIControl, public UIListDelegate
+{
+public:
+    static constexpr int kLineHeight = 28;
+
+    explicit DriverConsole(const Rect& rect)
+        : UIControl(rect)
+    {
+        SetName("developerConsole");
+        GetBackground()->SetDrawType(UIControlBackground::DRAW_FILL);
+        GetBackground()->SetColor({0, 0, 0, 0.75f});
+        view = AddControl(MakeRef<UIConsoleLogView>(Rect(0, 0, rect.dx, rect.dy)));
+        view->SetName("consoleLog");
+        view->SetDelegate(this);
+    }
+
+    void Append(const YamlNode& lines)
+    {
+        for (std::uint32_t i = 0; i < lines.GetCount(); ++i)
+        {
+            const std::string& line = lines[i].AsString();
+            texts.emplace_back(line.begin(), line.end());
+        }
+        view->Refresh();
+        view->scrollToEnd = true;
+    }
+
+    int ElementsCount(UIList*) override { return static_cast<int>(texts.size()); }
+    int CellHeight(UIList*, int) override { return kLineHeight; }
+    RefPtr<UIListCell> CellAtIndex(UIList* list, int index) override
+    {
+        RefPtr<UIListCell> cell = list->GetReusableCell("line");
+        if (!cell)
+        {
+            cell = MakeRef<UIListCell>(Rect(0, 0, GetSize().x, kLineHeight), "line");
+            cell->SetStateFont(UIControl::STATE_ALL, CloneFontFromMostSuitablePreset(16, false, 0).Get());
+            cell->SetStateTextAlign(UIControl::STATE_ALL, 17);
+            cell->SetStateTextColor(UIControl::STATE_ALL, {0.85f, 0.9f, 0.85f, 1});
+        }
+        cell->SetStateText(UIControl::STATE_ALL, texts[static_cast<std::size_t>(index)]);
+        cell->SetName("line" + std::to_string(index));
+        return cell;
+    }
+
+protected:
+    ~DriverConsole() override { view->SetDelegate(nullptr); }
+
+private:
+    UIConsoleLogView* view = nullptr;
+    std::vector<std::wstring> texts;
+};
+
+Json ShowDeveloperDialog(const YamlNode& request)
+{
+    RequireLaunch();
+    UIScreen* screen = UIControlSystem::Instance()->GetScreen();
+    if (!screen)
+    {
+        throw DriverError("no screen is shown");
+    }
+    const std::string name = request["name"].AsString();
+    if (name == "options")
+    {
+        GameOptionsUI::CreateOptionsDialog(GetPathToUIYaml("DevOptionsDialog.yaml"), "optionsDialog", "optionsList")
+            ->Show(screen);
+    }
+    else if (name == "graphics")
+    {
+        GraphicsOptionsUI::CreateGraphicsOptionsDialog(GetPathToUIYaml("GraphicsOptionsDialog.yaml"),
+                                                       "graphicsOptionsDialog", "optionsList")
+            ->Show(screen);
+    }
+    else if (name == "maps")
+    {
+        MapsListUI::CreateMapsListDialog(GetPathToUIYaml("MapsListDialog.yaml"), "MapsList")->Show(screen);
+    }
+    else if (name == "console")
+    {
+        auto* console = screen->FindByName<DriverConsole>("developerConsole", false);
+        if (!console)
+        {
+            const Rect area = screen->GetRect();
+            console = screen->AddControl(MakeRef<DriverConsole>(Rect(0, area.dy / 2, area.dx, area.dy / 2)));
+        }
+        console->Append(request["lines"]);
+    }
+    else
+    {
+        throw DriverError("no developer dialog is called " + name);
+    }
+    return {};
+}
 } // namespace
 
 GameDriverCommands::GameDriverCommands()
@@ -172,5 +274,6 @@ GameDriverCommands::GameDriverCommands()
     , skipNetworkTime("skip_network_time", SkipNetworkTime)
     , crewDialog("crew_dialog", ShowCrewDialog)
     , battleScene("battle_scene", DescribeBattleScene)
+    , developerDialog("developer_dialog", ShowDeveloperDialog)
 {
 }

@@ -24,4 +24,7 @@ private:
     Pelma::DriverCommand crewDialog;
     /// "battle_scene": the vehicles that the battle's scene holds, each with its look, place and parts.
     Pelma::DriverCommand battleScene;
+    /// "developer_dialog", with `name` "options", "graphics", "maps" or "console" (and then `lines`, appended): the
+    /// developer dialogs, over the current screen, to which no button leads.
+    Pelma::DriverCommand developerDialog;
 };

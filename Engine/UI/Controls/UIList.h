@@ -68,6 +68,8 @@ protected:
 
     /// Asks for the rows again, now.
     void FullRefresh();
+    /// Whether the rows will be asked for again at the next update.
+    bool IsRefreshPending() const { return needRefresh; }
     bool IsTouched() const { return gesture.IsTouched(); }
     float GetContentSize() const { return rowOffsets.back(); }
     float GetViewSize() const;
