@@ -12,6 +12,7 @@ using namespace Pelma;
 namespace
 {
 constexpr char kCellIdentifier[] = "Maps List cell";
+constexpr Color kSelectedColor(0.95f, 0.64f, 0.23f, 0.3f); // amber, faint
 const OptionKey kSelectedMap{HIDDEN_SELECTED_MAP, HIDDEN_GROUP};
 
 /// The server name of the chosen map; empty when none was chosen.

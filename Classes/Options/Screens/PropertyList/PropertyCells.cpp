@@ -27,6 +27,8 @@ constexpr int kFilledTrackFrame = 1;
 constexpr int kEmptyTrackFrame = 0;
 constexpr float kTrackCap = 5;
 constexpr float kRangeTextWidth = 80;
+/// Between a label and the value beside it.
+constexpr float kTextGap = 8;
 
 constexpr int kColorComponents = 4;
 constexpr float kComponentScale = 255;
@@ -91,6 +93,7 @@ RefPtr<UITextField> MakeField(const Rect& rect, UITextFieldDelegate* delegate)
     auto field = MakeRef<UITextField>(rect);
     ControlsFactory::CustomizeEditablePropertyCell(field.Get());
     field->SetFont(ControlsFactory::GetFontLight());
+    field->SetTextPadding(kTextGap, 0, kTextGap, 0);
     field->SetDelegate(delegate);
     return field;
 }
@@ -157,7 +160,7 @@ PropertyTextCell::PropertyTextCell(PropertyCellDelegate* cellDelegate, PropertyC
     : PropertyCell(cellDelegate, {0, 0, cellWidth, GetHeightForWidth(cellWidth)}, record)
 {
     const float half = std::floor(cellWidth / 2);
-    keyLabel->SetSize({half, kLineHeight});
+    keyLabel->SetSize({half - kTextGap, kLineHeight});
     keyLabel->SetTextAlign(kAlignRight);
 
     const Rect valueRect(half, 0, cellWidth - half, kLineHeight);
@@ -166,7 +169,7 @@ PropertyTextCell::PropertyTextCell(PropertyCellDelegate* cellDelegate, PropertyC
     valueBox = MakeRef<UIControl>(valueRect);
     valueBox->SetName("valueBox");
     ControlsFactory::CustomizeUneditablePropertyCell(valueBox.Get());
-    valueText = valueBox->AddControl(MakeText({0, 0, valueRect.dx, valueRect.dy}, kAlignLeft));
+    valueText = valueBox->AddControl(MakeText({kTextGap, 0, valueRect.dx - 2 * kTextGap, valueRect.dy}, kAlignLeft));
 
     AddEvent(EVENT_TOUCH_UP_INSIDE, {this, [this] { OnTapped(); }});
     valueBox->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, [this] { OnTapped(); }});
@@ -304,7 +307,7 @@ PropertyBoolCell::PropertyBoolCell(PropertyCellDelegate* cellDelegate, PropertyC
     : PropertyCell(cellDelegate, {0, 0, cellWidth, GetHeightForWidth(cellWidth)}, record)
 {
     const float half = std::floor(cellWidth / 2);
-    keyLabel->SetSize({half, kLineHeight});
+    keyLabel->SetSize({half - kTextGap, kLineHeight});
     keyLabel->SetTextAlign(kAlignRight);
     auto box = MakeRef<UICheckBox>(kCheckBoxSprite, Rect(half, 0, kLineHeight, kLineHeight));
     box->SetDelegate(this);
@@ -340,7 +343,7 @@ PropertyComboboxCell::PropertyComboboxCell(PropertyCellDelegate* cellDelegate, P
     : PropertyCell(cellDelegate, {0, 0, cellWidth, GetHeightForWidth(cellWidth)}, record)
 {
     const float half = std::floor(cellWidth / 2);
-    keyLabel->SetSize({half, kLineHeight});
+    keyLabel->SetSize({half - kTextGap, kLineHeight});
     keyLabel->SetTextAlign(kAlignRight);
     comboBox =
         AddControl(MakeRef<ComboBox>(Rect(half, 0, cellWidth - half, kLineHeight), this, record->GetStringVector()));
