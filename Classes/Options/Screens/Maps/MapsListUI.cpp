@@ -105,6 +105,8 @@ RefPtr<UIListCell> MapsListUI::CellAtIndex(UIList* fromList, int index)
     {
         cell =
             MakeRef<UIListCell>(Rect(Vector2(), cellPrototype ? cellPrototype->GetSize() : Vector2()), kCellIdentifier);
+        cell->SetStateDrawType(UIControl::STATE_SELECTED, UIControlBackground::DRAW_FILL);
+        cell->SetStateColor(UIControl::STATE_SELECTED, kSelectedColor);
     }
     cell->RemoveAllControls();
 
