@@ -187,7 +187,12 @@ void UIScrollView::SyncHelpers()
     for (const int axis : {kX, kY})
     {
         scrolls[axis].SetViewSize(GetSize()[axis]);
-        scrolls[axis].SetElementSize(container->GetSize()[axis]);
+        // An element size set by hand holds until the container itself changes.
+        if (container->GetSize()[axis] != syncedContentSize[axis])
+        {
+            syncedContentSize[axis] = container->GetSize()[axis];
+            scrolls[axis].SetElementSize(syncedContentSize[axis]);
+        }
         if (scrolls[axis].GetPosition() != container->GetPosition()[axis])
         {
             scrolls[axis].SetPosition(container->GetPosition()[axis]);

@@ -30,6 +30,21 @@ public:
     float GetVerticalScrollPosition() const { return GetScrollPosition().y; }
     void SetVerticalScrollPosition(float offset);
     void ScrollToTop() { SetVerticalScrollPosition(0); }
+    /// The scroll position of both axes under another name: 0 at the start, negative when scrolled, and current while
+    /// a finger drags the content.
+    Vector2 GetPadding() const { return GetScrollPosition(); }
+    void SetPadding(const Vector2& offset) { SetScrollPosition(offset); }
+    /// The scrolling along each axis. An element size set here holds until the container is resized.
+    ScrollHelper& GetHorizontalScroll()
+    {
+        SyncHelpers();
+        return scrolls[0];
+    }
+    ScrollHelper& GetVerticalScroll()
+    {
+        SyncHelpers();
+        return scrolls[1];
+    }
 
     void ScrollToPosition(const Vector2& offset, float seconds);
     void ScrollToHorizontalPosition(float offset, float seconds);
@@ -64,6 +79,7 @@ private:
 
     RefPtr<UIControl> container;
     std::array<ScrollHelper, 2> scrolls; ///< By axis.
+    Vector2 syncedContentSize{-1, -1};   ///< The container's size when the scrolls last took it as their element size.
     ScrollGesture gesture;
     bool sizedByLayout = false; ///< Content from a layout is measured again whenever the view is resized.
 };

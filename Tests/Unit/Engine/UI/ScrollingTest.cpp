@@ -118,3 +118,22 @@ TEST_F(ScrollingTest, ARowInsideAColumnLeavesItTheUprightDrags)
     EXPECT_EQ(view->GetScrollPosition(), Vector2(0, -700));
 }
 } // namespace
+
+namespace
+{
+TEST_F(ScrollingTest, AnElementSizeSetByHandBoundsTheScrollUntilTheContainerIsResized)
+{
+    UIScrollView* view = Add<UIScrollView>(Rect(0, 0, 300, 300));
+    view->GetContainer()->SetSize({1000, 300});
+    view->GetHorizontalScroll().SetElementSize(600);
+    view->SetPadding({-900, 0});
+    RunFrames();
+    Advance(1);
+    EXPECT_EQ(view->GetPadding(), Vector2(-300, 0)) << "springs back to the end of 600";
+
+    view->GetContainer()->SetSize({1200, 300});
+    view->SetPadding({-900, 0});
+    Advance(1);
+    EXPECT_EQ(view->GetHorizontalScrollPosition(), -900);
+}
+} // namespace
