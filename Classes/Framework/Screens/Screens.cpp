@@ -8,6 +8,7 @@
 #include "Classes/Hangar/Prebattle/RandomPrebattleScreen.h"
 #include "Classes/Hangar/Shop/ShopScreen.h"
 #include "Classes/Hangar/SlotPurchase/SlotPurchaseScreen.h"
+#include "Classes/Hangar/VoduvTechTree/VoduvTreeScreen.h"
 #include "Classes/Hangar/XpTimerHelpScreen.h"
 #include "Classes/Login/Queues/LoginQueueScreen.h"
 #include "Classes/Login/Queues/TutorialQueueScreen.h"
@@ -82,7 +83,7 @@ void Screens::InitScreens()
     Register<BattleScreen>(SCREEN_BATTLE, "BattleScreen");
     Register<GarageScreen>(SCREEN_GARAGE, "GarageScreen");
     // TODO(ShowcaseScreen): register it as SCREEN_SHOWCASE, "Showcase".
-    // TODO(VoduvTreeScreen): register it as SCREEN_VODUV_TREE, "VoduvTechTreeScreen".
+    Register<VoduvTreeScreen>(SCREEN_VODUV_TREE, "VoduvTechTreeScreen");
     // TODO(ModulesTreeScreen): register it as SCREEN_MODULES_TREE, "ModulesTechTreeScreen".
     Register<RandomPrebattleScreen>(SCREEN_RANDOM_PREBATTLE, "RandomPrebattleScreen");
     Register<TutorialQueueScreen>(SCREEN_TUTORIAL_QUEUE, "TutorialQueueScreen");

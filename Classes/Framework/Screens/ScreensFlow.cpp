@@ -4,7 +4,10 @@
 #include "Classes/Battle/Screens/BattleScreen.h"
 #include "Classes/CrashReports/CrashReportHelper.h"
 #include "Classes/Framework/Screens/Screens.h"
+#include "Classes/Hangar/HangarContext.h"
 #include "Classes/Hangar/Prebattle/RandomPrebattleScreen.h"
+#include "Classes/Hangar/Vehicles/HangarTank.h"
+#include "Classes/Hangar/VoduvTechTree/VoduvTreeScreen.h"
 #include "Classes/Lobby/LobbyBaseScreen.h"
 #include "Classes/Login/LoginManager.h"
 #include "Classes/Login/Screens/ChangeRegionScreen.h"
@@ -171,8 +174,13 @@ void ScreensFlow::PrepareScreen(ScreenId from, ScreenId to)
         screen.AddToGroup(SCREEN_GROUP_HANGAR);
         break;
     case SCREEN_VODUV_TREE:
-        // TODO(VoduvTreeScreen): coming from the garage, open it at the nation and level of the account's hangar tank,
-        // or without one at nation 2 and level 1.
+        if (auto* tree = dynamic_cast<VoduvTreeScreen*>(&screen); tree && from == SCREEN_GARAGE)
+        {
+            // The tree opens where the selected vehicle stands.
+            const HangarContext* hangar = AccountSingleton::Instance()->GetHangarContext();
+            const HangarTank* tank = hangar ? hangar->GetHangarTank() : nullptr;
+            tree->SetPendingNationAndLevel(tank ? tank->GetNation() : Nations::USA, tank ? tank->GetLevel() : 1);
+        }
         screen.AddToGroup(SCREEN_GROUP_HANGAR);
         break;
     case SCREEN_RANDOM_PREBATTLE:
