@@ -161,6 +161,58 @@ void SetVehicle(const json& request, PlayerState& state, const Shop& shop)
     }
 }
 
+/// The vehicles' lines of the account's record: {vehicle, battles, wins, mark of mastery, experience}.
+std::vector<std::uint32_t>& CutOf(PlayerState& state, ItemKey vehicle)
+{
+    auto& cut = state.record.entries["a7x7Cut"];
+    const auto key = static_cast<std::uint32_t>(vehicle);
+    const auto found = std::ranges::find_if(cut, [key](const auto& line) { return !line.empty() && line[0] == key; });
+    return found != cut.end() ? *found : cut.emplace_back(std::vector<std::uint32_t>{key, 0, 0, 0, 0});
+}
+
+void SetFigures(StatisticsRecord& record, const json& request)
+{
+    if (request.value("clear", false))
+    {
+        record = {.values = {{"creationTime", record.values["creationTime"]}}};
+    }
+    const json values = request.value("values", json::object());
+    for (const auto& [name, value] : values.items())
+    {
+        record.values[name] = value.get<std::uint32_t>();
+    }
+    const json entries = request.value("entries", json::object());
+    for (const auto& [block, lines] : entries.items())
+    {
+        record.entries[block] = lines.get<std::vector<std::vector<std::uint32_t>>>();
+    }
+}
+
+/// A vehicle's record also changes its line in the account's: its battles, wins, mark and experience.
+void SetRecord(const json& request, PlayerState& state, const Shop& shop)
+{
+    if (!request.contains("vehicle"))
+    {
+        SetFigures(state.record, request);
+        const json vehicles = request.value("vehicles", json::object());
+        for (const auto& [name, line] : vehicles.items())
+        {
+            std::vector<std::uint32_t>& cut = CutOf(state, VehicleNamed(name, shop));
+            cut = {cut[0], line.value("battles", 0u), line.value("wins", 0u), line.value("mastery", 0u),
+                   line.value("xp", 0u)};
+        }
+        return;
+    }
+    const ItemKey vehicle = VehicleNamed(request.at("vehicle"), shop);
+    VehicleRecord& record = state.vehicleRecords[vehicle];
+    SetFigures(record.figures, request);
+    record.changedAt = static_cast<std::int32_t>(std::time(nullptr));
+    const auto& values = record.figures.values;
+    const auto valueOf = [&values](const char* name) { return values.contains(name) ? values.at(name) : 0u; };
+    std::vector<std::uint32_t>& cut = CutOf(state, vehicle);
+    cut = {cut[0], valueOf("battlesCount"), valueOf("wins"), valueOf("markOfMastery"), valueOf("xp")};
+}
+
 json DescribePlayer(const PlayerState& state)
 {
     json player = {{"credits", state.credits}, {"gold", state.gold},         {"free_xp", state.freeXP},
@@ -247,6 +299,19 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
             Player& player = playerOf(request);
             player.Change([&](PlayerState& state) { SetVehicle(request, state, player.GetShop()); });
         });
+    commands.Add("record",
+                 "[login], [vehicle: name], [clear], [values: {record: value}], [entries: {block: [[numbers]]}], "
+                 "[vehicles: {name: {battles, wins, mastery, xp}}]. Sets figures, medals and marks of mastery of the "
+                 "account's record, or of one vehicle's and its line in the account's.",
+                 [=, &base](const json& request, json&) {
+                     AccountEntity& account = ChosenAccount(request, base);
+                     Player& player = *account.Find<Player>();
+                     player.Change([&](PlayerState& state) { SetRecord(request, state, player.GetShop()); });
+                     if (request.contains("vehicle"))
+                     {
+                         account.Client().resyncDossiers();
+                     }
+                 });
     commands.Add("tutorial",
                  "lessons, [login]. Puts the garage's tutorial in progress, with that many lessons completed.",
                  [=](const json& request, json&) {
