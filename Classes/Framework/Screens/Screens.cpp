@@ -6,6 +6,7 @@
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/Hangar/Inventory/InventoryScreen.h"
 #include "Classes/Hangar/Prebattle/RandomPrebattleScreen.h"
+#include "Classes/Hangar/Profile/ProfileScreen.h"
 #include "Classes/Hangar/Shop/ShopScreen.h"
 #include "Classes/Hangar/SlotPurchase/SlotPurchaseScreen.h"
 #include "Classes/Hangar/VoduvTechTree/VoduvTreeScreen.h"
@@ -90,7 +91,7 @@ void Screens::InitScreens()
     Register<BattleResultsScreen>(SCREEN_BATTLE_RESULTS, "BattleResultsScreen");
     // TODO(ExternalChatScreen): register it as SCREEN_EXTERNAL_CHAT, "xchatScreen".
     Register<InventoryScreen>(SCREEN_INVENTORY, "inventoryScreen");
-    // TODO(ProfileScreen): register it as SCREEN_PROFILE, "profileScreen".
+    Register<ProfileScreen>(SCREEN_PROFILE, "profileScreen");
     Register<ShopScreen>(SCREEN_SHOP, "exchangeScreen");
     Register<VideoSplashScreen>(SCREEN_VIDEO_SPLASH, "VideoSplashScreen");
     Register<SlotPurchaseScreen>(SCREEN_SLOT_PURCHASE, "SlotPurchaseScreen");

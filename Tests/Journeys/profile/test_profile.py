@@ -1,0 +1,97 @@
+"""The player's profile: the summary, the medals, the statistics and each vehicle's record."""
+from harness.garage import Wire, enter_garage, open_menu, wait_until_idle
+
+VEHICLE_RECORD = 505
+
+
+def open_profile(game):
+    open_menu(game)
+    game.tap("menuList/@My progress", force=True)
+    game.wait_for_screen("profileScreen")
+    wait_until_idle(game)
+
+
+def figure(game, name, tab="tabBrief"):
+    return game.text(f"{tab}/stats/{name}/value")
+
+
+def test_the_summary_shows_the_players_own_figures(game, server, device):
+    enter_garage(game, "Rookie")
+    server.call("record", values={"battlesCount": 7, "wins": 3, "xp": 7001})
+    open_profile(game)
+    game.wait_until(lambda: figure(game, "battlesCount") == "7", "the record")
+    assert figure(game, "wins") == "42.86%"
+    assert figure(game, "averageXP") == "1 001"
+    assert game.is_visible("battleMedals/noMedalsLabel")
+    assert not game.is_visible("PlayerInfo")
+    game.shot("profile/brief")
+
+
+NINE_MEDALS = ["warrior", "invader", "sniper", "defender", "steelwall", "supporter", "scout", "evileye", "firstBlood"]
+
+
+def test_medals_stand_in_a_grid_and_the_groups_open_one_by_one(game, server, device):
+    enter_garage(game, "Rookie")
+    server.call("record", clear=True, values={"battlesCount": 1, **{name: 1 for name in NINE_MEDALS}})
+    open_profile(game)
+    game.wait_gone("battleMedals/noMedalsLabel")
+    game.tap("tabs/medals")
+    game.wait_for("medalsView/container/Medal8")
+
+    view = game.find("tabMedals/medalsView")
+    columns = int(view.width // 170)
+    gap = (view.width - 170 * columns) / (columns + 1)
+    places = [game.find(f"medalsView/container/Medal{i}") for i in range(9)]
+    assert [round(item.x - view.x, 1) for item in places[:columns]] == [
+        round(gap + i * (170 + gap), 1) for i in range(columns)]
+    rows = sorted({item.y - view.y for item in places})
+    assert rows == [190 * row for row in range((9 + columns - 1) // columns)]
+    assert game.find("medalsView/container").height == 190 * len(rows)
+    game.shot("profile/medals")
+
+    game.tap("tabMedals/switch")
+    game.wait_for("medalsGroups/PROFILE_BATTLE_HERO")
+    headers = [control for control in game.find_all("medalsGroups/:UIAchievementGroupHeader")]
+    assert len(headers) == 6
+    assert game.text("PROFILE_BATTLE_HERO/Count") == "8/8"
+    game.tap("medalsGroups/PROFILE_COMMEMORATIVE_ACHIEVEMENTS")
+    game.wait_for("medalsGroups/container")
+    assert game.find("PROFILE_COMMEMORATIVE_ACHIEVEMENTS/Arrow").frame == 8
+    game.shot("profile/medals_groups")
+
+
+def test_statistics_and_histograms(game, server, device):
+    enter_garage(game, "Veteran")
+    server.call("record", values={"battlesCount": 10, "survivedBattles": 10, "frags": 20})
+    open_profile(game)
+    game.tap("tabs/stats")
+    game.wait_until(lambda: figure(game, "destructionCoeff", "tabStats") == "20.00", "the record")
+    assert figure(game, "avgDestroyedVehicles", "tabStats") == "2.00"
+    assert len(game.find_all("histograms/type/bars/:UITankHistogramBar")) == 4
+    assert len(game.find_all("histograms/level/bars/:UITankHistogramBar")) == 10
+    game.shot("profile/statistics")
+
+
+def test_vehicles_sort_by_battles_and_show_their_own_record(game, server, device):
+    enter_garage(game, "Veteran")
+    # More battles than any other vehicle of the veteran's, so that it comes first.
+    server.call("record", vehicle="Siskin", values={"battlesCount": 300, "wins": 210, "xp": 299_700, "frags": 450})
+    wire = Wire(game)
+    open_profile(game)
+    game.tap("tabs/vehicles")
+    wait_until_idle(game)
+    game.wait_for("tabVoduv/list/@70%")
+
+    def battles():
+        return [int(control.text.replace(" ", "")) for control in game.find_all("tabVoduv/list/Battles")]
+
+    shown = battles()
+    assert shown == sorted(shown, reverse=True) and len(shown) > 3
+    assert game.texts("tabVoduv/list")[:4] == ["Siskin", "300", "70%", "999"]
+    assert game.text("tankStats/frags/value") == "450" and game.text("tankStats/avgFrags/value") == "1.5"
+    assert not wire.sent(VEHICLE_RECORD)
+    game.shot("profile/vehicles")
+
+    game.tap("sortByBattles")
+    game.wait_until(lambda: battles() == sorted(battles()), "the order to turn over")
+    assert game.find("sortByBattles/sortDirImage").frame == 9
