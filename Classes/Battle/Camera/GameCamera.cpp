@@ -14,6 +14,7 @@
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Options/GameOptions.h"
+#include "Classes/Utils/Diagnostics/DebugChartControl.h"
 #include "Engine/Core/Animation/Interpolation.h"
 #include "Engine/Render/VirtualCoordinatesSystem.h"
 
@@ -119,6 +120,8 @@ GameCamera::GameCamera()
     : followAimController(std::make_unique<FollowAimController>(this))
 {
     events = Pelma::MakeRef<Pelma::EventDispatcher>();
+    const Pelma::Color chartColors[] = {{1.0f, 0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 1.0f, 1.0f}};
+    debugChart = Pelma::MakeRef<DebugChartControl>(3u, chartColors, Pelma::Rect());
     fovAnimator = Pelma::MakeRef<Pelma::AnimatedObject>();
     verticalOffsetAnimator = Pelma::MakeRef<Pelma::AnimatedObject>();
 
@@ -783,8 +786,13 @@ void GameCamera::UpdatePositionDirection(float dt)
         ReadAimPoint(aimPoint);
         ReadGunMarkerPoint(gunMarkerPoint);
     }
-    // TODO(DebugChartControl): with any of the "Debug charts" switches on, one sample of fov / 360, xAngle / 360 and
-    // (yAngle + 180) / 360, each 0 while its switch is off.
+    if (const OptionCatalogue::DebugCharts& charts = Options().debugCharts;
+        charts.cameraFov || charts.cameraYaw || charts.cameraPitch)
+    {
+        // Each a fraction of a full turn, so that the three share the chart's height.
+        debugChart->AddData({charts.cameraFov ? fov / 360.0f : 0.0f, charts.cameraYaw ? xAngle / 360.0f : 0.0f,
+                             charts.cameraPitch ? (yAngle + 180.0f) / 360.0f : 0.0f});
+    }
 
     direction = DirectionOf(xAngle, yAngle);
     Vector3 lens = direction;

@@ -17,6 +17,7 @@
 
 class BulletManager;
 class FollowAimController;
+class DebugChartControl;
 class VehicleGunRotator;
 
 /// The one 3D camera of a battle. In arcade mode it stands behind and above the vehicle it follows, its owner; in
@@ -103,6 +104,9 @@ public:
     bool SetMode(Mode newMode, bool keepAngles, bool useGunMarker);
     Mode GetMode() const { return mode; }
     Pelma::EventDispatcher* GetEvents() const { return events.Get(); }
+    /// The developer's chart of field of view, yaw and pitch; the battle screen shows it when one of the "Debug charts"
+    /// switches of the camera is on.
+    DebugChartControl* GetDebugChart() const { return debugChart.Get(); }
 
     // The current mode's target angles; `immediate` also sets the current angles.
     void SetXAngle(float degrees, bool immediate);
@@ -281,5 +285,5 @@ private:
     std::array<float, kFrameTimeCount> frameTimes{};
     std::uint32_t frameCount = 0;
     Pelma::RefPtr<Pelma::EventDispatcher> events;
-    // TODO(DebugChartControl): the developer chart of field of view, yaw and pitch, which the battle screen shows.
+    Pelma::RefPtr<DebugChartControl> debugChart;
 };

@@ -10,6 +10,7 @@
 #include "Classes/Common/Items/Components/Hull.h"
 #include "Classes/Common/Items/Components/Turret.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
+#include "Classes/Utils/Diagnostics/DebugChartControl.h"
 #include "Libs/ballistics/ShotAngles.h"
 
 #include <cmath>
@@ -122,7 +123,8 @@ VehicleGunRotator::VehicleGunRotator(std::unique_ptr<GunRotatorHost> host, const
     , fixedProvider(std::make_unique<FixedWorldDirectionProvider>(*this))
     , battleHandler([this] { trackingEnabled = true; })
 {
-    // TODO(DebugChartControl): the developer chart of two series, which the battle screen places.
+    const Pelma::Color chartColors[] = {{1.0f, 0.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}};
+    debugChart = Pelma::MakeRef<DebugChartControl>(2u, chartColors, Pelma::Rect());
 }
 
 VehicleGunRotator::~VehicleGunRotator()

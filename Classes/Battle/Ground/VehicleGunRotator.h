@@ -3,6 +3,7 @@
 #include "Classes/Battle/Ground/AimingPointProvider.h"
 #include "Classes/Battle/Logic/GameLogicAware.h"
 #include "Engine/Core/Base/Message.h"
+#include "Engine/Core/Base/RefPtr.h"
 #include "Engine/Core/Math/Vector3.h"
 #include "Libs/math/Matrix.h"
 #include "Libs/math/Vector3.h"
@@ -12,6 +13,7 @@
 #include <vector>
 
 class BulletManager;
+class DebugChartControl;
 class PlayerController;
 class VehicleDescr;
 struct PitchLimits;
@@ -116,6 +118,9 @@ public:
     void SetGunMarkerListener(GunMarkerListener* listener) { gunMarkerListener = listener; }
     /// The player controller whose gun-marker target the marker's search writes; null leaves it alone.
     void SetPlayerController(PlayerController* controller) { playerController = controller; }
+    /// The developer's chart of turret yaw and gun pitch; the battle screen shows it when a gun switch of the "Debug
+    /// charts" is on.
+    DebugChartControl* GetDebugChart() const { return debugChart.Get(); }
 
     /// The turret's tick, about ten times a second.
     void OnTick();
@@ -170,6 +175,7 @@ private:
     float ShotGravity() const;
 
     std::unique_ptr<GunRotatorHost> host;
+    Pelma::RefPtr<DebugChartControl> debugChart;
     bool tickRunning = false;
     bool shotAwaited = false;
     float turretYaw = 0.0f;

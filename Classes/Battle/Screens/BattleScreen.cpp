@@ -43,6 +43,7 @@
 #include "Classes/Framework/Sound/SfxSystem.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/ConnectionManager.h"
+#include "Classes/Utils/Diagnostics/DebugChartControl.h"
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
 #include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Animation/AnimationManager.h"
@@ -432,6 +433,10 @@ void BattleScreen::OnLeaveBattle()
     {
         inputController->Clear();
     }
+    if (VehicleGunRotator* rotator = gameLogic ? gameLogic->GetVehicleGunRotator() : nullptr)
+    {
+        rotator->GetDebugChart()->RemoveFromParent();
+    }
     DestroyGameLogic();
     ShowWaitMessage();
 }
@@ -511,7 +516,32 @@ void BattleScreen::OnDevOptionsChanged()
     uiLayer->OnDevOptionsChanged();
     inputController->dragPinchCapture->OnDevOptionsChange(GameOptions::Instance());
     cameraController->InitZoomControls();
+    ShowDebugCharts();
     scene->GetCamera()->OnOptionsChanged();
+}
+
+void BattleScreen::ShowDebugCharts()
+{
+    const OptionCatalogue::DebugCharts& switches = GameOptions::Instance()->debugCharts;
+    const Pelma::Rect screen = Pelma::UIControlSystem::GetVirtualScreenRect();
+    // Both over the upper half of the screen, below the clock.
+    const Pelma::Rect place(0.0f, 50.0f, screen.dx, screen.dy / 2.0f);
+    const auto show = [&](DebugChartControl* chart, bool on) {
+        if (chart == nullptr)
+        {
+            return;
+        }
+        chart->RemoveFromParent();
+        if (on)
+        {
+            chart->SetRect(place);
+            AddControl(chart);
+        }
+    };
+    show(scene ? scene->GetCamera()->GetDebugChart() : nullptr,
+         switches.cameraFov || switches.cameraYaw || switches.cameraPitch);
+    VehicleGunRotator* rotator = gameLogic ? gameLogic->GetVehicleGunRotator() : nullptr;
+    show(rotator ? rotator->GetDebugChart() : nullptr, switches.gunYaw || switches.gunPitch);
 }
 
 void BattleScreen::OnChoosenInPostMortem(int chosenVehicleId, int /*previousVehicleId*/)

@@ -112,6 +112,8 @@ private:
     int avatarFrames = 0;
     /// The players' commands, the camera and its controllers, hearing the developer options.
     void OnDevOptionsChanged();
+    /// The camera's and the gun rotator's developer charts, each while one of its "Debug charts" switches is on.
+    void ShowDebugCharts();
     void AttachCamera();
     void DetachCamera();
     // TODO(HUDLayer): named "HUDLayer", stretched over the screen, with the input controller.

@@ -2,6 +2,7 @@
 
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Maps/MapsList.h"
+#include "Classes/Utils/Diagnostics/DebugChartControl.h"
 #include "Tests/Support/UI/UITest.h"
 
 #include <gmock/gmock.h>
@@ -94,5 +95,24 @@ TEST_F(Cameras, TheFieldOfViewAnimatesOnceTheBattleIsSetUp)
     camera->ExtendFov(8);
     Advance(3.1f);
     EXPECT_FLOAT_EQ(camera->GetFovAnimated(), 78);
+}
+} // namespace
+
+namespace
+{
+TEST_F(Cameras, TheDeveloperChartTakesASampleAFrameOnlyWhileACameraSwitchIsOn)
+{
+    DebugChartControl* chart = camera->GetDebugChart();
+    ASSERT_NE(chart, nullptr);
+    chart->SetRect(Rect(0, 0, 4, 360));
+    camera->UpdatePositionDirection(UITest::kFrameSeconds);
+    EXPECT_EQ(chart->GetWriteIndex(), 0u) << "every switch off";
+
+    options.SetValue({"Camera Pitch (light blue)", "Debug charts"}, VariantType(true));
+    options.Save();
+    camera->UpdatePositionDirection(UITest::kFrameSeconds);
+    ASSERT_EQ(chart->GetWriteIndex(), 1u);
+    // In degrees over a full turn, times the chart's height: fov and yaw off, pitch 15 shifted by half a turn.
+    EXPECT_EQ(chart->GetColumns()[0], (std::vector<float>{0.0f, 0.0f, 15.0f + 180.0f}));
 }
 } // namespace
