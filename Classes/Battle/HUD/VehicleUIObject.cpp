@@ -3,6 +3,8 @@
 #include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Ground/PlayerController.h"
 #include "Classes/Battle/HUD/BattleUILayer.h"
+#include "Classes/Battle/HUD/UIActiveEquip.h"
+#include "Classes/Battle/HUD/UIEnemyDamagedModules.h"
 #include "Classes/Battle/HUD/UnitPosTag.h"
 #include "Classes/Battle/HUD/VehicleUIObjectMarker.h"
 #include "Classes/Battle/Logic/BattleEvents.h"
@@ -47,8 +49,14 @@ VehicleUIObject::VehicleUIObject(ClientArena* arena, const ArenaVehicleInfo* inf
     {
         positionTag = Pelma::MakeRef<UnitPosTag>();
     }
-    // TODO(UIActiveEquip): the row of running consumables goes into the column here, under the spacer.
+    activeEquip = Pelma::MakeRef<UIActiveEquip>(Pelma::Rect(0.0f, 0.0f, 100.0f, 24.0f), [this] {
+        return gameLogic != nullptr ? gameLogic->GetServerTime() : 0.0;
+    });
+    box->AddControl(activeEquip.Get());
     box->AddControl(spacer.Get());
+    damagedModules = Pelma::MakeRef<UIEnemyDamagedModules>(info, Pelma::Rect(), 0.0f, UIBox::GROW_HCENTER,
+                                                           UIBox::GROW_UP, UIBox::FILL_IN_ORDER,
+                                                           UIHorizontalBox::ALIGNMENT_CENTER, true, true);
     SetTeamKillerFlag(info != nullptr && info->isTeamKiller);
     if (GameOptions* options = GameOptions::Instance())
     {
@@ -227,7 +235,8 @@ void VehicleUIObject::OnVehicleDeath()
     marker->SetVehicleAlive(false);
     DropPositionTag();
     HideDamagedModules();
-    // TODO(UIActiveEquip): the row of running consumables leaves the column and is released.
+    Detach(activeEquip.Get());
+    activeEquip = nullptr;
     Relayout();
 }
 
@@ -279,19 +288,27 @@ void VehicleUIObject::OnPlayerOptionsChanged()
     }
 }
 
-void VehicleUIObject::ShowDamageInfo(const std::vector<std::uint8_t>& /*critical*/,
-                                     const std::vector<std::uint8_t>& /*destroyed*/)
+void VehicleUIObject::ShowDamageInfo(const std::vector<std::uint8_t>& critical,
+                                     const std::vector<std::uint8_t>& destroyed)
 {
-    // TODO(UIEnemyDamagedModules): ShowDamageInfo with both lists and the vehicle id, then the column is laid out.
+    damagedModules->ShowDamageInfo(critical, destroyed, vehicleId);
     Relayout();
 }
 
-void VehicleUIObject::ShowActiveEquip(const std::vector<EquipmentStateInfo>& /*equipment*/)
+void VehicleUIObject::ShowActiveEquip(const std::vector<EquipmentStateInfo>& equipment)
 {
-    // TODO(UIActiveEquip): ShowActiveEquip gives the type of a one-shot consumable just used, or 0; an extinguisher
-    // (26 to 35), a large recovery kit (38 to 47) or type 36 or 37 puts the marker's fire out
-    // (StopFireAnimation(true)); a large recovery kit, a large repair kit (60 to 69), type 37 or 59 tells the damaged
-    // devices (ShowExtra).
+    const int used = activeEquip ? activeEquip->ShowActiveEquip(equipment) : 0;
+    const auto type = static_cast<eExtrasTypes>(used);
+    const bool largeRecoverKit = EntityExtra::IsExtraTypeLargeRecoverKit(type);
+    // 36 and 37 follow the extinguishers' run, 59 the repair kit's: those consumables act alike.
+    if (EntityExtra::IsExtraTypeHandExtinguisher(type) || largeRecoverKit || used == 36 || used == 37)
+    {
+        marker->StopFireAnimation(true);
+    }
+    if (largeRecoverKit || EntityExtra::IsExtraTypeLargeRepairKit(type) || used == 37 || used == 59)
+    {
+        damagedModules->ShowExtra();
+    }
     Relayout();
 }
 
@@ -306,22 +323,27 @@ void VehicleUIObject::ShowDamagedModules(bool show)
     {
         return;
     }
-    if (!damagedModulesShown)
+    if (!damagedModules->shown)
     {
-        // TODO(UIEnemyDamagedModules): the row goes into the column just below the spacer.
+        box->InsertChildBelow(damagedModules.Get(), spacer.Get());
         Relayout();
     }
-    damagedModulesShown = true;
+    damagedModules->shown = true;
 }
 
 void VehicleUIObject::HideDamagedModules()
 {
-    if (damagedModulesShown)
+    if (damagedModules->shown)
     {
-        // TODO(UIEnemyDamagedModules): the row leaves the column.
+        Detach(damagedModules.Get());
         Relayout();
     }
-    damagedModulesShown = false;
+    damagedModules->shown = false;
+}
+
+bool VehicleUIObject::AreDamagedModulesShown() const
+{
+    return damagedModules->shown;
 }
 
 void VehicleUIObject::Relayout()

@@ -12,6 +12,8 @@
 
 class ArenaVehicleInfo;
 class BattleUILayer;
+class UIActiveEquip;
+class UIEnemyDamagedModules;
 class ClientArena;
 class UIVerticalBox;
 class UnitPosTag;
@@ -70,8 +72,11 @@ public:
     VehicleUIObjectMarker* GetMarker() const { return marker.Get(); }
     /// Null for allies, in the tutorial, and once the vehicle or its crew died.
     UnitPosTag* GetPositionTag() const { return positionTag.Get(); }
+    /// Null once the vehicle died.
+    UIActiveEquip* GetActiveEquip() const { return activeEquip.Get(); }
+    UIEnemyDamagedModules* GetDamagedModules() const { return damagedModules.Get(); }
     /// Whether the row of damaged devices is in the column.
-    bool AreDamagedModulesShown() const { return damagedModulesShown; }
+    bool AreDamagedModulesShown() const;
     const Pelma::Vector3& GetPosition() const { return position; }
 
 protected:
@@ -94,8 +99,6 @@ private:
     Pelma::Vector3 position;
     float order = 0.0f;
     Pelma::RefPtr<UnitPosTag> positionTag;
-    // TODO(UIActiveEquip): the row of running consumables, (0, 0, 100, 24), between the marker and the spacer; dropped
-    // when the vehicle dies.
-    // TODO(UIEnemyDamagedModules): the row of damaged devices, put just below the spacer while shown.
-    bool damagedModulesShown = false;
+    Pelma::RefPtr<UIActiveEquip> activeEquip;
+    Pelma::RefPtr<UIEnemyDamagedModules> damagedModules;
 };

@@ -1,9 +1,12 @@
 #include "Classes/Battle/HUD/BattleUILayer.h"
+#include "Classes/Battle/HUD/UIActiveEquip.h"
 #include "Classes/Battle/HUD/UIAutoAimControl.h"
+#include "Classes/Battle/HUD/UIEnemyDamagedModules.h"
 #include "Classes/Battle/HUD/UnitPosTag.h"
 #include "Classes/Battle/HUD/VehicleUIObject.h"
 #include "Classes/Battle/HUD/VehicleUIObjectMarker.h"
 #include "Classes/Battle/Logic/ClientArena.h"
+#include "Classes/Common/Items/Extras/ExtrasTypes.h"
 #include "Classes/Common/Items/Items.h"
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
@@ -356,5 +359,115 @@ TEST_F(VehicleMarkers, ATeamKillerFlagFromTheArenaReachesTheMarkerColours)
     EXPECT_NE(ally->GetMarker()->GetHitColor(), before);
     info->vehicleId = 99;
     layer->OnTeamKiller(info.Get(), true) /* an unknown vehicle is no one's */;
+}
+
+EquipmentStateInfo Entry(int type, int state, std::uint64_t since = 0)
+{
+    EquipmentStateInfo entry;
+    entry.extraType = static_cast<std::uint8_t>(type);
+    entry.state = static_cast<std::uint8_t>(state);
+    entry.stateTime = since;
+    return entry;
+}
+
+TEST_F(VehicleMarkers, ATimedConsumableShowsABarThatDrainsAsItsEffectRunsOut)
+{
+    double now = 100.0;
+    const RefPtr<UIActiveEquip> equip =
+        Pelma::MakeRef<UIActiveEquip>(Pelma::Rect(0, 0, 100, 24), [&now] { return now; });
+    screen->AddControl(equip.Get());
+    EXPECT_EQ(equip->ShowControl(EXTRA_BERSERK + 2, 4, 6.0f, 10.0f), 0);
+    const Pelma::UIControl* holder = equip->FindHolder(EXTRA_BERSERK + 2);
+    ASSERT_NE(holder, nullptr);
+    const Pelma::UIControl* bar = holder->FindByName("bar");
+    const float height = holder->GetSize().y;
+    EXPECT_NEAR(bar->GetSize().y, 0.6f * height, 1e-3f);
+    EXPECT_NEAR(bar->GetPosition().y, 0.4f * height, 1e-3f);
+    Advance(3.0f);
+    EXPECT_NEAR(bar->GetSize().y, 0.3f * height, 0.05f * height);
+    Advance(3.1f);
+    EXPECT_EQ(bar->GetSize().y, 0.0f);
+
+    // From the list: rapid loading lasts 15 s in its first phase, of which 9 have gone.
+    EXPECT_EQ(equip->ShowActiveEquip({Entry(EXTRA_BERSERK, 4, 91)}), 0);
+    ASSERT_NE(equip->FindHolder(EXTRA_BERSERK), nullptr);
+    EXPECT_NEAR(equip->FindHolder(EXTRA_BERSERK)->FindByName("bar")->GetSize().y, 0.4f * height, 1e-3f);
+    EXPECT_EQ(equip->GetSize(), Vector2(100.0f, 24.0f));
+    EXPECT_EQ(equip->ShowActiveEquip({Entry(EXTRA_AFTERBURN, 5, 80)}), 0);
+    EXPECT_EQ(equip->FindHolder(EXTRA_AFTERBURN), nullptr) << "an effect that has run out shows nothing";
+    equip->ShowActiveEquip({Entry(EXTRA_BERSERK, 1), Entry(EXTRA_BERSERK + 2, 1)});
+    EXPECT_EQ(equip->FindHolder(EXTRA_BERSERK), nullptr);
+    EXPECT_TRUE(equip->GetIconRow()->GetChildren().empty());
+    EXPECT_EQ(equip->GetSize(), Vector2()) << "an empty row takes no room in the column";
+}
+
+TEST_F(VehicleMarkers, AOneShotConsumableIsReportedOnceUnlessItIsAlwaysReported)
+{
+    const RefPtr<UIActiveEquip> equip = Pelma::MakeRef<UIActiveEquip>(Pelma::Rect(0, 0, 100, 24), nullptr);
+    const int extinguisher = EXTRA_HAND_EXTINGUISHER + 1;
+    EXPECT_EQ(equip->ShowActiveEquip({Entry(extinguisher, 3)}), extinguisher);
+    EXPECT_EQ(equip->ShowActiveEquip({Entry(extinguisher, 3)}), 0) << "the same use again";
+    EXPECT_EQ(equip->ShowActiveEquip({Entry(EXTRA_LARGE_REPAIR_KIT, 255)}), EXTRA_LARGE_REPAIR_KIT);
+    EXPECT_EQ(equip->ShowActiveEquip({Entry(EXTRA_LARGE_REPAIR_KIT, 255)}), EXTRA_LARGE_REPAIR_KIT);
+    EXPECT_TRUE(equip->GetIconRow()->GetChildren().empty()) << "a one-shot consumable has no icon of its own";
+}
+
+TEST_F(VehicleMarkers, DamagedDevicesFadeInAndOutAndARepairTurnsTheFadeGreen)
+{
+    const ArenaVehicleInfo* info = arena->GetVehicleInfo(kEnemy);
+    const RefPtr<UIEnemyDamagedModules> row = Pelma::MakeRef<UIEnemyDamagedModules>(
+        info, Pelma::Rect(), 0.0f, UIBox::GROW_HCENTER, UIBox::GROW_UP, UIBox::FILL_IN_ORDER,
+        UIHorizontalBox::ALIGNMENT_CENTER, true, true);
+    screen->AddControl(row.Get());
+
+    // Left track destroyed, right track damaged, and an index that the vehicle does not have.
+    row->ShowDamageInfo({EXTRA_RIGHT_TRACK, 200, EXTRA_ENGINE}, {EXTRA_LEFT_TRACK}, kEnemy);
+    ASSERT_EQ(row->GetChildren().size(), 2u) << "one icon for both tracks, and the engine";
+    const Pelma::UIControl* tracks = row->GetIcon(EXTRA_LEFT_TRACK);
+    EXPECT_EQ(tracks->GetBackground()->GetSprite(), row->GetBrokenSprite());
+    EXPECT_EQ(row->GetIcon(EXTRA_ENGINE)->GetBackground()->GetSprite(), row->GetDamagedSprite());
+    EXPECT_EQ(row->GetState(EXTRA_ENGINE), UIEnemyDamagedModules::ICON_FADING_IN);
+    Advance(1.1f);
+    EXPECT_EQ(row->GetState(EXTRA_ENGINE), UIEnemyDamagedModules::ICON_SHOWN);
+
+    row->ShowDamageInfo({}, {EXTRA_LEFT_TRACK}, kEnemy);
+    EXPECT_EQ(row->GetState(EXTRA_ENGINE), UIEnemyDamagedModules::ICON_FADING_OUT);
+    Advance(0.5f);
+    row->ShowExtra();
+    EXPECT_EQ(row->GetIcon(EXTRA_ENGINE)->GetBackground()->GetColor(), Color(0.1f, 1.0f, 0.1f, 1.0f))
+        << "mended, from full colour";
+    Advance(2.0f);
+    EXPECT_EQ(row->GetState(EXTRA_ENGINE), UIEnemyDamagedModules::ICON_FADING_OUT) << "green for 3 s";
+    Advance(1.1f);
+    EXPECT_EQ(row->GetState(EXTRA_ENGINE), UIEnemyDamagedModules::ICON_HIDDEN);
+    EXPECT_EQ(row->GetIcon(EXTRA_ENGINE)->GetParent(), nullptr);
+
+    row->ShowDamageInfo({}, {}, kEnemy);
+    Advance(0.5f);
+    row->ShowDamageInfo({EXTRA_LEFT_TRACK}, {}, kEnemy);
+    EXPECT_EQ(row->GetState(EXTRA_LEFT_TRACK), UIEnemyDamagedModules::ICON_FADING_IN) << "listed again while fading";
+    EXPECT_EQ(tracks->GetBackground()->GetColor().a, 0.0f) << "from transparent";
+    EXPECT_EQ(tracks->GetBackground()->GetSprite(), row->GetDamagedSprite());
+}
+
+TEST_F(VehicleMarkers, AnExtinguisherPutsTheMarkersFireOutAndARepairKitMendsItsDevices)
+{
+    BattleUILayer* layer = MakeLayer();
+    layer->GetUIObjectForId(arena.Get(), kEnemy);
+    VehicleUIObject* enemy = layer->FindVehicleUIObject(kEnemy);
+    enemy->ShowDamagedModules(true);
+    EXPECT_EQ(enemy->GetDamagedModules()->GetParent(), enemy->GetBox());
+    enemy->ShowDamageInfo({EXTRA_RADIO}, {});
+    enemy->OnFireStarted();
+    Advance(1.1f);
+    enemy->ShowDamageInfo({}, {});
+    enemy->ShowActiveEquip({Entry(EXTRA_LARGE_RECOVER_KIT + 3, 3)});
+    EXPECT_EQ(enemy->GetMarker()->GetFireIcon()->GetBackground()->GetColor(), Color::White) << "put out";
+    EXPECT_EQ(enemy->GetDamagedModules()->GetIcon(EXTRA_RADIO)->GetBackground()->GetColor(),
+              Color(0.1f, 1.0f, 0.1f, 1.0f));
+
+    enemy->OnVehicleDeath();
+    EXPECT_EQ(enemy->GetActiveEquip(), nullptr) << "a wreck runs no consumables";
+    EXPECT_EQ(enemy->GetDamagedModules()->GetParent(), nullptr);
 }
 } // namespace

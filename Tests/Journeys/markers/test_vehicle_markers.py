@@ -1,0 +1,69 @@
+"""The markers over the other vehicles of a battle, and the tags towards the enemies out of sight."""
+import math
+
+from harness.garage import enter_garage
+
+BATTLE = 3
+
+
+def battle(server):
+    return server.call("arena_report")["battle"]
+
+
+def enter_battle(game, server):
+    # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    server.call("arena", map="salt_flats", seed=7, countdown=0)
+    enter_garage(game, "Veteran")
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: battle(server)["period"] == BATTLE, "the battle to begin", timeout=60)
+    report = battle(server)
+    player = next(v for v in report["vehicles"] if not v["bot"])
+    enemies = [v for v in report["vehicles"] if v["team"] != player["team"]]
+    # Every bot stands still, so that only the script moves them.
+    for vehicle in report["vehicles"]:
+        if vehicle["bot"]:
+            server.call("arena_vehicle", action="freeze", vehicle=vehicle["id"])
+    return player, enemies
+
+
+def place(server, player, vehicle, metres, side=0.0):
+    """`metres` ahead of the player's hull, and `side` to its right."""
+    x, _, z = player["position"]
+    yaw = player["yaw"]
+    ahead, right = (math.sin(yaw), math.cos(yaw)), (math.cos(yaw), -math.sin(yaw))
+    server.call("arena_vehicle", action="move", vehicle=vehicle["id"],
+                x=x + metres * ahead[0] + side * right[0], z=z + metres * ahead[1] + side * right[1], yaw=yaw)
+
+
+def test_an_enemy_in_front_carries_its_marker_and_shows_what_it_takes(game, server):
+    player, enemies = enter_battle(game, server)
+    target = enemies[0]
+    place(server, player, target, 60)
+    column = f"uiLayer/vehicle{target['id']}"
+    game.wait_until(lambda: game.is_visible(f"{column}/VehicleUIObjectMarker"), "the enemy's marker", timeout=30)
+    maximum = target["max_health"]
+    assert f"{maximum}/{maximum}" in game.texts(column), game.texts(column)
+
+    server.call("arena_vehicle", action="damage", vehicle=target["id"], points=80)
+    server.call("arena_vehicle", action="damage", vehicle=target["id"], points=100)
+    left = maximum - 180
+    game.wait_until(lambda: f"{left}/{maximum}" in game.texts(column), "the health to drop")
+    # Both drops came within the fade of the first number, so it shows their sum.
+    assert "-180" in game.texts(column), game.texts(column)
+    server.call("arena_vehicle", action="ignite", vehicle=target["id"])
+    game.advance(0.7)
+    game.shot("markers/vehicle-marker")
+
+
+def test_an_enemy_behind_has_a_tag_at_the_edge_of_the_view(game, server):
+    player, enemies = enter_battle(game, server)
+    for index, enemy in enumerate(enemies):
+        place(server, player, enemy, 400 + 20 * index, 300)
+    target = enemies[0]
+    place(server, player, target, -60, 30)
+    game.wait_until(lambda: game.is_visible("UnitPosTag"), "a tag towards the enemy", timeout=30)
+    game.advance(0.5)
+    game.shot("markers/position-tag")
