@@ -54,9 +54,9 @@ VehicleUIObject::VehicleUIObject(ClientArena* arena, const ArenaVehicleInfo* inf
     });
     box->AddControl(activeEquip.Get());
     box->AddControl(spacer.Get());
-    damagedModules = Pelma::MakeRef<UIEnemyDamagedModules>(info, Pelma::Rect(), 0.0f, UIBox::GROW_HCENTER,
-                                                           UIBox::GROW_UP, UIBox::FILL_IN_ORDER,
-                                                           UIHorizontalBox::ALIGNMENT_CENTER, true, true);
+    damagedModules =
+        Pelma::MakeRef<UIEnemyDamagedModules>(info, Pelma::Rect(), 0.0f, UIBox::GROW_HCENTER, UIBox::GROW_UP,
+                                              UIBox::FILL_IN_ORDER, UIHorizontalBox::ALIGNMENT_CENTER, true, true);
     SetTeamKillerFlag(info != nullptr && info->isTeamKiller);
     if (GameOptions* options = GameOptions::Instance())
     {

@@ -54,7 +54,12 @@ def test_an_enemy_in_front_carries_its_marker_and_shows_what_it_takes(game, serv
     # Both drops came within the fade of the first number, so it shows their sum.
     assert "-180" in game.texts(column), game.texts(column)
     server.call("arena_vehicle", action="ignite", vehicle=target["id"])
-    game.advance(0.7)
+
+    def sprites():
+        return [c.sprite for root in game.tree(column) for c in root.walk() if c.sprite]
+
+    game.wait_until(lambda: any(s.endswith("OTM_IconFire") for s in sprites()), "the fire beside the marker")
+    game.advance(1)
     game.shot("markers/vehicle-marker")
 
 

@@ -415,9 +415,9 @@ TEST_F(VehicleMarkers, AOneShotConsumableIsReportedOnceUnlessItIsAlwaysReported)
 TEST_F(VehicleMarkers, DamagedDevicesFadeInAndOutAndARepairTurnsTheFadeGreen)
 {
     const ArenaVehicleInfo* info = arena->GetVehicleInfo(kEnemy);
-    const RefPtr<UIEnemyDamagedModules> row = Pelma::MakeRef<UIEnemyDamagedModules>(
-        info, Pelma::Rect(), 0.0f, UIBox::GROW_HCENTER, UIBox::GROW_UP, UIBox::FILL_IN_ORDER,
-        UIHorizontalBox::ALIGNMENT_CENTER, true, true);
+    const RefPtr<UIEnemyDamagedModules> row =
+        Pelma::MakeRef<UIEnemyDamagedModules>(info, Pelma::Rect(), 0.0f, UIBox::GROW_HCENTER, UIBox::GROW_UP,
+                                              UIBox::FILL_IN_ORDER, UIHorizontalBox::ALIGNMENT_CENTER, true, true);
     screen->AddControl(row.Get());
 
     // Left track destroyed, right track damaged, and an index that the vehicle does not have.
