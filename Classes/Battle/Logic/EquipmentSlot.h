@@ -88,6 +88,8 @@ public:
 
     ItemCompactDescr GetDescriptor() const { return descriptor; }
     EQUIPMENT_STAGES::Enum GetState() const { return state; }
+    /// The `eEquipmentAbilityFlag`s the slot offers; none for a kind that needs no trouble to act on.
+    std::int32_t GetAbilityFlags() const { return abilityFlags; }
 
 protected:
     virtual void InitSelf(const Equipment* definition, const EquipmentSlotBulder::SlotSettings& settings) = 0;
