@@ -373,7 +373,8 @@ void AddWireCommands(CommandRegistry& commands, Economy::Script& script)
 void AddShopCommands(CommandRegistry& commands, BaseServer& base, Economy& economy)
 {
     commands.Add("sale",
-                 "[on: true]. Prices fall below the shop's defaults and its rates rise above them, or all goes back. "
+                 "[on: true]. Prices, the schools' among them, fall below the shop's defaults and its rates rise above "
+                 "them, or all goes back. "
                  "Every client fetches the shop again.",
                  [&](const json& request, json&) {
                      economy.PutShopOnSale(request.value("on", true));

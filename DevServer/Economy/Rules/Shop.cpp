@@ -83,7 +83,7 @@ OC::Tab DescribeItems(const std::map<ItemKey, Price>& prices)
     return nations;
 }
 
-OC::Tab DescribeSchools()
+OC::Tab DescribeSchools(bool onSale)
 {
     OC::Tab schools;
     for (const auto& [mastery, price] : kSchools)
@@ -92,7 +92,8 @@ OC::Tab DescribeSchools()
         OC::Arr gold;
         for (int level = 1; level <= kVehicleLevels; ++level)
         {
-            (price.HasGold() ? gold : credits).append((price.HasGold() ? price.gold : price.credits) * level);
+            const Price paid = Reduced(price * level, onSale);
+            (price.HasGold() ? gold : credits).append(price.HasGold() ? paid.gold : paid.credits);
         }
         schools[mastery] = OC::Tab{{"mastery", mastery}, {"creditsByLevel", credits}, {"goldByLevel", gold}};
     }
@@ -188,6 +189,7 @@ void Shop::Describe()
         {"slotsPrices", OC::Tab::from(kSlotPacks)},
         {"exchangeRate", kCreditsPerGold},
         {"freeXPConversion", OC::Tup{kXPPerGold, 1}},
+        {"setMasteryCost", DescribeSchools(false)},
     };
     OC::Tab data{
         {"items", DescribeItems(Reduced(prices, onSale))},
@@ -198,7 +200,7 @@ void Shop::Describe()
     };
     data["defaults"] = defaults;
     data["specialPremiumCost"] = OC::Tup{kOfferPremium.first, kOfferPremium.second};
-    data["setMasteryCost"] = DescribeSchools();
+    data["setMasteryCost"] = DescribeSchools(onSale);
     data["gradeUpSkillCost"] = DescribeSkillCosts();
     data["freeXPtoAvatarXP"] = double{kCrewXPPerFreeXP};
     data["dailyXPFactor"] = kDailyXPFactor;
@@ -236,10 +238,10 @@ Price Shop::SlotsPrice(std::int32_t count) const
     return Reduced(GoldPrice(kSlotPacks, count), onSale);
 }
 
-Price Shop::MasteryPrice(std::int32_t mastery, std::int32_t vehicleLevel)
+Price Shop::MasteryPrice(std::int32_t mastery, std::int32_t vehicleLevel) const
 {
     Require(kSchools.contains(mastery), "NO_SUCH_SCHOOL");
-    return kSchools.at(mastery) * vehicleLevel;
+    return Reduced(kSchools.at(mastery) * vehicleLevel, onSale);
 }
 
 std::int32_t Shop::SkillCost(std::int32_t fromLevel)

@@ -34,7 +34,7 @@ public:
     Price ItemPrice(ItemKey item) const;
     Price PremiumPrice(std::int32_t days) const;
     Price SlotsPrice(std::int32_t count) const;
-    static Price MasteryPrice(std::int32_t mastery, std::int32_t vehicleLevel);
+    Price MasteryPrice(std::int32_t mastery, std::int32_t vehicleLevel) const;
     static std::int32_t SkillCost(std::int32_t fromLevel);
 
     // Credits for one gold, and vehicle experience made free for one gold.

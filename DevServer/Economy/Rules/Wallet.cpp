@@ -157,7 +157,7 @@ void Wallet::Unlock(ItemKey item)
 
 void Wallet::BuyMastery(ItemKey vehicle, std::int32_t mastery)
 {
-    Pay(Shop::MasteryPrice(mastery, TypeOf(vehicle).tank->level));
+    Pay(shop.MasteryPrice(mastery, TypeOf(vehicle).tank->level));
     std::int32_t& level = state.mastery.try_emplace(vehicle, AvatarDescr::DEFAULT_MASTERY_LEVEL).first->second;
     Require(mastery > level, "NOTHING_TO_LEARN");
     level = mastery;
