@@ -23,8 +23,6 @@ using namespace Pelma;
 
 namespace
 {
-constexpr int kDistributionMenuIcon = 3;
-
 UIControl* Root(UIControl* control)
 {
     while (control && control->GetParent())
@@ -308,7 +306,7 @@ void CrewXpDistributionController::TrainSkillPressed()
     }
     contentControl->AddControl(distribution.Get());
     distribution->UpdateLayout();
-    GetScreen()->SetMenuIconFrame(kDistributionMenuIcon);
+    GetScreen()->SetMenuIconFrame(UIHangarHelpers::ICONS_SMALL_FRAME_BACK);
 }
 
 void CrewXpDistributionController::ShowSkillsPage()
@@ -432,6 +430,16 @@ void CrewXpDistributionController::HandleBack()
     ShowSkillsPage();
     GetScreen()->ResetMenuIconFrame();
     ReportTutorialAction(ACTION_XP_DISTRIBUTION_BACK);
+}
+
+void CrewXpDistributionController::HandleMenu()
+{
+    if (distribution && distribution->GetParent())
+    {
+        HandleBack();
+        return;
+    }
+    CrewBaseSkillsController::HandleMenu();
 }
 
 void CrewXpDistributionController::ShowDialog(UIXpDistributionDialog* dialog)

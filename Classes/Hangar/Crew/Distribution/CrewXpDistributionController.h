@@ -27,6 +27,8 @@ public:
     void Activate(Pelma::UIControl* contentControl) override;
     void Deactivate() override;
     void HandleBack() override;
+    /// While the hand-out is shown, the header's button shows the way back, and takes it.
+    void HandleMenu() override;
     void SkillSelected(const std::string& name, bool byUser) override;
     void TrainSkillPressed() override;
     void ResetSkillsPressed() override { ShowResetInfo(); }

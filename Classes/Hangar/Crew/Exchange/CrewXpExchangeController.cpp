@@ -203,8 +203,11 @@ int CrewXpExchangeController::NumericTextFieldGetNewValue(NumericField* field, i
         {
             return 0;
         }
-        const int proposed = typed ? value + int(float(delta) * rate)
-                                   : UINumericTextFieldWithSpinnerController::ChangeWithStep(value, delta, limits.step);
+        // Only the spinner steps; a typed amount, also when the field lets go of it, stays as it was typed.
+        const bool stepped = !typed && delta != 0;
+        const int proposed = stepped
+                                 ? UINumericTextFieldWithSpinnerController::ChangeWithStep(value, delta, limits.step)
+                                 : value + int(float(delta) * rate);
         return std::clamp(proposed, 0, limits.maxCrew);
     }
     return 0;
