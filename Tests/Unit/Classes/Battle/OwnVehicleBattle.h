@@ -35,9 +35,9 @@
 
 namespace Testing
 {
-/// Controls of the player's own vehicle in a real battle: the client's entities and game logic, the player "Ann" in a
-/// Siskin on team 1 against "Bob" on team 2, and a facade to attach controls to. What the avatar sends goes to a socket
-/// that the test reads.
+/// Controls of the player's own vehicle in a real battle: the client's entities and game logic, the player "Ann" on
+/// team 1 against "Bob" on team 2, both in the same vehicle (a stock Siskin unless a test names another, stock or with
+/// its top modules), and a facade to attach controls to. What the avatar sends goes to a socket that the test reads.
 class OwnVehicleBattle : public UITest
 {
 public:
@@ -46,7 +46,7 @@ public:
     static constexpr EntityID kEnemy = 52;
     static constexpr SpaceID kSpace = 3;
 
-    OwnVehicleBattle()
+    explicit OwnVehicleBattle(const std::string& vehicle = "ussr:Siskin", bool topModules = false)
     {
         items.Init();
         factory.extensionFactories().add(&logic);
@@ -60,8 +60,14 @@ public:
         player << kAvatar << EntityTypeID{};
         server.createBasePlayer(player);
         ItemId id;
-        VehicleCache::Instance()->GetVehicleList().FindIDsByName("ussr:Siskin", id);
-        tank = VehicleDescr::CreateStockDescr({ItemType::Vehicle, id.nation, id.id}).GetVehicleStringDescr();
+        VehicleCache::Instance()->GetVehicleList().FindIDsByName(vehicle, id);
+        const ItemCompactDescr type(ItemType::Vehicle, id.nation, id.id);
+        VehicleCompactDescr descriptor = VehicleDescr::CreateStockDescr(type);
+        if (topModules)
+        {
+            VehicleDescr::MakeDescrWithTopItems(type, descriptor);
+        }
+        tank = descriptor.GetVehicleStringDescr();
         EnterBattle();
         facade = std::make_unique<GameLogicFacade>(&Context());
     }
