@@ -2,8 +2,6 @@
 
 #include "Classes/Options/BattleControls/BattleControlsLayout.h"
 
-#include "Classes/Battle/Controls/JoypadAnalog.h"
-
 #include "Classes/Options/GameOptions.h"
 
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
@@ -25,8 +23,8 @@
 #include "Classes/Battle/Ground/PlayerController.h"
 #include "Classes/Battle/Ground/VehicleGunRotator.h"
 #include "Classes/Battle/HUD/BattleUILayer.h"
+#include "Classes/Battle/HUD/HUDLayer.h"
 #include "Classes/Battle/HUD/UIBattleTimer.h"
-#include "Classes/Battle/HUD/UIBeforeBattleCountdown.h"
 #include "Classes/Battle/HUD/UISightCursor.h"
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/Battle.h"
@@ -62,8 +60,6 @@ using Pelma::Logger;
 namespace
 {
 constexpr char WAIT_KEY[] = "Please wait";
-/// Room left above the countdown for the minimap, which is not drawn yet.
-constexpr float COUNTDOWN_MINIMAP_HEIGHT = 100.0f;
 constexpr float WAIT_FONT_SIZE = 40.0f;
 constexpr char MAPS_FOLDER[] = "~res:/3d/Maps/";
 
@@ -115,10 +111,15 @@ void BattleScreen::LoadResources()
     uiLayer->SetRect(screen);
     // TODO(BattleTutorial): true in the battle tutorial.
     uiLayer->LoadData(false);
-    // TODO(HUDLayer): the HUD makes the countdown, below its minimap, at (its width / 2, minimap height + 50).
-    countdown = Pelma::MakeRef<UIBeforeBattleCountdown>(
-        Pelma::Vector2(screen.dx / 2.0f, COUNTDOWN_MINIMAP_HEIGHT + 50.0f), screen.dx);
-    AddControl(countdown.Get());
+    const bool training = context && context->GetClientArena()->GetGuiType() == ARENA_GUI_TYPE::TRAINING;
+    // TODO(ReplayController): the HUD is told whether a recorded battle plays.
+    hud = Pelma::MakeRef<HUDLayer>(false);
+    hud->SetInputLayer(inputLayer.Get());
+    AddControl(hud.Get());
+    hud->SetRect(screen);
+    hud->LoadData(GameOptions::Instance()->general.showDebugRects, training);
+    hud->SetInputController(inputController.get());
+    // TODO(GameMenuUI): the HUD's exit button asks whether to leave the battle, and its menu button opens the menu.
     // TODO(UIBattleStatus): the battle's status strip makes and places the clock, with the small font in the tutorial.
     battleTimer = Pelma::MakeRef<UIBattleTimer>(false, Pelma::Rect());
     battleTimer->SetPosition(Pelma::Vector2((screen.dx - battleTimer->GetSize().x) / 2.0f, 8.0f));
@@ -131,12 +132,6 @@ void BattleScreen::LoadResources()
             uiLayer->GetUIObjectForId(arena, id);
         }
     }
-    joypad = Pelma::MakeRef<JoypadAnalog>(
-        GameOptions::Instance()->GetBattleControlsLayout()->GetControlRect(BattleControlsLayout::CONTROL_JOYPAD),
-        "~res:/Gfx/UI/BattleScreenHUD/Joypad");
-    joypad->SetName("joypadAn");
-    AddControl(joypad.Get());
-    inputController->joypadController->SetJoypad(joypad.Get());
     postMortemSwitcher = Pelma::MakeRef<PostMortemSwitcher>();
     inputController->postMortemSwitchListeners.insert(postMortemSwitcher.Get());
     postMortemAnimation = std::make_unique<PostMortemAnimationController>(scene.Get(), cameraController.get());
@@ -241,6 +236,8 @@ void BattleScreen::WillAppear()
     battle->OnClientIsReady();
     // TODO(BattleTutorial): no flags in the battle tutorial.
     scene->PlaceFlags(static_cast<uint32_t>(context->GetClientArena()->GetPlayerTeamId()));
+    hud->CreateMinimap(context->GetMapServerName(), scene->GetFlagPosition(0), scene->GetOwnSpawnAreas(),
+                       scene->GetEnemySpawnAreas());
     CreateGameLogic();
     context->GetClientArena()->AddDelegate(this);
     arenaDelegate = true;
@@ -356,16 +353,14 @@ void BattleScreen::OnDisconnect()
 void BattleScreen::CreateGameLogic()
 {
     gameLogic = std::make_unique<GameLogicFacade>(context.Get(), postMortemSwitcher.Get());
-    // TODO(HUDLayer): attach the facade to the HUD first, before the world UI layer.
-    // TODO(HUDLayer): then to the camera, the post-mortem
-    // switcher, the camera controller, the chat-command animations, the scene, the post-mortem animation, the armour
-    // highlight, the arena sounds, the player controller and the gun rotator.
     gameLogic->SetCamera(scene->GetCamera());
     gameLogic->SetBulletManager(scene->GetBulletManager());
-    // After the camera, whose mode events it hears.
+    // The HUD first, then the world layer; both after the camera, whose mode events they hear. The camera, the
+    // post-mortem switcher and the camera controller follow in AttachCamera.
+    // TODO(UIChatCommandsAnimationManager): then the chat-command animations; TODO(ArmorNodeController): and the
+    // armour highlight.
+    hud->SetGameLogic(gameLogic.get());
     uiLayer->SetGameLogic(gameLogic.get());
-    // TODO(HUDLayer): the HUD hands its widgets the facade.
-    countdown->SetGameLogic(gameLogic.get());
     battleTimer->SetGameLogic(gameLogic.get());
     scene->SetGameLogic(gameLogic.get());
     if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance())
@@ -387,9 +382,8 @@ void BattleScreen::DestroyGameLogic()
         return;
     }
     context->GetVehiclesInBattle()->RemoveVehiclePresenceDelegate(this);
-    // TODO(HUDLayer): detach the facade from every view that it was given to.
+    hud->SetGameLogic(nullptr);
     uiLayer->SetGameLogic(nullptr);
-    countdown->SetGameLogic(nullptr);
     battleTimer->SetGameLogic(nullptr);
     DetachCamera();
     if (VehicleGunRotator* rotator = gameLogic->GetVehicleGunRotator())
@@ -466,7 +460,6 @@ void BattleScreen::AttachCamera()
     postMortemSwitcher->SetGameLogic(gameLogic.get());
     cameraController->SetGameLogic(gameLogic.get());
     postMortemAnimation->SetGameLogic(gameLogic.get());
-    joypad->SetGameLogic(gameLogic.get());
     BattleEvents& events = *gameLogic->battleEvents;
     events.AddEvent(BattleEvents::EVENT_PLAYER_DEATH, {postMortemSwitcher.Get(), &PostMortemSwitcher::OnPlayerDeath});
     events.AddEvent(BattleEvents::EVENT_BATTLE_FINISHED,
@@ -504,7 +497,6 @@ void BattleScreen::DetachCamera()
     gameLogic->RemovePostMortemListener(inputLayer.Get());
     gameLogic->RemovePostMortemListener(this);
     postMortemAnimation->SetGameLogic(nullptr);
-    joypad->SetGameLogic(nullptr);
     cameraController->SetGameLogic(nullptr);
     postMortemSwitcher->SetGameLogic(nullptr);
     camera->SetGameLogic(nullptr);
@@ -518,6 +510,8 @@ void BattleScreen::OnDevOptionsChanged()
     cameraController->InitZoomControls();
     ShowDebugCharts();
     scene->GetCamera()->OnOptionsChanged();
+    hud->ShowOrHideGunInfoControls(GameOptions::GetOptionValue<bool>(GENERAL_GROUP, GENERAL_SHOW_AIMING_INFO));
+    hud->OnDevOptionsChanged();
 }
 
 void BattleScreen::ShowDebugCharts()
@@ -558,10 +552,7 @@ void BattleScreen::OnVehicleLeaveWorld(VehicleGameLogic* vehicle)
     }
 }
 
-void BattleScreen::OnPeriodInfoUpdated(const ArenaPeriodInfo* /*info*/, bool /*live*/)
-{
-    // TODO(HUDLayer): show the period's countdown and the battle's end.
-}
+void BattleScreen::OnPeriodInfoUpdated(const ArenaPeriodInfo* /*info*/, bool /*live*/) {}
 
 void BattleScreen::UnloadResources()
 {
@@ -594,7 +585,7 @@ void BattleScreen::UnloadResources()
     cameraController.reset();
     inputLayer.Reset();
     uiLayer.Reset();
-    joypad.Reset();
+    hud.Reset();
     postMortemSwitcher.Reset();
     avatarFrames = 0;
     sceneView.Reset();

@@ -11,10 +11,9 @@
 class Battle;
 class BattleUILayer;
 class UIBattleTimer;
-class UIBeforeBattleCountdown;
 class CameraController;
+class HUDLayer;
 class InputLayer;
-class JoypadAnalog;
 class PostMortemAnimationController;
 class PostMortemSwitcher;
 class BattleContext;
@@ -71,6 +70,8 @@ public:
     void OnChoosenInPostMortem(int chosenVehicleId, int previousVehicleId) override;
     /// Null before loading and after unloading.
     CameraController* GetCameraController() const { return cameraController.get(); }
+    /// Null before loading and after unloading.
+    HUDLayer* GetHUD() const { return hud.Get(); }
 
 protected:
     ~BattleScreen() override;
@@ -101,11 +102,8 @@ private:
     std::unique_ptr<CameraController> cameraController;
     Pelma::RefPtr<InputLayer> inputLayer;
     Pelma::RefPtr<BattleUILayer> uiLayer;
-    Pelma::RefPtr<UIBeforeBattleCountdown> countdown;
+    Pelma::RefPtr<HUDLayer> hud;
     Pelma::RefPtr<UIBattleTimer> battleTimer;
-    // TODO(HUDLayer): the HUD makes and installs the joypad; until it does, the screen puts the analog one in the
-    // layout's place.
-    Pelma::RefPtr<JoypadAnalog> joypad;
     Pelma::RefPtr<PostMortemSwitcher> postMortemSwitcher;
     std::unique_ptr<PostMortemAnimationController> postMortemAnimation;
     /// Frames with the player's avatar; the camera is set up before the battle on the second.
@@ -116,5 +114,4 @@ private:
     void ShowDebugCharts();
     void AttachCamera();
     void DetachCamera();
-    // TODO(HUDLayer): named "HUDLayer", stretched over the screen, with the input controller.
 };

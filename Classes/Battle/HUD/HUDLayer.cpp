@@ -1,0 +1,1142 @@
+#include "Classes/Battle/HUD/HUDLayer.h"
+
+#include "Classes/Battle/Camera/GameCamera.h"
+#include "Classes/Battle/Camera/InputLayer.h"
+#include "Classes/Battle/Controls/FloatingJoypad.h"
+#include "Classes/Battle/Controls/GearPad.h"
+#include "Classes/Battle/Controls/JoypadAnalog.h"
+#include "Classes/Battle/Controls/JoypadController.h"
+#include "Classes/Battle/Controls/JoypadVar.h"
+#include "Classes/Battle/Controls/UITransparentButton.h"
+#include "Classes/Battle/HUD/ShootButton.h"
+#include "Classes/Battle/HUD/UIBeforeBattleCountdown.h"
+#include "Classes/Battle/HUD/UIFollowAimSwitchButton.h"
+#include "Classes/Battle/HUD/UIFreeCameraZone.h"
+#include "Classes/Battle/Logic/BattleEvents.h"
+#include "Classes/Battle/Logic/GameLogicFacade.h"
+#include "Classes/Battle/Logic/InputController.h"
+#include "Classes/Battle/Logic/VehicleGun.h"
+#include "Classes/Chat/ChatAction.h"
+#include "Classes/Chat/ChatResponses.h"
+#include "Classes/Chat/ClientChat.h"
+#include "Classes/Framework/Sound/SoundId.h"
+#include "Classes/Framework/Sound/UISounds.h"
+#include "Classes/NQ/NQWrapper.h"
+#include "Classes/Options/BattleControls/BattleControlsLayout.h"
+#include "Classes/Options/GameOptions.h"
+#include "Classes/Options/Player/MarkerOptions.h"
+#include "Classes/Options/Store/OptionNames.h"
+#include "Classes/UICommon/Dialogs/BanDialog.h"
+#include "Classes/UICommon/Indicators/UICircleProgress.h"
+#include "Classes/Utils/UIHelpers.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/Render/2D/Sprite.h"
+#include "Engine/Render/2D/SpriteDrawState.h"
+#include "Engine/Render/Align.h"
+#include "Engine/Render/RenderManager.h"
+#include "Engine/UI/Controls/UIButton.h"
+#include "Engine/UI/Controls/UIStaticText.h"
+#include "Engine/UI/PropertyAnimation.h"
+#include "Engine/UI/UIControlSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+using Pelma::RefPtr;
+using Pelma::UIButton;
+using Pelma::UIControl;
+using Pelma::UIControlBackground;
+using Pelma::Vector2;
+
+namespace
+{
+constexpr char CHAT_MENU_SPRITE[] = "~res:/Gfx/UI/BattleScreenHUD/ChatMenu";
+constexpr char SMART_ZOOM_SPRITE[] = "~res:/Gfx/UI/BattleScreenHUD/SmartZoomButton";
+constexpr char BUTTON_DEFAULT_SPRITE[] = "~res:/Gfx/UI/BattleScreenHUD/ButtonDefault";
+constexpr char NEXT_PREVIOUS_SPRITE[] = "~res:/Gfx/UI/BattleScreenHUD/NextAndPreviousTankButtons";
+constexpr char JOYPAD_SPRITE[] = "~res:/Gfx/UI/BattleScreenHUD/Joypad";
+constexpr char EXIT_TO_HANGAR_KEY[] = "Exit to Hangar";
+
+/// The frames of the chat and menu buttons' sprite.
+enum eChatMenuFrame
+{
+    FRAME_CHAT = 0,
+    FRAME_MENU = 1,
+};
+
+constexpr char TRANSPARENT_CONTROLS_GROUP[] = "Transparent controls options";
+constexpr char TRANSPARENT_SENSITIVITY_RADIUS[] = "Transparent control sensitivity radius";
+constexpr char TRANSPARENCY_SMART_ZOOM_BUTTON[] = "Transparency smart zoom button";
+constexpr char JOYPAD_2_GROUP[] = "Joypad 2_0";
+constexpr char JOYPAD_TOP_QUANTIFIER[] = "Joypad Top Quantifier";
+constexpr char JOYPAD_SIDE_QUANTIFIER[] = "Joypad Side Quantifier";
+constexpr char JOYPAD_CENTER_MOVE_PERCENT[] = "Joypad Center Move Percent";
+constexpr char JOYPAD_SIDE_MOVE_MULTIPLIER[] = "Joypad Side Move Multiplier";
+constexpr char JOYPAD_ROTATE_ZONES_MULTIPLIER[] = "Joypad Rotate Zones Multiplier";
+constexpr char JOYPAD_DRAW_ZONES[] = "Draw zones";
+constexpr char JOYPAD_SENSE[] = "Sense";
+constexpr char JOYPAD_DEAD_AREA_SIZE[] = "Dead Area Size";
+constexpr char JOYPAD_FLOATING_MOVE_SPEED[] = "Floating joypad move speed";
+
+/// The HUD's labels share the bold condensed font of this size.
+constexpr float kLabelFontSize = 21.0f;
+constexpr int kLabelAlign = Pelma::ALIGN_LEFT | Pelma::ALIGN_VCENTER;
+constexpr float kFpsLabelWidth = 75.0f;
+constexpr float kLabelHeight = 30.0f;
+constexpr float kPingLabelWidth = 320.0f;
+/// The server's figure includes a fixed allowance for its own processing, which the player should not see.
+constexpr float kServerLatencyAllowance = 0.05f;
+
+/// The training battle lets the menu button sit near the corner; other battles keep clear of the enemy list.
+constexpr float kTrainingMenuMargin = 30.0f;
+/// Room for the compact enemy list to the right of the menu and chat buttons.
+// TODO(UITeamPanel): the margin is W minus the compact enemy list's PanelPos(1).
+constexpr float kCompactEnemyListWidth = 110.0f;
+/// Until the minimap exists, the countdown keeps the room that it will take.
+// TODO(UIMinimap): the countdown stands 50 units below the minimap's own height.
+constexpr float kMinimapHeight = 100.0f;
+constexpr float kCountdownGap = 50.0f;
+
+constexpr float kExitButtonWidth = 240.0f;
+constexpr float kExitButtonLift = 100.0f;
+constexpr float kNextPreviousSpacing = 200.0f;
+constexpr float kButtonCap = 7.0f;
+const Pelma::Color kPostmortemTextColor(0.816f, 0.863f, 0.886f, 1.0f);
+const Pelma::Color kPressedColor(1.0f, 1.0f, 1.0f, 0.5f);
+constexpr int kNormalAndPressed = UIControl::STATE_NORMAL | UIControl::STATE_PRESSED_INSIDE;
+
+constexpr int kEaseInOut = Pelma::Interpolation::EasyInEasyOut;
+
+GameOptions& Options()
+{
+    return *GameOptions::Instance();
+}
+
+template <typename T>
+T Option(const char* group, const char* key)
+{
+    return Options().Get<T>({key, group});
+}
+
+PlayerOptions& Player()
+{
+    return *Options().GetPlayerOptions();
+}
+
+BattleControlsLayout& Layout()
+{
+    return *Options().GetBattleControlsLayout();
+}
+
+/// Animates one coordinate of a control's position, leaving the other free for another track.
+void AnimateCoordinate(UIControl* control, bool vertical, float to, int track)
+{
+    const RefPtr<UIControl> held(control);
+    Pelma::AnimateProperty<float>(
+        *control, [held, vertical] { return vertical ? held->GetPosition().y : held->GetPosition().x; },
+        [held, vertical](const float& value) {
+            Vector2 position = held->GetPosition();
+            (vertical ? position.y : position.x) = value;
+            held->SetPosition(position);
+        },
+        to, HUDLayer::kSlideSeconds, static_cast<Pelma::Interpolation::FuncType>(kEaseInOut), track);
+}
+
+/// Above the top edge, just out of sight.
+float HiddenY(const UIControl* control)
+{
+    return control->GetPivotPoint().y - control->GetSize().y;
+}
+
+std::wstring Widen(const char* text)
+{
+    return std::wstring(text, text + std::char_traits<char>::length(text));
+}
+
+RefPtr<UIButton> MakeChatMenuButton(const char* name, int frame, float scale)
+{
+    auto button = Pelma::MakeRef<UIButton>();
+    button->SetExclusiveInput(false);
+    button->SetName(name);
+    button->SetStateSprite(UIControl::STATE_NORMAL, Pelma::FilePath(CHAT_MENU_SPRITE), frame);
+    button->SetStateDrawType(UIControl::STATE_NORMAL, UIControlBackground::DRAW_SCALE_PROPORTIONAL);
+    const Pelma::Sprite* sprite = button->GetSprite();
+    button->SetSize((sprite != nullptr ? sprite->GetSize() : Vector2()) * scale);
+    return button;
+}
+
+/// The look that the exit, next-vehicle and previous-vehicle buttons share.
+void StylePostmortemButton(UIButton* button, Pelma::Sprite* sprite, float scale)
+{
+    button->SetStateSprite(kNormalAndPressed, sprite);
+    button->SetStateDrawType(kNormalAndPressed, UIControlBackground::DRAW_TILED);
+    for (const int state : {UIControl::STATE_NORMAL, UIControl::STATE_PRESSED_INSIDE})
+    {
+        button->GetStateBackground(state)->SetLeftRightStretchCap(kButtonCap);
+    }
+    button->SetStateColor(UIControl::STATE_PRESSED_INSIDE, kPressedColor);
+    button->SetScale({scale, scale});
+}
+} // namespace
+
+HUDLayer::HUDLayer(bool replayPlayback)
+    : UIControl(Pelma::UIControlSystem::GetVirtualScreenRect())
+    , replayPlayback(replayPlayback)
+    , pingTimer(this)
+    , fpsTimer(this)
+    , chartTimer(replayPlayback ? this : nullptr)
+{
+    SetPosition({0.0f, 0.0f});
+    SetName("HUDLayer");
+    SetInputEnabled(false, false);
+    if (Pelma::RenderManager* renderer = Pelma::RenderManager::Instance())
+    {
+        const auto framebuffer = renderer->GetFramebufferSize();
+        framebufferPixels = static_cast<float>(framebuffer.dx) * static_cast<float>(framebuffer.dy);
+    }
+}
+
+HUDLayer::~HUDLayer()
+{
+    if (inputController != nullptr)
+    {
+        inputController->joypadController->SetJoypad(nullptr);
+        if (freeCameraZone)
+        {
+            inputController->dragPinchCapture->RemoveDragListener(freeCameraZone.Get());
+        }
+    }
+    // TODO(UIChatCommands): unbind the wheel's collapsed and expanded events.
+    pingTimer.Stop();
+    fpsTimer.Stop();
+    chartTimer.Stop();
+}
+
+void HUDLayer::SetInputLayer(InputLayer* layer)
+{
+    inputLayer = layer;
+}
+
+void HUDLayer::LoadData(bool debugRects, bool isTraining)
+{
+    training = isTraining;
+
+    freeCameraZone = Pelma::MakeRef<UIFreeCameraZone>();
+    if (!training)
+    {
+        wheelNeighbours.push_back(freeCameraZone.Get());
+        AddControl(freeCameraZone.Get());
+    }
+
+    CreateShootButtons();
+    CreateSniperButton();
+    if (!training)
+    {
+        AttachIfDetached(zoomButton.Get());
+    }
+
+    teamPanelType = PANEL_COMPACT;
+    // TODO(UITeamPanel): the player's list UITeamPanel(0, 1, (0, 0), true) named "playerTeamPanel" and the enemy list
+    // UITeamPanel(1, 1, (0, 0), false), each with its own input and its tap bound to OnTeamPanelPressed; attached
+    // unless training.
+
+    CreateMenuAndChatButtons(training ? kTrainingMenuMargin : kCompactEnemyListWidth);
+
+    // TODO(BattleStatusControl): a BattleStatusControl at (W/2, 0) with the training flag; attached unless training.
+    // TODO(UIBattleNotifications): the kill feed at (W/2, 0); attached unless training.
+    // TODO(UIBattleTextChatDialog): the text chat dialog over the kill feed, shown by the chat button.
+    // TODO(UIBaseCapturePanel): the base capture panel at ((W - 400) / 2, 0, 400, 128); always attached.
+    // TODO(UIBottomHud): the bottom HUD with the training flag; always attached.
+
+    if (!training)
+    {
+        leftShootButton->SetVisible(true);
+        rightShootButton->SetVisible(true);
+        InitJoypad(debugRects);
+    }
+
+    // TODO(UIShellSelectorControl): rectangle and scale of CONTROL_AMMO, named "ammo", a wheel neighbour.
+    // TODO(UIEquipmentControl): rectangle and scale of CONTROL_EQUIPMENT, named "equipment_panel", a wheel
+    // neighbour; both attached unless training, the shell selector first.
+    // TODO(UIFireIcon): the fire icon, then the destroy timer (UIDestroyTimer) and the lamp (UILamp); always attached.
+
+    MakeSpectateAndBackToGarageButtons();
+
+    // TODO(UIChatCommands): the wheel named "chatCommands", its events 12 and 11 bound to OnChatCommandsCollapsed and
+    // OnChatCommandsExpanded; always attached, hidden in a training battle.
+
+    if (MarkerOptions* markers = Options().GetMarkerOptions())
+    {
+        markers->currentMode = MARKER_MODE_STANDARD;
+    }
+
+    CreateLabels();
+    CreateFollowAimSwitch();
+
+    // TODO(ReplayChartControl): in replay playback, the frame-rate chart over the bottom 300 units, with the stored
+    // reference series.
+}
+
+void HUDLayer::CreateShootButtons()
+{
+    if (replayPlayback)
+    {
+        replayCameraButton = MakeChatMenuButton("replayCameraButton", FRAME_MENU, Options().hud.menuButtonScale);
+        replayCameraButton->SetPosition({100.0f, 200.0f});
+        // TODO(ReplayController): its tap flips the battle camera's replay flag.
+        AddControl(replayCameraButton.Get());
+    }
+    reloadRing = ShootButton::CreateCircleProgressBar();
+    const auto makeButton = [this](BattleControlsLayout::eControlType type, const char* name) {
+        auto button = Pelma::MakeRef<ShootButton>(Layout().GetControlRect(type), reloadRing.Get());
+        button->SetName(name);
+        button->SetVisible(false);
+        button->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &HUDLayer::OnShoot});
+        return button;
+    };
+    leftShootButton = makeButton(BattleControlsLayout::CONTROL_LEFT_SHOOT, "leftShoot");
+    rightShootButton = makeButton(BattleControlsLayout::CONTROL_RIGHT_SHOOT, "rightShoot");
+    wheelNeighbours.push_back(rightShootButton.Get());
+}
+
+void HUDLayer::CreateSniperButton()
+{
+    zoomButton = Pelma::MakeRef<UITransparentButton>();
+    zoomButton->SetStateSprite(STATE_NORMAL, Pelma::FilePath(SMART_ZOOM_SPRITE), 0);
+    zoomButton->SetSizeFromBg(false);
+    zoomButton->SetDebugDraw(Options().general.showDebugRects);
+    zoomButton->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &HUDLayer::OnSmartZoom});
+    zoomButton->SetRect(Layout().GetControlRect(BattleControlsLayout::CONTROL_ZOOM_BUTTON));
+    // The selected state draws nothing: with the HUD hidden the button still works.
+    zoomButton->SetStateSprite(STATE_SELECTED, static_cast<Pelma::Sprite*>(nullptr));
+    zoomButton->SetStateDrawType(STATE_ALL, UIControlBackground::DRAW_SCALE_TO_RECT);
+    zoomButton->SetSelected(Options().general.hideHud);
+    // It is enabled once the battle runs.
+    zoomButton->SetDisabled(true);
+    zoomButton->SetName("zoomButton");
+    wheelNeighbours.push_back(zoomButton.Get());
+}
+
+void HUDLayer::CreateMenuAndChatButtons(float rightMargin)
+{
+    const OptionCatalogue::Hud& hud = Options().hud;
+    chatButton = MakeChatMenuButton("chatButton", FRAME_CHAT, hud.chatButtonScale);
+    chatButton->SetPosition({GetSize().x - rightMargin - 1.5f * chatButton->GetSize().x, hud.chatMenuButtonsOffsetY});
+    chatButton->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &HUDLayer::OnChatButtonPressed});
+    chatButton->AddEvent(EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayButtonOpen});
+    if (!training)
+    {
+        AddControl(chatButton.Get());
+    }
+
+    menuButton = MakeChatMenuButton("menuButton", FRAME_MENU, hud.menuButtonScale);
+    menuButton->SetPosition(
+        {chatButton->GetPosition().x - 1.5f * menuButton->GetSize().x, chatButton->GetPosition().y});
+    menuButton->AddEvent(EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayButtonOpen});
+    AddControl(menuButton.Get());
+}
+
+void HUDLayer::MakeSpectateAndBackToGarageButtons()
+{
+    const float scale = Options().hud.postmortemButtonsScale;
+    const RefPtr<Pelma::Sprite> sprite = Pelma::Sprite::Create(Pelma::FilePath(BUTTON_DEFAULT_SPRITE));
+    const float spriteHeight = sprite ? sprite->GetHeight() : 0.0f;
+    const float spriteWidth = sprite ? sprite->GetWidth() : 0.0f;
+    const RefPtr<Pelma::Font> font = CloneFontFromMostSuitablePreset(kLabelFontSize, true, 0);
+
+    exitButton = Pelma::MakeRef<UIButton>();
+    exitButton->SetName("exitButton");
+    StylePostmortemButton(exitButton.Get(), sprite.Get(), scale);
+    exitButton->SetStateFont(kNormalAndPressed, font.Get());
+    exitButton->SetStateText(kNormalAndPressed,
+                             Pelma::LocalizationSystem::GetLocalizedString(std::string_view(EXIT_TO_HANGAR_KEY)));
+    exitButton->SetStateTextColor(kNormalAndPressed, kPostmortemTextColor);
+    exitButton->SetSize({kExitButtonWidth, spriteHeight - 2.0f});
+    exitButton->SetPivotPoint(exitButton->GetSize() / 2.0f);
+    exitButton->SetPosition({GetSize().x / 2.0f, GetSize().y - kExitButtonLift});
+    exitButton->AddEvent(EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayButtonClose});
+
+    auto arrow = Pelma::MakeRef<UIControl>();
+    arrow->SetSprite(Pelma::FilePath(NEXT_PREVIOUS_SPRITE), 0);
+    arrow->SetSizeFromBg(true);
+    arrow->SetInputEnabled(false);
+
+    nextVehicleButton = Pelma::MakeRef<UIButton>();
+    StylePostmortemButton(nextVehicleButton.Get(), sprite.Get(), scale);
+    nextVehicleButton->SetSize({spriteWidth + arrow->GetSize().x, spriteHeight - 2.0f});
+    nextVehicleButton->SetPivotPoint(nextVehicleButton->GetSize() / 2.0f);
+    arrow->SetPosition(nextVehicleButton->GetSize() / 2.0f);
+
+    previousVehicleButton = nextVehicleButton->CloneAs<UIButton>();
+    previousVehicleButton->AddControl(arrow.Get());
+    const RefPtr<UIControl> mirrored = arrow->Clone();
+    mirrored->GetBackground()->SetModification(Pelma::ESM_HFLIP);
+    nextVehicleButton->AddControl(mirrored.Get());
+    nextVehicleButton->SetName("nextVehicleButton");
+    previousVehicleButton->SetName("previousVehicleButton");
+
+    const Vector2 spacing(kNextPreviousSpacing * scale, 0.0f);
+    nextVehicleButton->SetPosition(exitButton->GetPosition() + spacing);
+    previousVehicleButton->SetPosition(exitButton->GetPosition() - spacing);
+    nextVehicleButton->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &HUDLayer::OnSwitchToNextPlayer});
+    nextVehicleButton->AddEvent(EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayButtonChoose});
+    previousVehicleButton->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &HUDLayer::OnSwitchToPreviousPlayer});
+    previousVehicleButton->AddEvent(EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayButtonChoose});
+}
+
+void HUDLayer::CreateLabels()
+{
+    const RefPtr<Pelma::Font> font = CloneFontFromMostSuitablePreset(kLabelFontSize, true, 0);
+    const float width = GetSize().x;
+    const float height = GetSize().y;
+    const auto makeLabel = [&font](const char* name, const Pelma::Rect& rect) {
+        auto label = Pelma::MakeRef<Pelma::UIStaticText>(rect);
+        label->SetName(name);
+        label->SetFont(font.Get());
+        label->SetTextAlign(kLabelAlign);
+        label->SetInputEnabled(false);
+        return label;
+    };
+    fpsLabel = makeLabel("fpsLabel", {width - kFpsLabelWidth, height - kLabelHeight, kFpsLabelWidth, kLabelHeight});
+    lastShownFps = 0.0f;
+    fpsFrames = 0;
+    pingLabel = makeLabel("pingLabel", {0.0f, height - kLabelHeight, kPingLabelWidth, kLabelHeight});
+    if (!training)
+    {
+        AddControl(fpsLabel.Get());
+        AlignControl(fpsLabel.Get(), Pelma::ALIGN_RIGHT | Pelma::ALIGN_BOTTOM, {-kFpsLabelWidth, -kLabelHeight});
+        AddControl(pingLabel.Get());
+        AlignControl(pingLabel.Get(), Pelma::ALIGN_LEFT | Pelma::ALIGN_BOTTOM, {0.0f, -kLabelHeight});
+    }
+    // TODO(UIMinimap): the square label, a UIMinimapSquareLabel at (0, H - 50, 320, 24) that the minimap tells the
+    // player's square; always attached, aligned left and bottom with offset (0, -50).
+}
+
+void HUDLayer::CreateFollowAimSwitch()
+{
+    followAimSwitch = Pelma::MakeRef<UIFollowAimSwitchButton>();
+    followAimSwitch->SetDeltaForTap(
+        static_cast<float>(Option<std::int32_t>(TRANSPARENT_CONTROLS_GROUP, TRANSPARENT_SENSITIVITY_RADIUS)));
+    followAimSwitch->SetTransparent(true);
+    followAimSwitch->SetExclusiveInput(false);
+    if (!training)
+    {
+        AddControl(followAimSwitch.Get());
+    }
+}
+
+void HUDLayer::CreateMinimap(const std::string& /*mapName*/, const Vector2& /*baseFlagPosition*/,
+                             const std::map<int, Pelma::AABBox2>& /*allySpawnAreas*/,
+                             const std::map<int, Pelma::AABBox2>& /*enemySpawnAreas*/)
+{
+    // TODO(UIMinimap): at (f x "Voduv panel horizontal scale", 0), f 110 or 10 in training, with the ally spawn area of
+    // key 1 (an empty box when there is none) and the map's name; the square label as its player-position listener;
+    // outside training the base flag and every spawn area in key order; attached by the "Minimap" option outside
+    // training.
+    countdown = Pelma::MakeRef<UIBeforeBattleCountdown>(Vector2(GetSize().x / 2.0f, kMinimapHeight + kCountdownGap),
+                                                        GetSize().x);
+    if (!training)
+    {
+        AddControl(countdown.Get());
+    }
+}
+
+void HUDLayer::InitJoypad(bool debugRects)
+{
+    BattleControlsLayout& layout = Layout();
+    const PlayerOptions& player = Player();
+    const Pelma::Rect stickRect = layout.GetControlRect(BattleControlsLayout::CONTROL_JOYPAD);
+    Pelma::Rect leftArea = layout.GetLeftArea();
+    if (player.leftHanded)
+    {
+        leftArea.x = GetSize().x - leftArea.x - leftArea.dx;
+    }
+    activeJoypad = nullptr;
+
+    if (player.joypadType == PlayerOptions::JOYSTICK_DISSECTED && !training)
+    {
+        gearPad = Pelma::MakeRef<GearPad>(leftArea, false);
+        // TODO(UIShellSelectorControl): the gear pad goes directly below the shell selector.
+        AddControl(gearPad.Get());
+        gearPad->SetDebugDraw(debugRects, true);
+        activeJoypad = gearPad.Get();
+    }
+    else
+    {
+        RefPtr<JoypadBase> stick;
+        if (!Option<bool>(JOYPAD_GROUP, JOYPAD_ANALOGUE))
+        {
+            variableJoypad = Pelma::MakeRef<JoypadVar>(stickRect, JOYPAD_SPRITE);
+            variableJoypad->topQuantifier = Option<float>(JOYPAD_2_GROUP, JOYPAD_TOP_QUANTIFIER);
+            variableJoypad->sideQuantifier = Option<float>(JOYPAD_2_GROUP, JOYPAD_SIDE_QUANTIFIER);
+            variableJoypad->CalcAnglesCommon(variableJoypad->GetSize() / 2.0f, false);
+            variableJoypad->centerMovePercent = Option<float>(JOYPAD_2_GROUP, JOYPAD_CENTER_MOVE_PERCENT);
+            variableJoypad->sideMoveMultiplier = Option<float>(JOYPAD_2_GROUP, JOYPAD_SIDE_MOVE_MULTIPLIER);
+            variableJoypad->rotateZonesMultiplier = Option<float>(JOYPAD_2_GROUP, JOYPAD_ROTATE_ZONES_MULTIPLIER);
+            variableJoypad->drawZones = Option<bool>(JOYPAD_2_GROUP, JOYPAD_DRAW_ZONES);
+            stick = variableJoypad;
+            activeJoypad = variableJoypad.Get();
+        }
+        else
+        {
+            analogJoypad = Pelma::MakeRef<JoypadAnalog>(stickRect, JOYPAD_SPRITE);
+            if (gameLogic != nullptr)
+            {
+                analogJoypad->SetGameLogic(gameLogic);
+            }
+            stick = analogJoypad;
+            activeJoypad = analogJoypad.Get();
+        }
+        stick->SetDebugDraw(debugRects, false);
+
+        if (player.joypadType == PlayerOptions::JOYSTICK_STATIC || training)
+        {
+            stick->SetName(variableJoypad ? "joypadStatic3" : "joypadAn");
+            AddControl(stick.Get());
+        }
+        else
+        {
+            stick->SetName("joypadFloating");
+            floatingJoypad = Pelma::MakeRef<FloatingJoypad>(leftArea, stick.Get());
+            AddControl(floatingJoypad.Get());
+            floatingJoypad->moveSpeed = Option<float>(JOYPAD_GROUP, JOYPAD_FLOATING_MOVE_SPEED) / 1000.0f;
+            floatingJoypad->SetDebugDraw(debugRects, false);
+        }
+        if (variableJoypad)
+        {
+            variableJoypad->sense = Option<float>(JOYPAD_2_GROUP, JOYPAD_SENSE);
+            variableJoypad->deadArea = static_cast<float>(Option<std::int32_t>(JOYPAD_2_GROUP, JOYPAD_DEAD_AREA_SIZE));
+        }
+    }
+
+    if (activeJoypad != nullptr && inputController != nullptr)
+    {
+        inputController->joypadController->SetJoypad(activeJoypad);
+    }
+}
+
+bool HUDLayer::HasJoypad() const
+{
+    return variableJoypad || analogJoypad || gearPad;
+}
+
+bool HUDLayer::AreControlsHidden() const
+{
+    return gameLogic != nullptr && gameLogic->battleEvents && gameLogic->battleEvents->AreControlsHidden();
+}
+
+void HUDLayer::ReleaseJoypad()
+{
+    for (UIControl* control : {static_cast<UIControl*>(variableJoypad.Get()),
+                               static_cast<UIControl*>(floatingJoypad.Get()), static_cast<UIControl*>(gearPad.Get())})
+    {
+        Detach(control);
+    }
+    if (analogJoypad)
+    {
+        analogJoypad->SetGameLogic(nullptr);
+        Detach(analogJoypad.Get());
+    }
+    variableJoypad.Reset();
+    floatingJoypad.Reset();
+    analogJoypad.Reset();
+    gearPad.Reset();
+    activeJoypad = nullptr;
+    if (inputController != nullptr)
+    {
+        inputController->joypadController->SetJoypad(nullptr);
+    }
+}
+
+void HUDLayer::ChangeJoypadType()
+{
+    if (!HasJoypad() || AreControlsHidden())
+    {
+        return;
+    }
+    ReleaseJoypad();
+    InitJoypad(Options().general.showDebugRects);
+}
+
+void HUDLayer::SetInputController(InputController* controller)
+{
+    inputController = controller;
+    if (inputController == nullptr)
+    {
+        return;
+    }
+    if (freeCameraZone)
+    {
+        inputController->dragPinchCapture->AddDragListener(freeCameraZone.Get());
+    }
+    // TODO(UIShellSelectorControl): the shell selector and the consumables bar get the controller too.
+    if (activeJoypad != nullptr)
+    {
+        inputController->joypadController->SetJoypad(activeJoypad);
+    }
+}
+
+void HUDLayer::AttachIfDetached(UIControl* control)
+{
+    if (control != nullptr && control->GetParent() == nullptr)
+    {
+        AddControl(control);
+    }
+}
+
+void HUDLayer::Detach(UIControl* control)
+{
+    if (control != nullptr && control->GetParent() != nullptr)
+    {
+        control->RemoveFromParent();
+    }
+}
+
+void HUDLayer::DidAppear()
+{
+    pingTimer.Start(kPingInterval, true);
+    fpsTimer.Start(kFpsInterval, true);
+    if (replayPlayback)
+    {
+        chartTimer.Start(kChartInterval, true);
+    }
+}
+
+// --- The battle ---------------------------------------------------------------------------------------------------
+
+void HUDLayer::OnGameLogicChange(GameLogicFacade* facade)
+{
+    const auto pass = [facade](GameLogicAware* widget) {
+        if (widget != nullptr && widget->GetGameLogic() != facade)
+        {
+            widget->SetGameLogic(facade);
+        }
+    };
+    if (analogJoypad)
+    {
+        pass(analogJoypad.Get());
+    }
+    // TODO(UIBattleTextChatDialog): the text chat dialog gets the facade here, first after the analog joypad.
+    if (countdown)
+    {
+        pass(countdown.Get());
+    }
+    // TODO(UIFireIcon): then the fire icon, the lamp (not in training) and the destroy timer.
+    // TODO(BattleStatusControl): then the battle status control.
+    // TODO(UIBattleNotifications): then the kill feed.
+    pass(rightShootButton.Get());
+    pass(leftShootButton.Get());
+    // TODO(UIShellSelectorControl): then the shell selector.
+    // TODO(UIMinimap): then the minimap.
+    // TODO(UIChatCommands): then the chat-command wheel.
+    // TODO(UIEquipmentControl): then the consumables bar.
+    // TODO(TeamPanelLogic): then each team list's logic.
+    // TODO(UIBottomHud): then the bottom HUD.
+    // TODO(UIBaseCapturePanel): then the base capture panel.
+    pass(followAimSwitch.Get());
+}
+
+void HUDLayer::OnGameLogicComes()
+{
+    if (ClientChat* chat = gameLogic->GetChat(); chat != nullptr && !chatErrorsSubscribed)
+    {
+        chat->errorCallbacks.SubscribeChatActionError(ChatAction::USER_CHAT_COMMAND, {this, &HUDLayer::OnChatError});
+        chat->errorCallbacks.SubscribeChatActionError(ChatAction::BROADCAST, {this, &HUDLayer::OnChatError});
+        chatErrorsSubscribed = true;
+    }
+    if (ClientArena* arena = gameLogic->GetClientArena())
+    {
+        arena->AddDelegate(this);
+    }
+    gameLogic->AddPostMortemListener(this);
+    // TODO(TeamPanelLogic): the player's team list's logic hears the post-mortem too.
+    if (GameCamera* camera = gameLogic->GetCamera())
+    {
+        camera->GetEvents()->AddEvent(GameCamera::EVENT_ARCADE_MODE, {this, &HUDLayer::OnArcadeMode});
+        camera->GetEvents()->AddEvent(GameCamera::EVENT_SNIPER_MODE, {this, &HUDLayer::OnSniperMode});
+    }
+    if (BattleEvents* events = gameLogic->battleEvents.Get())
+    {
+        events->AddEvent(BattleEvents::EVENT_HIDE_PLAYER_CONTROLS, {this, &HUDLayer::OnHidePlayerControls});
+        events->AddEvent(BattleEvents::EVENT_BATTLE_FINISHED, {this, &HUDLayer::OnBattleFinishes});
+        events->AddEvent(BattleEvents::EVENT_PLAYER_DEATH, {this, &HUDLayer::OnPlayerDeath});
+    }
+    Player().AddDelegate(this);
+}
+
+void HUDLayer::OnGameLogicLeaves()
+{
+    Player().RemoveDelegate(this);
+    if (ClientChat* chat = gameLogic->GetChat(); chat != nullptr && chatErrorsSubscribed)
+    {
+        chat->errorCallbacks.UnsubscribeChatActionError(ChatAction::USER_CHAT_COMMAND, {this, &HUDLayer::OnChatError});
+        chat->errorCallbacks.UnsubscribeChatActionError(ChatAction::BROADCAST, {this, &HUDLayer::OnChatError});
+    }
+    chatErrorsSubscribed = false;
+    if (ClientArena* arena = gameLogic->GetClientArena())
+    {
+        arena->RemoveDelegate(this);
+    }
+    gameLogic->RemovePostMortemListener(this);
+    if (GameCamera* camera = gameLogic->GetCamera())
+    {
+        camera->GetEvents()->RemoveEvent(GameCamera::EVENT_ARCADE_MODE, {this, &HUDLayer::OnArcadeMode});
+        camera->GetEvents()->RemoveEvent(GameCamera::EVENT_SNIPER_MODE, {this, &HUDLayer::OnSniperMode});
+    }
+    if (BattleEvents* events = gameLogic->battleEvents.Get())
+    {
+        events->RemoveEvent(BattleEvents::EVENT_HIDE_PLAYER_CONTROLS, {this, &HUDLayer::OnHidePlayerControls});
+        events->RemoveEvent(BattleEvents::EVENT_BATTLE_FINISHED, {this, &HUDLayer::OnBattleFinishes});
+        events->RemoveEvent(BattleEvents::EVENT_PLAYER_DEATH, {this, &HUDLayer::OnPlayerDeath});
+    }
+    // TODO(UIBattleTextChatDialog): hide the text chat dialog.
+}
+
+void HUDLayer::OnPeriodInfoUpdated(const ArenaPeriodInfo* info, bool /*live*/)
+{
+    // TODO(UIChatCommands): outside the waiting periods the zoom is disabled exactly while the wheel is open.
+    zoomButton->SetDisabled(info->period <= ArenaPeriodInfo::PERIOD_PREBATTLE);
+    if (training)
+    {
+        return;
+    }
+    if (info->period == ArenaPeriodInfo::PERIOD_BATTLE)
+    {
+        SetupBattleMinimapAndTeamPanels();
+        // TODO(UIShellSelectorControl): clear its keep-open mark and collapse it without animation.
+        // TODO(UIEquipmentControl): clear its inactive mark.
+    }
+    else if (info->period == ArenaPeriodInfo::PERIOD_WAITING)
+    {
+        // The waiting layout: full team lists over the top, the buttons out of sight above them.
+        SetInputEnabled(true, false);
+        battleLayoutPending = true;
+        // TODO(UIMinimap): the minimap stands at x = W/2.
+        menuButton->SetPosition({menuButton->GetPosition().x, -menuButton->GetSize().y});
+        chatButton->SetPosition({chatButton->GetPosition().x, -menuButton->GetSize().y});
+        // TODO(BattleStatusControl): its y is minus its height.
+        // TODO(UITeamPanel): both lists turn full without animation and take touches.
+        teamPanelType = PANEL_FULL;
+        // TODO(UIShellSelectorControl): set its keep-open mark; TODO(UIEquipmentControl): set its inactive mark.
+    }
+}
+
+void HUDLayer::SetupBattleMinimapAndTeamPanels()
+{
+    if (!battleLayoutPending)
+    {
+        return;
+    }
+    battleLayoutPending = false;
+    // TODO(BattleStatusControl): slide to its hidden y when the lists are compact, else to its top y.
+    if (teamPanelType == PANEL_FULL)
+    {
+        ToggleTeamPanels();
+    }
+    // TODO(UIMinimap): slide (track 1) its x to 110 x "Voduv panel horizontal scale" + its width / 2; when the slide
+    // ends the team lists take touches again.
+    SetInputEnabled(false, false);
+}
+
+void HUDLayer::ToggleTeamPanels()
+{
+    for (UIControl* button : {static_cast<UIControl*>(menuButton.Get()), static_cast<UIControl*>(chatButton.Get())})
+    {
+        button->StopAnimations(0);
+        AnimateCoordinate(button, true,
+                          teamPanelType == PANEL_COMPACT
+                              ? HiddenY(button)
+                              : Options().hud.chatMenuButtonsOffsetY + button->GetPivotPoint().y,
+                          0);
+    }
+    // TODO(UIMinimap): slide its y to its hidden y when the lists are compact, else to its top y.
+    MarkerOptions* markers = Options().GetMarkerOptions();
+    if (teamPanelType == PANEL_COMPACT)
+    {
+        teamPanelType = PANEL_FULL;
+        markers->currentMode = MARKER_MODE_ALTERNATE;
+    }
+    else
+    {
+        teamPanelType = PANEL_COMPACT;
+        markers->currentMode = MARKER_MODE_STANDARD;
+    }
+    markers->CommitChanges();
+    // TODO(UITeamPanel): each list changes to the new type with its own slide.
+}
+
+void HUDLayer::Input(Pelma::UIEvent* event)
+{
+    // Only while the HUD takes touches itself, in the waiting period: the touch turns the camera and ends the wait.
+    if (inputLayer)
+    {
+        Pelma::UIControlSystem::Instance()->SwitchInputToControl(event->id, inputLayer.Get());
+    }
+    SetupBattleMinimapAndTeamPanels();
+}
+
+void HUDLayer::OnHidePlayerControls(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
+{
+    // TODO(UIChatCommands): detach the wheel first.
+    Detach(freeCameraZone.Get());
+    // TODO(UIBottomHud): it hides everything but its text notifications.
+    // TODO(UIEquipmentControl): detach the consumables bar; TODO(UIFireIcon): then the fire icon.
+    Detach(followAimSwitch.Get());
+    // TODO(UILamp): detach the lamp; TODO(UIDestroyTimer): then the destroy timer.
+    // TODO(UIShellSelectorControl): then the shell selector.
+    Detach(leftShootButton.Get());
+    Detach(rightShootButton.Get());
+    if (inputController != nullptr)
+    {
+        inputController->joypadController->ResetState();
+        inputController->joypadController->SetJoypad(nullptr);
+    }
+    Detach(gearPad.Get());
+    Detach(variableJoypad.Get());
+    Detach(analogJoypad.Get());
+    Detach(floatingJoypad.Get());
+    Detach(zoomButton.Get());
+    Detach(FindByName("HUDEffectLayer"));
+}
+
+void HUDLayer::OnPostMortem(bool entered)
+{
+    if (!entered)
+    {
+        Detach(exitButton.Get());
+        Detach(nextVehicleButton.Get());
+        Detach(previousVehicleButton.Get());
+        return;
+    }
+    // TODO(UIBottomHud): its text notifications stand above the exit button's y.
+    AttachIfDetached(exitButton.Get());
+    AttachIfDetached(nextVehicleButton.Get());
+    AttachIfDetached(previousVehicleButton.Get());
+    // TODO(HUDEffectLayer): a player with fewer than two battles sees the exit button pulse; in an arena of kind 6
+    // the others see the next and previous buttons pulse, without the exit button.
+}
+
+void HUDLayer::OnArcadeMode(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
+{
+    freeCameraZone->SetVisible(!AreControlsHidden());
+}
+
+void HUDLayer::OnSniperMode(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
+{
+    freeCameraZone->SetVisible(false);
+}
+
+void HUDLayer::OnPlayerDeath(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
+{
+    chatButton->SetVisible(true);
+}
+
+void HUDLayer::OnBattleFinishes(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
+{
+    // TODO(UIBattleTextChatDialog): hide the text chat dialog.
+    chatButton->SetVisible(false);
+}
+
+void HUDLayer::OnChatError(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* callerData)
+{
+    const auto* response = static_cast<const BaseChatResponse*>(callerData);
+    if (response == nullptr || response->actionResponse != ChatAction::RESULT_CHAT_BANNED)
+    {
+        return;
+    }
+    const auto* ban = dynamic_cast<const ChatResponse_ChatBanned*>(response);
+    auto dialog = Pelma::MakeRef<BanDialog>("BattleErrorDialog.yaml", GetRect());
+    dialog->PrepareMessage(ban != nullptr ? ban->banReason : std::string(), ban != nullptr ? ban->banEndTime : 0u);
+    dialog->Show(this);
+    // TODO(UIBattleTextChatDialog): hide the text chat dialog.
+}
+
+void HUDLayer::OnShoot(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
+{
+    if (inputController != nullptr)
+    {
+        inputController->PlayerShoot();
+    }
+}
+
+void HUDLayer::OnSmartZoom(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
+{
+    if (inputController == nullptr)
+    {
+        return;
+    }
+    inputController->SmartZoom();
+    const GameCamera* camera = gameLogic != nullptr ? gameLogic->GetCamera() : nullptr;
+    if (camera != nullptr && camera->GetMode() == GameCamera::MODE_ARCADE)
+    {
+        UISounds::StopSound(SOUND_SNIPER_ON);
+        UISounds::TriggerSound(SOUND_SNIPER_OFF, true);
+    }
+    else
+    {
+        UISounds::StopSound(SOUND_SNIPER_OFF);
+        UISounds::TriggerSound(SOUND_SNIPER_ON, true);
+    }
+}
+
+void HUDLayer::OnChatButtonPressed(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
+{
+    // TODO(UIBattleTextChatDialog): show the text chat dialog over the HUD.
+}
+
+void HUDLayer::OnSwitchToNextPlayer(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
+{
+    if (inputController != nullptr)
+    {
+        inputController->SwitchToNextPlayerInPostMortem();
+    }
+}
+
+void HUDLayer::OnSwitchToPreviousPlayer(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
+{
+    if (inputController != nullptr)
+    {
+        inputController->SwitchToPreviousPlayerInPostMortem();
+    }
+}
+
+// --- The tutorial's switches ---------------------------------------------------------------------------------------
+
+void HUDLayer::EnableSniperButton()
+{
+    AttachIfDetached(zoomButton.Get());
+}
+
+bool HUDLayer::IsSniperButtonEnabled() const
+{
+    return zoomButton->GetParent() != nullptr;
+}
+
+void HUDLayer::EnableJoypad()
+{
+    if (!HasJoypad() && !AreControlsHidden())
+    {
+        InitJoypad(Options().general.showDebugRects);
+    }
+}
+
+void HUDLayer::EnableShootButtons()
+{
+    if (rightShootButton->GetVisible())
+    {
+        return;
+    }
+    leftShootButton->SetVisible(true);
+    rightShootButton->SetVisible(true);
+}
+
+void HUDLayer::HideMenuButton()
+{
+    menuButton->SetVisible(false);
+}
+
+// --- Options --------------------------------------------------------------------------------------------------------
+
+void HUDLayer::ApplyZoomPeriodRule(bool forceDisabled)
+{
+    const ClientArena* arena = gameLogic != nullptr ? gameLogic->GetClientArena() : nullptr;
+    if (arena == nullptr)
+    {
+        zoomButton->SetDisabled(forceDisabled);
+        return;
+    }
+    zoomButton->SetDisabled(forceDisabled || arena->GetPeriodInfo()->period < ArenaPeriodInfo::PERIOD_BATTLE);
+}
+
+void HUDLayer::OnPlayerOptionsChanged()
+{
+    const PlayerOptions& player = Player();
+    const bool controlsShown = !AreControlsHidden() && !training;
+    // TODO(UIMinimap): attach or detach it by the "Minimap" option outside training.
+    Detach(leftShootButton.Get());
+    if (player.leftShootButton && controlsShown)
+    {
+        AddControl(leftShootButton.Get());
+    }
+    Detach(freeCameraZone.Get());
+    if (player.lookBack && controlsShown)
+    {
+        AddControl(freeCameraZone.Get());
+    }
+    ChangeJoypadType();
+
+    BattleControlsLayout& layout = Layout();
+    leftShootButton->SetRect(layout.GetControlRect(BattleControlsLayout::CONTROL_LEFT_SHOOT));
+    rightShootButton->SetRect(layout.GetControlRect(BattleControlsLayout::CONTROL_RIGHT_SHOOT));
+    followAimSwitch->OnOptionsChanged();
+    followAimSwitch->SetRect(layout.GetControlRect(BattleControlsLayout::CONTROL_FOLLOW_AIM_SWITCH));
+    zoomButton->SetRect(layout.GetControlRect(BattleControlsLayout::CONTROL_ZOOM_BUTTON));
+    // TODO(UIChatCommands): the wheel stands at the layout position of CONTROL_OBSTACLE_CHAT_COMMANDS.
+    freeCameraZone->SetRect(layout.GetControlRect(BattleControlsLayout::CONTROL_FREE_CAMERA));
+    // TODO(UIShellSelectorControl): options, scale, rectangle of CONTROL_AMMO, direction 1 left-handed, else 0.
+    // TODO(UIEquipmentControl): options, scale, rectangle of CONTROL_EQUIPMENT, direction 1 when aligned left.
+
+    for (UIControl* control : coveredControls)
+    {
+        control->SetDisabled(false, true);
+    }
+    ApplyZoomPeriodRule(false);
+    RefreshListOfControlsIntersectingChatCommands();
+    // TODO(UIChatCommands): with the wheel's selected state.
+    UpdateControlsIntersectingChatCommands(false);
+    BringOverlaysToFront();
+}
+
+void HUDLayer::OnDevOptionsChanged()
+{
+    GameOptions& options = Options();
+    const OptionCatalogue::Hud& hud = options.hud;
+    const bool debugRects = options.general.showDebugRects;
+    const bool hideHud = options.general.hideHud;
+
+    zoomButton->SetStateColor(STATE_DISABLED, hud.disabledControlColor);
+    // TODO(UIFireIcon): at (W/2, H/2 + "Fire icon Y from center"), with the options, as the minimap gets them.
+    // TODO(UIDestroyTimer): at (W/2, H/2 + "Destroy timer Y from center"); TODO(UILamp): where the fire icon is.
+    // TODO(UIBattleNotifications): below the status control by the margin up, with the options; the base capture
+    // panel below it by the margin down.
+    // TODO(BattleStatusControl): debug drawing, recursive.
+    freeCameraZone->SetDebugDraw(debugRects);
+    // TODO(UIChatCommands): the wheel gets the options and the debug flag; TODO(UIBottomHud): its own options.
+    rightShootButton->OnDevOptionsChanged(&options, debugRects);
+    leftShootButton->OnDevOptionsChanged(&options, debugRects);
+    // TODO(UIMinimap): debug drawing, and whether the respawn stays at the bottom.
+
+    fpsLabel->SetVisible(!hideHud);
+    pingLabel->SetVisible(!hideHud);
+    // TODO(UIMinimap): the square label shows unless "Hide HUD", and with "Show player current square".
+
+    Detach(rightShootButton.Get());
+    if (options.ammo.shootButtonRight && !AreControlsHidden())
+    {
+        AddControl(rightShootButton.Get());
+    }
+
+    zoomButton->SetDeltaForTap(
+        static_cast<float>(Option<std::int32_t>(TRANSPARENT_CONTROLS_GROUP, TRANSPARENT_SENSITIVITY_RADIUS)));
+    zoomButton->SetTransparent(Option<bool>(TRANSPARENT_CONTROLS_GROUP, TRANSPARENCY_SMART_ZOOM_BUTTON));
+    zoomButton->SetSelected(hideHud);
+    zoomButton->SetVisible(true);
+    zoomButton->SetDebugDraw(debugRects);
+
+    // TODO(UIEquipmentControl): OnOptionsChanged; TODO(UIShellSelectorControl): OnOptionsChanged.
+    followAimSwitch->OnOptionsChanged();
+    ChangeJoypadType();
+    // TODO(UITeamPanel): debug drawing, recursive.
+    RefreshListOfControlsIntersectingChatCommands();
+    BringOverlaysToFront();
+}
+
+void HUDLayer::BringOverlaysToFront()
+{
+    // TODO(UIChatCommands): the wheel comes to the front first.
+    if (fpsLabel->GetParent() == this)
+    {
+        BringChildFront(fpsLabel.Get());
+    }
+    // TODO(ReplayChartControl): in replay playback the chart comes to the front last.
+}
+
+void HUDLayer::RefreshListOfControlsIntersectingChatCommands()
+{
+    coveredControls.clear();
+    // TODO(UIChatCommands): the neighbours within its outer sector's radius plus "Addition to radius to disable" of the
+    // wheel's corner; until the wheel exists nothing lies under it.
+}
+
+void HUDLayer::UpdateControlsIntersectingChatCommands(bool disabled)
+{
+    for (UIControl* control : coveredControls)
+    {
+        control->SetDisabled(disabled, true);
+    }
+    ApplyZoomPeriodRule(disabled);
+}
+
+void HUDLayer::OnChatCommandsExpanded(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
+{
+    for (UIControl* control : coveredControls)
+    {
+        control->SetDisabled(true, true);
+    }
+    zoomButton->SetDisabled(true);
+}
+
+void HUDLayer::OnChatCommandsCollapsed(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
+{
+    // The wheel's own closing input may still be running; the next frame enables what it covered.
+    wheelCollapsed = true;
+}
+
+void HUDLayer::ShowOrHideGunInfoControls(bool /*show*/)
+{
+    // TODO(UIDebugInfoOverlay): made over the HUD's rectangle and attached when shown, released when hidden.
+}
+
+// --- Frames and timers
+// ------------------------------------------------------------------------------------------------
+
+void HUDLayer::Update(float /*timeElapsed*/)
+{
+    ++fpsFrames;
+    ++chartFrames;
+    if (wheelCollapsed)
+    {
+        wheelCollapsed = false;
+        for (UIControl* control : coveredControls)
+        {
+            control->SetDisabled(false, true);
+        }
+        ApplyZoomPeriodRule(false);
+    }
+    if (reloadRing && gameLogic != nullptr)
+    {
+        if (const VehicleGun* gun = gameLogic->GetVehicleGun())
+        {
+            const float progress = gun->GetCooldownProgress();
+            if (progress >= 0.0f)
+            {
+                reloadRing->SetProgress(progress);
+            }
+        }
+    }
+    // TODO(FrameOcclusionQueryManager): in replay playback, the translucent layer's fragments of the frame.
+}
+
+void HUDLayer::OnTimer(Timer* timer)
+{
+    if (timer == &pingTimer)
+    {
+        // A local server answers faster than the allowance; a negative ping means nothing to the player.
+        const float latency = std::max(0.0f, NQWrapper::GetServerConnectionLatency() - kServerLatencyAllowance);
+        if (latency != lastShownLatency || pingLabel->GetText().empty())
+        {
+            lastShownLatency = latency;
+            char text[32];
+            std::snprintf(text, sizeof(text), "Ping: %d", static_cast<int>(latency * 1000.0f));
+            pingLabel->SetText(Widen(text));
+        }
+    }
+    else if (timer == &fpsTimer)
+    {
+        const float rate = static_cast<float>(fpsFrames) / kFpsInterval;
+        fpsFrames = 0;
+        if (rate != lastShownFps || fpsLabel->GetText().empty())
+        {
+            lastShownFps = rate;
+            char text[32];
+            std::snprintf(text, sizeof(text), "FPS: %.0f", rate);
+            fpsLabel->SetText(Widen(text));
+        }
+    }
+    else if (timer == &chartTimer)
+    {
+        // TODO(ReplayChartControl): after a second of warm-up, the frames and the overdraw of each second.
+        chartFrames = 0;
+    }
+}

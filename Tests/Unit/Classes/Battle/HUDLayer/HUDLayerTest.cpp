@@ -1,0 +1,233 @@
+#include "Classes/Battle/HUD/HUDLayer.h"
+
+#include "Classes/Battle/Controls/GearPad.h"
+#include "Classes/Battle/Controls/JoypadAnalog.h"
+#include "Classes/Battle/Controls/JoypadVar.h"
+#include "Classes/Battle/Controls/UITransparentButton.h"
+#include "Classes/Battle/HUD/ShootButton.h"
+#include "Classes/Battle/HUD/UIFollowAimSwitchButton.h"
+#include "Classes/Battle/HUD/UIFreeCameraZone.h"
+#include "Classes/Options/GameOptions.h"
+#include "Classes/Options/Maps/MapsList.h"
+#include "Classes/Options/Player/MarkerOptions.h"
+#include "Classes/Options/Store/OptionNames.h"
+#include "Classes/Utils/Timers/TimeScheduler.h"
+#include "Engine/UI/Controls/UIButton.h"
+#include "Engine/UI/Controls/UIStaticText.h"
+#include "Tests/Support/UI/UITest.h"
+
+#include <gmock/gmock.h>
+
+using Pelma::Vector2;
+
+namespace
+{
+class HUD : public Testing::UITest
+{
+protected:
+    HUDLayer* Build(bool training)
+    {
+        hud = Add<HUDLayer>();
+        hud->LoadData(false, training);
+        std::map<int, Pelma::AABBox2> none;
+        hud->CreateMinimap("salt_flats", Vector2(), none, none);
+        hud->OnDevOptionsChanged();
+        hud->OnPlayerOptionsChanged();
+        RunFrames();
+        return hud;
+    }
+
+    bool Attached(std::string_view name) const
+    {
+        const Pelma::UIControl* control = hud->FindByName(name);
+        return control != nullptr && control->GetParent() == hud;
+    }
+
+    void Period(std::int32_t period)
+    {
+        ArenaPeriodInfo info;
+        info.period = period;
+        hud->OnPeriodInfoUpdated(&info, true);
+    }
+
+    ~HUD() override { screen->RemoveAllControls(); }
+
+    MapsList maps;
+    GameOptions options;
+    TimeScheduler scheduler;
+    HUDLayer* hud = nullptr;
+};
+
+TEST_F(HUD, ANormalBattleAttachesItsControlsAndATrainingBattleOnlyTheMenu)
+{
+    struct Case
+    {
+        const char* name;
+        bool normal;
+        bool training;
+    };
+    const Case cases[] = {{"menuButton", true, true},
+                          {"chatButton", true, false},
+                          {"zoomButton", true, false},
+                          {"rightShoot", true, true},
+                          {"UIFollowAimSwitchButton", true, false},
+                          {"fpsLabel", true, false},
+                          {"pingLabel", true, false},
+                          {"UIBeforeBattleCountdown", true, false},
+                          {"replayCameraButton", false, false}};
+    for (const bool training : {false, true})
+    {
+        Build(training);
+        for (const Case& c : cases)
+        {
+            EXPECT_EQ(Attached(c.name), training ? c.training : c.normal) << c.name << (training ? " in training" : "");
+        }
+        EXPECT_EQ(hud->GetActiveJoypad() != nullptr, !training) << "the tutorial brings the joypad itself";
+        EXPECT_EQ(hud->GetRightShootButton()->GetVisible(), !training) << "attached, but hidden in training";
+        hud->RemoveFromParent();
+    }
+}
+
+TEST_F(HUD, TheChosenJoypadIsBuiltAndRebuiltFromTheOptions)
+{
+    PlayerOptions& player = *options.GetPlayerOptions();
+    const auto choose = [&](PlayerOptions::eJoypadType type, bool analogue) {
+        player.SetSelectedComboIndex(PLAYER_OPTIONS_JOYPAD_TYPE, type);
+        player.CommitChanges(false);
+        options.Set<bool>({"Analogue", "Joypad"}, analogue);
+    };
+    choose(PlayerOptions::JOYSTICK_STATIC, false);
+    Build(false);
+    ASSERT_NE(hud->GetVariableJoypad(), nullptr);
+    EXPECT_TRUE(Attached("joypadStatic3"));
+
+    choose(PlayerOptions::JOYSTICK_STATIC, true);
+    hud->ChangeJoypadType();
+    EXPECT_EQ(hud->GetVariableJoypad(), nullptr) << "the old stick is gone";
+    EXPECT_FALSE(Attached("joypadStatic3"));
+    ASSERT_NE(hud->GetAnalogJoypad(), nullptr);
+    EXPECT_TRUE(Attached("joypadAn"));
+    EXPECT_EQ(hud->GetActiveJoypad(), static_cast<JoypadAnalogStateProvider*>(hud->GetAnalogJoypad()));
+
+    choose(PlayerOptions::JOYSTICK_DISSECTED, true);
+    hud->ChangeJoypadType();
+    ASSERT_NE(hud->GetGearPad(), nullptr);
+    EXPECT_EQ(hud->GetAnalogJoypad(), nullptr);
+    EXPECT_EQ(hud->GetActiveJoypad(), static_cast<JoypadAnalogStateProvider*>(hud->GetGearPad()));
+
+    hud->RemoveFromParent();
+    Build(true);
+    hud->EnableJoypad();
+    EXPECT_EQ(hud->GetGearPad(), nullptr) << "the tutorial drives with the stick";
+    EXPECT_TRUE(Attached("joypadAn"));
+}
+
+TEST_F(HUD, TheWaitingLayoutHidesTheButtonsAndATouchSlidesThemIntoTheBattleLayout)
+{
+    Build(false);
+    const float offset = options.hud.chatMenuButtonsOffsetY;
+    Pelma::UIButton* menu = hud->GetMenuButton();
+    Pelma::UIButton* chat = hud->GetChatButton();
+    EXPECT_EQ(menu->GetPosition().y, offset);
+
+    Period(ArenaPeriodInfo::PERIOD_WAITING);
+    EXPECT_EQ(menu->GetPosition().y, -menu->GetSize().y);
+    EXPECT_EQ(chat->GetPosition().y, -menu->GetSize().y);
+    EXPECT_TRUE(hud->IsBattleLayoutPending());
+    EXPECT_EQ(hud->GetTeamPanelType(), HUDLayer::PANEL_FULL);
+    Period(ArenaPeriodInfo::PERIOD_PREBATTLE);
+    EXPECT_TRUE(hud->IsBattleLayoutPending()) << "the countdown leaves the waiting layout";
+    EXPECT_TRUE(hud->GetZoomButton()->GetDisabled());
+
+    Tap(Vector2(512.0f, 400.0f));
+    EXPECT_FALSE(hud->IsBattleLayoutPending());
+    EXPECT_FALSE(hud->GetInputEnabled()) << "the background takes no more touches";
+    Advance(HUDLayer::kSlideSeconds + 0.1f);
+    EXPECT_NEAR(menu->GetPosition().y, offset + menu->GetPivotPoint().y, 1e-3f);
+    EXPECT_NEAR(chat->GetPosition().y, offset + chat->GetPivotPoint().y, 1e-3f);
+    EXPECT_EQ(hud->GetTeamPanelType(), HUDLayer::PANEL_COMPACT);
+    EXPECT_EQ(options.GetMarkerOptions()->currentMode, MARKER_MODE_STANDARD);
+
+    Period(ArenaPeriodInfo::PERIOD_BATTLE);
+    EXPECT_FALSE(hud->GetZoomButton()->GetDisabled()) << "the zoom works once the battle runs";
+}
+
+TEST_F(HUD, JoiningARunningBattleNeverShowsTheWaitingLayout)
+{
+    Build(false);
+    const Vector2 menu = hud->GetMenuButton()->GetPosition();
+    Period(ArenaPeriodInfo::PERIOD_BATTLE);
+    Advance(HUDLayer::kSlideSeconds + 0.1f);
+    EXPECT_EQ(hud->GetMenuButton()->GetPosition(), menu);
+    EXPECT_EQ(hud->GetTeamPanelType(), HUDLayer::PANEL_COMPACT);
+    EXPECT_FALSE(hud->IsBattleLayoutPending());
+}
+
+TEST_F(HUD, InTrainingThePeriodsOnlyEnableTheZoom)
+{
+    Build(true);
+    const Vector2 menu = hud->GetMenuButton()->GetPosition();
+    Period(ArenaPeriodInfo::PERIOD_WAITING);
+    EXPECT_EQ(hud->GetMenuButton()->GetPosition(), menu);
+    EXPECT_FALSE(hud->IsBattleLayoutPending());
+    EXPECT_TRUE(hud->GetZoomButton()->GetDisabled());
+    Period(ArenaPeriodInfo::PERIOD_BATTLE);
+    EXPECT_FALSE(hud->GetZoomButton()->GetDisabled());
+}
+
+TEST_F(HUD, ThePostMortemButtonsStandBelowTheMiddleWhileThePlayerSpectates)
+{
+    Build(false);
+    const float scale = options.hud.postmortemButtonsScale;
+    Pelma::UIButton* exit = hud->GetExitButton();
+    EXPECT_EQ(exit->GetParent(), nullptr);
+    hud->OnPostMortem(true);
+    EXPECT_EQ(exit->GetParent(), hud);
+    EXPECT_EQ(exit->GetPosition(), Vector2(512.0f, 668.0f));
+    EXPECT_EQ(hud->GetNextVehicleButton()->GetPosition(), Vector2(512.0f + 200.0f * scale, 668.0f));
+    EXPECT_EQ(hud->GetPreviousVehicleButton()->GetPosition(), Vector2(512.0f - 200.0f * scale, 668.0f));
+    EXPECT_EQ(exit->GetText(), L"Exit to Hangar");
+
+    const auto arrowOf = [](const Pelma::UIButton* button) { return button->GetChildren().front().Get(); };
+    EXPECT_EQ(arrowOf(hud->GetNextVehicleButton())->GetBackground()->GetModification(), 1) << "mirrored";
+    EXPECT_EQ(arrowOf(hud->GetPreviousVehicleButton())->GetBackground()->GetModification(), 0);
+
+    hud->OnPostMortem(false);
+    EXPECT_EQ(exit->GetParent(), nullptr);
+    EXPECT_EQ(hud->GetNextVehicleButton()->GetParent(), nullptr);
+}
+
+TEST_F(HUD, HideHudHidesTheLabelsAndLeavesTheZoomWorkingButBlank)
+{
+    options.Set<bool>({GENERAL_HIDE_HUD, GENERAL_GROUP}, true);
+    options.UpdateOurOptions();
+    Build(false);
+    EXPECT_FALSE(hud->GetFpsLabel()->GetVisible());
+    EXPECT_FALSE(hud->GetPingLabel()->GetVisible());
+    UITransparentButton* zoom = hud->GetZoomButton();
+    EXPECT_TRUE(zoom->GetSelected());
+    EXPECT_EQ(zoom->GetStateBackground(Pelma::UIControl::STATE_SELECTED)->GetSprite(), nullptr);
+    EXPECT_TRUE(zoom->GetVisible());
+}
+
+TEST_F(HUD, TheFpsLabelShowsTheFramesOfTheLastTwoSeconds)
+{
+    Build(false);
+    RunFrames(90);
+    hud->OnTimer(&hud->GetFpsTimer());
+    const std::wstring first = hud->GetFpsLabel()->GetText();
+    EXPECT_THAT(first, testing::StartsWith(L"FPS: 4")) << "about 90 frames over two seconds";
+    RunFrames(120);
+    hud->OnTimer(&hud->GetFpsTimer());
+    EXPECT_EQ(hud->GetFpsLabel()->GetText(), L"FPS: 60");
+}
+
+TEST_F(HUD, ABattleThatIsNotReplayedHasNoChartTimer)
+{
+    Build(false);
+    hud->DidAppear();
+    EXPECT_TRUE(hud->GetPingTimer().IsActive());
+    EXPECT_TRUE(hud->GetFpsTimer().IsActive());
+    EXPECT_FALSE(hud->GetChartTimer().IsActive());
+}
+} // namespace
