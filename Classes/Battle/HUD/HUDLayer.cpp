@@ -65,9 +65,6 @@ enum eChatMenuFrame
     FRAME_MENU = 1,
 };
 
-constexpr char TRANSPARENT_CONTROLS_GROUP[] = "Transparent controls options";
-constexpr char TRANSPARENT_SENSITIVITY_RADIUS[] = "Transparent control sensitivity radius";
-constexpr char TRANSPARENCY_SMART_ZOOM_BUTTON[] = "Transparency smart zoom button";
 constexpr char JOYPAD_2_GROUP[] = "Joypad 2_0";
 constexpr char JOYPAD_TOP_QUANTIFIER[] = "Joypad Top Quantifier";
 constexpr char JOYPAD_SIDE_QUANTIFIER[] = "Joypad Side Quantifier";

@@ -32,9 +32,6 @@ constexpr char SHOOT_BUTTON_SHELL_ALPHA[] = "Shoot button shell alpha";
 constexpr char SHOOT_BUTTON_ROTATOR_ALPHA[] = "Shoot button rotator alpha";
 constexpr char SHOOT_BUTTON_ROTATOR_PERIOD[] = "Shoot button rotator period";
 constexpr char SHOOT_BUTTON_ALPHA_ANIMATION_TIME[] = "Shoot button alpha animation time";
-constexpr char TRANSPARENT_CONTROLS_GROUP[] = "Transparent controls options";
-constexpr char TRANSPARENT_SENSITIVITY_RADIUS[] = "Transparent control sensitivity radius";
-constexpr char TRANSPARENCY_SHOOT_BUTTON[] = "Transparency shoot button";
 
 /// The faded look and its timing, shared by every shoot button; the values hold until the options are first read.
 struct Looks

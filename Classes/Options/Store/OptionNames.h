@@ -116,6 +116,11 @@ inline constexpr char MAGNET_FIELD_RADIUS[] = "Field radius (of screen width)";
 inline constexpr char MAGNET_FRICTION_FIELD_SIZE[] = "Friction field percent of BBox";
 inline constexpr char MAGNET_FRICTION_FIELD_MIN_SIZE[] = "Friction field min size";
 
+inline constexpr char TRANSPARENT_CONTROLS_GROUP[] = "Transparent controls options";
+inline constexpr char TRANSPARENT_SENSITIVITY_RADIUS[] = "Transparent control sensitivity radius";
+inline constexpr char TRANSPARENCY_SHOOT_BUTTON[] = "Transparency shoot button";
+inline constexpr char TRANSPARENCY_SMART_ZOOM_BUTTON[] = "Transparency smart zoom button";
+
 inline constexpr char JOYPAD_GROUP[] = "Joypad";
 inline constexpr char JOYPAD_CRUISE[] = "Cruise";
 inline constexpr char JOYPAD_FLOATING_DISAPPEAR[] = "Floating disappear";

@@ -1,0 +1,70 @@
+"""The battle's HUD: the player shoots, zooms and spectates from it."""
+from harness.garage import enter_garage
+
+
+def report(server):
+    return server.call("arena_report")["battle"]
+
+
+def calls(server):
+    return report(server)["calls"]
+
+
+def enter_battle(game, server, countdown=0):
+    # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    server.call("arena", map="salt_flats", seed=7, countdown=countdown)
+    enter_garage(game, "Veteran")
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_for("HUDLayer/rightShoot")
+    game.wait_until(lambda: report(server)["period"] == 3, "the battle to run")
+
+
+def test_a_tap_on_the_fire_button_shoots_once_and_a_drag_from_it_does_not(game, server):
+    enter_battle(game, server)
+    game.wait_for("HUDLayer/zoomButton")
+    game.wait_until(lambda: not game.find("HUDLayer/zoomButton").disabled, "the zoom to work in the battle")
+    game.shot("hud/battle")
+    before = calls(server).count("vehicle_shoot")
+    game.drag("HUDLayer/rightShoot", by=[17, 0], seconds=0.3)
+    game.advance(1)
+    assert calls(server).count("vehicle_shoot") == before, "a drag turns the camera and fires nothing"
+    # The button lets the touch through to the camera below it, so the driver must not wait for it to be uncovered.
+    game.tap("HUDLayer/rightShoot", force=True)
+    game.wait_until(lambda: calls(server).count("vehicle_shoot") == before + 1, "the tap's shot")
+    game.wait_for("HUDLayer/rightShoot/CooldownTimerControl")
+    game.shot("hud/reloading")
+    game.advance(1)
+    assert calls(server).count("vehicle_shoot") == before + 1, calls(server)
+
+
+def test_the_ping_label_never_reads_below_zero(game, server):
+    enter_battle(game, server)
+    game.wait_until(lambda: game.text("HUDLayer/pingLabel").startswith("Ping: "), "the ping")
+    for _ in range(4):
+        assert int(game.text("HUDLayer/pingLabel").split(": ")[1]) >= 0, game.text("HUDLayer/pingLabel")
+        game.advance(0.5)
+    game.wait_until(lambda: game.text("HUDLayer/fpsLabel").startswith("FPS: "), "the frame rate")
+
+
+def test_after_death_the_player_spectates_his_allies_from_the_hud(game, server):
+    enter_battle(game, server)
+    server.call("arena_vehicle", action="kill")
+    exit_button = game.wait_for("HUDLayer/exitButton")
+    width, height = game.status().size
+    assert exit_button.centre == (width / 2, height - 100), exit_button.centre
+    assert exit_button.text == "Exit to Hangar"
+    following = game.find("HUDLayer/nextVehicleButton").centre
+    previous = game.find("HUDLayer/previousVehicleButton").centre
+    assert following[1] == previous[1] == exit_button.centre[1]
+    assert following[0] > exit_button.centre[0] > previous[0]
+    for gone in ("rightShoot", "zoomButton", "joypadAn", "UIFollowAimSwitchButton", "UIFreeCameraZone"):
+        assert not game.is_visible(f"HUDLayer/{gone}"), gone
+    assert game.is_visible("HUDLayer/chatButton")
+    game.shot("hud/spectating")
+    binds = [call for call in calls(server) if call.startswith("bindToVehicle")]
+    game.tap("HUDLayer/nextVehicleButton")
+    game.wait_until(lambda: len([c for c in calls(server) if c.startswith("bindToVehicle")]) > len(binds),
+                    "the server to bind the next ally")
