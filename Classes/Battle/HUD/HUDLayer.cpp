@@ -28,6 +28,8 @@
 #include "Classes/Options/Store/OptionNames.h"
 #include "Classes/UICommon/Dialogs/BanDialog.h"
 #include "Classes/UICommon/Indicators/UICircleProgress.h"
+#include "Classes/Utils/Diagnostics/FrameDataIOHelper.h"
+#include "Classes/Utils/Diagnostics/ReplayChartControl.h"
 #include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Render/2D/Sprite.h"
@@ -84,6 +86,9 @@ constexpr float kLabelHeight = 30.0f;
 constexpr float kPingLabelWidth = 320.0f;
 /// The server's figure includes a fixed allowance for its own processing, which the player should not see.
 constexpr float kServerLatencyAllowance = 0.05f;
+/// The replay's frame-rate chart spans the bottom of the screen; its frame-rate axis ends at the target rate.
+constexpr float kChartHeight = 300.0f;
+constexpr float kFpsCeiling = 60.0f;
 
 /// The training battle lets the menu button sit near the corner; other battles keep clear of the enemy list.
 constexpr float kTrainingMenuMargin = 30.0f;
@@ -271,8 +276,77 @@ void HUDLayer::LoadData(bool debugRects, bool isTraining)
     CreateLabels();
     CreateFollowAimSwitch();
 
-    // TODO(ReplayChartControl): in replay playback, the frame-rate chart over the bottom 300 units, with the stored
-    // reference series.
+    if (replayPlayback)
+    {
+        CreateChart();
+    }
+}
+
+void HUDLayer::CreateChart()
+{
+    const Pelma::Rect screen = Pelma::UIControlSystem::GetVirtualScreenRect();
+    chart = Pelma::MakeRef<ReplayChartControl>(Pelma::Rect(0.0f, screen.dy - kChartHeight, screen.dx, kChartHeight));
+    if (const FrameDataIOHelper* store = FrameDataIOHelper::Instance())
+    {
+        const auto& fps = FrameDataIOHelper::Find(store->referenceDataMap, FrameDataIOHelper::FPS_DATA_TAG);
+        if (!fps.empty())
+        {
+            chart->AssignDataPoints(ReplayChartControl::CHART_FPS_REF_NAME, fps, kFpsCeiling);
+        }
+        else
+        {
+            chart->SetMaxTicksCount(FrameDataIOHelper::MAX_DATA_CAPACITY);
+        }
+        const auto& fragments = FrameDataIOHelper::Find(store->referenceDataMap, FrameDataIOHelper::FRAG_DATA_TAG);
+        if (!fragments.empty())
+        {
+            previousCeiling = std::ceil(*std::max_element(fragments.begin(), fragments.end()) / 100.0f) * 100.0f;
+            chart->AssignDataPoints(ReplayChartControl::CHART_FRAG_REF_NAME, fragments, previousCeiling);
+        }
+    }
+    else
+    {
+        chart->SetMaxTicksCount(FrameDataIOHelper::MAX_DATA_CAPACITY);
+    }
+    AddControl(chart.Get());
+    chartFrames = 0;
+    chartWarmedUp = false;
+}
+
+void HUDLayer::RecordChartSecond()
+{
+    // The first second after the start is not counted: loading makes it meaningless.
+    if (!chartWarmedUp)
+    {
+        if (chartFrames != 0)
+        {
+            chartWarmedUp = true;
+            chartFrames = 0;
+        }
+        return;
+    }
+    const float fps = static_cast<float>(chartFrames);
+    const float overdraw = framebufferPixels > 0.0f ? fragmentCount / framebufferPixels * 100.0f : 0.0f;
+    chartFrames = 0;
+    fragmentCount = 0.0f;
+    chartCeiling = std::max({chartCeiling, std::ceil(overdraw / 100.0f) * 100.0f, previousCeiling});
+    if (std::abs(previousCeiling - chartCeiling) >= 0.0000001f)
+    {
+        chart->UpdateCeilValue(ReplayChartControl::CHART_FRAG_REF_NAME, chartCeiling);
+        previousCeiling = chartCeiling;
+    }
+    FrameDataIOHelper* store = FrameDataIOHelper::Instance();
+    if (store == nullptr)
+    {
+        return;
+    }
+    store->AddData(FrameDataIOHelper::FPS_DATA_TAG, fps);
+    store->AddData(FrameDataIOHelper::FRAG_DATA_TAG, overdraw);
+    const auto& fpsSeries = FrameDataIOHelper::Find(store->dataMap, FrameDataIOHelper::FPS_DATA_TAG);
+    chart->AssignDataPoints(ReplayChartControl::CHART_FPS_NAME, fpsSeries, kFpsCeiling);
+    chart->AssignDataPoints(ReplayChartControl::CHART_FRAG_NAME,
+                            FrameDataIOHelper::Find(store->dataMap, FrameDataIOHelper::FRAG_DATA_TAG), chartCeiling);
+    chart->SetCurrentTick(static_cast<unsigned>(fpsSeries.size()) - 1);
 }
 
 void HUDLayer::CreateShootButtons()
@@ -1036,7 +1110,10 @@ void HUDLayer::BringOverlaysToFront()
     {
         BringChildFront(fpsLabel.Get());
     }
-    // TODO(ReplayChartControl): in replay playback the chart comes to the front last.
+    if (chart && chart->GetParent() == this)
+    {
+        BringChildFront(chart.Get());
+    }
 }
 
 void HUDLayer::RefreshListOfControlsIntersectingChatCommands()
@@ -1133,7 +1210,6 @@ void HUDLayer::OnTimer(Timer* timer)
     }
     else if (timer == &chartTimer)
     {
-        // TODO(ReplayChartControl): after a second of warm-up, the frames and the overdraw of each second.
-        chartFrames = 0;
+        RecordChartSecond();
     }
 }

@@ -21,6 +21,7 @@ class InputLayer;
 class JoypadAnalog;
 class JoypadAnalogStateProvider;
 class JoypadVar;
+class ReplayChartControl;
 class ShootButton;
 class UIBeforeBattleCountdown;
 class UICircleProgress;
@@ -156,6 +157,9 @@ private:
     void RefreshListOfControlsIntersectingChatCommands();
     void UpdateControlsIntersectingChatCommands(bool disabled);
     void BringOverlaysToFront();
+    void CreateChart();
+    /// One second of replay playback into the chart: its frames and the translucent layer's overdraw.
+    void RecordChartSecond();
 
     // Handlers of the HUD's buttons and of the battle's events.
     void OnShoot(Pelma::BaseObject* caller, void* userData, void* callerData);
@@ -213,7 +217,12 @@ private:
     Timer pingTimer;
     Timer fpsTimer;
     Timer chartTimer;
+    Pelma::RefPtr<ReplayChartControl> chart;
     int chartFrames = 0;
+    float fragmentCount = 0.0f;
+    float chartCeiling = 100.0f;
+    float previousCeiling = 0.0f;
+    bool chartWarmedUp = false;
     /// Pixels of the frame buffer, against which the chart measures overdraw.
     float framebufferPixels = 0.0f;
 

@@ -11,6 +11,7 @@
 #include "Classes/Options/Maps/MapsList.h"
 #include "Classes/Options/Player/MarkerOptions.h"
 #include "Classes/Options/Store/OptionNames.h"
+#include "Classes/Utils/Diagnostics/FrameDataIOHelper.h"
 #include "Classes/Utils/Timers/TimeScheduler.h"
 #include "Engine/UI/Controls/UIButton.h"
 #include "Engine/UI/Controls/UIStaticText.h"
@@ -229,5 +230,26 @@ TEST_F(HUD, ABattleThatIsNotReplayedHasNoChartTimer)
     EXPECT_TRUE(hud->GetPingTimer().IsActive());
     EXPECT_TRUE(hud->GetFpsTimer().IsActive());
     EXPECT_FALSE(hud->GetChartTimer().IsActive());
+}
+} // namespace
+
+namespace
+{
+TEST_F(HUD, InAReplayTheChartRecordsEachSecondAfterTheFirst)
+{
+    FrameDataIOHelper::Init(Pelma::FilePath(), "replay");
+    hud = Add<HUDLayer>(true);
+    hud->LoadData(false, false);
+    EXPECT_NE(hud->FindByName("replayCameraButton"), nullptr);
+    const auto fps = [] {
+        return FrameDataIOHelper::Find(FrameDataIOHelper::Instance()->dataMap, FrameDataIOHelper::FPS_DATA_TAG);
+    };
+    RunFrames(30);
+    hud->OnTimer(&hud->GetChartTimer());
+    EXPECT_TRUE(fps().empty()) << "the first second warms up";
+    RunFrames(45);
+    hud->OnTimer(&hud->GetChartTimer());
+    EXPECT_THAT(fps(), testing::ElementsAre(45.0f));
+    FrameDataIOHelper::Release();
 }
 } // namespace
