@@ -8,6 +8,7 @@
 #include "Classes/Battle/Controls/JoypadController.h"
 #include "Classes/Battle/Controls/JoypadVar.h"
 #include "Classes/Battle/Controls/UITransparentButton.h"
+#include "Classes/Battle/Equipment/UIShellSelectorControl.h"
 #include "Classes/Battle/HUD/ShootButton.h"
 #include "Classes/Battle/HUD/UIBeforeBattleCountdown.h"
 #include "Classes/Battle/HUD/UIFollowAimSwitchButton.h"
@@ -258,9 +259,19 @@ void HUDLayer::LoadData(bool debugRects, bool isTraining)
         InitJoypad(debugRects);
     }
 
-    // TODO(UIShellSelectorControl): rectangle and scale of CONTROL_AMMO, named "ammo", a wheel neighbour.
+    BattleControlsLayout& layout = Layout();
+    shellSelector = Pelma::MakeRef<UIShellSelectorControl>(layout.GetControlRect(BattleControlsLayout::CONTROL_AMMO));
+    shellSelector->SetControlScale(layout.GetControlScale(BattleControlsLayout::CONTROL_AMMO));
+    shellSelector->SetDirection(Player().leftHanded ? UIShellSelectorControl::DIRECTION_RIGHT
+                                                    : UIShellSelectorControl::DIRECTION_LEFT);
+    shellSelector->SetName("ammo");
+    wheelNeighbours.push_back(shellSelector.Get());
     // TODO(UIEquipmentControl): rectangle and scale of CONTROL_EQUIPMENT, named "equipment_panel", a wheel
-    // neighbour; both attached unless training, the shell selector first.
+    // neighbour; attached unless training, after the shell selector.
+    if (!training)
+    {
+        AddControl(shellSelector.Get());
+    }
     // TODO(UIFireIcon): the fire icon, then the destroy timer (UIDestroyTimer) and the lamp (UILamp); always attached.
 
     MakeSpectateAndBackToGarageButtons();
@@ -528,8 +539,14 @@ void HUDLayer::InitJoypad(bool debugRects)
     if (player.joypadType == PlayerOptions::JOYSTICK_DISSECTED && !training)
     {
         gearPad = Pelma::MakeRef<GearPad>(leftArea, false);
-        // TODO(UIShellSelectorControl): the gear pad goes directly below the shell selector.
-        AddControl(gearPad.Get());
+        if (shellSelector && shellSelector->GetParent() == this)
+        {
+            InsertChildBelow(gearPad.Get(), shellSelector.Get());
+        }
+        else
+        {
+            AddControl(gearPad.Get());
+        }
         gearPad->SetDebugDraw(debugRects, true);
         activeJoypad = gearPad.Get();
     }
@@ -641,7 +658,8 @@ void HUDLayer::SetInputController(InputController* controller)
     {
         inputController->dragPinchCapture->AddDragListener(freeCameraZone.Get());
     }
-    // TODO(UIShellSelectorControl): the shell selector and the consumables bar get the controller too.
+    shellSelector->SetInputController(inputController);
+    // TODO(UIEquipmentControl): the consumables bar gets the controller too.
     if (activeJoypad != nullptr)
     {
         inputController->joypadController->SetJoypad(activeJoypad);
@@ -698,7 +716,7 @@ void HUDLayer::OnGameLogicChange(GameLogicFacade* facade)
     // TODO(UIBattleNotifications): then the kill feed.
     pass(rightShootButton.Get());
     pass(leftShootButton.Get());
-    // TODO(UIShellSelectorControl): then the shell selector.
+    pass(shellSelector.Get());
     // TODO(UIMinimap): then the minimap.
     // TODO(UIChatCommands): then the chat-command wheel.
     // TODO(UIEquipmentControl): then the consumables bar.
@@ -775,7 +793,8 @@ void HUDLayer::OnPeriodInfoUpdated(const ArenaPeriodInfo* info, bool /*live*/)
     if (info->period == ArenaPeriodInfo::PERIOD_BATTLE)
     {
         SetupBattleMinimapAndTeamPanels();
-        // TODO(UIShellSelectorControl): clear its keep-open mark and collapse it without animation.
+        shellSelector->SetPreBattleLock(false);
+        shellSelector->SetExpanded(false, false);
         // TODO(UIEquipmentControl): clear its inactive mark.
     }
     else if (info->period == ArenaPeriodInfo::PERIOD_WAITING)
@@ -789,7 +808,8 @@ void HUDLayer::OnPeriodInfoUpdated(const ArenaPeriodInfo* info, bool /*live*/)
         // TODO(BattleStatusControl): its y is minus its height.
         // TODO(UITeamPanel): both lists turn full without animation and take touches.
         teamPanelType = PANEL_FULL;
-        // TODO(UIShellSelectorControl): set its keep-open mark; TODO(UIEquipmentControl): set its inactive mark.
+        shellSelector->SetPreBattleLock(true);
+        // TODO(UIEquipmentControl): set its inactive mark.
     }
 }
 
@@ -855,7 +875,7 @@ void HUDLayer::OnHidePlayerControls(Pelma::BaseObject* /*caller*/, void* /*userD
     // TODO(UIEquipmentControl): detach the consumables bar; TODO(UIFireIcon): then the fire icon.
     Detach(followAimSwitch.Get());
     // TODO(UILamp): detach the lamp; TODO(UIDestroyTimer): then the destroy timer.
-    // TODO(UIShellSelectorControl): then the shell selector.
+    Detach(shellSelector.Get());
     Detach(leftShootButton.Get());
     Detach(rightShootButton.Get());
     if (inputController != nullptr)
@@ -984,6 +1004,17 @@ bool HUDLayer::IsSniperButtonEnabled() const
     return zoomButton->GetParent() != nullptr;
 }
 
+void HUDLayer::EnableShellTypeSelectorForTutorial()
+{
+    AttachIfDetached(shellSelector.Get());
+    shellSelector->SetInputEnabled(false, true);
+}
+
+bool HUDLayer::IsShellTypeSelectorEnabled() const
+{
+    return shellSelector->GetParent() != nullptr;
+}
+
 void HUDLayer::EnableJoypad()
 {
     if (!HasJoypad() && !AreControlsHidden())
@@ -1045,7 +1076,11 @@ void HUDLayer::OnPlayerOptionsChanged()
     zoomButton->SetRect(layout.GetControlRect(BattleControlsLayout::CONTROL_ZOOM_BUTTON));
     // TODO(UIChatCommands): the wheel stands at the layout position of CONTROL_OBSTACLE_CHAT_COMMANDS.
     freeCameraZone->SetRect(layout.GetControlRect(BattleControlsLayout::CONTROL_FREE_CAMERA));
-    // TODO(UIShellSelectorControl): options, scale, rectangle of CONTROL_AMMO, direction 1 left-handed, else 0.
+    shellSelector->OnOptionsChanged();
+    shellSelector->SetControlScale(layout.GetControlScale(BattleControlsLayout::CONTROL_AMMO));
+    shellSelector->SetRect(layout.GetControlRect(BattleControlsLayout::CONTROL_AMMO));
+    shellSelector->SetDirection(player.leftHanded ? UIShellSelectorControl::DIRECTION_RIGHT
+                                                  : UIShellSelectorControl::DIRECTION_LEFT);
     // TODO(UIEquipmentControl): options, scale, rectangle of CONTROL_EQUIPMENT, direction 1 when aligned left.
 
     for (UIControl* control : coveredControls)
@@ -1095,7 +1130,8 @@ void HUDLayer::OnDevOptionsChanged()
     zoomButton->SetVisible(true);
     zoomButton->SetDebugDraw(debugRects);
 
-    // TODO(UIEquipmentControl): OnOptionsChanged; TODO(UIShellSelectorControl): OnOptionsChanged.
+    // TODO(UIEquipmentControl): OnOptionsChanged.
+    shellSelector->OnOptionsChanged();
     followAimSwitch->OnOptionsChanged();
     ChangeJoypadType();
     // TODO(UITeamPanel): debug drawing, recursive.

@@ -25,6 +25,7 @@ class ReplayChartControl;
 class ShootButton;
 class UIBeforeBattleCountdown;
 class UICircleProgress;
+class UIShellSelectorControl;
 class UIFollowAimSwitchButton;
 class UIFreeCameraZone;
 class UITransparentButton;
@@ -94,6 +95,9 @@ public:
     // The battle tutorial's switches, with which it introduces the HUD's elements one by one.
     void EnableSniperButton();
     bool IsSniperButtonEnabled() const;
+    /// The shell selector shows, but takes no touches.
+    void EnableShellTypeSelectorForTutorial();
+    bool IsShellTypeSelectorEnabled() const;
     void EnableJoypad();
     void EnableShootButtons();
     void HideMenuButton();
@@ -109,6 +113,7 @@ public:
     UICircleProgress* GetReloadRing() const { return reloadRing.Get(); }
     UIFollowAimSwitchButton* GetFollowAimSwitch() const { return followAimSwitch.Get(); }
     UIFreeCameraZone* GetFreeCameraZone() const { return freeCameraZone.Get(); }
+    UIShellSelectorControl* GetShellSelector() const { return shellSelector.Get(); }
     UIBeforeBattleCountdown* GetCountdown() const { return countdown.Get(); }
     Pelma::UIStaticText* GetPingLabel() const { return pingLabel.Get(); }
     Pelma::UIStaticText* GetFpsLabel() const { return fpsLabel.Get(); }
@@ -202,6 +207,7 @@ private:
     Pelma::RefPtr<Pelma::UIButton> nextVehicleButton;
     Pelma::RefPtr<Pelma::UIButton> previousVehicleButton;
     Pelma::RefPtr<UIFreeCameraZone> freeCameraZone;
+    Pelma::RefPtr<UIShellSelectorControl> shellSelector;
 
     /// Controls that the open chat-command wheel may lie over, and those that it does.
     std::vector<Pelma::UIControl*> wheelNeighbours;

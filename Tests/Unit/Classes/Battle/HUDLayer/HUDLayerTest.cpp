@@ -75,6 +75,7 @@ TEST_F(HUD, ANormalBattleAttachesItsControlsAndATrainingBattleOnlyTheMenu)
                           {"fpsLabel", true, false},
                           {"pingLabel", true, false},
                           {"UIBeforeBattleCountdown", true, false},
+                          {"ammo", true, false},
                           {"replayCameraButton", false, false}};
     for (const bool training : {false, true})
     {
