@@ -1,6 +1,7 @@
 #include "Classes/Hangar/UIHangarHelpers.h"
 
 #include "Classes/Common/Dossiers/DossierDescr.h"
+#include "Classes/Hangar/Account/UIDemoCompletionProposeDialog.h"
 #include "Classes/Hangar/DemoReminder.h"
 #include "Classes/Hangar/Format/UITarvoFormat.h"
 #include "Classes/Hangar/HangarContext.h"
@@ -15,6 +16,8 @@
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Controls/UIStaticText.h"
+#include "Engine/UI/Screens/UIScreen.h"
+#include "Engine/UI/UIControlSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -229,7 +232,11 @@ bool ShowDemoRestrictionDialogIfRequired(const HangarContext* context)
         return false;
     }
     reminder.MarkShown();
-    // TODO(UIDemoCompletionProposeDialog): make one with the current screen's rectangle and show it over that screen.
+    if (UIScreen* screen = UIControlSystem::Instance()->GetScreen())
+    {
+        MakeRef<UIDemoCompletionProposeDialog>(Rect(screen->GetPosition() - screen->GetPivotPoint(), screen->GetSize()))
+            ->Show(screen);
+    }
     return true;
 }
 } // namespace UIHangarHelpers

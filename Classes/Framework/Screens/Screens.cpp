@@ -1,6 +1,7 @@
 #include "Classes/Framework/Screens/Screens.h"
 
 #include "Classes/Battle/Screens/BattleScreen.h"
+#include "Classes/Hangar/Account/AccountScreen.h"
 #include "Classes/Hangar/BattleResults/BattleResultsScreen.h"
 #include "Classes/Hangar/Crew/CrewScreen.h"
 #include "Classes/Hangar/GarageScreen.h"
@@ -111,5 +112,5 @@ void Screens::InitScreens()
     Register<CrewScreen>(SCREEN_CREW, "CrewScreen");
     // TODO(QuestsScreen): register it as SCREEN_QUESTS, "QuestsScreen".
     Register<TutorialVoduvScreen>(SCREEN_TUTORIAL_VODUV, "TutorialVoduvScreen");
-    // TODO(AccountScreen): register it as SCREEN_ACCOUNT, "AccountScreen".
+    Register<AccountScreen>(SCREEN_ACCOUNT, "AccountScreen");
 }
