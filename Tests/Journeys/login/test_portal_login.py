@@ -62,7 +62,7 @@ def test_the_registration_form_shows_all_its_faults_at_once_and_sends_nothing(ga
     game.fill("NameTextField/TextField", "ab")
     game.tap("RegisterButton")
     for below, text in [("LoginTextField", "Enter an address"), ("NameTextField", "at least 3"),
-                        ("PasswordTextField", "6 or more"), ("CaptchaInfoText", "Type the digits")]:
+                        ("PasswordTextField", "6 or more"), ("CaptchaInfoText", "Fill in this field")]:
         game.wait_for_text(text, below)
     assert "/registration/api/create" not in json.dumps(server.call("web_requests"))
     panel = game.find("Panel")
