@@ -97,6 +97,23 @@ public:
         return all;
     }
 
+    /// Each player's account is 1000 more than his vehicle's id.
+    static constexpr std::uint64_t kAccountBase = 1000;
+
+    /// An arena record; squad 0 is none.
+    OC::Val Record(int id, const std::string& name, int team, std::uint32_t squad = 0) const
+    {
+        return OC::Tup{id, tank,  name,  team,     true, false, false, kAccountBase + std::uint64_t(id), std::string(),
+                       0,  squad, false, OC::Arr{}};
+    }
+
+    /// Another player's vehicle comes into the battle.
+    void AddVehicle(EntityID id, const std::string& name, int team, std::uint32_t squad = 0)
+    {
+        Context().GetClientArena()->UpdateArena(ClientArena::UPDATE_VEHICLE_ADDED,
+                                                OC::Dumps(Record(id, name, team, squad)));
+    }
+
     /// The bytes of a `vehicle_changeSetting(code, value)` call.
     static std::string ChangeSetting(std::uint8_t code, std::int32_t value)
     {
@@ -118,11 +135,6 @@ private:
         Avatar().updateArena(1, OC::Dumps(OC::Arr{Record(kTank, "Ann", 1), Record(kEnemy, "Bob", 2)}));
         CreateTank(kTank, "Ann", 1);
         CreateTank(kEnemy, "Bob", 2);
-    }
-
-    OC::Val Record(int id, const std::string& name, int team) const
-    {
-        return OC::Tup{id, tank, name, team, true, false, false, 0, std::string(), 0, 0, false, OC::Arr{}};
     }
 
     void CreateTank(EntityID id, const std::string& name, std::uint8_t team)

@@ -1,0 +1,195 @@
+#include "Classes/Battle/Notifications/UIBattleNotifications.h"
+
+#include "Classes/Battle/Notifications/UIBattleNotification.h"
+#include "Classes/Chat/ChatCommandsMetaInfo.h"
+#include "Classes/Chat/ChatResponses.h"
+#include "Engine/UI/Controls/UIStaticText.h"
+#include "Engine/UI/UIControlBackground.h"
+#include "Tests/Unit/Classes/Battle/OwnVehicleBattle.h"
+
+namespace
+{
+// Ann (the player, 51), Cid (53) and Dan (54) on team 1; Bob (52) and Eve (55) on team 2.
+constexpr int kAnn = 51;
+constexpr int kBob = 52;
+constexpr int kCid = 53;
+constexpr int kDan = 54;
+constexpr int kEve = 55;
+
+const Pelma::Color kGreen(0.31f, 0.76f, 0.69f, 1.0f);
+const Pelma::Color kRed(0.9f, 0.38f, 0.3f, 1.0f);
+const Pelma::Color kTeamkill(0.62f, 0.82f, 0.94f, 1.0f);
+const Pelma::Color kSquad(0.95f, 0.64f, 0.23f, 1.0f);
+
+class KillFeed : public Testing::OwnVehicleBattle
+{
+public:
+    KillFeed()
+    {
+        AddVehicle(kCid, "Cid", 1);
+        AddVehicle(kDan, "Dan", 1);
+        AddVehicle(kEve, "Eve", 2);
+        feed = Add<UIBattleNotifications>(Pelma::Vector2(512.0f, 60.0f));
+        feed->OnDevOptionsChanged(&options);
+        feed->SetGameLogic(facade.get());
+    }
+    ~KillFeed() override { feed->SetGameLogic(nullptr); }
+
+    void Kill(int victim, int killer)
+    {
+        Context().GetClientArena()->UpdateArena(ClientArena::UPDATE_VEHICLE_KILLED,
+                                                OC::Dumps(OC::Tup{victim, killer, 0}));
+        RunFrames();
+    }
+
+    void Command(int command, int sender, int target = 0)
+    {
+        ChatActionData action{};
+        action.action = ChatAction::USER_CHAT_COMMAND;
+        action.originator = static_cast<std::int64_t>(kAccountBase) + sender;
+        action.data = OC::Dumps(OC::Tup{command, target, 0, std::string(), std::string()});
+        ChatResponse_UserChatCommand response;
+        ASSERT_TRUE(response.FillWithData(action));
+        feed->OnUserChatCommand(nullptr, nullptr, &response);
+        RunFrames();
+    }
+
+    UIBattleNotification* Line(std::size_t index) const { return feed->GetLine(index); }
+    static std::wstring Name(const UIBattleNotification::Player& player) { return player.name->GetText(); }
+    static int IconFrame(const UIBattleNotification* line) { return line->GetAction()->GetBackground()->GetFrame(); }
+    static Pelma::Color Opaque(Pelma::Color color)
+    {
+        color.a = 1.0f;
+        return color;
+    }
+
+    ChatCommandsMetaInfo commands{&options};
+    UIBattleNotifications* feed = nullptr;
+};
+
+TEST_F(KillFeed, AKillIsColouredByWhoIsInvolved)
+{
+    const struct
+    {
+        int victim;
+        int killer;
+        Pelma::Color color;
+    } cases[] = {
+        {kBob, kAnn, kSquad}, {kDan, kBob, kRed}, {kBob, kDan, kGreen}, {kDan, kCid, kTeamkill}, {kEve, kBob, kGreen}};
+    for (const auto& [victim, killer, color] : cases)
+    {
+        Kill(victim, killer);
+        const UIBattleNotification* line = Line(0);
+        EXPECT_EQ(Opaque(line->GetFirstPlayer().name->GetTextColor()), color) << victim << " by " << killer;
+        EXPECT_EQ(IconFrame(line), UIBattleNotifications::FRAME_KILL);
+        EXPECT_EQ(line->GetAction()->GetText(), L"");
+        EXPECT_TRUE(line->GetSecondPlayer().name->GetVisible());
+    }
+    EXPECT_EQ(Name(Line(0)->GetFirstPlayer()), L"Bob");
+    EXPECT_EQ(Name(Line(0)->GetSecondPlayer()), L"Eve");
+}
+
+TEST_F(KillFeed, ASelfDestructionShowsItsOwnIconAndTextWithNoSecondPlayer)
+{
+    Kill(kEve, kEve);
+    const UIBattleNotification* line = Line(0);
+    EXPECT_EQ(Name(line->GetFirstPlayer()), L"Eve");
+    EXPECT_EQ(IconFrame(line), UIBattleNotifications::FRAME_SELF_DESTRUCTION);
+    EXPECT_EQ(line->GetAction()->GetText(), L"destroyed itself");
+    EXPECT_FALSE(line->GetSecondPlayer().name->GetVisible());
+}
+
+TEST_F(KillFeed, ThreeLinesFadeByAgeAndEachGoesAfterItsWaitAndFade)
+{
+    ASSERT_EQ(feed->GetLineCount(), 3u);
+    EXPECT_FALSE(feed->GetVisible());
+    Kill(kBob, kAnn);
+    Advance(1.0f);
+    Kill(kEve, kDan);
+    Advance(1.0f);
+    Kill(kCid, kEve);
+    Advance(1.0f);
+    EXPECT_TRUE(feed->GetVisible());
+    const float alphas[] = {1.0f, 0.8f, 0.6f};
+    for (std::size_t index = 0; index < 3; ++index)
+    {
+        EXPECT_NEAR(Line(index)->GetFirstPlayer().name->GetTextColor().a, alphas[index], 1e-5f) << index;
+    }
+    EXPECT_EQ(Name(Line(2)->GetFirstPlayer()), L"Ann") << "the oldest at the end";
+
+    // 5 s of wait and 0.5 s of fade each: the first kill's line goes at 5.5 s, the newest at 7.5 s.
+    Advance(2.6f);
+    EXPECT_FALSE(Line(2)->GetVisible());
+    EXPECT_TRUE(Line(0)->GetVisible());
+    EXPECT_TRUE(feed->GetVisible());
+    Advance(2.0f);
+    EXPECT_FALSE(Line(0)->GetVisible());
+    EXPECT_FALSE(feed->GetVisible()) << "hidden with its newest line";
+
+    // A fourth kill on three busy lines takes over the oldest.
+    Kill(kBob, kAnn);
+    Kill(kEve, kDan);
+    Kill(kCid, kEve);
+    Kill(kDan, kBob);
+    EXPECT_EQ(Name(Line(0)->GetFirstPlayer()), L"Bob");
+    EXPECT_EQ(Name(Line(1)->GetFirstPlayer()), L"Eve");
+    EXPECT_EQ(Name(Line(2)->GetFirstPlayer()), L"Dan");
+}
+
+TEST_F(KillFeed, ChatCommandsShowTheirTextAndIconAndSomeOnlyAnimate)
+{
+    Command(ChatCommand::HELPME, kCid);
+    UIBattleNotification* line = Line(0);
+    EXPECT_EQ(Name(line->GetFirstPlayer()), L"Cid");
+    EXPECT_EQ(line->GetAction()->GetText(), L"Help me!");
+    EXPECT_EQ(IconFrame(line), 1);
+    EXPECT_EQ(line->GetAction()->GetBackground()->GetColor(), Pelma::Color::White) << "the icon is not tinted";
+    EXPECT_EQ(Opaque(line->GetFirstPlayer().name->GetTextColor()), kGreen);
+    Command(ChatCommand::POSITIVE, kAnn);
+    EXPECT_EQ(Opaque(Line(0)->GetFirstPlayer().name->GetTextColor()), kSquad) << "the player's own";
+
+    Command(ChatCommand::ATTACKENEMY, kDan, kEve);
+    EXPECT_EQ(Name(Line(0)->GetFirstPlayer()), L"Dan");
+    EXPECT_EQ(Name(Line(0)->GetSecondPlayer()), L"Eve");
+    EXPECT_EQ(IconFrame(Line(0)), 11);
+    EXPECT_EQ(Opaque(Line(0)->GetFirstPlayer().name->GetTextColor()), kGreen);
+
+    Command(ChatCommand::RELOADINGGUN, kDan);
+    EXPECT_EQ(IconFrame(Line(0)), 15);
+
+    // Nothing new for these: the newest line stays the reload.
+    for (int command : {int(ChatCommand::ATTENTIONTOCELL), int(ChatCommand::STOP), 200, -1})
+    {
+        Command(command, kCid);
+        EXPECT_EQ(IconFrame(Line(0)), 15) << command;
+        EXPECT_EQ(Name(Line(0)->GetFirstPlayer()), L"Dan") << command;
+    }
+    Command(ChatCommand::HELPME, 99);
+    EXPECT_EQ(Name(Line(0)->GetFirstPlayer()), L"Dan") << "an account without a vehicle";
+}
+
+TEST_F(KillFeed, WithoutLinesNothingIsShownAndNoTypedTextFits)
+{
+    EXPECT_TRUE(feed->DoesTextFitAsAction(L"gg"));
+    EXPECT_FALSE(feed->DoesTextFitAsAction(std::wstring(200, L'W')));
+    options.SetValue({"Text messages count", "Battle notifications"}, Pelma::VariantType(0));
+    feed->OnDevOptionsChanged(&options);
+    Kill(kBob, kAnn);
+    Command(ChatCommand::HELPME, kCid);
+    EXPECT_EQ(feed->GetLineCount(), 0u);
+    EXPECT_FALSE(feed->GetVisible());
+    EXPECT_FALSE(feed->DoesTextFitAsAction(L"gg"));
+}
+
+TEST_F(KillFeed, WithoutTankNamesTheNamesTakeTheNickWidth)
+{
+    Kill(kBob, kAnn);
+    EXPECT_EQ(Line(0)->GetFirstPlayer().vehicle->GetParent(), Line(0)) << "shown by default";
+    options.SetValue({"Show tank name", "Battle notifications"}, Pelma::VariantType(false));
+    feed->OnDevOptionsChanged(&options);
+    Kill(kEve, kDan);
+    EXPECT_EQ(Line(0)->GetFirstPlayer().vehicle->GetParent(), nullptr);
+    EXPECT_EQ(Line(0)->GetSecondPlayer().vehicle->GetParent(), nullptr);
+    EXPECT_FLOAT_EQ(Line(0)->GetFirstPlayer().name->GetSize().x, 180.0f);
+}
+} // namespace
