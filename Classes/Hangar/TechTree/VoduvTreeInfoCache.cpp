@@ -6,6 +6,8 @@
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/Stats/StatsData.h"
+#include "Engine/Core/Base/ContentProblems.h"
+#include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Data/YamlParser.h"
 
 #include <algorithm>
@@ -92,13 +94,20 @@ const VoduvTreeNationData* VoduvTreeInfoCache::GetNationVoduvTechTreeData(Nation
 
 void VoduvTreeInfoCache::ReadPositions(VoduvTreeNationData& data)
 {
-    const RefPtr<YamlParser> parser =
-        YamlParser::Create(FilePath(std::string(kTreeFolder) + Nations::IdToName(data.nation) + "_tree.yaml"));
-    if (!parser || !parser->GetRootNode())
+    const FilePath path(std::string(kTreeFolder) + Nations::IdToName(data.nation) + "_tree.yaml");
+    String error;
+    const YamlNode root = YamlParser::Load(path, &error);
+    if (!error.empty())
+    {
+        // The nation stays loaded with an empty tree.
+        Logger::Warning("The research tree %s does not parse: %s", path.GetStringValue().c_str(), error.c_str());
+        ContentProblems::Report("research tree", path.GetStringValue());
+        return;
+    }
+    if (!root)
     {
         return;
     }
-    const YamlNode& root = *parser->GetRootNode();
     data.premiumRows = root["premium_rows"].AsInt32(0);
 
     const YamlNode& vehicles = root["voduv"];

@@ -65,3 +65,18 @@ def test_the_premium_card_explains_and_closes_three_ways(game, server, device):
         game.wait_gone("PremiumVehicleInfoDialog")
         game.wait_for("Content")
 
+
+
+def test_a_broken_tree_file_leaves_its_nation_empty_and_the_others_whole(start_game, server):
+    game = start_game(files={"UI/TechTree/germany_tree.yaml": "voduv: [unclosed"})
+    game.expect_problem("germany_tree.yaml")
+    enter_garage(game, "Veteran")
+    select_vehicle(game, "Anvil")
+    open_tree(game)
+    assert game.find_all(f"{TREE}/NationContent/:UIVehicleTechTreeNode", hidden=True) == []
+    for nation in ["ussr", "usa"]:
+        game.tap(f"{nation}Button")
+        wait_until_idle(game)
+        assert game.find_all(f"{TREE}/NationContent/:UIVehicleTechTreeNode", hidden=True)
+    assert [problem for problem in game.status().problems if "tree" in problem] == [
+        "research tree: ~res:/UI/TechTree/germany_tree.yaml"]
