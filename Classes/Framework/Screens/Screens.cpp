@@ -6,6 +6,7 @@
 #include "Classes/Hangar/Crew/CrewScreen.h"
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/Hangar/Inventory/InventoryScreen.h"
+#include "Classes/Hangar/ModulesTechTree/ModulesTreeScreen.h"
 #include "Classes/Hangar/Prebattle/RandomPrebattleScreen.h"
 #include "Classes/Hangar/Profile/ProfileScreen.h"
 #include "Classes/Hangar/Shop/ShopScreen.h"
@@ -86,7 +87,7 @@ void Screens::InitScreens()
     Register<GarageScreen>(SCREEN_GARAGE, "GarageScreen");
     // TODO(ShowcaseScreen): register it as SCREEN_SHOWCASE, "Showcase".
     Register<VoduvTreeScreen>(SCREEN_VODUV_TREE, "VoduvTechTreeScreen");
-    // TODO(ModulesTreeScreen): register it as SCREEN_MODULES_TREE, "ModulesTechTreeScreen".
+    Register<ModulesTreeScreen>(SCREEN_MODULES_TREE, "ModulesTechTreeScreen");
     Register<RandomPrebattleScreen>(SCREEN_RANDOM_PREBATTLE, "RandomPrebattleScreen");
     Register<TutorialQueueScreen>(SCREEN_TUTORIAL_QUEUE, "TutorialQueueScreen");
     Register<BattleResultsScreen>(SCREEN_BATTLE_RESULTS, "BattleResultsScreen");

@@ -102,7 +102,9 @@ bool IsTreeModuleType(ItemType::eType type)
     return type >= ItemType::Vehicle && type <= ItemType::Engine;
 }
 
-std::string EntryKey(const VehicleType& type, ItemCompactDescr item)
+} // namespace
+
+std::string ModulesTreeData::EntryKey(const VehicleType& type, ItemCompactDescr item)
 {
     const VehicleComponent* component = type.GetComponent(item);
     char key[256];
@@ -110,7 +112,6 @@ std::string EntryKey(const VehicleType& type, ItemCompactDescr item)
                   component ? component->name.c_str() : "");
     return key;
 }
-} // namespace
 
 ModulesTreeData::ModulesTreeData(ItemCompactDescr vehicle, VoduvTreeInfoCache* voduvTree)
     : voduvTree(voduvTree)

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Pelma
@@ -34,6 +35,9 @@ public:
     const ModuleTreeInfo* GetPrevTankTreeInfoByIndex(uint32_t index) const;
     /// The root, a module or a previous vehicle, in that order; null when the tree does not hold the item.
     const ModuleTreeInfo* GetModuleTreeInfoByCompDescr(ItemCompactDescr item) const;
+
+    /// The name of an entry in a layout file: "#" + the kind of item + ":" + its name in the vehicle's definition.
+    static std::string EntryKey(const VehicleType& type, ItemCompactDescr item);
 
     // What the cache builds a tree with.
     void ReadData(const VehicleType& type);

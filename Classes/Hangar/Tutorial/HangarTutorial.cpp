@@ -9,6 +9,7 @@
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/ModulesTechTree/ModulesTreeScreen.h"
 #include "Classes/Hangar/TechTree/ItemsInfo.h"
 #include "Classes/Hangar/TechTree/ModulesGameLogic.h"
 #include "Classes/Hangar/TechTree/ModulesTreeInfoCache.h"
@@ -485,6 +486,56 @@ ItemCompactDescr HangarTutorial::GetGunUnlock(Nations::eNationId nation) const
 {
     return FindModule("vehicleGun", nation, VehicleCache::Instance()->GetGunIDs(nation),
                       FindUnlocks(nation, "GetGunUnlock").gun);
+}
+
+namespace
+{
+/// The module tree screen's vehicle and rules, while it shows one.
+std::pair<ItemCompactDescr, const ModulesGameLogic*> ModulesScreenTree()
+{
+    const auto* screen = Screens::Get<ModulesTreeScreen>(SCREEN_MODULES_TREE);
+    return screen ? std::pair{screen->GetVehicle(), static_cast<const ModulesGameLogic*>(screen->GetModulesGameLogic())}
+                  : std::pair{ItemCompactDescr::INVALID_VALUE, static_cast<const ModulesGameLogic*>(nullptr)};
+}
+} // namespace
+
+bool HangarTutorial::IsTurretResearched() const
+{
+    return ItemsInfo::IsUnlocked(GetTurretUnlock(ModulesScreenTree().first.GetNationID()));
+}
+
+bool HangarTutorial::IsTurretInstalled() const
+{
+    const auto [vehicle, rules] = ModulesScreenTree();
+    return rules && rules->IsInstalled(GetTurretUnlock(vehicle.GetNationID()));
+}
+
+bool HangarTutorial::IsGunResearched() const
+{
+    return ItemsInfo::IsUnlocked(GetGunUnlock(ModulesScreenTree().first.GetNationID()));
+}
+
+bool HangarTutorial::IsGunInstalled() const
+{
+    const auto [vehicle, rules] = ModulesScreenTree();
+    return rules && rules->IsInstalled(GetGunUnlock(vehicle.GetNationID()));
+}
+
+bool HangarTutorial::CanStartFreeXpLesson2() const
+{
+    if (!(completed & BitOf(TutorialIds::HINT_FREE_XP_1)) || (completed & BitOf(TutorialIds::HINT_FREE_XP_2)) ||
+        repository->GetStatsData()->GetFreeXP() < 1)
+    {
+        return false;
+    }
+    if (Screens::GetCurrentId() == SCREEN_MODULES_TREE)
+    {
+        // The research dialog is open.
+        const UIScreen* screen = Screens::Get(SCREEN_MODULES_TREE);
+        return screen && screen->FindByName("DialogControl") != nullptr;
+    }
+    // TODO(ShowcaseScreen): while the showcase is shown, whether the research that it offers needs free experience.
+    return false;
 }
 
 ItemCompactDescr HangarTutorial::GetVehicleUnlock(Nations::eNationId nation) const

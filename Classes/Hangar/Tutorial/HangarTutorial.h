@@ -95,9 +95,14 @@ public:
     /// Whether some vehicle of the module tree may be researched now, from a vehicle that leads to it or from a
     /// module of the tree.
     bool HasResearchableTankInModulesGameLogic(const ModulesGameLogic& rules) const;
-    // TODO(ModulesTreeScreen): IsTurretResearched, IsTurretInstalled, IsGunResearched and IsGunInstalled for the
-    // modules screen's vehicle and its rules; CanStartFreeXpLesson2, which asks whether that screen shows its research
-    // dialog.
+    // Of the lessons' turret and gun for the nation of the vehicle that the module tree shows.
+    bool IsTurretResearched() const;
+    bool IsTurretInstalled() const;
+    bool IsGunResearched() const;
+    bool IsGunInstalled() const;
+    /// Whether the second hint on free experience may begin: after the first, with free experience to spend, while a
+    /// research that needs it is being offered.
+    bool CanStartFreeXpLesson2() const;
 
     void OnDevOptionsChanged() override;
     void OnTrainedSkillsChanged(CrewProgressAchievements* achievements) override;

@@ -2,6 +2,7 @@
 
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/ModulesTechTree/ModulesTreeScreen.h"
 #include "Classes/Hangar/TechTree/TechTreeArrowManager.h"
 #include "Classes/Hangar/TechTree/UIVehicleTechTreeNode.h"
 #include "Classes/Hangar/TechTree/UIVoduvTreeContent.h"
@@ -273,9 +274,8 @@ void VoduvTechTreeController::OnLoadingContentFinish()
 
 void VoduvTechTreeController::OnTankNodePressed(BaseObject* /*caller*/, void* /*userData*/, void* vehicle)
 {
-    // TODO(ModulesTreeScreen): ShowModulesForVehicle(ItemCompactDescr(vehicle), SCREEN_VODUV_TREE, the hangar
-    // context).
-    (void)vehicle;
+    // Research, purchase and sale are offered there; this tree hears of them through the account.
+    ModulesTreeScreen::ShowModulesForVehicle(ItemCompactDescr(vehicle), SCREEN_VODUV_TREE, screen->GetHangarContext());
 }
 
 void VoduvTechTreeController::OnSelectNationPressed(BaseObject* /*caller*/, void* /*userData*/, void* nation)

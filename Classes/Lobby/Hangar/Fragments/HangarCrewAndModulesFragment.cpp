@@ -1,6 +1,7 @@
 #include "Classes/Lobby/Hangar/Fragments/HangarCrewAndModulesFragment.h"
 
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/ModulesTechTree/ModulesTreeScreen.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Hangar/Vehicles/HangarTank.h"
 #include "Classes/Hangar/Vehicles/HangarVoduvList.h"
@@ -74,10 +75,8 @@ void HangarCrewAndModulesFragment::OnShowCrewScreen()
 
 void HangarCrewAndModulesFragment::OnShowModulesTechTree()
 {
-    if (hangarContext->GetHangarTank())
+    if (const HangarTank* tank = hangarContext->GetHangarTank())
     {
-        // TODO(ModulesTreeScreen): in place of this, ShowModulesForVehicle with its type, SCREEN_GARAGE and the
-        // context.
-        LobbyBaseScreen::Open(SCREEN_MODULES_TREE, SCREEN_GARAGE);
+        ModulesTreeScreen::ShowModulesForVehicle(tank->GetItemCompactDescr(), SCREEN_GARAGE, hangarContext.Get());
     }
 }

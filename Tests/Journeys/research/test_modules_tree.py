@@ -1,0 +1,138 @@
+"""A vehicle's module tree: where its entries stand, what each costs, and researching and mounting modules."""
+from harness.garage import Wire, enter_garage, owned, select_vehicle, wait_for_garage, wait_until_idle
+
+REPAIR, RESEARCH, BUY_AND_MOUNT = 106, 201, 308
+TREE = "TreeScrollView/scrollContainerControl/TreeContent"
+
+
+def open_modules(game, vehicle):
+    select_vehicle(game, vehicle)
+    game.tap("modulesTreeButton", force=True)
+    game.wait_for_screen("ModulesTechTreeScreen")
+    wait_until_idle(game)
+
+
+def nodes(game):
+    return [found for kind in ["UIVehicleTechTreeNode", "UIModuleTechTreeNode"]
+            for found in game.find_all(f"{TREE}/:{kind}", hidden=True)]
+
+
+def node(game, name):
+    """The node whose name label reads so."""
+    return [found for found in nodes(game)
+            if any(part.text == name for part in game.find_all(f"{TREE}/{found.name}/Name", hidden=True))][0]
+
+
+def panel(game):
+    shown = [name for name in ["ResearchPanel", "InstallPanel", "EmptyPanel", "VehiclelPanel"]
+             if game.is_visible(f"StateControl/{name}")]
+    assert len(shown) == 1, shown
+    return shown[0]
+
+
+def select(game, name):
+    game.tap(f"{TREE}/{node(game, name).name}", force=True)
+    game.advance(0.5)  # or the next tap would make a double tap of it
+
+
+def test_the_tree_stands_in_columns_from_the_stock_modules(game, server, device):
+    enter_garage(game, "Veteran")
+    open_modules(game, "Goshawk")
+    root, rook, bustard = node(game, "Goshawk"), node(game, "Rook"), node(game, "Bustard")
+    assert rook.x < root.x, "the vehicle before it stands on its left"
+    column_one = sorted(game.find_all(f"{TREE}/:UIModuleTechTreeNode", hidden=True), key=lambda n: n.x)
+    first = [found for found in column_one if found.x == column_one[0].x]
+    assert [game.find(f"{TREE}/{found.name}/ModuleIcon").sprite.split("/")[-1]
+            for found in sorted(first, key=lambda n: n.y)] == ["vehicleGun", "vehicleTurret", "vehicleEngine",
+                                                              "vehicleChassis"]
+    game.shot("research/modules-goshawk")
+
+    # The stock gun is researched and not mounted, the mounted one has nothing to do.
+    select(game, "45 mm P-5" if any(p.text == "45 mm P-5" for p in game.find_all(f"{TREE}/Name")) else
+           game.find_all(f"{TREE}/{first[0].name}/Name")[0].text)
+    assert panel(game) == "InstallPanel"
+    assert game.text("InstallPanel/DescriptionControl") == "Researched. Mount it on the vehicle to use it in battle."
+    mounted = [found for found in game.find_all(f"{TREE}/:UIModuleTechTreeNode")
+               if game.is_visible(f"{TREE}/{found.name}/CheckMark")]
+    guns = [found for found in mounted if game.find(f"{TREE}/{found.name}/ModuleIcon").sprite.endswith("vehicleGun")]
+    view = game.find("TreeScrollView")
+    game.drag(view.centre, by=(-view.width / 2, 0))
+    game.advance(1)
+    game.tap(f"{TREE}/{guns[0].name}")
+    game.advance(0.5)
+    assert panel(game) == "EmptyPanel"
+    game.shot("research/modules-mounted")
+
+
+def test_a_stock_vehicle_offers_its_upgrades_for_experience(game, server, device):
+    enter_garage(game, "Veteran")
+    open_modules(game, "Crucible")
+    locked = [found for found in game.find_all(f"{TREE}/:UIModuleTechTreeNode")
+              if game.is_visible(f"{TREE}/{found.name}/Price")]
+    assert locked
+    game.tap(f"{TREE}/{locked[0].name}", force=True)
+    game.advance(0.5)
+    assert panel(game) == "ResearchPanel"
+    assert game.text("ResearchPanel/Price/Value").replace(" ", "").isdigit()
+    game.shot("research/modules-research")
+
+
+def test_a_module_is_researched_and_mounted_with_a_double_tap(game, server):
+    enter_garage(game)
+    server.call("player", free_xp=0, vehicle_xp={"Siskin": 1000})
+    open_modules(game, "Siskin")
+    game.wait_for_text("1 000", below="TankXP")
+    gun = node(game, "42 mm P-3")
+    cost = int(game.text(f"{TREE}/{gun.name}/Price/Value").replace(" ", ""))
+    wire = Wire(game)
+    game.tap(f"{TREE}/{gun.name}", count=2, force=True)
+    game.wait_for(":ResearchDialog")
+    game.tap("researchButton")
+    wire.wait_for(BUY_AND_MOUNT)
+    wait_until_idle(game)
+    research, mount = wire.sent(RESEARCH)[0], wire.sent(BUY_AND_MOUNT)[0]
+    siskin = owned(server, "Siskin")
+    assert research["arguments"][0] == siskin["type"] and research["arguments"][2] == 0
+    assert mount["arguments"][2:] == [siskin["id"], 0, 0, 0]
+    game.wait_until(lambda: game.is_visible(f"{TREE}/{gun.name}/CheckMark"), "the check mark")
+    game.wait_for_text(f"{1000 - cost:,}".replace(",", " "), below="TankXP")
+
+    game.restart()
+    wait_for_garage(game)
+    open_modules(game, "Siskin")
+    assert game.is_visible(f"{TREE}/{node(game, '42 mm P-3').name}/CheckMark")
+
+
+def test_a_damaged_vehicle_is_repaired_before_a_module_is_mounted(game, server, device):
+    enter_garage(game, "Veteran")
+    open_modules(game, "Anvil")
+    spare = [found for found in game.find_all(f"{TREE}/:UIModuleTechTreeNode")
+             if not game.is_visible(f"{TREE}/{found.name}/Price")
+             and not game.is_visible(f"{TREE}/{found.name}/CheckMark")]
+    wire = Wire(game)
+    game.tap(f"{TREE}/{spare[0].name}", count=2, force=True)
+    game.wait_for_text("The vehicle is damaged. Repair it before you change its modules?")
+    game.shot("research/modules-repair")
+    game.tap(":WarningDialog/OkButton")
+    wire.wait_for(REPAIR)
+    wait_until_idle(game)
+    assert [command["id"] for command in wire.sent(REPAIR, RESEARCH, BUY_AND_MOUNT)] == [REPAIR]
+    assert wire.sent(REPAIR)[0]["arguments"][0] == owned(server, "Anvil")["id"]
+
+
+def test_a_refused_research_changes_nothing_and_the_panel_follows_again(game, server):
+    enter_garage(game)
+    server.call("player", free_xp=0, vehicle_xp={"Siskin": 1000})
+    open_modules(game, "Siskin")
+    game.wait_for_text("1 000", below="TankXP")
+    server.call("refuse_command", id=RESEARCH)
+    gun = node(game, "42 mm P-3")
+    wire = Wire(game)
+    game.tap(f"{TREE}/{gun.name}", count=2, force=True)
+    game.tap("researchButton")
+    wire.wait_for(RESEARCH)
+    wait_until_idle(game)
+    assert game.text("TankXP") == "1 000" and not game.is_visible(f"{TREE}/{gun.name}/CheckMark")
+    assert wire.sent(BUY_AND_MOUNT) == []
+    select(game, "Siskin Type A")
+    assert panel(game) in ["InstallPanel", "EmptyPanel"]
