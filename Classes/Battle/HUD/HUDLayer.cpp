@@ -11,6 +11,7 @@
 #include "Classes/Battle/Equipment/UIShellSelectorControl.h"
 #include "Classes/Battle/HUD/ShootButton.h"
 #include "Classes/Battle/HUD/UIBeforeBattleCountdown.h"
+#include "Classes/Battle/HUD/UIBottomHud.h"
 #include "Classes/Battle/HUD/UIFollowAimSwitchButton.h"
 #include "Classes/Battle/HUD/UIFreeCameraZone.h"
 #include "Classes/Battle/Logic/BattleEvents.h"
@@ -250,7 +251,8 @@ void HUDLayer::LoadData(bool debugRects, bool isTraining)
     // TODO(UIBattleNotifications): the kill feed at (W/2, 0); attached unless training.
     // TODO(UIBattleTextChatDialog): the text chat dialog over the kill feed, shown by the chat button.
     // TODO(UIBaseCapturePanel): the base capture panel at ((W - 400) / 2, 0, 400, 128); always attached.
-    // TODO(UIBottomHud): the bottom HUD with the training flag; always attached.
+    bottomHud = Pelma::MakeRef<UIBottomHud>(training);
+    AddControl(bottomHud.Get());
 
     if (!training)
     {
@@ -721,7 +723,7 @@ void HUDLayer::OnGameLogicChange(GameLogicFacade* facade)
     // TODO(UIChatCommands): then the chat-command wheel.
     // TODO(UIEquipmentControl): then the consumables bar.
     // TODO(TeamPanelLogic): then each team list's logic.
-    // TODO(UIBottomHud): then the bottom HUD.
+    pass(bottomHud.Get());
     // TODO(UIBaseCapturePanel): then the base capture panel.
     pass(followAimSwitch.Get());
 }
@@ -871,7 +873,10 @@ void HUDLayer::OnHidePlayerControls(Pelma::BaseObject* /*caller*/, void* /*userD
 {
     // TODO(UIChatCommands): detach the wheel first.
     Detach(freeCameraZone.Get());
-    // TODO(UIBottomHud): it hides everything but its text notifications.
+    if (bottomHud)
+    {
+        bottomHud->HideAllExceptTextNotifications();
+    }
     // TODO(UIEquipmentControl): detach the consumables bar; TODO(UIFireIcon): then the fire icon.
     Detach(followAimSwitch.Get());
     // TODO(UILamp): detach the lamp; TODO(UIDestroyTimer): then the destroy timer.
@@ -900,7 +905,10 @@ void HUDLayer::OnPostMortem(bool entered)
         Detach(previousVehicleButton.Get());
         return;
     }
-    // TODO(UIBottomHud): its text notifications stand above the exit button's y.
+    if (bottomHud && exitButton)
+    {
+        bottomHud->SetTextNotificationsBottom(exitButton->GetPosition().y - exitButton->GetPivotPoint().y);
+    }
     AttachIfDetached(exitButton.Get());
     AttachIfDetached(nextVehicleButton.Get());
     AttachIfDetached(previousVehicleButton.Get());
@@ -1108,7 +1116,11 @@ void HUDLayer::OnDevOptionsChanged()
     // panel below it by the margin down.
     // TODO(BattleStatusControl): debug drawing, recursive.
     freeCameraZone->SetDebugDraw(debugRects);
-    // TODO(UIChatCommands): the wheel gets the options and the debug flag; TODO(UIBottomHud): its own options.
+    // TODO(UIChatCommands): the wheel gets the options and the debug flag.
+    if (bottomHud)
+    {
+        bottomHud->OnDevOptionsChanged();
+    }
     rightShootButton->OnDevOptionsChanged(&options, debugRects);
     leftShootButton->OnDevOptionsChanged(&options, debugRects);
     // TODO(UIMinimap): debug drawing, and whether the respawn stays at the bottom.

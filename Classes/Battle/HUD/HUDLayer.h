@@ -24,6 +24,7 @@ class JoypadVar;
 class ReplayChartControl;
 class ShootButton;
 class UIBeforeBattleCountdown;
+class UIBottomHud;
 class UICircleProgress;
 class UIShellSelectorControl;
 class UIFollowAimSwitchButton;
@@ -115,6 +116,8 @@ public:
     UIFreeCameraZone* GetFreeCameraZone() const { return freeCameraZone.Get(); }
     UIShellSelectorControl* GetShellSelector() const { return shellSelector.Get(); }
     UIBeforeBattleCountdown* GetCountdown() const { return countdown.Get(); }
+    /// Health, speed, the damage panels and the short messages; the damage panels take their place in it.
+    UIBottomHud* GetBottomHud() const { return bottomHud.Get(); }
     Pelma::UIStaticText* GetPingLabel() const { return pingLabel.Get(); }
     Pelma::UIStaticText* GetFpsLabel() const { return fpsLabel.Get(); }
     JoypadAnalogStateProvider* GetActiveJoypad() const { return activeJoypad; }
@@ -203,6 +206,7 @@ private:
 
     ePanelType teamPanelType = PANEL_COMPACT;
     Pelma::RefPtr<UIBeforeBattleCountdown> countdown;
+    Pelma::RefPtr<UIBottomHud> bottomHud;
     Pelma::RefPtr<Pelma::UIButton> exitButton;
     Pelma::RefPtr<Pelma::UIButton> nextVehicleButton;
     Pelma::RefPtr<Pelma::UIButton> previousVehicleButton;

@@ -1,4 +1,5 @@
-"""The markers over the other vehicles of a battle, and the tags towards the enemies out of sight."""
+"""The markers over the other vehicles of a battle, the tags towards the enemies out of sight, and the player's own
+health and speed at the bottom of the screen."""
 import math
 
 from harness.garage import enter_garage
@@ -72,3 +73,16 @@ def test_an_enemy_behind_has_a_tag_at_the_edge_of_the_view(game, server):
     game.wait_until(lambda: game.is_visible("UnitPosTag"), "a tag towards the enemy", timeout=30)
     game.advance(0.5)
     game.shot("markers/position-tag")
+
+
+def test_the_bottom_of_the_screen_shows_the_players_health_and_speed(game, server):
+    player, _ = enter_battle(game, server)
+    maximum, health = player["max_health"], player["health"]
+    game.wait_until(lambda: game.text("UIBottomHud/healthValueControl") == f"{health} / {maximum}", "the health")
+    game.wait_until(lambda: game.text("UIBottomHud/speedValueControl").endswith("km/h"), "the speed")
+    assert game.text("UIBottomHud/speedValueControl") == "0 km/h"
+    server.call("arena_vehicle", action="damage", points=health - maximum // 4)
+    game.wait_until(lambda: game.text("UIBottomHud/healthValueControl") == f"{maximum // 4} / {maximum}",
+                    "the health to drop")
+    game.advance(1)
+    game.shot("markers/bottom-hud")
