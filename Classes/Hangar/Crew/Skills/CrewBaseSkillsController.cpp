@@ -5,6 +5,7 @@
 #include "Classes/Common/Items/Items.h"
 #include "Classes/Hangar/Crew/ConfiguredSkill.h"
 #include "Classes/Hangar/Crew/UISkillControls.h"
+#include "Classes/Hangar/Crew/Vehicles/CrewVehiclesController.h"
 #include "Classes/Hangar/HangarContext.h"
 #include "Classes/Hangar/Vehicles/HangarTank.h"
 #include "Engine/UI/Layout/UIPackage.h"
@@ -190,7 +191,7 @@ void CrewBaseSkillsController::SkillSelected(const std::string& name, bool /*byU
     RefreshDescription();
 }
 
-void CrewBaseSkillsController::TankClassSelected(Tank::eTankClass /*tankClass*/)
+void CrewBaseSkillsController::TankClassSelected(Tank::eTankClass tankClass)
 {
-    // TODO(CrewVehiclesController): push a new one for the crew screen and this class.
+    PushController(MakeRef<CrewVehiclesController>(GetCrewScreen(), tankClass).Get());
 }
