@@ -1,5 +1,6 @@
 """Crew experience: handed out to the skills, bought with free experience, moved to another skill in training."""
-from harness.garage import Wire, enter_garage, select_vehicle, wait_for_garage, wait_until_idle
+from harness.crew import open_crew_screen
+from harness.garage import Wire, enter_garage, wait_for_garage, wait_until_idle
 from harness.login import wait_for_account
 
 FREE_XP_TO_SKILL, SET_ACTIVE_SKILL, DISTRIBUTE = 152, 153, 155
@@ -8,12 +9,6 @@ PATHFINDER = 2  # of the medium tanks, at level 0 for the veteran
 ACQUIRE = "CrewScreen/Footer/TrainButton"
 HAND_OUT = "CrewScreen/Footer/DistributeXp"
 
-
-def open_crew_screen(game, vehicle):
-    select_vehicle(game, vehicle)
-    game.tap("crewButton")
-    game.wait_for_screen("CrewScreen")
-    wait_until_idle(game)
 
 
 def log_in_again(game):

@@ -1,16 +1,11 @@
 """The crew screen of the selected vehicle: its training page and its skills page."""
-from harness.garage import Wire, enter_garage, owned, select_vehicle, wait_for_garage, wait_until_idle
+from harness.crew import open_crew_screen
+from harness.garage import Wire, enter_garage, owned, wait_for_garage, wait_until_idle
 
 SET_MASTERY = 151
 SCHOOLS = "CrewScreen/Train/SchoolType"
 TRAIN = "CrewScreen/Footer/TrainAvatarButton"
 
-
-def open_crew_screen(game, vehicle):
-    select_vehicle(game, vehicle)
-    game.tap("crewButton")
-    game.wait_for_screen("CrewScreen")
-    wait_until_idle(game)
 
 
 def academy_payments(game):
@@ -112,3 +107,24 @@ def test_a_school_on_sale_shows_its_discount(game, server):
     assert any("20" in text for text in texts_of(academy) if "%" in text and text != "75%")
     assert "192" in texts_of(college)
     game.shot("crew_mastery_sale")
+
+
+def test_a_class_lists_its_vehicles_owned_first_and_by_level(game, server, device):
+    enter_garage(game, "Veteran")
+    open_crew_screen(game, "Goshawk")
+    game.tap("CrewScreen/VehiclesClasses/heavyTank/Content")
+    rows = "CrewScreen/Vehicles/LayoutedContainer"
+    game.wait_for(f"{rows}/usa")
+
+    def names(nation):
+        return [text for text in game.texts(f"{rows}/{nation}") if text.isalpha() and text[0].isupper()]
+
+    assert names("ussr") == ["Bustard", "Lammergeier"]
+    assert names("germany") == ["Anvil", "Crucible"]
+    assert names("usa") == ["Homesteader"]
+    game.shot("crew_vehicles")
+
+    game.tap(f"{rows}/germany/@Anvil", force=True)
+    wait_for_garage(game)
+    game.tap("infoButton")
+    game.wait_until(lambda: "Anvil" in " ".join(game.texts("tankName")), "the Anvil selected in the garage")
