@@ -95,6 +95,8 @@ public:
         Entrant player;
         std::vector<Entrant> allies;  ///< bots, up to six
         std::vector<Entrant> enemies; ///< bots, up to seven
+        /// The Avatar's arena kind: 6 for a battle that its players may not leave.
+        std::uint8_t kind = 0;
         /// The compact descriptor of a stock vehicle of that name, or empty: for the bots that the client adds.
         std::function<std::string(const std::string& name)> describeVehicle;
     };
@@ -165,6 +167,11 @@ public:
     /// `reason` is one of the `AttackReason`s.
     void Kill(ArenaVehicle& vehicle, EntityID killer, std::uint8_t reason);
     void Teleport(ArenaVehicle& vehicle, const NQ::Vector3& position, float yaw);
+    /// From now on the script holds the points of this team's base and whether its capture stands still; at 100 the
+    /// base falls.
+    void HoldBase(int team, int points, bool stopped);
+    /// Ends the battle now, as the time would.
+    void FinishNow(int winner);
 
 private:
     struct FlyingShell;
@@ -173,6 +180,7 @@ private:
         int points = 0; ///< of the base of `team`, by its enemies
         bool stopped = true;
         float progress = 0.f; ///< points, with their fractions
+        bool scripted = false;
     };
 
     ArenaVehicle& AddVehicle(const Entrant& entrant, int team, bool isBot);

@@ -100,6 +100,16 @@ void AddArenaCommands(CommandRegistry& commands, BaseServer& base)
 {
     commands.Add("arena_report", "[login]. The battle: its period, vehicles and the player's calls.",
                  [&base](const json& request, json& answer) { answer["battle"] = Report(ChosenArena(request, base)); });
+    commands.Add("arena_base",
+                 "team, points, [stopped: false], [login]. Holds that team's base at these capture points from now on; "
+                 "at 100 it is captured.",
+                 [&base](const json& request, json&) {
+                     ChosenArena(request, base)
+                         .HoldBase(request.at("team"), request.at("points"), request.value("stopped", false));
+                 });
+    commands.Add(
+        "arena_finish", "[winner: 0 for a draw], [login]. Ends the battle at once.",
+        [&base](const json& request, json&) { ChosenArena(request, base).FinishNow(request.value("winner", 0)); });
     commands.Add(
         "arena_vehicle",
         "action (damage [points], module extra state (damaged, destroyed, repaired), ignite, kill, move x z [yaw], "

@@ -30,6 +30,7 @@ void AvatarEntity::WriteBasePlayerData(BinaryOStream& stream) const
     properties.arenaTypeID = setup.mapId;
     properties.arenaGuiType = kRandomBattle;
     properties.extraUint64 = setup.arenaId;
+    properties.arenaSubtype = setup.kind;
     properties.writeBasePlayerData(stream);
 }
 

@@ -108,14 +108,15 @@ Battles::Battles(Server& server)
 
     server.Commands().Add("arena",
                           "[seed], [map], [waiting], [countdown], [battle], [results], [queue] (seconds; a queue "
-                          "of 0 keeps the player waiting, and one that would never end becomes 1). Sets how the "
-                          "next battles go.",
+                          "of 0 keeps the player waiting, and one that would never end becomes 1), [kind] (the "
+                          "Avatar's arena kind). Sets how the next battles go.",
                           [this](const nlohmann::json& request, nlohmann::json&) {
                               seed = request.value("seed", seed);
                               if (request.contains("map"))
                               {
                                   mapName = request.at("map").get<std::string>();
                               }
+                              kind = request.value("kind", kind);
                               times.waiting = request.value("waiting", times.waiting);
                               times.countdown = request.value("countdown", times.countdown);
                               times.battle = request.value("battle", times.battle);
@@ -158,6 +159,7 @@ void Battles::Start(AccountEntity& account)
     setup.arenaId = std::uint64_t(std::time(nullptr)) * 1000 + (++lastArenaId % 1000);
     setup.seed = seed;
     setup.times = times;
+    setup.kind = kind;
     setup.player = {session.Who().account.nickname, owned.descriptor, owned.shells, owned.equipment};
     const bool inSquad = queue.WaitingVehicle() == 0;
     if (inSquad)

@@ -25,6 +25,7 @@ public:
     std::uint32_t seed = 1;
     std::optional<std::string> mapName; ///< none: one of the random maps, by the seed
     ArenaTimes times;
+    std::uint8_t kind = 0;
     int queueTicks = 0; ///< in the queue before the battle starts; 0 never starts one
 
     void Start(AccountEntity& account);

@@ -356,6 +356,10 @@ void Arena::UpdateBases(float dt)
     {
         const ArenaMapData::Circle& circle = setup.map->GetTeam(team).base;
         BaseCapture& base = bases[team - 1];
+        if (base.scripted)
+        {
+            continue;
+        }
         int capturers = 0;
         bool disturbed = false;
         for (const auto& vehicle : vehicles)
@@ -390,5 +394,30 @@ void Arena::UpdateBases(float dt)
             Finish(3 - team, FinishReason::Base);
         }
     }
+}
+
+void Arena::HoldBase(int team, int points, bool stopped)
+{
+    constexpr int kCaptured = 100;
+    if (team != 1 && team != 2)
+    {
+        throw std::runtime_error("a base belongs to team 1 or 2");
+    }
+    BaseCapture& base = bases[team - 1];
+    base.scripted = true;
+    base.points = std::clamp(points, 0, kCaptured);
+    base.progress = float(base.points);
+    base.stopped = stopped;
+    SendArena(ArenaUpdate::BasePoints, OC::Tup{team, 0, base.points, stopped});
+    if (base.points >= kCaptured && !outcome)
+    {
+        SendArena(ArenaUpdate::BaseCaptured, OC::Tup{team, 0});
+        Finish(3 - team, FinishReason::Base);
+    }
+}
+
+void Arena::FinishNow(int winner)
+{
+    Finish(winner, FinishReason::Time);
 }
 } // namespace DevServer
