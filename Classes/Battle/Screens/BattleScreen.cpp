@@ -26,6 +26,7 @@
 #include "Classes/Battle/HUD/HUDLayer.h"
 #include "Classes/Battle/HUD/UIBattleTimer.h"
 #include "Classes/Battle/HUD/UISightCursor.h"
+#include "Classes/Battle/Logic/ArenaSoundsController.h"
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/Battle.h"
 #include "Classes/Battle/Logic/BattleContext.h"
@@ -135,6 +136,7 @@ void BattleScreen::LoadResources()
     postMortemSwitcher = Pelma::MakeRef<PostMortemSwitcher>();
     inputController->postMortemSwitchListeners.insert(postMortemSwitcher.Get());
     postMortemAnimation = std::make_unique<PostMortemAnimationController>(scene.Get(), cameraController.get());
+    arenaSounds = std::make_unique<ArenaSoundsController>(context.Get());
     WaitUntilReadyToAppear();
 }
 
@@ -363,6 +365,7 @@ void BattleScreen::CreateGameLogic()
     uiLayer->SetGameLogic(gameLogic.get());
     battleTimer->SetGameLogic(gameLogic.get());
     scene->SetGameLogic(gameLogic.get());
+    arenaSounds->SetGameLogic(gameLogic.get());
     if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance())
     {
         sounds->SetGameLogic(gameLogic.get());
@@ -396,6 +399,7 @@ void BattleScreen::DestroyGameLogic()
         player->SetScene(nullptr);
     }
     scene->SetGameLogic(nullptr);
+    arenaSounds->SetGameLogic(nullptr);
     if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance())
     {
         sounds->SetGameLogic(nullptr);
@@ -578,6 +582,7 @@ void BattleScreen::UnloadResources()
         battle->OnSceneDestroy();
     }
     postMortemAnimation.reset();
+    arenaSounds.reset();
     if (cameraController && inputController)
     {
         cameraController->UnloadResources(inputController.get());

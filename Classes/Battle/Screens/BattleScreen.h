@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class ArenaSoundsController;
 class Battle;
 class BattleUILayer;
 class UIBattleTimer;
@@ -72,6 +73,7 @@ public:
     CameraController* GetCameraController() const { return cameraController.get(); }
     /// Null before loading and after unloading.
     HUDLayer* GetHUD() const { return hud.Get(); }
+    ArenaSoundsController* GetArenaSoundsController() const { return arenaSounds.get(); }
 
 protected:
     ~BattleScreen() override;
@@ -106,6 +108,7 @@ private:
     Pelma::RefPtr<UIBattleTimer> battleTimer;
     Pelma::RefPtr<PostMortemSwitcher> postMortemSwitcher;
     std::unique_ptr<PostMortemAnimationController> postMortemAnimation;
+    std::unique_ptr<ArenaSoundsController> arenaSounds;
     /// Frames with the player's avatar; the camera is set up before the battle on the second.
     int avatarFrames = 0;
     /// The players' commands, the camera and its controllers, hearing the developer options.

@@ -1,7 +1,11 @@
 #include "Classes/UICommon/Info/DebugPopup.h"
 
+#include "Classes/Battle/Logic/ArenaSoundsController.h"
+#include "Classes/Battle/Screens/BattleScreen.h"
+#include "Classes/Framework/Screens/Screens.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/Utils/ClientVersion.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/StringUtils.h"
 
 using namespace Pelma;
@@ -41,7 +45,16 @@ void DebugPopup::DidDisappear()
 
 void DebugPopup::OnAmbientSoundsTimer()
 {
-    // TODO(ArenaSoundsController): while the battle screen is loaded, show "Wind: %ls\nShoots: %ls" instead, filled
-    // with "triggered" or "stopped" for its controller's AmbientSoundsActive() and BattleSoundsActive().
-    ControlBinder(this).SetText("ambientSounds", L"");
+    const BattleScreen* battleScreen = Screens::GetBattleScreen();
+    const ArenaSoundsController* sounds =
+        battleScreen != nullptr && battleScreen->IsLoaded() ? battleScreen->GetArenaSoundsController() : nullptr;
+    if (sounds == nullptr)
+    {
+        ControlBinder(this).SetText("ambientSounds", L"");
+        return;
+    }
+    const auto state = [](bool playing) { return playing ? L"triggered" : L"stopped"; };
+    ControlBinder(this).SetText("ambientSounds",
+                                Pelma::Format(L"Wind: %ls\nShoots: %ls", state(sounds->AmbientSoundsActive()),
+                                              state(sounds->BattleSoundsActive())));
 }
