@@ -1,5 +1,7 @@
 #include "DevServer/Arena/AvatarEntity.h"
 
+#include "DevServer/Arena/ArenaVehicle.h"
+
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "DevServer/Base/Session.h"
 
@@ -148,9 +150,15 @@ void AvatarEntity::setDevelopmentFeature(const std::string& name, const int32_t&
 
 void AvatarEntity::addBotToArena(const std::string& vehicleName, const uint8_t& team, const std::string& botName)
 {
-    arena->Record("addBotToArena " + vehicleName);
-    const std::string descriptor = setup.describeVehicle ? setup.describeVehicle(vehicleName) : "";
-    const bool added = !descriptor.empty() && arena->AddBot(descriptor, team, botName);
+    // The client's developer functions name the vehicle by its descriptor, a script by its name in the shop.
+    std::string descriptor = setup.describeVehicle ? setup.describeVehicle(vehicleName) : "";
+    const bool byDescriptor = descriptor.empty() && VehicleSpec::Make(vehicleName);
+    descriptor = byDescriptor ? vehicleName : descriptor;
+    arena->Record("addBotToArena " + (byDescriptor ? std::string("descriptor") : vehicleName) + " " +
+                  std::to_string(team));
+    // The client passes the player's own name, by which its arena finds the player: the bot is named apart.
+    const std::string name = botName + " bot " + std::to_string(++botsAdded);
+    const bool added = !descriptor.empty() && arena->AddBot(descriptor, team, name);
     ServerSide::Avatar::Client(session).showDevelopmentInfo(added ? 1 : 0,
                                                             added ? "bot added" : "no room or no such vehicle");
 }

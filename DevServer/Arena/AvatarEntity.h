@@ -62,6 +62,7 @@ private:
     ResultsHandler onResults;
     ReturnHandler onReturn;
     int confirmedResults = 0;
+    int botsAdded = 0;
     bool isReturning = false;
 };
 } // namespace DevServer

@@ -7,6 +7,7 @@
 #include "Classes/Battle/Logic/BattleContext.h"
 #include "Classes/Battle/Logic/ClientArena.h"
 #include "Classes/Battle/Logic/DamagedModules.h"
+#include "Classes/Battle/Logic/DevFunctions.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Logic/VehiclesInBattle.h"
 #include "Classes/Battle/Scene/GameScene.h"
@@ -29,6 +30,7 @@ Battle::Battle(AvatarGameLogic* avatar, ClientArena* arena, VehiclesInBattle* ve
     , vehicles(vehicles)
     , damagedModules(damagedModules)
 {
+    devFunctions = std::make_unique<DevFunctions>(avatar);
 }
 
 Battle::~Battle() = default;
@@ -42,6 +44,7 @@ BattleUILayer* Battle::GetUILayer()
 void Battle::OnSceneCreated(GameScene* newScene)
 {
     scene = newScene;
+    devFunctions->SetBulletManager(scene ? scene->GetBulletManager() : nullptr);
 }
 
 void Battle::OnSceneDestroy()
@@ -51,11 +54,13 @@ void Battle::OnSceneDestroy()
     {
         vehicle->DisconnectFromModel();
     }
+    devFunctions->SetBulletManager(nullptr);
     scene = nullptr;
 }
 
 void Battle::OnVehicleListUpdated()
 {
+    devFunctions->SetPlayerVehicleDescr(arena->GetPlayerVehicleDescr());
     if (loadingState != LOADING_NOT_STARTED)
     {
         return;

@@ -4,11 +4,14 @@
 #include "Engine/Core/Base/BaseObject.h"
 #include "Engine/Core/Base/RefPtr.h"
 
+#include <memory>
+
 class AvatarGameLogic;
 class BattleScreen;
 class BattleUILayer;
 class ClientArena;
 class DamagedModules;
+class DevFunctions;
 class GameScene;
 class VehicleGameLogic;
 class VehiclesInBattle;
@@ -38,7 +41,6 @@ public:
 
     // From the battle screen.
     /// The scene is kept until OnSceneDestroy.
-    // TODO(DevFunctions): they get the scene's collision world here, and give it back at the scene's end.
     void OnSceneCreated(GameScene* newScene);
     void OnSceneDestroy();
     /// Null while the battle screen has none.
@@ -59,6 +61,8 @@ public:
     bool IsBattleLeft() const { return battleLeft; }
     /// Null once the Avatar has stopped being the player.
     AvatarGameLogic* GetPlayerAvatar() const { return playerAvatar; }
+    /// Of this battle, for the developer functions dialog. Never null.
+    DevFunctions* GetDevFunctions() const { return devFunctions.get(); }
 
 private:
     ~Battle() override;
@@ -66,7 +70,7 @@ private:
     void LeaveBattle();
     void LogBattleStart() const;
 
-    // TODO(DevFunctions): own them from construction; give them the player's descriptor on every vehicle list.
+    std::unique_ptr<DevFunctions> devFunctions;
     bool avatarReady = false;
     bool battleLeft = false;
     AvatarGameLogic* playerAvatar;
