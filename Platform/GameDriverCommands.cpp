@@ -5,6 +5,7 @@
 #include "Classes/Battle/Scene/TankVisualAlive.h"
 #include "Classes/Battle/Scene/TankVisualDead.h"
 #include "Classes/Battle/Screens/BattleScreen.h"
+#include "Classes/Battle/Screens/GameMenuUI.h"
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Hangar/Crew/CrewHelpers.h"
@@ -16,6 +17,7 @@
 #include "Classes/Options/Screens/Developer/UIConsoleLogView.h"
 #include "Classes/Options/Screens/Maps/MapsListUI.h"
 #include "Classes/Utils/UIHelpers.h"
+#include "Classes/Options/Screens/Developer/DevFunctionsUIDialog.h"
 #include "Engine/Core/Data/YamlNode.h"
 #include "Engine/Core/Platform/DeviceInfo.h"
 #include "Engine/Scene/Camera.h"
@@ -49,6 +51,19 @@ Json EndBattle(const YamlNode& request)
 {
     RequireLaunch();
     AccountSingleton::Instance()->OnReceivedBattleResults(true, request["arena"].AsUInt64());
+    return {};
+}
+
+Json ShowDevFunctions(const YamlNode&)
+{
+    RequireLaunch();
+    BattleScreen* screen = Screens::GetBattleScreen();
+    GameMenuUI* menu = screen ? screen->GetGameMenu() : nullptr;
+    if (!menu || !screen->GetGameLogic())
+    {
+        throw DriverError("no battle runs");
+    }
+    menu->GetDevelopmentFunctionsDialog()->Show(screen);
     return {};
 }
 
@@ -275,5 +290,6 @@ GameDriverCommands::GameDriverCommands()
     , crewDialog("crew_dialog", ShowCrewDialog)
     , battleScene("battle_scene", DescribeBattleScene)
     , developerDialog("developer_dialog", ShowDeveloperDialog)
+    , devFunctions("dev_functions", ShowDevFunctions)
 {
 }

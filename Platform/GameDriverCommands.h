@@ -27,4 +27,6 @@ private:
     /// "developer_dialog", with `name` "options", "graphics", "maps" or "console" (and then `lines`, appended): the
     /// developer dialogs, over the current screen, to which no button leads.
     Pelma::DriverCommand developerDialog;
+    /// "dev_functions": the developer functions dialog over the running battle, which no button offers.
+    Pelma::DriverCommand devFunctions;
 };

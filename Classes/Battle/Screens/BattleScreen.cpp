@@ -16,6 +16,7 @@
 
 #include "Classes/Battle/Camera/CameraController.h"
 
+#include "Classes/Analytics/AnalyticsBridge.h"
 #include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Ground/DestructibleManager.h"
@@ -30,11 +31,13 @@
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/Battle.h"
 #include "Classes/Battle/Logic/BattleContext.h"
+#include "Classes/Battle/Logic/DevFunctions.h"
 #include "Classes/Battle/Logic/GameLogicFacade.h"
 #include "Classes/Battle/Logic/InputController.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Battle/Scene/TankModel.h"
+#include "Classes/Battle/Screens/GameMenuUI.h"
 #include "Classes/Common/Items/Components/Turret.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
@@ -43,6 +46,8 @@
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/ConnectionManager.h"
 #include "Classes/Utils/Diagnostics/DebugChartControl.h"
+#include "Classes/Options/Screens/Developer/DevFunctionsUIDialog.h"
+#include "Classes/UICommon/Dialogs/WarningDialog.h"
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
 #include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Animation/AnimationManager.h"
@@ -61,6 +66,10 @@ using Pelma::Logger;
 namespace
 {
 constexpr char WAIT_KEY[] = "Please wait";
+constexpr char LEAVE_KEY[] = "Leave the battle?";
+constexpr char GAME_MENU_LAYOUT[] = "GameMenuDialog.yaml";
+/// The Avatar's arena kind of a battle that may not be left by the menu.
+constexpr std::uint8_t ARENA_KIND_NO_EXIT = 6;
 constexpr float WAIT_FONT_SIZE = 40.0f;
 constexpr char MAPS_FOLDER[] = "~res:/3d/Maps/";
 
@@ -74,7 +83,7 @@ bool IsOffline()
 BattleScreen::BattleScreen()
 {
     SetInputEnabled(true, true);
-    // TODO(GameMenuUI): the back key opens the in-battle menu.
+    backMessage = {this, &BattleScreen::OnMenuButtonPressed};
 }
 
 BattleScreen::~BattleScreen() = default;
@@ -137,6 +146,7 @@ void BattleScreen::LoadResources()
     inputController->postMortemSwitchListeners.insert(postMortemSwitcher.Get());
     postMortemAnimation = std::make_unique<PostMortemAnimationController>(scene.Get(), cameraController.get());
     arenaSounds = std::make_unique<ArenaSoundsController>(context.Get());
+    CreateGameMenu();
     WaitUntilReadyToAppear();
 }
 
@@ -153,6 +163,47 @@ void BattleScreen::WaitUntilReadyToAppear()
             return;
         }
         Pelma::Thread::Sleep(POLL_MILLISECONDS);
+    }
+}
+
+void BattleScreen::CreateGameMenu()
+{
+    gameMenu = GameMenuUI::CreateMenuDialog(context.Get(), GetPathToUIYaml(GAME_MENU_LAYOUT));
+    gameMenu->SetDelegate(this);
+    // TODO(HUDLayer): the HUD's menu button opens the menu (OnMenuButtonPressed).
+    gameMenu->SetButtonMessage(GameMenuUI::BUTTON_EXIT, {this, &BattleScreen::OnBackToGaragePressed});
+}
+
+void BattleScreen::OnMenuButtonPressed()
+{
+    if (gameMenu && !gameMenu->GetParent())
+    {
+        gameMenu->Show(this);
+        Pelma::UIControlSystem::Instance()->CancelAllInputs();
+    }
+}
+
+void BattleScreen::OnBackToGaragePressed()
+{
+    const auto dialog = Pelma::MakeRef<WarningDialog>(GetRect());
+    dialog->SetOkMessage({this, &BattleScreen::OnWarningDialogOkPressed});
+    dialog->UpdateLayout();
+    dialog->SetDialogText(Pelma::LocalizationSystem::GetLocalizedString(std::string_view(LEAVE_KEY)));
+    dialog->Show(this);
+}
+
+void BattleScreen::OnWarningDialogOkPressed()
+{
+    if (context && context->GetClientArena()->GetGuiType() == ARENA_GUI_TYPE::TRAINING)
+    {
+        if (AccountSingleton* account = AccountSingleton::Instance(); account && account->GetAnalyticsBridge())
+        {
+            account->GetAnalyticsBridge()->LogTutorialCancel();
+        }
+    }
+    if (AvatarGameLogic* avatar = GetBattle() != nullptr ? GetBattle()->GetPlayerAvatar() : nullptr)
+    {
+        avatar->LeaveArena();
     }
 }
 
@@ -250,8 +301,13 @@ void BattleScreen::WillAppear()
                                             Pelma::Message(this, &BattleScreen::OnBattleResultsReceived));
         resultsSubscribed = true;
     }
+    gameMenu->GetDevelopmentFunctionsDialog()->SetDelegate(battle->GetDevFunctions());
     battle->SetBattleScreen(this);
     scene->AdjustAfterLoad();
+    if (avatar != nullptr && avatar->entity()->arenaSubtype() == ARENA_KIND_NO_EXIT)
+    {
+        gameMenu->HideHangarButton();
+    }
     SetSightLimits();
     AttachCamera();
     // Results that came while the battle loaded take the player out at once.
@@ -583,6 +639,12 @@ void BattleScreen::UnloadResources()
     }
     postMortemAnimation.reset();
     arenaSounds.reset();
+    if (gameMenu)
+    {
+        gameMenu->GetDevelopmentFunctionsDialog()->SetDelegate(nullptr);
+        gameMenu->SetDelegate(nullptr);
+    }
+    gameMenu.Reset();
     if (cameraController && inputController)
     {
         cameraController->UnloadResources(inputController.get());

@@ -3,6 +3,7 @@
 #include "Classes/Battle/Camera/PostMortemListener.h"
 #include "Classes/Battle/Logic/ClientArena.h"
 #include "Classes/Battle/Logic/VehiclesInBattle.h"
+#include "Classes/Battle/Screens/GameMenuUI.h"
 #include "Classes/Battle/Screens/UIScreenEx.h"
 #include "Engine/Core/Base/RefPtr.h"
 
@@ -34,7 +35,8 @@ class UIStaticText;
 class BattleScreen final : public UIScreenEx,
                            public ClientArenaDelegate,
                            public VehiclePresenceDelegate,
-                           public PostMortemListener
+                           public PostMortemListener,
+                           public GameMenuDelegate
 {
 public:
     BattleScreen();
@@ -74,6 +76,15 @@ public:
     /// Null before loading and after unloading.
     HUDLayer* GetHUD() const { return hud.Get(); }
     ArenaSoundsController* GetArenaSoundsController() const { return arenaSounds.get(); }
+    /// Null before loading and after unloading.
+    GameMenuUI* GetGameMenu() const { return gameMenu.Get(); }
+
+    /// The HUD's menu button and the back key open the menu.
+    void OnMenuButtonPressed();
+    /// The HUD's back-to-garage button and the menu's exit ask whether to leave.
+    void OnBackToGaragePressed();
+    void OnWarningDialogOkPressed();
+    void OnGameMenuDone() override {}
 
 protected:
     ~BattleScreen() override;
@@ -90,6 +101,7 @@ private:
     /// The sight marks where the player's gun stops turning.
     void SetSightLimits();
     void CreateScene();
+    void CreateGameMenu();
     /// The map, and the model of every vehicle of the arena.
     void LoadLevel();
 
@@ -109,6 +121,7 @@ private:
     Pelma::RefPtr<PostMortemSwitcher> postMortemSwitcher;
     std::unique_ptr<PostMortemAnimationController> postMortemAnimation;
     std::unique_ptr<ArenaSoundsController> arenaSounds;
+    Pelma::RefPtr<GameMenuUI> gameMenu;
     /// Frames with the player's avatar; the camera is set up before the battle on the second.
     int avatarFrames = 0;
     /// The players' commands, the camera and its controllers, hearing the developer options.

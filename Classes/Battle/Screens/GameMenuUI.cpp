@@ -1,0 +1,155 @@
+#include "Classes/Battle/Screens/GameMenuUI.h"
+
+#include "Classes/Battle/Logic/BattleContext.h"
+#include "Classes/Framework/Sound/UISounds.h"
+#include "Classes/Options/Screens/Developer/DevFunctionsUIDialog.h"
+#include "Classes/UICommon/ControlBinder.h"
+#include "Classes/UICommon/Layout/UIVerticalBox.h"
+#include "Classes/Utils/UIHelpers.h"
+#include "Engine/UI/Layout/UIYamlLoader.h"
+#include "Engine/UI/UIControlSystem.h"
+
+using namespace Pelma;
+
+namespace
+{
+constexpr char kControlName[] = "GameMenuUI";
+constexpr float kBoxMargin = 2.0f;
+} // namespace
+
+RefPtr<GameMenuUI> GameMenuUI::CreateMenuDialog(BattleContext* context, const FilePath& layout)
+{
+    const Rect screen = UIControlSystem::GetVirtualScreenRect();
+    auto menu = MakeRef<GameMenuUI>(context, Rect(0, 0, screen.dx, screen.dy));
+    menu->CreateFromYaml(layout);
+    return menu;
+}
+
+GameMenuUI::GameMenuUI(BattleContext* context, const Rect& rect)
+    : DraggableModalDialog(rect)
+    , context(context)
+    , devFunctionsDialog(DevFunctionsUIDialog::CreateDevFunctionsDialog())
+{
+    SetName(kControlName);
+    SetButtonsCount(BUTTON_COUNT);
+}
+
+GameMenuUI::~GameMenuUI() = default;
+
+void GameMenuUI::CreateFromYaml(const FilePath& path)
+{
+    UIYamlLoader::Load(this, path);
+    const ControlBinder ui(this);
+    dialogControl = ui.Get("menuDialog");
+    verticalBox = RefPtr<UIVerticalBox>(ui.Get<UIVerticalBox>("VerticalBox"));
+    verticalBox->SetLayoutVisibleOnly(true);
+    verticalBox->SetGap(BOX_GAP);
+    verticalBox->SetMargins(kBoxMargin, -kBoxMargin);
+
+    InitButton(BUTTON_CANCEL, "cancelButton");
+    if (UIControl* cancel = GetButton(BUTTON_CANCEL))
+    {
+        cancel->SetExclusiveInput(false);
+    }
+    InitButton(BUTTON_OPTIONS, "optionsButton");
+    InitButton(BUTTON_PLAYER_OPTIONS, "playerOptionsButton");
+    InitButton(BUTTON_EXIT, "exitButton");
+    InitButton(BUTTON_DEV_FUNCTIONS, "devFunctionsButton");
+    InitButton(BUTTON_GRAPHICS_OPTIONS, "graphicsOptionsButton");
+    // The developer's options, functions and graphics settings are not offered in a battle.
+    for (const int hidden : {BUTTON_OPTIONS, BUTTON_DEV_FUNCTIONS, BUTTON_GRAPHICS_OPTIONS})
+    {
+        HideButton(hidden);
+    }
+    RefreshSize();
+}
+
+void GameMenuUI::RefreshSize()
+{
+    verticalBox->UpdateLayout();
+    float height = verticalBox->GetSize().y;
+    const ControlBinder ui(dialogControl.Get());
+    for (const char* part : {"Top", "Bottom"})
+    {
+        if (const UIControl* control = ui.Find(part))
+        {
+            height += control->GetSize().y;
+        }
+    }
+    dialogControl->SetSize(Vector2(dialogControl->GetSize().x, height));
+    UpdateLayout();
+}
+
+void GameMenuUI::Show(UIControl* parent)
+{
+    DraggableModalDialog::Show(parent);
+}
+
+void GameMenuUI::Hide()
+{
+    if (playerOptionsDialog)
+    {
+        playerOptionsDialog->RemoveFromParent();
+        playerOptionsDialog.Reset();
+    }
+    // Hiding may release the last other hold on this menu.
+    const RefPtr<GameMenuUI> self(this);
+    DraggableModalDialog::Hide();
+    if (delegate != nullptr)
+    {
+        delegate->OnGameMenuDone();
+    }
+}
+
+void GameMenuUI::HideHangarButton()
+{
+    HideButton(BUTTON_EXIT);
+    RefreshSize();
+}
+
+bool GameMenuUI::CustomSystemInput(UIControl* /*control*/, UIEvent* event)
+{
+    if (!IsBackKeyEvent(event))
+    {
+        return false;
+    }
+    OnButtonPressed(GetButton(BUTTON_CANCEL), nullptr, nullptr);
+    return true;
+}
+
+void GameMenuUI::HookButton(int index)
+{
+    SetButtonMessage(index, {this, &GameMenuUI::OnButtonPressed});
+}
+
+void GameMenuUI::OnButtonPressed(BaseObject* sender, void*, void*)
+{
+    if (sender == GetButton(BUTTON_CANCEL))
+    {
+        UISounds::Instance()->PlayButtonClose(sender);
+    }
+    else
+    {
+        UISounds::Instance()->PlayButtonOpen(sender);
+    }
+
+    if (sender == GetButton(BUTTON_CANCEL) || sender == GetButton(BUTTON_EXIT))
+    {
+        Hide();
+    }
+    else if (sender == GetButton(BUTTON_PLAYER_OPTIONS))
+    {
+        if (UIControl* parent = GetParent())
+        {
+            parent->BringChildFront(this);
+        }
+        // TODO(PlayerOptionsDialog): unless one is open, open one over the whole virtual screen for the vehicle type
+        // of the player's vehicle in the arena, whose OK closes it, as a child of this menu (playerOptionsDialog).
+    }
+    else if (sender == GetButton(BUTTON_DEV_FUNCTIONS))
+    {
+        UIControl* parent = GetParent();
+        Hide();
+        devFunctionsDialog->Show(parent);
+    }
+}

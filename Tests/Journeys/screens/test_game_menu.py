@@ -1,0 +1,104 @@
+"""The menu of a battle, the way out of it, and the developer's functions."""
+import pytest
+
+from harness.garage import enter_garage, wait_for_garage
+from harness.server import ServerError
+
+MENU_BUTTONS = ["cancelButton", "playerOptionsButton", "exitButton"]
+DEV_ENTRIES = ["addAllybotFunc", "addEnemyBotFunc", "restoreHealthFunc", "reloadGunFunc", "startFireFunc",
+               "explodeFunc", "deactivateCrewFunc", "destroySelfFunc", "bulletTestFunc", "contuseTankmanDlg",
+               "destroyModuleDlg", "completeTuttorFunc"]
+
+
+def calls(server):
+    return server.call("arena_report")["battle"]["calls"]
+
+
+def in_battle(server):
+    try:
+        return bool(server.call("arena_report"))
+    except ServerError:
+        return False
+
+
+def enter_battle(game, server, **arena):
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    server.call("arena", map="salt_flats", seed=7, countdown=30, **arena)
+    enter_garage(game, "Veteran")
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: "setClientReady" in calls(server), "the battle to be shown")
+
+
+def shown_buttons(game):
+    return [control.name for control in game.tree("GameMenuUI/VerticalBox")[0].children if control.visible]
+
+
+def test_the_menu_closes_on_the_back_key_and_its_exit_leaves_the_battle_after_asking(game, server, device):
+    enter_battle(game, server)
+    game.back()
+    game.wait_for("GameMenuUI/menuDialog")
+    assert shown_buttons(game) == MENU_BUTTONS
+    game.shot("screens/game-menu")
+
+    # The key closes the menu and goes no further: the battle goes on.
+    game.back()
+    game.wait_gone("GameMenuUI")
+    game.advance(0.5)
+    assert game.screen == "BattleScreen" and "leaveArena" not in calls(server)
+
+    game.back()
+    game.tap("GameMenuUI/exitButton")
+    game.wait_for_text("Leave the battle?")
+    assert not game.is_visible("GameMenuUI")
+    game.shot("screens/leave-battle")
+    game.tap("OkButton")
+    # Long before its end, only the player's request takes the player out of the battle.
+    game.wait_until(lambda: not in_battle(server), "the battle to be left")
+    wait_for_garage(game)
+
+
+def test_a_battle_of_arena_kind_six_offers_no_exit(game, server):
+    enter_battle(game, server, kind=6)
+    game.back()
+    game.wait_for("GameMenuUI/menuDialog")
+    assert shown_buttons(game) == ["cancelButton", "playerOptionsButton"]
+    # Two buttons of 56 and a gap of 8, with 80 above them and 24 below.
+    assert game.find("GameMenuUI/menuDialog").height == pytest.approx(80 + 56 * 2 + 8 + 24, abs=6)
+
+
+def test_the_developer_functions_add_bots_heal_and_stun_only_crew_that_the_vehicle_has(game, server):
+    enter_battle(game, server)
+    game.call("dev_functions")
+    game.wait_for("devFunctionsDialog")
+    cells = game.wait_until(lambda: sorted(game.find_all("optionsList/:UIListCell"), key=lambda cell: cell.y),
+                            "the entries")
+    assert [cell.name for cell in cells] == DEV_ENTRIES
+    assert cells[-1].text == "Complete Tutor"
+    game.shot("screens/dev-functions")
+
+    me = next(vehicle for vehicle in server.call("arena_report")["battle"]["vehicles"] if not vehicle["bot"])
+    for _ in range(2):
+        game.tap("addAllybotFunc")
+    game.wait_until(lambda: calls(server).count(f"addBotToArena descriptor {me['team']}") == 2, "two ally bots")
+    assert game.is_visible("devFunctionsDialog")
+
+    game.tap("restoreHealthFunc")
+    game.wait_until(lambda: "setDevelopmentFeature heal 1" in calls(server), "the heal")
+    game.wait_gone("devFunctionsDialog")
+
+    # The Goshawk's crew has no radio operator.
+    game.call("dev_functions")
+    game.tap("contuseTankmanDlg")
+    game.wait_for("tankmenDialog")
+    assert not game.is_visible("devFunctionsDialog")
+    assert not game.is_visible("radioman1Button") and not game.is_visible("radioman2Button")
+    box = game.find("tankmenDialog/verticalBox")
+    assert game.find("tankmenDialog").height == pytest.approx(box.height + 115, abs=1)
+    game.shot("screens/dev-tankmen")
+    game.tap("commanderButton")
+    game.wait_until(lambda: any(call.startswith("setDevelopmentFeature deactivate_tankman") for call in calls(server)),
+                    "the commander stunned")
+    game.tap("tankmenDialog/cancelButton")
+    game.wait_gone("tankmenDialog")
