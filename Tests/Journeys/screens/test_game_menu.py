@@ -1,7 +1,7 @@
 """The menu of a battle, the way out of it, and the developer's functions."""
 import pytest
 
-from harness.garage import enter_garage, wait_for_garage
+from harness.garage import enter_garage, select_vehicle, wait_for_garage
 from harness.server import ServerError
 
 MENU_BUTTONS = ["cancelButton", "playerOptionsButton", "exitButton"]
@@ -26,6 +26,8 @@ def enter_battle(game, server, **arena):
     game.expect_error("wrong fire effect specified")
     server.call("arena", map="salt_flats", seed=7, countdown=30, **arena)
     enter_garage(game, "Veteran")
+    # Its crew is a commander and a driver.
+    select_vehicle(game, "Siskin")
     game.tap("battleButton")
     game.wait_for_screen("BattleScreen")
     game.wait_until(lambda: "setClientReady" in calls(server), "the battle to be shown")
@@ -88,12 +90,13 @@ def test_the_developer_functions_add_bots_heal_and_stun_only_crew_that_the_vehic
     game.wait_until(lambda: "setDevelopmentFeature heal 1" in calls(server), "the heal")
     game.wait_gone("devFunctionsDialog")
 
-    # The Goshawk's crew has no radio operator.
     game.call("dev_functions")
     game.tap("contuseTankmanDlg")
     game.wait_for("tankmenDialog")
     assert not game.is_visible("devFunctionsDialog")
-    assert not game.is_visible("radioman1Button") and not game.is_visible("radioman2Button")
+    assert game.is_visible("commanderButton") and game.is_visible("driverButton")
+    assert not any(game.is_visible(role) for role in ("radioman1Button", "radioman2Button", "gunner1Button",
+                                                      "gunner2Button", "loader1Button", "loader2Button"))
     box = game.find("tankmenDialog/verticalBox")
     assert game.find("tankmenDialog").height == pytest.approx(box.height + 115, abs=1)
     game.shot("screens/dev-tankmen")
