@@ -573,7 +573,7 @@ void AvatarGameLogic::updateVehicleGunReloadTime(const int32_t& /*vehicleID*/, c
 {
     shotBlockedUntil = 0.0;
     vehicleGun->SetReloadTime(time);
-    // TODO(DevFunctions): the debug overlay, when present, gets OnGunReloadTimeUpdated(time).
+    // TODO(UIDebugInfoOverlay): when present, it gets OnGunReloadTimeUpdated(time).
 }
 
 void AvatarGameLogic::updateVehicleMiscStatus(const int32_t& vehicleID, const uint8_t& code, const int32_t& data,
@@ -949,7 +949,7 @@ void AvatarGameLogic::updateVehicleSetting(const uint8_t& code, const int32_t& v
         Logger::Debug(active ? "AvatarGameLogic::updateVehicleSetting skill %s (%i %i) activated"
                              : "AvatarGameLogic::updateVehicleSetting skill %s (%i %i) deactivated",
                       std::to_string(value & 0xFFFFFF), low, high);
-        // TODO(DevFunctions): the debug overlay, when present, gets OnSkillStateUpdated(skill id, active).
+        // TODO(UIDebugInfoOverlay): when present, it gets OnSkillStateUpdated(skill id, active).
     }
 }
 
@@ -1173,7 +1173,7 @@ void AvatarGameLogic::updateTargetingInfo(const float& turretYaw, const float& g
     dispersion.movementFactor = movementFactor;
     dispersion.rotationFactor = rotationFactor;
     dispersion.aimingTime = aimingTime;
-    // TODO(DevFunctions): the debug overlay, when present, gets OnAimingInfoUpdated with the dispersion.
+    // TODO(UIDebugInfoOverlay): when present, it gets OnAimingInfoUpdated with the dispersion.
     if (gunRotator)
     {
         gunRotator->Update(turretYaw, gunPitch, turretRotationSpeed, gunRotationSpeed);

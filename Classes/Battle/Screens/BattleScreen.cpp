@@ -45,9 +45,9 @@
 #include "Classes/Framework/Sound/SfxSystem.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/ConnectionManager.h"
-#include "Classes/Utils/Diagnostics/DebugChartControl.h"
 #include "Classes/Options/Screens/Developer/DevFunctionsUIDialog.h"
 #include "Classes/UICommon/Dialogs/WarningDialog.h"
+#include "Classes/Utils/Diagnostics/DebugChartControl.h"
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
 #include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Animation/AnimationManager.h"
@@ -58,6 +58,7 @@
 #include "Engine/Render/Align.h"
 #include "Engine/Scene/Controls/UI3DView.h"
 #include "Engine/Scene/Drawing/LodSystem.h"
+#include "Engine/UI/Controls/UIButton.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/UIControlSystem.h"
 
@@ -129,7 +130,10 @@ void BattleScreen::LoadResources()
     hud->SetRect(screen);
     hud->LoadData(GameOptions::Instance()->general.showDebugRects, training);
     hud->SetInputController(inputController.get());
-    // TODO(GameMenuUI): the HUD's exit button asks whether to leave the battle, and its menu button opens the menu.
+    if (Pelma::UIButton* exit = hud->GetExitButton())
+    {
+        exit->AddEvent(Pelma::UIControl::EVENT_TOUCH_UP_INSIDE, {this, &BattleScreen::OnBackToGaragePressed});
+    }
     // TODO(UIBattleStatus): the battle's status strip makes and places the clock, with the small font in the tutorial.
     battleTimer = Pelma::MakeRef<UIBattleTimer>(false, Pelma::Rect());
     battleTimer->SetPosition(Pelma::Vector2((screen.dx - battleTimer->GetSize().x) / 2.0f, 8.0f));
@@ -170,7 +174,10 @@ void BattleScreen::CreateGameMenu()
 {
     gameMenu = GameMenuUI::CreateMenuDialog(context.Get(), GetPathToUIYaml(GAME_MENU_LAYOUT));
     gameMenu->SetDelegate(this);
-    // TODO(HUDLayer): the HUD's menu button opens the menu (OnMenuButtonPressed).
+    if (Pelma::UIButton* menuButton = hud->GetMenuButton())
+    {
+        menuButton->AddEvent(Pelma::UIControl::EVENT_TOUCH_UP_INSIDE, {this, &BattleScreen::OnMenuButtonPressed});
+    }
     gameMenu->SetButtonMessage(GameMenuUI::BUTTON_EXIT, {this, &BattleScreen::OnBackToGaragePressed});
 }
 
