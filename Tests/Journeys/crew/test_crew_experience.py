@@ -164,3 +164,17 @@ def test_collected_experience_moves_to_another_skill_after_a_preview(game, serve
     wire.wait_for(SET_ACTIVE_SKILL, count=3)
     assert wire.sent(SET_ACTIVE_SKILL)[2]["arguments"] == [HEAVY, 2, 0]
     game.wait_for("CrewScreen/Footer/ForceTrainButton")
+
+
+def test_in_arabic_the_skill_summaries_fill_from_the_right(start_game, server, device):
+    game = enter_garage(start_game(locale="ar"), "Veteran")
+    server.call("crew", **{"class": HEAVY, "xp": 1500, "active": 2, "levels": [0, 2, 0, 0, 0]})
+    open_crew_screen(game, "Bustard")
+    game.shot("crew_skills_ar")
+    game.tap("CrewScreen/bracing")
+    game.tap("CrewScreen/Footer/TrainButton")
+    game.wait_for("CrewScreen/ConvertButton")
+    for card in ("CrewScreen/CurrentSkill", "CrewScreen/NewSkill"):
+        name, figures = game.find(f"{card}/Info/Name"), game.find(f"{card}/Info/NumberProgress")
+        assert figures.x + figures.width <= name.x
+    game.shot("crew_active_skill_change_ar")
