@@ -12,8 +12,11 @@
 #include "Classes/Battle/HUD/ShootButton.h"
 #include "Classes/Battle/HUD/UIBeforeBattleCountdown.h"
 #include "Classes/Battle/HUD/UIBottomHud.h"
+#include "Classes/Battle/HUD/UIDestroyTimer.h"
+#include "Classes/Battle/HUD/UIFireIcon.h"
 #include "Classes/Battle/HUD/UIFollowAimSwitchButton.h"
 #include "Classes/Battle/HUD/UIFreeCameraZone.h"
+#include "Classes/Battle/HUD/UILamp.h"
 #include "Classes/Battle/Logic/BattleEvents.h"
 #include "Classes/Battle/Logic/GameLogicFacade.h"
 #include "Classes/Battle/Logic/InputController.h"
@@ -274,7 +277,12 @@ void HUDLayer::LoadData(bool debugRects, bool isTraining)
     {
         AddControl(shellSelector.Get());
     }
-    // TODO(UIFireIcon): the fire icon, then the destroy timer (UIDestroyTimer) and the lamp (UILamp); always attached.
+    fireIcon = Pelma::MakeRef<UIFireIcon>();
+    AddControl(fireIcon.Get());
+    destroyTimer = Pelma::MakeRef<UIDestroyTimer>(Pelma::Rect());
+    AddControl(destroyTimer.Get());
+    lamp = Pelma::MakeRef<UILamp>();
+    AddControl(lamp.Get());
 
     MakeSpectateAndBackToGarageButtons();
 
@@ -713,7 +721,12 @@ void HUDLayer::OnGameLogicChange(GameLogicFacade* facade)
     {
         pass(countdown.Get());
     }
-    // TODO(UIFireIcon): then the fire icon, the lamp (not in training) and the destroy timer.
+    pass(fireIcon.Get());
+    if (!training)
+    {
+        pass(lamp.Get());
+    }
+    pass(destroyTimer.Get());
     // TODO(BattleStatusControl): then the battle status control.
     // TODO(UIBattleNotifications): then the kill feed.
     pass(rightShootButton.Get());
@@ -877,9 +890,11 @@ void HUDLayer::OnHidePlayerControls(Pelma::BaseObject* /*caller*/, void* /*userD
     {
         bottomHud->HideAllExceptTextNotifications();
     }
-    // TODO(UIEquipmentControl): detach the consumables bar; TODO(UIFireIcon): then the fire icon.
+    // TODO(UIEquipmentControl): detach the consumables bar.
+    Detach(fireIcon.Get());
     Detach(followAimSwitch.Get());
-    // TODO(UILamp): detach the lamp; TODO(UIDestroyTimer): then the destroy timer.
+    Detach(lamp.Get());
+    Detach(destroyTimer.Get());
     Detach(shellSelector.Get());
     Detach(leftShootButton.Get());
     Detach(rightShootButton.Get());
@@ -1110,8 +1125,17 @@ void HUDLayer::OnDevOptionsChanged()
     const bool hideHud = options.general.hideHud;
 
     zoomButton->SetStateColor(STATE_DISABLED, hud.disabledControlColor);
-    // TODO(UIFireIcon): at (W/2, H/2 + "Fire icon Y from center"), with the options, as the minimap gets them.
-    // TODO(UIDestroyTimer): at (W/2, H/2 + "Destroy timer Y from center"); TODO(UILamp): where the fire icon is.
+    // Both heights ship as whole numbers.
+    const Vector2 centre = GetSize() / 2.0f;
+    if (fireIcon)
+    {
+        fireIcon->SetPosition(
+            {centre.x, centre.y + static_cast<float>(options.Get<std::int32_t>({"Fire icon Y from center", "HUD"}))});
+        fireIcon->OnDevOptionsChanged(options);
+        lamp->SetPosition(fireIcon->GetPosition());
+        destroyTimer->SetPosition({centre.x, centre.y + static_cast<float>(options.Get<std::int32_t>(
+                                                            {"Destroy timer Y from center", "HUD"}))});
+    }
     // TODO(UIBattleNotifications): below the status control by the margin up, with the options; the base capture
     // panel below it by the margin down.
     // TODO(BattleStatusControl): debug drawing, recursive.

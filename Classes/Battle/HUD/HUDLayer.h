@@ -25,6 +25,9 @@ class ReplayChartControl;
 class ShootButton;
 class UIBeforeBattleCountdown;
 class UIBottomHud;
+class UIDestroyTimer;
+class UIFireIcon;
+class UILamp;
 class UICircleProgress;
 class UIShellSelectorControl;
 class UIFollowAimSwitchButton;
@@ -118,6 +121,9 @@ public:
     UIBeforeBattleCountdown* GetCountdown() const { return countdown.Get(); }
     /// Health, speed, the damage panels and the short messages; the damage panels take their place in it.
     UIBottomHud* GetBottomHud() const { return bottomHud.Get(); }
+    UIFireIcon* GetFireIcon() const { return fireIcon.Get(); }
+    UILamp* GetLamp() const { return lamp.Get(); }
+    UIDestroyTimer* GetDestroyTimer() const { return destroyTimer.Get(); }
     Pelma::UIStaticText* GetPingLabel() const { return pingLabel.Get(); }
     Pelma::UIStaticText* GetFpsLabel() const { return fpsLabel.Get(); }
     JoypadAnalogStateProvider* GetActiveJoypad() const { return activeJoypad; }
@@ -207,6 +213,9 @@ private:
     ePanelType teamPanelType = PANEL_COMPACT;
     Pelma::RefPtr<UIBeforeBattleCountdown> countdown;
     Pelma::RefPtr<UIBottomHud> bottomHud;
+    Pelma::RefPtr<UIFireIcon> fireIcon;
+    Pelma::RefPtr<UIDestroyTimer> destroyTimer;
+    Pelma::RefPtr<UILamp> lamp;
     Pelma::RefPtr<Pelma::UIButton> exitButton;
     Pelma::RefPtr<Pelma::UIButton> nextVehicleButton;
     Pelma::RefPtr<Pelma::UIButton> previousVehicleButton;

@@ -84,5 +84,8 @@ def test_the_bottom_of_the_screen_shows_the_players_health_and_speed(game, serve
     server.call("arena_vehicle", action="damage", points=health - maximum // 4)
     game.wait_until(lambda: game.text("UIBottomHud/healthValueControl") == f"{maximum // 4} / {maximum}",
                     "the health to drop")
+    # A fire shows in the middle of the screen while it burns.
+    server.call("arena_vehicle", action="ignite")
+    game.wait_until(lambda: game.is_visible("UIFireIcon"), "the fire icon")
     game.advance(1)
     game.shot("markers/bottom-hud")
