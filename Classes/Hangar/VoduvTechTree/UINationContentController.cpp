@@ -145,10 +145,7 @@ void UINationContentController::LoadTank(uint32_t index)
         return;
     }
     const RefPtr<UIVehicleTechTreeNode> node = CreateNode(record->vehicle);
-    const Vector2& start = cache.GetStartPoint();
-    const Vector2& step = cache.GetGridStep();
-    node->SetPosition({step.x * static_cast<float>(record->column - 1) + start.x,
-                       step.y * static_cast<float>(record->row - 1) + start.y});
+    node->SetPosition(NodePosition(*record, cache.GetStartPoint(), cache.GetGridStep()));
     node->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE,
                    {this, &UINationContentController::OnTankNodePressed, record->vehicle.AsVoidPointer()});
     node->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {UISounds::Instance(), &UISounds::PlayButtonOpen});
@@ -192,35 +189,54 @@ void UINationContentController::LinkNodesTask()
     }
 }
 
-void UINationContentController::LinkParent(ItemCompactDescr parent)
+Vector2 UINationContentController::NodePosition(const TreeTankInfo& record, const Vector2& start, const Vector2& step)
 {
-    const VoduvTreeNationData* data = hangarContext->GetVoduvTreeInfoCache()->GetNationVoduvTechTreeData(nation);
-    const TreeTankInfo* parentRecord = data->GetTankTechTreeInfoByCompDescr(parent);
-    UIVehicleTechTreeNode* parentNode = GetNode(parent);
-    const Vector2 from = Centre(*parentNode);
-    std::vector<RefPtr<UITechTreeArrow>> arrows;
-    for (const ItemCompactDescr child : parentRecord->children)
+    return {step.x * static_cast<float>(record.column - 1) + start.x,
+            step.y * static_cast<float>(record.row - 1) + start.y};
+}
+
+RefPtr<UITechTreeArrowObject> UINationContentController::LinkArrows(
+    const TreeTankInfo& parent, const VoduvTreeNationData& nation, const Function<UIControl*(ItemCompactDescr)>& nodeOf,
+    const TechTreeArrowManager& arrows)
+{
+    const UIControl* parentNode = nodeOf(parent.vehicle);
+    if (!parentNode)
     {
-        const UIVehicleTechTreeNode* childNode = GetNode(child);
-        const TreeTankInfo* childRecord = data->GetTankTechTreeInfoByCompDescr(child);
+        return {};
+    }
+    const Vector2 from = Centre(*parentNode);
+    std::vector<RefPtr<UITechTreeArrow>> routed;
+    for (const ItemCompactDescr child : parent.children)
+    {
+        const UIControl* childNode = nodeOf(child);
+        const TreeTankInfo* childRecord = nation.GetTankTechTreeInfoByCompDescr(child);
         if (!childNode || !childRecord)
         {
             continue;
         }
         Vector2 to = Centre(*childNode);
-        if (childRecord->parents.size() >= 2 && childRecord->row != parentRecord->row &&
-            childRecord->column != parentRecord->column)
+        if (childRecord->parents.size() >= 2 && childRecord->row != parent.row && childRecord->column != parent.column)
         {
-            to.y += childRecord->row < parentRecord->row ? kSharedChildOffset : -kSharedChildOffset;
+            to.y += childRecord->row < parent.row ? kSharedChildOffset : -kSharedChildOffset;
         }
-        arrows.push_back(arrowManager->CreateArrow(from, parentNode->GetSize(), to, childNode->GetSize()));
+        routed.push_back(arrows.CreateArrow(from, parentNode->GetSize(), to, childNode->GetSize()));
     }
-    std::vector<UITechTreeArrow*> routed;
-    for (const RefPtr<UITechTreeArrow>& arrow : arrows)
+    std::vector<UITechTreeArrow*> lines;
+    for (const RefPtr<UITechTreeArrow>& arrow : routed)
     {
-        routed.push_back(arrow.Get());
+        lines.push_back(arrow.Get());
     }
-    if (const RefPtr<UITechTreeArrowObject> merged = arrowManager->MergeArrows(routed))
+    return arrows.MergeArrows(lines);
+}
+
+void UINationContentController::LinkParent(ItemCompactDescr parent)
+{
+    const VoduvTreeNationData* data = hangarContext->GetVoduvTreeInfoCache()->GetNationVoduvTechTreeData(nation);
+    UIVehicleTechTreeNode* parentNode = GetNode(parent);
+    const RefPtr<UITechTreeArrowObject> merged = LinkArrows(
+        *data->GetTankTechTreeInfoByCompDescr(parent), *data,
+        [this](ItemCompactDescr vehicle) -> UIControl* { return GetNode(vehicle); }, *arrowManager);
+    if (merged)
     {
         content->AddArrow(merged.Get());
         parentNode->SetArrow(merged.Get());

@@ -2,8 +2,10 @@
 
 #include "Classes/Common/Items/ItemCompactDescr.h"
 #include "Classes/Utils/Timers/Timer.h"
+#include "Engine/Core/Base/Function.h"
 #include "Engine/Core/Base/Message.h"
 #include "Engine/Core/Base/RefPtr.h"
+#include "Engine/Core/Math/Vector2.h"
 
 #include <cstdint>
 #include <map>
@@ -12,6 +14,9 @@
 
 class HangarContext;
 class TechTreeArrowManager;
+class UITechTreeArrowObject;
+class VoduvTreeNationData;
+struct TreeTankInfo;
 class UIVehicleTechTreeNode;
 class UIVoduvTreeContent;
 class VoduvGameLogic;
@@ -67,6 +72,14 @@ public:
     void InvalidateInventory(const std::set<ItemCompactDescr>& vehicles);
     void InvalidatePrices();
     void InvalidateAll();
+
+    /// Where the node of a vehicle stands on the grid of the nation trees.
+    static Pelma::Vector2 NodePosition(const TreeTankInfo& record, const Pelma::Vector2& start,
+                                       const Pelma::Vector2& step);
+    /// The arrows from a vehicle's node to those of its children, merged; null when none of them has a node.
+    static Pelma::RefPtr<UITechTreeArrowObject> LinkArrows(
+        const TreeTankInfo& parent, const VoduvTreeNationData& nation,
+        const Pelma::Function<Pelma::UIControl*(ItemCompactDescr)>& nodeOf, const TechTreeArrowManager& arrows);
 
 private:
     using Task = void (UINationContentController::*)();
