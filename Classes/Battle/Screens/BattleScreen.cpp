@@ -17,6 +17,7 @@
 #include "Classes/Battle/Camera/CameraController.h"
 
 #include "Classes/Analytics/AnalyticsBridge.h"
+#include "Classes/Analytics/ScreenTimer.h"
 #include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Ground/DestructibleManager.h"
@@ -40,6 +41,7 @@
 #include "Classes/Battle/Screens/GameMenuUI.h"
 #include "Classes/Common/Items/Components/Turret.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
+#include "Classes/Common/Items/Vehicles/VehicleType.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Framework/Sound/IngameSoundNotifications.h"
 #include "Classes/Framework/Sound/SfxSystem.h"
@@ -53,14 +55,19 @@
 #include "Engine/Core/Animation/AnimationManager.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Files/FileSystem.h"
+#include "Engine/Core/Platform/DeviceInfo.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Core/Threads/Thread.h"
+#include "Engine/Render/2D/RenderSystem2D.h"
 #include "Engine/Render/Align.h"
+#include "Engine/Render/RenderManager.h"
 #include "Engine/Scene/Controls/UI3DView.h"
 #include "Engine/Scene/Drawing/LodSystem.h"
 #include "Engine/UI/Controls/UIButton.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/UIControlSystem.h"
+#include <cctype>
+#include <cmath>
 
 using Pelma::Logger;
 
@@ -85,6 +92,7 @@ BattleScreen::BattleScreen()
 {
     SetInputEnabled(true, true);
     backMessage = {this, &BattleScreen::OnMenuButtonPressed};
+    screenTimer = Pelma::MakeRef<ScreenTimer>();
 }
 
 BattleScreen::~BattleScreen() = default;
@@ -317,6 +325,20 @@ void BattleScreen::WillAppear()
     }
     SetSightLimits();
     AttachCamera();
+    startupStage = STARTUP_APPEARED;
+    if (AccountSingleton* account = AccountSingleton::Instance(); account && account->OutOfBattleTimer())
+    {
+        const std::uint32_t seconds = account->OutOfBattleTimer()->GetSeconds();
+        account->OutOfBattleTimer()->Stop();
+        if (AnalyticsBridge* analytics = account->GetAnalyticsBridge())
+        {
+            analytics->LogTimeOutOfBattle(static_cast<int>(seconds));
+        }
+    }
+    if (!IsTraining())
+    {
+        screenTimer->Start(0);
+    }
     // Results that came while the battle loaded take the player out at once.
     if (const AccountSingleton* account = AccountSingleton::Instance();
         account != nullptr && account->AreBattleResultsReady() && battle->GetPlayerAvatar() != nullptr)
@@ -389,21 +411,122 @@ void BattleScreen::Update(float timeElapsed)
     {
         player->UpdateTargetUnderAim(timeElapsed);
     }
+    // The first frame after appearing only counts; the second prepares the camera, and the battle is drawn from then.
+    if (startupStage == STARTUP_APPEARED)
+    {
+        startupStage = STARTUP_FIRST_FRAME;
+    }
+    else if (startupStage == STARTUP_FIRST_FRAME)
+    {
+        uiLayer->GetSightCursor()->SetTankModel(scene->GetTankModel(context->GetClientArena()->GetPlayerVehicleId()));
+        cameraController->InitCameraBeforeBattle();
+        if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance())
+        {
+            sounds->EnableCategoryAll(true);
+        }
+        startupStage = STARTUP_RUNNING;
+    }
     if (cameraController)
     {
-        if (++avatarFrames == 2)
-        {
-            cameraController->InitCameraBeforeBattle();
-            uiLayer->GetSightCursor()->SetTankModel(
-                scene->GetTankModel(context->GetClientArena()->GetPlayerVehicleId()));
-            if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance())
-            {
-                sounds->EnableCategoryAll(true);
-            }
-        }
         cameraController->Update(timeElapsed);
     }
     inputController->joypadController->Update(timeElapsed);
+}
+
+void BattleScreen::SystemDidAppear()
+{
+    const Battle* battle = GetBattle();
+    if (battle != nullptr && !battle->IsBattleLeft() && gameLogic)
+    {
+        UIScreenEx::SystemDidAppear();
+        // TODO(TutorialController): when there is one, start it and take the menu's exit away.
+        fpsCounter.Start();
+    }
+    // TODO(AccountSingleton): let the account session process pending launch options.
+}
+
+void BattleScreen::WillDisappear()
+{
+    fpsCounter.Stop();
+    const std::uint32_t seconds = screenTimer->GetSeconds();
+    AccountSingleton* account = AccountSingleton::Instance();
+    AnalyticsBridge* analytics = account != nullptr ? account->GetAnalyticsBridge() : nullptr;
+    if (seconds > 0 && analytics != nullptr && context)
+    {
+        const ClientArena* arena = context->GetClientArena();
+        const VehicleDescr* own = arena->GetPlayerVehicleDescr();
+        analytics->LogTimeInBattle(own != nullptr && own->type != nullptr ? own->type->id : 0,
+                                   static_cast<int>(seconds));
+        const FpsFigures figures = GetFpsFigures(fpsCounter);
+        const std::string device = AnalyticsDeviceName(Pelma::DeviceInfo::GetModel());
+        const std::string map = context->GetMapServerName();
+        analytics->LogAverageFps(device, map, figures.average);
+        analytics->LogMinFps(device, map, figures.minimum);
+        analytics->LogMaxFps(device, map, figures.maximum);
+        // TODO(HangarTutorial): add the seconds to "timeInBattleForCurrentLesson" of the account's hangar tutorial
+        // state in the application data, and save it.
+    }
+    screenTimer->Stop();
+    if (account != nullptr && account->OutOfBattleTimer())
+    {
+        account->OutOfBattleTimer()->Start(0);
+    }
+    UIScreenEx::WillDisappear();
+}
+
+BattleScreen::FpsFigures BattleScreen::GetFpsFigures(const FpsCounter& counter)
+{
+    // Until a second of frames has gathered the counter holds no sample: its lowest rate is the largest float and its
+    // mean divides by no time. Neither is a frame rate.
+    const bool sampled = counter.GetMaxFps() > 0.0f;
+    const auto rounded = [](float value) { return static_cast<int>(std::lround(value)); };
+    if (!sampled)
+    {
+        return {};
+    }
+    return {rounded(counter.GetAverageFps()), rounded(counter.GetMinFps()), rounded(counter.GetMaxFps())};
+}
+
+std::string BattleScreen::AnalyticsDeviceName(const std::string& model)
+{
+    constexpr std::size_t LENGTH = 30;
+    std::string name = model.substr(0, LENGTH);
+    for (char& c : name)
+    {
+        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    name.resize(LENGTH, '\0');
+    return name;
+}
+
+void BattleScreen::SystemDraw(const Pelma::UIGeometricData& geometry)
+{
+    fpsCounter.OnFrame();
+    if (gameLogic)
+    {
+        if (startupStage == STARTUP_RUNNING)
+        {
+            UIScreenEx::SystemDraw(geometry);
+        }
+        return;
+    }
+    Pelma::RenderSystem2D::Instance()->Flush();
+    Pelma::RenderManager::Instance()->Clear(Pelma::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    if (waitMessage)
+    {
+        waitMessage->SystemDraw(geometry);
+    }
+}
+
+bool BattleScreen::IsTraining() const
+{
+    return context && context->GetClientArena()->GetGuiType() == ARENA_GUI_TYPE::TRAINING;
+}
+
+void BattleScreen::SetBotsInitialNumber(unsigned allies, unsigned enemies)
+{
+    alliesToAdd = allies;
+    enemiesToAdd = enemies;
 }
 
 void BattleScreen::OnDisconnect()
@@ -438,6 +561,7 @@ void BattleScreen::CreateGameLogic()
         player->SetScene(scene.Get());
         player->SetGameLogic(gameLogic.get());
     }
+    pendingSpectatedId = 0;
     context->GetVehiclesInBattle()->AddVehiclePresenceDelegate(this);
 }
 
@@ -607,19 +731,62 @@ void BattleScreen::ShowDebugCharts()
 
 void BattleScreen::OnChoosenInPostMortem(int chosenVehicleId, int /*previousVehicleId*/)
 {
+    // A vehicle out of sight has no model in the world yet: the camera takes it when it comes.
+    if (context->GetVehiclesInBattle()->GetVisibleVehiclesById(chosenVehicleId) == nullptr)
+    {
+        pendingSpectatedId = chosenVehicleId;
+        return;
+    }
+    pendingSpectatedId = 0;
     scene->GetCamera()->SetOwner(scene->GetTankModel(chosenVehicleId));
+    scene->GetLodSystem().SetForceUpdateAll();
+}
+
+void BattleScreen::OnVehicleEnterWorld(VehicleGameLogic* vehicle)
+{
+    if (pendingSpectatedId == 0 || vehicle->GetEntityId() != pendingSpectatedId || !scene)
+    {
+        return;
+    }
+    scene->GetCamera()->SetOwner(scene->GetTankModel(pendingSpectatedId));
+    scene->GetLodSystem().SetForceUpdateAll();
+    pendingSpectatedId = 0;
 }
 
 void BattleScreen::OnVehicleLeaveWorld(VehicleGameLogic* vehicle)
 {
     GameCamera* camera = scene ? scene->GetCamera() : nullptr;
-    if (camera && camera->GetOwner() && camera->GetOwner() == scene->GetTankModel(vehicle->GetEntityId()))
+    if (camera && pendingSpectatedId == 0 && camera->GetOwner() &&
+        camera->GetOwner() == scene->GetTankModel(vehicle->GetEntityId()))
     {
         camera->SetOwner(nullptr);
     }
 }
 
-void BattleScreen::OnPeriodInfoUpdated(const ArenaPeriodInfo* /*info*/, bool /*live*/) {}
+void BattleScreen::OnPeriodInfoUpdated(const ArenaPeriodInfo* info, bool /*live*/)
+{
+    if (info->period != ArenaPeriodInfo::PERIOD_BATTLE)
+    {
+        return;
+    }
+    if (VehicleGunRotator* rotator = gameLogic ? gameLogic->GetVehicleGunRotator() : nullptr)
+    {
+        rotator->SetIsRotationEnabled(true);
+    }
+    if (DevFunctions* functions = GetBattle() != nullptr ? GetBattle()->GetDevFunctions() : nullptr)
+    {
+        for (unsigned i = 0; i < enemiesToAdd; ++i)
+        {
+            functions->DevFeatureAddEnemyBot();
+        }
+        for (unsigned i = 0; i < alliesToAdd; ++i)
+        {
+            functions->DevFeatureAddAllyBot();
+        }
+    }
+    alliesToAdd = 0;
+    enemiesToAdd = 0;
+}
 
 void BattleScreen::UnloadResources()
 {
@@ -661,7 +828,7 @@ void BattleScreen::UnloadResources()
     uiLayer.Reset();
     hud.Reset();
     postMortemSwitcher.Reset();
-    avatarFrames = 0;
+    startupStage = STARTUP_APPEARED;
     sceneView.Reset();
     scene.Reset();
     inputController.reset();

@@ -5,11 +5,13 @@
 #include "Classes/Battle/Logic/VehiclesInBattle.h"
 #include "Classes/Battle/Screens/GameMenuUI.h"
 #include "Classes/Battle/Screens/UIScreenEx.h"
+#include "Classes/Utils/Diagnostics/FpsCounter.h"
 #include "Engine/Core/Base/RefPtr.h"
 
 #include <memory>
 
 class ArenaSoundsController;
+class ScreenTimer;
 class Battle;
 class BattleUILayer;
 class UIBattleTimer;
@@ -66,7 +68,26 @@ public:
     void SystemUpdate(float timeElapsed) override;
     void Update(float timeElapsed) override;
 
+    void SystemDidAppear() override;
+    void WillDisappear() override;
+    void SystemDraw(const Pelma::UIGeometricData& geometry) override;
+
+    /// What the battle's analytics are told of the frame rate, rounded; 0 for figures that were never sampled.
+    struct FpsFigures
+    {
+        int average = 0;
+        int minimum = 0;
+        int maximum = 0;
+    };
+    static FpsFigures GetFpsFigures(const FpsCounter& counter);
+    /// Letters and digits kept, the rest as "_", cut or padded with zero bytes to 30.
+    static std::string AnalyticsDeviceName(const std::string& model);
+
+    /// The random queue's bots, added once the battle runs.
+    void SetBotsInitialNumber(unsigned allies, unsigned enemies);
+
     void OnPeriodInfoUpdated(const ArenaPeriodInfo* info, bool live) override;
+    void OnVehicleEnterWorld(VehicleGameLogic* vehicle) override;
     void OnVehicleLeaveWorld(VehicleGameLogic* vehicle) override;
     /// The camera follows the spectated vehicle.
     void OnPostMortem(bool /*on*/) override {}
@@ -92,6 +113,7 @@ protected:
 private:
     /// True when the battle can be shown: the avatar is ready, the battle not left, the connection up.
     bool CanAppear() const;
+    bool IsTraining() const;
     /// On the loading thread, until the avatar is ready, the battle is left or the connection is down.
     void WaitUntilReadyToAppear();
     void CreateGameLogic();
@@ -122,8 +144,20 @@ private:
     std::unique_ptr<PostMortemAnimationController> postMortemAnimation;
     std::unique_ptr<ArenaSoundsController> arenaSounds;
     Pelma::RefPtr<GameMenuUI> gameMenu;
-    /// Frames with the player's avatar; the camera is set up before the battle on the second.
-    int avatarFrames = 0;
+    /// Frames since appearing: the camera is set up before the battle on the second, and drawing starts there.
+    enum eStartupStage : std::int32_t
+    {
+        STARTUP_APPEARED = 0,
+        STARTUP_FIRST_FRAME = 1,
+        STARTUP_RUNNING = 2
+    };
+    eStartupStage startupStage = STARTUP_APPEARED;
+    /// A vehicle chosen to follow after death that was out of sight; 0 for none.
+    std::int32_t pendingSpectatedId = 0;
+    unsigned alliesToAdd = 0;
+    unsigned enemiesToAdd = 0;
+    FpsCounter fpsCounter;
+    Pelma::RefPtr<ScreenTimer> screenTimer;
     /// The players' commands, the camera and its controllers, hearing the developer options.
     void OnDevOptionsChanged();
     /// The camera's and the gun rotator's developer charts, each while one of its "Debug charts" switches is on.
