@@ -10,6 +10,7 @@
 #include "Classes/Battle/Controls/UITransparentButton.h"
 #include "Classes/Battle/Equipment/UIShellSelectorControl.h"
 #include "Classes/Battle/HUD/ShootButton.h"
+#include "Classes/Battle/HUD/UIBaseCapturePanel.h"
 #include "Classes/Battle/HUD/UIBeforeBattleCountdown.h"
 #include "Classes/Battle/HUD/UIBottomHud.h"
 #include "Classes/Battle/HUD/UIDestroyTimer.h"
@@ -253,7 +254,9 @@ void HUDLayer::LoadData(bool debugRects, bool isTraining)
     // TODO(BattleStatusControl): a BattleStatusControl at (W/2, 0) with the training flag; attached unless training.
     // TODO(UIBattleNotifications): the kill feed at (W/2, 0); attached unless training.
     // TODO(UIBattleTextChatDialog): the text chat dialog over the kill feed, shown by the chat button.
-    // TODO(UIBaseCapturePanel): the base capture panel at ((W - 400) / 2, 0, 400, 128); always attached.
+    baseCapturePanel =
+        Pelma::MakeRef<UIBaseCapturePanel>(Pelma::Rect((GetSize().x - 400.0f) / 2.0f, 0.0f, 400.0f, 128.0f));
+    AddControl(baseCapturePanel.Get());
     bottomHud = Pelma::MakeRef<UIBottomHud>(training);
     AddControl(bottomHud.Get());
 
@@ -737,7 +740,7 @@ void HUDLayer::OnGameLogicChange(GameLogicFacade* facade)
     // TODO(UIEquipmentControl): then the consumables bar.
     // TODO(TeamPanelLogic): then each team list's logic.
     pass(bottomHud.Get());
-    // TODO(UIBaseCapturePanel): then the base capture panel.
+    pass(baseCapturePanel.Get());
     pass(followAimSwitch.Get());
 }
 

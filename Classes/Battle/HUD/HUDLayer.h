@@ -24,6 +24,7 @@ class JoypadVar;
 class ReplayChartControl;
 class ShootButton;
 class UIBeforeBattleCountdown;
+class UIBaseCapturePanel;
 class UIBottomHud;
 class UIDestroyTimer;
 class UIFireIcon;
@@ -121,6 +122,7 @@ public:
     UIBeforeBattleCountdown* GetCountdown() const { return countdown.Get(); }
     /// Health, speed, the damage panels and the short messages; the damage panels take their place in it.
     UIBottomHud* GetBottomHud() const { return bottomHud.Get(); }
+    UIBaseCapturePanel* GetBaseCapturePanel() const { return baseCapturePanel.Get(); }
     UIFireIcon* GetFireIcon() const { return fireIcon.Get(); }
     UILamp* GetLamp() const { return lamp.Get(); }
     UIDestroyTimer* GetDestroyTimer() const { return destroyTimer.Get(); }
@@ -213,6 +215,7 @@ private:
     ePanelType teamPanelType = PANEL_COMPACT;
     Pelma::RefPtr<UIBeforeBattleCountdown> countdown;
     Pelma::RefPtr<UIBottomHud> bottomHud;
+    Pelma::RefPtr<UIBaseCapturePanel> baseCapturePanel;
     Pelma::RefPtr<UIFireIcon> fireIcon;
     Pelma::RefPtr<UIDestroyTimer> destroyTimer;
     Pelma::RefPtr<UILamp> lamp;
