@@ -54,13 +54,15 @@ void Server::CreateSampleAccounts()
 void Server::Process()
 {
     dispatcher.processOnce();
+    gameThread.RunPending();
     base.Flush();
 }
 
 bool Server::Wait(int otherDescriptor)
 {
     std::vector<pollfd> watched = {{otherDescriptor, POLLIN, 0},
-                                   {base.Socket().Interface().socket().fileno(), POLLIN, 0}};
+                                   {base.Socket().Interface().socket().fileno(), POLLIN, 0},
+                                   {gameThread.Descriptor(), POLLIN, 0}};
     for (const auto& host : login.Hosts())
     {
         watched.push_back({host->Interface().socket().fileno(), POLLIN, 0});

@@ -15,6 +15,7 @@
 #include "DevServer/Regions/RegionDirectory.h"
 #include "DevServer/Script/CommandRegistry.h"
 #include "DevServer/Settings.h"
+#include "DevServer/Support/GameThreadTasks.h"
 #include "DevServer/Web/HttpServer.h"
 
 #include <string>
@@ -57,12 +58,14 @@ public:
     Portal& GetPortal() { return portal; }
     Economy& GetEconomy() { return economy; }
     CommandRegistry& Commands() { return commands; }
+    GameThreadTasks& GameThread() { return gameThread; }
 
 private:
     void CreateSampleAccounts();
 
     const std::string folder;
     const Settings settings;
+    GameThreadTasks gameThread;
     const KeyPair keys;
     Database database;
     AccountStore accounts;

@@ -1,5 +1,8 @@
 #include "DevServer/Economy/Economy.h"
 
+#include "DevServer/Base/AccountEntity.h"
+#include "DevServer/Base/Session.h"
+
 #include "DevServer/Economy/EconomyCommands.h"
 #include "DevServer/Economy/Enquiries.h"
 #include "DevServer/Economy/Mailbox.h"
@@ -51,9 +54,45 @@ PlayerState Economy::Load(const AccountRecord& account)
     }
     const std::vector<SampleAccount>& samples = server.GetSettings().accounts;
     const auto sample = std::ranges::find(samples, account.login, &SampleAccount::login);
-    const PlayerState state = StartingState(sample == samples.end() ? "new" : sample->start, GetShop());
+    PlayerState state = StartingState(sample == samples.end() ? "new" : sample->start, GetShop());
+    if (sample != samples.end())
+    {
+        // A sample account has its own login from the start, so it has nothing to complete.
+        state.tutorial.Complete(GarageTutorial::kAccountCompleted);
+    }
     Save(account.id, state);
     return state;
+}
+
+bool Economy::TakeGold(AccountId account, std::int32_t gold)
+{
+    for (Session* session : server.Base().Sessions())
+    {
+        auto* entity = dynamic_cast<AccountEntity*>(session->Player());
+        Player* player = entity && session->Who().account.id == account ? entity->Find<Player>() : nullptr;
+        if (player)
+        {
+            if (player->State().gold < gold)
+            {
+                return false;
+            }
+            player->Change([gold](PlayerState& state) { state.gold -= gold; });
+            return true;
+        }
+    }
+    const std::optional<AccountRecord> record = server.Accounts().FindById(account);
+    if (!record)
+    {
+        return false;
+    }
+    PlayerState state = Load(*record);
+    if (state.gold < gold)
+    {
+        return false;
+    }
+    state.gold -= gold;
+    Save(account, state);
+    return true;
 }
 
 void Economy::Save(AccountId account, const PlayerState& state)

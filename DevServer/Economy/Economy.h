@@ -26,6 +26,10 @@ public:
     PlayerState Load(const AccountRecord& account);
     void Save(AccountId account, const PlayerState& state);
 
+    /// On the game thread: takes that much gold, from the live player when it is logged on, whose client then hears
+    /// of it. False, and nothing taken, when there is not enough.
+    bool TakeGold(AccountId account, std::int32_t gold);
+
     struct ReceivedCommand
     {
         Command command;
