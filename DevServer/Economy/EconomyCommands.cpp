@@ -174,7 +174,7 @@ void SetFigures(StatisticsRecord& record, const json& request)
 {
     if (request.value("clear", false))
     {
-        record = {.values = {{"creationTime", record.values["creationTime"]}}};
+        record = {.values = {{"creationTime", record.values["creationTime"]}}, .entries = {}};
     }
     const json values = request.value("values", json::object());
     for (const auto& [name, value] : values.items())

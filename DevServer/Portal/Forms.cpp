@@ -30,6 +30,10 @@ HttpResponse AnswerForm(const FormHandler& handler, const HttpRequest& request)
     catch (const FormError& refusal)
     {
         json reply = {{"status", "error"}, {"error_code", refusal.what()}};
+        if (refusal.extra.is_object())
+        {
+            reply.update(refusal.extra);
+        }
         if (!refusal.fieldErrors.empty())
         {
             reply["errors"] = refusal.fieldErrors;

@@ -14,14 +14,17 @@ class Captchas;
 /// What a form's handler throws to answer with one of the portal's error codes.
 struct FormError : std::runtime_error
 {
-    explicit FormError(const char* code, const nlohmann::json& fieldErrors = {})
+    explicit FormError(const char* code, const nlohmann::json& fieldErrors = {}, const nlohmann::json& extra = {})
         : runtime_error(code)
         , fieldErrors(fieldErrors)
+        , extra(extra)
     {
     }
 
     /// Lists of codes by the name of the field.
     nlohmann::json fieldErrors;
+    /// Further keys of the reply.
+    nlohmann::json extra;
 };
 
 /// Returns the keys of a reply whose status is "ok", or throws a `FormError`.

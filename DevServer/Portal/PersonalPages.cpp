@@ -1,8 +1,12 @@
 #include "DevServer/Portal/PersonalPages.h"
 
 #include "Classes/Common/AccountProtocol/PortalPaths.h"
+#include "DevServer/Base/AccountEntity.h"
+#include "DevServer/Base/Session.h"
 #include "DevServer/Portal/Forms.h"
 #include "DevServer/Server.h"
+
+#include <ctime>
 
 using nlohmann::json;
 
@@ -12,10 +16,37 @@ namespace
 {
 constexpr int kActivationTries = 3;
 constexpr std::uint32_t kLowestCode = 10000; // codes have five digits
+constexpr std::int32_t kRenamePrice = 2500;  // gold
+/// How long a rename waits for the game thread to take the gold.
+constexpr std::chrono::seconds kPaymentPatience{5};
+
+/// The states that a script may give pending credentials, and what each answers to.
+constexpr const char* kScriptedStates[] = {"txa_weak_password", "email_activated", "txa_login_already_taken"};
+constexpr const char* kBindRefusals[] = {"txa_conflicted_login", "no_external_email"};
+
+std::int64_t Now()
+{
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+/// The renaming costs that the client names, and the flag that makes each free.
+std::optional<Profiles::Flag> FreeFlagOf(const std::string& cost)
+{
+    if (cost == "backyard_free_renaming")
+    {
+        return Profiles::Flag::BackyardFreeRenaming;
+    }
+    if (cost == "demo_free_first_renaming")
+    {
+        return Profiles::Flag::FreeRenaming;
+    }
+    return std::nullopt;
+}
 } // namespace
 
 PersonalPages::PersonalPages(Server& server, Profiles& profiles, Captchas& captchas, const SignInPages& signIn)
-    : accounts(server.Accounts())
+    : server(server)
+    , accounts(server.Accounts())
     , profiles(profiles)
     , captchas(captchas)
 {
@@ -37,19 +68,82 @@ PersonalPages::PersonalPages(Server& server, Profiles& profiles, Captchas& captc
     web.Post(PortalPaths::kActivateCredentialsPath, signedIn(&PersonalPages::ActivateCredentials));
     web.Post(PortalPaths::kUpdateCredentialsPath, signedIn(&PersonalPages::UpdateCredentials));
 
-    server.Commands().Add("mail", "Gives the activation \"codes\" that wait, by e-mail address.",
-                          [this](const json&, json& answer) {
-                              const std::lock_guard lock(mutex);
-                              answer["codes"] = json::object();
-                              for (const auto& [id, activation] : activations)
-                              {
-                                  answer["codes"][activation.login] = activation.code;
-                              }
-                          });
+    AddScriptCommands(server.Commands());
+
+    // A log-on brings the client the new name, so a rename is no longer pending after it.
+    server.Base().AddAccountHandler([this](AccountEntity& account) {
+        const std::lock_guard lock(renamedMutex);
+        renamedSinceLogOn.erase(account.GetSession().Who().account.id);
+        return std::make_unique<AccountHandler>();
+    });
+}
+
+void PersonalPages::AddScriptCommands(CommandRegistry& commands)
+{
+    commands.Add("mail", "Gives the activation \"codes\" that wait, by e-mail address.",
+                 [this](const json&, json& answer) {
+                     const std::lock_guard lock(mutex);
+                     answer["codes"] = json::object();
+                     for (const auto& [id, activation] : activations)
+                     {
+                         answer["codes"][activation.login] = activation.code;
+                     }
+                 });
+    commands.Add("credentials",
+                 "state (txa_weak_password, email_activated or txa_login_already_taken), [email]. Puts the pending "
+                 "credentials of that address, or of everyone, in that state.",
+                 [this](const json& request, json& answer) {
+                     const std::string state = request.at("state");
+                     if (std::ranges::find(kScriptedStates, state) == std::end(kScriptedStates))
+                     {
+                         throw std::invalid_argument("no such state: " + state);
+                     }
+                     const std::lock_guard lock(mutex);
+                     answer["count"] = 0;
+                     for (const auto& [id, activation] : activations)
+                     {
+                         if (request.value("email", activation.login) == activation.login)
+                         {
+                             scriptedStates[id] = state;
+                             answer["count"] = answer["count"].get<int>() + 1;
+                         }
+                     }
+                 });
+    commands.Add("bind_refusal", "error (txa_conflicted_login or no_external_email). The next binding answers so.",
+                 [this](const json& request, json&) {
+                     const std::string error = request.at("error");
+                     if (std::ranges::find(kBindRefusals, error) == std::end(kBindRefusals))
+                     {
+                         throw std::invalid_argument("no such refusal: " + error);
+                     }
+                     const std::lock_guard lock(mutex);
+                     nextBindRefusal = error;
+                 });
+    commands.Add("renaming",
+                 "[login], [period: seconds between renames], [backyard: a free rename from the support desk]. "
+                 "Sets how the portal renames.",
+                 [this](const json& request, json&) {
+                     const std::lock_guard lock(mutex);
+                     renamingPeriod = request.value("period", renamingPeriod);
+                     if (request.contains("backyard"))
+                     {
+                         const std::optional<AccountRecord> account = accounts.FindByLogin(request.at("login"));
+                         if (!account)
+                         {
+                             throw std::invalid_argument("no such login");
+                         }
+                         profiles.Set(account->id, Profiles::Flag::BackyardFreeRenaming, request["backyard"]);
+                     }
+                 });
 }
 
 json PersonalPages::Bind(AccountId id, const HttpRequest& request)
 {
+    if (!nextBindRefusal.empty())
+    {
+        const std::string refusal = std::exchange(nextBindRefusal, {});
+        throw FormError{refusal == "no_external_email" ? "no_external_email" : "txa_conflicted_login"};
+    }
     const ExternalIdentity identity = ReadExternalIdentity(request);
     FormCheck(request).Password().Done();
     if (!profiles.Bind(id, identity))
@@ -75,25 +169,75 @@ json PersonalPages::Unbind(AccountId id, const HttpRequest& request)
     return {{"external", request.Field("external")}};
 }
 
-json PersonalPages::ReportRenaming(AccountId id, const HttpRequest&)
+std::int64_t PersonalPages::RenamingWait(AccountId id) const
 {
-    const bool isFree = profiles.Has(id, Profiles::Flag::FreeRenaming);
-    return {{"info_message", isFree ? "has_demo_free_first_renaming" : ""}};
+    const auto last = lastRenamedAt.find(id);
+    return last == lastRenamedAt.end() ? 0 : std::max<std::int64_t>(0, last->second + renamingPeriod - Now());
 }
 
-// The portal cannot reach the account's gold, so the full price is not charged.
+json PersonalPages::ReportRenaming(AccountId id, const HttpRequest&)
+{
+    {
+        const std::lock_guard lock(renamedMutex);
+        if (renamedSinceLogOn.contains(id))
+        {
+            throw FormError{"can_not_request", {}, {{"incomplete_state", "PROCESSING"}}};
+        }
+    }
+    if (const std::int64_t wait = RenamingWait(id); wait > 0)
+    {
+        throw FormError{"time_restriction", {}, {{"time_restriction", wait}}};
+    }
+    const char* free = profiles.Has(id, Profiles::Flag::BackyardFreeRenaming) ? "has_backyard_free_renaming"
+                       : profiles.Has(id, Profiles::Flag::FreeRenaming)       ? "has_demo_free_first_renaming"
+                                                                              : "";
+    return {{"info_message", free}};
+}
+
+// A full rename is paid in gold, which lives with the game; a free one spends its flag.
 json PersonalPages::Rename(AccountId id, const HttpRequest& request)
 {
     FormCheck(request).Nickname().Done();
-    if (request.Field("cost") != "full" && !profiles.Has(id, Profiles::Flag::FreeRenaming))
+    if (const std::int64_t wait = RenamingWait(id); wait > 0)
+    {
+        throw FormError{"time_restriction", {}, {{"time_restriction", wait}}};
+    }
+    const std::string cost = request.Field("cost");
+    const std::optional<Profiles::Flag> freeFlag = FreeFlagOf(cost);
+    if (freeFlag ? !profiles.Has(id, *freeFlag) : cost != "full")
     {
         throw FormError{"can_not_request"};
     }
-    if (!accounts.SetNickname(id, request.Field("name")))
+    const std::string name = request.Field("name");
+    if (const std::optional<AccountRecord> holder = accounts.FindByNickname(name); holder && holder->id != id)
     {
         throw FormError{"txa_conflicted_nickname"};
     }
-    profiles.Set(id, Profiles::Flag::FreeRenaming, false);
+    if (!freeFlag)
+    {
+        Economy& economy = server.GetEconomy();
+        const std::optional<bool> paid = server.GameThread().Run<bool>(
+            [&economy, id] { return economy.TakeGold(id, kRenamePrice); }, kPaymentPatience);
+        if (!paid)
+        {
+            throw FormError{"fatal_error"};
+        }
+        if (!*paid)
+        {
+            throw FormError{"ne_gold"};
+        }
+    }
+    if (!accounts.SetNickname(id, name))
+    {
+        throw FormError{"txa_conflicted_nickname"};
+    }
+    if (freeFlag)
+    {
+        profiles.Set(id, *freeFlag, false);
+    }
+    lastRenamedAt[id] = Now();
+    const std::lock_guard lock(renamedMutex);
+    renamedSinceLogOn.insert(id);
     return json::object();
 }
 
@@ -104,6 +248,25 @@ bool PersonalPages::HasOwnLogin(AccountId id) const
 
 json PersonalPages::ReportCredentials(AccountId id, const HttpRequest&)
 {
+    if (const auto scripted = scriptedStates.find(id); scripted != scriptedStates.end())
+    {
+        const std::string state = scripted->second;
+        const std::string login = activations.contains(id) ? activations.at(id).login : std::string();
+        if (state != "txa_weak_password")
+        {
+            // Reported once: the credentials are then done with, one way or the other.
+            scriptedStates.erase(scripted);
+            if (const auto activation = activations.find(id); activation != activations.end())
+            {
+                const Activation taken = activations.extract(activation).mapped();
+                if (state == "email_activated")
+                {
+                    Activate(id, taken);
+                }
+            }
+        }
+        return {{"state", state}, {"login", login}};
+    }
     if (const auto activation = activations.find(id); activation != activations.end())
     {
         return {{"state", "email_sent"}, {"login", activation->second.login}};
@@ -154,9 +317,15 @@ json PersonalPages::ActivateCredentials(AccountId id, const HttpRequest& request
     {
         throw FormError{"txa_login_already_taken"};
     }
+    Activate(id, activation);
+    return json::object();
+}
+
+void PersonalPages::Activate(AccountId id, const Activation& activation)
+{
+    accounts.SetLogin(id, activation.login);
     accounts.SetPassword(id, activation.password);
     profiles.Set(id, Profiles::Flag::Guest, false);
-    return json::object();
 }
 
 json PersonalPages::UpdateCredentials(AccountId id, const HttpRequest& request)
@@ -164,6 +333,16 @@ json PersonalPages::UpdateCredentials(AccountId id, const HttpRequest& request)
     FormCheck(request).Password().Done();
     RequireStrongPassword(request.Field("password"));
     accounts.SetPassword(id, request.Field("password"));
+    // The credentials that waited for a stronger password are then complete.
+    if (scriptedStates.erase(id) != 0)
+    {
+        if (const auto activation = activations.find(id); activation != activations.end())
+        {
+            Activation taken = activations.extract(activation).mapped();
+            taken.password = request.Field("password");
+            Activate(id, taken);
+        }
+    }
     return json::object();
 }
 } // namespace DevServer

@@ -20,7 +20,10 @@ public:
     {
         /// Made up by a client; it has neither a real e-mail address nor an outside identity.
         Guest = 1,
+        /// The guest's first rename.
         FreeRenaming = 2,
+        /// One given by the support desk.
+        BackyardFreeRenaming = 3,
     };
 
     explicit Profiles(Database& database);

@@ -33,6 +33,11 @@ void GarageTutorial::Complete(std::int64_t lesson)
     }
 }
 
+bool GarageTutorial::IsCompleted(std::int64_t lesson) const
+{
+    return lesson >= 0 && lesson < std::numeric_limits<std::uint64_t>::digits && ((lessons >> lesson) & 1) != 0;
+}
+
 void GarageTutorial::Cancel()
 {
     if (status == kInProgress)

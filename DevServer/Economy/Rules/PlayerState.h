@@ -67,6 +67,10 @@ struct GarageTutorial
 {
     static constexpr std::int32_t kLastLesson = 17; ///< the hints come after it
     static constexpr std::int32_t kLessonsAndHints = 30;
+    /// Not a lesson: the mark that a guest has given the account a login and a password.
+    static constexpr std::int32_t kAccountCompleted = 63;
+    /// Paid once, with that mark.
+    static constexpr std::int32_t kAccountCompletionGold = 250;
 
     enum Status : std::int32_t
     {
@@ -77,6 +81,7 @@ struct GarageTutorial
 
     void Complete(std::int64_t lesson);
     void Cancel();
+    bool IsCompleted(std::int64_t lesson) const;
 
     std::uint64_t lessons = (std::uint64_t{1} << kLessonsAndHints) - 1; ///< a bit for each that is completed
     Status status = kCompleted;

@@ -91,6 +91,10 @@ void ApplyCommand(const Command& command, PlayerState& state, const Shop& shop)
         state.pushMask = command[0];
         return;
     case CMD_COMPLETE_TUTORIAL:
+        if (command[0] == GarageTutorial::kAccountCompleted && !state.tutorial.IsCompleted(command[0]))
+        {
+            state.gold += GarageTutorial::kAccountCompletionGold;
+        }
         return state.tutorial.Complete(command[0]);
     case CMD_CANCEL_TUTORIAL:
         return state.tutorial.Cancel();
