@@ -1,6 +1,6 @@
 """The account screen: a guest completes the account, a player renames it and binds outside services."""
-from harness.garage import enter_garage, open_menu, wait_for_garage_of, wait_until_idle
-from harness.login import start_tutorial, tap_to_play
+from harness.garage import Wire, enter_garage, open_menu, wait_for_garage_of, wait_until_idle
+from harness.login import open_entry, start_tutorial, tap_to_play
 
 
 def become_guest(game, server):
@@ -24,3 +24,163 @@ def test_a_guest_sees_the_account_screen(game, server, device):
     open_account(game)
     game.wait_for("KorvexBlock/CompleteButton")
     game.shot("account/guest")
+
+
+COMPLETE_TUTORIAL = 1150
+ACCOUNT_COMPLETED = 63
+EMAIL, PASSWORD = "guest.player@tarvo.test", "Strong4Tanks"
+
+
+def visible_parts(game):
+    parts = ["LoginTextField", "PasswordTextField", "ConfirmPasswordTextField", "CaptchaPanel", "CodeTextField",
+             "ChangeButton", "UserLogin", "CodeNoAttemptsRemained"]
+    return [part for part in parts if game.is_visible(f"DialogBackground/{part}")]
+
+
+def test_a_guest_completes_the_account_with_a_mailed_code(game, server, device):
+    become_guest(game, server)
+    open_account(game)
+    gold = server.call("player")["player"]["gold"]
+    game.tap("KorvexBlock/CompleteButton")
+    game.wait_for("DialogBackground/CaptchaPanel")
+    wait_until_idle(game)
+    assert visible_parts(game) == ["LoginTextField", "PasswordTextField", "ConfirmPasswordTextField", "CaptchaPanel"]
+    assert game.find("PasswordTextField/TextField").text != PASSWORD
+    game.shot("account/completion_form")
+
+    game.fill("LoginTextField/TextField", EMAIL)
+    game.fill("PasswordTextField/TextField", PASSWORD)
+    game.fill("ConfirmPasswordTextField/TextField", PASSWORD)
+    game.fill("CaptchaTextField/TextField", server.call("captcha")["answer"])
+    game.tap("DialogBackground/ApplyButton")
+    game.wait_for("DialogBackground/CodeTextField")
+    wait_until_idle(game)
+    assert visible_parts(game) == ["CodeTextField", "ChangeButton", "UserLogin"]
+    assert game.text("UserLogin/Text") == EMAIL
+
+    game.fill("CodeTextField/TextField", "00000")
+    game.tap("DialogBackground/ApplyButton")
+    game.wait_for("CodeTextField/ErrorText")
+    wait_until_idle(game)
+    assert game.find("CodeTextField/TextField").text == "00000"
+    game.shot("account/completion_code")
+
+    wire = Wire(game)
+    game.fill("CodeTextField/TextField", server.call("mail")["codes"][EMAIL])
+    game.tap("DialogBackground/ApplyButton")
+    assert wire.wait_for(COMPLETE_TUTORIAL)["arguments"][0] == ACCOUNT_COMPLETED
+    game.wait_for_text("250", below="DialogBackground/Description")
+    game.shot("account/completion_congrats")
+    assert server.call("player")["player"]["gold"] == gold + 250
+    assert set(server.call("last_log_on")["externals"]) <= {"email"}
+    game.tap("DialogBackground")
+    game.wait_for("KorvexBlock/ChangePasswordButton")
+    assert not game.is_visible("KorvexBlock/CompleteButton")
+    log = game.log
+    assert PASSWORD not in log and server.call("mail")["codes"].get(EMAIL, "none") not in log
+
+
+def test_a_captcha_that_fails_to_load_is_reported(game, server):
+    become_guest(game, server)
+    open_account(game)
+    server.call("web_answer", path="/captcha/", status=500, times=1)
+    game.tap("KorvexBlock/CompleteButton")
+    game.wait_for(":ErrorDialog")
+    assert not game.is_visible("DialogBackground/CaptchaPanel")
+    game.shot("account/captcha_failed")
+
+
+def test_a_guest_cannot_rename_and_a_paid_rename_costs_gold(game, server, device):
+    become_guest(game, server)
+    open_account(game)
+    game.tap("NicknameBlock/ChangeNickname")
+    game.wait_for_text("cannot be renamed", below=":ErrorDialog")
+    assert not [r for r in server.call("web_requests")["requests"] if "nickname_change" in r]
+    game.shot("account/rename_guest")
+
+
+def test_a_paid_rename_needs_2500_gold(game, server, device):
+    enter_garage(game, "Rookie")
+    server.call("player", gold=2499)
+    game.wait_for("header/@2 499")
+    open_account(game)
+    game.tap("NicknameBlock/ChangeNickname")
+    game.wait_for("NicknameTextField/TextField")
+    wait_until_idle(game)
+    game.wait_for_text("2 500", below="DialogBackground/CostInfo")
+    game.shot("account/rename_dialog")
+    game.fill("NicknameTextField/TextField", "Rookie_Two")
+    game.tap("Dialog/@Confirm")
+    game.wait_for(":UINotEnoughMoneyDialog")
+    game.shot("account/rename_no_gold")
+    assert not [r for r in server.call("web_requests")["requests"] if r.startswith("POST") and "nickname_change" in r]
+    game.tap(":UINotEnoughMoneyDialog/CancelButton")
+    game.wait_gone(":UINotEnoughMoneyDialog")
+
+    game.tap("ButtonsContainer/CancelButton")
+    game.wait_gone("NicknameTextField")
+    game.back()
+    server.call("player", gold=2500)
+    game.wait_for("header/@2 500")
+    open_account(game)
+    game.tap("NicknameBlock/ChangeNickname")
+    game.wait_for("NicknameTextField/TextField")
+    wait_until_idle(game)
+    game.fill("NicknameTextField/TextField", "Rookie_Two")
+    game.tap("Dialog/@Confirm")
+    game.wait_for_text("next log-in", below=":ErrorDialog")
+    assert server.call("player")["player"]["gold"] == 0
+    game.shot("account/rename_sent")
+    game.tap(":ErrorDialog/OkButton")
+    game.back()
+    game.wait_for_screen("GarageScreen")
+    game.wait_for("header/@0")
+
+
+def switch_is_on(game, section):
+    return game.find(f"{section}/switch").frame in (1, 3)
+
+
+def test_a_guest_binds_the_social_network_and_becomes_a_full_account(game, server, device):
+    guest = become_guest(game, server)
+    game.kit("social", name="Big Tank")
+    open_account(game)
+    assert not switch_is_on(game, "Facebook") and game.find("Google/switch").disabled
+    game.tap("Facebook/switch")
+    game.wait_for_text("now bound to", below=":ErrorDialog")
+    game.shot("account/bound")
+    assert switch_is_on(game, "Facebook")
+    # The only way in: it cannot be turned off.
+    assert game.find("Facebook/switch").disabled
+    game.tap(":ErrorDialog/OkButton")
+
+    # The guest's own login is forgotten, and the outside one takes the player in.
+    game.quit()
+    game.start()
+    wait_for_garage_of(game, guest)
+    assert "facebook" in server.call("last_log_on")["externals"]
+
+
+def test_the_last_outside_service_goes_only_after_a_warning(game, server, device):
+    enter_garage(game, "Rookie")
+    game.kit("social", name="Rookie Tanker")
+    open_account(game)
+    game.tap("Facebook/switch")
+    game.wait_for_text("now bound to", below=":ErrorDialog")
+    game.tap(":ErrorDialog/OkButton")
+    game.wait_gone(":ErrorDialog")
+    assert switch_is_on(game, "Facebook") and not game.find("Facebook/switch").disabled
+
+    game.tap("Facebook/switch")
+    game.wait_for(":WarningDialog")
+    game.shot("account/unbind_warning")
+    game.tap(":WarningDialog/CancelButton")
+    game.wait_gone(":WarningDialog")
+    assert switch_is_on(game, "Facebook")
+
+    game.tap("Facebook/switch")
+    game.tap(":WarningDialog/OkButton")
+    game.wait_until(lambda: any("unbind" in request for request in server.call("web_requests")["requests"]),
+                    "the unbinding")
+    wait_until_idle(game)
+    assert not switch_is_on(game, "Facebook")
