@@ -80,6 +80,8 @@ public:
     int GetMaximumHealth() const { return maximumHealth; }
     eMarkerOptionsType GetMarkerType() const;
     const VehicleMarkerSettings& GetSettings() const { return settings; }
+    /// Shown at the next `BuildContent`, until the type or the options change; for a preview of settings not saved.
+    void SetSettings(const VehicleMarkerSettings& shown) { settings = shown; }
     bool IsLayoutDirty() const { return layoutDirty; }
     const Pelma::Color& GetHitColor() const { return hitColor; }
     const Pelma::Color& GetDamageColor() const { return damageColor; }

@@ -32,6 +32,7 @@
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
 #include "Classes/NQ/Account/Inventory/InventoryData.h"
+#include "Classes/Options/Screens/Settings/PlayerOptionsDialog.h"
 #include "Classes/PushNotifications/PushNotificationsBridge.h"
 #include "Classes/SessionContext.h"
 #include "Classes/UICommon/ControlBinder.h"
@@ -119,7 +120,10 @@ void HangarMainController::Deactivate()
     HangarCommonController::Deactivate();
     GetHangarView()->SetHangarSoundsHovered(true);
     tutorial->RemoveListener(this);
-    // TODO(PlayerOptionsDialog): close it if it is open, as its OK button does.
+    if (playerOptionsDialog)
+    {
+        OnPlayerOptionsDialogOkPressed();
+    }
     // TODO(UIHangarTutorialLayer): take the tutorial's layer off the screen.
     newsBadge->SetVisible(false);
 
@@ -331,9 +335,24 @@ void HangarMainController::OnLogoutPressed()
 void HangarMainController::OnSettingsPressed()
 {
     menuController->CloseMenu();
-    // TODO(PlayerOptionsDialog): show one over the screen, with the hangar context and no vehicle type, and muffle the
-    // hangar's sounds until its OK message (OnPlayerOptionsDialogOkPressed) removes it.
+    LobbyBaseScreen* screen = GetScreen();
+    const Rect area(screen->GetPosition() - screen->GetPivotPoint(), screen->GetSize());
+    playerOptionsDialog = MakeRef<PlayerOptionsDialog>(nullptr, area);
+    playerOptionsDialog->SetHangarContext(GetHangarContext());
+    playerOptionsDialog->SetOkDialogMessage({this, [this] { OnPlayerOptionsDialogOkPressed(); }});
+    screen->AddControl(playerOptionsDialog.Get());
+    GetHangarView()->SetHangarSoundsHovered(true);
     carousel->ScrollToSelectedTank();
+}
+
+void HangarMainController::OnPlayerOptionsDialogOkPressed()
+{
+    // The dialog's OK has saved what was changed.
+    if (const RefPtr<PlayerOptionsDialog> dialog = std::exchange(playerOptionsDialog, nullptr))
+    {
+        dialog->RemoveFromParent();
+    }
+    GetHangarView()->SetHangarSoundsHovered(false);
 }
 
 void HangarMainController::OnCompletedTutorialsChanged(HangarTutorial* /*changed*/)

@@ -15,6 +15,7 @@ class HangarCrewAndModulesFragment;
 class HangarDevInfo;
 class HangarQuestsFragment;
 class HangarXPBonusTimerFragment;
+class PlayerOptionsDialog;
 class RepairVehicleWorkflow;
 class UIHangarMenuController;
 class UIHangarTankInventoryController;
@@ -84,6 +85,7 @@ private:
     void ShowInventory(int tab);
     void OnLogoutPressed();
     void OnSettingsPressed();
+    void OnPlayerOptionsDialogOkPressed();
 
     // The squad, in HangarMainControllerSquad.cpp.
     void ConfigureSquadControls(Pelma::UIControl* topPanel);
@@ -124,6 +126,7 @@ private:
     Pelma::RefPtr<RepairVehicleWorkflow> repairWorkflow;
     Pelma::RefPtr<UIHangarMenuController> menuController;
     Pelma::RefPtr<ExitConfirmDlg> exitDialog;
+    Pelma::RefPtr<PlayerOptionsDialog> playerOptionsDialog; ///< while the settings are open
     std::unique_ptr<HangarDevInfo> devInfo;
     std::unique_ptr<HangarBattleButtonFragment> battleButton;
 

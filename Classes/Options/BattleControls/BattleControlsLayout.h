@@ -72,6 +72,8 @@ public:
     Pelma::Rect GetControlBoundingRect(eControlType type) const { return field[type].boundingRect; }
     bool IsControlVisible(eControlType type) const { return field[type].visible; }
     bool IsControlMovable(eControlType type) const { return field[type].movable; }
+    bool IsLeftHanded() const { return leftHanded; }
+    PlayerOptions::eControlAlignment GetEquipmentAlign() const { return equipmentAlignment; }
     /// The joypad's side of the screen, not mirrored.
     const Pelma::Rect& GetLeftArea() const { return leftArea; }
     /// The topmost control under the point that the player may drag.

@@ -1,0 +1,60 @@
+"""The settings dialog from the garage's side menu: its tabs, the legal notices and the reset."""
+from harness.garage import enter_garage, open_menu, wait_for_garage
+
+
+def open_settings(game):
+    open_menu(game)
+    game.tap("hangarMenu/@Settings", force=True)
+    game.wait_for("PlayerOptionsDialog")
+    game.wait_gone("hangarMenu/menu")
+
+
+def test_the_dialog_stands_over_the_hangar_with_its_tabs(game):
+    enter_garage(game)
+    open_settings(game)
+    assert game.text("PlayerOptionsDialog/header/label") == "Settings"
+    assert game.is_visible("PlayerOptionsDialog/legalNoticesButton")
+    game.shot("settings/general")
+
+    game.tap("PlayerOptionsDialog/controlsTab")
+    game.wait_for("battleControlsField")
+    assert not game.is_visible("PlayerOptionsDialog/legalNoticesButton")
+    game.shot("settings/controls")
+
+    game.tap("PlayerOptionsDialog/markersTab")
+    game.wait_for("markers/MarkerPoint")
+    game.shot("settings/markers")
+
+    game.back()
+    game.wait_gone("PlayerOptionsDialog")
+    wait_for_garage(game)
+
+
+def test_the_legal_notices_return_to_the_tabs_and_a_second_back_closes(game):
+    enter_garage(game)
+    open_settings(game)
+    game.tap("PlayerOptionsDialog/legalNoticesButton")
+    game.wait_for("legalNotices")
+    assert game.text("PlayerOptionsDialog/header/label") == "Legal notices"
+    assert not game.is_visible("resetButton")
+    game.shot("settings/legal_notices")
+
+    game.back()
+    game.wait_gone("legalNotices")
+    assert game.is_visible("PlayerOptionsDialog/general")
+    assert game.is_visible("PlayerOptionsDialog/tabs")
+    game.back()
+    game.wait_gone("PlayerOptionsDialog")
+
+
+def test_reset_on_the_markers_tab_asks_with_the_markers_text(game):
+    enter_garage(game)
+    open_settings(game)
+    game.tap("PlayerOptionsDialog/markersTab")
+    game.wait_for("markers/MarkerPoint")
+    game.tap("resetButton")
+    game.wait_for("WarningDialog")
+    assert "Return the vehicle markers to their defaults?" in game.texts("WarningDialog")
+    game.shot("settings/reset")
+    game.tap("WarningDialog/OkButton")
+    game.wait_gone("WarningDialog")

@@ -1,0 +1,193 @@
+#include "Classes/Battle/HUD/VehicleUIObjectMarker.h"
+#include "Classes/Common/Items/Items.h"
+#include "Classes/Misc/LogLevelFile.h"
+#include "Classes/Options/BattleControls/BattleControlsLayout.h"
+#include "Classes/Options/GameOptions.h"
+#include "Classes/Options/Graphics/GraphicsDetect.h"
+#include "Classes/Options/Maps/MapsList.h"
+#include "Classes/Options/Player/MarkerOptions.h"
+#include "Classes/Options/Player/PlayerOptions.h"
+#include "Classes/Options/Screens/Settings/PlayerOptionsDialog.h"
+#include "Classes/Options/Screens/Settings/UIBattleControlsLayoutController.h"
+#include "Classes/Options/Screens/Settings/UIGeneralOptionsController.h"
+#include "Classes/Options/Screens/Settings/UIMarkerOptionsController.h"
+#include "Classes/Utils/Timers/TimeScheduler.h"
+#include "Engine/Core/Time/SystemTimer.h"
+#include "Engine/UI/Controls/UISlider.h"
+#include "Engine/UI/Controls/UISpinner.h"
+#include "Engine/UI/Controls/UISwitch.h"
+#include "Tests/Support/UI/UITest.h"
+
+using namespace Pelma;
+
+namespace
+{
+class SettingsDialogTest : public Testing::UITest
+{
+protected:
+    SettingsDialogTest()
+    {
+        items.Init();
+        detect.ReloadSettings();
+        options.GetBattleControlsLayout()->LoadLayout();
+        dialog = MakeRef<PlayerOptionsDialog>(nullptr, Rect(0, 0, 1024, 768));
+        dialog->SetOkDialogMessage({dialog.Get(), [this] { ++oks; }});
+        screen->AddControl(dialog.Get());
+        RunFrames(2);
+    }
+
+    /// The scheduler goes by the frames' real time.
+    void Seconds(float seconds)
+    {
+        for (float passed = 0; passed < seconds; passed += kFrameSeconds)
+        {
+            RunFrames(1);
+            SystemTimer::realFrameDelta = kFrameSeconds;
+            scheduler.Update();
+        }
+    }
+
+    template <class Control>
+    Control* In(const std::string& container, const std::string& name) const
+    {
+        UIControl* found = dialog->FindByName(container);
+        return found ? found->FindByName<Control>(name) : nullptr;
+    }
+
+    Items items;
+    const MapsList maps;
+    GameOptions options;
+    GraphicsDetect detect;
+    TimeScheduler scheduler;
+    RefPtr<PlayerOptionsDialog> dialog;
+    int oks = 0;
+};
+} // namespace
+
+TEST_F(SettingsDialogTest, TheLegalNoticesComeBackToTheTabsAndOnlyASecondBackSaves)
+{
+    UIControl* button = dialog->FindByName("legalNoticesButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->GetVisible());
+    Tap(button);
+    ASSERT_TRUE(dialog->IsShowingLegalNotices());
+    EXPECT_FALSE(dialog->FindByName("resetButton")->GetVisible());
+
+    PressBackKey();
+    EXPECT_FALSE(dialog->IsShowingLegalNotices());
+    EXPECT_EQ(oks, 0);
+    EXPECT_FALSE(FilePath("~doc:/localOptions.bin").Exists());
+    PressBackKey();
+    EXPECT_EQ(oks, 1);
+    EXPECT_TRUE(FilePath("~doc:/localOptions.bin").Exists());
+
+    dialog->SwitchToTab(PlayerOptionsDialog::TAB_CONTROLS);
+    EXPECT_FALSE(button->GetVisible()) << "only the general tab offers the notices";
+}
+
+TEST_F(SettingsDialogTest, LeftHandedOnTheGeneralTabMirrorsTheEditorAtOnce)
+{
+    auto* hand = In<UISpinner>("Layout", "Spinner");
+    ASSERT_NE(hand, nullptr);
+    BattleControlsLayout* layout = options.GetBattleControlsLayout();
+    const float rightShootX = layout->GetControlPosition(BattleControlsLayout::CONTROL_RIGHT_SHOOT).x;
+    auto* adapter = dynamic_cast<VectorSpinnerAdapter<std::pair<std::wstring, std::wstring>>*>(hand->GetAdapter());
+    ASSERT_NE(adapter, nullptr);
+    adapter->SetSelectedIndex(PlayerOptions::LAYOUT_LEFT_HANDED);
+
+    dialog->SwitchToTab(PlayerOptionsDialog::TAB_CONTROLS);
+    EXPECT_TRUE(layout->IsLeftHanded());
+    UIControl* wrapper = dialog->GetControlsTab()->GetWrapper(BattleControlsLayout::CONTROL_RIGHT_SHOOT);
+    EXPECT_LT(wrapper->GetPosition().x, rightShootX) << "the fire button moved to the other side";
+    EXPECT_EQ(wrapper->GetPosition(), layout->GetControlPosition(BattleControlsLayout::CONTROL_RIGHT_SHOOT));
+    EXPECT_EQ(wrapper->FindByName("control", false)->GetBackground()->GetModification(), 0);
+    UIControl* ammo = dialog->GetControlsTab()->GetWrapper(BattleControlsLayout::CONTROL_AMMO);
+    EXPECT_EQ(ammo->FindByName("control", false)->GetBackground()->GetModification(), 1);
+}
+
+TEST_F(SettingsDialogTest, TheDissectedJoypadTurnsTheLeftShootSwitchOffAndTheStaticOneRestoresIt)
+{
+    auto* leftShoot = In<UISwitch>("LeftShootButton", "Switch");
+    auto* joypad = In<UISpinner>("JoypadType", "Spinner");
+    ASSERT_TRUE(leftShoot && joypad);
+    ASSERT_FALSE(leftShoot->GetIsLeftSelected()) << "a tablet starts with it on";
+    auto* adapter = dynamic_cast<VectorSpinnerAdapter<std::pair<std::wstring, std::wstring>>*>(joypad->GetAdapter());
+
+    adapter->SetSelectedIndex(PlayerOptions::JOYSTICK_DISSECTED);
+    EXPECT_TRUE(leftShoot->GetIsLeftSelected());
+    EXPECT_TRUE(leftShoot->GetDisabled());
+    adapter->SetSelectedIndex(PlayerOptions::JOYSTICK_STATIC);
+    EXPECT_FALSE(leftShoot->GetIsLeftSelected());
+    EXPECT_FALSE(leftShoot->GetDisabled());
+}
+
+TEST_F(SettingsDialogTest, TheVolumeButtonsStepByAFiftiethAndResetTouchesOnlyItsTab)
+{
+    auto* volume = In<UISlider>("SoundVolume", "Slider");
+    ASSERT_NE(volume, nullptr);
+    EXPECT_FLOAT_EQ(volume->GetValue(), 0.5f);
+    Tap(dialog->FindByName("SoundVolume")->FindByName("ButtonRight"));
+    EXPECT_NEAR(volume->GetValue(), 0.52f, 1e-5f);
+
+    MarkerOptions* markers = options.GetMarkerOptions();
+    markers->currentSettings.GetMarkerSettings(MARKER_TYPE_ENEMY, MARKER_MODE_STANDARD).flags = 0;
+    dialog->SwitchToTab(PlayerOptionsDialog::TAB_MARKERS);
+    dialog->OnResetConfirmed(nullptr, nullptr, nullptr);
+    EXPECT_EQ(markers->currentSettings.GetMarkerSettings(MARKER_TYPE_ENEMY, MARKER_MODE_STANDARD).flags,
+              MarkerOptions::defaultSettings.GetMarkerSettings(MARKER_TYPE_ENEMY, MARKER_MODE_STANDARD).flags);
+    EXPECT_NEAR(options.GetPlayerOptions()->Get<float>(PLAYER_OPTIONS_VOLUME), 0.52f, 1e-5f)
+        << "the general tab's edit was committed and left alone";
+}
+
+TEST_F(SettingsDialogTest, AFireOnThePreviewBurnsHalfOfWhatItBurntBeforeAndStops)
+{
+    dialog->SwitchToTab(PlayerOptionsDialog::TAB_MARKERS);
+    VehicleUIObjectMarker* preview = dialog->GetMarkersTab()->GetPreview();
+    ASSERT_NE(preview, nullptr);
+    const int maximum = preview->GetMaximumHealth();
+    EXPECT_EQ(preview->GetCurrentHealth(), maximum / 2);
+
+    UIControl* ammo = dialog->FindByName("Ammo");
+    Tap(ammo);
+    EXPECT_EQ(preview->GetCurrentHealth(), 0);
+    Tap(ammo);
+    EXPECT_EQ(preview->GetCurrentHealth(), maximum);
+
+    Tap(dialog->FindByName("Fire"));
+    std::vector<int> readings;
+    int expected = maximum;
+    std::vector<int> wanted;
+    for (int burn = maximum; burn >= 1 && expected - burn / 2 >= 1; burn /= 2)
+    {
+        expected -= burn / 2;
+        wanted.push_back(expected);
+    }
+    for (std::size_t second = 0; second < wanted.size() + 2; ++second)
+    {
+        Seconds(1.0f);
+        readings.push_back(preview->GetCurrentHealth());
+    }
+    wanted.push_back(wanted.back());
+    wanted.push_back(wanted.back());
+    EXPECT_EQ(readings, wanted);
+}
+
+TEST_F(SettingsDialogTest, TheHiddenSequencesWriteTheLogLevelAndRepeatingOneDeletesIt)
+{
+    UIControl* general = dialog->FindByName("generalHeading");
+    UIControl* controls = dialog->FindByName("controlsHeading");
+    ASSERT_TRUE(general && controls);
+    const auto sequence = [&](UIControl* first, UIControl* second) {
+        for (UIControl* control : {first, first, second, second})
+        {
+            Tap(control);
+        }
+    };
+    sequence(general, controls);
+    EXPECT_EQ(LogLevelFile::Read(), Logger::LEVEL_DEBUG);
+    sequence(controls, general);
+    EXPECT_EQ(LogLevelFile::Read(), Logger::LEVEL_FRAMEWORK);
+    sequence(controls, general);
+    EXPECT_FALSE(FilePath("~doc:/loglevel").Exists());
+    Logger::SetLogLevel(Logger::LEVEL_INFO);
+}
