@@ -59,7 +59,8 @@ PlayerOptionsDialog::PlayerOptionsDialog(const VehicleType* vehicle, const Rect&
     UIYamlLoader::Load(this, GetPathToUIYaml("SettingsNew.yaml"));
     SetCustomSystemInput({this, &PlayerOptionsDialog::CustomSystemInput});
 
-    if (UIControl* headerControl = FindByName("header"))
+    // Only the dialog's own: the editor's scale panel is called "header" too.
+    if (UIControl* headerControl = FindByName("header", false))
     {
         header = MakeRef<TopPanelController>(headerControl);
         header->SetMainMenuIconFrame(kBackIconFrame);
@@ -74,7 +75,7 @@ PlayerOptionsDialog::PlayerOptionsDialog(const VehicleType* vehicle, const Rect&
     {
         header->SwitchRightContentToCustomControl(tabs.Get());
     }
-    if (UIControl* headerControl = FindByName("header"))
+    if (UIControl* headerControl = FindByName("header", false))
     {
         headerControl->ApplyAlignSettingsForChildren();
     }

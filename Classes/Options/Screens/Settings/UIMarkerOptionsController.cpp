@@ -27,6 +27,8 @@ constexpr const char* kModeNames[MARKER_MODE_COUNT] = {"Standard", "Alternate"};
 /// What a hit takes: at least this much, and up to this much more.
 constexpr int kHitDamage = 250;
 constexpr int kHitSpread = 50;
+/// A battle's marker is small: the preview shows it larger.
+constexpr float kPreviewScale = 2;
 
 MarkerOptions& Markers()
 {
@@ -120,6 +122,7 @@ UIMarkerOptionsController::UIMarkerOptionsController(UIControl* markersPage)
         if (UIControl* point = page->FindByName("MarkerPoint"))
         {
             point->AddControl(preview.Get());
+            preview->SetScale({kPreviewScale, kPreviewScale});
         }
     }
     if (typeSwitcher)
@@ -250,6 +253,12 @@ void UIMarkerOptionsController::RefreshPreview()
     {
         preview->SetSettings(workingCopy.GetMarkerSettings(currentType, currentMode));
         preview->BuildContent();
+        // In the middle of its place, whatever rows it shows now.
+        if (const UIControl* point = preview->GetParent())
+        {
+            const Vector2 shown = preview->GetSize() * kPreviewScale;
+            preview->SetPosition((point->GetSize() - shown) / 2 + preview->GetPivotPoint() * kPreviewScale);
+        }
     }
 }
 
