@@ -8,9 +8,7 @@ namespace LogLevelFile
 /// Errors only, without the file.
 Pelma::Logger::eLogLevel Read();
 
-// TODO(SettingsDialog): hold a CheatManager with CHEAT_DEBUG_LOG and CHEAT_FRAMEWORK_LOG (6 seconds, sequences in
-// cheats.yaml). One that turns active calls Write with its level and sets the logger's; one that turns inactive,
-// Delete.
+// The settings dialog writes and deletes it from two hidden tap sequences of its general page.
 void Write(Pelma::Logger::eLogLevel level);
 void Delete();
 } // namespace LogLevelFile

@@ -1,8 +1,11 @@
 #include "Classes/Battle/Screens/GameMenuUI.h"
 
 #include "Classes/Battle/Logic/BattleContext.h"
+#include "Classes/Battle/Logic/ClientArena.h"
+#include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Options/Screens/Developer/DevFunctionsUIDialog.h"
+#include "Classes/Options/Screens/Settings/PlayerOptionsDialog.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/UICommon/Layout/UIVerticalBox.h"
 #include "Classes/Utils/UIHelpers.h"
@@ -122,6 +125,25 @@ void GameMenuUI::HookButton(int index)
     SetButtonMessage(index, {this, &GameMenuUI::OnButtonPressed});
 }
 
+void GameMenuUI::OpenPlayerOptions()
+{
+    if (playerOptionsDialog)
+    {
+        return;
+    }
+    const ClientArena* arena = context ? context->GetClientArena() : nullptr;
+    const VehicleDescr* vehicle = arena ? arena->GetPlayerVehicleDescr() : nullptr;
+    const auto dialog = MakeRef<PlayerOptionsDialog>(vehicle ? vehicle->type : nullptr, GetRect());
+    dialog->SetOkDialogMessage({this, [this] {
+                                    if (const RefPtr<UIControl> shown = std::exchange(playerOptionsDialog, nullptr))
+                                    {
+                                        shown->RemoveFromParent();
+                                    }
+                                }});
+    playerOptionsDialog = dialog;
+    AddControl(dialog.Get());
+}
+
 void GameMenuUI::OnButtonPressed(BaseObject* sender, void*, void*)
 {
     if (sender == GetButton(BUTTON_CANCEL))
@@ -143,8 +165,7 @@ void GameMenuUI::OnButtonPressed(BaseObject* sender, void*, void*)
         {
             parent->BringChildFront(this);
         }
-        // TODO(PlayerOptionsDialog): unless one is open, open one over the whole virtual screen for the vehicle type
-        // of the player's vehicle in the arena, whose OK closes it, as a child of this menu (playerOptionsDialog).
+        OpenPlayerOptions();
     }
     else if (sender == GetButton(BUTTON_DEV_FUNCTIONS))
     {

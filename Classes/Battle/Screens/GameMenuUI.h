@@ -58,6 +58,8 @@ protected:
 
 private:
     void OnButtonPressed(Pelma::BaseObject* sender, void* userData, void* callerData);
+    /// Over the whole menu, for the player's vehicle; its OK closes it.
+    void OpenPlayerOptions();
     /// The panel is as high as its column of buttons with its top and bottom.
     void RefreshSize();
 
