@@ -27,6 +27,7 @@
 #include "Classes/Options/Maps/MapsList.h"
 #include "Classes/Options/Store/OptionNames.h"
 #include "Classes/PushNotifications/PushNotificationsBridge.h"
+#include "Classes/Replay/ReplayManager.h"
 #include "Classes/UICommon/Wait/WaitScreen.h"
 #include "Classes/Utils/Locale/LocalizationHelper.h"
 #include "Classes/Utils/Rendering/RenderStateUtils.h"
@@ -75,6 +76,7 @@ struct GameCore::Services
     std::unique_ptr<LocalizationHelper> localization;
     std::unique_ptr<SfxSystem> sfx;
     std::unique_ptr<UISounds> uiSounds;
+    std::unique_ptr<ReplayManager> replays;
     RefPtr<WaitScreen> waitScreen;
 
     std::unique_ptr<Items> items;
@@ -126,7 +128,7 @@ void GameCore::OnAppStarted()
     QualitySettingsSystem::Instance()->SetPrerequiredVertexFormat(0);
     LoadFonts(LocalizationSystem::GetCurrentLocale());
     CreateSound();
-    // TODO(ReplayManager): create it.
+    services->replays = std::make_unique<ReplayManager>();
     RenderManager::Instance()->SetFPS(kFramesPerSecond);
     CreateOnlineServices();
     CreateCatalogues();
