@@ -8,6 +8,7 @@
 #include "Classes/Battle/Controls/JoypadController.h"
 #include "Classes/Battle/Controls/JoypadVar.h"
 #include "Classes/Battle/Controls/UITransparentButton.h"
+#include "Classes/Battle/Equipment/UIEquipmentControl.h"
 #include "Classes/Battle/Equipment/UIShellSelectorControl.h"
 #include "Classes/Battle/HUD/ShootButton.h"
 #include "Classes/Battle/HUD/UIBaseCapturePanel.h"
@@ -22,6 +23,7 @@
 #include "Classes/Battle/Logic/GameLogicFacade.h"
 #include "Classes/Battle/Logic/InputController.h"
 #include "Classes/Battle/Logic/VehicleGun.h"
+#include "Classes/Battle/Notifications/UIBattleNotifications.h"
 #include "Classes/Chat/ChatAction.h"
 #include "Classes/Chat/ChatResponses.h"
 #include "Classes/Chat/ClientChat.h"
@@ -252,7 +254,12 @@ void HUDLayer::LoadData(bool debugRects, bool isTraining)
     CreateMenuAndChatButtons(training ? kTrainingMenuMargin : kCompactEnemyListWidth);
 
     // TODO(BattleStatusControl): a BattleStatusControl at (W/2, 0) with the training flag; attached unless training.
-    // TODO(UIBattleNotifications): the kill feed at (W/2, 0); attached unless training.
+    battleNotifications = Pelma::MakeRef<UIBattleNotifications>(
+        Pelma::Vector2(Pelma::UIControlSystem::GetVirtualScreenRect().dx / 2.0f, 0.0f));
+    if (!training)
+    {
+        AddControl(battleNotifications.Get());
+    }
     // TODO(UIBattleTextChatDialog): the text chat dialog over the kill feed, shown by the chat button.
     baseCapturePanel =
         Pelma::MakeRef<UIBaseCapturePanel>(Pelma::Rect((GetSize().x - 400.0f) / 2.0f, 0.0f, 400.0f, 128.0f));
@@ -274,11 +281,17 @@ void HUDLayer::LoadData(bool debugRects, bool isTraining)
                                                     : UIShellSelectorControl::DIRECTION_LEFT);
     shellSelector->SetName("ammo");
     wheelNeighbours.push_back(shellSelector.Get());
-    // TODO(UIEquipmentControl): rectangle and scale of CONTROL_EQUIPMENT, named "equipment_panel", a wheel
-    // neighbour; attached unless training, after the shell selector.
+    equipmentControl =
+        Pelma::MakeRef<UIEquipmentControl>(layout.GetControlRect(BattleControlsLayout::CONTROL_EQUIPMENT));
+    equipmentControl->SetControlScale(layout.GetControlScale(BattleControlsLayout::CONTROL_EQUIPMENT));
+    equipmentControl->SetDirection(Player().leftHanded ? UIEquipmentControl::DIRECTION_MIRRORED
+                                                       : UIEquipmentControl::DIRECTION_DEFAULT);
+    equipmentControl->SetName("equipment_panel");
+    wheelNeighbours.push_back(equipmentControl.Get());
     if (!training)
     {
         AddControl(shellSelector.Get());
+        AddControl(equipmentControl.Get());
     }
     fireIcon = Pelma::MakeRef<UIFireIcon>();
     AddControl(fireIcon.Get());
@@ -672,7 +685,7 @@ void HUDLayer::SetInputController(InputController* controller)
         inputController->dragPinchCapture->AddDragListener(freeCameraZone.Get());
     }
     shellSelector->SetInputController(inputController);
-    // TODO(UIEquipmentControl): the consumables bar gets the controller too.
+    equipmentControl->SetInputController(inputController);
     if (activeJoypad != nullptr)
     {
         inputController->joypadController->SetJoypad(activeJoypad);
@@ -731,13 +744,13 @@ void HUDLayer::OnGameLogicChange(GameLogicFacade* facade)
     }
     pass(destroyTimer.Get());
     // TODO(BattleStatusControl): then the battle status control.
-    // TODO(UIBattleNotifications): then the kill feed.
+    pass(battleNotifications.Get());
     pass(rightShootButton.Get());
     pass(leftShootButton.Get());
     pass(shellSelector.Get());
     // TODO(UIMinimap): then the minimap.
     // TODO(UIChatCommands): then the chat-command wheel.
-    // TODO(UIEquipmentControl): then the consumables bar.
+    pass(equipmentControl.Get());
     // TODO(TeamPanelLogic): then each team list's logic.
     pass(bottomHud.Get());
     pass(baseCapturePanel.Get());
@@ -813,7 +826,7 @@ void HUDLayer::OnPeriodInfoUpdated(const ArenaPeriodInfo* info, bool /*live*/)
         SetupBattleMinimapAndTeamPanels();
         shellSelector->SetPreBattleLock(false);
         shellSelector->SetExpanded(false, false);
-        // TODO(UIEquipmentControl): clear its inactive mark.
+        equipmentControl->SetPressesBlocked(false);
     }
     else if (info->period == ArenaPeriodInfo::PERIOD_WAITING)
     {
@@ -827,7 +840,7 @@ void HUDLayer::OnPeriodInfoUpdated(const ArenaPeriodInfo* info, bool /*live*/)
         // TODO(UITeamPanel): both lists turn full without animation and take touches.
         teamPanelType = PANEL_FULL;
         shellSelector->SetPreBattleLock(true);
-        // TODO(UIEquipmentControl): set its inactive mark.
+        equipmentControl->SetPressesBlocked(true);
     }
 }
 
@@ -893,7 +906,7 @@ void HUDLayer::OnHidePlayerControls(Pelma::BaseObject* /*caller*/, void* /*userD
     {
         bottomHud->HideAllExceptTextNotifications();
     }
-    // TODO(UIEquipmentControl): detach the consumables bar.
+    Detach(equipmentControl.Get());
     Detach(fireIcon.Get());
     Detach(followAimSwitch.Get());
     Detach(lamp.Get());
@@ -1107,7 +1120,11 @@ void HUDLayer::OnPlayerOptionsChanged()
     shellSelector->SetRect(layout.GetControlRect(BattleControlsLayout::CONTROL_AMMO));
     shellSelector->SetDirection(player.leftHanded ? UIShellSelectorControl::DIRECTION_RIGHT
                                                   : UIShellSelectorControl::DIRECTION_LEFT);
-    // TODO(UIEquipmentControl): options, scale, rectangle of CONTROL_EQUIPMENT, direction 1 when aligned left.
+    equipmentControl->OnOptionsChanged();
+    equipmentControl->SetControlScale(layout.GetControlScale(BattleControlsLayout::CONTROL_EQUIPMENT));
+    equipmentControl->SetRect(layout.GetControlRect(BattleControlsLayout::CONTROL_EQUIPMENT));
+    equipmentControl->SetDirection(player.leftHanded ? UIEquipmentControl::DIRECTION_MIRRORED
+                                                     : UIEquipmentControl::DIRECTION_DEFAULT);
 
     for (UIControl* control : coveredControls)
     {
@@ -1139,8 +1156,13 @@ void HUDLayer::OnDevOptionsChanged()
         destroyTimer->SetPosition({centre.x, centre.y + static_cast<float>(options.Get<std::int32_t>(
                                                             {"Destroy timer Y from center", "HUD"}))});
     }
-    // TODO(UIBattleNotifications): below the status control by the margin up, with the options; the base capture
-    // panel below it by the margin down.
+    // TODO(BattleStatusControl): the kill feed stands the status control's height lower.
+    battleNotifications->SetPosition(
+        Pelma::Vector2(battleNotifications->GetPosition().x, static_cast<float>(hud.chatCommandsMarginUp)));
+    battleNotifications->OnDevOptionsChanged(&options);
+    baseCapturePanel->SetPosition(Pelma::Vector2(
+        baseCapturePanel->GetPosition().x, battleNotifications->GetPosition().y + battleNotifications->GetSize().y +
+                                               static_cast<float>(hud.chatCommandsMarginDown)));
     // TODO(BattleStatusControl): debug drawing, recursive.
     freeCameraZone->SetDebugDraw(debugRects);
     // TODO(UIChatCommands): the wheel gets the options and the debug flag.
@@ -1169,7 +1191,7 @@ void HUDLayer::OnDevOptionsChanged()
     zoomButton->SetVisible(true);
     zoomButton->SetDebugDraw(debugRects);
 
-    // TODO(UIEquipmentControl): OnOptionsChanged.
+    equipmentControl->OnOptionsChanged();
     shellSelector->OnOptionsChanged();
     followAimSwitch->OnOptionsChanged();
     ChangeJoypadType();

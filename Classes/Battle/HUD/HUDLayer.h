@@ -25,11 +25,13 @@ class ReplayChartControl;
 class ShootButton;
 class UIBeforeBattleCountdown;
 class UIBaseCapturePanel;
+class UIBattleNotifications;
 class UIBottomHud;
 class UIDestroyTimer;
 class UIFireIcon;
 class UILamp;
 class UICircleProgress;
+class UIEquipmentControl;
 class UIShellSelectorControl;
 class UIFollowAimSwitchButton;
 class UIFreeCameraZone;
@@ -119,6 +121,9 @@ public:
     UIFollowAimSwitchButton* GetFollowAimSwitch() const { return followAimSwitch.Get(); }
     UIFreeCameraZone* GetFreeCameraZone() const { return freeCameraZone.Get(); }
     UIShellSelectorControl* GetShellSelector() const { return shellSelector.Get(); }
+    UIEquipmentControl* GetEquipmentControl() const { return equipmentControl.Get(); }
+    /// The kill feed, which also shows the battle's chat.
+    UIBattleNotifications* GetBattleNotifications() const { return battleNotifications.Get(); }
     UIBeforeBattleCountdown* GetCountdown() const { return countdown.Get(); }
     /// Health, speed, the damage panels and the short messages; the damage panels take their place in it.
     UIBottomHud* GetBottomHud() const { return bottomHud.Get(); }
@@ -224,6 +229,8 @@ private:
     Pelma::RefPtr<Pelma::UIButton> previousVehicleButton;
     Pelma::RefPtr<UIFreeCameraZone> freeCameraZone;
     Pelma::RefPtr<UIShellSelectorControl> shellSelector;
+    Pelma::RefPtr<UIEquipmentControl> equipmentControl;
+    Pelma::RefPtr<UIBattleNotifications> battleNotifications;
 
     /// Controls that the open chat-command wheel may lie over, and those that it does.
     std::vector<Pelma::UIControl*> wheelNeighbours;
