@@ -6,18 +6,24 @@
 #include "Classes/Battle/Scene/TankVisualDead.h"
 #include "Classes/Battle/Screens/BattleScreen.h"
 #include "Classes/Battle/Screens/GameMenuUI.h"
+#include "Classes/Common/Dossiers/Dossiers.h"
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Hangar/Crew/CrewHelpers.h"
 #include "Classes/Hangar/Crew/UICrewProgressAchievementDialog.h"
 #include "Classes/Hangar/GarageScreen.h"
+#include "Classes/Hangar/Profile/ProfileScreen.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
+#include "Classes/NQ/Account/Commands/CommandResponse.h"
+#include "Classes/NQ/EntitiesGameLogic/AccountGameLogic.h"
 #include "Classes/Options/Screens/Developer/DevFunctionsUIDialog.h"
 #include "Classes/Options/Screens/Developer/GameOptionsUI.h"
 #include "Classes/Options/Screens/Developer/GraphicsOptionsUI.h"
 #include "Classes/Options/Screens/Developer/UIConsoleLogView.h"
 #include "Classes/Options/Screens/Maps/MapsListUI.h"
+#include "Classes/Utils/Helpers.h"
 #include "Classes/Utils/UIHelpers.h"
+#include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Data/YamlNode.h"
 #include "Engine/Core/Platform/DeviceInfo.h"
 #include "Engine/Scene/Camera.h"
@@ -99,6 +105,36 @@ Json ShowCrewDialog(const YamlNode& request)
         dialog->UpdateLayout();
     }
     return Json::Object({{"shown", Json(dialog != nullptr)}});
+}
+
+Json OpenPlayerProfile(const YamlNode& request)
+{
+    RequireLaunch();
+    AccountGameLogic* logic = AccountSingleton::Instance()->GetAccountGameLogic();
+    if (!logic)
+    {
+        throw DriverError("no account is in the garage");
+    }
+    const std::string nickname = request["nickname"].AsString();
+    const std::string jid = request["jid"].AsString();
+    logic->RequestPlayerInfo(
+        nickname, Message([nickname, jid](BaseObject*, void*, void* data) {
+            const auto* response = static_cast<const CommandResponse*>(data);
+            auto* screen = Screens::Get<ProfileScreen>(SCREEN_PROFILE);
+            if (!screen || !response || response->result != AccountResults::RES_SUCCESS || !response->extraData)
+            {
+                Logger::Error("player_profile - the server told nothing of %s", nickname);
+                return;
+            }
+            const OC::Val& info = *response->extraData;
+            screen->playerNickname = Helpers::Utf8ToWString(nickname);
+            screen->playerJid = jid;
+            screen->playerAccountId = info.at("databaseID").as<std::int64_t>();
+            screen->SetPlayerDossierDescr(
+                Dossiers::Instance()->CreateAccountDossierDescr(info.at("dossier").as<std::string>()).Get());
+            LobbyBaseScreen::Open(SCREEN_PROFILE, Screens::GetCurrentId());
+        }));
+    return {};
 }
 
 Json SetNetwork(const YamlNode& request)
@@ -291,5 +327,6 @@ GameDriverCommands::GameDriverCommands()
     , battleScene("battle_scene", DescribeBattleScene)
     , developerDialog("developer_dialog", ShowDeveloperDialog)
     , devFunctions("dev_functions", ShowDevFunctions)
+    , playerProfile("player_profile", OpenPlayerProfile)
 {
 }

@@ -29,4 +29,7 @@ private:
     Pelma::DriverCommand developerDialog;
     /// "dev_functions": the developer functions dialog over the running battle, which no button offers.
     Pelma::DriverCommand devFunctions;
+    /// "player_profile", with `nickname` and `jid`: another player's profile, opened as the battle results and the
+    /// chat open it, once the server has told that player's record.
+    Pelma::DriverCommand playerProfile;
 };

@@ -95,3 +95,40 @@ def test_vehicles_sort_by_battles_and_show_their_own_record(game, server, device
     game.tap("sortByBattles")
     game.wait_until(lambda: battles() == sorted(battles()), "the order to turn over")
     assert game.find("sortByBattles/sortDirImage").frame == 9
+
+
+def test_another_players_profile_asks_for_each_vehicles_record_once(game, server, device):
+    enter_garage(game, "Rookie")
+    game.call("player_profile", nickname="Veteran", jid="veteran-chat-address")
+    game.wait_for_screen("profileScreen")
+    wait_until_idle(game)
+    assert game.text("PlayerInfo/Nickname") == "Veteran" and game.is_visible("PlayerInfo/btnAdd")
+    assert not game.is_visible("PlayerInfo/btnRemove")
+    game.shot("profile/other_player")
+    game.tap("tabs/medals")
+    game.wait_for("tabMedals/medalsView")
+    assert not game.is_visible("tabMedals/switchContainer")
+
+    server.call("refuse_command", id=VEHICLE_RECORD, result=-5, times=1)
+    wire = Wire(game)
+    game.tap("tabs/vehicles")
+    first = wire.wait_for(VEHICLE_RECORD)
+    assert first["result"] == -5
+    second = wire.wait_for(VEHICLE_RECORD, count=2)
+    assert second["result"] == 0 and second["arguments"][:2] == first["arguments"][:2]
+    wait_until_idle(game)
+    game.wait_for("tabVoduv/list/@Bustard")
+    assert game.text("tankStats/battlesCount/value") == "212"
+
+    game.tap("tabVoduv/list/@Anvil")
+    wire.wait_for(VEHICLE_RECORD, count=3)
+    wait_until_idle(game)
+    game.wait_until(lambda: game.text("tankStats/battlesCount/value") == "176", "the second vehicle's record")
+    game.tap("tabVoduv/list/@Bustard")
+    game.wait_until(lambda: game.text("tankStats/battlesCount/value") == "212", "the first record again")
+    assert len(wire.sent(VEHICLE_RECORD)) == 3
+
+    game.back()
+    game.wait_for_screen("GarageScreen")
+    open_profile(game)
+    assert not game.is_visible("PlayerInfo") and "Service Record" in game.texts("header")
