@@ -145,10 +145,15 @@ void ShootButton::OnGameLogicComes()
     if (playerGun != nullptr)
     {
         playerGun->AddDelegate(this);
-        // A new gun has neither progress nor a reload, so the button stays faded until the server says it is loaded.
+        // A new gun has neither progress nor a reload, so the button stays faded until the server says it is loaded;
+        // a gun that the server reported loaded before the button came is ready at once.
         if (playerGun->IsReloading())
         {
             ReloadingStart();
+        }
+        else if (playerGun->GetCooldownProgress() >= 1.0f && !IsGunDestroyed())
+        {
+            Enable();
         }
         else
         {
