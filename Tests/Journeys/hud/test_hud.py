@@ -26,6 +26,8 @@ def test_a_tap_on_the_fire_button_shoots_once_and_a_drag_from_it_does_not(game, 
     enter_battle(game, server)
     game.wait_for("HUDLayer/zoomButton")
     game.wait_until(lambda: not game.find("HUDLayer/zoomButton").disabled, "the zoom to work in the battle")
+    # The server reports the gun loaded while the battle loads, before the button hears of the gun.
+    game.wait_until(lambda: game.find("HUDLayer/rightShoot").color[3] == 1, "the loaded gun's button to be ready")
     game.shot("hud/battle")
     before = calls(server).count("vehicle_shoot")
     game.drag("HUDLayer/rightShoot", by=[17, 0], seconds=0.3)
