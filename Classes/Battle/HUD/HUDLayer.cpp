@@ -14,6 +14,7 @@
 #include "Classes/Battle/HUD/UIBaseCapturePanel.h"
 #include "Classes/Battle/HUD/UIBeforeBattleCountdown.h"
 #include "Classes/Battle/HUD/UIBottomHud.h"
+#include "Classes/Battle/HUD/UIChatCommands.h"
 #include "Classes/Battle/HUD/UIDestroyTimer.h"
 #include "Classes/Battle/HUD/UIFireIcon.h"
 #include "Classes/Battle/HUD/UIFollowAimSwitchButton.h"
@@ -217,7 +218,11 @@ HUDLayer::~HUDLayer()
             inputController->dragPinchCapture->RemoveDragListener(freeCameraZone.Get());
         }
     }
-    // TODO(UIChatCommands): unbind the wheel's collapsed and expanded events.
+    if (chatCommands)
+    {
+        chatCommands->RemoveEvent(UIChatCommands::EVENT_COLLAPSED, {this, &HUDLayer::OnChatCommandsCollapsed});
+        chatCommands->RemoveEvent(UIChatCommands::EVENT_EXPANDED, {this, &HUDLayer::OnChatCommandsExpanded});
+    }
     pingTimer.Stop();
     fpsTimer.Stop();
     chartTimer.Stop();
@@ -302,8 +307,15 @@ void HUDLayer::LoadData(bool debugRects, bool isTraining)
 
     MakeSpectateAndBackToGarageButtons();
 
-    // TODO(UIChatCommands): the wheel named "chatCommands", its events 12 and 11 bound to OnChatCommandsCollapsed and
-    // OnChatCommandsExpanded; always attached, hidden in a training battle.
+    chatCommands = Pelma::MakeRef<UIChatCommands>();
+    chatCommands->AddEvent(UIChatCommands::EVENT_COLLAPSED, {this, &HUDLayer::OnChatCommandsCollapsed});
+    chatCommands->AddEvent(UIChatCommands::EVENT_EXPANDED, {this, &HUDLayer::OnChatCommandsExpanded});
+    chatCommands->SetName("chatCommands");
+    AddControl(chatCommands.Get());
+    if (training)
+    {
+        chatCommands->SetVisible(false);
+    }
 
     if (MarkerOptions* markers = Options().GetMarkerOptions())
     {
@@ -749,7 +761,7 @@ void HUDLayer::OnGameLogicChange(GameLogicFacade* facade)
     pass(leftShootButton.Get());
     pass(shellSelector.Get());
     // TODO(UIMinimap): then the minimap.
-    // TODO(UIChatCommands): then the chat-command wheel.
+    pass(chatCommands.Get());
     pass(equipmentControl.Get());
     // TODO(TeamPanelLogic): then each team list's logic.
     pass(bottomHud.Get());
@@ -815,8 +827,7 @@ void HUDLayer::OnGameLogicLeaves()
 
 void HUDLayer::OnPeriodInfoUpdated(const ArenaPeriodInfo* info, bool /*live*/)
 {
-    // TODO(UIChatCommands): outside the waiting periods the zoom is disabled exactly while the wheel is open.
-    zoomButton->SetDisabled(info->period <= ArenaPeriodInfo::PERIOD_PREBATTLE);
+    zoomButton->SetDisabled(info->period <= ArenaPeriodInfo::PERIOD_PREBATTLE || chatCommands->IsOpen());
     if (training)
     {
         return;
@@ -900,7 +911,7 @@ void HUDLayer::Input(Pelma::UIEvent* event)
 
 void HUDLayer::OnHidePlayerControls(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
 {
-    // TODO(UIChatCommands): detach the wheel first.
+    Detach(chatCommands.Get());
     Detach(freeCameraZone.Get());
     if (bottomHud)
     {
@@ -1113,7 +1124,7 @@ void HUDLayer::OnPlayerOptionsChanged()
     followAimSwitch->OnOptionsChanged();
     followAimSwitch->SetRect(layout.GetControlRect(BattleControlsLayout::CONTROL_FOLLOW_AIM_SWITCH));
     zoomButton->SetRect(layout.GetControlRect(BattleControlsLayout::CONTROL_ZOOM_BUTTON));
-    // TODO(UIChatCommands): the wheel stands at the layout position of CONTROL_OBSTACLE_CHAT_COMMANDS.
+    chatCommands->SetPosition(layout.GetControlPosition(BattleControlsLayout::CONTROL_OBSTACLE_CHAT_COMMANDS));
     freeCameraZone->SetRect(layout.GetControlRect(BattleControlsLayout::CONTROL_FREE_CAMERA));
     shellSelector->OnOptionsChanged();
     shellSelector->SetControlScale(layout.GetControlScale(BattleControlsLayout::CONTROL_AMMO));
@@ -1132,8 +1143,7 @@ void HUDLayer::OnPlayerOptionsChanged()
     }
     ApplyZoomPeriodRule(false);
     RefreshListOfControlsIntersectingChatCommands();
-    // TODO(UIChatCommands): with the wheel's selected state.
-    UpdateControlsIntersectingChatCommands(false);
+    UpdateControlsIntersectingChatCommands(chatCommands->IsOpen());
     BringOverlaysToFront();
 }
 
@@ -1165,7 +1175,7 @@ void HUDLayer::OnDevOptionsChanged()
                                                static_cast<float>(hud.chatCommandsMarginDown)));
     // TODO(BattleStatusControl): debug drawing, recursive.
     freeCameraZone->SetDebugDraw(debugRects);
-    // TODO(UIChatCommands): the wheel gets the options and the debug flag.
+    chatCommands->OnDevOptionsChanged(&options, debugRects);
     if (bottomHud)
     {
         bottomHud->OnDevOptionsChanged();
@@ -1202,7 +1212,10 @@ void HUDLayer::OnDevOptionsChanged()
 
 void HUDLayer::BringOverlaysToFront()
 {
-    // TODO(UIChatCommands): the wheel comes to the front first.
+    if (chatCommands->GetParent() == this)
+    {
+        BringChildFront(chatCommands.Get());
+    }
     if (fpsLabel->GetParent() == this)
     {
         BringChildFront(fpsLabel.Get());
@@ -1216,8 +1229,22 @@ void HUDLayer::BringOverlaysToFront()
 void HUDLayer::RefreshListOfControlsIntersectingChatCommands()
 {
     coveredControls.clear();
-    // TODO(UIChatCommands): the neighbours within its outer sector's radius plus "Addition to radius to disable" of the
-    // wheel's corner; until the wheel exists nothing lies under it.
+    const bool left = Player().leftHanded;
+    // The corner of a control that faces the wheel's own corner.
+    const auto corner = [left](const UIControl* control) {
+        const Pelma::Rect rect = control->GetGeometricData().GetUnrotatedRect();
+        return Vector2(left ? rect.x : rect.x + rect.dx, rect.y + rect.dy);
+    };
+    const float radius =
+        UIChatCommands::OUTER_SECTOR_RADIUS + static_cast<float>(Options().chatCommands.additionToDisableRadius);
+    const Vector2 wheel = corner(chatCommands.Get());
+    for (UIControl* neighbour : wheelNeighbours)
+    {
+        if ((corner(neighbour) - wheel).SquareLength() < radius * radius)
+        {
+            coveredControls.push_back(neighbour);
+        }
+    }
 }
 
 void HUDLayer::UpdateControlsIntersectingChatCommands(bool disabled)

@@ -27,6 +27,7 @@ class UIBeforeBattleCountdown;
 class UIBaseCapturePanel;
 class UIBattleNotifications;
 class UIBottomHud;
+class UIChatCommands;
 class UIDestroyTimer;
 class UIFireIcon;
 class UILamp;
@@ -124,6 +125,7 @@ public:
     UIEquipmentControl* GetEquipmentControl() const { return equipmentControl.Get(); }
     /// The kill feed, which also shows the battle's chat.
     UIBattleNotifications* GetBattleNotifications() const { return battleNotifications.Get(); }
+    UIChatCommands* GetChatCommands() const { return chatCommands.Get(); }
     UIBeforeBattleCountdown* GetCountdown() const { return countdown.Get(); }
     /// Health, speed, the damage panels and the short messages; the damage panels take their place in it.
     UIBottomHud* GetBottomHud() const { return bottomHud.Get(); }
@@ -231,6 +233,7 @@ private:
     Pelma::RefPtr<UIShellSelectorControl> shellSelector;
     Pelma::RefPtr<UIEquipmentControl> equipmentControl;
     Pelma::RefPtr<UIBattleNotifications> battleNotifications;
+    Pelma::RefPtr<UIChatCommands> chatCommands;
 
     /// Controls that the open chat-command wheel may lie over, and those that it does.
     std::vector<Pelma::UIControl*> wheelNeighbours;
