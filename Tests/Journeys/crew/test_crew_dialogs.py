@@ -15,7 +15,7 @@ CASES = {
 
 
 @pytest.mark.parametrize("button", ["Footer/BtnSelectSkill", "Footer/BtnRecommendedSkill"])
-def test_each_dialog_closes_on_either_button(game, server, button):
+def test_each_dialog_closes_on_either_button(game, server, button, device):
     enter_garage(game, "Veteran")
     server.call("crew", **{"class": "mediumTank", "active": STEADY_HAND, "levels": [3, 2, 0, 0, 0]})
     server.call("crew", **{"class": "heavyTank", "active": -1, "levels": [5, 5, 5, 5, 5]})
