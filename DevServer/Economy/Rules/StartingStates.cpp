@@ -64,6 +64,35 @@ StatisticsRecord Figures(std::uint32_t battles, std::uint32_t level)
     return record;
 }
 
+/// The veteran's medals: some of every section, a rank of a step medal, a title of a series with its best run, and
+/// the rare ones by their ids.
+constexpr std::pair<const char*, std::uint32_t> kVeteransMedals[] = {
+    // battle heroes
+    {"warrior", 6},
+    {"invader", 3},
+    {"sniper", 2},
+    {"defender", 1},
+    // commemorative
+    {"firstBlood", 1},
+    {"cadet", 1},
+    {"sturdy", 2},
+    // epic
+    {"medalKurmela", 1},
+    {"medalUlmin", 2},
+    // step, by rank
+    {"medalMerlan", 3},
+    {"medalPelgar", 4},
+    // titles of honour, a series with its best run among them
+    {"titleSniper", 1},
+    {"maxSniperSeries", 14},
+    {"beasthunter", 12},
+    {"kamikaze", 2},
+    // platoon
+    {"medalBrothersInArms", 2},
+    {"jointVictory", 5},
+};
+constexpr std::uint32_t kVeteransRareAchievements[] = {1, 3};
+
 void ApplyCondition(OwnedVehicle& vehicle, Condition condition)
 {
     const std::int32_t maxHealth = Describe(vehicle)->maxHealth;
@@ -138,9 +167,20 @@ void MakeVeteran(PlayerState& state, const Shop& shop)
         {
             state.record.values[record] += value;
         }
+        // Marks of mastery 1 to 4 in turn, and none for every fifth vehicle.
+        const auto mark = static_cast<std::uint32_t>(state.record.entries["a7x7Cut"].size() % 5);
+        state.vehicleRecords[type.GetValue()].figures.values["markOfMastery"] = mark;
         const auto key = static_cast<std::uint32_t>(type.GetValue());
         state.record.entries["a7x7Cut"].push_back(
-            {key, figures.values.at("battlesCount"), figures.values.at("wins"), 0, figures.values.at("xp")});
+            {key, figures.values.at("battlesCount"), figures.values.at("wins"), mark, figures.values.at("xp")});
+    }
+    for (const auto& [name, value] : kVeteransMedals)
+    {
+        state.record.values[name] = std::max(state.record.values[name], value);
+    }
+    for (const std::uint32_t id : kVeteransRareAchievements)
+    {
+        state.record.entries["rareAchievements"].push_back({id});
     }
     state.credits = 1'234'567;
     state.gold = 4'850;

@@ -132,3 +132,28 @@ def test_another_players_profile_asks_for_each_vehicles_record_once(game, server
     game.wait_for_screen("GarageScreen")
     open_profile(game)
     assert not game.is_visible("PlayerInfo") and "Service Record" in game.texts("header")
+
+
+def test_the_veterans_medals_open_their_dialog_and_each_vehicle_shows_its_own(game, server, device):
+    enter_garage(game, "Veteran")
+    open_profile(game)
+    game.wait_for("battleMedals/list/Medal0")
+    assert not game.is_visible("battleMedals/noMedalsLabel")
+    game.shot("profile/brief_medals")
+    game.tap("battleMedals/list/Medal0")
+    game.wait_for(":UIMedalInfoDialog")
+    game.shot("profile/medal_dialog")
+    game.back()
+    game.wait_gone(":UIMedalInfoDialog")
+
+    game.tap("tabs/medals")
+    game.tap("tabMedals/switch")
+    game.tap("medalsGroups/PROFILE_STEP_ACHIEVEMENTS")
+    game.wait_for("medalsGroups/container/Medal0")
+    game.shot("profile/medals_steps")
+
+    game.tap("tabs/vehicles")
+    wait_until_idle(game)
+    game.tap("right/achievementsTab")
+    game.wait_for("tankAchievements/Medal0")
+    game.shot("profile/vehicle_achievements")
