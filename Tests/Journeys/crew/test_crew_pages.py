@@ -124,6 +124,14 @@ def test_a_class_lists_its_vehicles_owned_first_and_by_level(game, server, devic
     assert names("usa") == ["Homesteader"]
     game.shot("crew_vehicles")
 
+    # One not yet researched opens in its module tree, which leads back here.
+    game.tap(f"{rows}/ussr/@Lammergeier", force=True)
+    game.wait_for_screen("ModulesTechTreeScreen")
+    wait_until_idle(game)
+    game.back()
+    game.wait_for_screen("CrewScreen")
+    game.wait_for(f"{rows}/germany")
+
     game.tap(f"{rows}/germany/@Anvil", force=True)
     wait_for_garage(game)
     game.tap("infoButton")

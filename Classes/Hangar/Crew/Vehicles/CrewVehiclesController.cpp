@@ -8,6 +8,7 @@
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/ModulesTechTree/ModulesTreeScreen.h"
 #include "Classes/Hangar/TechTree/TreeNodeState.h"
 #include "Classes/Hangar/TechTree/VoduvGameLogic.h"
 #include "Classes/Hangar/TechTree/VoduvTreeInfoCache.h"
@@ -144,6 +145,6 @@ void CrewVehiclesController::VehicleSelected(ItemCompactDescr vehicle)
     }
     else
     {
-        // TODO(ModulesTreeScreen): ShowModulesForVehicle(vehicle, SCREEN_CREW, the hangar context), to come back here.
+        ModulesTreeScreen::ShowModulesForVehicle(vehicle, SCREEN_CREW, GetHangarContext());
     }
 }
