@@ -96,6 +96,13 @@ def test_a_refused_distribution_leaves_the_page_and_the_server_as_they_were(game
     assert server.call("crew", **{"class": MEDIUM})["crew"] == before
     assert game.is_visible("CrewScreen/Footer/ResetButton")
 
+    # Back again in the same session, with the experience still waiting: the distribution, without its intro.
+    game.tap("CrewScreen/menuButton")
+    wait_for_garage(game)
+    open_crew_screen(game, "Bustard")
+    game.wait_for("CrewScreen/Title/UndistributedXP")
+    assert not game.is_visible("CrewScreen/DistributionIntroDialog")
+
 
 def test_free_experience_buys_crew_experience_for_the_skill_in_training(game, server, device):
     enter_garage(game, "Veteran")
