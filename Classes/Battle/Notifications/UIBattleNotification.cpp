@@ -126,7 +126,6 @@ void UIBattleNotification::OnDevOptionsChanged(const GameOptions* options)
 void UIBattleNotification::PrepareControl(bool first, int vehicleId, const Pelma::Color& color, float width)
 {
     Player& player = first ? firstPlayer : secondPlayer;
-    const ClientArena* arena = gameLogic ? gameLogic->GetClientArena() : nullptr;
     const ArenaVehicleInfo* info = vehicleId != 0 && arena ? arena->GetVehicleInfo(vehicleId) : nullptr;
     player.name->SetVisible(info != nullptr);
     player.vehicle->SetVisible(info != nullptr);

@@ -3,6 +3,7 @@
 #include "Classes/Battle/Logic/GameLogicAware.h"
 #include "Classes/UICommon/Layout/UIHorizontalBox.h"
 
+class ClientArena;
 class GameOptions;
 namespace Pelma
 {
@@ -25,6 +26,8 @@ public:
     UIBattleNotification();
 
     void OnDevOptionsChanged(const GameOptions* options);
+    /// Where the players' names and vehicles are looked up; the feed hands over its own.
+    void SetArena(ClientArena* newArena) { arena = newArena; }
     /// Fills the first or the second player from the arena's record of the vehicle; hides him for 0 or an unknown id.
     void PrepareControl(bool first, int vehicleId, const Pelma::Color& color, float width);
     void ConfigureAction(Pelma::Sprite* sprite, int frame, const std::wstring& text, bool tint,
@@ -55,4 +58,5 @@ private:
     Player firstPlayer;
     Player secondPlayer;
     Pelma::RefPtr<Pelma::UIStaticText> action;
+    Pelma::RefPtr<ClientArena> arena;
 };

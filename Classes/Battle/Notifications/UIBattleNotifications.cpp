@@ -114,11 +114,21 @@ void UIBattleNotifications::OnDevOptionsChanged(const GameOptions* options)
     Invalidate();
 }
 
+void UIBattleNotifications::SetArena(ClientArena* newArena)
+{
+    arena = newArena;
+    for (std::size_t index = 0; index < GetLineCount(); ++index)
+    {
+        GetLine(index)->SetArena(newArena);
+    }
+}
+
 void UIBattleNotifications::AddNewControl()
 {
     const Pelma::RefPtr<UIBattleNotification> line = Pelma::MakeRef<UIBattleNotification>();
     line->SetVisible(false);
     line->SetGameLogic(gameLogic);
+    line->SetArena(arena.Get());
     AddControl(line.Get());
 }
 
@@ -199,7 +209,6 @@ void UIBattleNotifications::OnMessageHidden(UIBattleNotification* line)
 
 const ArenaVehicleInfo* UIBattleNotifications::PlayerInfo() const
 {
-    const ClientArena* arena = gameLogic ? gameLogic->GetClientArena() : nullptr;
     return arena ? arena->GetVehicleInfo(arena->GetPlayerVehicleId()) : nullptr;
 }
 
@@ -217,7 +226,7 @@ Pelma::Color UIBattleNotifications::SenderColor(const ArenaVehicleInfo* sender) 
 Pelma::Color UIBattleNotifications::KillColor(const ArenaVehicleInfo* victim, const ArenaVehicleInfo* killer) const
 {
     const ArenaVehicleInfo* player = PlayerInfo();
-    const std::int32_t team = gameLogic ? gameLogic->GetPlayerTeamId() : 0;
+    const std::int32_t team = arena ? arena->GetPlayerTeamId() : 0;
     Pelma::Color color;
     if (player && (killer->vehicleId == player->vehicleId ||
                    (killer->prebattleId != 0 && killer->prebattleId == player->prebattleId)))
@@ -271,7 +280,6 @@ void UIBattleNotifications::OnVehicleKilled(const ArenaVehicleInfo* victim, cons
 void UIBattleNotifications::OnUserChatCommand(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* callerData)
 {
     const auto* response = static_cast<const ChatResponse_UserChatCommand*>(callerData);
-    const ClientArena* arena = gameLogic ? gameLogic->GetClientArena() : nullptr;
     if (response == nullptr || arena == nullptr)
     {
         return;
@@ -326,7 +334,6 @@ void UIBattleNotifications::OnUserChatCommand(Pelma::BaseObject* /*caller*/, voi
 
 void UIBattleNotifications::MessageReceived(int channelId, const ChatChannels::ChatMessage& message)
 {
-    const ClientArena* arena = gameLogic ? gameLogic->GetClientArena() : nullptr;
     ClientChat* chat = gameLogic ? gameLogic->GetChat() : nullptr;
     const auto sender = vehiclesByAccount.find(message.originator);
     const ArenaVehicleInfo* info =
@@ -354,7 +361,7 @@ void UIBattleNotifications::MessageReceived(int channelId, const ChatChannels::C
         sound = own ? SOUND_CHAT_TO_SQUAD : SOUND_CHAT_FROM_SQUAD;
     }
     UISounds::TriggerSound(sound, true);
-    const Pelma::Color color = info->team == gameLogic->GetPlayerTeamId() ? SenderColor(info) : red;
+    const Pelma::Color color = info->team == arena->GetPlayerTeamId() ? SenderColor(info) : red;
     line->PrepareControl(true, info->vehicleId, color, UIBattleNotification::nickWidth);
     std::wstring text = message.text;
     if (GameOptions::Instance()->Get<bool>({"Obscene lang. filter", "XChat"}))
@@ -403,7 +410,8 @@ void UIBattleNotifications::OnGameLogicChange(GameLogicFacade* facade)
 
 void UIBattleNotifications::OnGameLogicComes()
 {
-    if (ClientArena* arena = gameLogic->GetClientArena())
+    SetArena(gameLogic->GetClientArena());
+    if (arena)
     {
         arena->AddDelegate(this);
     }
@@ -421,7 +429,7 @@ void UIBattleNotifications::OnGameLogicComes()
 
 void UIBattleNotifications::OnGameLogicLeaves()
 {
-    if (ClientArena* arena = gameLogic->GetClientArena())
+    if (arena)
     {
         arena->RemoveDelegate(this);
     }

@@ -39,6 +39,8 @@ public:
     explicit UIBattleNotifications(const Pelma::Vector2& position);
 
     void OnDevOptionsChanged(const GameOptions* options);
+    /// The arena whose vehicles the lines name: the facade's while one is attached.
+    void SetArena(ClientArena* newArena);
     /// Whether a typed text fits a line's action; false while the feed has no lines.
     bool DoesTextFitAsAction(const std::wstring& text) const;
 
@@ -81,6 +83,7 @@ private:
     void ListenTo(int channelId, bool listen);
 
     std::map<std::int64_t, std::int32_t> vehiclesByAccount;
+    Pelma::RefPtr<ClientArena> arena;
     Pelma::RefPtr<Pelma::Sprite> killSprite;
     Pelma::RefPtr<Pelma::Sprite> commandSprite;
 

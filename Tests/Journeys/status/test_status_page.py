@@ -1,0 +1,17 @@
+"""The own vehicle's status, the consumables, the shells and the kill feed together, on a page of the gallery."""
+
+
+def test_the_status_widgets_show_a_battle_in_progress(gallery, device):
+    gallery.open("Status")
+    gallery.advance(0.5)
+    texts = gallery.texts()
+    for shown in ["Gun destroyed", "Engine damaged", "Driver injured", "destroyed itself"]:
+        assert any(shown in text for text in texts), (shown, texts)
+    # The used-up first-aid kit shows the unusable frame; the running ones count their seconds down.
+    assert gallery.find("equipment_panel/equipment0").frame == 1
+    assert gallery.text("equipment_panel/equipment1/seconds") == "45"
+    # The row of shells stands open to the left of the current kind.
+    current = gallery.find("CurrentItem")
+    row = [gallery.find(f"shell{index}") for index in range(3)]
+    assert all(item.rect[0] < current.rect[0] for item in row)
+    gallery.shot("status/status-widgets")
