@@ -14,6 +14,7 @@
 #include "Engine/UI/UIControlBackground.h"
 
 #include <array>
+#include <string>
 
 namespace
 {
@@ -83,6 +84,7 @@ UIDamagedModules::DamagedEntityControl::DamagedEntityControl(Pelma::Sprite* spri
 {
     SetSprite(sprite, info.frame);
     SizeToSprite(this, PanelScale());
+    SetName("extra" + std::to_string(kind));
 }
 
 void UIDamagedModules::DamagedEntityControl::UpdateState(eExtrasTypes /*kind*/, const DamagedModule* entry)
