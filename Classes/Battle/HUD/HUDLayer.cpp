@@ -15,11 +15,13 @@
 #include "Classes/Battle/HUD/UIBeforeBattleCountdown.h"
 #include "Classes/Battle/HUD/UIBottomHud.h"
 #include "Classes/Battle/HUD/UIChatCommands.h"
+#include "Classes/Battle/HUD/UIDebugInfoOverlay.h"
 #include "Classes/Battle/HUD/UIDestroyTimer.h"
 #include "Classes/Battle/HUD/UIFireIcon.h"
 #include "Classes/Battle/HUD/UIFollowAimSwitchButton.h"
 #include "Classes/Battle/HUD/UIFreeCameraZone.h"
 #include "Classes/Battle/HUD/UILamp.h"
+#include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/BattleEvents.h"
 #include "Classes/Battle/Logic/GameLogicFacade.h"
 #include "Classes/Battle/Logic/InputController.h"
@@ -795,11 +797,16 @@ void HUDLayer::OnGameLogicComes()
         events->AddEvent(BattleEvents::EVENT_PLAYER_DEATH, {this, &HUDLayer::OnPlayerDeath});
     }
     Player().AddDelegate(this);
+    TellAvatarOfOverlay();
 }
 
 void HUDLayer::OnGameLogicLeaves()
 {
     Player().RemoveDelegate(this);
+    if (AvatarGameLogic* avatar = gameLogic->GetPlayerAvatar())
+    {
+        avatar->SetDebugInfoOverlay(nullptr);
+    }
     if (ClientChat* chat = gameLogic->GetChat(); chat != nullptr && chatErrorsSubscribed)
     {
         chat->errorCallbacks.UnsubscribeChatActionError(ChatAction::USER_CHAT_COMMAND, {this, &HUDLayer::OnChatError});
@@ -1271,9 +1278,29 @@ void HUDLayer::OnChatCommandsCollapsed(Pelma::BaseObject* /*caller*/, void* /*us
     wheelCollapsed = true;
 }
 
-void HUDLayer::ShowOrHideGunInfoControls(bool /*show*/)
+void HUDLayer::ShowOrHideGunInfoControls(bool show)
 {
-    // TODO(UIDebugInfoOverlay): made over the HUD's rectangle and attached when shown, released when hidden.
+    if (show && !gunInfoOverlay)
+    {
+        gunInfoOverlay = Pelma::MakeRef<UIDebugInfoOverlay>(GetRect());
+        AddControl(gunInfoOverlay.Get());
+        gunInfoOverlay->ApplyAlignSettingsForChildren();
+        gunInfoOverlay->SetVisible(true);
+    }
+    else if (!show && gunInfoOverlay)
+    {
+        gunInfoOverlay->RemoveFromParent();
+        gunInfoOverlay.Reset();
+    }
+    TellAvatarOfOverlay();
+}
+
+void HUDLayer::TellAvatarOfOverlay()
+{
+    if (AvatarGameLogic* avatar = gameLogic != nullptr ? gameLogic->GetPlayerAvatar() : nullptr)
+    {
+        avatar->SetDebugInfoOverlay(gunInfoOverlay.Get());
+    }
 }
 
 // --- Frames and timers

@@ -28,6 +28,7 @@ class UIBaseCapturePanel;
 class UIBattleNotifications;
 class UIBottomHud;
 class UIChatCommands;
+class UIDebugInfoOverlay;
 class UIDestroyTimer;
 class UIFireIcon;
 class UILamp;
@@ -126,6 +127,7 @@ public:
     /// The kill feed, which also shows the battle's chat.
     UIBattleNotifications* GetBattleNotifications() const { return battleNotifications.Get(); }
     UIChatCommands* GetChatCommands() const { return chatCommands.Get(); }
+    UIDebugInfoOverlay* GetGunInfoOverlay() const { return gunInfoOverlay.Get(); }
     UIBeforeBattleCountdown* GetCountdown() const { return countdown.Get(); }
     /// Health, speed, the damage panels and the short messages; the damage panels take their place in it.
     UIBottomHud* GetBottomHud() const { return bottomHud.Get(); }
@@ -180,6 +182,8 @@ private:
     void RefreshListOfControlsIntersectingChatCommands();
     void UpdateControlsIntersectingChatCommands(bool disabled);
     void BringOverlaysToFront();
+    /// The avatar hands the gun-information overlay each report while it exists.
+    void TellAvatarOfOverlay();
     void CreateChart();
     /// One second of replay playback into the chart: its frames and the translucent layer's overdraw.
     void RecordChartSecond();
@@ -234,6 +238,7 @@ private:
     Pelma::RefPtr<UIEquipmentControl> equipmentControl;
     Pelma::RefPtr<UIBattleNotifications> battleNotifications;
     Pelma::RefPtr<UIChatCommands> chatCommands;
+    Pelma::RefPtr<UIDebugInfoOverlay> gunInfoOverlay;
 
     /// Controls that the open chat-command wheel may lie over, and those that it does.
     std::vector<Pelma::UIControl*> wheelNeighbours;

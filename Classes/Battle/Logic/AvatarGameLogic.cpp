@@ -1,5 +1,7 @@
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 
+#include "Classes/Battle/HUD/UIDebugInfoOverlay.h"
+
 #include "Classes/Battle/Ground/AvatarRotatorHost.h"
 #include "Classes/Battle/Ground/PlayerController.h"
 #include "Classes/Battle/Ground/VehicleGunRotator.h"
@@ -573,7 +575,10 @@ void AvatarGameLogic::updateVehicleGunReloadTime(const int32_t& /*vehicleID*/, c
 {
     shotBlockedUntil = 0.0;
     vehicleGun->SetReloadTime(time);
-    // TODO(UIDebugInfoOverlay): when present, it gets OnGunReloadTimeUpdated(time).
+    if (debugInfoOverlay != nullptr)
+    {
+        debugInfoOverlay->OnGunReloadTimeUpdated(time);
+    }
 }
 
 void AvatarGameLogic::updateVehicleMiscStatus(const int32_t& vehicleID, const uint8_t& code, const int32_t& data,
@@ -949,7 +954,10 @@ void AvatarGameLogic::updateVehicleSetting(const uint8_t& code, const int32_t& v
         Logger::Debug(active ? "AvatarGameLogic::updateVehicleSetting skill %s (%i %i) activated"
                              : "AvatarGameLogic::updateVehicleSetting skill %s (%i %i) deactivated",
                       std::to_string(value & 0xFFFFFF), low, high);
-        // TODO(UIDebugInfoOverlay): when present, it gets OnSkillStateUpdated(skill id, active).
+        if (debugInfoOverlay != nullptr)
+        {
+            debugInfoOverlay->OnSkillStateUpdated(SkillID{static_cast<Tank::eTankClass>(low), high}, active);
+        }
     }
 }
 
@@ -1173,7 +1181,13 @@ void AvatarGameLogic::updateTargetingInfo(const float& turretYaw, const float& g
     dispersion.movementFactor = movementFactor;
     dispersion.rotationFactor = rotationFactor;
     dispersion.aimingTime = aimingTime;
-    // TODO(UIDebugInfoOverlay): when present, it gets OnAimingInfoUpdated with the dispersion.
+    if (debugInfoOverlay != nullptr)
+    {
+        // The overlay reads the report's last five figures from the third on.
+        const float report[] = {turretRotationSpeed, gunRotationSpeed, baseDispersion, turretRotationFactor,
+                                movementFactor,      rotationFactor,   aimingTime};
+        debugInfoOverlay->OnAimingInfoUpdated(report);
+    }
     if (gunRotator)
     {
         gunRotator->Update(turretYaw, gunPitch, turretRotationSpeed, gunRotationSpeed);

@@ -76,6 +76,8 @@ protected:
 /// The logic of the Avatar, the server's object for the player in a battle. While the Avatar is the player it holds
 /// the battle context, feeds it what the server reports, and sends the player's moves, shots, shell choices and
 /// consumables to the server.
+class UIDebugInfoOverlay;
+
 class AvatarGameLogic final : public AvatarExtension,
                               public InputController::OnAmmoSelectedListener,
                               public InputController::OnClipReloadListener,
@@ -123,6 +125,8 @@ public:
     VehicleGun* GetVehicleGun() const { return vehicleGun.Get(); }
     /// Made when the player's vehicle is first found; null before and after.
     VehicleGunRotator* GetVehicleGunRotator() const { return gunRotator.get(); }
+    /// The developer overlay of gun and dispersion figures, borrowed while the HUD shows it; null otherwise.
+    void SetDebugInfoOverlay(UIDebugInfoOverlay* overlay) { debugInfoOverlay = overlay; }
 
     /// Fires if every condition holds; true when `vehicle_shoot` went out.
     bool Shoot();
@@ -275,6 +279,7 @@ private:
     bool rotatorMade = false;
     Pelma::RefPtr<VehicleGun> vehicleGun;
     std::unique_ptr<VehicleGunRotator> gunRotator;
+    UIDebugInfoOverlay* debugInfoOverlay = nullptr;
     double shotBlockedUntil = 0.0;
 
     std::set<AmmoChangeListener*> ammoListeners;

@@ -5,6 +5,7 @@
 #include "Classes/Battle/Controls/JoypadVar.h"
 #include "Classes/Battle/Controls/UITransparentButton.h"
 #include "Classes/Battle/HUD/ShootButton.h"
+#include "Classes/Battle/HUD/UIDebugInfoOverlay.h"
 #include "Classes/Battle/HUD/UIFollowAimSwitchButton.h"
 #include "Classes/Battle/HUD/UIFreeCameraZone.h"
 #include "Classes/Options/GameOptions.h"
@@ -252,5 +253,23 @@ TEST_F(HUD, InAReplayTheChartRecordsEachSecondAfterTheFirst)
     hud->OnTimer(&hud->GetChartTimer());
     EXPECT_THAT(fps(), testing::ElementsAre(45.0f));
     FrameDataIOHelper::Release();
+}
+} // namespace
+
+namespace
+{
+TEST_F(HUD, TheGunInfoOverlayComesAndGoesWithItsOption)
+{
+    Build(false);
+    hud->ShowOrHideGunInfoControls(true);
+    UIDebugInfoOverlay* overlay = hud->GetGunInfoOverlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->GetParent(), hud);
+    EXPECT_EQ(overlay->GetSize(), hud->GetSize());
+    hud->ShowOrHideGunInfoControls(true);
+    EXPECT_EQ(hud->GetGunInfoOverlay(), overlay) << "one overlay";
+    hud->ShowOrHideGunInfoControls(false);
+    EXPECT_EQ(hud->GetGunInfoOverlay(), nullptr);
+    EXPECT_EQ(hud->FindByName("UIDebugInfoOverlay"), nullptr);
 }
 } // namespace
