@@ -12,6 +12,7 @@
 #include "Classes/Battle/Equipment/UIShellSelectorControl.h"
 #include "Classes/Battle/HUD/ShootButton.h"
 #include "Classes/Battle/HUD/UIBaseCapturePanel.h"
+#include "Classes/Battle/HUD/UIBattleTextChatDialog.h"
 #include "Classes/Battle/HUD/UIBeforeBattleCountdown.h"
 #include "Classes/Battle/HUD/UIBottomHud.h"
 #include "Classes/Battle/HUD/UIChatCommands.h"
@@ -267,7 +268,8 @@ void HUDLayer::LoadData(bool debugRects, bool isTraining)
     {
         AddControl(battleNotifications.Get());
     }
-    // TODO(UIBattleTextChatDialog): the text chat dialog over the kill feed, shown by the chat button.
+    // Not attached: it shows itself over the HUD when the chat button asks.
+    textChatDialog = Pelma::MakeRef<UIBattleTextChatDialog>(battleNotifications.Get());
     baseCapturePanel =
         Pelma::MakeRef<UIBaseCapturePanel>(Pelma::Rect((GetSize().x - 400.0f) / 2.0f, 0.0f, 400.0f, 128.0f));
     AddControl(baseCapturePanel.Get());
@@ -746,7 +748,7 @@ void HUDLayer::OnGameLogicChange(GameLogicFacade* facade)
     {
         pass(analogJoypad.Get());
     }
-    // TODO(UIBattleTextChatDialog): the text chat dialog gets the facade here, first after the analog joypad.
+    pass(textChatDialog.Get());
     if (countdown)
     {
         pass(countdown.Get());
@@ -829,7 +831,7 @@ void HUDLayer::OnGameLogicLeaves()
         events->RemoveEvent(BattleEvents::EVENT_BATTLE_FINISHED, {this, &HUDLayer::OnBattleFinishes});
         events->RemoveEvent(BattleEvents::EVENT_PLAYER_DEATH, {this, &HUDLayer::OnPlayerDeath});
     }
-    // TODO(UIBattleTextChatDialog): hide the text chat dialog.
+    textChatDialog->Hide();
 }
 
 void HUDLayer::OnPeriodInfoUpdated(const ArenaPeriodInfo* info, bool /*live*/)
@@ -982,7 +984,7 @@ void HUDLayer::OnPlayerDeath(Pelma::BaseObject* /*caller*/, void* /*userData*/, 
 
 void HUDLayer::OnBattleFinishes(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
 {
-    // TODO(UIBattleTextChatDialog): hide the text chat dialog.
+    textChatDialog->Hide();
     chatButton->SetVisible(false);
 }
 
@@ -997,7 +999,7 @@ void HUDLayer::OnChatError(Pelma::BaseObject* /*caller*/, void* /*userData*/, vo
     auto dialog = Pelma::MakeRef<BanDialog>("BattleErrorDialog.yaml", GetRect());
     dialog->PrepareMessage(ban != nullptr ? ban->banReason : std::string(), ban != nullptr ? ban->banEndTime : 0u);
     dialog->Show(this);
-    // TODO(UIBattleTextChatDialog): hide the text chat dialog.
+    textChatDialog->Hide();
 }
 
 void HUDLayer::OnShoot(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
@@ -1030,7 +1032,7 @@ void HUDLayer::OnSmartZoom(Pelma::BaseObject* /*caller*/, void* /*userData*/, vo
 
 void HUDLayer::OnChatButtonPressed(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
 {
-    // TODO(UIBattleTextChatDialog): show the text chat dialog over the HUD.
+    textChatDialog->Show(this);
 }
 
 void HUDLayer::OnSwitchToNextPlayer(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)

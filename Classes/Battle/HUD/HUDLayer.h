@@ -27,6 +27,7 @@ class UIBeforeBattleCountdown;
 class UIBaseCapturePanel;
 class UIBattleNotifications;
 class UIBottomHud;
+class UIBattleTextChatDialog;
 class UIChatCommands;
 class UIDebugInfoOverlay;
 class UIDestroyTimer;
@@ -127,6 +128,7 @@ public:
     /// The kill feed, which also shows the battle's chat.
     UIBattleNotifications* GetBattleNotifications() const { return battleNotifications.Get(); }
     UIChatCommands* GetChatCommands() const { return chatCommands.Get(); }
+    UIBattleTextChatDialog* GetTextChatDialog() const { return textChatDialog.Get(); }
     UIDebugInfoOverlay* GetGunInfoOverlay() const { return gunInfoOverlay.Get(); }
     UIBeforeBattleCountdown* GetCountdown() const { return countdown.Get(); }
     /// Health, speed, the damage panels and the short messages; the damage panels take their place in it.
@@ -238,6 +240,7 @@ private:
     Pelma::RefPtr<UIEquipmentControl> equipmentControl;
     Pelma::RefPtr<UIBattleNotifications> battleNotifications;
     Pelma::RefPtr<UIChatCommands> chatCommands;
+    Pelma::RefPtr<UIBattleTextChatDialog> textChatDialog;
     Pelma::RefPtr<UIDebugInfoOverlay> gunInfoOverlay;
 
     /// Controls that the open chat-command wheel may lie over, and those that it does.
