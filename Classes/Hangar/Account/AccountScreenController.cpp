@@ -126,29 +126,23 @@ void AccountScreenController::RequestAuthMethods()
 
 std::optional<uint32_t> AccountScreenController::ReadAuthMethods(const OC::Val& reply)
 {
+    // Values convert without complaint, so the shape is checked first.
     const OC::Val* state = reply.isDictionary() ? reply.find("state") : nullptr;
     const OC::Val* externals = reply.isDictionary() ? reply.find("externals") : nullptr;
-    if (!state || !externals)
+    if (!state || !state->isInteger() || !externals || !externals->isSequence())
     {
+        Logger::Warning("AccountScreenController::OnTxaAuthMethodsReceived - a reply of another shape");
         return std::nullopt;
     }
-    try
+    uint32_t methods = (state->as<uint32_t>() & kStatePasswordBit) != 0 ? StatsData::AUTH_PASSWORD : 0;
+    for (const OC::Val& name : externals->values())
     {
-        uint32_t methods = (state->as<uint32_t>() & kStatePasswordBit) != 0 ? StatsData::AUTH_PASSWORD : 0;
-        for (const std::string& name : externals->asVector<std::string>())
+        for (const auto& [external, bit] : kExternals)
         {
-            for (const auto& [external, bit] : kExternals)
-            {
-                methods |= name == external ? bit : 0;
-            }
+            methods |= name.isString() && name.as<std::string>() == external ? bit : 0;
         }
-        return methods;
     }
-    catch (const std::exception& error)
-    {
-        Logger::Error("AccountScreenController::OnTxaAuthMethodsReceived - %s", error.what());
-        return std::nullopt;
-    }
+    return methods;
 }
 
 void AccountScreenController::OnTxaAuthMethodsReceived(BaseObject*, void*, void* data)
