@@ -1,5 +1,5 @@
 """The research tree of vehicles, a nation at a time."""
-from harness.garage import enter_garage, select_vehicle, wait_until_idle
+from harness.garage import enter_garage, select_vehicle, wait_for_garage, wait_until_idle
 
 STEP = 224  # the grid's column step
 TREE = "TreeScrollView/scrollContainerControl"
@@ -80,3 +80,82 @@ def test_a_broken_tree_file_leaves_its_nation_empty_and_the_others_whole(start_g
         assert game.find_all(f"{TREE}/NationContent/:UIVehicleTechTreeNode", hidden=True)
     assert [problem for problem in game.status().problems if "tree" in problem] == [
         "research tree: ~res:/UI/TechTree/germany_tree.yaml"]
+
+
+def vehicle_node(game, name):
+    """The path of the node whose name reads so."""
+    for found in game.find_all(f"{TREE}/NationContent/:UIVehicleTechTreeNode", hidden=True):
+        path = f"{TREE}/NationContent/{found.name}"
+        if game.find_all(f"{path}/Name", hidden=True)[0].text == name:
+            return path
+    raise AssertionError(f"no node of the {name}")
+
+
+def test_nodes_show_what_research_and_purchase_cost(game, server):
+    enter_garage(game, "Veteran")
+    select_vehicle(game, "Bustard")
+    open_tree(game)
+    next_one = vehicle_node(game, "Lammergeier")
+    assert game.text(f"{next_one}/Price/Value") == "27.0K"
+    assert game.find(f"{next_one}/Price/Currency").frame == 3 and game.find(f"{next_one}/Price/Currency").color[3] == 1
+    owned = vehicle_node(game, "Bustard")
+    assert game.is_visible(f"{owned}/CheckMark") and not game.is_visible(f"{owned}/Price")
+
+    game.tap("germanyButton")
+    wait_until_idle(game)
+    locked = vehicle_node(game, "Gimlet")
+    assert game.find(f"{locked}/LevelIcon").color[3] == 0.5 and game.find(f"{locked}/ClassIcon").color[3] == 0.5
+    assert [round(part, 2) for part in game.find(f"{locked}/Name").text_color] == [0.61, 0.61, 0.61, 1]
+
+    # Given by the server, the open node turns owned.
+    game.tap("ussrButton")
+    wait_until_idle(game)
+    server.call("vehicle", name="Lammergeier", give="stock")
+    game.wait_until(lambda: game.is_visible(f"{next_one}/CheckMark"), "the Lammergeier's check mark")
+    assert not game.is_visible(f"{next_one}/Price")
+
+
+def test_the_experience_a_vehicle_needs_is_white_only_when_it_is_there(game, server):
+    modules = "TreeScrollView/scrollContainerControl/TreeContent"
+    enter_garage(game, "Veteran")
+    select_vehicle(game, "Bustard")
+    for bustard_xp, colour in [(26900, [1, 1, 1, 1]), (26899, [1, 0, 0, 1])]:
+        server.call("player", free_xp=100, vehicle_xp={"Bustard": bustard_xp})
+        game.tap("modulesTreeButton", force=True)
+        game.wait_for_screen("ModulesTechTreeScreen")
+        game.wait_for_text(f"{bustard_xp:,}".replace(",", " "), below="TankXP")
+        game.wait_for_text("100", below="Header")
+        # A double tap on the next vehicle puts its tree in place of this one.
+        lammergeier = [found for found in game.find_all(f"{modules}/:UIVehicleTechTreeNode", hidden=True)
+                       if game.text(f"{modules}/{found.name}/Name") == "Lammergeier"][0]
+        view = game.find("TreeScrollView")
+        game.drag(view.centre, by=(-view.width, 0))
+        game.advance(1)
+        game.tap(f"{modules}/{lammergeier.name}", count=2)
+        game.wait_until(lambda: "Lammergeier" in game.text("TreeInfo/TankName"), "the Lammergeier's tree")
+        wait_until_idle(game)
+        assert game.text("VehiclelPanel/XpCost/Value") == "27 000"
+        assert game.find("VehiclelPanel/XpCost/Value").text_color == colour, bustard_xp
+        if bustard_xp == 26899:
+            game.shot("research/modules-lammergeier")
+        game.back()
+        wait_for_garage(game)
+
+
+def test_a_discount_shows_on_the_node_and_the_panel(game, server, device):
+    enter_garage(game, "Veteran")
+    server.call("sale")
+    select_vehicle(game, "Bustard")
+    open_tree(game)
+    plover = vehicle_node(game, "Plover")
+    game.wait_until(lambda: game.text(f"{plover}/Price/Value") == "2 800", "the Plover's price on sale")
+    assert game.text(f"{plover}/Discount/value") == "-20%"
+    view = game.find("TreeScrollView")
+    game.drag(view.centre, by=(view.width, 0))
+    game.advance(1)
+    game.tap(plover)
+    game.wait_for_screen("ModulesTechTreeScreen")
+    wait_until_idle(game)
+    assert game.text("VehiclelPanel/CreditPrice/Value") == "2 800"
+    assert game.text("VehiclelPanel/CreditPrice/Discount/value") == "-20%"
+    game.shot("research/modules-plover-sale")
