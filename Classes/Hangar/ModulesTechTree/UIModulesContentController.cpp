@@ -159,7 +159,7 @@ RefPtr<UIItemTreeNode> UIModulesContentController::CreateNode(const ModuleTreeIn
     if (entry.item.GetItemType() == ItemType::Vehicle)
     {
         RefPtr<UIVehicleTechTreeNode> vehicle = pool->CreateTankTreeNode();
-        vehicle->SetName(Format("tank_%u", ++vehiclesMade));
+        vehicle->SetName(Format("tank_%d", static_cast<int>(++vehiclesMade)));
         const uint32_t state = vehicleRules->InitNodeState(entry.item);
         vehicle->SetVehicleXP(VoduvGameLogic::GetVehicleXP(entry.item, hangarContext.Get()));
         vehicle->SetResearchCost(vehicleRules->GetVehicleXpCost(entry.item, moduleRules->GetVehicle()));
@@ -172,7 +172,7 @@ RefPtr<UIItemTreeNode> UIModulesContentController::CreateNode(const ModuleTreeIn
     else
     {
         RefPtr<UIModuleTechTreeNode> module = pool->CreateModuleTreeNode();
-        module->SetName(Format("module_%u", ++modulesMade));
+        module->SetName(Format("module_%d", static_cast<int>(++modulesMade)));
         const uint32_t state = moduleRules->InitNodeState(entry.item);
         module->InitNode(entry);
         module->SetNodeState(state);

@@ -161,11 +161,11 @@ RefPtr<UIVehicleTechTreeNode> UINationContentController::CreateNode(ItemCompactD
     const VehicleType* type = VehicleCache::Instance()->GetVehicle(vehicle);
     if (type && type->tank->IsPremium())
     {
-        node->SetName(Format("premTank_%u", ++premiumNodesMade));
+        node->SetName(Format("premTank_%d", static_cast<int>(++premiumNodesMade)));
     }
     else
     {
-        node->SetName(Format("tank_%u", ++ordinaryNodesMade));
+        node->SetName(Format("tank_%d", static_cast<int>(++ordinaryNodesMade)));
     }
     const uint32_t state = rules->InitNodeState(vehicle);
     node->SetVehicleXP(VoduvGameLogic::GetVehicleXP(vehicle, hangarContext.Get()));
