@@ -13,6 +13,7 @@
 #include "Classes/Hangar/Crew/UICrewProgressAchievementDialog.h"
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/Hangar/Profile/ProfileScreen.h"
+#include "Classes/Login/Screens/LoginScreen.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/Commands/CommandResponse.h"
 #include "Classes/NQ/EntitiesGameLogic/AccountGameLogic.h"
@@ -70,6 +71,21 @@ Json ShowDevFunctions(const YamlNode&)
         throw DriverError("no battle runs");
     }
     menu->GetDevelopmentFunctionsDialog()->Show(screen);
+    return {};
+}
+
+Json ShowReplays(const YamlNode& request)
+{
+    RequireLaunch();
+    LoginScreen* login = Screens::GetLoginScreen();
+    if (!login || !login->IsLoaded() || Screens::GetCurrentId() != SCREEN_LOGIN)
+    {
+        throw DriverError("the login screen is not shown");
+    }
+    const bool mine = request["list"].AsString() == "mine";
+    DraggableModalDialog* dialog = mine ? static_cast<DraggableModalDialog*>(login->GetMyReplaysDialog())
+                                        : static_cast<DraggableModalDialog*>(login->GetReplayListDialog());
+    dialog->Show(login);
     return {};
 }
 
@@ -328,5 +344,6 @@ GameDriverCommands::GameDriverCommands()
     , developerDialog("developer_dialog", ShowDeveloperDialog)
     , devFunctions("dev_functions", ShowDevFunctions)
     , playerProfile("player_profile", OpenPlayerProfile)
+    , replays("replays", ShowReplays)
 {
 }

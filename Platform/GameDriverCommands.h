@@ -32,4 +32,7 @@ private:
     /// "player_profile", with `nickname` and `jid`: another player's profile, opened as the battle results and the
     /// chat open it, once the server has told that player's record.
     Pelma::DriverCommand playerProfile;
+    /// "replays", with `list` "all" (the developer's, of every replay and frame-data file) or "mine" (the player's
+    /// saved replays): the list over the login screen, which no button offers.
+    Pelma::DriverCommand replays;
 };

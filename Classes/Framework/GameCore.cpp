@@ -27,6 +27,7 @@
 #include "Classes/Options/Maps/MapsList.h"
 #include "Classes/Options/Store/OptionNames.h"
 #include "Classes/PushNotifications/PushNotificationsBridge.h"
+#include "Classes/Replay/ReplayController.h"
 #include "Classes/Replay/ReplayManager.h"
 #include "Classes/UICommon/Wait/WaitScreen.h"
 #include "Classes/Utils/Locale/LocalizationHelper.h"
@@ -77,6 +78,7 @@ struct GameCore::Services
     std::unique_ptr<SfxSystem> sfx;
     std::unique_ptr<UISounds> uiSounds;
     std::unique_ptr<ReplayManager> replays;
+    std::unique_ptr<ReplayController> replayController;
     RefPtr<WaitScreen> waitScreen;
 
     std::unique_ptr<Items> items;
@@ -118,7 +120,7 @@ void GameCore::OnAppStarted()
 
     appContext = MakeRef<AppContext>();
     services->crashReports = std::make_unique<CrashReportHelper>();
-    // TODO(ReplayController): create it.
+    services->replayController = std::make_unique<ReplayController>();
 
     ScreenSetup::AdaptToDevice();
     services->waitScreen = WaitScreen::Instance();
@@ -257,7 +259,10 @@ void GameCore::Update(float timeElapsed)
 {
     DisconnectAfterLongFrame(SystemTimer::realFrameDelta);
     NQWrapper::DoLoopTasks(SystemTimer::realFrameDelta);
-    // TODO(ReplayController): tick(timeElapsed).
+    if (services->replayController)
+    {
+        services->replayController->tick(timeElapsed);
+    }
     services->scheduler->Update(timeElapsed);
     ApplicationCore::Update(timeElapsed);
     services->crashReports->Update(timeElapsed);

@@ -6,6 +6,7 @@
 #include "Classes/Login/Regions/PredefinedHosts.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/Options/GameOptions.h"
+#include "Classes/Replay/ReplayController.h"
 #include "Classes/Utils/ExternalServices/ExternalAccountService.h"
 #include "Engine/Core/Data/YamlParser.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
@@ -163,7 +164,12 @@ void LoginManager::OnConnected(BaseObject* /*caller*/, void* /*userData*/, void*
 {
     ParseAndSaveToken2(*static_cast<const std::string*>(logOnMessage));
 
-    // TODO(ReplayController): return while it plays a replay, whose start raises the same event.
+    // A replay's start logs the offline connection on, which is no log-on of the player.
+    if (const ReplayController* replay = ReplayController::s_pInstance;
+        replay != nullptr && replay->GetMode() != ReplayController::MODE_IDLE)
+    {
+        return;
+    }
     if (IsConnectionType(CONNECTION_EXTERNAL))
     {
         externalService->LogLoginEvent();

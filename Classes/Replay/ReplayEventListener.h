@@ -6,7 +6,6 @@
 #include <string>
 
 /// Receives the records of a replay that tell what the recorded client did, rather than what the server sent it.
-// TODO(ReplayController): implement this, and drive ReplayMessageHandler::StartPlayback and playMessage.
 class ReplayEventListener
 {
 public:

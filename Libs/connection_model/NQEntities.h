@@ -22,6 +22,13 @@ public:
     /// Only entities in the world.
     NQEntity* find(EntityID entityID) const { return activeEntities_.findEntity(entityID); }
 
+    /// Calls `visit(NQEntity&)` for each entity in the world, in the order of their ids.
+    template <class Visit>
+    void forEachEntityInWorld(Visit&& visit) const
+    {
+        activeEntities_.forEach(visit);
+    }
+
     /// The player, or an entity in any stage.
     NQEntity* findAny(EntityID entityID) const;
 

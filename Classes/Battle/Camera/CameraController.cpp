@@ -14,6 +14,7 @@
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Options/BattleControls/BattleControlsLayout.h"
 #include "Classes/Options/GameOptions.h"
+#include "Classes/Replay/ReplayController.h"
 #include "Classes/Utils/Gameplay/GameCameraUtils.h"
 #include "Engine/Application/Input/InputSystem.h"
 #include "Engine/Render/RenderManager.h"
@@ -187,7 +188,11 @@ void CameraController::InitCameraBeforeBattle()
     camera->InitPitchLimits();
     camera->SetupInitialAngles(true);
     camera->UpdatePositionDirection();
-    // TODO(ReplayController): during playback the replay controller becomes the gun rotator's aiming-point provider.
+    if (ReplayController* replay = ReplayController::s_pInstance;
+        replay != nullptr && rotator != nullptr && replay->GetMode() == ReplayController::MODE_PLAYBACK)
+    {
+        rotator->SetAimingPointProvider(replay);
+    }
     FollowCameraWithGun();
 }
 
@@ -198,8 +203,8 @@ bool CameraController::AreControlsHidden() const
 
 bool CameraController::IsPlaybackRunning() const
 {
-    // TODO(ReplayController): its state is 2 while a recorded battle plays back.
-    return false;
+    const ReplayController* replay = ReplayController::s_pInstance;
+    return replay != nullptr && replay->GetMode() == ReplayController::MODE_PLAYBACK;
 }
 
 bool CameraController::IsVehicleMoving() const
@@ -229,7 +234,10 @@ void CameraController::SetCameraMode(GameCamera::Mode mode)
     {
         Pelma::RenderManager::Instance()->GetOptions()->SetOption(Pelma::RenderOptions::FOG_ENABLE, true);
     }
-    // TODO(ReplayController): controlMode(mode) records the change, or plays it back.
+    if (ReplayController* replay = ReplayController::s_pInstance)
+    {
+        replay->controlMode(mode);
+    }
 }
 
 void CameraController::OnTimer(Timer* /*timer*/)

@@ -408,7 +408,14 @@ void HUDLayer::CreateShootButtons()
     {
         replayCameraButton = MakeChatMenuButton("replayCameraButton", FRAME_MENU, Options().hud.menuButtonScale);
         replayCameraButton->SetPosition({100.0f, 200.0f});
-        // TODO(ReplayController): its tap flips the battle camera's replay flag.
+        // The viewer takes the camera from the recording, or gives it back.
+        replayCameraButton->AddEvent(EVENT_TOUCH_UP_INSIDE,
+                                     {this, [this] {
+                                          if (GameCamera* camera = gameLogic ? gameLogic->GetCamera() : nullptr)
+                                          {
+                                              camera->SetReplayCamera(!camera->IsReplayCamera());
+                                          }
+                                      }});
         AddControl(replayCameraButton.Get());
     }
     reloadRing = ShootButton::CreateCircleProgressBar();

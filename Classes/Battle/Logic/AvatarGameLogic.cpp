@@ -36,6 +36,7 @@
 #include "Classes/NQ/ConnectionManager.h"
 #include "Classes/NQ/NQApp.h"
 #include "Classes/NQ/Tokens/TXAAuthTokenProviderSingleton.h"
+#include "Classes/Replay/ReplayController.h"
 #include "Classes/SessionContext.h"
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
 #include "Engine/Core/Base/Logger.h"
@@ -1342,7 +1343,12 @@ void AvatarGameLogic::OnStreamComplete(int streamId, const std::string& descript
 
 void AvatarGameLogic::OnBattleResults(const StreamResponse* response)
 {
-    // TODO(ReplayController): ignore the stream while a replay plays back.
+    // A recorded battle's results were the recording player's, and are not kept again.
+    if (const ReplayController* replay = ReplayController::s_pInstance;
+        replay != nullptr && replay->GetMode() == ReplayController::MODE_PLAYBACK)
+    {
+        return;
+    }
     const OC::Val& results = response->data;
     // Nothing is kept or confirmed before the results are known to name their arena.
     if (!results.isSequence() || results.entries() == 0 || !results[0].isInteger())

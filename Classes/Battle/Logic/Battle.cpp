@@ -22,6 +22,7 @@
 #include "Classes/Hangar/UIHangarHelpers.h"
 #include "Classes/Login/Queues/QueueInfoMonitor.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
+#include "Classes/Replay/ReplayController.h"
 #include "Engine/Core/Base/Logger.h"
 
 Battle::Battle(AvatarGameLogic* avatar, ClientArena* arena, VehiclesInBattle* vehicles, DamagedModules* damagedModules)
@@ -135,7 +136,10 @@ void Battle::OnClientIsReady()
     {
         playerAvatar->ClientIsReady();
     }
-    // TODO(ReplayController): tell it onClientReady.
+    if (ReplayController* replay = ReplayController::s_pInstance)
+    {
+        replay->onClientReady();
+    }
 }
 
 void Battle::ConnectTankModels()

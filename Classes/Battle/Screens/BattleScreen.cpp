@@ -48,6 +48,7 @@
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/ConnectionManager.h"
 #include "Classes/Options/Screens/Developer/DevFunctionsUIDialog.h"
+#include "Classes/Replay/ReplayController.h"
 #include "Classes/UICommon/Dialogs/WarningDialog.h"
 #include "Classes/Utils/Diagnostics/DebugChartControl.h"
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
@@ -131,8 +132,7 @@ void BattleScreen::LoadResources()
     // TODO(BattleTutorial): true in the battle tutorial.
     uiLayer->LoadData(false);
     const bool training = context && context->GetClientArena()->GetGuiType() == ARENA_GUI_TYPE::TRAINING;
-    // TODO(ReplayController): the HUD is told whether a recorded battle plays.
-    hud = Pelma::MakeRef<HUDLayer>(false);
+    hud = Pelma::MakeRef<HUDLayer>(IsReplayPlaying());
     hud->SetInputLayer(inputLayer.Get());
     AddControl(hud.Get());
     hud->SetRect(screen);
@@ -447,6 +447,12 @@ void BattleScreen::SystemDidAppear()
 
 void BattleScreen::WillDisappear()
 {
+    if (ReplayController* replay = ReplayController::s_pInstance)
+    {
+        replay->SetCamera(nullptr);
+        replay->SetCameraController(nullptr);
+        replay->SetInputController(nullptr);
+    }
     fpsCounter.Stop();
     const std::uint32_t seconds = screenTimer->GetSeconds();
     AccountSingleton* account = AccountSingleton::Instance();
@@ -516,6 +522,12 @@ void BattleScreen::SystemDraw(const Pelma::UIGeometricData& geometry)
     {
         waitMessage->SystemDraw(geometry);
     }
+}
+
+bool BattleScreen::IsReplayPlaying()
+{
+    const ReplayController* replay = ReplayController::s_pInstance;
+    return replay != nullptr && replay->GetMode() == ReplayController::MODE_PLAYBACK;
 }
 
 bool BattleScreen::IsTraining() const
@@ -666,7 +678,13 @@ void BattleScreen::AttachCamera()
     camera->SetOwner(scene->GetTankModel(context->GetClientArena()->GetPlayerVehicleId()));
     OnDevOptionsChanged();
     inputLayer->SetDelegate(inputController->dragPinchCapture.Get());
-    // TODO(ReplayController): during playback it is given the camera, the camera controller and the input controller.
+    if (ReplayController* replay = ReplayController::s_pInstance;
+        replay != nullptr && replay->GetMode() != ReplayController::MODE_IDLE)
+    {
+        replay->SetCamera(camera);
+        replay->SetCameraController(cameraController.get());
+        replay->SetInputController(inputController.get());
+    }
 }
 
 void BattleScreen::DetachCamera()

@@ -114,6 +114,7 @@ private:
     /// True when the battle can be shown: the avatar is ready, the battle not left, the connection up.
     bool CanAppear() const;
     bool IsTraining() const;
+    static bool IsReplayPlaying();
     /// On the loading thread, until the avatar is ready, the battle is left or the connection is down.
     void WaitUntilReadyToAppear();
     void CreateGameLogic();

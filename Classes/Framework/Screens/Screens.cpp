@@ -26,6 +26,7 @@
 #include "Classes/PreLogin/Dlc/DlcScreen.h"
 #include "Classes/PreLogin/IntroScreen.h"
 #include "Classes/PreLogin/VideoSplashScreen.h"
+#include "Classes/Replay/ReplayResultsScreen.h"
 
 using namespace Pelma;
 
@@ -109,7 +110,7 @@ void Screens::InitScreens()
     Register<ConnectingScreen>(SCREEN_CONNECTING, "ConnectingScreen");
     Register<LoginQueueScreen>(SCREEN_LOGIN_QUEUE, "LoginQueueScreen");
     Register<XpTimerHelpScreen>(SCREEN_XP_TIMER_HELP, "XpTimerHelpScreen");
-    // TODO(ReplayResultsScreen): register it as SCREEN_REPLAY_RESULTS, "ReplayResultsScreen".
+    Register<ReplayResultsScreen>(SCREEN_REPLAY_RESULTS, "ReplayResultsScreen");
     Register<CrewScreen>(SCREEN_CREW, "CrewScreen");
     // TODO(QuestsScreen): register it as SCREEN_QUESTS, "QuestsScreen".
     Register<TutorialVoduvScreen>(SCREEN_TUTORIAL_VODUV, "TutorialVoduvScreen");

@@ -11,8 +11,10 @@
 #include "Classes/Login/Portal/KVXService.h"
 #include "Classes/Login/Regions/PredefinedHosts.h"
 #include "Classes/Misc/Cheats/CheatManager.h"
+#include "Classes/Replay/ReplayListDialogs.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/UICommon/Dialogs/ResizableDialog.h"
+#include "Classes/Utils/UIHelpers.h"
 #include "Engine/Application/SystemServices.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
@@ -68,6 +70,14 @@ void LoginScreen::LoadResources()
     InitKVXPanelFields();
     InitKVXPanelButtons();
     InitCheats();
+    // No button offers them to players; the developers' tools reach them.
+    if (!replayList)
+    {
+        replayList =
+            ReplayListDialog::CreateListDialog(GetPathToUIYaml("ReplaysDialog.yaml"), "replaysDialog", "replaysList");
+        myReplays =
+            MyReplaysDialog::CreateListDialog(GetPathToUIYaml("MyReplaysDialog.yaml"), "replaysDialog", "replaysList");
+    }
 
     GetPredefinedHosts().AddEvent(PredefinedHosts::EVENT_REGION_CHANGED, {this, &LoginScreen::OnRegionChanged});
     ScreensFlow::Instance()->StopFading();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Classes/Replay/ReplayListDialogs.h"
+
 #include "Classes/Login/Screens/KeyArtScreen.h"
 #include "Classes/Misc/Cheats/AssertGenerator.h"
 
@@ -21,6 +23,10 @@ class LoginScreen final : public KeyArtScreen
 public:
     LoginScreen();
 
+    /// Made with the screen's first load; null before.
+    ReplayListDialog* GetReplayListDialog() const { return replayList.Get(); }
+    MyReplaysDialog* GetMyReplaysDialog() const { return myReplays.Get(); }
+
     // These take effect with the screen's next frame, so it need not be loaded yet.
     void SetEmailErrorMessage(const std::wstring& text) { pending.email = text; }
     void SetPasswordErrorMessage(const std::wstring& text) { pending.password = text; }
@@ -35,6 +41,8 @@ public:
     void Update(float timeElapsed) override;
 
 private:
+    Pelma::RefPtr<ReplayListDialog> replayList;
+    Pelma::RefPtr<MyReplaysDialog> myReplays;
     struct Errors
     {
         bool operator==(const Errors&) const = default;

@@ -33,6 +33,16 @@ public:
     NQEntity* findEntity(EntityID entityID) const;
     bool empty() const { return activeEntities_.empty(); }
 
+    /// In the order of their ids.
+    template <class Visit>
+    void forEach(Visit&& visit) const
+    {
+        for (const auto& [id, pEntity] : activeEntities_)
+        {
+            visit(*pEntity);
+        }
+    }
+
 private:
     void notifyListeners(void (NQEntitiesListener::*event)(NQEntity*), NQEntity* pEntity) const;
 
