@@ -23,6 +23,7 @@
 #include "Classes/Battle/HUD/UIFreeCameraZone.h"
 #include "Classes/Battle/HUD/UILamp.h"
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
+#include "Classes/Battle/Logic/BattleContext.h"
 #include "Classes/Battle/Logic/BattleEvents.h"
 #include "Classes/Battle/Logic/GameLogicFacade.h"
 #include "Classes/Battle/Logic/InputController.h"
@@ -31,13 +32,17 @@
 #include "Classes/Chat/ChatAction.h"
 #include "Classes/Chat/ChatResponses.h"
 #include "Classes/Chat/ClientChat.h"
+#include "Classes/Common/Dossiers/DossierDescr.h"
 #include "Classes/Framework/Sound/SoundId.h"
 #include "Classes/Framework/Sound/UISounds.h"
+#include "Classes/NQ/Account/AccountRepository.h"
+#include "Classes/NQ/Account/Stats/StatsData.h"
 #include "Classes/NQ/NQWrapper.h"
 #include "Classes/Options/BattleControls/BattleControlsLayout.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Player/MarkerOptions.h"
 #include "Classes/Options/Store/OptionNames.h"
+#include "Classes/SessionContext.h"
 #include "Classes/UICommon/Dialogs/BanDialog.h"
 #include "Classes/UICommon/Indicators/UICircleProgress.h"
 #include "Classes/Utils/Diagnostics/FrameDataIOHelper.h"
@@ -111,6 +116,11 @@ constexpr float kCompactEnemyListWidth = 110.0f;
 // TODO(UIMinimap): the countdown stands 50 units below the minimap's own height.
 constexpr float kMinimapHeight = 100.0f;
 constexpr float kCountdownGap = 50.0f;
+
+/// A player with fewer battles is shown the way back to the garage after his death.
+constexpr std::uint32_t kNewPlayerBattles = 2;
+/// The avatar's arena kind of a battle that may not be left.
+constexpr std::uint8_t kArenaKindNoExit = 6;
 
 constexpr float kExitButtonWidth = 240.0f;
 constexpr float kExitButtonLift = 100.0f;
@@ -970,8 +980,40 @@ void HUDLayer::OnPostMortem(bool entered)
     AttachIfDetached(exitButton.Get());
     AttachIfDetached(nextVehicleButton.Get());
     AttachIfDetached(previousVehicleButton.Get());
-    // TODO(HUDEffectLayer): a player with fewer than two battles sees the exit button pulse; in an arena of kind 6
-    // the others see the next and previous buttons pulse, without the exit button.
+    switch (ChoosePostMortemHint())
+    {
+    case PostMortemHint::None:
+        return;
+    case PostMortemHint::Exit:
+        // TODO(HUDEffectLayer): a layer over the HUD's rectangle named "HUDEffectLayer", sent behind every other
+        // child, pulses the exit button.
+        return;
+    case PostMortemHint::Spectate:
+        // This battle may not be left: the player is shown how to follow his allies instead.
+        Detach(exitButton.Get());
+        // TODO(HUDEffectLayer): a layer over the HUD's rectangle named "HUDEffectLayer", sent behind every other
+        // child, pulses the next and previous buttons.
+        return;
+    }
+}
+
+HUDLayer::PostMortemHint HUDLayer::ChoosePostMortemHint() const
+{
+    const BattleContext* context = gameLogic != nullptr ? gameLogic->GetBattleContext() : nullptr;
+    const SessionContext* session = context != nullptr ? context->GetSession() : nullptr;
+    const AccountRepository* repository = session != nullptr ? session->GetAccountRepository() : nullptr;
+    const StatsData* stats = repository != nullptr ? repository->GetStatsData() : nullptr;
+    if (const DossierDescr* record = stats != nullptr ? stats->GetDossierDescr() : nullptr;
+        record != nullptr && record->GetBattlesCount() < kNewPlayerBattles)
+    {
+        return PostMortemHint::Exit;
+    }
+    const AvatarGameLogic* avatar = gameLogic != nullptr ? gameLogic->GetPlayerAvatar() : nullptr;
+    if (avatar != nullptr && avatar->entity()->arenaSubtype() == kArenaKindNoExit)
+    {
+        return PostMortemHint::Spectate;
+    }
+    return PostMortemHint::None;
 }
 
 void HUDLayer::OnArcadeMode(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)

@@ -161,6 +161,15 @@ protected:
     void OnGameLogicChange(GameLogicFacade* facade) override;
 
 private:
+    /// What the HUD points the player to after his death.
+    enum class PostMortemHint
+    {
+        None,
+        Exit,
+        Spectate,
+    };
+
+    PostMortemHint ChoosePostMortemHint() const;
     void CreateShootButtons();
     void CreateSniperButton();
     void CreateMenuAndChatButtons(float rightMargin);

@@ -10,11 +10,11 @@ def calls(server):
     return report(server)["calls"]
 
 
-def enter_battle(game, server, countdown=0):
+def enter_battle(game, server, countdown=0, kind=0):
     # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
     game.expect_problem("base_flag")
     game.expect_error("wrong fire effect specified")
-    server.call("arena", map="salt_flats", seed=7, countdown=countdown)
+    server.call("arena", map="salt_flats", seed=7, countdown=countdown, kind=kind)
     enter_garage(game, "Veteran")
     game.tap("battleButton")
     game.wait_for_screen("BattleScreen")
@@ -70,3 +70,12 @@ def test_after_death_the_player_spectates_his_allies_from_the_hud(game, server):
     game.tap("HUDLayer/nextVehicleButton")
     game.wait_until(lambda: len([c for c in calls(server) if c.startswith("bindToVehicle")]) > len(binds),
                     "the server to bind the next ally")
+
+
+def test_a_battle_that_may_not_be_left_offers_no_exit_after_death(game, server):
+    # A veteran knows the way out; here there is none, only the allies to follow.
+    enter_battle(game, server, kind=6)
+    server.call("arena_vehicle", action="kill")
+    game.wait_for("HUDLayer/nextVehicleButton")
+    assert game.is_visible("HUDLayer/previousVehicleButton")
+    assert not game.is_visible("HUDLayer/exitButton")
