@@ -296,10 +296,11 @@ def build(name, description, output):
     for number, (x, y, radius) in enumerate(description["bases"], 1):
         nodes.append(Node(f"controlpoint_{number}", translation=place(x, y, 0), extras={"user": {}} | properties(
             type="controlpoint", radius=float(radius))))
+    # The vehicles of a team start in one area, which its points share: the minimap marks it once.
     for team, spawns in description["spawns"].items():
         for number, (x, y, yaw) in enumerate(spawns, 1):
             nodes.append(Node(f"spawn_{team}_{number}", translation=place(x, y, 0), yaw=-yaw,
-                              extras={"user": {}} | properties(type="spawnpoint", team=int(team), pointNumber=number)))
+                              extras={"user": {}} | properties(type="spawnpoint", team=int(team), pointNumber=1)))
 
     for number, (x, y, width, length, height, yaw) in enumerate(description["houses"], 1):
         nodes.append(Node(f"house_{number}.sc2", {None: batches(house(width, length, height))},

@@ -24,6 +24,7 @@
 #include "Classes/Battle/HUD/UILamp.h"
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/BattleContext.h"
+#include "Classes/Battle/HUD/UIMinimap.h"
 #include "Classes/Battle/Logic/BattleEvents.h"
 #include "Classes/Battle/Logic/GameLogicFacade.h"
 #include "Classes/Battle/Logic/InputController.h"
@@ -112,10 +113,10 @@ constexpr float kTrainingMenuMargin = 30.0f;
 /// Room for the compact enemy list to the right of the menu and chat buttons.
 // TODO(UITeamPanel): the margin is W minus the compact enemy list's PanelPos(1).
 constexpr float kCompactEnemyListWidth = 110.0f;
-/// Until the minimap exists, the countdown keeps the room that it will take.
-// TODO(UIMinimap): the countdown stands 50 units below the minimap's own height.
-constexpr float kMinimapHeight = 100.0f;
 constexpr float kCountdownGap = 50.0f;
+/// The minimap's left edge in the battle layout, before the option's scale; a training battle has no team lists.
+constexpr float kMinimapLeft = 110.0f;
+constexpr float kTrainingMinimapLeft = 10.0f;
 
 /// A player with fewer battles is shown the way back to the garage after his death.
 constexpr std::uint32_t kNewPlayerBattles = 2;
@@ -550,8 +551,13 @@ void HUDLayer::CreateLabels()
         AddControl(pingLabel.Get());
         AlignControl(pingLabel.Get(), Pelma::ALIGN_LEFT | Pelma::ALIGN_BOTTOM, {0.0f, -kLabelHeight});
     }
-    // TODO(UIMinimap): the square label, a UIMinimapSquareLabel at (0, H - 50, 320, 24) that the minimap tells the
-    // player's square; always attached, aligned left and bottom with offset (0, -50).
+    squareLabel = Pelma::MakeRef<UIMinimapSquareLabel>(Pelma::Rect(0.0f, height - 50.0f, 320.0f, 24.0f));
+    squareLabel->SetName("squareLabel");
+    squareLabel->SetFont(font.Get());
+    squareLabel->SetTextAlign(Pelma::ALIGN_LEFT | Pelma::ALIGN_VCENTER);
+    squareLabel->SetInputEnabled(false);
+    AddControl(squareLabel.Get());
+    AlignControl(squareLabel.Get(), Pelma::ALIGN_LEFT | Pelma::ALIGN_BOTTOM, {0.0f, -50.0f});
 }
 
 void HUDLayer::CreateFollowAimSwitch()
@@ -567,16 +573,34 @@ void HUDLayer::CreateFollowAimSwitch()
     }
 }
 
-void HUDLayer::CreateMinimap(const std::string& /*mapName*/, const Vector2& /*baseFlagPosition*/,
-                             const std::map<int, Pelma::AABBox2>& /*allySpawnAreas*/,
-                             const std::map<int, Pelma::AABBox2>& /*enemySpawnAreas*/)
+void HUDLayer::CreateMinimap(const std::string& mapName, const Vector2& baseFlagPosition,
+                             const std::map<int, Pelma::AABBox2>& allySpawnAreas,
+                             const std::map<int, Pelma::AABBox2>& enemySpawnAreas)
 {
-    // TODO(UIMinimap): at (f x "Voduv panel horizontal scale", 0), f 110 or 10 in training, with the ally spawn area of
-    // key 1 (an empty box when there is none) and the map's name; the square label as its player-position listener;
-    // outside training the base flag and every spawn area in key order; attached by the "Minimap" option outside
-    // training.
-    countdown = Pelma::MakeRef<UIBeforeBattleCountdown>(Vector2(GetSize().x / 2.0f, kMinimapHeight + kCountdownGap),
-                                                        GetSize().x);
+    const float left =
+        (training ? kTrainingMinimapLeft : kMinimapLeft) * Option<float>("HUD", "Voduv panel horizontal scale");
+    const auto first = allySpawnAreas.find(1);
+    minimap = Pelma::MakeRef<UIMinimap>(Vector2(left, 0.0f),
+                                        first != allySpawnAreas.end() ? first->second : Pelma::AABBox2(), mapName);
+    minimap->SetPlayerPositionListener(squareLabel.Get());
+    if (!training)
+    {
+        minimap->SetBaseFlag(baseFlagPosition);
+        for (const auto& [index, box] : allySpawnAreas)
+        {
+            minimap->AddAlliesSpawnArea(index, box);
+        }
+        for (const auto& [index, box] : enemySpawnAreas)
+        {
+            minimap->AddEnemySpwanArea(index, box);
+        }
+        if (Player().showMinimap)
+        {
+            AddControl(minimap.Get());
+        }
+    }
+    countdown = Pelma::MakeRef<UIBeforeBattleCountdown>(
+        Vector2(GetSize().x / 2.0f, minimap->GetSize().y + kCountdownGap), GetSize().x);
     if (!training)
     {
         AddControl(countdown.Get());
@@ -781,7 +805,7 @@ void HUDLayer::OnGameLogicChange(GameLogicFacade* facade)
     pass(rightShootButton.Get());
     pass(leftShootButton.Get());
     pass(shellSelector.Get());
-    // TODO(UIMinimap): then the minimap.
+    pass(minimap.Get());
     pass(chatCommands.Get());
     pass(equipmentControl.Get());
     // TODO(TeamPanelLogic): then each team list's logic.
@@ -870,7 +894,10 @@ void HUDLayer::OnPeriodInfoUpdated(const ArenaPeriodInfo* info, bool /*live*/)
         // The waiting layout: full team lists over the top, the buttons out of sight above them.
         SetInputEnabled(true, false);
         battleLayoutPending = true;
-        // TODO(UIMinimap): the minimap stands at x = W/2.
+        if (minimap)
+        {
+            minimap->SetPosition({GetSize().x / 2.0f, minimap->GetPosition().y});
+        }
         menuButton->SetPosition({menuButton->GetPosition().x, -menuButton->GetSize().y});
         chatButton->SetPosition({chatButton->GetPosition().x, -menuButton->GetSize().y});
         // TODO(BattleStatusControl): its y is minus its height.
@@ -893,8 +920,14 @@ void HUDLayer::SetupBattleMinimapAndTeamPanels()
     {
         ToggleTeamPanels();
     }
-    // TODO(UIMinimap): slide (track 1) its x to 110 x "Voduv panel horizontal scale" + its width / 2; when the slide
-    // ends the team lists take touches again.
+    if (minimap)
+    {
+        minimap->StopAnimations(1);
+        // TODO(UITeamPanel): the end of this slide lets the team lists take touches again.
+        AnimateCoordinate(
+            minimap.Get(), false,
+            kMinimapLeft * Option<float>("HUD", "Voduv panel horizontal scale") + minimap->GetSize().x / 2.0f, 1);
+    }
     SetInputEnabled(false, false);
 }
 
@@ -909,7 +942,12 @@ void HUDLayer::ToggleTeamPanels()
                               : Options().hud.chatMenuButtonsOffsetY + button->GetPivotPoint().y,
                           0);
     }
-    // TODO(UIMinimap): slide its y to its hidden y when the lists are compact, else to its top y.
+    if (minimap)
+    {
+        minimap->StopAnimations(0);
+        AnimateCoordinate(minimap.Get(), true,
+                          teamPanelType == PANEL_COMPACT ? HiddenY(minimap.Get()) : minimap->GetPivotPoint().y, 0);
+    }
     MarkerOptions* markers = Options().GetMarkerOptions();
     if (teamPanelType == PANEL_COMPACT)
     {
@@ -1163,7 +1201,10 @@ void HUDLayer::OnPlayerOptionsChanged()
 {
     const PlayerOptions& player = Player();
     const bool controlsShown = !AreControlsHidden() && !training;
-    // TODO(UIMinimap): attach or detach it by the "Minimap" option outside training.
+    if (minimap && !training && player.showMinimap != (minimap->GetParent() != nullptr))
+    {
+        player.showMinimap ? AttachIfDetached(minimap.Get()) : Detach(minimap.Get());
+    }
     Detach(leftShootButton.Get());
     if (player.leftShootButton && controlsShown)
     {
@@ -1240,11 +1281,16 @@ void HUDLayer::OnDevOptionsChanged()
     }
     rightShootButton->OnDevOptionsChanged(&options, debugRects);
     leftShootButton->OnDevOptionsChanged(&options, debugRects);
-    // TODO(UIMinimap): debug drawing, and whether the respawn stays at the bottom.
+    if (minimap)
+    {
+        minimap->OnDevOptionsChanged(&options);
+        minimap->SetDebugDraw(debugRects);
+        minimap->SetRespawnIsAlwaysAtBottom(options.Get<bool>({"Minimap respawn always at bottom", "General"}));
+    }
 
     fpsLabel->SetVisible(!hideHud);
     pingLabel->SetVisible(!hideHud);
-    // TODO(UIMinimap): the square label shows unless "Hide HUD", and with "Show player current square".
+    squareLabel->SetVisible(!hideHud && options.Get<bool>({"Show player current square", "HUD"}));
 
     Detach(rightShootButton.Get());
     if (options.ammo.shootButtonRight && !AreControlsHidden())

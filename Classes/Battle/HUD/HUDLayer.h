@@ -30,6 +30,8 @@ class UIBottomHud;
 class UIBattleTextChatDialog;
 class UIChatCommands;
 class UIDebugInfoOverlay;
+class UIMinimap;
+class UIMinimapSquareLabel;
 class UIDestroyTimer;
 class UIFireIcon;
 class UILamp;
@@ -133,6 +135,8 @@ public:
     UIBeforeBattleCountdown* GetCountdown() const { return countdown.Get(); }
     /// Health, speed, the damage panels and the short messages; the damage panels take their place in it.
     UIBottomHud* GetBottomHud() const { return bottomHud.Get(); }
+    UIMinimap* GetMinimap() const { return minimap.Get(); }
+    UIMinimapSquareLabel* GetSquareLabel() const { return squareLabel.Get(); }
     UIBaseCapturePanel* GetBaseCapturePanel() const { return baseCapturePanel.Get(); }
     UIFireIcon* GetFireIcon() const { return fireIcon.Get(); }
     UILamp* GetLamp() const { return lamp.Get(); }
@@ -237,6 +241,8 @@ private:
     ePanelType teamPanelType = PANEL_COMPACT;
     Pelma::RefPtr<UIBeforeBattleCountdown> countdown;
     Pelma::RefPtr<UIBottomHud> bottomHud;
+    Pelma::RefPtr<UIMinimap> minimap;
+    Pelma::RefPtr<UIMinimapSquareLabel> squareLabel;
     Pelma::RefPtr<UIBaseCapturePanel> baseCapturePanel;
     Pelma::RefPtr<UIFireIcon> fireIcon;
     Pelma::RefPtr<UIDestroyTimer> destroyTimer;
