@@ -37,24 +37,29 @@ def visible_parts(game):
     return [part for part in parts if game.is_visible(f"DialogBackground/{part}")]
 
 
-def test_a_guest_completes_the_account_with_a_mailed_code(game, server, device):
-    become_guest(game, server)
-    open_account(game)
-    gold = server.call("player")["player"]["gold"]
+def ask_for_a_code(game, server, shot=None):
+    """From the account screen, through the form, to the step that waits for the mailed code."""
     game.tap("KorvexBlock/CompleteButton")
     game.wait_for("DialogBackground/CaptchaPanel")
     wait_until_idle(game)
     assert visible_parts(game) == ["LoginTextField", "PasswordTextField", "ConfirmPasswordTextField", "CaptchaPanel"]
-    assert game.find("PasswordTextField/TextField").text != PASSWORD
-    game.shot("account/completion_form")
-
+    if shot:
+        game.shot(shot)
     game.fill("LoginTextField/TextField", EMAIL)
     game.fill("PasswordTextField/TextField", PASSWORD)
     game.fill("ConfirmPasswordTextField/TextField", PASSWORD)
+    assert game.find("PasswordTextField/TextField").text != PASSWORD
     game.fill("CaptchaTextField/TextField", server.call("captcha")["answer"])
     game.tap("DialogBackground/ApplyButton")
     game.wait_for("DialogBackground/CodeTextField")
     wait_until_idle(game)
+
+
+def test_a_guest_completes_the_account_with_a_mailed_code(game, server, device):
+    become_guest(game, server)
+    open_account(game)
+    gold = server.call("player")["player"]["gold"]
+    ask_for_a_code(game, server, "account/completion_form")
     assert visible_parts(game) == ["CodeTextField", "ChangeButton", "UserLogin"]
     assert game.text("UserLogin/Text") == EMAIL
 
@@ -184,3 +189,103 @@ def test_the_last_outside_service_goes_only_after_a_warning(game, server, device
                     "the unbinding")
     wait_until_idle(game)
     assert not switch_is_on(game, "Facebook")
+
+
+def test_credentials_that_wait_for_a_stronger_password_ask_for_one(game, server):
+    become_guest(game, server)
+    open_account(game)
+    ask_for_a_code(game, server)
+    assert server.call("credentials", state="txa_weak_password")["count"] == 1
+    game.tap("DialogBackground/CancelButton")
+    game.wait_gone("DialogBackground/CodeTextField")
+    game.tap("KorvexBlock/CompleteButton")
+    game.wait_for_text("too easy to guess", below="PasswordTextField")
+    wait_until_idle(game)
+    assert visible_parts(game) == ["LoginTextField", "PasswordTextField", "ConfirmPasswordTextField"]
+    assert game.find("LoginTextField/TextField").text == EMAIL
+    game.shot("account/completion_weak_password")
+    game.fill("PasswordTextField/TextField", "Stronger4Tanks")
+    game.fill("ConfirmPasswordTextField/TextField", "Stronger4Tanks")
+    game.tap("DialogBackground/ApplyButton")
+    game.wait_for_text("250", below="DialogBackground/Description")
+
+
+def test_credentials_activated_elsewhere_complete_the_account(game, server):
+    become_guest(game, server)
+    open_account(game)
+    ask_for_a_code(game, server)
+    server.call("credentials", state="email_activated")
+    game.tap("DialogBackground/CancelButton")
+    game.tap("KorvexBlock/CompleteButton")
+    game.wait_for_text("250", below="DialogBackground/Description")
+    game.tap("DialogBackground")
+    game.wait_for("KorvexBlock/ChangePasswordButton")
+
+
+def test_a_binding_refused_for_want_of_an_address_says_why(game, server):
+    become_guest(game, server)
+    game.kit("social", name="Big Tank")
+    open_account(game)
+    server.call("bind_refusal", error="no_external_email")
+    game.tap("Facebook/switch")
+    game.wait_for_text("shares no e-mail address", below=":ErrorDialog")
+    game.shot("account/bind_refused")
+    game.tap(":ErrorDialog/OkButton")
+    wait_until_idle(game)
+    assert not switch_is_on(game, "Facebook")
+
+
+def test_renaming_follows_the_portals_status(game, server):
+    enter_garage(game, "Rookie")
+    server.call("renaming", login="rookie@tarvo.test", backyard=True, period=3600)
+    server.call("player", gold=0)
+    open_account(game)
+    game.tap("NicknameBlock/ChangeNickname")
+    game.wait_for("NicknameTextField/TextField")
+    wait_until_idle(game)
+    assert not game.is_visible("CostInfo"), "a free rename costs nothing"
+    game.fill("NicknameTextField/TextField", "Rookie_Free")
+    game.tap("Dialog/@Confirm")
+    game.wait_for_text("on its way", below=":ErrorDialog")
+    game.tap(":ErrorDialog/OkButton")
+    game.wait_gone(":ErrorDialog")
+
+    # Until the next log-on the rename is still under way.
+    game.tap("NicknameBlock/ChangeNickname")
+    game.wait_for_text("on its way", below=":ErrorDialog")
+    game.tap(":ErrorDialog/OkButton")
+    game.back()
+    server.call("log_off", login="rookie@tarvo.test")
+    game.tap("LoginButton")
+    wait_for_garage_of(game, "Rookie_Free")
+    open_account(game)
+    game.tap("NicknameBlock/ChangeNickname")
+    game.wait_for_text("renamed the account recently", below=":ErrorDialog")
+    game.shot("account/rename_too_soon")
+
+
+def test_a_guests_first_victory_proposes_completing_the_account(game, server, device):
+    become_guest(game, server)
+    server.call("record", values={"battlesCount": 1, "wins": 1})
+    open_menu(game)
+    game.tap("menuList/@My progress", force=True)
+    game.wait_for_screen("profileScreen")
+    game.wait_until(lambda: game.text("tabBrief/stats/battlesCount/value") == "1", "the victory")
+    game.back()
+    game.wait_for_text("Keep your progress safe")
+    game.shot("account/propose")
+    game.tap("@Complete account")
+    game.wait_for_screen("AccountScreen")
+    wait_until_idle(game)
+    game.back()
+    game.wait_for_screen("GarageScreen")
+
+
+def test_the_password_button_opens_the_portal_signed_in(game, server):
+    enter_garage(game, "Rookie")
+    open_account(game)
+    game.tap("KorvexBlock/ChangePasswordButton")
+    address = game.wait_until(lambda: game.status().opened_urls, "the browser")[0]
+    assert "/id/signin/token/?account_id=" in address and address.endswith("&next=/personal/password_reset/new")
+    token = address.split("&token=")[1].split("&")[0]
+    assert token and token not in game.log
