@@ -8,6 +8,7 @@
 #include "Classes/Hangar/TechTree/UIVehicleTechTreeNode.h"
 #include "Classes/Hangar/TechTree/UIVoduvTreeContent.h"
 #include "Classes/Hangar/TechTree/VoduvGameLogic.h"
+#include "Engine/Core/Data/YamlParser.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Render/RenderServices.h"
 #include "Engine/Render/Text/FontManager.h"
@@ -185,5 +186,25 @@ TEST_F(ModulesContentTest, AResearchedModuleKeepsItsExperienceBitAndItsFollowers
     EXPECT_TRUE(node.FindByName("Price")->GetVisible());
     Advance(0.1f);
     EXPECT_FALSE(node.FindByName("Price")->GetVisible());
+}
+} // namespace
+
+namespace
+{
+TEST_F(ModulesContentTest, TheDeveloperDumpWritesALayoutThatPlacesTheTreeTheSame)
+{
+    Load(kVeteran, "Rivet");
+    controller->OnSpecButtonPressed();
+    const YamlNode dump = YamlParser::Load(FilePath("~doc:/Rivet.yaml"));
+    const VehicleType& rivet = Type(VehicleNamed("Rivet"));
+    const ModulesTreeData& tree = *moduleRules->GetTreeData();
+    ASSERT_EQ(dump["modules"].GetCount(), tree.GetModuleListSize());
+    for (uint32_t i = 0; i < tree.GetModuleListSize(); ++i)
+    {
+        const ModuleTreeInfo& entry = *tree.GetModuleTreeInfoByIndex(i);
+        const YamlNode& position = dump["modules"][ModulesTreeData::EntryKey(rivet, entry.item)]["position"];
+        EXPECT_EQ(position[0].AsInt32(0), entry.x) << i;
+        EXPECT_EQ(position[1].AsInt32(0), entry.y) << i;
+    }
 }
 } // namespace
