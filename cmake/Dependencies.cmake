@@ -27,6 +27,8 @@ tarvo_dependency(Yaml yaml-0.1)
 tarvo_dependency(ZLib zlib)
 
 find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
+# The web view's page layout. The library ships a CMake package only; it is built for UTF-8 text.
+find_package(litehtml CONFIG REQUIRED)
 
 # Debian's own interpreter: another python3 on the path would not see the packaged modules.
 set(TARVO_PYTHON /usr/bin/python3 -B)

@@ -18,6 +18,7 @@
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Controls/UIScrollBar.h"
 #include "Engine/UI/Controls/UIScrollView.h"
+#include "Engine/UI/Controls/UIWebView.h"
 #include "Engine/UI/Layout/UIYamlLoader.h"
 
 using namespace Pelma;
@@ -309,9 +310,13 @@ void PlayerOptionsDialog::OnLegalNoticesPressed(BaseObject*, void*, void*)
     }
     if (!webView && legalNotices)
     {
-        webView = legalNotices->FindByName("webView");
-        // TODO(UIWebView): turn the view's background transparency off and open kLegalNoticesFile in it, once.
-        (void)kLegalNoticesFile;
+        // Made and filled once, however often the notices are shown.
+        webView = legalNotices->FindByName<UIWebView>("webView");
+        if (webView)
+        {
+            webView->SetBackgroundTransparency(false);
+            webView->OpenFile(kLegalNoticesFile);
+        }
     }
     if (webView)
     {

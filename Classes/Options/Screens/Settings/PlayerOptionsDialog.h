@@ -18,6 +18,11 @@ class UIOptionsTabController;
 class UITabSwitcher;
 class VehicleType;
 
+namespace Pelma
+{
+class UIWebView;
+}
+
 /// The player's settings: three tabs (general, battle controls, markers), a reset button and the legal notices.
 /// Leaving a tab commits it into the store and entering one reloads it, so an edit shows on the other tabs at once;
 /// OK saves the device's options and sends the server's sections, then tells the owner, who removes the dialog.
@@ -54,6 +59,7 @@ public:
     UIBattleControlsLayoutController* GetControlsTab() const { return controlsTab.Get(); }
     UIMarkerOptionsController* GetMarkersTab() const { return markersTab.Get(); }
     bool IsShowingLegalNotices() const;
+    Pelma::UIWebView* GetWebView() const { return webView.Get(); }
 
 protected:
     ~PlayerOptionsDialog() override;
@@ -76,5 +82,5 @@ private:
     Pelma::RefPtr<Pelma::UIControl> legalNotices;
     Pelma::RefPtr<Pelma::UIControl> legalNoticesButton;
     Pelma::RefPtr<Pelma::UIControl> resetButton;
-    Pelma::RefPtr<Pelma::UIControl> webView;
+    Pelma::RefPtr<Pelma::UIWebView> webView;
 };

@@ -16,6 +16,7 @@
 #include "Engine/UI/Controls/UISlider.h"
 #include "Engine/UI/Controls/UISpinner.h"
 #include "Engine/UI/Controls/UISwitch.h"
+#include "Engine/UI/Controls/UIWebView.h"
 #include "Tests/Support/UI/UITest.h"
 
 using namespace Pelma;
@@ -71,6 +72,8 @@ TEST_F(SettingsDialogTest, TheLegalNoticesComeBackToTheTabsAndOnlyASecondBackSav
     EXPECT_TRUE(button->GetVisible());
     Tap(button);
     ASSERT_TRUE(dialog->IsShowingLegalNotices());
+    ASSERT_NE(dialog->GetWebView(), nullptr);
+    EXPECT_THAT(dialog->GetWebView()->GetPlainText(), testing::HasSubstr("Open source software"));
     EXPECT_FALSE(dialog->FindByName("resetButton")->GetVisible());
 
     PressBackKey();
