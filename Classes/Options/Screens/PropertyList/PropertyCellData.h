@@ -99,7 +99,8 @@ public:
     float GetSliderValue() const { return sliderValue; }
 
 protected:
-    ~PropertyCellData() override = default;
+    /// The cell that shows the record lets go of it.
+    ~PropertyCellData() override;
 
 private:
     eCellKind cellKind = CELL_UNSET;

@@ -99,6 +99,14 @@ RefPtr<UITextField> MakeField(const Rect& rect, UITextFieldDelegate* delegate)
 }
 } // namespace
 
+PropertyCellData::~PropertyCellData()
+{
+    if (cell)
+    {
+        cell->Unbind();
+    }
+}
+
 // --- PropertyCell ---
 
 PropertyCell::PropertyCell(PropertyCellDelegate* cellDelegate, const Rect& rect, PropertyCellData* record)

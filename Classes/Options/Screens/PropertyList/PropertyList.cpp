@@ -68,13 +68,7 @@ PropertyList::PropertyList(const Rect& rect, bool rectInAbsoluteCoordinates)
 
 PropertyList::~PropertyList()
 {
-    for (const RefPtr<PropertyCellData>& data : properties)
-    {
-        if (PropertyCell* cell = data->GetCell())
-        {
-            cell->Unbind();
-        }
-    }
+    // A record that dies lets go of its cell.
     properties.clear();
     byKey.clear();
     currentSection = nullptr;

@@ -191,4 +191,12 @@ TEST_F(PropertyListTest, ARecycledCellLetsGoOfItsOldRecordAndNoLinkOutlivesACell
     }
     EXPECT_EQ(first->GetCell(), nullptr);
     EXPECT_EQ(second->GetCell(), nullptr);
+
+    // Nor does a cell keep a record that has died.
+    RefPtr<PropertyTextCell> survivor;
+    {
+        const auto record = MakeRef<PropertyCellData>(PropertyCellData::TYPE_INT32, PropertyCellData::CELL_TEXT);
+        survivor = MakeRef<PropertyTextCell>(list, record.Get(), 600.0f);
+    }
+    EXPECT_EQ(survivor->GetData(), nullptr);
 }
