@@ -6,7 +6,7 @@ def developer(game, name, **arguments):
     game.call("developer_dialog", name=name, **arguments)
 
 
-def test_the_options_dialog_lists_the_groups_closed_and_cancel_closes_it(game):
+def test_the_options_dialog_lists_the_groups_closed_and_cancel_closes_it(game, device):
     enter_garage(game)
     developer(game, "options")
     game.wait_for("optionsDialog")
@@ -22,7 +22,7 @@ def test_the_options_dialog_lists_the_groups_closed_and_cancel_closes_it(game):
     game.wait_gone("optionsDialog")
 
 
-def test_the_graphics_level_shows_in_a_hint_for_three_seconds(game):
+def test_the_graphics_level_shows_in_a_hint_for_three_seconds(game, device):
     enter_garage(game)
     developer(game, "graphics")
     game.wait_for("graphicsOptionsDialog")
@@ -38,7 +38,7 @@ def test_the_graphics_level_shows_in_a_hint_for_three_seconds(game):
     game.wait_gone("graphicsOptionsDialog")
 
 
-def test_the_maps_list_begins_with_random_and_never_lists_the_tutorial(game):
+def test_the_maps_list_begins_with_random_and_never_lists_the_tutorial(game, device):
     enter_garage(game)
     developer(game, "maps")
     game.wait_for("mapsListDialog")
@@ -51,7 +51,7 @@ def test_the_maps_list_begins_with_random_and_never_lists_the_tutorial(game):
     game.wait_gone("mapsListDialog")
 
 
-def test_a_console_shows_the_newest_lines_at_its_end(game):
+def test_a_console_shows_the_newest_lines_at_its_end(game, device):
     enter_garage(game)
     developer(game, "console", lines=[f"line {number}" for number in range(40)])
     game.wait_for("consoleLog/line39")

@@ -9,7 +9,7 @@ def open_settings(game):
     game.wait_gone("hangarMenu/menu")
 
 
-def test_the_dialog_stands_over_the_hangar_with_its_tabs(game):
+def test_the_dialog_stands_over_the_hangar_with_its_tabs(game, device):
     enter_garage(game)
     open_settings(game)
     assert game.text("PlayerOptionsDialog/header/label") == "Settings"
@@ -30,9 +30,11 @@ def test_the_dialog_stands_over_the_hangar_with_its_tabs(game):
     wait_for_garage(game)
 
 
-def test_the_legal_notices_return_to_the_tabs_and_a_second_back_closes(game):
+def test_the_legal_notices_return_to_the_tabs_and_a_second_back_closes(game, device):
     enter_garage(game)
     open_settings(game)
+    # On a phone the page scrolls down to the button.
+    game.drag((300, 500), by=(0, -300))
     game.tap("PlayerOptionsDialog/legalNoticesButton")
     game.wait_for("legalNotices")
     assert game.text("PlayerOptionsDialog/header/label") == "Legal notices"
@@ -47,7 +49,7 @@ def test_the_legal_notices_return_to_the_tabs_and_a_second_back_closes(game):
     game.wait_gone("PlayerOptionsDialog")
 
 
-def test_reset_on_the_markers_tab_asks_with_the_markers_text(game):
+def test_reset_on_the_markers_tab_asks_with_the_markers_text(game, device):
     enter_garage(game)
     open_settings(game)
     game.tap("PlayerOptionsDialog/markersTab")
