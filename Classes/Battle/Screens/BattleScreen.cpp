@@ -5,6 +5,7 @@
 #include "Classes/Options/GameOptions.h"
 
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
+#include "Classes/Battle/Notifications/ChatCommandAnimationManager.h"
 
 #include "Classes/Battle/Logic/BattleEvents.h"
 
@@ -28,6 +29,7 @@
 #include "Classes/Battle/HUD/HUDLayer.h"
 #include "Classes/Battle/HUD/UIBattleTimer.h"
 #include "Classes/Battle/HUD/UISightCursor.h"
+#include "Classes/Battle/HUD/VehicleUIObject.h"
 #include "Classes/Battle/Logic/ArenaSoundsController.h"
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/Battle.h"
@@ -125,8 +127,9 @@ void BattleScreen::LoadResources()
     cameraController->LoadResources(inputController.get(), screen);
     inputLayer = Pelma::MakeRef<InputLayer>(cameraController.get(), screen, inputController.get());
     AddControl(inputLayer.Get());
-    // TODO(UIChatCommandsAnimationManager): the size of its notification control.
-    uiLayer = Pelma::MakeRef<BattleUILayer>(scene.Get(), Pelma::Vector2());
+    chatCommandAnimations = std::make_unique<ChatCommandAnimationManager>(
+        this, "~res:/Gfx/UI/BattleScreenHUD/NotificationsAboveVoduv", true);
+    uiLayer = Pelma::MakeRef<BattleUILayer>(scene.Get(), chatCommandAnimations->GetControlSize());
     AddControl(uiLayer.Get());
     uiLayer->SetRect(screen);
     // TODO(BattleTutorial): true in the battle tutorial.
@@ -557,10 +560,10 @@ void BattleScreen::CreateGameLogic()
     gameLogic->SetBulletManager(scene->GetBulletManager());
     // The HUD first, then the world layer; both after the camera, whose mode events they hear. The camera, the
     // post-mortem switcher and the camera controller follow in AttachCamera.
-    // TODO(UIChatCommandsAnimationManager): then the chat-command animations; TODO(ArmorNodeController): and the
-    // armour highlight.
+    // TODO(ArmorNodeController): the armour highlight after the chat-command animations.
     hud->SetGameLogic(gameLogic.get());
     uiLayer->SetGameLogic(gameLogic.get());
+    chatCommandAnimations->SetGameLogic(gameLogic.get());
     battleTimer->SetGameLogic(gameLogic.get());
     scene->SetGameLogic(gameLogic.get());
     arenaSounds->SetGameLogic(gameLogic.get());
@@ -586,6 +589,10 @@ void BattleScreen::DestroyGameLogic()
     context->GetVehiclesInBattle()->RemoveVehiclePresenceDelegate(this);
     hud->SetGameLogic(nullptr);
     uiLayer->SetGameLogic(nullptr);
+    if (chatCommandAnimations)
+    {
+        chatCommandAnimations->SetGameLogic(nullptr);
+    }
     battleTimer->SetGameLogic(nullptr);
     DetachCamera();
     if (VehicleGunRotator* rotator = gameLogic->GetVehicleGunRotator())
@@ -713,6 +720,15 @@ void BattleScreen::DetachCamera()
 
 void BattleScreen::OnDevOptionsChanged()
 {
+    if (chatCommandAnimations)
+    {
+        const auto option = [](const char* name) {
+            return GameOptions::GetOptionValue<float>("Battle notifications", name);
+        };
+        chatCommandAnimations->ConfigureAnimations(option("Animation min alpha scene"),
+                                                   option("Animation glow max alpha"),
+                                                   option("Animation blast max scale"));
+    }
     inputLayer->OnDevOptionsChanged();
     uiLayer->OnDevOptionsChanged();
     inputController->dragPinchCapture->OnDevOptionsChange(GameOptions::Instance());
@@ -721,6 +737,17 @@ void BattleScreen::OnDevOptionsChanged()
     scene->GetCamera()->OnOptionsChanged();
     hud->ShowOrHideGunInfoControls(GameOptions::GetOptionValue<bool>(GENERAL_GROUP, GENERAL_SHOW_AIMING_INFO));
     hud->OnDevOptionsChanged();
+}
+
+Pelma::UIControl* BattleScreen::GetChatCommandAnimatedControl(int vehicleID)
+{
+    const VehiclesInBattle* vehicles = context ? context->GetVehiclesInBattle() : nullptr;
+    if (uiLayer == nullptr || (vehicles != nullptr && vehicles->playerVehicleId == vehicleID))
+    {
+        return nullptr;
+    }
+    const VehicleUIObject* object = uiLayer->FindVehicleUIObject(vehicleID);
+    return object ? object->GetSpacer() : nullptr;
 }
 
 void BattleScreen::ShowDebugCharts()
@@ -842,6 +869,7 @@ void BattleScreen::UnloadResources()
         cameraController->UnloadResources(inputController.get());
     }
     cameraController.reset();
+    chatCommandAnimations.reset();
     inputLayer.Reset();
     uiLayer.Reset();
     hud.Reset();

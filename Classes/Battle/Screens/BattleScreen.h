@@ -3,6 +3,7 @@
 #include "Classes/Battle/Camera/PostMortemListener.h"
 #include "Classes/Battle/Logic/ClientArena.h"
 #include "Classes/Battle/Logic/VehiclesInBattle.h"
+#include "Classes/Battle/Notifications/ChatCommandAnimatedControlProvider.h"
 #include "Classes/Battle/Screens/GameMenuUI.h"
 #include "Classes/Battle/Screens/UIScreenEx.h"
 #include "Classes/Utils/Diagnostics/FpsCounter.h"
@@ -16,6 +17,7 @@ class Battle;
 class BattleUILayer;
 class UIBattleTimer;
 class CameraController;
+class ChatCommandAnimationManager;
 class HUDLayer;
 class InputLayer;
 class PostMortemAnimationController;
@@ -38,7 +40,8 @@ class BattleScreen final : public UIScreenEx,
                            public ClientArenaDelegate,
                            public VehiclePresenceDelegate,
                            public PostMortemListener,
-                           public GameMenuDelegate
+                           public GameMenuDelegate,
+                           public ChatCommandAnimatedControlProvider
 {
 public:
     BattleScreen();
@@ -106,6 +109,8 @@ public:
     void OnBackToGaragePressed();
     void OnWarningDialogOkPressed();
     void OnGameMenuDone() override {}
+    /// The room for a chat command over another vehicle's marker; none for the player's own vehicle.
+    Pelma::UIControl* GetChatCommandAnimatedControl(int vehicleID) override;
 
 protected:
     ~BattleScreen() override;
@@ -139,6 +144,7 @@ private:
     std::unique_ptr<CameraController> cameraController;
     Pelma::RefPtr<InputLayer> inputLayer;
     Pelma::RefPtr<BattleUILayer> uiLayer;
+    std::unique_ptr<ChatCommandAnimationManager> chatCommandAnimations;
     Pelma::RefPtr<HUDLayer> hud;
     Pelma::RefPtr<UIBattleTimer> battleTimer;
     Pelma::RefPtr<PostMortemSwitcher> postMortemSwitcher;
