@@ -97,14 +97,15 @@ void ModulesTreeScreen::Show(ItemCompactDescr vehicle, ScreenId returnTo)
     {
         AddToGroup(from->GetGroupId());
     }
-    if (Screens::GetCurrentId() == SCREEN_MODULES_TREE && IsLoaded())
+    if (IsLoaded())
     {
+        // A loaded screen, shown or kept with its group, changes its tree in place.
         contentController.Reset();
         moduleRules.Reset();
         LoadVehicleModulesTree();
         ResetMenuIconFrame();
     }
-    else
+    if (Screens::GetCurrentId() != SCREEN_MODULES_TREE)
     {
         ScreensFlow::Instance()->RequestToShowScreen(SCREEN_MODULES_TREE);
     }
@@ -453,7 +454,10 @@ void ModulesTreeScreen::OnInstallModule(BaseObject* /*caller*/, void* /*userData
 
 void ModulesTreeScreen::OnMoneyUpdate()
 {
-    contentController->InvalidateCredits();
+    if (contentController)
+    {
+        contentController->InvalidateCredits();
+    }
     refreshInfo = true;
 }
 
@@ -467,13 +471,19 @@ void ModulesTreeScreen::OnShopSynced()
 
 void ModulesTreeScreen::OnUnlocksUpdated(const std::set<ItemCompactDescr>& items)
 {
-    contentController->InvalidateUnlocks(items);
+    if (contentController)
+    {
+        contentController->InvalidateUnlocks(items);
+    }
     refreshInfo = true;
 }
 
 void ModulesTreeScreen::OnEliteVehiclesUpdated(const std::set<ItemCompactDescr>& vehicles)
 {
-    contentController->InvalidateElites(vehicles);
+    if (contentController)
+    {
+        contentController->InvalidateElites(vehicles);
+    }
     refreshInfo = true;
 }
 
@@ -483,13 +493,19 @@ void ModulesTreeScreen::OnVehTypeXPUpdated(const std::map<ItemCompactDescr, int3
     {
         ControlBinder(this).SetText("TreeInfo/VehicleNode/TankXP", ConversionUtils::CurrencyFormat(found->second));
     }
-    contentController->InvalidateVehicleXP(experience);
+    if (contentController)
+    {
+        contentController->InvalidateVehicleXP(experience);
+    }
 }
 
 void ModulesTreeScreen::OnVehilesListUpdated(const std::set<ItemCompactDescr>& vehicles, const AvatarDescr& /*avatar*/)
 {
-    contentController->InvalidateVehicleList(vehicles);
-    contentController->InvalidateInstalled(vehicles);
+    if (contentController)
+    {
+        contentController->InvalidateVehicleList(vehicles);
+        contentController->InvalidateInstalled(vehicles);
+    }
     refreshInfo = true;
 }
 
@@ -497,19 +513,25 @@ void ModulesTreeScreen::OnVehileDescrUpdated(const std::set<ItemCompactDescr>& v
 {
     const ItemCompactDescr vehicle = GetVehicle();
     const InventoryData& inventory = *GetHangarContext()->GetAccountRepository()->GetInventoryData();
-    if (vehicles.contains(vehicle))
+    if (vehicleDescr && vehicles.contains(vehicle))
     {
         if (const VehicleProperties* owned = inventory.GetVehiclePropertyByCompDescr(vehicle))
         {
             vehicleDescr->UpdateDescr(owned->compDescr);
         }
     }
-    contentController->InvalidateInstalled(vehicles);
+    if (contentController)
+    {
+        contentController->InvalidateInstalled(vehicles);
+    }
     refreshInfo = true;
 }
 
 void ModulesTreeScreen::OnModulesListUpdated(const std::set<ItemCompactDescr>& items)
 {
-    contentController->InvalidateInInventory(items);
+    if (contentController)
+    {
+        contentController->InvalidateInInventory(items);
+    }
     refreshInfo = true;
 }

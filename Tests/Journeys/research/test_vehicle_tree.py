@@ -159,3 +159,17 @@ def test_a_discount_shows_on_the_node_and_the_panel(game, server, device):
     assert game.text("VehiclelPanel/CreditPrice/Value") == "2 800"
     assert game.text("VehiclelPanel/CreditPrice/Discount/value") == "-20%"
     game.shot("research/modules-plover-sale")
+
+
+def test_each_vehicle_tapped_in_the_tree_opens_its_own_module_tree(game, server):
+    enter_garage(game, "Veteran")
+    select_vehicle(game, "Anvil")
+    open_tree(game)
+    for vehicle in ["Anvil", "Crucible"]:
+        game.tap(vehicle_node(game, vehicle))
+        game.wait_for_screen("ModulesTechTreeScreen")
+        wait_until_idle(game)
+        assert game.text("TreeInfo/TankName").endswith(vehicle)
+        game.back()
+        game.wait_for_screen("VoduvTechTreeScreen")
+        wait_until_idle(game)
