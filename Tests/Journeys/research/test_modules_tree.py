@@ -41,15 +41,15 @@ def test_the_tree_stands_in_columns_from_the_stock_modules(game, server, device)
     root, rook, bustard = node(game, "Goshawk"), node(game, "Rook"), node(game, "Bustard")
     assert rook.x < root.x, "the vehicle before it stands on its left"
     column_one = sorted(game.find_all(f"{TREE}/:UIModuleTechTreeNode", hidden=True), key=lambda n: n.x)
-    first = [found for found in column_one if found.x == column_one[0].x]
+    first = sorted((found for found in column_one if found.x == column_one[0].x), key=lambda n: n.y)
     assert [game.find(f"{TREE}/{found.name}/ModuleIcon").sprite.split("/")[-1]
-            for found in sorted(first, key=lambda n: n.y)] == ["vehicleGun", "vehicleTurret", "vehicleEngine",
-                                                              "vehicleChassis"]
+            for found in first] == ["vehicleGun", "vehicleTurret", "vehicleEngine", "vehicleChassis"]
+    assert bustard.x > root.x
     game.shot("research/modules-goshawk")
 
     # The stock gun is researched and not mounted, the mounted one has nothing to do.
-    select(game, "45 mm P-5" if any(p.text == "45 mm P-5" for p in game.find_all(f"{TREE}/Name")) else
-           game.find_all(f"{TREE}/{first[0].name}/Name")[0].text)
+    game.tap(f"{TREE}/{first[0].name}", force=True)
+    game.advance(0.5)
     assert panel(game) == "InstallPanel"
     assert game.text("InstallPanel/DescriptionControl") == "Researched. Mount it on the vehicle to use it in battle."
     mounted = [found for found in game.find_all(f"{TREE}/:UIModuleTechTreeNode")

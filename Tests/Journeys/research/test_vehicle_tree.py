@@ -173,3 +173,14 @@ def test_each_vehicle_tapped_in_the_tree_opens_its_own_module_tree(game, server)
         game.back()
         game.wait_for_screen("VoduvTechTreeScreen")
         wait_until_idle(game)
+
+
+def test_a_premium_vehicle_is_bought_for_gold_without_research(game, server):
+    enter_garage(game)
+    open_tree(game)
+    game.tap(f"{TREE}/NationContent/premTank_1")
+    game.wait_for_screen("ModulesTechTreeScreen")
+    wait_until_idle(game)
+    assert game.is_visible("VehiclelPanel/BuyButton") and not game.is_visible("VehiclelPanel/ResearchButton")
+    assert not game.is_visible("VehiclelPanel/XpCost")
+    assert game.find("VehiclelPanel/CreditPrice/Currency").frame == 0, "gold"
