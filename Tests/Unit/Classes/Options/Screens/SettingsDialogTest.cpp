@@ -13,8 +13,10 @@
 #include "Classes/Options/Screens/Settings/UIMarkerOptionsController.h"
 #include "Classes/Utils/Timers/TimeScheduler.h"
 #include "Engine/Core/Time/SystemTimer.h"
+#include "Engine/Render/2D/Sprite.h"
 #include "Engine/UI/Controls/UISlider.h"
 #include "Engine/UI/Controls/UISpinner.h"
+#include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/Controls/UISwitch.h"
 #include "Engine/UI/Controls/UIWebView.h"
 #include "Tests/Support/UI/UITest.h"
@@ -193,4 +195,71 @@ TEST_F(SettingsDialogTest, TheHiddenSequencesWriteTheLogLevelAndRepeatingOneDele
     sequence(controls, general);
     EXPECT_FALSE(FilePath("~doc:/loglevel").Exists());
     Logger::SetLogLevel(Logger::LEVEL_INFO);
+}
+
+TEST_F(SettingsDialogTest, AChosenShootButtonShowsItsScaleLimitsAndStaysChosenAfterTheFingerLifts)
+{
+    dialog->SwitchToTab(PlayerOptionsDialog::TAB_CONTROLS);
+    RunFrames(1);
+    BattleControlsLayout* layout = options.GetBattleControlsLayout();
+    const Rect shoot = layout->GetControlRect(BattleControlsLayout::CONTROL_RIGHT_SHOOT);
+    Press(shoot.GetCenter());
+    Release(shoot.GetCenter());
+
+    UIBattleControlsLayoutController* editor = dialog->GetControlsTab();
+    EXPECT_EQ(editor->GetSelectedType(), BattleControlsLayout::CONTROL_RIGHT_SHOOT);
+    EXPECT_TRUE(dialog->FindByName("controls")->FindByName("header")->GetVisible());
+    EXPECT_EQ(dialog->FindByName<UIStaticText>("minScaleText")->GetText(), L"0.7X");
+    EXPECT_EQ(dialog->FindByName<UIStaticText>("maxScaleText")->GetText(), L"1.6X");
+    EXPECT_TRUE(editor->GetWrapper(BattleControlsLayout::CONTROL_RIGHT_SHOOT)->FindByName("highlight")->GetVisible());
+
+    // Dragged onto an obstacle, it stops where the layout puts it, clear of the obstacle.
+    const Rect obstacle = layout->GetControlRect(BattleControlsLayout::CONTROL_OBSTACLE_MODULES);
+    Press(shoot.GetCenter());
+    Move(obstacle.GetCenter());
+    Release(obstacle.GetCenter());
+    const Rect placed = layout->GetControlRect(BattleControlsLayout::CONTROL_RIGHT_SHOOT);
+    EXPECT_EQ(editor->GetWrapper(BattleControlsLayout::CONTROL_RIGHT_SHOOT)->GetPosition(),
+              layout->GetControlPosition(BattleControlsLayout::CONTROL_RIGHT_SHOOT));
+    const bool overlaps = placed.x < obstacle.x + obstacle.dx && obstacle.x < placed.x + placed.dx &&
+                          placed.y < obstacle.y + obstacle.dy && obstacle.y < placed.y + placed.dy;
+    EXPECT_FALSE(overlaps) << "the obstacle keeps its place to itself; touching is allowed";
+
+    // A touch on nothing movable ends the choice.
+    Press({512, 300});
+    Release({512, 300});
+    EXPECT_EQ(editor->GetSelectedType(), -1);
+    EXPECT_FALSE(dialog->FindByName("controls")->FindByName("header")->GetVisible());
+}
+
+TEST_F(SettingsDialogTest, TheDeadMarkerShowsTheDeadPictureAndAnEmptyBarAndChangesReachThePreviewTogether)
+{
+    dialog->SwitchToTab(PlayerOptionsDialog::TAB_MARKERS);
+    UIMarkerOptionsController* markers = dialog->GetMarkersTab();
+    VehicleUIObjectMarker* preview = markers->GetPreview();
+    markers->SetCurrentMarkerOptionsType(MARKER_TYPE_DEAD);
+    RunFrames(1);
+    Seconds(0.1f);
+    EXPECT_EQ(preview->GetCurrentHealth(), 0);
+    EXPECT_EQ(preview->GetMarkerType(), MARKER_TYPE_DEAD);
+    EXPECT_EQ(dialog->FindByName("Preview")->GetSprite(),
+              Sprite::Create("~res:/Gfx/UI/EditorMarkersScreen/markerPreviewDead").Get());
+
+    // The switches show the dead type's rows, and several changes reach the preview together at the next update.
+    const VehicleMarkerSettings before = preview->GetSettings();
+    for (const char* key : {"PlayerName", "LevelIcon", "VehicleName"})
+    {
+        auto* flag = In<UISwitch>(key, "Switch");
+        flag->SetIsLeftSelected(!flag->GetIsLeftSelected());
+    }
+    EXPECT_EQ(preview->GetSettings().flags, before.flags) << "nothing is rebuilt before the update";
+    Seconds(0.1f);
+    EXPECT_EQ(preview->GetSettings().flags,
+              markers->GetWorkingCopy().GetMarkerSettings(MARKER_TYPE_DEAD, MARKER_MODE_STANDARD).flags);
+    EXPECT_NE(preview->GetSettings().flags, before.flags);
+
+    markers->SetCurrentMarkerOptionsType(MARKER_TYPE_ALLY);
+    Seconds(0.1f);
+    EXPECT_EQ(preview->GetCurrentHealth(), preview->GetMaximumHealth() / 2);
+    EXPECT_EQ(preview->GetMarkerType(), MARKER_TYPE_ALLY);
 }
