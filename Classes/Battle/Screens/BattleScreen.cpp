@@ -38,10 +38,15 @@
 #include "Classes/Battle/Logic/GameLogicFacade.h"
 #include "Classes/Battle/Logic/InputController.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
+#include "Classes/Battle/Scene/EffectPoolManager.h"
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Battle/Screens/GameMenuUI.h"
+#include "Classes/Common/Items/Components/Gun.h"
+#include "Classes/Common/Items/Components/Shell.h"
 #include "Classes/Common/Items/Components/Turret.h"
+#include "Classes/Common/Items/Effects/ShotEffectDict.h"
+#include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Common/Items/Vehicles/VehicleType.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
@@ -69,14 +74,23 @@
 #include "Engine/UI/Controls/UIButton.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/UIControlSystem.h"
+#include <array>
 #include <cctype>
 #include <cmath>
+#include <set>
 
 using Pelma::Logger;
 
 namespace
 {
 constexpr char WAIT_KEY[] = "Please wait";
+constexpr char COLLISION_EFFECT[] = "~res:/3d/FX/collision.sc2";
+constexpr char SNIPER_SHADOW_SPRITE[] = "~res:/Gfx/UI/BattleScreenHUD/SniperTankShadow";
+constexpr std::array<const char*, 2> WATER_SPLASH_EFFECTS = {"~res:/3d/FX/water_tank_splash.sc2",
+                                                             "~res:/3d/FX/water_tank_splash_low.sc2"};
+constexpr const char* SHOT_RESULT_HITS[] = {"armorRicochet", "armorResisted", "armorHit", "armorCriticalHit"};
+constexpr const char* MATERIAL_HITS[] = {"ground", "snow", "sand", "stone", "water", "default"};
+constexpr char WOOD_HIT[] = "woodHit";
 constexpr char LEAVE_KEY[] = "Leave the battle?";
 constexpr char GAME_MENU_LAYOUT[] = "GameMenuDialog.yaml";
 /// The Avatar's arena kind of a battle that may not be left by the menu.
@@ -132,9 +146,8 @@ void BattleScreen::LoadResources()
     uiLayer = Pelma::MakeRef<BattleUILayer>(scene.Get(), chatCommandAnimations->GetControlSize());
     AddControl(uiLayer.Get());
     uiLayer->SetRect(screen);
-    // TODO(BattleTutorial): true in the battle tutorial.
-    uiLayer->LoadData(false);
-    const bool training = context && context->GetClientArena()->GetGuiType() == ARENA_GUI_TYPE::TRAINING;
+    const bool training = IsTraining();
+    uiLayer->LoadData(training);
     hud = Pelma::MakeRef<HUDLayer>(IsReplayPlaying());
     hud->SetInputLayer(inputLayer.Get());
     AddControl(hud.Get());
@@ -162,7 +175,40 @@ void BattleScreen::LoadResources()
     postMortemAnimation = std::make_unique<PostMortemAnimationController>(scene.Get(), cameraController.get());
     arenaSounds = std::make_unique<ArenaSoundsController>(context.Get());
     CreateGameMenu();
+    CreateTankDirectionIndicator();
     WaitUntilReadyToAppear();
+}
+
+void BattleScreen::CreateTankDirectionIndicator()
+{
+    const Pelma::Rect place = GameOptions::Instance()->GetBattleControlsLayout()->GetControlRect(
+        BattleControlsLayout::CONTROL_TANK_DIRECTION);
+    // TODO(TankDirectionNode): a scene of the player's vehicle on the battle camera and the joypad controller, with the
+    // clear-buffers flags 6, in a 3D view of this rectangle with input off, inserted below the world layer in sniper
+    // mode.
+    sniperShadow = Pelma::MakeRef<Pelma::UIControl>(place);
+    sniperShadow->SetName("sniperTankShadow");
+    sniperShadow->SetSprite(Pelma::FilePath(SNIPER_SHADOW_SPRITE));
+    sniperShadow->GetBackground()->SetDrawType(Pelma::UIControlBackground::DRAW_ALIGNED);
+    sniperShadow->SetInputEnabled(false);
+}
+
+void BattleScreen::OnEnterSniperMode()
+{
+    if (sniperShadow && !sniperShadow->GetParent())
+    {
+        InsertChildBelow(sniperShadow.Get(), uiLayer.Get());
+    }
+    scene->GetLodSystem().SetForceUpdateAll();
+}
+
+void BattleScreen::OnLeaveSniperMode()
+{
+    if (sniperShadow)
+    {
+        sniperShadow->RemoveFromParent();
+    }
+    scene->GetLodSystem().SetForceUpdateAll();
 }
 
 void BattleScreen::WaitUntilReadyToAppear()
@@ -272,12 +318,84 @@ void BattleScreen::LoadLevel()
             scene->PrecacheTankModel(arena, id, info->vehicleDescr.Get());
         }
     }
+    PrecacheEffects();
     scene->InitBullet();
     scene->OnLoadingFinished();
     scene->GetLodSystem().SetForceUpdateAll();
     if (DestructibleManager* destructibles = DestructibleManager::Instance())
     {
         destructibles->Enable(mapPath, scene.Get());
+    }
+}
+
+void BattleScreen::PrecacheEffects()
+{
+    std::set<std::string> paths{COLLISION_EFFECT};
+    if (scene->GetWaterManager().HasWaterOnMap())
+    {
+        paths.insert(WATER_SPLASH_EFFECTS.begin(), WATER_SPLASH_EFFECTS.end());
+    }
+    // The shells name the groups of hit effects whose effects are wanted.
+    std::set<std::string> groups;
+    for (const auto& [id, info] : context->GetClientArena()->GetVehiclesMap())
+    {
+        const VehicleDescr* descr = info->vehicleDescr.Get();
+        if (descr == nullptr || descr->type == nullptr)
+        {
+            continue;
+        }
+        if (!descr->type->explosionEffect.empty())
+        {
+            paths.insert(descr->type->explosionEffect);
+        }
+        if (descr->gun != nullptr)
+        {
+            for (const Shot& shot : descr->gun->shots)
+            {
+                if (shot.shell != nullptr && !shot.shell->effects.empty())
+                {
+                    groups.insert(shot.shell->effects);
+                }
+            }
+        }
+    }
+    const VehicleCache* cache = VehicleCache::Instance();
+    for (const Pelma::RefPtr<ShotEffectDict>& group :
+         cache ? cache->GetShotEffects() : std::vector<Pelma::RefPtr<ShotEffectDict>>())
+    {
+        if (!groups.contains(group->name))
+        {
+            continue;
+        }
+        const auto take = [&](const std::string& hit, bool withObjectEffect) {
+            const auto found = group->hits.find(hit);
+            if (found == group->hits.end())
+            {
+                return;
+            }
+            for (const std::string* path :
+                 {&found->second.effect, withObjectEffect ? &found->second.objectEffect : nullptr})
+            {
+                if (path != nullptr && !path->empty())
+                {
+                    paths.insert(*path);
+                }
+            }
+        };
+        for (const char* result : SHOT_RESULT_HITS)
+        {
+            take(result, false);
+        }
+        for (const char* material : MATERIAL_HITS)
+        {
+            take(std::string(material) + "Hit", true);
+        }
+        take(WOOD_HIT, false);
+    }
+    EffectPoolManager* pools = scene->GetEffectPoolManager();
+    for (const std::string& path : paths)
+    {
+        pools->GetEffectPool(path, 1);
     }
 }
 
@@ -305,8 +423,10 @@ void BattleScreen::WillAppear()
     }
     battle->OnScreenLoadingDone();
     battle->OnClientIsReady();
-    // TODO(BattleTutorial): no flags in the battle tutorial.
-    scene->PlaceFlags(static_cast<uint32_t>(context->GetClientArena()->GetPlayerTeamId()));
+    if (!IsTraining())
+    {
+        scene->PlaceFlags(static_cast<uint32_t>(context->GetClientArena()->GetPlayerTeamId()));
+    }
     hud->CreateMinimap(context->GetMapServerName(), scene->GetFlagPosition(0), scene->GetOwnSpawnAreas(),
                        scene->GetEnemySpawnAreas());
     CreateGameLogic();
@@ -676,6 +796,8 @@ void BattleScreen::AttachCamera()
                     {postMortemSwitcher.Get(), &PostMortemSwitcher::OnBattleFinish});
     gameLogic->AddPostMortemListener(inputLayer.Get());
     gameLogic->AddPostMortemListener(this);
+    camera->GetEvents()->AddEvent(GameCamera::EVENT_ARCADE_MODE, {this, &BattleScreen::OnLeaveSniperMode});
+    camera->GetEvents()->AddEvent(GameCamera::EVENT_SNIPER_MODE, {this, &BattleScreen::OnEnterSniperMode});
     if (VehicleGameLogic* own = context->GetVehiclesInBattle()->GetPlayerVehicle())
     {
         own->hitRicochetListeners.insert(camera);
@@ -712,6 +834,8 @@ void BattleScreen::DetachCamera()
                        {postMortemSwitcher.Get(), &PostMortemSwitcher::OnBattleFinish});
     gameLogic->RemovePostMortemListener(inputLayer.Get());
     gameLogic->RemovePostMortemListener(this);
+    camera->GetEvents()->RemoveEvent(GameCamera::EVENT_ARCADE_MODE, {this, &BattleScreen::OnLeaveSniperMode});
+    camera->GetEvents()->RemoveEvent(GameCamera::EVENT_SNIPER_MODE, {this, &BattleScreen::OnEnterSniperMode});
     postMortemAnimation->SetGameLogic(nullptr);
     cameraController->SetGameLogic(nullptr);
     postMortemSwitcher->SetGameLogic(nullptr);
@@ -864,6 +988,7 @@ void BattleScreen::UnloadResources()
         gameMenu->SetDelegate(nullptr);
     }
     gameMenu.Reset();
+    sniperShadow.Reset();
     if (cameraController && inputController)
     {
         cameraController->UnloadResources(inputController.get());

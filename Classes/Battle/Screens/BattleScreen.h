@@ -130,8 +130,14 @@ private:
     void SetSightLimits();
     void CreateScene();
     void CreateGameMenu();
+    void CreateTankDirectionIndicator();
+    /// The camera's mode events: the sniper view shows where the hull points.
+    void OnEnterSniperMode();
+    void OnLeaveSniperMode();
     /// The map, and the model of every vehicle of the arena.
     void LoadLevel();
+    /// The pools of every effect that the battle's vehicles and shells may fire, made before the battle is shown.
+    void PrecacheEffects();
 
     Pelma::RefPtr<BattleContext> context;
     std::unique_ptr<InputController> inputController;
@@ -151,6 +157,7 @@ private:
     std::unique_ptr<PostMortemAnimationController> postMortemAnimation;
     std::unique_ptr<ArenaSoundsController> arenaSounds;
     Pelma::RefPtr<GameMenuUI> gameMenu;
+    Pelma::RefPtr<Pelma::UIControl> sniperShadow;
     /// Frames since appearing: the camera is set up before the battle on the second, and drawing starts there.
     enum eStartupStage : std::int32_t
     {

@@ -79,7 +79,10 @@ void GameMenuUI::RefreshSize()
             height += control->GetSize().y;
         }
     }
-    dialogControl->SetSize(Vector2(dialogControl->GetSize().x, height));
+    const Vector2 size(dialogControl->GetSize().x, height);
+    dialogControl->SetSize(size);
+    // The panel stays in the middle of the screen.
+    dialogControl->SetPosition((GetSize() - size) / 2.0f);
     UpdateLayout();
 }
 

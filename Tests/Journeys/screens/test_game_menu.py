@@ -70,14 +70,17 @@ def test_a_battle_of_arena_kind_six_offers_no_exit(game, server):
     assert game.find("GameMenuUI/menuDialog").height == pytest.approx(80 + 56 * 2 + 8 + 24, abs=6)
 
 
-def test_the_developer_functions_add_bots_heal_and_stun_only_crew_that_the_vehicle_has(game, server):
+def test_the_developer_functions_add_bots_heal_and_stun_only_crew_that_the_vehicle_has(game, server, device):
     enter_battle(game, server)
     game.call("dev_functions")
     game.wait_for("devFunctionsDialog")
     cells = game.wait_until(lambda: sorted(game.find_all("optionsList/:UIListCell"), key=lambda cell: cell.y),
                             "the entries")
-    assert [cell.name for cell in cells] == DEV_ENTRIES
-    assert cells[-1].text == "Complete Tutor"
+    names = [cell.name for cell in cells]
+    # The phone's list scrolls; the tablet's shows them all.
+    assert names == DEV_ENTRIES[:len(names)] and len(names) >= 9
+    if device == "tablet":
+        assert len(names) == 12 and cells[-1].text == "Complete Tutor"
     game.shot("screens/dev-functions")
 
     me = next(vehicle for vehicle in server.call("arena_report")["battle"]["vehicles"] if not vehicle["bot"])
@@ -105,3 +108,15 @@ def test_the_developer_functions_add_bots_heal_and_stun_only_crew_that_the_vehic
                     "the commander stunned")
     game.tap("tankmenDialog/cancelButton")
     game.wait_gone("tankmenDialog")
+
+
+def test_the_sniper_view_lays_a_shadow_under_the_heading_indicator_and_the_arcade_view_takes_it_away(game, server):
+    enter_battle(game, server)
+    game.wait_for("uiLayer/UISightCursor/arcadeSight")
+    assert not game.is_visible("sniperTankShadow")
+    game.key("Left Shift")
+    game.wait_for("sniperTankShadow")
+    shadow = game.find("sniperTankShadow")
+    assert shadow.sprite.endswith("/SniperTankShadow")
+    game.key("Left Shift")
+    game.wait_gone("sniperTankShadow")

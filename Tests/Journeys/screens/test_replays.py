@@ -18,7 +18,7 @@ def row(game, title):
     return f"replaysList/{title}"
 
 
-def test_a_replay_of_no_records_ends_on_its_results_and_leads_back_to_the_login_screen(start_game, server):
+def test_a_replay_of_no_records_ends_on_its_results_and_leads_back_to_the_login_screen(start_game, server, device):
     game = start_game(files={"replays/empty.frwreplay": recording(), "replays/broken.frwreplay": b"not a replay"})
     assert len(recording()) == 36
     open_login_form(game)

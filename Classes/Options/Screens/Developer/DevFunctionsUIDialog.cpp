@@ -263,7 +263,9 @@ void DevFunctionsUIDialog::TankmenUIDialog::SetDelegate(DevelopmentFeatureDelega
     if (UIControl* box = ControlBinder(dialogControl.Get()).Find("verticalBox"))
     {
         box->UpdateLayout();
-        dialogControl->SetSize(Vector2(dialogControl->GetSize().x, box->GetSize().y + TANKMEN_PANEL_EXTRA));
+        const Vector2 size(dialogControl->GetSize().x, box->GetSize().y + TANKMEN_PANEL_EXTRA);
+        dialogControl->SetSize(size);
+        dialogControl->SetPosition((GetSize() - size) / 2.0f);
     }
     UpdateLayout();
 }
