@@ -363,6 +363,11 @@ void Arena::SetDevelopmentFeature(const std::string& name, std::int32_t value)
 
 // The client
 
+void Arena::SendChatAction(const ChatActionData& action) const
+{
+    Avatar().onChatAction(action);
+}
+
 ServerSide::Avatar::Client Arena::Avatar() const
 {
     return ServerSide::Avatar::Client(session);

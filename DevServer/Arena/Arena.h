@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -134,6 +135,16 @@ public:
     std::mt19937& Chance() { return chance; }
     const std::vector<std::string>& CallLog() const { return callLog; }
     void Record(std::string call) { callLog.push_back(std::move(call)); }
+
+    /// A chat action for the player's client.
+    void SendChatAction(const ChatActionData& action) const;
+    /// A chat ban that a script has set: the player's next message or command fails with it.
+    struct ChatBan
+    {
+        std::string reason;
+        std::uint32_t endTime = 0; ///< seconds since 1970
+    };
+    std::optional<ChatBan> scriptedChatBan;
     const std::optional<ArenaOutcome>& Outcome() const { return outcome; }
 
     /// The last shell that struck a vehicle, as its client was told.

@@ -98,6 +98,13 @@ ModuleState::State StateNamed(const std::string& name)
 
 void AddArenaCommands(CommandRegistry& commands, BaseServer& base)
 {
+    commands.Add("arena_chat_ban",
+                 "reason, end (seconds since 1970; 0 for ever), [login]. The player's next chat "
+                 "message or command fails as banned.",
+                 [&base](const json& request, json&) {
+                     ChosenArena(request, base).scriptedChatBan =
+                         Arena::ChatBan{request.at("reason").get<std::string>(), request.value("end", 0u)};
+                 });
     commands.Add("arena_report", "[login]. The battle: its period, vehicles and the player's calls.",
                  [&base](const json& request, json& answer) { answer["battle"] = Report(ChosenArena(request, base)); });
     commands.Add("arena_base",

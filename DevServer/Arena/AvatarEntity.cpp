@@ -4,6 +4,9 @@
 
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "DevServer/Base/Session.h"
+#include "Libs/pickle/PickleWriter.h"
+
+#include <ctime>
 
 namespace DevServer
 {
@@ -13,6 +16,19 @@ namespace
 constexpr std::uint8_t kRandomBattle = 1;
 /// The download that carries a battle's results.
 constexpr std::uint16_t kResultsStream = 100;
+
+// The battle's chat, as the client's chat reads it.
+constexpr std::uint8_t kBroadcastAction = 1;
+constexpr std::uint8_t kRequestChannelsAction = 6;
+constexpr std::uint8_t kSelfEnterAction = 7;
+constexpr std::uint8_t kUserChatCommandAction = 20;
+constexpr std::uint8_t kChatBannedResult = 27;
+constexpr std::uint8_t kBroadcastCommand = 47;
+constexpr std::int32_t kBattleChannelFlag = 0x2;
+constexpr std::int32_t kTeamChannelFlag = 0x1;
+/// The battle's own channel, and each team's after it.
+constexpr std::int32_t kCommonChannel = 900;
+constexpr std::int32_t kFirstTeamChannel = 901;
 } // namespace
 
 AvatarEntity::AvatarEntity(Session& session, Arena::Setup arenaSetup, ResultsHandler onResults, ReturnHandler onReturn)
@@ -101,6 +117,62 @@ void AvatarEntity::AnnounceKick(const std::string& reason, std::uint32_t banExpi
 void AvatarEntity::setClientReady()
 {
     arena->OnClientReady();
+    EnterBattleChannels();
+}
+
+ChatActionData AvatarEntity::ChatAction(std::uint8_t action, std::int64_t requestId, std::int32_t channel,
+                                        const std::string& data) const
+{
+    ChatActionData chat{};
+    chat.requestID = requestId;
+    chat.action = action;
+    chat.time = chat.sentTime = static_cast<double>(std::time(nullptr));
+    chat.channel = channel;
+    chat.originator = session.PlayerId();
+    chat.originatorNickName = setup.player.name;
+    chat.data = data;
+    return chat;
+}
+
+void AvatarEntity::EnterBattleChannels()
+{
+    const std::int32_t team = kFirstTeamChannel + arena->Player().team;
+    const auto channel = [](std::int32_t id, std::int32_t flags, const std::string& name) {
+        return OC::Tab{{"channelName", name}, {"greeting", ""}, {"isSystem", true}, {"isSecured", false},
+                       {"isReadOnly", false}, {"id", id},       {"flags", flags},   {"notifyFlags", 0},
+                       {"owner", 0},          {"ownerName", ""}};
+    };
+    const OC::Arr channels{channel(kCommonChannel, kBattleChannelFlag, "battle"),
+                           channel(team, kBattleChannelFlag | kTeamChannelFlag, "team")};
+    arena->SendChatAction(ChatAction(kRequestChannelsAction, 0, 0, OC::Dumps(channels)));
+    for (const std::int32_t id : {kCommonChannel, team})
+    {
+        arena->SendChatAction(ChatAction(kSelfEnterAction, 0, id, OC::Dumps(OC::Tup{setup.player.name, ""})));
+    }
+}
+
+void AvatarEntity::chatCommand(const EntityMailBoxRef& /*mailbox*/, const int64_t& requestID, const uint8_t& command,
+                               const int32_t& channel, const int64_t& int64Arg, const int16_t& int16Arg,
+                               const std::string& strArg1, const std::string& strArg2)
+{
+    arena->Record("chatCommand " + std::to_string(command) + " " + std::to_string(channel) + " " +
+                  std::to_string(int64Arg) + (strArg1.empty() ? "" : " " + strArg1));
+    const std::uint8_t action = command == kBroadcastCommand ? kBroadcastAction : kUserChatCommandAction;
+    if (const auto ban = std::exchange(arena->scriptedChatBan, std::nullopt))
+    {
+        ChatActionData refused = ChatAction(
+            action, requestID, channel,
+            OC::Dumps(OC::Tab{{"banReason", ban->reason}, {"banEndTime", static_cast<std::int64_t>(ban->endTime)}}));
+        refused.actionResponse = kChatBannedResult;
+        arena->SendChatAction(refused);
+        return;
+    }
+    // The channel hears what the player said, the player among them.
+    const std::string data =
+        command == kBroadcastCommand
+            ? OC::Dumps(OC::Val(strArg1))
+            : OC::Dumps(OC::Tup{static_cast<int>(command), int64Arg, static_cast<int>(int16Arg), strArg1, strArg2});
+    arena->SendChatAction(ChatAction(action, requestID, channel, data));
 }
 
 void AvatarEntity::leaveArena()

@@ -54,6 +54,14 @@ private:
     void addBotToArena(const std::string& vehicleName, const uint8_t& team, const std::string& botName) override;
     void autoAim(const int32_t& targetID) override;
     void bindToVehicle(const int32_t& vehicleID) override;
+    void chatCommand(const EntityMailBoxRef& mailbox, const int64_t& requestID, const uint8_t& command,
+                     const int32_t& channel, const int64_t& int64Arg, const int16_t& int16Arg,
+                     const std::string& strArg1, const std::string& strArg2) override;
+
+    /// The battle's chat: the player is in his team's channel and the channel of the whole battle.
+    void EnterBattleChannels();
+    ChatActionData ChatAction(std::uint8_t action, std::int64_t requestId, std::int32_t channel,
+                              const std::string& data) const;
     void trackPointWithGun(const NQ::Vector3& point) override;
 
     Session& session;
