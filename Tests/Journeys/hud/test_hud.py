@@ -79,3 +79,59 @@ def test_a_battle_that_may_not_be_left_offers_no_exit_after_death(game, server):
     game.wait_for("HUDLayer/nextVehicleButton")
     assert game.is_visible("HUDLayer/previousVehicleButton")
     assert not game.is_visible("HUDLayer/exitButton")
+
+
+def chat_calls(server):
+    return [call for call in calls(server) if call.startswith("chatCommand")]
+
+
+def test_the_wheel_sends_team_commands_within_its_quota(game, server):
+    enter_battle(game, server)
+    # The team's channel came while the battle loaded, before the wheel was given the battle.
+    game.wait_until(lambda: not game.find("HUDLayer/chatCommands").disabled, "the wheel to work")
+    game.tap("HUDLayer/chatCommands")
+    game.wait_for("HUDLayer/chatCommands/outerSector/command3")
+    assert "gui/battle/qcommand_menu_open" in game.sounds(), "the wheel's opening sound"
+    game.shot("hud/wheel")
+    game.tap("HUDLayer/chatCommands/innerSector/command0")
+    game.wait_until(lambda: len(chat_calls(server)) == 1, "the yes to go out")
+    command, channel, target = chat_calls(server)[0].split()[1:4]
+    assert (command, target) == ("26", "0"), chat_calls(server)
+    assert int(channel) > 900, "the team's channel"
+    for sector, index in (("outer", 1), ("outer", 3), ("inner", 1)):
+        game.tap("HUDLayer/chatCommands")
+        game.tap(f"HUDLayer/chatCommands/{sector}Sector/command{index}")
+    game.wait_until(lambda: len(chat_calls(server)) == 4, "four commands within the quota")
+    game.tap("HUDLayer/chatCommands")
+    game.tap("HUDLayer/chatCommands/outerSector/command2")
+    game.advance(1)
+    assert len(chat_calls(server)) == 4, "the fifth within 20 seconds stays back"
+    game.tap("HUDLayer/chatCommands")
+    game.advance(0.5)
+    assert not game.is_visible("HUDLayer/chatCommands/outerSector"), "the blocked wheel stays closed"
+
+
+def test_a_typed_message_goes_to_the_team_or_the_battle_until_a_ban(game, server):
+    enter_battle(game, server)
+    game.tap("HUDLayer/chatButton")
+    game.wait_for("UIBattleTextChatDialog/chatDialog")
+    assert game.find("UIBattleTextChatDialog/sendTeam").disabled
+    game.fill("UIBattleTextChatDialog/chatMessage", "hold the hill")
+    assert game.find("UIBattleTextChatDialog/sendSquad").disabled, "no squad in this battle"
+    game.shot("hud/chat")
+    game.tap("UIBattleTextChatDialog/sendTeam")
+    game.wait_until(lambda: len(chat_calls(server)) == 1, "the message to go out")
+    assert chat_calls(server)[0].startswith("chatCommand 47 ") and chat_calls(server)[0].endswith(" hold the hill")
+    assert game.text("UIBattleTextChatDialog/chatMessage") in ("", None)
+    assert game.find("UIBattleTextChatDialog/sendAll").disabled
+    game.fill("UIBattleTextChatDialog/chatMessage", "gg")
+    game.tap("UIBattleTextChatDialog/sendAll")
+    game.wait_until(lambda: len(chat_calls(server)) == 2, "the second message")
+    assert chat_calls(server)[1].split()[2] == "900", "the whole battle's channel"
+
+    server.call("arena_chat_ban", reason="flood", end=0)
+    game.fill("UIBattleTextChatDialog/chatMessage", "hello")
+    game.key("Return")
+    game.wait_for("BattleErrorDialog")
+    assert not game.is_visible("UIBattleTextChatDialog")
+    game.shot("hud/banned")
