@@ -23,6 +23,7 @@
 #include "Classes/Battle/HUD/UIFreeCameraZone.h"
 #include "Classes/Battle/HUD/UILamp.h"
 #include "Classes/Battle/HUD/UIMinimap.h"
+#include "Classes/Battle/HUD/UITeamPanel.h"
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/BattleContext.h"
 #include "Classes/Battle/Logic/BattleEvents.h"
@@ -155,10 +156,10 @@ BattleControlsLayout& Layout()
 }
 
 /// Animates one coordinate of a control's position, leaving the other free for another track.
-void AnimateCoordinate(UIControl* control, bool vertical, float to, int track)
+Pelma::Animation* AnimateCoordinate(UIControl* control, bool vertical, float to, int track)
 {
     const RefPtr<UIControl> held(control);
-    Pelma::AnimateProperty<float>(
+    return Pelma::AnimateProperty<float>(
         *control, [held, vertical] { return vertical ? held->GetPosition().y : held->GetPosition().x; },
         [held, vertical](const float& value) {
             Vector2 position = held->GetPosition();
@@ -266,9 +267,19 @@ void HUDLayer::LoadData(bool debugRects, bool isTraining)
     }
 
     teamPanelType = PANEL_COMPACT;
-    // TODO(UITeamPanel): the player's list UITeamPanel(0, 1, (0, 0), true) named "playerTeamPanel" and the enemy list
-    // UITeamPanel(1, 1, (0, 0), false), each with its own input and its tap bound to OnTeamPanelPressed; attached
-    // unless training.
+    playerTeamPanel = Pelma::MakeRef<UITeamPanel>(0, UITeamPanel::PANEL_COMPACT, Vector2(), true);
+    playerTeamPanel->SetName("playerTeamPanel");
+    enemyTeamPanel = Pelma::MakeRef<UITeamPanel>(1, UITeamPanel::PANEL_COMPACT, Vector2(), false);
+    enemyTeamPanel->SetName("enemyTeamPanel");
+    for (UITeamPanel* list : {playerTeamPanel.Get(), enemyTeamPanel.Get()})
+    {
+        list->SetInputEnabled(true, false);
+        list->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &HUDLayer::OnTeamPanelPressed});
+        if (!training)
+        {
+            AddControl(list);
+        }
+    }
 
     CreateMenuAndChatButtons(training ? kTrainingMenuMargin : kCompactEnemyListWidth);
 
@@ -808,7 +819,8 @@ void HUDLayer::OnGameLogicChange(GameLogicFacade* facade)
     pass(minimap.Get());
     pass(chatCommands.Get());
     pass(equipmentControl.Get());
-    // TODO(TeamPanelLogic): then each team list's logic.
+    pass(playerTeamPanel->GetLogic());
+    pass(enemyTeamPanel->GetLogic());
     pass(bottomHud.Get());
     pass(baseCapturePanel.Get());
     pass(followAimSwitch.Get());
@@ -827,7 +839,7 @@ void HUDLayer::OnGameLogicComes()
         arena->AddDelegate(this);
     }
     gameLogic->AddPostMortemListener(this);
-    // TODO(TeamPanelLogic): the player's team list's logic hears the post-mortem too.
+    gameLogic->AddPostMortemListener(playerTeamPanel->GetLogic());
     if (GameCamera* camera = gameLogic->GetCamera())
     {
         camera->GetEvents()->AddEvent(GameCamera::EVENT_ARCADE_MODE, {this, &HUDLayer::OnArcadeMode});
@@ -861,6 +873,7 @@ void HUDLayer::OnGameLogicLeaves()
         arena->RemoveDelegate(this);
     }
     gameLogic->RemovePostMortemListener(this);
+    gameLogic->RemovePostMortemListener(playerTeamPanel->GetLogic());
     if (GameCamera* camera = gameLogic->GetCamera())
     {
         camera->GetEvents()->RemoveEvent(GameCamera::EVENT_ARCADE_MODE, {this, &HUDLayer::OnArcadeMode});
@@ -901,7 +914,11 @@ void HUDLayer::OnPeriodInfoUpdated(const ArenaPeriodInfo* info, bool /*live*/)
         menuButton->SetPosition({menuButton->GetPosition().x, -menuButton->GetSize().y});
         chatButton->SetPosition({chatButton->GetPosition().x, -menuButton->GetSize().y});
         // TODO(BattleStatusControl): its y is minus its height.
-        // TODO(UITeamPanel): both lists turn full without animation and take touches.
+        for (UITeamPanel* list : {playerTeamPanel.Get(), enemyTeamPanel.Get()})
+        {
+            list->SetType(UITeamPanel::PANEL_FULL);
+            list->SetInputEnabled(true, false);
+        }
         teamPanelType = PANEL_FULL;
         shellSelector->SetPreBattleLock(true);
         equipmentControl->SetPressesBlocked(true);
@@ -923,10 +940,10 @@ void HUDLayer::SetupBattleMinimapAndTeamPanels()
     if (minimap)
     {
         minimap->StopAnimations(1);
-        // TODO(UITeamPanel): the end of this slide lets the team lists take touches again.
         AnimateCoordinate(
             minimap.Get(), false,
-            kMinimapLeft * Option<float>("HUD", "Voduv panel horizontal scale") + minimap->GetSize().x / 2.0f, 1);
+            kMinimapLeft * Option<float>("HUD", "Voduv panel horizontal scale") + minimap->GetSize().x / 2.0f, 1)
+            ->AddEvent(Pelma::Animation::EVENT_ANIMATION_END, {this, &HUDLayer::OnMinimapInitialAnimationEnd});
     }
     SetInputEnabled(false, false);
 }
@@ -960,7 +977,23 @@ void HUDLayer::ToggleTeamPanels()
         markers->currentMode = MARKER_MODE_STANDARD;
     }
     markers->CommitChanges();
-    // TODO(UITeamPanel): each list changes to the new type with its own slide.
+    for (UITeamPanel* list : {playerTeamPanel.Get(), enemyTeamPanel.Get()})
+    {
+        list->ChangePanelType(static_cast<UITeamPanel::ePanelType>(teamPanelType));
+    }
+}
+
+void HUDLayer::OnTeamPanelPressed()
+{
+    battleLayoutPending ? SetupBattleMinimapAndTeamPanels() : ToggleTeamPanels();
+}
+
+void HUDLayer::OnMinimapInitialAnimationEnd()
+{
+    for (UITeamPanel* list : {playerTeamPanel.Get(), enemyTeamPanel.Get()})
+    {
+        list->SetInputEnabled(true, false);
+    }
 }
 
 void HUDLayer::Input(Pelma::UIEvent* event)
@@ -1309,7 +1342,8 @@ void HUDLayer::OnDevOptionsChanged()
     shellSelector->OnOptionsChanged();
     followAimSwitch->OnOptionsChanged();
     ChangeJoypadType();
-    // TODO(UITeamPanel): debug drawing, recursive.
+    playerTeamPanel->SetDebugDraw(debugRects, true);
+    enemyTeamPanel->SetDebugDraw(debugRects, true);
     RefreshListOfControlsIntersectingChatCommands();
     BringOverlaysToFront();
 }

@@ -31,6 +31,7 @@ class UIBattleTextChatDialog;
 class UIChatCommands;
 class UIDebugInfoOverlay;
 class UIMinimap;
+class UITeamPanel;
 class UIMinimapSquareLabel;
 class UIDestroyTimer;
 class UIFireIcon;
@@ -136,6 +137,8 @@ public:
     /// Health, speed, the damage panels and the short messages; the damage panels take their place in it.
     UIBottomHud* GetBottomHud() const { return bottomHud.Get(); }
     UIMinimap* GetMinimap() const { return minimap.Get(); }
+    UITeamPanel* GetPlayerTeamPanel() const { return playerTeamPanel.Get(); }
+    UITeamPanel* GetEnemyTeamPanel() const { return enemyTeamPanel.Get(); }
     UIMinimapSquareLabel* GetSquareLabel() const { return squareLabel.Get(); }
     UIBaseCapturePanel* GetBaseCapturePanel() const { return baseCapturePanel.Get(); }
     UIFireIcon* GetFireIcon() const { return fireIcon.Get(); }
@@ -242,6 +245,10 @@ private:
     Pelma::RefPtr<UIBeforeBattleCountdown> countdown;
     Pelma::RefPtr<UIBottomHud> bottomHud;
     Pelma::RefPtr<UIMinimap> minimap;
+    Pelma::RefPtr<UITeamPanel> playerTeamPanel;
+    Pelma::RefPtr<UITeamPanel> enemyTeamPanel;
+    void OnTeamPanelPressed();
+    void OnMinimapInitialAnimationEnd();
     Pelma::RefPtr<UIMinimapSquareLabel> squareLabel;
     Pelma::RefPtr<UIBaseCapturePanel> baseCapturePanel;
     Pelma::RefPtr<UIFireIcon> fireIcon;

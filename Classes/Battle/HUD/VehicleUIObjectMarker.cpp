@@ -448,6 +448,13 @@ void VehicleUIObjectMarker::EndFireAnimation()
 void VehicleUIObjectMarker::PlayAmmoBangAnimation()
 {
     DropFireIcon();
+    // A second explosion takes the place of the first one's icon.
+    if (ammoIcon)
+    {
+        ammoIcon->StopAnimations();
+        Detach(ammoIcon.Get());
+        ammoIcon = nullptr;
+    }
     ammoIcon = Plain();
     ammoIcon->SetSprite(HudSprite("OTM_IconAmmo"), 0);
     ammoIcon->SetSizeFromBg(false);
