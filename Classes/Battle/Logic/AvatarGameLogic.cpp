@@ -198,7 +198,6 @@ void AvatarGameLogic::OnInitStepCompleted()
     {
         battleContext->GetBattle()->OnAvatarIsReady();
     }
-    // TODO(ReplayController): keep the map's server name and the player's vehicle type name for replay headers.
 }
 
 void AvatarGameLogic::set_playerVehicleID(const int32_t& /*oldValue*/)

@@ -62,6 +62,7 @@
 #include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Animation/AnimationManager.h"
 #include "Engine/Core/Base/Logger.h"
+#include "Engine/Core/Data/KeyedArchive.h"
 #include "Engine/Core/Files/FileSystem.h"
 #include "Engine/Core/Platform/DeviceInfo.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
@@ -565,7 +566,6 @@ void BattleScreen::SystemDidAppear()
         // TODO(TutorialController): when there is one, start it and take the menu's exit away.
         fpsCounter.Start();
     }
-    // TODO(AccountSingleton): let the account session process pending launch options.
 }
 
 void BattleScreen::WillDisappear()
@@ -580,20 +580,15 @@ void BattleScreen::WillDisappear()
     const std::uint32_t seconds = screenTimer->GetSeconds();
     AccountSingleton* account = AccountSingleton::Instance();
     AnalyticsBridge* analytics = account != nullptr ? account->GetAnalyticsBridge() : nullptr;
-    if (seconds > 0 && analytics != nullptr && context)
+    if (seconds > 0 && context)
     {
-        const ClientArena* arena = context->GetClientArena();
-        const VehicleDescr* own = arena->GetPlayerVehicleDescr();
-        analytics->LogTimeInBattle(own != nullptr && own->type != nullptr ? own->type->id : 0,
-                                   static_cast<int>(seconds));
-        const FpsFigures figures = GetFpsFigures(fpsCounter);
-        const std::string device = AnalyticsDeviceName(Pelma::DeviceInfo::GetModel());
-        const std::string map = context->GetMapServerName();
-        analytics->LogAverageFps(device, map, figures.average);
-        analytics->LogMinFps(device, map, figures.minimum);
-        analytics->LogMaxFps(device, map, figures.maximum);
-        // TODO(HangarTutorial): add the seconds to "timeInBattleForCurrentLesson" of the account's hangar tutorial
-        // state in the application data, and save it.
+        ReportBattleTime(analytics, seconds);
+        // The hangar tutorial's lessons are timed by the battles fought meanwhile.
+        constexpr char BATTLE_TIME_KEY[] = "timeInBattleForCurrentLesson";
+        const std::string player = context->GetClientArena()->GetPlayerName();
+        Pelma::KeyedArchive* state = ApplicationData().GetOrCreateArchive(player + GameOptions::HANGAR_TUTORIAL_STATE);
+        state->SetInt32(BATTLE_TIME_KEY, state->GetInt32(BATTLE_TIME_KEY) + static_cast<std::int32_t>(seconds));
+        GameOptions::Instance()->SaveApplicationData();
     }
     screenTimer->Stop();
     if (account != nullptr && account->OutOfBattleTimer())
@@ -601,6 +596,22 @@ void BattleScreen::WillDisappear()
         account->OutOfBattleTimer()->Start(0);
     }
     UIScreenEx::WillDisappear();
+}
+
+void BattleScreen::ReportBattleTime(AnalyticsBridge* analytics, std::uint32_t seconds) const
+{
+    if (analytics == nullptr)
+    {
+        return;
+    }
+    const VehicleDescr* own = context->GetClientArena()->GetPlayerVehicleDescr();
+    analytics->LogTimeInBattle(own != nullptr && own->type != nullptr ? own->type->id : 0, static_cast<int>(seconds));
+    const FpsFigures figures = GetFpsFigures(fpsCounter);
+    const std::string device = AnalyticsDeviceName(Pelma::DeviceInfo::GetModel());
+    const std::string map = context->GetMapServerName();
+    analytics->LogAverageFps(device, map, figures.average);
+    analytics->LogMinFps(device, map, figures.minimum);
+    analytics->LogMaxFps(device, map, figures.maximum);
 }
 
 BattleScreen::FpsFigures BattleScreen::GetFpsFigures(const FpsCounter& counter)

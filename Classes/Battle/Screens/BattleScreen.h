@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class AnalyticsBridge;
 class ArenaSoundsController;
 class ScreenTimer;
 class Battle;
@@ -119,6 +120,8 @@ private:
     /// True when the battle can be shown: the avatar is ready, the battle not left, the connection up.
     bool CanAppear() const;
     bool IsTraining() const;
+    /// The time in battle, and the frame rate that it had.
+    void ReportBattleTime(AnalyticsBridge* analytics, std::uint32_t seconds) const;
     static bool IsReplayPlaying();
     /// On the loading thread, until the avatar is ready, the battle is left or the connection is down.
     void WaitUntilReadyToAppear();
