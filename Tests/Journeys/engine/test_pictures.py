@@ -31,7 +31,8 @@ def test_every_page_loads_and_its_texts_fit(start_gallery, device, scale, locale
         gallery.open(page)
         gallery.shot(f"gallery/{page}")
         for label in gallery.find_all(":UIStaticText"):
-            assert label.text_size[0] <= label.width + 1, label
+            # A label of no width places its text by its alignment alone, as battle messages do.
+            assert label.width == 0 or label.text_size[0] <= label.width + 1, label
 
 
 @pytest.mark.parametrize("scale", [1, 2])
