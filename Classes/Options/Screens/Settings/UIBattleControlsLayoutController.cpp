@@ -1,6 +1,7 @@
 #include "Classes/Options/Screens/Settings/UIBattleControlsLayoutController.h"
 
 #include "Classes/Battle/Controls/JoyPadVis.h"
+#include "Classes/Battle/HUD/UIChatCommands.h"
 #include "Classes/Battle/HUD/UISightCursor.h"
 #include "Classes/Common/Items/Vehicles/Tank.h"
 #include "Classes/Common/Items/Vehicles/VehicleType.h"
@@ -439,8 +440,10 @@ void UIBattleControlsLayoutController::ReloadOptions()
         switch (index)
         {
         case BattleControlsLayout::CONTROL_OBSTACLE_CHAT_COMMANDS:
-            // TODO(UIChatCommands): set the wheel "chatCommands" inside the control to the layout's handedness with
-            // SetIsLeftHanded(layout.IsLeftHanded()).
+            if (auto* wheel = control->FindByName<UIChatCommands>("chatCommands"))
+            {
+                wheel->SetIsLeftHanded(layout.IsLeftHanded());
+            }
             break;
         case BattleControlsLayout::CONTROL_AMMO:
             control->GetBackground()->SetModification(layout.IsLeftHanded() ? kMirrored : 0);

@@ -1,3 +1,4 @@
+#include "Classes/Battle/HUD/UIChatCommands.h"
 #include "Classes/Battle/HUD/VehicleUIObjectMarker.h"
 #include "Classes/Common/Items/Items.h"
 #include "Classes/Misc/LogLevelFile.h"
@@ -108,6 +109,11 @@ TEST_F(SettingsDialogTest, LeftHandedOnTheGeneralTabMirrorsTheEditorAtOnce)
     EXPECT_EQ(wrapper->FindByName("control", false)->GetBackground()->GetModification(), 0);
     UIControl* ammo = dialog->GetControlsTab()->GetWrapper(BattleControlsLayout::CONTROL_AMMO);
     EXPECT_EQ(ammo->FindByName("control", false)->GetBackground()->GetModification(), 1);
+    const auto* wheel = dialog->GetControlsTab()
+                            ->GetWrapper(BattleControlsLayout::CONTROL_OBSTACLE_CHAT_COMMANDS)
+                            ->FindByName<UIChatCommands>("chatCommands");
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_TRUE(wheel->IsLeftHanded());
 }
 
 TEST_F(SettingsDialogTest, TheDissectedJoypadTurnsTheLeftShootSwitchOffAndTheStaticOneRestoresIt)
