@@ -1,5 +1,6 @@
 #include "Platform/GameDriverCommands.h"
 
+#include "Classes/Battle/HUD/HUDLayer.h"
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Battle/Scene/TankVisualAlive.h"
@@ -237,6 +238,19 @@ Json DescribeBattleScene(const YamlNode&)
     return Json::Object(
         {{"vehicles", Json::Array(vehicles)}, {"camera", ToJson(scene->GetCurrentCamera()->GetPosition())}});
 }
+Json ShowBattleHud(const YamlNode& request)
+{
+    RequireLaunch();
+    const BattleScreen* screen = Screens::GetBattleScreen();
+    HUDLayer* hud = screen ? screen->GetHUD() : nullptr;
+    if (!hud)
+    {
+        throw DriverError("there is no battle HUD");
+    }
+    hud->SetVisible(request["shown"].AsBool());
+    return {};
+}
+
 /// A console over the screen that shows the lines it is given, the newest at the bottom. Nothing in the game keeps a
 /// console of its own.
 class DriverConsole final : public UIControl, public UIListDelegate
@@ -341,6 +355,7 @@ GameDriverCommands::GameDriverCommands()
     , skipNetworkTime("skip_network_time", SkipNetworkTime)
     , crewDialog("crew_dialog", ShowCrewDialog)
     , battleScene("battle_scene", DescribeBattleScene)
+    , battleHud("battle_hud", ShowBattleHud)
     , developerDialog("developer_dialog", ShowDeveloperDialog)
     , devFunctions("dev_functions", ShowDevFunctions)
     , playerProfile("player_profile", OpenPlayerProfile)

@@ -24,6 +24,8 @@ private:
     Pelma::DriverCommand crewDialog;
     /// "battle_scene": the vehicles that the battle's scene holds, each with its look, place and parts.
     Pelma::DriverCommand battleScene;
+    /// "battle_hud", with `shown`: the battle's HUD drawn or not, so that a bench can tell its cost.
+    Pelma::DriverCommand battleHud;
     /// "developer_dialog", with `name` "options", "graphics", "maps" or "console" (and then `lines`, appended): the
     /// developer dialogs, over the current screen, to which no button leads.
     Pelma::DriverCommand developerDialog;

@@ -1,0 +1,58 @@
+"""The battle HUD on SaltFlats while the battle runs, the chat-command wheel open and the kill feed full of the
+player's messages: the draw calls of the HUD alone (the frame less the same frame without it), and the texts shaped a
+frame while no shown text changes."""
+import pathlib
+import sys
+
+sys.path[0] = str(pathlib.Path(__file__).resolve().parents[1] / "Journeys")
+
+import contextlib
+import tempfile
+
+from harness import Client, Server
+from harness.bench import report
+from harness.garage import enter_garage
+
+# More messages than the kill feed has lines.
+MESSAGES = 8
+# A stretch shorter than the shortest interval of the HUD's own labels, which change only when their value does.
+STILL_FRAMES = 20
+
+with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
+    folder = pathlib.Path(name)
+    server = Server(folder / "server")
+    stack.callback(server.stop)
+    server.call("arena", map="salt_flats", seed=7, countdown=0)
+    game = enter_garage(Client(folder / "player", server), "Veteran")
+    stack.callback(game.finish)
+    # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: server.call("arena_report")["battle"]["period"] == 3, "the battle to run")
+    game.wait_until(lambda: not game.find("HUDLayer/chatCommands").disabled, "the wheel to work")
+
+    game.tap("HUDLayer/chatButton")
+    for number in range(MESSAGES):
+        game.fill("UIBattleTextChatDialog/chatMessage", f"line {number}")
+        game.key("Return")
+    game.tap((512, 200))
+    game.wait_gone("UIBattleTextChatDialog")
+    game.tap("HUDLayer/chatCommands")
+    game.wait_for("HUDLayer/chatCommands/outerSector/command3")
+    game.advance(1)
+
+    with_hud = game.status().draw_calls
+    game.call("battle_hud", shown=False)
+    game.advance(0.1)
+    without_hud = game.status().draw_calls
+    game.call("battle_hud", shown=True)
+    game.advance(0.1)
+    report("hud_draw_calls", with_hud - without_hud)
+
+    before = game.status()
+    game.call("time_frames", count=STILL_FRAMES)
+    after = game.status()
+    report("hud_shapings_per_frame", (after.shapings - before.shapings) / (after.frames - before.frames))
