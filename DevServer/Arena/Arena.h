@@ -98,6 +98,8 @@ public:
         std::vector<Entrant> enemies; ///< bots, up to seven
         /// The Avatar's arena kind: 6 for a battle that its players may not leave.
         std::uint8_t kind = 0;
+        /// The Avatar's arena GUI type: 1 a random battle, 4 the tutorial's training battle.
+        std::uint8_t guiType = 1;
         /// The compact descriptor of a stock vehicle of that name, or empty: for the bots that the client adds.
         std::function<std::string(const std::string& name)> describeVehicle;
     };

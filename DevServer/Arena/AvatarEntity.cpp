@@ -12,8 +12,6 @@ namespace DevServer
 {
 namespace
 {
-/// The arena's kind as the client names it: a random battle.
-constexpr std::uint8_t kRandomBattle = 1;
 /// The download that carries a battle's results.
 constexpr std::uint16_t kResultsStream = 100;
 
@@ -46,7 +44,7 @@ void AvatarEntity::WriteBasePlayerData(BinaryOStream& stream) const
     ServerSide::Avatar::Properties properties;
     properties.name = setup.player.name;
     properties.arenaTypeID = setup.mapId;
-    properties.arenaGuiType = kRandomBattle;
+    properties.arenaGuiType = setup.guiType;
     properties.extraUint64 = setup.arenaId;
     properties.arenaSubtype = setup.kind;
     properties.writeBasePlayerData(stream);

@@ -109,7 +109,8 @@ Battles::Battles(Server& server)
     server.Commands().Add("arena",
                           "[seed], [map], [waiting], [countdown], [battle], [results], [queue] (seconds; a queue "
                           "of 0 keeps the player waiting, and one that would never end becomes 1), [kind] (the "
-                          "Avatar's arena kind). Sets how the next battles go.",
+                          "Avatar's arena kind), [gui] (its arena GUI type: 1 random, 4 training). Sets how the "
+                          "next battles go.",
                           [this](const nlohmann::json& request, nlohmann::json&) {
                               seed = request.value("seed", seed);
                               if (request.contains("map"))
@@ -117,6 +118,7 @@ Battles::Battles(Server& server)
                                   mapName = request.at("map").get<std::string>();
                               }
                               kind = request.value("kind", kind);
+                              guiType = request.value("gui", guiType);
                               times.waiting = request.value("waiting", times.waiting);
                               times.countdown = request.value("countdown", times.countdown);
                               times.battle = request.value("battle", times.battle);
@@ -160,6 +162,7 @@ void Battles::Start(AccountEntity& account)
     setup.seed = seed;
     setup.times = times;
     setup.kind = kind;
+    setup.guiType = guiType;
     setup.player = {session.Who().account.nickname, owned.descriptor, owned.shells, owned.equipment};
     const bool inSquad = queue.WaitingVehicle() == 0;
     if (inSquad)

@@ -26,6 +26,7 @@ public:
     std::optional<std::string> mapName; ///< none: one of the random maps, by the seed
     ArenaTimes times;
     std::uint8_t kind = 0;
+    std::uint8_t guiType = 1;
     int queueTicks = 0; ///< in the queue before the battle starts; 0 never starts one
 
     void Start(AccountEntity& account);
