@@ -135,3 +135,21 @@ def test_a_typed_message_goes_to_the_team_or_the_battle_until_a_ban(game, server
     game.wait_for("BattleErrorDialog")
     assert not game.is_visible("UIBattleTextChatDialog")
     game.shot("hud/banned")
+
+
+def test_the_training_battle_leaves_the_controls_to_the_tutorial(game, server):
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    server.call("arena", map="salt_flats", seed=7, countdown=0, gui=4)
+    enter_garage(game, "Veteran")
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_for("HUDLayer/menuButton")
+    game.advance(1)
+    for absent in ("chatButton", "zoomButton", "joypadAn", "pingLabel", "fpsLabel", "ammo", "UIFollowAimSwitchButton",
+                   "UIBeforeBattleCountdown", "replayCameraButton"):
+        assert not game.is_visible(f"HUDLayer/{absent}"), absent
+    for attached_but_hidden in ("chatCommands", "rightShoot"):
+        found = game.find_all(f"HUDLayer/{attached_but_hidden}", hidden=True)
+        assert found and not found[-1].visible, attached_but_hidden
+    game.shot("hud/training")
