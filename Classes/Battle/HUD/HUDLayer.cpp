@@ -10,6 +10,7 @@
 #include "Classes/Battle/Controls/UITransparentButton.h"
 #include "Classes/Battle/Equipment/UIEquipmentControl.h"
 #include "Classes/Battle/Equipment/UIShellSelectorControl.h"
+#include "Classes/Battle/HUD/BattleStatusControl.h"
 #include "Classes/Battle/HUD/ShootButton.h"
 #include "Classes/Battle/HUD/UIBaseCapturePanel.h"
 #include "Classes/Battle/HUD/UIBattleTextChatDialog.h"
@@ -283,7 +284,11 @@ void HUDLayer::LoadData(bool debugRects, bool isTraining)
 
     CreateMenuAndChatButtons(training ? kTrainingMenuMargin : kCompactEnemyListWidth);
 
-    // TODO(BattleStatusControl): a BattleStatusControl at (W/2, 0) with the training flag; attached unless training.
+    battleStatus = Pelma::MakeRef<BattleStatusControl>(Vector2(GetSize().x / 2.0f, 0.0f), training);
+    if (!training)
+    {
+        AddControl(battleStatus.Get());
+    }
     battleNotifications = Pelma::MakeRef<UIBattleNotifications>(
         Pelma::Vector2(Pelma::UIControlSystem::GetVirtualScreenRect().dx / 2.0f, 0.0f));
     if (!training)
@@ -811,7 +816,7 @@ void HUDLayer::OnGameLogicChange(GameLogicFacade* facade)
         pass(lamp.Get());
     }
     pass(destroyTimer.Get());
-    // TODO(BattleStatusControl): then the battle status control.
+    pass(battleStatus.Get());
     pass(battleNotifications.Get());
     pass(rightShootButton.Get());
     pass(leftShootButton.Get());
@@ -913,7 +918,7 @@ void HUDLayer::OnPeriodInfoUpdated(const ArenaPeriodInfo* info, bool /*live*/)
         }
         menuButton->SetPosition({menuButton->GetPosition().x, -menuButton->GetSize().y});
         chatButton->SetPosition({chatButton->GetPosition().x, -menuButton->GetSize().y});
-        // TODO(BattleStatusControl): its y is minus its height.
+        battleStatus->SetPosition({battleStatus->GetPosition().x, -battleStatus->GetSize().y});
         for (UITeamPanel* list : {playerTeamPanel.Get(), enemyTeamPanel.Get()})
         {
             list->SetType(UITeamPanel::PANEL_FULL);
@@ -932,7 +937,10 @@ void HUDLayer::SetupBattleMinimapAndTeamPanels()
         return;
     }
     battleLayoutPending = false;
-    // TODO(BattleStatusControl): slide to its hidden y when the lists are compact, else to its top y.
+    battleStatus->StopAnimations(0);
+    AnimateCoordinate(battleStatus.Get(), true,
+                      teamPanelType == PANEL_COMPACT ? HiddenY(battleStatus.Get()) : battleStatus->GetPivotPoint().y,
+                      0);
     if (teamPanelType == PANEL_FULL)
     {
         ToggleTeamPanels();
@@ -1298,14 +1306,14 @@ void HUDLayer::OnDevOptionsChanged()
         destroyTimer->SetPosition({centre.x, centre.y + static_cast<float>(options.Get<std::int32_t>(
                                                             {"Destroy timer Y from center", "HUD"}))});
     }
-    // TODO(BattleStatusControl): the kill feed stands the status control's height lower.
     battleNotifications->SetPosition(
-        Pelma::Vector2(battleNotifications->GetPosition().x, static_cast<float>(hud.chatCommandsMarginUp)));
+        Pelma::Vector2(battleNotifications->GetPosition().x,
+                       battleStatus->GetSize().y + static_cast<float>(hud.chatCommandsMarginUp)));
     battleNotifications->OnDevOptionsChanged(&options);
     baseCapturePanel->SetPosition(Pelma::Vector2(
         baseCapturePanel->GetPosition().x, battleNotifications->GetPosition().y + battleNotifications->GetSize().y +
                                                static_cast<float>(hud.chatCommandsMarginDown)));
-    // TODO(BattleStatusControl): debug drawing, recursive.
+    battleStatus->SetDebugDraw(debugRects, true);
     freeCameraZone->SetDebugDraw(debugRects);
     chatCommands->OnDevOptionsChanged(&options, debugRects);
     if (bottomHud)

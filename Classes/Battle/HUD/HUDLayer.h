@@ -30,6 +30,7 @@ class UIBottomHud;
 class UIBattleTextChatDialog;
 class UIChatCommands;
 class UIDebugInfoOverlay;
+class BattleStatusControl;
 class UIMinimap;
 class UITeamPanel;
 class UIMinimapSquareLabel;
@@ -137,6 +138,7 @@ public:
     /// Health, speed, the damage panels and the short messages; the damage panels take their place in it.
     UIBottomHud* GetBottomHud() const { return bottomHud.Get(); }
     UIMinimap* GetMinimap() const { return minimap.Get(); }
+    BattleStatusControl* GetBattleStatus() const { return battleStatus.Get(); }
     UITeamPanel* GetPlayerTeamPanel() const { return playerTeamPanel.Get(); }
     UITeamPanel* GetEnemyTeamPanel() const { return enemyTeamPanel.Get(); }
     UIMinimapSquareLabel* GetSquareLabel() const { return squareLabel.Get(); }
@@ -245,6 +247,7 @@ private:
     Pelma::RefPtr<UIBeforeBattleCountdown> countdown;
     Pelma::RefPtr<UIBottomHud> bottomHud;
     Pelma::RefPtr<UIMinimap> minimap;
+    Pelma::RefPtr<BattleStatusControl> battleStatus;
     Pelma::RefPtr<UITeamPanel> playerTeamPanel;
     Pelma::RefPtr<UITeamPanel> enemyTeamPanel;
     void OnTeamPanelPressed();

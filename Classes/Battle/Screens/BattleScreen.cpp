@@ -27,7 +27,6 @@
 #include "Classes/Battle/Ground/VehicleGunRotator.h"
 #include "Classes/Battle/HUD/BattleUILayer.h"
 #include "Classes/Battle/HUD/HUDLayer.h"
-#include "Classes/Battle/HUD/UIBattleTimer.h"
 #include "Classes/Battle/HUD/UISightCursor.h"
 #include "Classes/Battle/HUD/VehicleUIObject.h"
 #include "Classes/Battle/Logic/ArenaSoundsController.h"
@@ -159,10 +158,6 @@ void BattleScreen::LoadResources()
     {
         exit->AddEvent(Pelma::UIControl::EVENT_TOUCH_UP_INSIDE, {this, &BattleScreen::OnBackToGaragePressed});
     }
-    // TODO(UIBattleStatus): the battle's status strip makes and places the clock, with the small font in the tutorial.
-    battleTimer = Pelma::MakeRef<UIBattleTimer>(false, Pelma::Rect());
-    battleTimer->SetPosition(Pelma::Vector2((screen.dx - battleTimer->GetSize().x) / 2.0f, 8.0f));
-    AddControl(battleTimer.Get());
     // Every vehicle of the arena has its object before any of them enters the player's sight.
     if (ClientArena* arena = context ? context->GetClientArena() : nullptr)
     {
@@ -695,7 +690,6 @@ void BattleScreen::CreateGameLogic()
     hud->SetGameLogic(gameLogic.get());
     uiLayer->SetGameLogic(gameLogic.get());
     chatCommandAnimations->SetGameLogic(gameLogic.get());
-    battleTimer->SetGameLogic(gameLogic.get());
     scene->SetGameLogic(gameLogic.get());
     arenaSounds->SetGameLogic(gameLogic.get());
     if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance())
@@ -724,7 +718,6 @@ void BattleScreen::DestroyGameLogic()
     {
         chatCommandAnimations->SetGameLogic(nullptr);
     }
-    battleTimer->SetGameLogic(nullptr);
     DetachCamera();
     if (VehicleGunRotator* rotator = gameLogic->GetVehicleGunRotator())
     {

@@ -16,7 +16,6 @@ class ArenaSoundsController;
 class ScreenTimer;
 class Battle;
 class BattleUILayer;
-class UIBattleTimer;
 class CameraController;
 class ChatCommandAnimationManager;
 class HUDLayer;
@@ -155,7 +154,6 @@ private:
     Pelma::RefPtr<BattleUILayer> uiLayer;
     std::unique_ptr<ChatCommandAnimationManager> chatCommandAnimations;
     Pelma::RefPtr<HUDLayer> hud;
-    Pelma::RefPtr<UIBattleTimer> battleTimer;
     Pelma::RefPtr<PostMortemSwitcher> postMortemSwitcher;
     std::unique_ptr<PostMortemAnimationController> postMortemAnimation;
     std::unique_ptr<ArenaSoundsController> arenaSounds;
