@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Classes/Hangar/Notifications/HangarNotificationQueue.h"
+#include "Classes/NQ/Account/Crew/CrewProgressAchievementsListener.h"
+#include "Engine/UI/Screens/ScreenSwitchListener.h"
+
+#include <vector>
+
+class AccountRepository;
+class BattleResultsNotification;
+class HangarContext;
+
+/// Turns what happens to the account in the hangar into notifications, and lets the screens say which of them may show.
+/// One for each hangar context.
+class UIHangarNotificationSystem final : public Pelma::BaseObject,
+                                         public Pelma::ScreenSwitchListener,
+                                         public CrewProgressAchievementsListener
+{
+public:
+    /// The display variants of `HangarNotification` that a screen allows.
+    static constexpr unsigned NOTIFICATIONS_NONE = 0;
+    static constexpr unsigned NOTIFICATIONS_LOBBY = HangarNotification::VARIANT_SLIDE_IN |
+                                                    HangarNotification::VARIANT_SYSTEM_DIALOG;
+    static constexpr unsigned NOTIFICATIONS_ALL = 31;
+
+    explicit UIHangarNotificationSystem(HangarContext* context);
+    ~UIHangarNotificationSystem() override;
+
+    void SetActiveNotifications(unsigned mask);
+    /// Takes over the caller's reference.
+    void AddAndReleaseNotification(HangarNotification* notification);
+    void PushPremiumAccountNotification(int days);
+    void PushHangarTutorialCompleteNotification();
+    /// The one on screen, or null.
+    HangarNotification* GetCurrentNotification() const;
+    /// Those results were shown elsewhere: no notification is to come of them.
+    void MarkBattleResultsAsShowed(unsigned long long arenaUniqueId);
+
+    // For the battle results that wait for their full record.
+    void BattleResultNotificationProcessed(BattleResultsNotification* notification);
+    void ReceiveFullBattleResults(BattleResultsNotification* notification);
+
+    HangarNotificationQueue* GetQueue() const { return queue.Get(); }
+
+    void OnScreenWillSwitch(Pelma::UIScreen* next) override;
+    void OnTrainedSkillsChanged(CrewProgressAchievements* achievements) override;
+    void OnTopMasteryVehiclesChanged(CrewProgressAchievements* achievements) override;
+
+    /// Of the chat's notifications listener.
+    void OnNewFriendRequest(const std::string& key, int total);
+
+private:
+    void ProcessSysMessages();
+    void ProcessSysMessage(SystemMessages::SysMessage* message);
+    void ProcessInvoice(SystemMessages::SysMessage* message);
+    void ProcessBattleResults(SystemMessages::BattleResultSysMessage* message);
+
+    void OnSysMessage();
+    void OnLastNewInvite(Pelma::BaseObject* caller, void* userData, void* callerData);
+    void OnSquadInviteAccepted();
+
+    Pelma::RefPtr<AccountRepository> repository;
+    HangarContext* context;
+    Pelma::RefPtr<HangarNotificationQueue> queue;
+    // TODO(UIHangarNotificationPopup): own the popup over the whole virtual screen, made with the queue and the
+    // context's tutorial; pass it the mask, close a shown battle result before screen 10, and answer the current one.
+    std::vector<Pelma::RefPtr<BattleResultsNotification>> pending;
+    std::vector<unsigned long long> shownArenaIds;
+};
