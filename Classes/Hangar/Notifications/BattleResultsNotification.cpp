@@ -31,9 +31,8 @@ void BattleResultsNotification::OnBattleResultsReceived(AccountResults::Enum sta
 {
     if (status == AccountResults::RES_NON_PLAYER || status == AccountResults::RES_COOLDOWN)
     {
-        retryTimer.Start(kRetrySeconds, false, Timer::Callback([this](Timer*, float) {
-                             system->ReceiveFullBattleResults(this);
-                         }));
+        retryTimer.Start(kRetrySeconds, false,
+                         Timer::Callback([this](Timer*, float) { system->ReceiveFullBattleResults(this); }));
         return;
     }
     if (status >= 0)

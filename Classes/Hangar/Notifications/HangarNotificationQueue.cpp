@@ -9,9 +9,10 @@ using namespace Pelma;
 
 void HangarNotificationQueue::Sort()
 {
-    std::ranges::stable_sort(notifications, [](const RefPtr<HangarNotification>& a, const RefPtr<HangarNotification>& b) {
-        return CompareByPriority(a.Get(), b.Get());
-    });
+    std::ranges::stable_sort(notifications,
+                             [](const RefPtr<HangarNotification>& a, const RefPtr<HangarNotification>& b) {
+                                 return CompareByPriority(a.Get(), b.Get());
+                             });
 }
 
 void HangarNotificationQueue::AddNotification(HangarNotification* notification)

@@ -145,8 +145,8 @@ void UIHangarNotificationSystem::OnScreenWillSwitch(UIScreen* next)
 void UIHangarNotificationSystem::OnTrainedSkillsChanged(CrewProgressAchievements* achievements)
 {
     const std::vector<SkillID>& skills = achievements->GetTrainedSkills();
-    for (int i = achievements->GetIndexOfLastTrainedSkillShownInNotification() + 1;
-         i < static_cast<int>(skills.size()); ++i)
+    for (int i = achievements->GetIndexOfLastTrainedSkillShownInNotification() + 1; i < static_cast<int>(skills.size());
+         ++i)
     {
         queue->AddNotification(MakeRef<NewSkillLevelNotification>(skills[i]).Get());
     }
@@ -196,10 +196,10 @@ void UIHangarNotificationSystem::ProcessSysMessage(SystemMessages::SysMessage* m
         ProcessBattleResults(static_cast<SystemMessages::BattleResultSysMessage*>(message));
         break;
     case SystemMessages::GoldReceived:
-        queue->AddNotification(
-            MakeRef<FinanceOperationNotification>(FinanceOperationNotification::OP_GOLD,
-                                                  ServerValues::Get<int>(message->data, "gold", -1), message)
-                .Get());
+        queue->AddNotification(MakeRef<FinanceOperationNotification>(FinanceOperationNotification::OP_GOLD,
+                                                                     ServerValues::Get<int>(message->data, "gold", -1),
+                                                                     message)
+                                   .Get());
         break;
     case SystemMessages::InvoiceReceived:
         ProcessInvoice(message);

@@ -19,8 +19,8 @@ class UIHangarNotificationSystem final : public Pelma::BaseObject,
 public:
     /// The display variants of `HangarNotification` that a screen allows.
     static constexpr unsigned NOTIFICATIONS_NONE = 0;
-    static constexpr unsigned NOTIFICATIONS_LOBBY = HangarNotification::VARIANT_SLIDE_IN |
-                                                    HangarNotification::VARIANT_SYSTEM_DIALOG;
+    static constexpr unsigned NOTIFICATIONS_LOBBY =
+        HangarNotification::VARIANT_SLIDE_IN | HangarNotification::VARIANT_SYSTEM_DIALOG;
     static constexpr unsigned NOTIFICATIONS_ALL = 31;
 
     explicit UIHangarNotificationSystem(HangarContext* context);

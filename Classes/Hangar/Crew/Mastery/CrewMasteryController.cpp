@@ -224,8 +224,7 @@ void CrewMasteryController::OnUpgradeFinished(int gold, const CommandResponse* r
     {
         if (!HasCrewUndistributedXp(GetAvatarDescr()))
         {
-            GetHangarContext()->GetNotificationSystem()->AddAndReleaseNotification(
-                new MaxMasteryNotification(vehicle));
+            GetHangarContext()->GetNotificationSystem()->AddAndReleaseNotification(new MaxMasteryNotification(vehicle));
         }
         ShowSkillsScreen(false);
         return;

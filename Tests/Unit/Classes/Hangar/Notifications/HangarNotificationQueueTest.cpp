@@ -1,6 +1,6 @@
+#include "Classes/Hangar/Notifications/HangarNotificationQueue.h"
 #include "Classes/Hangar/Notifications/BattleResultsNotification.h"
 #include "Classes/Hangar/Notifications/FullScreenNotification.h"
-#include "Classes/Hangar/Notifications/HangarNotificationQueue.h"
 
 #include "Tests/Support/EngineTest.h"
 

@@ -1,6 +1,6 @@
+#include "Classes/Hangar/Notifications/HangarNotification.h"
 #include "Classes/Hangar/Notifications/BattleResultsNotification.h"
 #include "Classes/Hangar/Notifications/FullScreenNotification.h"
-#include "Classes/Hangar/Notifications/HangarNotification.h"
 
 #include "Classes/Utils/Locale/LocalizationHelper.h"
 #include "Libs/pickle/PickleWriter.h"
@@ -47,8 +47,7 @@ TEST_F(HangarNotificationTest, EachKindAnswersItsTypePriorityAndVariant)
         {MakeRef<FinanceOperationNotification>(FinanceOperationNotification::OP_GOLD, 1, message.Get()),
          "FinanceOperation", 5, 1, false, false},
         {MakeRef<TankReceivedNotification>(vehicle, message.Get()), "TankReceivedNotification", 5, 1, false, false},
-        {MakeRef<PremiumAccountExpiryNotification>(true, 0, message.Get()), "PremiumAccountExpiry", 5, 1, false,
-         false},
+        {MakeRef<PremiumAccountExpiryNotification>(true, 0, message.Get()), "PremiumAccountExpiry", 5, 1, false, false},
         {MakeRef<NewFriendshipNotification>("7@chat"), "NewFriendship", 5, 1, false, false},
         {MakeRef<BonusAvailableNotification>(2), "BonusAvailableNotification", 5, 1, false, false},
         {MakeRef<TutorialLessonCompleteNotification>(TutorialIds::LESSON_BATTLE_1, bonus, Nations::USSR),
@@ -94,8 +93,8 @@ TEST_F(HangarNotificationTest, BattleEarningsAddPayOutsAndPenalties)
     result->xp = 300;
     result->xpPenalty = -20;
     result->dailyXPFactor = 2;
-    const auto battle = MakeRef<BattleResultsNotification>(
-        MakeRef<SystemMessages::BattleResultSysMessage>(5, result).Get(), nullptr);
+    const auto battle =
+        MakeRef<BattleResultsNotification>(MakeRef<SystemMessages::BattleResultSysMessage>(5, result).Get(), nullptr);
     EXPECT_EQ(battle->GetEarnCredits(), 1150);
     EXPECT_EQ(battle->GetEarnXp(), 280);
     EXPECT_EQ(battle->GetXpFactor(), 2);
