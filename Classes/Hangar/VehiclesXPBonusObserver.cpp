@@ -1,7 +1,6 @@
 #include "Classes/Hangar/VehiclesXPBonusObserver.h"
 
 #include "Classes/Hangar/HangarContext.h"
-#include "Classes/Hangar/Notifications/UIHangarNotificationSystem.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/Inventory/InventoryData.h"
@@ -82,8 +81,8 @@ void VehiclesXPBonusObserver::RestartHangarNotificationTimer()
 
 void VehiclesXPBonusObserver::OnHangarNotificationTimer()
 {
-    const auto factor = static_cast<int>(context->GetAccountRepository()->GetShopData()->dailyXPFactor);
-    context->GetNotificationSystem()->AddAndReleaseNotification(new BonusAvailableNotification(factor));
+    // TODO(UIHangarNotificationSystem): give the context's a BonusAvailableNotification with the shop data's daily
+    // experience factor, as an integer.
     RestartHangarNotificationTimer();
 }
 

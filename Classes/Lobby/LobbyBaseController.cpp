@@ -3,7 +3,6 @@
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/HangarContext.h"
-#include "Classes/Hangar/Notifications/UIHangarNotificationSystem.h"
 #include "Classes/Lobby/LobbyBaseScreen.h"
 #include "Engine/UI/Layout/UIPackage.h"
 
@@ -20,10 +19,7 @@ LobbyBaseController::~LobbyBaseController() = default;
 
 void LobbyBaseController::ScreenDidAppear()
 {
-    if (hangarContext)
-    {
-        hangarContext->GetNotificationSystem()->SetActiveNotifications(activeNotifications);
-    }
+    // TODO(UIHangarNotificationSystem): SetActiveNotifications(activeNotifications) on the context's.
 }
 
 void LobbyBaseController::HandleMenu()

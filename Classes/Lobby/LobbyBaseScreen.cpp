@@ -5,7 +5,6 @@
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/Hangar/HangarContext.h"
-#include "Classes/Hangar/Notifications/UIHangarNotificationSystem.h"
 #include "Classes/Hangar/TopPanel/UIHangarTopPanelController.h"
 #include "Classes/Hangar/UIHangarHelpers.h"
 #include "Classes/Lobby/LobbyBaseController.h"
@@ -91,10 +90,7 @@ void LobbyBaseScreen::DidAppear()
     {
         controller->ScreenDidAppear();
     }
-    else if (hangarContext)
-    {
-        hangarContext->GetNotificationSystem()->SetActiveNotifications(activeNotifications);
-    }
+    // TODO(UIHangarNotificationSystem): otherwise SetActiveNotifications(activeNotifications) on the context's.
 }
 
 void LobbyBaseScreen::DidDisappear()

@@ -51,7 +51,10 @@ UIHangarNotificationSystem::UIHangarNotificationSystem(HangarContext* context)
     events.AddEvent(PLAYER_EVENT_SYSTEM_MESSAGE, {this, &UIHangarNotificationSystem::OnSysMessage});
     // TODO(XChatInstance): be its notifications listener, so that friend requests reach OnNewFriendRequest.
     ProcessSysMessages();
-    UIControlSystem::Instance()->AddScreenSwitchListener(this);
+    if (UIControlSystem* controls = UIControlSystem::Instance())
+    {
+        controls->AddScreenSwitchListener(this);
+    }
     repository->GetCrewProgressAchievements()->AddListener(this);
 }
 

@@ -7,7 +7,6 @@
 #include "Classes/Hangar/Carousel/UIHangarTankCell.h"
 #include "Classes/Hangar/ExternalChatAlertIcon.h"
 #include "Classes/Hangar/HangarContext.h"
-#include "Classes/Hangar/Notifications/UIHangarNotificationSystem.h"
 #include "Classes/Hangar/Prebattle/ClientPrebattle.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Hangar/Vehicles/HangarTank.h"
@@ -99,10 +98,7 @@ void RandomPrebattleScreen::UnloadResources()
 
 void RandomPrebattleScreen::WillAppear()
 {
-    if (hangarContext)
-    {
-        hangarContext->GetNotificationSystem()->SetActiveNotifications(NOTIFICATIONS_NONE);
-    }
+    // TODO(UIHangarNotificationSystem): SetActiveNotifications(NOTIFICATIONS_NONE) on the context's.
     RenderManager::Instance()->SetFPS(LobbyBaseScreen::FRAME_RATE);
     FillUserTankIcon();
     ControlBinder(this).Get<ExternalChatAlertIcon>("chatButton/unreadCount")->UpdateCount();

@@ -12,7 +12,6 @@
 #include "Classes/Hangar/Crew/Distribution/CrewXpDistributionController.h"
 #include "Classes/Hangar/Crew/Skills/CrewSkillsController.h"
 #include "Classes/Hangar/HangarContext.h"
-#include "Classes/Hangar/Notifications/UIHangarNotificationSystem.h"
 #include "Classes/Hangar/Tutorial/HangarAction.h"
 #include "Classes/Hangar/Vehicles/HangarTank.h"
 #include "Classes/NQ/Account/AccountRepository.h"
@@ -224,7 +223,7 @@ void CrewMasteryController::OnUpgradeFinished(int gold, const CommandResponse* r
     {
         if (!HasCrewUndistributedXp(GetAvatarDescr()))
         {
-            GetHangarContext()->GetNotificationSystem()->AddAndReleaseNotification(new MaxMasteryNotification(vehicle));
+            // TODO(UIHangarNotificationSystem): AddAndReleaseNotification of a MaxMasteryNotification for the vehicle.
         }
         ShowSkillsScreen(false);
         return;
