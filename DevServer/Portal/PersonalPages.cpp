@@ -29,6 +29,23 @@ std::int64_t Now()
     return static_cast<std::int64_t>(std::time(nullptr));
 }
 
+/// Lets go of a held mutex for a while, and takes it again however that while ends.
+class Unlocked
+{
+public:
+    explicit Unlocked(std::mutex& mutex)
+        : mutex(mutex)
+    {
+        mutex.unlock();
+    }
+    ~Unlocked() { mutex.lock(); }
+    Unlocked(const Unlocked&) = delete;
+    Unlocked& operator=(const Unlocked&) = delete;
+
+private:
+    std::mutex& mutex;
+};
+
 /// The renaming costs that the client names, and the flag that makes each free.
 std::optional<Profiles::Flag> FreeFlagOf(const std::string& cost)
 {
@@ -215,9 +232,13 @@ json PersonalPages::Rename(AccountId id, const HttpRequest& request)
     }
     if (!freeFlag)
     {
+        // The game thread may want this page's lock meanwhile, for a script's command.
         Economy& economy = server.GetEconomy();
-        const std::optional<bool> paid = server.GameThread().Run<bool>(
-            [&economy, id] { return economy.TakeGold(id, kRenamePrice); }, kPaymentPatience);
+        const std::optional<bool> paid = [&] {
+            const Unlocked unlocked(mutex);
+            return server.GameThread().Run<bool>([&economy, id] { return economy.TakeGold(id, kRenamePrice); },
+                                                 kPaymentPatience);
+        }();
         if (!paid)
         {
             throw FormError{"fatal_error"};

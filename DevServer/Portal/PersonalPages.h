@@ -31,7 +31,7 @@ private:
         int triesLeft;
     };
 
-    // These run one at a time.
+    // These run one at a time, under `mutex`; a rename lets go of it while the game thread takes its gold.
     nlohmann::json Bind(AccountId id, const HttpRequest& request);
     nlohmann::json Unbind(AccountId id, const HttpRequest& request);
     nlohmann::json ReportRenaming(AccountId id, const HttpRequest& request);
