@@ -1,6 +1,7 @@
 """The battle HUD on SaltFlats while the battle runs, the chat-command wheel open and the kill feed full of the
 player's messages: the draw calls of the HUD alone (the frame less the same frame without it), and the texts shaped a
-frame while no shown text changes."""
+frame while no shown text changes (the least of a few short stretches, since the clock and the frame-rate label do
+change now and then)."""
 import pathlib
 import sys
 
@@ -15,8 +16,10 @@ from harness.garage import enter_garage
 
 # More messages than the kill feed has lines.
 MESSAGES = 8
-# A stretch shorter than the shortest interval of the HUD's own labels, which change only when their value does.
+# A stretch shorter than a second: the battle's clock and the frame-rate label change at most once in it.
 STILL_FRAMES = 20
+# Of several stretches the least counts, one in which no shown text changed.
+STILL_ROUNDS = 6
 
 with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     folder = pathlib.Path(name)
@@ -52,7 +55,10 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     game.advance(0.1)
     report("hud_draw_calls", with_hud - without_hud)
 
-    before = game.status()
-    game.call("time_frames", count=STILL_FRAMES)
-    after = game.status()
-    report("hud_shapings_per_frame", (after.shapings - before.shapings) / (after.frames - before.frames))
+    rates = []
+    for _ in range(STILL_ROUNDS):
+        before = game.status()
+        game.call("time_frames", count=STILL_FRAMES)
+        after = game.status()
+        rates.append((after.shapings - before.shapings) / (after.frames - before.frames))
+    report("hud_shapings_per_frame", min(rates))
