@@ -112,9 +112,6 @@ constexpr float kFpsCeiling = 60.0f;
 
 /// The training battle lets the menu button sit near the corner; other battles keep clear of the enemy list.
 constexpr float kTrainingMenuMargin = 30.0f;
-/// Room for the compact enemy list to the right of the menu and chat buttons.
-// TODO(UITeamPanel): the margin is W minus the compact enemy list's PanelPos(1).
-constexpr float kCompactEnemyListWidth = 110.0f;
 constexpr float kCountdownGap = 50.0f;
 /// The minimap's left edge in the battle layout, before the option's scale; a training battle has no team lists.
 constexpr float kMinimapLeft = 110.0f;
@@ -282,7 +279,9 @@ void HUDLayer::LoadData(bool debugRects, bool isTraining)
         }
     }
 
-    CreateMenuAndChatButtons(training ? kTrainingMenuMargin : kCompactEnemyListWidth);
+    // The menu and chat buttons stand left of the compact enemy list.
+    CreateMenuAndChatButtons(training ? kTrainingMenuMargin
+                                      : GetSize().x - enemyTeamPanel->PanelPos(UITeamPanel::PANEL_COMPACT));
 
     battleStatus = Pelma::MakeRef<BattleStatusControl>(Vector2(GetSize().x / 2.0f, 0.0f), training);
     if (!training)
