@@ -153,3 +153,25 @@ def test_the_training_battle_leaves_the_controls_to_the_tutorial(game, server):
         found = game.find_all(f"HUDLayer/{attached_but_hidden}", hidden=True)
         assert found and not found[-1].visible, attached_but_hidden
     game.shot("hud/training")
+
+
+def test_the_waiting_layout_slides_into_the_battle_layout_when_the_battle_starts(game, server):
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    server.call("arena", map="salt_flats", seed=7, waiting=3, countdown=2)
+    enter_garage(game, "Veteran")
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: report(server)["period"] == 1, "the wait for players")
+    game.wait_until(lambda: game.find_all("HUDLayer/menuButton", hidden=True)[-1].rect[1] < 0,
+                    "the menu button out of sight above the full lists")
+    width = game.status().size[0]
+    minimap = game.find("HUDLayer/UIMinimap")
+    assert abs(minimap.centre[0] - width / 2) < 1, minimap
+    assert game.find("HUDLayer/zoomButton").disabled, "no zoom before the battle"
+    game.shot("hud/waiting")
+    game.wait_until(lambda: report(server)["period"] == 3, "the battle")
+    game.advance(1)
+    assert game.find("HUDLayer/menuButton").rect[1] >= 0, "the menu button slid back in"
+    assert game.find("HUDLayer/UIMinimap").centre[0] < width / 2, "the minimap slid to the left"
+    assert not game.find("HUDLayer/zoomButton").disabled
