@@ -3,6 +3,7 @@
 #include "Classes/Facebook/FacebookBindingHelper.h"
 #include "Classes/Facebook/FacebookBridge.h"
 #include "Classes/Framework/AppContext.h"
+#include "Classes/Hangar/Notifications/UIHangarNotificationSystem.h"
 #include "Classes/Hangar/TechTree/ModulesTreeInfoCache.h"
 #include "Classes/Hangar/TechTree/VoduvTreeInfoCache.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
@@ -56,10 +57,13 @@ HangarContext::HangarContext(SessionContext* session)
     xpBonusObserver = MakeRef<VehiclesXPBonusObserver>(this);
     stats->AddListener(xpBonusObserver.Get());
     GetAccountRepository()->GetInventoryData()->AddListener(xpBonusObserver.Get());
+
+    notifications = MakeRef<UIHangarNotificationSystem>(this);
 }
 
 HangarContext::~HangarContext()
 {
+    notifications.Reset();
     GetAccountRepository()->GetStatsData()->RemoveListener(xpBonusObserver.Get());
     GetAccountRepository()->GetInventoryData()->RemoveListener(xpBonusObserver.Get());
 }

@@ -11,6 +11,7 @@ class HangarTutorial;
 class ModulesTreeInfoCache;
 class QuestsSlotsManager;
 class SessionContext;
+class UIHangarNotificationSystem;
 class VehiclesXPBonusObserver;
 class VoduvTreeInfoCache;
 
@@ -42,6 +43,7 @@ public:
     Pelma::UIPackagesCache* GetPackagesCache() const { return packagesCache.Get(); }
     FacebookBindingHelper* GetFacebookBindingHelper() const { return bindingHelper.Get(); }
     VehiclesXPBonusObserver* GetXPBonusObserver() const { return xpBonusObserver.Get(); }
+    UIHangarNotificationSystem* GetNotificationSystem() const { return notifications.Get(); }
 
     /// The premium hangar or the plain one, or what the server has put in its place. Worked out on each call.
     Pelma::FilePath GetHangarScenePath() const;
@@ -53,7 +55,7 @@ private:
     Pelma::RefPtr<VoduvTreeInfoCache> voduvTreeCache;
     Pelma::RefPtr<ModulesTreeInfoCache> modulesTreeCache;
     Pelma::RefPtr<HangarTutorial> tutorial;
-    // TODO(UIHangarNotificationSystem): own one, made with this context and released first, with GetNotificationSystem.
+    Pelma::RefPtr<UIHangarNotificationSystem> notifications; // made last, released first
     Pelma::RefPtr<FacebookBindingHelper> bindingHelper;
     Pelma::RefPtr<VehiclesXPBonusObserver> xpBonusObserver;
 };

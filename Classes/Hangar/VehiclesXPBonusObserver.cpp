@@ -1,6 +1,7 @@
 #include "Classes/Hangar/VehiclesXPBonusObserver.h"
 
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Notifications/UIHangarNotificationSystem.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/Inventory/InventoryData.h"
@@ -81,8 +82,8 @@ void VehiclesXPBonusObserver::RestartHangarNotificationTimer()
 
 void VehiclesXPBonusObserver::OnHangarNotificationTimer()
 {
-    // TODO(UIHangarNotificationSystem): give the context's a BonusAvailableNotification with the shop data's daily
-    // experience factor, as an integer.
+    const auto factor = static_cast<int>(context->GetAccountRepository()->GetShopData()->dailyXPFactor);
+    context->GetNotificationSystem()->AddAndReleaseNotification(new BonusAvailableNotification(factor));
     RestartHangarNotificationTimer();
 }
 

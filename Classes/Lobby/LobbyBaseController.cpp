@@ -3,6 +3,7 @@
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Notifications/UIHangarNotificationSystem.h"
 #include "Classes/Lobby/LobbyBaseScreen.h"
 #include "Engine/UI/Layout/UIPackage.h"
 
@@ -19,7 +20,10 @@ LobbyBaseController::~LobbyBaseController() = default;
 
 void LobbyBaseController::ScreenDidAppear()
 {
-    // TODO(UIHangarNotificationSystem): SetActiveNotifications(activeNotifications) on the context's.
+    if (hangarContext)
+    {
+        hangarContext->GetNotificationSystem()->SetActiveNotifications(activeNotifications);
+    }
 }
 
 void LobbyBaseController::HandleMenu()

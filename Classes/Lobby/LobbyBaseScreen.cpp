@@ -5,6 +5,7 @@
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Notifications/UIHangarNotificationSystem.h"
 #include "Classes/Hangar/TopPanel/UIHangarTopPanelController.h"
 #include "Classes/Hangar/UIHangarHelpers.h"
 #include "Classes/Lobby/LobbyBaseController.h"
@@ -90,7 +91,10 @@ void LobbyBaseScreen::DidAppear()
     {
         controller->ScreenDidAppear();
     }
-    // TODO(UIHangarNotificationSystem): otherwise SetActiveNotifications(activeNotifications) on the context's.
+    else if (hangarContext)
+    {
+        hangarContext->GetNotificationSystem()->SetActiveNotifications(activeNotifications);
+    }
 }
 
 void LobbyBaseScreen::DidDisappear()

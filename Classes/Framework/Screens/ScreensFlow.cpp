@@ -5,10 +5,12 @@
 #include "Classes/CrashReports/CrashReportHelper.h"
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Notifications/UIHangarNotificationSystem.h"
 #include "Classes/Hangar/Prebattle/RandomPrebattleScreen.h"
 #include "Classes/Hangar/Vehicles/HangarTank.h"
 #include "Classes/Hangar/VoduvTechTree/VoduvTreeScreen.h"
 #include "Classes/Lobby/LobbyBaseScreen.h"
+#include "Classes/Lobby/NotificationMask.h"
 #include "Classes/Login/LoginManager.h"
 #include "Classes/Login/Screens/ChangeRegionScreen.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
@@ -145,7 +147,10 @@ void ScreensFlow::RequestToShowScreen(ScreenId target)
 bool ScreensFlow::HandOverHangar(UIScreen* target)
 {
     HangarContext* hangar = AccountSingleton::Instance()->GetHangarContext();
-    // TODO(UIHangarNotificationSystem): while there is a hangar context, SetActiveNotifications(0) on its system.
+    if (hangar)
+    {
+        hangar->GetNotificationSystem()->SetActiveNotifications(NOTIFICATIONS_NONE);
+    }
 
     auto* lobbyScreen = dynamic_cast<LobbyBaseScreen*>(target);
     auto* queueScreen = dynamic_cast<RandomPrebattleScreen*>(target);

@@ -7,6 +7,7 @@
 #include "Classes/Hangar/Carousel/UIHangarTankCell.h"
 #include "Classes/Hangar/ExternalChatAlertIcon.h"
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Notifications/UIHangarNotificationSystem.h"
 #include "Classes/Hangar/Prebattle/ClientPrebattle.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Hangar/Vehicles/HangarTank.h"
@@ -98,7 +99,10 @@ void RandomPrebattleScreen::UnloadResources()
 
 void RandomPrebattleScreen::WillAppear()
 {
-    // TODO(UIHangarNotificationSystem): SetActiveNotifications(NOTIFICATIONS_NONE) on the context's.
+    if (hangarContext)
+    {
+        hangarContext->GetNotificationSystem()->SetActiveNotifications(NOTIFICATIONS_NONE);
+    }
     RenderManager::Instance()->SetFPS(LobbyBaseScreen::FRAME_RATE);
     FillUserTankIcon();
     ControlBinder(this).Get<ExternalChatAlertIcon>("chatButton/unreadCount")->UpdateCount();

@@ -1,6 +1,8 @@
 #include "Classes/Hangar/Shop/BuyPremiumTab.h"
 
 #include "Classes/Framework/Sound/UISounds.h"
+#include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Notifications/UIHangarNotificationSystem.h"
 #include "Classes/Hangar/Shop/ShopItemCell.h"
 #include "Classes/Hangar/Shop/ShopScreen.h"
 #include "Classes/Hangar/Shop/ShopTabHelpers.h"
@@ -235,10 +237,14 @@ void BuyPremiumTab::OnButtonPressed(BaseObject*)
                                                      {this, &BuyPremiumTab::OnRequestCompleted, package.days});
 }
 
-void BuyPremiumTab::OnRequestCompleted(int /*days*/, const CommandResponse* /*response*/)
+void BuyPremiumTab::OnRequestCompleted(int days, const CommandResponse* response)
 {
     screen->EndProgress();
     SelectPremiumPackage(-1);
     UpdateBuyButtonTextAndError();
-    // TODO(UIHangarNotificationSystem): on a result of 0, PushPremiumAccountNotification(days) on the context's.
+    HangarContext* hangar = AccountSingleton::Instance()->GetHangarContext();
+    if (response->result == AccountResults::RES_SUCCESS && hangar)
+    {
+        hangar->GetNotificationSystem()->PushPremiumAccountNotification(days);
+    }
 }

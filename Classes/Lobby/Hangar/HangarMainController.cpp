@@ -15,6 +15,7 @@
 #include "Classes/Hangar/Inventory/UIHangarTankInventoryController.h"
 #include "Classes/Hangar/Menu/HangarMenuController.h"
 #include "Classes/Hangar/Menu/UIHangarMenuController.h"
+#include "Classes/Hangar/Notifications/UIHangarNotificationSystem.h"
 #include "Classes/Hangar/Prebattle/ClientPrebattle.h"
 #include "Classes/Hangar/Squad/SquadDialog.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
@@ -223,7 +224,10 @@ bool HangarMainController::SwitchToUrgentScreen()
 
 void HangarMainController::ShowBattleResults()
 {
-    // TODO(UIHangarNotificationSystem): MarkBattleResultsAsShowed with the arena of pendingResults.
+    if (pendingResults)
+    {
+        GetHangarContext()->GetNotificationSystem()->MarkBattleResultsAsShowed(pendingResults->arenaUniqueID);
+    }
     if (BattleResultsScreen* screen = Screens::Get<BattleResultsScreen>(SCREEN_BATTLE_RESULTS))
     {
         screen->SetBattleResultData(pendingResults.Get());

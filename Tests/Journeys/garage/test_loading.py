@@ -4,7 +4,7 @@ import pytest
 from harness.garage import Wire, enter_garage, wait_for_garage, wait_until_idle
 
 BATTLE_RESULTS = 1500
-FAILED, BUSY = -3, -5
+REFUSED, BUSY = -1, -5
 GARAGE, CONNECTING = 2, 28
 
 
@@ -51,7 +51,8 @@ def test_neither_the_back_key_nor_a_failure_keeps_the_player_from_the_garage(gam
     assert not game.is_visible("mainControls")
     game.back()
 
-    server.call("refuse_command", id=BATTLE_RESULTS, result=FAILED)
+    # The hangar's notice of the battle asks for the same results, so every request fails from here on.
+    server.call("refuse_command", id=BATTLE_RESULTS, result=REFUSED, times=1000)
     wait_for_garage(game)
     assert not reported(game, "Battle")
 

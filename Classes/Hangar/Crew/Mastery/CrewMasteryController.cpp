@@ -12,6 +12,7 @@
 #include "Classes/Hangar/Crew/Distribution/CrewXpDistributionController.h"
 #include "Classes/Hangar/Crew/Skills/CrewSkillsController.h"
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Notifications/UIHangarNotificationSystem.h"
 #include "Classes/Hangar/Tutorial/HangarAction.h"
 #include "Classes/Hangar/Vehicles/HangarTank.h"
 #include "Classes/NQ/Account/AccountRepository.h"
@@ -223,7 +224,7 @@ void CrewMasteryController::OnUpgradeFinished(int gold, const CommandResponse* r
     {
         if (!HasCrewUndistributedXp(GetAvatarDescr()))
         {
-            // TODO(UIHangarNotificationSystem): AddAndReleaseNotification of a MaxMasteryNotification for the vehicle.
+            GetHangarContext()->GetNotificationSystem()->AddAndReleaseNotification(new MaxMasteryNotification(vehicle));
         }
         ShowSkillsScreen(false);
         return;
