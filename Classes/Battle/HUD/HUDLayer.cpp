@@ -1219,6 +1219,26 @@ void HUDLayer::EnableShootButtons()
     rightShootButton->SetVisible(true);
 }
 
+void HUDLayer::EnableEquipmentForTutorialAbility(EquipmentSlot::eEquipmentAbilityFlag /*ability*/)
+{
+    AttachIfDetached(equipmentControl.Get());
+}
+
+UIDamagedModules* HUDLayer::GetDamagedModules() const
+{
+    return bottomHud ? bottomHud->GetDamagedModules() : nullptr;
+}
+
+void HUDLayer::HideBottomHud()
+{
+    Detach(bottomHud.Get());
+}
+
+void HUDLayer::HideBattleStatusControl()
+{
+    Detach(battleStatus.Get());
+}
+
 void HUDLayer::HideMenuButton()
 {
     menuButton->SetVisible(false);

@@ -2,6 +2,7 @@
 
 #include "Classes/Battle/Camera/PostMortemListener.h"
 #include "Classes/Battle/Logic/ClientArena.h"
+#include "Classes/Battle/Logic/EquipmentSlot.h"
 #include "Classes/Battle/Logic/GameLogicAware.h"
 #include "Classes/Options/Player/PlayerOptions.h"
 #include "Classes/Utils/Timers/Timer.h"
@@ -29,6 +30,7 @@ class UIBattleNotifications;
 class UIBottomHud;
 class UIBattleTextChatDialog;
 class UIChatCommands;
+class UIDamagedModules;
 class UIDebugInfoOverlay;
 class BattleStatusControl;
 class UIMinimap;
@@ -114,6 +116,12 @@ public:
     bool IsShellTypeSelectorEnabled() const;
     void EnableJoypad();
     void EnableShootButtons();
+    /// The whole consumables bar, whatever the ability.
+    void EnableEquipmentForTutorialAbility(EquipmentSlot::eEquipmentAbilityFlag ability);
+    UIEquipmentControl* GetEquipmentContainer() const { return equipmentControl.Get(); }
+    UIDamagedModules* GetDamagedModules() const;
+    void HideBottomHud();
+    void HideBattleStatusControl();
     void HideMenuButton();
 
     Pelma::UIButton* GetMenuButton() const { return menuButton.Get(); }

@@ -662,17 +662,17 @@ void UIChatCommands::Expand()
     }
     if (settings.sequentialExpansion && innerOpening != nullptr)
     {
-        innerOpening->AddEvent(Animation::EVENT_ANIMATION_END, {this, [this] { OpenOuterSector(); }});
+        innerOpening->AddEvent(Animation::EVENT_ANIMATION_END, {this, &UIChatCommands::OnInnerSectorShown});
     }
     else
     {
-        OpenOuterSector();
+        OnInnerSectorShown(nullptr, nullptr, nullptr);
     }
     openStateLayer->SetFrame(FRAME_OPEN);
     PerformEvent(EVENT_EXPANDED);
 }
 
-void UIChatCommands::OpenOuterSector()
+void UIChatCommands::OnInnerSectorShown(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
 {
     FadeSector(outerSector.Get(), true);
     outerSector->ScaleAnimation({settings.outerScale, settings.outerScale}, settings.expandTime,
@@ -753,29 +753,47 @@ void UIChatCommands::Collapse()
     }
     if (settings.sequentialExpansion && outerClosing != nullptr)
     {
-        outerClosing->AddEvent(Animation::EVENT_ANIMATION_END, {this, [this] { CloseInnerSector(); }});
+        outerClosing->AddEvent(Animation::EVENT_ANIMATION_END, {this, &UIChatCommands::OnOuterSectorHidden});
     }
     else
     {
-        CloseInnerSector();
+        OnOuterSectorHidden(nullptr, nullptr, nullptr);
     }
     openStateLayer->SetFrame(FRAME_CLOSED);
     PerformEvent(EVENT_COLLAPSED);
 }
 
-void UIChatCommands::CloseInnerSector()
+void UIChatCommands::OnOuterSectorHidden(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
 {
     FadeSector(innerSector.Get(), false);
     Animation* closing = innerSector->ScaleAnimation({settings.innerMinScale, settings.innerMinScale},
                                                      settings.hideTime, Pelma::Interpolation::Linear, TRACK_SECTOR);
-    closing->AddEvent(Animation::EVENT_ANIMATION_END, {this, [this] {
-                                                           if (IsOpen())
-                                                           {
-                                                               return;
-                                                           }
-                                                           innerSector->RemoveFromParent();
-                                                           outerSector->RemoveFromParent();
-                                                       }});
+    closing->AddEvent(Animation::EVENT_ANIMATION_END, {this, &UIChatCommands::OnInnerSectorHidden});
+}
+
+void UIChatCommands::OnInnerSectorHidden(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
+{
+    // A wheel opened again meanwhile keeps its sectors.
+    if (!IsOpen())
+    {
+        innerSector->RemoveFromParent();
+        outerSector->RemoveFromParent();
+    }
+}
+
+void UIChatCommands::OnCooldownEnds(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
+{
+    blocked = false;
+}
+
+void UIChatCommands::EnableCommand(Pelma::BaseObject* caller, void* /*userData*/, void* /*callerData*/)
+{
+    if (auto* button = dynamic_cast<UIChatCommandButton*>(caller))
+    {
+        button->SetSelected(false, false);
+        button->StopAnimations(TRACK_SELECTED_FADE);
+        button->GetStateTextControl(STATE_SELECTED)->StopAnimations(TRACK_SELECTED_FADE);
+    }
 }
 
 void UIChatCommands::OnSkipableBackgroundClick(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
@@ -837,7 +855,7 @@ void UIChatCommands::OnCommandPressed(Pelma::BaseObject* caller, void* userData,
         Animation* cooldown = StartAnimation(
             Pelma::MakeRef<CooldownAnimation>(this, cooldownPie.Get(), static_cast<float>(settings.quotaCooldown)),
             TRACK_WHEEL_COOLDOWN);
-        cooldown->AddEvent(Animation::EVENT_ANIMATION_END, {this, [this] { blocked = false; }});
+        cooldown->AddEvent(Animation::EVENT_ANIMATION_END, {this, &UIChatCommands::OnCooldownEnds});
         Collapse();
         return;
     }
@@ -846,14 +864,8 @@ void UIChatCommands::OnCommandPressed(Pelma::BaseObject* caller, void* userData,
     button->SetSelected(true, false);
     button->GetStateBackground(STATE_SELECTED)->SetColor({1.0f, 1.0f, 1.0f, settings.backgroundDisabledAlpha});
     button->GetStateTextControl(STATE_SELECTED)->GetBackground()->SetColor(COLOR_VISIBLE);
-    const RefPtr<UIChatCommandButton> held(button);
-    Animation* wait = button->WaitAnimation(DurationOf(command), TRACK_COOLDOWN);
-    wait->AddEvent(Animation::EVENT_ANIMATION_END,
-                   {button, [held] {
-                        held->SetSelected(false, false);
-                        held->StopAnimations(TRACK_SELECTED_FADE);
-                        held->GetStateTextControl(STATE_SELECTED)->StopAnimations(TRACK_SELECTED_FADE);
-                    }});
+    button->WaitAnimation(DurationOf(command), TRACK_COOLDOWN)
+        ->AddEvent(Animation::EVENT_ANIMATION_END, {this, &UIChatCommands::EnableCommand});
 
     if (ClientChat* chat = gameLogic != nullptr ? gameLogic->GetChat() : nullptr)
     {

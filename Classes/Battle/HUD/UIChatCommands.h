@@ -109,8 +109,6 @@ private:
     /// The buttons' backgrounds and icons fade in or out with their sector.
     void FadeSector(Pelma::UIControl* sector, bool in);
     void StopSectorAnimations();
-    void OpenOuterSector();
-    void CloseInnerSector();
     void RemoveCatcher();
     /// True when this send exceeds the quota, which then starts over.
     bool IsQuotaExceeded();
@@ -123,6 +121,12 @@ private:
     void OnCommandChosen(Pelma::BaseObject* caller, void* userData, void* callerData);
     void OnCommandReleased(Pelma::BaseObject* caller, void* userData, void* callerData);
     void OnSkipableBackgroundClick(Pelma::BaseObject* caller, void* userData, void* callerData);
+    // The ends of the sectors' animations, of the quota's cooldown and of a command's.
+    void OnInnerSectorShown(Pelma::BaseObject* caller, void* userData, void* callerData);
+    void OnOuterSectorHidden(Pelma::BaseObject* caller, void* userData, void* callerData);
+    void OnInnerSectorHidden(Pelma::BaseObject* caller, void* userData, void* callerData);
+    void OnCooldownEnds(Pelma::BaseObject* caller, void* userData, void* callerData);
+    void EnableCommand(Pelma::BaseObject* caller, void* userData, void* callerData);
 
     Pelma::RefPtr<Pelma::UIControl> innerSector;
     Pelma::RefPtr<Pelma::UIControl> outerSector;

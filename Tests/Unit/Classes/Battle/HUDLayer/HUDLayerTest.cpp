@@ -4,7 +4,10 @@
 #include "Classes/Battle/Controls/JoypadAnalog.h"
 #include "Classes/Battle/Controls/JoypadVar.h"
 #include "Classes/Battle/Controls/UITransparentButton.h"
+#include "Classes/Battle/Equipment/UIEquipmentControl.h"
+#include "Classes/Battle/Equipment/UIShellSelectorControl.h"
 #include "Classes/Battle/HUD/ShootButton.h"
+#include "Classes/Battle/HUD/UIBottomHud.h"
 #include "Classes/Battle/HUD/UIDebugInfoOverlay.h"
 #include "Classes/Battle/HUD/UIFollowAimSwitchButton.h"
 #include "Classes/Battle/HUD/UIFreeCameraZone.h"
@@ -271,5 +274,41 @@ TEST_F(HUD, TheGunInfoOverlayComesAndGoesWithItsOption)
     hud->ShowOrHideGunInfoControls(false);
     EXPECT_EQ(hud->GetGunInfoOverlay(), nullptr);
     EXPECT_EQ(hud->FindByName("UIDebugInfoOverlay"), nullptr);
+}
+} // namespace
+
+namespace
+{
+TEST_F(HUD, TheTutorialsSwitchesBringInWhatTheTrainingBattleLeftOut)
+{
+    Build(true);
+    EXPECT_FALSE(hud->IsSniperButtonEnabled());
+    hud->EnableSniperButton();
+    EXPECT_TRUE(hud->IsSniperButtonEnabled());
+
+    EXPECT_FALSE(hud->IsShellTypeSelectorEnabled());
+    hud->EnableShellTypeSelectorForTutorial();
+    EXPECT_TRUE(hud->IsShellTypeSelectorEnabled());
+    EXPECT_FALSE(hud->GetShellSelector()->GetInputEnabled()) << "shown, but not yet for the player's hand";
+
+    EXPECT_EQ(hud->GetEquipmentContainer()->GetParent(), nullptr);
+    hud->EnableEquipmentForTutorialAbility(EquipmentSlot::eEquipmentAbilityFlag{});
+    EXPECT_EQ(hud->GetEquipmentContainer()->GetParent(), hud);
+
+    EXPECT_FALSE(hud->GetRightShootButton()->GetVisible());
+    hud->EnableShootButtons();
+    EXPECT_TRUE(hud->GetLeftShootButton()->GetVisible());
+    EXPECT_TRUE(hud->GetRightShootButton()->GetVisible());
+
+    EXPECT_EQ(hud->GetActiveJoypad(), nullptr);
+    hud->EnableJoypad();
+    EXPECT_NE(hud->GetActiveJoypad(), nullptr);
+
+    ASSERT_EQ(hud->GetBottomHud()->GetParent(), hud);
+    EXPECT_EQ(hud->GetDamagedModules(), hud->GetBottomHud()->GetDamagedModules());
+    hud->HideBottomHud();
+    EXPECT_EQ(hud->GetBottomHud()->GetParent(), nullptr);
+    hud->HideMenuButton();
+    EXPECT_FALSE(hud->GetMenuButton()->GetVisible());
 }
 } // namespace
