@@ -84,6 +84,7 @@ using Pelma::Logger;
 namespace
 {
 constexpr char WAIT_KEY[] = "Please wait";
+constexpr int BATTLE_FPS = 60;
 constexpr char COLLISION_EFFECT[] = "~res:/3d/FX/collision.sc2";
 constexpr char SNIPER_SHADOW_SPRITE[] = "~res:/Gfx/UI/BattleScreenHUD/SniperTankShadow";
 constexpr std::array<const char*, 2> WATER_SPLASH_EFFECTS = {"~res:/3d/FX/water_tank_splash.sc2",
@@ -407,6 +408,8 @@ void BattleScreen::SystemWillAppear()
 
 void BattleScreen::WillAppear()
 {
+    Pelma::RenderManager::Instance()->SetFPS(BATTLE_FPS);
+    Pelma::RenderManager::Instance()->GetOptions()->SetOption(Pelma::RenderOptions::FOG_ENABLE, true);
     Battle* battle = GetBattle();
     AvatarGameLogic* avatar = battle->GetPlayerAvatar();
     inputController->shootListeners.insert(battle);
@@ -972,6 +975,12 @@ void BattleScreen::UnloadResources()
         }
         resultsSubscribed = false;
     }
+    Pelma::RenderManager::Instance()->GetOptions()->SetOption(Pelma::RenderOptions::SPRITE_DRAW, true);
+    if (SfxSystem* sounds = SfxSystem::Instance())
+    {
+        sounds->StopCurrentMusic(true);
+    }
+    Pelma::AnimationManager::StopAllAnimations();
     RemoveAllControls();
     waitMessage.Reset();
     DestroyGameLogic();
