@@ -8,6 +8,7 @@
 #include "Classes/Battle/Equipment/UIShellSelectorControl.h"
 #include "Classes/Battle/HUD/ShootButton.h"
 #include "Classes/Battle/HUD/UIBottomHud.h"
+#include "Classes/Battle/HUD/UIChatCommands.h"
 #include "Classes/Battle/HUD/UIDebugInfoOverlay.h"
 #include "Classes/Battle/HUD/UIFollowAimSwitchButton.h"
 #include "Classes/Battle/HUD/UIFreeCameraZone.h"
@@ -22,6 +23,8 @@
 #include "Tests/Support/UI/UITest.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 using Pelma::Vector2;
 
@@ -310,5 +313,45 @@ TEST_F(HUD, TheTutorialsSwitchesBringInWhatTheTrainingBattleLeftOut)
     EXPECT_EQ(hud->GetBottomHud()->GetParent(), nullptr);
     hud->HideMenuButton();
     EXPECT_FALSE(hud->GetMenuButton()->GetVisible());
+}
+} // namespace
+
+namespace
+{
+TEST_F(HUD, TheOpenWheelDisablesWhatLiesUnderItUntilAFrameAfterItCloses)
+{
+    Build(false);
+    Period(ArenaPeriodInfo::PERIOD_BATTLE);
+    UIChatCommands* wheel = hud->GetChatCommands();
+    wheel->SetDisabled(false);
+    const std::vector<Pelma::UIControl*> covered = hud->GetCoveredControls();
+    ASSERT_FALSE(covered.empty()) << "the consumables bar stands below the wheel";
+    for (const Pelma::UIControl* neighbour : hud->GetWheelNeighbours())
+    {
+        const bool under = std::ranges::find(covered, neighbour) != covered.end();
+        const Pelma::Rect rect = neighbour->GetGeometricData().GetUnrotatedRect();
+        const Pelma::Rect wheelRect = wheel->GetGeometricData().GetUnrotatedRect();
+        const Vector2 offset = Vector2(rect.x + rect.dx, rect.y + rect.dy) -
+                               Vector2(wheelRect.x + wheelRect.dx, wheelRect.y + wheelRect.dy);
+        EXPECT_EQ(under, offset.Length() < 280.0f + options.chatCommands.additionToDisableRadius)
+            << neighbour->GetName();
+    }
+
+    Tap(wheel);
+    ASSERT_TRUE(wheel->IsOpen());
+    for (const Pelma::UIControl* control : covered)
+    {
+        EXPECT_TRUE(control->GetDisabled()) << control->GetName();
+    }
+    EXPECT_TRUE(hud->GetZoomButton()->GetDisabled());
+
+    Tap(wheel);
+    EXPECT_FALSE(wheel->IsOpen());
+    RunFrames();
+    for (const Pelma::UIControl* control : covered)
+    {
+        EXPECT_FALSE(control->GetDisabled()) << control->GetName();
+    }
+    EXPECT_FALSE(hud->GetZoomButton()->GetDisabled());
 }
 } // namespace
