@@ -86,7 +86,7 @@ namespace
 constexpr char WAIT_KEY[] = "Please wait";
 constexpr int BATTLE_FPS = 60;
 constexpr char COLLISION_EFFECT[] = "~res:/3d/FX/collision.sc2";
-constexpr char SNIPER_SHADOW_SPRITE[] = "~res:/Gfx/UI/BattleScreenHUD/SniperTankShadow";
+constexpr char SNIPER_SHADOW_SPRITE[] = "~res:/Gfx/UI/BattleScreenHUD/SniperTankShadow.txt";
 constexpr std::array<const char*, 2> WATER_SPLASH_EFFECTS = {"~res:/3d/FX/water_tank_splash.sc2",
                                                              "~res:/3d/FX/water_tank_splash_low.sc2"};
 constexpr const char* SHOT_RESULT_HITS[] = {"armorRicochet", "armorResisted", "armorHit", "armorCriticalHit"};
@@ -403,7 +403,7 @@ void BattleScreen::SystemWillAppear()
         UIScreenEx::SystemWillAppear();
         return;
     }
-    ShowWaitMessage();
+    CreateWaitMessage();
 }
 
 void BattleScreen::WillAppear()
@@ -769,10 +769,10 @@ void BattleScreen::OnLeaveBattle()
         rotator->GetDebugChart()->RemoveFromParent();
     }
     DestroyGameLogic();
-    ShowWaitMessage();
+    CreateWaitMessage();
 }
 
-void BattleScreen::ShowWaitMessage()
+void BattleScreen::CreateWaitMessage()
 {
     if (waitMessage)
     {

@@ -126,7 +126,7 @@ private:
     void WaitUntilReadyToAppear();
     void CreateGameLogic();
     void DestroyGameLogic();
-    void ShowWaitMessage();
+    void CreateWaitMessage();
     void OnBattleResultsReceived();
     /// The sight marks where the player's gun stops turning.
     void SetSightLimits();
