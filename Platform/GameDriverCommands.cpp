@@ -1,6 +1,11 @@
 #include "Platform/GameDriverCommands.h"
 
+#include "Classes/Battle/HUD/BattleUILayer.h"
 #include "Classes/Battle/HUD/HUDLayer.h"
+#include "Classes/Battle/HUD/VehicleUIObject.h"
+#include "Classes/Battle/Logic/BattleContext.h"
+#include "Classes/Battle/Logic/ClientArena.h"
+#include "Classes/UICommon/Layout/UIVerticalBox.h"
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Battle/Scene/TankVisualAlive.h"
@@ -251,6 +256,26 @@ Json ShowBattleHud(const YamlNode& request)
     return {};
 }
 
+Json ShowBattleMarkers(const YamlNode& request)
+{
+    RequireLaunch();
+    const BattleScreen* screen = Screens::GetBattleScreen();
+    const BattleUILayer* layer = screen ? screen->GetUILayer() : nullptr;
+    const BattleContext* context = AccountSingleton::Instance() ? AccountSingleton::Instance()->GetBattleContext() : nullptr;
+    if (!layer || !context)
+    {
+        throw DriverError("there is no battle");
+    }
+    for (const auto& [id, info] : context->GetClientArena()->GetVehiclesMap())
+    {
+        if (VehicleUIObject* object = layer->FindVehicleUIObject(id))
+        {
+            object->GetBox()->SetVisible(request["shown"].AsBool());
+        }
+    }
+    return {};
+}
+
 /// A console over the screen that shows the lines it is given, the newest at the bottom. Nothing in the game keeps a
 /// console of its own.
 class DriverConsole final : public UIControl, public UIListDelegate
@@ -356,6 +381,7 @@ GameDriverCommands::GameDriverCommands()
     , crewDialog("crew_dialog", ShowCrewDialog)
     , battleScene("battle_scene", DescribeBattleScene)
     , battleHud("battle_hud", ShowBattleHud)
+    , battleMarkers("battle_markers", ShowBattleMarkers)
     , developerDialog("developer_dialog", ShowDeveloperDialog)
     , devFunctions("dev_functions", ShowDevFunctions)
     , playerProfile("player_profile", OpenPlayerProfile)

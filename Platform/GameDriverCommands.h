@@ -26,6 +26,9 @@ private:
     Pelma::DriverCommand battleScene;
     /// "battle_hud", with `shown`: the battle's HUD drawn or not, so that a bench can tell its cost.
     Pelma::DriverCommand battleHud;
+    /// "battle_markers", with `shown`: the columns over the other vehicles drawn or not, so that a bench can tell
+    /// their cost.
+    Pelma::DriverCommand battleMarkers;
     /// "developer_dialog", with `name` "options", "graphics", "maps" or "console" (and then `lines`, appended): the
     /// developer dialogs, over the current screen, to which no button leads.
     Pelma::DriverCommand developerDialog;

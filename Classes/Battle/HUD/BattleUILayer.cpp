@@ -586,27 +586,26 @@ void BattleUILayer::RemoveControl(Pelma::UIControl* control)
     UIControl::RemoveControl(control);
 }
 
+bool BattleUILayer::CompareByDynamicOrder(const DrawOrderInUIScreen* first, const DrawOrderInUIScreen* second)
+{
+    if (first != nullptr && second != nullptr)
+    {
+        return first->Order() > second->Order();
+    }
+    return first != nullptr && second == nullptr;
+}
+
 void BattleUILayer::SortChildren()
 {
-    std::vector<Pelma::UIControl*> order;
+    std::vector<std::pair<Pelma::UIControl*, const DrawOrderInUIScreen*>> order;
     for (const auto& child : GetChildren())
     {
-        order.push_back(child.Get());
+        const auto found = drawOrders.find(child.Get());
+        order.emplace_back(child.Get(), found != drawOrders.end() ? found->second : nullptr);
     }
-    const auto source = [this](const Pelma::UIControl* child) -> const DrawOrderInUIScreen* {
-        const auto found = drawOrders.find(child);
-        return found != drawOrders.end() ? found->second : nullptr;
-    };
-    std::stable_sort(order.begin(), order.end(), [&source](const Pelma::UIControl* a, const Pelma::UIControl* b) {
-        const DrawOrderInUIScreen* first = source(a);
-        const DrawOrderInUIScreen* second = source(b);
-        if (first != nullptr && second != nullptr)
-        {
-            return first->Order() > second->Order();
-        }
-        return first != nullptr && second == nullptr;
-    });
-    for (Pelma::UIControl* child : order)
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return CompareByDynamicOrder(a.second, b.second); });
+    for (const auto& [child, source] : order)
     {
         BringChildFront(child);
     }

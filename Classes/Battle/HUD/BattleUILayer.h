@@ -72,6 +72,8 @@ public:
     void RemoveControl(Pelma::UIControl* control) override;
     /// Farther children first, then those without an order, each group as it was.
     void SortChildren();
+    /// Whether a child of order `first` is drawn before one of order `second`; null stands for a child without one.
+    static bool CompareByDynamicOrder(const DrawOrderInUIScreen* first, const DrawOrderInUIScreen* second);
     bool IsTutorial() const { return tutorial; }
     const Pelma::Rect& GetViewport() const { return viewport; }
 
