@@ -5,7 +5,6 @@
 #include "Classes/Battle/HUD/VehicleUIObject.h"
 #include "Classes/Battle/Logic/BattleContext.h"
 #include "Classes/Battle/Logic/ClientArena.h"
-#include "Classes/UICommon/Layout/UIVerticalBox.h"
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Battle/Scene/TankVisualAlive.h"
@@ -28,6 +27,7 @@
 #include "Classes/Options/Screens/Developer/GraphicsOptionsUI.h"
 #include "Classes/Options/Screens/Developer/UIConsoleLogView.h"
 #include "Classes/Options/Screens/Maps/MapsListUI.h"
+#include "Classes/UICommon/Layout/UIVerticalBox.h"
 #include "Classes/Utils/Helpers.h"
 #include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Base/Logger.h"
@@ -261,7 +261,8 @@ Json ShowBattleMarkers(const YamlNode& request)
     RequireLaunch();
     const BattleScreen* screen = Screens::GetBattleScreen();
     const BattleUILayer* layer = screen ? screen->GetUILayer() : nullptr;
-    const BattleContext* context = AccountSingleton::Instance() ? AccountSingleton::Instance()->GetBattleContext() : nullptr;
+    const BattleContext* context =
+        AccountSingleton::Instance() ? AccountSingleton::Instance()->GetBattleContext() : nullptr;
     if (!layer || !context)
     {
         throw DriverError("there is no battle");
