@@ -48,6 +48,7 @@
 #include "Classes/SessionContext.h"
 #include "Classes/UICommon/Dialogs/BanDialog.h"
 #include "Classes/UICommon/Indicators/UICircleProgress.h"
+#include "Classes/Utils/Diagnostics/FpsCounter.h"
 #include "Classes/Utils/Diagnostics/FrameDataIOHelper.h"
 #include "Classes/Utils/Diagnostics/ReplayChartControl.h"
 #include "Classes/Utils/UIHelpers.h"
@@ -108,7 +109,7 @@ constexpr float kPingLabelWidth = 320.0f;
 constexpr float kServerLatencyAllowance = 0.05f;
 /// The replay's frame-rate chart spans the bottom of the screen; its frame-rate axis ends at the target rate.
 constexpr float kChartHeight = 300.0f;
-constexpr float kFpsCeiling = 60.0f;
+constexpr float kFpsCeiling = FpsCounter::FPS_MAX_VALUE;
 
 /// The training battle lets the menu button sit near the corner; other battles keep clear of the enemy list.
 constexpr float kTrainingMenuMargin = 30.0f;

@@ -13,6 +13,9 @@ public:
     /// Minimum, maximum, mean and weighted mean.
     using Stats = std::array<float, 4>;
 
+    /// The rate that the game aims at, the top of a frame-rate chart.
+    static constexpr float FPS_MAX_VALUE = 60.0f;
+
     FpsCounter() { Start(); }
 
     void Start();
