@@ -30,12 +30,6 @@ float StatusScale()
                                               : 1.0f;
 }
 
-Color FromRGBA(std::uint32_t value)
-{
-    return {static_cast<float>((value >> 24) & 0xFF) / 255.0f, static_cast<float>((value >> 16) & 0xFF) / 255.0f,
-            static_cast<float>((value >> 8) & 0xFF) / 255.0f, static_cast<float>(value & 0xFF) / 255.0f};
-}
-
 /// The class's place in the strip and its icon's frame.
 std::pair<int, int> ClassOrderAndFrame(const ArenaVehicleInfo* info)
 {
@@ -77,7 +71,7 @@ void ShortTankPanel::UpdateBgSprite()
     GameplayUtils::SetupMarkerColors(colours, !enemy, info != nullptr && info->isAlive, squad,
                                      info != nullptr && info->isTeamKiller);
     GetBackground()->SetShader(Pelma::RenderSystem2D::TEXTURE_MUL_FLAT_COLOR);
-    GetBackground()->SetColor(FromRGBA(colours[5]));
+    GetBackground()->SetColor(GameplayUtils::MarkerColor(colours[5]));
 }
 
 void ShortTankPanel::SetIsPlayerTeam()

@@ -43,12 +43,6 @@ std::string Sprite(const char* name)
     return std::string(HUD_SPRITES) + name;
 }
 
-Color FromRGBA(std::uint32_t value)
-{
-    return {static_cast<float>((value >> 24) & 0xFF) / 255.0f, static_cast<float>((value >> 16) & 0xFF) / 255.0f,
-            static_cast<float>((value >> 8) & 0xFF) / 255.0f, static_cast<float>(value & 0xFF) / 255.0f};
-}
-
 int ClassFrame(const ArenaVehicleInfo* info)
 {
     const VehicleDescr* descr = info != nullptr ? info->vehicleDescr.Get() : nullptr;
@@ -420,7 +414,7 @@ RefPtr<UIControl> UIMinimap::CreateMarker(const ArenaVehicleInfo* info)
     GameplayUtils::SetupMarkerColors(colours, info->team == arena->GetPlayerTeamId(), true,
                                      squad != 0 && squad == arena->GetPrebattleIndex(arena->GetPlayerVehicleId()),
                                      info->isTeamKiller);
-    marker->GetBackground()->SetColor(FromRGBA(colours[5]));
+    marker->GetBackground()->SetColor(GameplayUtils::MarkerColor(colours[5]));
     marker->SetSprite(Sprite("MinimapTank"), ClassFrame(info));
     entries[info->vehicleId].marker = marker;
     return marker;

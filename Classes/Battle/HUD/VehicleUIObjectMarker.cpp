@@ -46,12 +46,6 @@ const char* ClassWord(int tankClass)
     return tankClass >= 0 && tankClass < static_cast<int>(words.size()) ? words[static_cast<size_t>(tankClass)] : "";
 }
 
-Color FromRGBA(std::uint32_t value)
-{
-    return {static_cast<float>((value >> 24) & 0xFF) / 255.0f, static_cast<float>((value >> 16) & 0xFF) / 255.0f,
-            static_cast<float>((value >> 8) & 0xFF) / 255.0f, static_cast<float>(value & 0xFF) / 255.0f};
-}
-
 Color WithAlpha(Color colour, float alpha)
 {
     colour.a = alpha;
@@ -272,15 +266,15 @@ void VehicleUIObjectMarker::RefreshBaseColor()
     GameplayUtils::MarkerColors colours{};
     GameplayUtils::SetupMarkerColors(colours, team == BattleUIObject::TEAM_OWN, vehicleAlive && crewAlive, squadMate,
                                      teamKiller);
-    hitColor = FromRGBA(colours[3]);
-    damageColor = FromRGBA(colours[4]);
-    playerNameText->SetTextColor(FromRGBA(colours[2]));
-    vehicleNameText->SetTextColor(FromRGBA(colours[2]));
+    hitColor = GameplayUtils::MarkerColor(colours[3]);
+    damageColor = GameplayUtils::MarkerColor(colours[4]);
+    playerNameText->SetTextColor(GameplayUtils::MarkerColor(colours[2]));
+    vehicleNameText->SetTextColor(GameplayUtils::MarkerColor(colours[2]));
     classIcon->StopAnimations();
     classIcon->GetBackground()->SetColor(hitColor);
-    vehicleIcon->GetBackground()->SetColor(FromRGBA(colours[0]));
+    vehicleIcon->GetBackground()->SetColor(GameplayUtils::MarkerColor(colours[0]));
     healthFill->GetBackground()->SetShader(Pelma::RenderSystem2D::TEXTURE_ADD_FLAT_COLOR);
-    healthFill->GetBackground()->SetColor(FromRGBA(colours[1]));
+    healthFill->GetBackground()->SetColor(GameplayUtils::MarkerColor(colours[1]));
     healthDamage->GetBackground()->SetColor(damageColor);
 }
 

@@ -175,6 +175,12 @@ void SetupMarkerColors(MarkerColors& colors, bool ally, bool bright, bool squadM
     const MarkerPalette& palette = ally ? friendly : kEnemyMarkers;
     colors = bright ? palette.bright : palette.dim;
 }
+
+Pelma::Color MarkerColor(std::uint32_t rgba)
+{
+    return {static_cast<float>((rgba >> 24) & 0xFF) / 255.0f, static_cast<float>((rgba >> 16) & 0xFF) / 255.0f,
+            static_cast<float>((rgba >> 8) & 0xFF) / 255.0f, static_cast<float>(rgba & 0xFF) / 255.0f};
+}
 } // namespace GameplayUtils
 
 namespace GameplayUtils

@@ -4,6 +4,7 @@
 #include "Classes/Common/Items/ItemCompactDescr.h"
 #include "Classes/Common/Items/Price.h"
 #include "Classes/Common/Items/Vehicles/Tank.h"
+#include "Engine/Core/Math/Color.h"
 
 #include <array>
 #include <string>
@@ -90,4 +91,6 @@ void SetupTankIconByType(Tank::eTankClass tankClass, Pelma::UIControl* icon, boo
 using MarkerColors = std::array<std::uint32_t, 6>;
 /// `squadMate` and `teamKiller` count for allies only, and the second for more.
 void SetupMarkerColors(MarkerColors& colors, bool ally, bool bright, bool squadMate, bool teamKiller);
+/// One colour of the set, as the engine's.
+Pelma::Color MarkerColor(std::uint32_t rgba);
 } // namespace GameplayUtils
