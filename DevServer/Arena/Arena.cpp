@@ -393,7 +393,6 @@ void Arena::SendArena(ArenaUpdate kind, const OC::Val& payload)
 
 OC::Val Arena::VehicleTuple(const ArenaVehicle& vehicle) const
 {
-    constexpr std::uint64_t kNoNumber = ~std::uint64_t{0};
     const bool ready = vehicle.isBot || period >= Period::Countdown;
     return OC::Tup{vehicle.id,
                    vehicle.spec->compactDescr,
@@ -402,7 +401,7 @@ OC::Val Arena::VehicleTuple(const ArenaVehicle& vehicle) const
                    vehicle.IsAlive(),
                    ready,
                    false,
-                   kNoNumber,
+                   AccountOf(vehicle),
                    "",
                    std::uint64_t{0},
                    vehicle.squad,

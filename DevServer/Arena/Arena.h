@@ -138,6 +138,10 @@ public:
     const std::vector<std::string>& CallLog() const { return callLog; }
     void Record(std::string call) { callLog.push_back(std::move(call)); }
 
+    /// The battle's own chat channel, and each team's after it.
+    static constexpr std::int32_t COMMON_CHAT_CHANNEL = 900;
+    static constexpr std::int32_t FIRST_TEAM_CHAT_CHANNEL = 901;
+
     /// A chat action for the player's client.
     void SendChatAction(const ChatActionData& action) const;
     /// A chat ban that a script has set: the player's next message or command fails with it.
@@ -185,6 +189,14 @@ public:
     void HoldBase(int team, int points, bool stopped);
     /// Ends the battle now, as the time would.
     void FinishNow(int winner);
+
+    /// A vehicle's player sends a battle command, naming `target` or none, as the client's player would.
+    void SendChatCommand(const ArenaVehicle& sender, std::int32_t command, std::int32_t target);
+    /// A vehicle's player writes to his team, or with `toAll` to everybody.
+    void SendChatMessage(const ArenaVehicle& sender, const std::string& text, bool toAll);
+    /// The account that stands for a vehicle's player in the chat and in the vehicle list: the player's own id, the
+    /// others numbered apart by their vehicles.
+    std::uint64_t AccountOf(const ArenaVehicle& vehicle) const;
 
 private:
     struct FlyingShell;

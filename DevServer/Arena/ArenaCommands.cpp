@@ -117,6 +117,21 @@ void AddArenaCommands(CommandRegistry& commands, BaseServer& base)
     commands.Add(
         "arena_finish", "[winner: 0 for a draw], [login]. Ends the battle at once.",
         [&base](const json& request, json&) { ChosenArena(request, base).FinishNow(request.value("winner", 0)); });
+    commands.Add("arena_chat",
+                 "vehicle, (shortcut: a battle command [target: vehicle id] | text [to: team or all]), [login]. The "
+                 "a battle chat command or a message.",
+                 [&base](const json& request, json&) {
+                     Arena& arena = ChosenArena(request, base);
+                     const ArenaVehicle& sender = ChosenVehicle(request, arena);
+                     if (request.contains("shortcut"))
+                     {
+                         arena.SendChatCommand(sender, request.at("shortcut"), request.value("target", 0));
+                     }
+                     else
+                     {
+                         arena.SendChatMessage(sender, request.at("text"), request.value("to", "team") == "all");
+                     }
+                 });
     commands.Add(
         "arena_vehicle",
         "action (damage [points], module extra state (damaged, destroyed, repaired), ignite, kill, move x z [yaw], "

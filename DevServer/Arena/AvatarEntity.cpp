@@ -24,9 +24,8 @@ constexpr std::uint8_t kChatBannedResult = 27;
 constexpr std::uint8_t kBroadcastCommand = 47;
 constexpr std::int32_t kBattleChannelFlag = 0x2;
 constexpr std::int32_t kTeamChannelFlag = 0x1;
-/// The battle's own channel, and each team's after it.
-constexpr std::int32_t kCommonChannel = 900;
-constexpr std::int32_t kFirstTeamChannel = 901;
+constexpr std::int32_t kCommonChannel = Arena::COMMON_CHAT_CHANNEL;
+constexpr std::int32_t kFirstTeamChannel = Arena::FIRST_TEAM_CHAT_CHANNEL;
 } // namespace
 
 AvatarEntity::AvatarEntity(Session& session, Arena::Setup arenaSetup, ResultsHandler onResults, ReturnHandler onReturn)

@@ -1,24 +1,8 @@
 """The own vehicle's damage in a battle: the text lines and the damage panel follow what the server reports."""
-from harness.garage import enter_garage
+from harness.battle import enter_battle
 
 ENGINE = 128
 GUN = 134
-
-
-def report(server):
-    return server.call("arena_report")["battle"]
-
-
-def enter_battle(game, server):
-    # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
-    game.expect_problem("base_flag")
-    game.expect_error("wrong fire effect specified")
-    server.call("arena", map="salt_flats", seed=7, countdown=0)
-    enter_garage(game, "Veteran")
-    game.tap("battleButton")
-    game.wait_for_screen("BattleScreen")
-    game.wait_for("HUDLayer/rightShoot")
-    game.wait_until(lambda: report(server)["period"] == 3, "the battle to run")
 
 
 def lines(game):

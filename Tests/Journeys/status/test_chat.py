@@ -1,0 +1,35 @@
+"""The battle's chat in the kill feed: commands and messages of other players, and numbers that name no command."""
+from harness.battle import enter_battle, report
+
+
+def feed(game):
+    return [control.text for control in game.find_all(":UIBattleNotifications/:UIStaticText") if control.text]
+
+
+def bots(server, allied):
+    battle = report(server)
+    team = next(vehicle["team"] for vehicle in battle["vehicles"] if not vehicle["bot"])
+    return [vehicle for vehicle in battle["vehicles"] if vehicle["bot"] and (vehicle["team"] == team) == allied]
+
+
+def test_an_allys_call_for_help_and_an_enemys_message_to_all_show_in_the_feed(game, server):
+    enter_battle(game, server)
+    ally, enemy = bots(server, True)[0], bots(server, False)[0]
+    server.call("arena_chat", vehicle=ally["id"], shortcut=22)
+    game.wait_until(lambda: "Help me!" in feed(game), "the call for help")
+    assert any(ally["name"] in text for text in feed(game)), feed(game)
+    server.call("arena_chat", vehicle=ally["id"], shortcut=29, target=enemy["id"])
+    game.wait_until(lambda: "Attacking" in feed(game), "the attack on a named enemy")
+    server.call("arena_chat", vehicle=enemy["id"], text="gg", to="all")
+    game.wait_until(lambda: "gg" in feed(game), "the enemy's message")
+    game.shot("status/kill-feed-chat")
+
+
+def test_commands_that_name_nothing_show_nothing_and_lose_nothing(game, server):
+    enter_battle(game, server)
+    ally = bots(server, True)[0]
+    for command in [200, -1]:
+        server.call("arena_chat", vehicle=ally["id"], shortcut=command)
+    server.call("arena_chat", vehicle=ally["id"], shortcut=58)
+    game.wait_until(lambda: "Reloading!" in feed(game), "the reload after the bad commands")
+    assert len([text for text in feed(game) if text.startswith("Reloading")]) == 1, feed(game)
