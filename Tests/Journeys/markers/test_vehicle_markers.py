@@ -39,7 +39,8 @@ def place(server, player, vehicle, metres, side=0.0):
                 x=x + metres * ahead[0] + side * right[0], z=z + metres * ahead[1] + side * right[1], yaw=yaw)
 
 
-def test_an_enemy_in_front_carries_its_marker_and_shows_what_it_takes(game, server):
+def test_an_enemy_in_front_carries_its_marker_and_shows_what_it_takes(game, server, device):
+    # Seen on both kinds of device: the markers, the minimap, the team lists and the status over the battle.
     player, enemies = enter_battle(game, server)
     target = enemies[0]
     place(server, player, target, 60)
@@ -75,7 +76,7 @@ def test_an_enemy_behind_has_a_tag_at_the_edge_of_the_view(game, server):
     game.shot("markers/position-tag")
 
 
-def test_the_bottom_of_the_screen_shows_the_players_health_and_speed(game, server):
+def test_the_bottom_of_the_screen_shows_the_players_health_and_speed(game, server, device):
     player, _ = enter_battle(game, server)
     maximum, health = player["max_health"], player["health"]
     game.wait_until(lambda: game.text("UIBottomHud/healthValueControl") == f"{health} / {maximum}", "the health")
