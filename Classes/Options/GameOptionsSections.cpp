@@ -71,6 +71,11 @@ OptionTexts GameOptions::CollectSection(OptionsStoreType type) const
 void GameOptions::LoadFromMap(const OptionTexts& section, OptionsStoreType type)
 {
     playerOptions->LoadFromMap(section, type);
+
+    // The stored arrangement is unmirrored. The layout must know the hand before it reads it back: placed first in
+    // the right-handed frame, a button that a left-handed player put where the equipment panel stands unmirrored
+    // would be pushed aside and come back off its spot.
+    battleControlsLayout->SetLeftHanded(playerOptions->leftHanded);
     battleControlsLayout->LoadFromMap(section, type);
     ApplyPlayerOptionsToLayout();
     markerOptions->LoadFromMap(section, type);

@@ -157,3 +157,26 @@ TEST_F(BattleControlsLayoutTest, TheShippedLayoutNeedsNoCorrectionOnEitherScreen
         }
     }
 }
+
+TEST_F(BattleControlsLayoutTest, ALeftHandedArrangementComesBackExactlyAfterARestart)
+{
+    // The equipment panel keeps to the right, so the left-handed player may put a button on the spot that the panel
+    // covers in the unmirrored arrangement.
+    OptionTexts section{{"Layout", "LAYOUT_LEFT_HANDED"}};
+    options->OnOptionsLoadComplete({{"Tablet", section}});
+    ASSERT_TRUE(layout->IsLeftHanded());
+    layout->SetControlPosition(CONTROL_RIGHT_SHOOT, {10, 440});
+    layout->SetControlPosition(CONTROL_LEFT_SHOOT, {900, 100});
+    const Rect rightShoot = layout->GetControlRect(CONTROL_RIGHT_SHOOT);
+    const Rect leftShoot = layout->GetControlRect(CONTROL_LEFT_SHOOT);
+    ASSERT_EQ(rightShoot.GetPosition(), Vector2(10, 440));
+    section.merge(Saved());
+
+    Start();
+    layout = options->GetBattleControlsLayout();
+    LayOut(1000, 800);
+    options->OnOptionsLoadComplete({{"Tablet", section}});
+    EXPECT_EQ(layout->GetControlRect(CONTROL_RIGHT_SHOOT), rightShoot);
+    EXPECT_EQ(layout->GetControlRect(CONTROL_LEFT_SHOOT), leftShoot);
+    EXPECT_EQ(layout->GetControlPosition(CONTROL_EQUIPMENT).x, 950.0f);
+}
