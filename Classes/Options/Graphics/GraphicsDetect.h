@@ -15,6 +15,7 @@ public:
     struct Group
     {
         std::string base; ///< the preset's file name
+        std::string name; ///< the preset's, its file name without the extension: "high" for "high.yaml"
         std::set<std::string> devices;
         GraphicsLevel level;
     };
@@ -27,7 +28,7 @@ public:
 
     /// Of the chosen group; built-in values and an empty text until `ReloadSettings`.
     const GraphicsLevel& GetLevel() const { return chosen->level; }
-    const std::string& GetLevelString() const { return chosen->base; }
+    const std::string& GetLevelString() const { return chosen->name; }
 
 private:
     void Init();

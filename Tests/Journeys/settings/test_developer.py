@@ -28,12 +28,13 @@ def test_the_graphics_level_shows_in_a_hint_for_three_seconds(game, device):
     game.wait_for("graphicsOptionsDialog")
     game.shot("settings/developer_graphics")
 
+    # The row names the desktop's preset; the hint repeats it.
+    level = lambda: [text for text in game.texts() if text.endswith(" graphics")]
+    game.wait_until(lambda: level() == ["high graphics"], "the level row")
     game.tap("optionsList/Graphics level/valueBox")
-    hint = game.wait_until(lambda: [text for text in game.texts() if text.endswith(" graphics")], "the hint")
-    assert hint
+    game.wait_until(lambda: level() == ["high graphics"] * 2, "the hint")
     game.advance(3.2)
-    assert not [text for text in game.texts() if text.endswith(" graphics") and text != hint[0]]
-    assert len([text for text in game.texts() if text == hint[0]]) == 1, "only the row itself still says it"
+    assert level() == ["high graphics"], "only the row itself still says it"
     game.tap("okButton")
     game.wait_gone("graphicsOptionsDialog")
 

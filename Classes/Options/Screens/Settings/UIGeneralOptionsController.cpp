@@ -15,6 +15,7 @@
 #include "Classes/UICommon/Dialogs/ErrorDialog.h"
 #include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/Core/Strings/StringUtils.h"
 #include "Engine/Sound/SoundSystem.h"
 #include "Engine/UI/Controls/UISlider.h"
 #include "Engine/UI/Controls/UIStaticText.h"
@@ -35,7 +36,7 @@ constexpr char kIncreaseName[] = "ButtonRight";
 constexpr char kDecreaseName[] = "ButtonLeft";
 constexpr char kSpinnerName[] = "Spinner";
 constexpr char kSelected[] = "selected";
-constexpr char kLowGraphics[] = "LOW";
+constexpr char kLowGraphics[] = "low";
 constexpr char kPushInstructionsLayout[] = "~res:/UI/Screens/Hangar/PushNotificationDialogs.yaml";
 constexpr char kPushInstructionsPrototype[] = "PushNotificationsInstructionsDialog";
 /// The offer of push notifications has been made once.
@@ -175,7 +176,7 @@ UIGeneralOptionsController::UIGeneralOptionsController(UIControl* generalPage)
 
     // Grass in the sniper's view can be switched off only where it is drawn at all.
     if (UIControl* grass = page->FindByName(PLAYER_OPTIONS_SHOW_GRASS_IN_SNIPER);
-        grass && GraphicsDetect::Instance() && GraphicsDetect::Instance()->GetLevelString() == kLowGraphics)
+        grass && GraphicsDetect::Instance() && ToLower(GraphicsDetect::Instance()->GetLevelString()) == kLowGraphics)
     {
         grass->RemoveFromParent();
     }

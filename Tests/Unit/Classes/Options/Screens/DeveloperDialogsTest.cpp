@@ -129,7 +129,7 @@ TEST_F(DeveloperDialogsTest, MaterialQualityAppliesAtOnceAndRenderOptionsOnlyOnO
     dialog->Show(screen.Get());
     PropertyList* list = dialog->GetList();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->GetProperty(GraphicsOptionsUI::GRAPHICS_LEVEL)->GetString(), detect.GetLevelString() + " graphics");
+    EXPECT_EQ(list->GetProperty(GraphicsOptionsUI::GRAPHICS_LEVEL)->GetString(), "high graphics");
     EXPECT_FALSE(list->GetProperty(GraphicsOptionsUI::GRAPHICS_LEVEL)->IsEditable());
 
     dialog->OnComboIndexChanged(list, group.GetString(), 0, names[0].GetString());

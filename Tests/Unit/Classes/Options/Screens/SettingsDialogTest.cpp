@@ -269,3 +269,14 @@ TEST_F(SettingsDialogTest, TheDeadMarkerShowsTheDeadPictureAndAnEmptyBarAndChang
     EXPECT_EQ(preview->GetCurrentHealth(), preview->GetMaximumHealth() / 2);
     EXPECT_EQ(preview->GetMarkerType(), MARKER_TYPE_ALLY);
 }
+
+TEST_F(SettingsDialogTest, TheGrassSwitchIsOfferedOnlyWhereThePresetIsNotTheLowOne)
+{
+    EXPECT_NE(dialog->FindByName("ShowGrassInSniper"), nullptr) << "the desktop's preset draws the grass";
+
+    options.SetSelectedComboIndex({GRAPHICS_SETTINGS, GENERAL_GROUP}, 1);
+    detect.ReloadSettings();
+    ASSERT_EQ(detect.GetLevelString(), "low");
+    const auto onLowGraphics = MakeRef<PlayerOptionsDialog>(nullptr, Rect(0, 0, 1024, 768));
+    EXPECT_EQ(onLowGraphics->FindByName("ShowGrassInSniper"), nullptr);
+}
