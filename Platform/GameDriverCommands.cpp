@@ -18,6 +18,7 @@
 #include "Classes/Hangar/Crew/UICrewProgressAchievementDialog.h"
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/Hangar/Profile/ProfileScreen.h"
+#include "Classes/Hangar/Showcase/ShowcaseScreen.h"
 #include "Classes/Login/Screens/LoginScreen.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/Commands/CommandResponse.h"
@@ -99,6 +100,19 @@ Json HighlightVehicle(const YamlNode& request)
 {
     RequireLaunch();
     Screens::Get<GarageScreen>(SCREEN_GARAGE)->EnqueVehicleToHighlight(ItemCompactDescr(request["type"].AsInt32()));
+    return {};
+}
+
+Json OpenShowcase(const YamlNode& request)
+{
+    RequireLaunch();
+    auto* garage = Screens::Get<GarageScreen>(SCREEN_GARAGE);
+    if (!garage || !garage->GetHangarContext())
+    {
+        throw DriverError("the garage has not been shown");
+    }
+    const auto previous = static_cast<ScreenId>(request["previous"].AsInt32(SCREEN_GARAGE));
+    ShowcaseScreen::Open(ItemCompactDescr(request["type"].AsInt32()), previous, garage->GetHangarContext());
     return {};
 }
 
@@ -377,6 +391,7 @@ GameDriverCommands::GameDriverCommands()
     : showScreen("show_screen", ShowScreen)
     , battleEnded("battle_ended", EndBattle)
     , highlightVehicle("highlight_vehicle", HighlightVehicle)
+    , showcase("showcase", OpenShowcase)
     , network("network", SetNetwork)
     , skipNetworkTime("skip_network_time", SkipNetworkTime)
     , crewDialog("crew_dialog", ShowCrewDialog)

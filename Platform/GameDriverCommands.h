@@ -15,6 +15,9 @@ private:
     Pelma::DriverCommand battleEnded;
     /// "highlight_vehicle", with `type`: what a purchase asks of the garage.
     Pelma::DriverCommand highlightVehicle;
+    /// "showcase", with `type` and `previous` (a screen id; the garage when left out): a vehicle's showcase, as the
+    /// trees and the crew open it.
+    Pelma::DriverCommand showcase;
     /// "network", with `type` and `strength`: the connection that the device claims to have.
     Pelma::DriverCommand network;
     /// "skip_network_time", with `seconds`: the transport has a clock of its own.

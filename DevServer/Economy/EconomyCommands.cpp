@@ -127,6 +127,16 @@ json DescribeCrew(const PlayerState& state, std::int32_t tankClass)
 void SetVehicle(const json& request, PlayerState& state, const Shop& shop)
 {
     const ItemCompactDescr type(VehicleNamed(request.at("name"), shop));
+    if (request.value("researched", false))
+    {
+        state.unlocks.insert(type.GetValue());
+        const bool owned = std::ranges::any_of(
+            state.vehicles, [&type](const auto& entry) { return TypeKey(entry.second) == type.GetValue(); });
+        if (!owned && !request.contains("give"))
+        {
+            return;
+        }
+    }
     if (request.contains("give"))
     {
         const bool top = request["give"] == "top";
@@ -294,7 +304,8 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
                  });
     commands.Add(
         "vehicle",
-        "name, [login], [give: stock or top], [top_modules], [remove], [damage], [shells], [lock], [settings], [xp].",
+        "name, [login], [researched], [give: stock or top], [top_modules], [remove], [damage], [shells], [lock], "
+        "[settings], [xp]. Only marks it researched when the account does not own it and it is not given.",
         [=](const json& request, json&) {
             Player& player = playerOf(request);
             player.Change([&](PlayerState& state) { SetVehicle(request, state, player.GetShop()); });

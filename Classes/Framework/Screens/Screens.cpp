@@ -10,6 +10,7 @@
 #include "Classes/Hangar/Prebattle/RandomPrebattleScreen.h"
 #include "Classes/Hangar/Profile/ProfileScreen.h"
 #include "Classes/Hangar/Shop/ShopScreen.h"
+#include "Classes/Hangar/Showcase/ShowcaseScreen.h"
 #include "Classes/Hangar/SlotPurchase/SlotPurchaseScreen.h"
 #include "Classes/Hangar/VoduvTechTree/VoduvTreeScreen.h"
 #include "Classes/Hangar/XpTimerHelpScreen.h"
@@ -86,7 +87,7 @@ void Screens::InitScreens()
     Register<UIScreen>(SCREEN_UNKNOWN, "UnknownScreen");
     Register<BattleScreen>(SCREEN_BATTLE, "BattleScreen");
     Register<GarageScreen>(SCREEN_GARAGE, "GarageScreen");
-    // TODO(ShowcaseScreen): register it as SCREEN_SHOWCASE, "Showcase".
+    Register<ShowcaseScreen>(SCREEN_SHOWCASE, "Showcase");
     Register<VoduvTreeScreen>(SCREEN_VODUV_TREE, "VoduvTechTreeScreen");
     Register<ModulesTreeScreen>(SCREEN_MODULES_TREE, "ModulesTechTreeScreen");
     Register<RandomPrebattleScreen>(SCREEN_RANDOM_PREBATTLE, "RandomPrebattleScreen");

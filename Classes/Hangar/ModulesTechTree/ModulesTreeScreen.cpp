@@ -13,6 +13,7 @@
 #include "Classes/Hangar/ModulesTechTree/ModulesScreenNodeManager.h"
 #include "Classes/Hangar/ModulesTechTree/UIModuleInfoController.h"
 #include "Classes/Hangar/ModulesTechTree/UIModulesContentController.h"
+#include "Classes/Hangar/Showcase/ShowcaseScreen.h"
 #include "Classes/Hangar/TechTree/ItemsInfo.h"
 #include "Classes/Hangar/TechTree/ModulesGameLogic.h"
 #include "Classes/Hangar/TechTree/ModulesTreeInfoCache.h"
@@ -337,9 +338,8 @@ void ModulesTreeScreen::OnItemDoublePress(BaseObject* /*caller*/, void* /*userDa
 
 void ModulesTreeScreen::StartShowcase(ItemCompactDescr vehicle)
 {
-    // TODO(ShowcaseScreen): StartShowcase(vehicle, SCREEN_MODULES_TREE), where the vehicle is researched, bought or
-    // sold.
-    (void)vehicle;
+    // Researched, bought or sold there, and back here after.
+    ShowcaseScreen::Open(vehicle, SCREEN_MODULES_TREE, GetHangarContext());
 }
 
 void ModulesTreeScreen::UnlockModule(ItemCompactDescr module)

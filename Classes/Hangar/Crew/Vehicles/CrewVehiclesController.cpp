@@ -9,6 +9,7 @@
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/Hangar/HangarContext.h"
 #include "Classes/Hangar/ModulesTechTree/ModulesTreeScreen.h"
+#include "Classes/Hangar/Showcase/ShowcaseScreen.h"
 #include "Classes/Hangar/TechTree/TreeNodeState.h"
 #include "Classes/Hangar/TechTree/VoduvGameLogic.h"
 #include "Classes/Hangar/TechTree/VoduvTreeInfoCache.h"
@@ -141,7 +142,7 @@ void CrewVehiclesController::VehicleSelected(ItemCompactDescr vehicle)
     }
     else if (state & TreeNodeState::UNLOCKED)
     {
-        // TODO(ShowcaseScreen): StartShowcase(vehicle, SCREEN_CREW), to come back here.
+        ShowcaseScreen::Open(vehicle, SCREEN_CREW, GetHangarContext());
     }
     else
     {
