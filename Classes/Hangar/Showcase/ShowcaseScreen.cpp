@@ -23,8 +23,8 @@ using namespace Pelma;
 namespace
 {
 /// Mirrored, in this order, for a right-to-left language.
-constexpr const char* kMirroredSlots[] = {"info1",  "info2", "infoBig", "price1", "price1/labelContainer",
-                                          "price2", "price2/labelContainer", "priceBig"};
+constexpr const char* kMirroredSlots[] = {
+    "info1", "info2", "infoBig", "price1", "price1/labelContainer", "price2", "price2/labelContainer", "priceBig"};
 
 UIHangar3DView* GarageScene()
 {

@@ -67,8 +67,8 @@ int64_t GoldOf(const Price& price)
 /// The figure on a label, clamped to what the formatter takes.
 int32_t Shown(int64_t amount)
 {
-    return static_cast<int32_t>(std::clamp<int64_t>(amount, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(amount, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 void* AmountData(int64_t amount)
@@ -128,7 +128,8 @@ UIHangarShowcaseController::UIHangarShowcaseController(ShowcaseScreen* owner, UI
     if (shareButton)
     {
         shareButton->RemoveAllEvents();
-        shareButton->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {this, &UIHangarShowcaseController::OnShareButtonPressed});
+        shareButton->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE,
+                              {this, &UIHangarShowcaseController::OnShareButtonPressed});
         shareButton->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, SoundMessage(SOUND_BUTTON_OPEN));
     }
     dealInfo = deal;
@@ -155,8 +156,7 @@ UIHangarShowcaseController::~UIHangarShowcaseController()
     {
         repository->GetStatsData()->RemoveListener(this);
         repository->GetShopData()->RemoveEvent(SHOP_EVENT_SYNCED, {this, &UIHangarShowcaseController::OnShopSynced});
-        repository->GetStatsData()->RemoveEvent(STATS_EVENT_MONEY,
-                                                {this, &UIHangarShowcaseController::OnMoneyUpdate});
+        repository->GetStatsData()->RemoveEvent(STATS_EVENT_MONEY, {this, &UIHangarShowcaseController::OnMoneyUpdate});
     }
 }
 
@@ -674,8 +674,8 @@ void UIHangarShowcaseController::OnPurchaseIsDone(BaseObject* /*caller*/, void* 
     }
 
     AccountRepository* repository = context->GetAccountRepository();
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now().time_since_epoch());
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
     repository->GetSystemMessages()->PushClientMessage(MakeRef<SystemMessages::SysMessage>(
         SystemMessages::TankBought, now.count(), OC::Val(static_cast<int64_t>(type.GetValue()))));
 
@@ -775,8 +775,8 @@ void UIHangarShowcaseController::SetSelectedTraining(UIControl* option)
         return;
     }
     const StatsData& stats = *GetContext()->GetAccountRepository()->GetStatsData();
-    const Price price = SchoolPrice(*GetContext()->GetAccountRepository()->GetShopData(), tag,
-                                    vehicle->type->tank->level);
+    const Price price =
+        SchoolPrice(*GetContext()->GetAccountRepository()->GetShopData(), tag, vehicle->type->tank->level);
     const bool inGold = !price.HasCredits();
     const int64_t cost = inGold ? GoldOf(price) : CreditsOf(price);
     const int64_t left = (inGold ? stats.GetGold() : stats.GetCredits()) - cost;
