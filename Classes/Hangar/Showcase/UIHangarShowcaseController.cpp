@@ -15,6 +15,8 @@
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Notifications/HangarNotification.h"
+#include "Classes/Hangar/Notifications/UIHangarNotificationSystem.h"
 #include "Classes/Hangar/Shop/ShopScreen.h"
 #include "Classes/Hangar/Showcase/ShowcaseScreen.h"
 #include "Classes/Hangar/TechTree/ItemsInfo.h"
@@ -342,17 +344,33 @@ void UIHangarShowcaseController::HideButton()
     }
 }
 
+UIHangarShowcaseController::ResearchCost UIHangarShowcaseController::GetResearchCost() const
+{
+    HangarContext* context = GetContext();
+    const StatsData& stats = *context->GetAccountRepository()->GetStatsData();
+    const TreeTankInfo::RequiredTank* parent = context->GetVoduvTreeInfoCache()->GetSuitableRequiredItem(
+        GetShowcaseVehicle(), ItemCompactDescr::INVALID_VALUE);
+    return {.cost = parent ? parent->xpCost : 0,
+            .own = parent ? stats.GetVehicleXP(parent->parent) : 0,
+            .free = stats.GetFreeXP()};
+}
+
+bool UIHangarShowcaseController::ResearchNeedsFreeXP() const
+{
+    if (!vehicle || state != STATE_RESEARCH)
+    {
+        return false;
+    }
+    const ResearchCost research = GetResearchCost();
+    return research.own < research.cost && research.own + research.free >= research.cost;
+}
+
 void UIHangarShowcaseController::SetupResearch()
 {
     HideSlots();
     const ItemCompactDescr type = GetShowcaseVehicle();
     HangarContext* context = GetContext();
-    const StatsData& stats = *context->GetAccountRepository()->GetStatsData();
-    const TreeTankInfo::RequiredTank* parent =
-        context->GetVoduvTreeInfoCache()->GetSuitableRequiredItem(type, ItemCompactDescr::INVALID_VALUE);
-    const int64_t cost = parent ? parent->xpCost : 0;
-    const int64_t own = parent ? stats.GetVehicleXP(parent->parent) : 0;
-    const int64_t free = stats.GetFreeXP();
+    const auto [cost, own, free] = GetResearchCost();
     const int64_t available = own + free;
 
     SetupValue(info1.Get(), "#hangar_showcase:MsgAvailableXp", own, false, UIHangarHelpers::CURRENCY_ICON_FRAME_XP);
@@ -852,10 +870,13 @@ void UIHangarShowcaseController::OnTrainingFinishedByResponse(const CommandRespo
 void UIHangarShowcaseController::OnTrainingFinished()
 {
     ScreensFlow::Instance()->StopFading();
-    if (vehicle && GetContext()->GetAccountRepository()->GetInventoryData()->GetAvatarDescr().GetMasteryLevel(
-                       GetShowcaseVehicle()) > 99)
+    HangarContext* context = GetContext();
+    UIHangarNotificationSystem* notifications = context->GetNotificationSystem();
+    if (vehicle && notifications &&
+        context->GetAccountRepository()->GetInventoryData()->GetAvatarDescr().GetMasteryLevel(GetShowcaseVehicle()) >
+            99)
     {
-        // TODO(UIHangarNotificationSystem): add a MaxMasteryNotification for the vehicle.
+        notifications->AddAndReleaseNotification(new MaxMasteryNotification(GetShowcaseVehicle()));
     }
     state = STATE_CONGRATULATION_REQUESTED;
     Setup();

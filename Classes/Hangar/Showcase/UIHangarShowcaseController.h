@@ -56,6 +56,8 @@ public:
     uint32_t GetState() const { return state; }
     /// Empty when no vehicle is shown.
     ItemCompactDescr GetShowcaseVehicle() const;
+    /// While the research is offered: whether the vehicle's own experience falls short and free experience covers it.
+    bool ResearchNeedsFreeXP() const;
 
     void OnUnlocksUpdated(const std::set<ItemCompactDescr>& unlocked) override;
 
@@ -81,6 +83,14 @@ public:
                                       const ShopPrices& shop);
 
 private:
+    /// The research's cost and the experience of the vehicle that it comes from.
+    struct ResearchCost
+    {
+        int64_t cost = 0;
+        int64_t own = 0;
+        int64_t free = 0;
+    };
+    ResearchCost GetResearchCost() const;
     HangarContext* GetContext() const;
     Pelma::UIControl* DialogParent() const;
 

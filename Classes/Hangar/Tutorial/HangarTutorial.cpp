@@ -10,6 +10,8 @@
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/Hangar/HangarContext.h"
 #include "Classes/Hangar/ModulesTechTree/ModulesTreeScreen.h"
+#include "Classes/Hangar/Showcase/ShowcaseScreen.h"
+#include "Classes/Hangar/Showcase/UIHangarShowcaseController.h"
 #include "Classes/Hangar/TechTree/ItemsInfo.h"
 #include "Classes/Hangar/TechTree/ModulesGameLogic.h"
 #include "Classes/Hangar/TechTree/ModulesTreeInfoCache.h"
@@ -534,7 +536,11 @@ bool HangarTutorial::CanStartFreeXpLesson2() const
         const UIScreen* screen = Screens::Get(SCREEN_MODULES_TREE);
         return screen && screen->FindByName("DialogControl") != nullptr;
     }
-    // TODO(ShowcaseScreen): while the showcase is shown, whether the research that it offers needs free experience.
+    if (Screens::GetCurrentId() == SCREEN_SHOWCASE)
+    {
+        const auto* showcase = Screens::Get<ShowcaseScreen>(SCREEN_SHOWCASE);
+        return showcase && showcase->GetController() && showcase->GetController()->ResearchNeedsFreeXP();
+    }
     return false;
 }
 
