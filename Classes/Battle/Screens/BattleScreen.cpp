@@ -85,6 +85,11 @@ namespace
 {
 constexpr char WAIT_KEY[] = "Please wait";
 constexpr int BATTLE_FPS = 60;
+constexpr char TOUCH_SPRITE[] = "~res:/Gfx/UI/BattleScreenHUD/Touch";
+constexpr float TOUCH_MARK_SIZE = 64.0f;
+constexpr Pelma::Color TOUCH_COLOR(1.0f, 1.0f, 0.0f, 1.0f);
+constexpr Pelma::Color TOUCH_FADED_COLOR(1.0f, 1.0f, 1.0f, 0.0f);
+constexpr float TOUCH_FADE_SECONDS = 0.5f;
 constexpr char COLLISION_EFFECT[] = "~res:/3d/FX/collision.sc2";
 constexpr char SNIPER_SHADOW_SPRITE[] = "~res:/Gfx/UI/BattleScreenHUD/SniperTankShadow.txt";
 constexpr std::array<const char*, 2> WATER_SPLASH_EFFECTS = {"~res:/3d/FX/water_tank_splash.sc2",
@@ -637,6 +642,60 @@ std::string BattleScreen::AnalyticsDeviceName(const std::string& model)
     return name;
 }
 
+bool BattleScreen::SystemInput(Pelma::UIEvent* event)
+{
+    if (highlightTouches)
+    {
+        HighlightTouch(*event);
+    }
+    return UIScreenEx::SystemInput(event);
+}
+
+void BattleScreen::HighlightTouch(const Pelma::UIEvent& event)
+{
+    const auto found = touchHighlights.find(event.id);
+    switch (event.phase)
+    {
+    case Pelma::UIEvent::PHASE_BEGAN:
+        if (found == touchHighlights.end())
+        {
+            auto mark = Pelma::MakeRef<Pelma::UIControl>();
+            mark->SetName("touchHighlight");
+            mark->SetSprite(Pelma::FilePath(TOUCH_SPRITE));
+            mark->SetSize(mark->GetBackground()->GetSprite() ? mark->GetBackground()->GetSprite()->GetSize()
+                                                             : Pelma::Vector2(TOUCH_MARK_SIZE, TOUCH_MARK_SIZE));
+            mark->GetBackground()->SetColor(TOUCH_COLOR);
+            mark->SetInputEnabled(false);
+            mark->SetPosition(event.point - mark->GetSize() / 2.0f);
+            AddControl(mark.Get());
+            touchHighlights.emplace(event.id, mark);
+        }
+        break;
+    case Pelma::UIEvent::PHASE_DRAG:
+        if (found != touchHighlights.end())
+        {
+            found->second->SetPosition(event.point - found->second->GetSize() / 2.0f);
+        }
+        break;
+    case Pelma::UIEvent::PHASE_ENDED:
+    case Pelma::UIEvent::PHASE_CANCELLED:
+        if (found != touchHighlights.end())
+        {
+            FadeTouchHighlight(found->second.Get());
+            touchHighlights.erase(found);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void BattleScreen::FadeTouchHighlight(Pelma::UIControl* mark)
+{
+    mark->ColorAnimation(TOUCH_FADED_COLOR, TOUCH_FADE_SECONDS);
+    mark->RemoveControlAnimation();
+}
+
 void BattleScreen::SystemDraw(const Pelma::UIGeometricData& geometry)
 {
     fpsCounter.OnFrame();
@@ -867,6 +926,15 @@ void BattleScreen::OnDevOptionsChanged()
     ShowDebugCharts();
     scene->GetCamera()->OnOptionsChanged();
     hud->ShowOrHideGunInfoControls(GameOptions::GetOptionValue<bool>(GENERAL_GROUP, GENERAL_SHOW_AIMING_INFO));
+    highlightTouches = GameOptions::GetOptionValue<bool>(GENERAL_GROUP, GENERAL_HIGHLIGHT_TOUCHES);
+    if (!highlightTouches)
+    {
+        for (const auto& [id, mark] : touchHighlights)
+        {
+            FadeTouchHighlight(mark.Get());
+        }
+        touchHighlights.clear();
+    }
     hud->OnDevOptionsChanged();
 }
 
@@ -981,6 +1049,7 @@ void BattleScreen::UnloadResources()
         sounds->StopCurrentMusic(true);
     }
     Pelma::AnimationManager::StopAllAnimations();
+    touchHighlights.clear();
     RemoveAllControls();
     waitMessage.Reset();
     DestroyGameLogic();

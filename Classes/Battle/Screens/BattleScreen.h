@@ -9,6 +9,7 @@
 #include "Classes/Utils/Diagnostics/FpsCounter.h"
 #include "Engine/Core/Base/RefPtr.h"
 
+#include <map>
 #include <memory>
 
 class AnalyticsBridge;
@@ -74,6 +75,8 @@ public:
     void SystemDidAppear() override;
     void WillDisappear() override;
     void SystemDraw(const Pelma::UIGeometricData& geometry) override;
+    /// With the developer's "Highlight touches" on, every finger on the screen is marked.
+    bool SystemInput(Pelma::UIEvent* event) override;
 
     /// What the battle's analytics are told of the frame rate, rounded; 0 for figures that were never sampled.
     struct FpsFigures
@@ -136,6 +139,9 @@ private:
     /// The camera's mode events: the sniper view shows where the hull points.
     void OnEnterSniperMode();
     void OnLeaveSniperMode();
+    void HighlightTouch(const Pelma::UIEvent& event);
+    /// The mark fades out, and then leaves the screen.
+    static void FadeTouchHighlight(Pelma::UIControl* mark);
     /// The map, and the model of every vehicle of the arena.
     void LoadLevel();
     /// The pools of every effect that the battle's vehicles and shells may fire, made before the battle is shown.
@@ -159,6 +165,8 @@ private:
     std::unique_ptr<ArenaSoundsController> arenaSounds;
     Pelma::RefPtr<GameMenuUI> gameMenu;
     Pelma::RefPtr<Pelma::UIControl> sniperShadow;
+    bool highlightTouches = false;
+    std::map<int, Pelma::RefPtr<Pelma::UIControl>> touchHighlights;
     /// Frames since appearing: the camera is set up before the battle on the second, and drawing starts there.
     enum eStartupStage : std::int32_t
     {

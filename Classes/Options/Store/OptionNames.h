@@ -49,6 +49,7 @@ inline constexpr char GENERAL_DAMAGE_INDICATOR_FADE_TIME[] = "Damage indicator f
 inline constexpr char GENERAL_DAMAGE_INDICATOR_BACK_FADE_TIME[] = "Damage indicator back fade time";
 inline constexpr char GENERAL_SHOW_CHAT_ON_PREBATTLE[] = "Show chat on prebattle";
 inline constexpr char GENERAL_SHOW_AIMING_INFO[] = "Show aiming info";
+inline constexpr char GENERAL_HIGHLIGHT_TOUCHES[] = "Highlight touches";
 inline constexpr char GRAPHICS_SETTINGS[] = "Graphics settings";
 inline constexpr char MAP_SELECTOR[] = "Map";
 inline constexpr char SHOW_VERSION_DETAILS_POPUP[] = "Show version details popup";

@@ -1,9 +1,12 @@
-"""The menu of a battle, the way out of it, and the developer's functions."""
+"""The menu of a battle, the way out of it, and the developer's functions and touch marks."""
+import pathlib
+
 import pytest
 
 from harness.garage import enter_garage, select_vehicle, wait_for_garage
 from harness.server import ServerError
 
+ROOT = pathlib.Path(__file__).resolve().parents[3]
 MENU_BUTTONS = ["cancelButton", "playerOptionsButton", "exitButton"]
 DEV_ENTRIES = ["addAllybotFunc", "addEnemyBotFunc", "restoreHealthFunc", "reloadGunFunc", "startFireFunc",
                "explodeFunc", "deactivateCrewFunc", "destroySelfFunc", "bulletTestFunc", "contuseTankmanDlg",
@@ -120,3 +123,20 @@ def test_the_sniper_view_lays_a_shadow_under_the_heading_indicator_and_the_arcad
     assert shadow.sprite.endswith("/SniperTankShadow")
     game.key("Left Shift")
     game.wait_gone("sniperTankShadow")
+
+
+def test_with_touches_highlighted_a_finger_is_marked_where_it_rests_and_the_mark_fades_when_it_lifts(start_game, server):
+    options = (ROOT / "Data/optionsGlobal.yaml").read_text()
+    switched = options.replace("Highlight touches: {archive: {value: {bool: false}}}",
+                               "Highlight touches: {archive: {value: {bool: true}}}")
+    assert switched != options
+    game = start_game(files={"optionsGlobal.yaml": switched})
+    enter_battle(game, server)
+    game.touch("down", (600, 300), finger=1)
+    mark = game.wait_for("touchHighlight")
+    assert mark.centre == pytest.approx((600, 300), abs=1)
+    assert mark.color == pytest.approx([1, 1, 0, 1])
+    game.touch("move", (640, 320), finger=1)
+    game.wait_until(lambda: game.find("touchHighlight").centre == pytest.approx((640, 320), abs=1), "the mark to follow")
+    game.touch("up", (640, 320), finger=1)
+    game.wait_gone("touchHighlight")
