@@ -7,8 +7,10 @@
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Engine/Core/Math/MathConstants.h"
+#include "Engine/Render/2D/RenderSystem2D.h"
 #include "Engine/Render/2D/Sprite.h"
 #include "Engine/Render/Align.h"
+#include "Engine/Render/Gpu/Texture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +47,7 @@ UISightCursor::UISightCursor(const Pelma::Rect& rect)
 {
     SetName("UISightCursor");
     const Vector2 size = GetSize();
+    BuildTube();
 
     arcadeSight = Pelma::MakeRef<Pelma::UIControl>(Pelma::Rect(0.0f, 0.0f, size.x, size.y));
     arcadeSight->SetName("arcadeSight");
@@ -284,4 +287,48 @@ void UISightCursor::Update(float timeElapsed)
     };
     leftYawMark->GetBackground()->SetColor(tint((YAW_MARK_RANGE - toLeft) / YAW_MARK_RANGE));
     rightYawMark->GetBackground()->SetColor(tint((toRight + YAW_MARK_RANGE) / YAW_MARK_RANGE));
+}
+
+void UISightCursor::BuildTube()
+{
+    tube = Pelma::Sprite::Create("~res:/Gfx/UI/BattleScreenHUD/tube");
+    const Pelma::Texture* texture = tube ? tube->GetTexture() : nullptr;
+    if (texture == nullptr || tube->GetFrameCount() == 0)
+    {
+        return;
+    }
+    // The frame's top left, top right and bottom left corners: its dark corner and the two ends of its fade.
+    const Pelma::PixelRect& area = tube->GetFrameArea(0);
+    const std::array<Vector2, 3> corners = {
+        texture->GetTextureCoordinates({static_cast<float>(area.x), static_cast<float>(area.y)}),
+        texture->GetTextureCoordinates({static_cast<float>(area.x + area.dx), static_cast<float>(area.y)}),
+        texture->GetTextureCoordinates({static_cast<float>(area.x), static_cast<float>(area.y + area.dy)})};
+    const float w = GetSize().x;
+    const float h = GetSize().y;
+    const float hh = h / 2.0f;
+    const std::array<Vector2, 12> points = {Vector2(0, 0),      Vector2(hh, 0), Vector2(0, hh),     Vector2(w, 0),
+                                            Vector2(w - hh, 0), Vector2(w, hh), Vector2(0, h),      Vector2(hh, h),
+                                            Vector2(0, h - hh), Vector2(w, h),  Vector2(w - hh, h), Vector2(w, h - hh)};
+    for (std::size_t i = 0; i < points.size(); ++i)
+    {
+        tubeGeometry.push_back({points[i], corners[i % 3], Pelma::Color::White});
+    }
+}
+
+void UISightCursor::Draw(const Pelma::UIGeometricData& geometry)
+{
+    UIControl::Draw(geometry);
+    if (arcadeLook || tubeGeometry.empty())
+    {
+        return;
+    }
+    const Vector2 origin = geometry.GetUnrotatedRect().GetPosition();
+    std::vector<Pelma::Vertex2D> placed = tubeGeometry;
+    for (Pelma::Vertex2D& vertex : placed)
+    {
+        vertex.position += origin;
+    }
+    Pelma::RenderSystem2D* renderer = Pelma::RenderSystem2D::Instance();
+    renderer->Flush();
+    renderer->DrawTriangles(placed, tube->GetTexture());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Render/2D/RenderSystem2D.h"
+
 #include "Classes/Battle/Logic/AmmoType.h"
 #include "Classes/Battle/Logic/GameLogicAware.h"
 #include "Engine/Core/Base/RefPtr.h"
@@ -45,6 +47,10 @@ public:
     void UpdateSpritesAndFrames();
 
     void Update(float timeElapsed) override;
+    /// In the sniper look, the scope's tube darkens the four corners over everything the control holds.
+    void Draw(const Pelma::UIGeometricData& geometry) override;
+    /// Three corners a triangle, one triangle a corner of the screen; empty without the tube's sprite.
+    const std::vector<Pelma::Vertex2D>& GetTubeGeometry() const { return tubeGeometry; }
 
     void OnAmmoQuantityChanged(const AmmoType& ammo) override;
     void OnAmmoAdded(const AmmoType& ammo) override;
@@ -69,7 +75,11 @@ private:
     void ShowYawMarks(bool show);
     void ShowPitchMarks(bool show);
 
+    void BuildTube();
+
     bool arcadeLook = true;
+    Pelma::RefPtr<Pelma::Sprite> tube;
+    std::vector<Pelma::Vertex2D> tubeGeometry;
     Pelma::RefPtr<Pelma::UIControl> arcadeSight;
     Pelma::RefPtr<Pelma::UIControl> sniperSight;
     Pelma::RefPtr<Pelma::UIControl> leftYawMark;

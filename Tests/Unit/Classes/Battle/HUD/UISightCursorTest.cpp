@@ -107,3 +107,25 @@ TEST_F(Sight, AnEnemyUnderTheAimTurnsBothSightsToTheirSecondFrame)
     EXPECT_EQ(sight->GetArcadeSight()->GetBackground()->GetFrame(), 0);
 }
 } // namespace
+
+namespace
+{
+TEST_F(Sight, TheSniperLookDarkensEachCornerWithTheTube)
+{
+    const std::vector<Pelma::Vertex2D>& tube = sight->GetTubeGeometry();
+    ASSERT_EQ(tube.size(), 12u) << "four triangles; the sprite ships";
+    const std::vector<Pelma::Vector2> corners = {{0, 0},   {384, 0},   {0, 384}, {1024, 0},   {640, 0},   {1024, 384},
+                                                 {0, 768}, {384, 768}, {0, 384}, {1024, 768}, {640, 768}, {1024, 384}};
+    for (std::size_t i = 0; i < tube.size(); ++i)
+    {
+        EXPECT_EQ(tube[i].position, corners[i]) << i;
+        EXPECT_EQ(tube[i].texCoord, tube[i % 3].texCoord) << "every triangle shows the same part of the sprite";
+    }
+    EXPECT_LT(tube[0].texCoord.x, tube[1].texCoord.x);
+    EXPECT_LT(tube[0].texCoord.y, tube[2].texCoord.y);
+    sight->OnSniperMode();
+    RunFrames();
+    sight->OnArcadeMode();
+    RunFrames();
+}
+} // namespace
