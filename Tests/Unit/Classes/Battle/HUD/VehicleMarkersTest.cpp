@@ -165,6 +165,8 @@ TEST_F(VehicleMarkers, FireShowsOneIconAndTheAmmunitionRackReplacesIt)
     EXPECT_EQ(marker->GetFireIcon(), nullptr);
     ASSERT_NE(marker->GetAmmoIcon(), nullptr);
     EXPECT_EQ(marker->GetDamageRow()->GetChildren().size(), 1u);
+    marker->PlayAmmoBangAnimation();
+    EXPECT_EQ(marker->GetDamageRow()->GetChildren().size(), 1u) << "a second explosion takes the first one's place";
     Advance(VehicleUIObjectMarker::Options().fadeTime + VehicleUIObjectMarker::Options().waitTime + 0.1f);
     EXPECT_EQ(marker->GetAmmoIcon(), nullptr);
     EXPECT_TRUE(marker->GetDamageRow()->GetChildren().empty());
