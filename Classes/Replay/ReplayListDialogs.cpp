@@ -32,12 +32,6 @@ constexpr char kDocumentReplays[] = "~doc:/replays/";
 constexpr char kResourceReplays[] = "~res:/replays/";
 const Color kSelectedColor(0.4f, 0.8f, 0.4f, 1.0f);
 
-Rect FullScreen()
-{
-    const Rect screen = UIControlSystem::GetVirtualScreenRect();
-    return Rect(0, 0, screen.dx, screen.dy);
-}
-
 std::wstring Widened(const std::string& text)
 {
     return std::wstring(text.begin(), text.end());
@@ -55,7 +49,7 @@ void StyleCell(UIListCell* cell)
 RefPtr<ReplayListDialog> ReplayListDialog::CreateListDialog(const FilePath& layout, const std::string& dialogName,
                                                             const std::string& listName)
 {
-    auto dialog = MakeRef<ReplayListDialog>(FullScreen());
+    auto dialog = MakeRef<ReplayListDialog>(UIControlSystem::GetVirtualScreenRect());
     dialog->CreateFromYaml(layout, dialogName, listName);
     return dialog;
 }
@@ -254,7 +248,7 @@ void ReplayListDialog::PlaySelected()
 RefPtr<MyReplaysDialog> MyReplaysDialog::CreateListDialog(const FilePath& layout, const std::string& dialogName,
                                                           const std::string& listName)
 {
-    auto dialog = MakeRef<MyReplaysDialog>(FullScreen());
+    auto dialog = MakeRef<MyReplaysDialog>(UIControlSystem::GetVirtualScreenRect());
     dialog->CreateFromYaml(layout, dialogName, listName);
     return dialog;
 }

@@ -22,8 +22,7 @@ constexpr float kBoxMargin = 2.0f;
 
 RefPtr<GameMenuUI> GameMenuUI::CreateMenuDialog(BattleContext* context, const FilePath& layout)
 {
-    const Rect screen = UIControlSystem::GetVirtualScreenRect();
-    auto menu = MakeRef<GameMenuUI>(context, Rect(0, 0, screen.dx, screen.dy));
+    auto menu = MakeRef<GameMenuUI>(context, UIControlSystem::GetVirtualScreenRect());
     menu->CreateFromYaml(layout);
     return menu;
 }

@@ -46,12 +46,6 @@ constexpr ExtraButton kModulesButtons[] = {{"engineButton", EXTRA_ENGINE},
 
 constexpr int kSubDialogButtons = 1 + static_cast<int>(std::size(kTankmenButtons));
 
-Rect FullScreen()
-{
-    const Rect screen = UIControlSystem::GetVirtualScreenRect();
-    return Rect(0, 0, screen.dx, screen.dy);
-}
-
 /// Loads a dialog that asks for one extra: its cancel button, then a button tagged with each extra.
 void BindExtraButtons(DraggableModalDialog& dialog, const FilePath& path, std::span<const ExtraButton> buttons)
 {
@@ -72,7 +66,7 @@ void BindExtraButtons(DraggableModalDialog& dialog, const FilePath& path, std::s
 
 RefPtr<DevFunctionsUIDialog> DevFunctionsUIDialog::CreateDevFunctionsDialog()
 {
-    auto dialog = MakeRef<DevFunctionsUIDialog>(FullScreen());
+    auto dialog = MakeRef<DevFunctionsUIDialog>(UIControlSystem::GetVirtualScreenRect());
     dialog->CreateFromYaml(GetPathToUIYaml(kLayout), GetPathToUIYaml(kTankmenLayout), GetPathToUIYaml(kModulesLayout));
     return dialog;
 }
@@ -213,7 +207,7 @@ void DevFunctionsUIDialog::OnDestroyModuleButtonPressed(BaseObject*, void*, void
 
 void DevFunctionsUIDialog::ShowTankmenDialog(UIControl* parent)
 {
-    const auto dialog = MakeRef<TankmenUIDialog>(FullScreen());
+    const auto dialog = MakeRef<TankmenUIDialog>(UIControlSystem::GetVirtualScreenRect());
     dialog->CreateFromYaml(tankmenDialogPath);
     dialog->SetDelegate(delegate);
     dialog->Show(parent);
@@ -221,7 +215,7 @@ void DevFunctionsUIDialog::ShowTankmenDialog(UIControl* parent)
 
 void DevFunctionsUIDialog::ShowModulesDialog(UIControl* parent)
 {
-    const auto dialog = MakeRef<ModulesUIDialog>(FullScreen());
+    const auto dialog = MakeRef<ModulesUIDialog>(UIControlSystem::GetVirtualScreenRect());
     dialog->CreateFromYaml(modulesDialogPath);
     dialog->SetDelegate(delegate);
     dialog->Show(parent);
