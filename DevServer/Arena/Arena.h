@@ -190,6 +190,10 @@ public:
     /// Ends the battle now, as the time would.
     void FinishNow(int winner);
 
+    /// Scripted faults of the player's vehicle: a record of one more consumable than it has slots for, and a current
+    /// shell of a kind that it does not carry.
+    void SendExtraConsumable(ItemKey descriptor, int count) const;
+    void SendCurrentShell(ItemKey descriptor) const;
     /// A vehicle's player sends a battle command, naming `target` or none, as the client's player would.
     void SendChatCommand(const ArenaVehicle& sender, std::int32_t command, std::int32_t target);
     /// A vehicle's player writes to his team, or with `toAll` to everybody.

@@ -117,6 +117,21 @@ void AddArenaCommands(CommandRegistry& commands, BaseServer& base)
     commands.Add(
         "arena_finish", "[winner: 0 for a draw], [login]. Ends the battle at once.",
         [&base](const json& request, json&) { ChosenArena(request, base).FinishNow(request.value("winner", 0)); });
+    commands.Add(
+        "arena_supply",
+        "(consumable: descriptor [count: 1] | current_shell: descriptor), [login]. Tells the player's client of "
+        "one more consumable than its slots hold, or of a current shell that the vehicle does not carry.",
+        [&base](const json& request, json&) {
+            const Arena& arena = ChosenArena(request, base);
+            if (request.contains("consumable"))
+            {
+                arena.SendExtraConsumable(request.at("consumable"), request.value("count", 1));
+            }
+            else
+            {
+                arena.SendCurrentShell(request.at("current_shell"));
+            }
+        });
     commands.Add("arena_chat",
                  "vehicle, (shortcut: a battle command [target: vehicle id] | text [to: team or all]), [login]. The "
                  "a battle chat command or a message.",

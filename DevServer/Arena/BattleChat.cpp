@@ -55,4 +55,13 @@ void Arena::SendChatMessage(const ArenaVehicle& sender, const std::string& text,
     chat.data = OC::Dumps(OC::Val(text));
     SendChatAction(chat);
 }
+void Arena::SendExtraConsumable(ItemKey descriptor, int count) const
+{
+    Avatar().updateVehicleAmmo(descriptor, static_cast<std::uint16_t>(count), ConsumableSlot::Ready, 0);
+}
+
+void Arena::SendCurrentShell(ItemKey descriptor) const
+{
+    Avatar().updateVehicleSetting(0, descriptor);
+}
 } // namespace DevServer
