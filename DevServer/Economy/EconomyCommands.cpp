@@ -1,5 +1,7 @@
 #include "DevServer/Economy/EconomyCommands.h"
 
+#include "DevServer/Economy/Rules/Quests.h"
+
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Common/Items/Vehicles/Vehicles.h"
 #include "DevServer/Base/AccountEntity.h"
@@ -10,6 +12,7 @@
 #include "DevServer/Economy/Mailbox.h"
 #include "DevServer/Economy/Player.h"
 #include "DevServer/Economy/Rules/Garage.h"
+#include "DevServer/Economy/Rules/Quests.h"
 #include "DevServer/Economy/Rules/StartingStates.h"
 #include "DevServer/Script/ChosenAccount.h"
 #include "DevServer/Script/CommandRegistry.h"
@@ -323,6 +326,27 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
                          account.Client().resyncDossiers();
                      }
                  });
+    commands.Add("quest", "slot, id, [login]. Deals that quest into the slot, with no progress.",
+                 [=](const json& request, json&) {
+                     playerOf(request).Change([&](PlayerState& state) {
+                         Quests::Put(state, request.at("slot"), request.at("id").get<std::string>());
+                     });
+                 });
+    commands.Add(
+        "quest_counters",
+        "slot, counters: {name: value}, [login]. Sets these counters of the slot's quest; a bonusCount above 0 "
+        "completes it.",
+        [=](const json& request, json&) {
+            playerOf(request).Change([&](PlayerState& state) {
+                const std::int32_t slot = request.at("slot");
+                Require(slot >= 0 && slot < std::ssize(state.questSlots), "no such quest slot");
+                auto& counters = state.questProgress[state.questSlots[slot]];
+                for (const auto& [name, value] : request.at("counters").items())
+                {
+                    counters[name] = value.get<std::int32_t>();
+                }
+            });
+        });
     commands.Add("tutorial",
                  "lessons, [login]. Puts the garage's tutorial in progress, with that many lessons completed.",
                  [=](const json& request, json&) {

@@ -2,6 +2,7 @@
 
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Lobby/LobbyBaseScreen.h"
+#include "Classes/Lobby/Quests/UIHangarQuestsButton.h"
 #include "Classes/UICommon/ControlBinder.h"
 
 using namespace Pelma;
@@ -9,10 +10,22 @@ using namespace Pelma;
 HangarQuestsFragment::HangarQuestsFragment(UIControl* root, HangarContext* hangarContext)
     : HangarFragment(hangarContext)
     , container(ControlBinder(root).Get("questsContainer"))
+    , button(ControlBinder(container).Find<UIHangarQuestsButton>("questsButton"))
 {
-    // TODO(UIHangarQuestsButton): make the button one in Lobby.yaml, and give it the hangar context while this lives.
+    if (button)
+    {
+        button->SetHangarContext(hangarContext);
+    }
     OnTap(ControlBinder(container).Get("questsButton"), {this, &HangarQuestsFragment::OnShowQuests});
     FollowTutorial();
+}
+
+HangarQuestsFragment::~HangarQuestsFragment()
+{
+    if (button)
+    {
+        button->SetHangarContext(nullptr);
+    }
 }
 
 void HangarQuestsFragment::OnCompletedTutorialsChanged(HangarTutorial* tutorial)
