@@ -66,6 +66,15 @@ struct Shown
     int overlayFrame; ///< negative: unchanged
 };
 
+/// The cheaper slot first, so that it is the one offered for a trouble.
+struct SlotPriceComparator
+{
+    bool operator()(const EquipmentSlot* left, const EquipmentSlot* right) const
+    {
+        return GameplayUtils::ComparePrice(left->GetPrice(), right->GetPrice());
+    }
+};
+
 Shown ShownFor(EquipmentSlotListener::eEquipmentSlotState state)
 {
     switch (state)
@@ -109,7 +118,7 @@ UIEquipmentControl::UIEquipmentControl(const Pelma::Rect& rect, bool rectInAbsol
             AddControl(Pelma::MakeRef<UIEquipmentItemControl>(Pelma::Rect(0.0f, 0.0f, side, side)));
         button->SetPivotPoint(Pelma::Vector2(side, side) * 0.5f);
         char name[16];
-        std::snprintf(name, sizeof(name), "equipment%zu", position);
+        std::snprintf(name, sizeof(name), "equipment%d", static_cast<int>(position));
         button->SetName(name);
         buttons[position] = button;
     }
@@ -390,9 +399,7 @@ std::vector<EquipmentSlot*> UIEquipmentControl::SlotsInOrder() const
     }
     if (GameOptions::Instance()->equipmentControl.openCheapestSlotOnly)
     {
-        std::stable_sort(slots.begin(), slots.end(), [](const EquipmentSlot* left, const EquipmentSlot* right) {
-            return GameplayUtils::ComparePrice(left->GetPrice(), right->GetPrice());
-        });
+        std::stable_sort(slots.begin(), slots.end(), SlotPriceComparator());
     }
     return slots;
 }

@@ -181,7 +181,7 @@ void UIShellSelectorControl::SetExpanded(bool expand, bool popMarker)
         {
             item->PositionAnimation(current, seconds, Pelma::Interpolation::Linear, kMoveTrack)
                 ->AddEvent(Pelma::Animation::EVENT_ANIMATION_END,
-                           Pelma::Message(item, [item] { item->RemoveFromParent(); }));
+                           Pelma::Message(item, [this, item] { OnCollape(item); }));
             item->ColorAnimation(kTransparent, seconds, Pelma::Interpolation::Linear, kFadeTrack);
         }
     }
@@ -309,6 +309,11 @@ void UIShellSelectorControl::OnControlSlotPressed()
     {
         UISounds::TriggerSound(expanded ? SOUND_SHELLS_OPEN : SOUND_SHELLS_CLOSE, true);
     }
+}
+
+void UIShellSelectorControl::OnCollape(UIShellItemControl* item)
+{
+    item->RemoveFromParent();
 }
 
 void UIShellSelectorControl::OnAmmoSlotPressed(int index)

@@ -57,6 +57,8 @@ protected:
 private:
     void OnControlSlotPressed();
     void OnAmmoSlotPressed(int index);
+    /// A folded row item leaves the selector.
+    void OnCollape(UIShellItemControl* item);
     void PlaceCurrentItem();
     Pelma::Vector2 RowPlace(std::size_t positionInRow) const;
     UIShellItemControl* RowItem(int index) const;
