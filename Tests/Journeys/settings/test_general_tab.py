@@ -1,4 +1,6 @@
 """The general tab: the volume, the joypad and the notifications, and what the next start finds again."""
+import math
+
 from harness.garage import Wire, enter_garage, open_menu, wait_for_garage
 
 PUSH_SUBSCRIBE = 1600
@@ -36,28 +38,79 @@ def test_the_dissected_joypad_turns_the_left_fire_button_off_until_the_static_on
     assert game.find("LeftShootButton/Switch").frame == 1
 
 
-def test_the_left_hand_and_a_moved_fire_button_are_found_again_after_a_restart(game):
-    enter_garage(game)
+def place_in_editor(game, name):
+    """Where a control of the editor stands on the battle's screen."""
+    field = game.find("battleControlsField")
+    control = game.find(f"battleControlsField/{name}")
+    return control.x - field.x, control.y - field.y
+
+
+def test_the_left_hand_a_moved_fire_button_and_the_enemy_name_reach_the_battle_after_a_restart(game, server):
+    enter_garage(game, "Veteran")
     open_settings(game)
-    game.tap("PlayerOptionsDialog/controlsTab")
-    game.wait_for("battleControlsField")
-    before = game.find("battleControlsField/rightShoot")
-    game.drag(before.centre, by=(-60, -80))
-    moved = game.find("battleControlsField/rightShoot")
-    assert (moved.x, moved.y) != (before.x, before.y)
-    game.tap("PlayerOptionsDialog/generalTab")
     game.tap("Layout/buttonPrevious")
     game.wait_for_text("Left-handed", below="Layout")
+
+    # The button goes to the screen's edge, where the equipment panel stands for a right-handed player.
+    game.tap("PlayerOptionsDialog/controlsTab")
+    game.wait_for("battleControlsField")
+    before = place_in_editor(game, "rightShoot")
+    field = game.find("battleControlsField")
+    game.drag("battleControlsField/rightShoot", to=(field.x + 30, field.y + field.height / 2))
+    moved = place_in_editor(game, "rightShoot")
+    assert moved != before
+
+    game.tap("PlayerOptionsDialog/markersTab")
+    game.wait_for("markers/MarkerPoint")
+    game.tap("markerTypeSwitcher/enemy")
+    # The enemy's standard marker leaves the player's name out until it is asked for.
+    game.wait_until(lambda: game.find("PlayerName/Switch").frame == 0, "the enemy's rows")
+    game.tap("PlayerName/Switch")
+    game.wait_until(lambda: game.find("PlayerName/Switch").frame == 1, "the name switched on")
+    game.shot("settings/markers_enemy")
     game.back()
     game.wait_gone("PlayerOptionsDialog")
 
     game.restart()
     wait_for_garage(game)
-    open_settings(game)
+    if game.is_visible("PushNotificationsOfferDialog"):
+        game.tap("PushNotificationsOfferDialog/CancelButton")
+    # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    server.call("arena", map="salt_flats", seed=7, countdown=0)
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_for("HUDLayer/rightShoot")
+    game.wait_until(lambda: server.call("arena_report")["battle"]["period"] == 3, "the battle to run")
+    button = game.find("HUDLayer/rightShoot")
+    assert (button.x, button.y) == moved, "the fire button where it was left"
+
+    report = server.call("arena_report")["battle"]
+    player = next(vehicle for vehicle in report["vehicles"] if not vehicle["bot"])
+    enemy = next(vehicle for vehicle in report["vehicles"] if vehicle["team"] != player["team"])
+    x, _, z = player["position"]
+    yaw = player["yaw"]
+    server.call("arena_vehicle", action="freeze", vehicle=enemy["id"])
+    server.call("arena_vehicle", action="move", vehicle=enemy["id"],
+                x=x + 60 * math.sin(yaw), z=z + 60 * math.cos(yaw), yaw=yaw)
+    column = f"uiLayer/vehicle{enemy['id']}"
+    game.wait_until(lambda: game.is_visible(f"{column}/VehicleUIObjectMarker"), "the enemy's marker", timeout=30)
+    health = f"{enemy['max_health']}/{enemy['max_health']}"
+    game.wait_until(lambda: health in game.texts(column), "the enemy's health")
+    assert enemy["name"] in game.texts(column), game.texts(column)
+
+    game.back()
+    game.wait_for("GameMenuUI/menuDialog")
+    game.tap("GameMenuUI/playerOptionsButton")
+    game.wait_for("PlayerOptionsDialog")
     assert game.text("Layout/spinnerText") == "Left-handed"
-    game.tap("Layout/buttonNext")
-    game.wait_for_text("Right-handed", below="Layout")
     game.tap("PlayerOptionsDialog/controlsTab")
-    game.wait_for("battleControlsField")
-    again = game.find("battleControlsField/rightShoot")
-    assert (again.x, again.y) == (moved.x, moved.y)
+    game.wait_for("battleControlsField/rightShoot")
+    assert place_in_editor(game, "rightShoot") == moved
+    game.tap("PlayerOptionsDialog/markersTab")
+    game.wait_for("markers/MarkerPoint")
+    game.tap("markerTypeSwitcher/enemy")
+    game.wait_until(lambda: game.find("PlayerName/Switch").frame == 1, "the enemy's name still chosen")
+    game.tap("PlayerOptionsDialog/header/menuButton")
+    game.wait_gone("PlayerOptionsDialog")
