@@ -15,6 +15,7 @@ void RenderManager::BeginFrame(bool rasterise)
 {
     RenderSystem2D* system2D = RenderSystem2D::Instance();
     system2D->Flush();
+    occlusionQueries.BeginFrame();
     Gpu::Instance()->BeginFrame(GetFramebufferSize(), rasterise);
     system2D->SetView({});
     system2D->Setup2DMatrices();

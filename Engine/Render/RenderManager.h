@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Base/Singleton.h"
 #include "Engine/Core/Math/Color.h"
+#include "Engine/Render/FrameOcclusionQueryManager.h"
 #include "Engine/Render/Gpu/RenderState.h"
 #include "Engine/Render/PixelRect.h"
 #include "Engine/Render/RenderOptions.h"
@@ -51,6 +52,7 @@ private:
 
     int fps = 60;
     RenderOptions options;
+    FrameOcclusionQueryManager occlusionQueries;
     Color color = Color::White;
     UniqueHandle renderState = RenderState::RENDERSTATE_2D_BLEND;
 };
