@@ -11,6 +11,7 @@
 #include "Classes/Battle/Equipment/UIEquipmentControl.h"
 #include "Classes/Battle/Equipment/UIShellSelectorControl.h"
 #include "Classes/Battle/HUD/BattleStatusControl.h"
+#include "Classes/Battle/HUD/HUDEffectLayer.h"
 #include "Classes/Battle/HUD/ShootButton.h"
 #include "Classes/Battle/HUD/UIBaseCapturePanel.h"
 #include "Classes/Battle/HUD/UIBattleTextChatDialog.h"
@@ -56,7 +57,9 @@
 #include "Engine/Render/2D/Sprite.h"
 #include "Engine/Render/2D/SpriteDrawState.h"
 #include "Engine/Render/Align.h"
+#include "Engine/Render/FrameOcclusionQueryManager.h"
 #include "Engine/Render/RenderManager.h"
+#include "Engine/Scene/Geometry/NMaterial.h"
 #include "Engine/UI/Controls/UIButton.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/PropertyAnimation.h"
@@ -1050,6 +1053,8 @@ void HUDLayer::OnPostMortem(bool entered)
         Detach(exitButton.Get());
         Detach(nextVehicleButton.Get());
         Detach(previousVehicleButton.Get());
+        // The hints pulse over buttons that are gone now.
+        Detach(FindByName("HUDEffectLayer", false));
         return;
     }
     if (bottomHud && exitButton)
@@ -1064,16 +1069,28 @@ void HUDLayer::OnPostMortem(bool entered)
     case PostMortemHint::None:
         return;
     case PostMortemHint::Exit:
-        // TODO(HUDEffectLayer): a layer over the HUD's rectangle named "HUDEffectLayer", sent behind every other
-        // child, pulses the exit button.
+        CreateEffectLayer()->StartControlAnimation(exitButton.Get());
         return;
     case PostMortemHint::Spectate:
+    {
         // This battle may not be left: the player is shown how to follow his allies instead.
+        HUDEffectLayer* effects = CreateEffectLayer();
         Detach(exitButton.Get());
-        // TODO(HUDEffectLayer): a layer over the HUD's rectangle named "HUDEffectLayer", sent behind every other
-        // child, pulses the next and previous buttons.
+        effects->StartControlAnimation(nextVehicleButton.Get());
+        effects->StartControlAnimation(previousVehicleButton.Get());
         return;
     }
+    }
+}
+
+HUDEffectLayer* HUDLayer::CreateEffectLayer()
+{
+    Detach(FindByName("HUDEffectLayer", false));
+    auto effects = MakeRef<HUDEffectLayer>(Pelma::Rect(Pelma::Vector2(), GetSize()), this);
+    effects->SetName("HUDEffectLayer");
+    AddControl(effects.Get());
+    BringChildBack(effects.Get());
+    return effects.Get();
 }
 
 HUDLayer::PostMortemHint HUDLayer::ChoosePostMortemHint() const
@@ -1489,7 +1506,13 @@ void HUDLayer::Update(float /*timeElapsed*/)
             }
         }
     }
-    // TODO(FrameOcclusionQueryManager): in replay playback, the translucent layer's fragments of the frame.
+    if (replayPlayback)
+    {
+        if (const Pelma::FrameOcclusionQueryManager* queries = Pelma::FrameOcclusionQueryManager::Instance())
+        {
+            fragmentCount = static_cast<float>(queries->GetFrameStats(Pelma::NMaterial::kTranslucentLayer));
+        }
+    }
 }
 
 void HUDLayer::OnTimer(Timer* timer)

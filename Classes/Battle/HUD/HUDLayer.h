@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class HUDEffectLayer;
 class FloatingJoypad;
 class GearPad;
 class InputController;
@@ -187,6 +188,8 @@ private:
     };
 
     PostMortemHint ChoosePostMortemHint() const;
+    /// Over the whole HUD and behind every other child; replaces the one of an earlier death.
+    HUDEffectLayer* CreateEffectLayer();
     void CreateShootButtons();
     void CreateSniperButton();
     void CreateMenuAndChatButtons(float rightMargin);

@@ -65,6 +65,7 @@ def test_after_death_the_player_spectates_his_allies_from_the_hud(game, server):
     for gone in ("rightShoot", "zoomButton", "joypadAn", "UIFollowAimSwitchButton", "UIFreeCameraZone"):
         assert not game.is_visible(f"HUDLayer/{gone}"), gone
     assert game.is_visible("HUDLayer/chatButton")
+    assert not game.find_all("HUDLayer/HUDEffectLayer", hidden=True), "a veteran needs no hint"
     game.shot("hud/spectating")
     binds = [call for call in calls(server) if call.startswith("bindToVehicle")]
     game.tap("HUDLayer/nextVehicleButton")
@@ -79,6 +80,16 @@ def test_a_battle_that_may_not_be_left_offers_no_exit_after_death(game, server):
     game.wait_for("HUDLayer/nextVehicleButton")
     assert game.is_visible("HUDLayer/previousVehicleButton")
     assert not game.is_visible("HUDLayer/exitButton")
+    # The way to follow the allies pulses: a glow over each of the two buttons, behind them.
+    hud = game.tree("HUDLayer")[0]
+    assert hud.children[0].name == "HUDEffectLayer", [child.name for child in hud.children]
+    glows = hud.children[0].children
+    assert len(glows) == 2, glows
+    buttons = [game.find(f"HUDLayer/{name}VehicleButton") for name in ("next", "previous")]
+    assert sorted(glow.centre for glow in glows) == sorted(button.centre for button in buttons), (glows, buttons)
+    game.wait_until(lambda: any(glow.color[3] > 0.5 for glow in game.tree("HUDLayer/HUDEffectLayer")[0].children),
+                    "the glows to pulse")
+    game.shot("hud/spectate-hint")
 
 
 def chat_calls(server):

@@ -18,6 +18,9 @@
 #include "Classes/Options/Store/OptionNames.h"
 #include "Classes/Utils/Diagnostics/FrameDataIOHelper.h"
 #include "Classes/Utils/Timers/TimeScheduler.h"
+#include "Engine/Render/FrameOcclusionQueryManager.h"
+#include "Engine/Render/RenderManager.h"
+#include "Engine/Scene/Geometry/NMaterial.h"
 #include "Engine/UI/Controls/UIButton.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Tests/Support/UI/UITest.h"
@@ -258,6 +261,30 @@ TEST_F(HUD, InAReplayTheChartRecordsEachSecondAfterTheFirst)
     RunFrames(45);
     hud->OnTimer(&hud->GetChartTimer());
     EXPECT_THAT(fps(), testing::ElementsAre(45.0f));
+    FrameDataIOHelper::Release();
+}
+
+TEST_F(HUD, InAReplayTheChartRecordsTheTranslucentLayersOverdraw)
+{
+    FrameDataIOHelper::Init(Pelma::FilePath(), "replay");
+    hud = Add<HUDLayer>(true);
+    hud->LoadData(false, false);
+    RunFrames(30);
+    hud->OnTimer(&hud->GetChartTimer());
+    const Pelma::Size2i framebuffer = Pelma::RenderManager::Instance()->GetFramebufferSize();
+    const float pixels = static_cast<float>(framebuffer.dx) * static_cast<float>(framebuffer.dy);
+    Pelma::FrameOcclusionQueryManager* queries = Pelma::FrameOcclusionQueryManager::Instance();
+    ASSERT_NE(queries, nullptr);
+    RunFrames(58);
+    // Drawn in one frame, read by the HUD in the next.
+    queries->AddFragments(Pelma::NMaterial::kTranslucentLayer, static_cast<Pelma::uint32>(pixels * 1.5f));
+    queries->AddFragments(Pelma::NMaterial::kAlphaTestLayer, static_cast<Pelma::uint32>(pixels));
+    RunFrames(2);
+    hud->OnTimer(&hud->GetChartTimer());
+    const auto& overdraw =
+        FrameDataIOHelper::Find(FrameDataIOHelper::Instance()->dataMap, FrameDataIOHelper::FRAG_DATA_TAG);
+    ASSERT_EQ(overdraw.size(), 1u);
+    EXPECT_NEAR(overdraw.front(), 150.0f, 0.01f) << "in percent of the screen";
     FrameDataIOHelper::Release();
 }
 } // namespace
