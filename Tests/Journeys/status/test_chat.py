@@ -20,8 +20,14 @@ def test_an_allys_call_for_help_and_an_enemys_message_to_all_show_in_the_feed(ga
     assert any(ally["name"] in text for text in feed(game)), feed(game)
     server.call("arena_chat", vehicle=ally["id"], shortcut=29, target=enemy["id"])
     game.wait_until(lambda: "Attacking" in feed(game), "the attack on a named enemy")
+    server.call("arena_chat", vehicle=ally["id"], text="on my way")
+    game.wait_until(lambda: "on my way" in feed(game), "the ally's message to the team")
     server.call("arena_chat", vehicle=enemy["id"], text="gg", to="all")
     game.wait_until(lambda: "gg" in feed(game), "the enemy's message")
+    # Heard as from the team, then as from all.
+    heard = game.sounds()
+    allies, everyone = "gui/battle/chat_from_allies", "gui/battle/chat_from_all"
+    assert allies in heard and everyone in heard and heard.index(allies) < heard.index(everyone), heard
     game.shot("status/kill-feed-chat")
 
 
