@@ -9,6 +9,7 @@
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Engine/Scene/Components/RenderComponent.h"
 #include "Engine/Scene/Drawing/Frustum.h"
+#include "Engine/Scene/Geometry/RenderDataObject.h"
 #include "Engine/Scene/Scene.h"
 
 #include <algorithm>
@@ -83,6 +84,14 @@ void RenderSystem::CollectVisible(const Scene& scene)
         for (const RenderBatch& batch : object->GetRenderBatches())
         {
             if (!object->IsShown(batch))
+            {
+                continue;
+            }
+            if (batch.data)
+            {
+                batch.data->Gather();
+            }
+            if (batch.polygons->GetIndices().empty())
             {
                 continue;
             }

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Geometry/NMaterial.h"
 #include "Engine/Scene/Geometry/PolygonGroup.h"
+#include "Engine/Scene/Geometry/RenderDataObject.h"
 
 #include <algorithm>
 
@@ -9,6 +10,10 @@ namespace Pelma
 {
 void RenderObject::AddRenderBatch(RenderBatch batch)
 {
+    if (batch.data && !batch.polygons)
+    {
+        batch.polygons = batch.data->Gather();
+    }
     box.AddAABBox(batch.polygons->GetBoundingBox());
     batches.push_back(std::move(batch));
 }

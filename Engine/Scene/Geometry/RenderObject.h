@@ -7,6 +7,7 @@ namespace Pelma
 {
 class NMaterial;
 class PolygonGroup;
+class RenderDataObject;
 
 /// Triangles with the material that they are drawn with.
 struct RenderBatch
@@ -18,6 +19,8 @@ struct RenderBatch
     int lodIndex = kEveryLod;
     /// The state of a destructible that the batch belongs to; `kEveryLod` (-1) draws it in every state.
     int switchIndex = kEveryLod;
+    /// Geometry in the game's own arrays, gathered into `polygons` each time it is drawn; null for most batches.
+    RefPtr<RenderDataObject> data = nullptr;
 };
 
 /// The batches of one entity, for all its levels of detail.
