@@ -35,5 +35,9 @@ def events():
                                                    placed(50, hardness))
     for name, sound in hits.items():
         yield f"hits/{name}", Event(sound, 0.7, placed(90))
+    # A shell passing by: the heavier the shell, the lower and longer its rush.
+    for weight, (start, end, seconds) in {"light": (3200, 1400, 0.6), "medium": (2400, 900, 0.9),
+                                          "hard": (1700, 500, 1.2)}.items():
+        yield f"guns/tracers/tracer_{weight}", Event(swish(start, end, seconds), 0.5, placed(60))
     yield "tank_physics/tank_burning/tank_burning", Event(looped(crackling(2.0), 2.0), 0.4,
                                                         placed(35, loop=True, fade=1.0))

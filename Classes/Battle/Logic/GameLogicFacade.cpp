@@ -7,6 +7,7 @@
 #include "Classes/Battle/Logic/BattleEvents.h"
 #include "Classes/Battle/Logic/ClientArena.h"
 #include "Classes/Battle/Logic/VehicleGun.h"
+#include "Classes/Battle/Scene/TracerManager.h"
 #include "Classes/NQ/NQApp.h"
 #include "Classes/SessionContext.h"
 
@@ -115,6 +116,22 @@ void GameLogicFacade::RemoveVehicleDestroyTimerListener(VehicleDestroyTimerListe
 void GameLogicFacade::AddTracerExplosionListener(TracerExplosionListener* listener)
 {
     WithAvatar(GetPlayerAvatar(), [listener](AvatarGameLogic& avatar) { avatar.AddTracerExplosionListener(listener); });
+}
+
+void GameLogicFacade::AddTracerManagerListener(TracerManagerListener* listener)
+{
+    if (tracerManager)
+    {
+        tracerManager->AddTracerManagerListener(listener);
+    }
+}
+
+void GameLogicFacade::RemoveTracerManagerListener(TracerManagerListener* listener)
+{
+    if (tracerManager)
+    {
+        tracerManager->RemoveTracerManagerListener(listener);
+    }
 }
 
 void GameLogicFacade::RemoveTracerExplosionListener(TracerExplosionListener* listener)

@@ -21,6 +21,8 @@ class PostMortemSwitcher;
 class NotificationQueue;
 class SixSenseListener;
 class TracerExplosionListener;
+class TracerManager;
+class TracerManagerListener;
 class VehicleDestroyTimerListener;
 class VehicleGun;
 class VehicleGunRotator;
@@ -54,7 +56,12 @@ public:
     void RemoveTracerExplosionListener(TracerExplosionListener* listener);
     void AddCanPlayerMoveListener(CanPlayerMoveListener* listener);
     void RemoveCanPlayerMoveListener(CanPlayerMoveListener* listener);
-    // TODO(TracerManager): AddTracerManagerListener and its remove, through the scene's tracer manager.
+    /// Through the scene's tracer manager; nothing happens while there is none.
+    void AddTracerManagerListener(TracerManagerListener* listener);
+    void RemoveTracerManagerListener(TracerManagerListener* listener);
+    /// The battle scene hands over its tracers while it holds the facade.
+    void SetTracerManager(TracerManager* sceneTracers) { tracerManager = sceneTracers; }
+    TracerManager* GetTracerManager() const { return tracerManager; }
 
     /// Null while there is no player avatar.
     VehicleGun* GetVehicleGun() const;
@@ -85,4 +92,5 @@ private:
     GameCamera* camera = nullptr;
     PostMortemSwitcher* postMortemSwitcher = nullptr;
     BulletManager* bulletManager = nullptr;
+    TracerManager* tracerManager = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "Classes/Battle/Scene/EffectPoolManager.h"
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Battle/Scene/TankVisualAlive.h"
+#include "Classes/Battle/Scene/TracerManager.h"
 #include "Classes/Common/Items/Effects/ShotEffectDict.h"
 #include "Classes/Common/Items/Vehicles/CommonConfig.h"
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
@@ -89,7 +90,7 @@ GameScene::GameScene()
     {
         sounds->PreloadFMODEventGroupData("hits/tank_death");
     }
-    // TODO(TracerManager): made here, ten tracer nodes for the battle.
+    tracerManager = MakeRef<TracerManager>(this);
 }
 
 GameScene::~GameScene()
@@ -159,7 +160,8 @@ void GameScene::OnLevelLoaded()
     AddNode(cameraEntity);
     CheckForInvisible(this);
     waterManager.BuildWaters(this);
-    // TODO(TracerManager): the landscape and the terrain for the tracers.
+    Terrain* ground = GetLandscape();
+    tracerManager->OnLevelLoaded(ground->GetLandscape(), ground);
     if (Entity* landscape = FindByName("Landscape"))
     {
         if (const KeyedArchive* properties = landscape->GetCustomProperties();
@@ -532,7 +534,8 @@ void GameScene::OnGameLogicComes()
     }
     vehicles->AddVehiclePresenceDelegate(this);
     effectPoolManager->EnableBalancing();
-    // TODO(TracerManager): the tracers get the facade.
+    tracerManager->SetGameLogic(gameLogic);
+    gameLogic->SetTracerManager(tracerManager.Get());
     if (PlayerOptions* options = GameOptions::Instance() ? GameOptions::Instance()->GetPlayerOptions() : nullptr)
     {
         options->AddDelegate(this);
@@ -553,7 +556,8 @@ void GameScene::OnGameLogicLeaves()
     {
         OnVehicleLeaveWorld(vehicle);
     }
-    // TODO(TracerManager): the tracers let the facade go.
+    gameLogic->SetTracerManager(nullptr);
+    tracerManager->SetGameLogic(nullptr);
 }
 
 void GameScene::OnGameLogicChange(GameLogicFacade*)

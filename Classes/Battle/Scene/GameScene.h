@@ -24,6 +24,7 @@ class ClientArena;
 class GameCamera;
 class EffectPoolManager;
 class TankModel;
+class TracerManager;
 class VehicleDescr;
 class VehicleGameLogic;
 
@@ -123,6 +124,7 @@ public:
     const DominantMap* GetDominantMap() const { return dominantMap.get(); }
     const TreeFading& GetTreeFading() const { return treeFading; }
     EffectPoolManager* GetEffectPoolManager() const { return effectPoolManager.Get(); }
+    TracerManager* GetTracerManager() const { return tracerManager.Get(); }
     const SpawnAreas& GetOwnSpawnAreas() const { return ownSpawnAreas; }
     const SpawnAreas& GetEnemySpawnAreas() const { return enemySpawnAreas; }
     const Pelma::Color& GetShadowColor() const { return shadowColor; }
@@ -164,6 +166,7 @@ private:
     SpawnAreas ownSpawnAreas;
     SpawnAreas enemySpawnAreas;
     Pelma::RefPtr<EffectPoolManager> effectPoolManager;
+    Pelma::RefPtr<TracerManager> tracerManager;
     Pelma::Color shadowColor{1.0f, 0.0f, 1.0f, 1.0f};
     Pelma::RefPtr<Pelma::SoundEvent> deathSound;
     Pelma::RefPtr<Pelma::SoundEvent> collisionSound;
