@@ -28,10 +28,9 @@ using namespace Pelma;
 namespace
 {
 constexpr std::array<std::string_view, TracerManager::kShellKindCount> kShellKinds = {
-    "ARMOR_PIERCING",   "ARMOR_PIERCING_CR", "ARMOR_PIERCING", "HIGH_EXPLOSIVE", "HOLLOW_CHARGE",
-    "ARMOR_PIERCING_CR", "ARMOR_PIERCING",   "HIGH_EXPLOSIVE", "HOLLOW_CHARGE",  "ARMOR_PIERCING_CR",
-    "ARMOR_PIERCING",   "HIGH_EXPLOSIVE",    "HOLLOW_CHARGE",  "ARMOR_PIERCING_CR", "ARMOR_PIERCING",
-    "HIGH_EXPLOSIVE",   "HOLLOW_CHARGE",     "ARMOR_PIERCING_CR",
+    "ARMOR_PIERCING", "ARMOR_PIERCING_CR", "ARMOR_PIERCING", "HIGH_EXPLOSIVE",    "HOLLOW_CHARGE",  "ARMOR_PIERCING_CR",
+    "ARMOR_PIERCING", "HIGH_EXPLOSIVE",    "HOLLOW_CHARGE",  "ARMOR_PIERCING_CR", "ARMOR_PIERCING", "HIGH_EXPLOSIVE",
+    "HOLLOW_CHARGE",  "ARMOR_PIERCING_CR", "ARMOR_PIERCING", "HIGH_EXPLOSIVE",    "HOLLOW_CHARGE",  "ARMOR_PIERCING_CR",
 };
 constexpr float kDefaultCalibre = 80.0f;
 constexpr float kHalfWidthPerMillimetre = 0.0015f;
@@ -60,10 +59,8 @@ TracerManager::TracerManager(GameScene* scene)
     , mediumSound(CreateFxEvent("guns/tracers/tracer_medium"))
     , lightSound(CreateFxEvent("guns/tracers/tracer_light"))
     , options(MakeRef<KeyedArchive>())
-    , fadeFactors{{"ARMOR_PIERCING", 0.37f},
-                  {"ARMOR_PIERCING_CR", 0.40f},
-                  {"HIGH_EXPLOSIVE", 0.30f},
-                  {"HOLLOW_CHARGE", 0.30f}}
+    , fadeFactors{
+          {"ARMOR_PIERCING", 0.37f}, {"ARMOR_PIERCING_CR", 0.40f}, {"HIGH_EXPLOSIVE", 0.30f}, {"HOLLOW_CHARGE", 0.30f}}
 {
     options->LoadFromYamlFile(FilePath(kOptionsPath));
 }

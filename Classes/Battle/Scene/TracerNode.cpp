@@ -382,9 +382,8 @@ void TracerNode::Start(int32_t newShooterId, uint32_t newShotId, const NQ::Vecto
     const Vector3 toStart = camera ? start - camera->GetPosition() : Vector3();
     builder->cameraDistance = toStart.Length();
     // A start at the camera itself tells nothing of where the shell goes.
-    builder->distanceRate = builder->cameraDistance > 0.0f
-                                ? (toStart / builder->cameraDistance).DotProduct(ToScene(newVelocity))
-                                : 0.0f;
+    builder->distanceRate =
+        builder->cameraDistance > 0.0f ? (toStart / builder->cameraDistance).DotProduct(ToScene(newVelocity)) : 0.0f;
     builder->AddTracePoint(start, true, 0.0f, 1.0f);
 
     if (sound)

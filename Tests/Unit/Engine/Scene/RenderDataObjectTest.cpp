@@ -24,7 +24,7 @@ TEST(RenderDataObjectTest, GathersTheDrawnRangeFromTheArraysAsTheyAreNow)
     ASSERT_EQ(group->GetIndices().size(), 3u);
     // Only the vertices of the range, renumbered from the lowest.
     ASSERT_EQ(group->GetVertices().size(), 4u);
-    EXPECT_EQ(group->GetVertices()[group->GetIndices()[1] ].position, Vector3(0, 1, 0));
+    EXPECT_EQ(group->GetVertices()[group->GetIndices()[1]].position, Vector3(0, 1, 0));
     EXPECT_EQ(group->GetVertices()[group->GetIndices()[1]].color[3], 128);
     EXPECT_EQ(group->GetVertices()[group->GetIndices()[1]].texCoord, Vector2(0, 1));
 
@@ -35,7 +35,7 @@ TEST(RenderDataObjectTest, GathersTheDrawnRangeFromTheArraysAsTheyAreNow)
 TEST(RenderDataObjectTest, ARangeBeyondTheArraysIsCutOff)
 {
     Vector<float> positions = {0, 0, 0, 1, 0, 0, 1, 1, 0}; // three vertices
-    const Vector<uint16> indices = {0, 1, 2, 2, 1, 3};      // the second triangle names a fourth
+    const Vector<uint16> indices = {0, 1, 2, 2, 1, 3};     // the second triangle names a fourth
     auto data = MakeRef<RenderDataObject>();
     data->SetPositionStream(&positions);
     data->SetIndices(&indices);

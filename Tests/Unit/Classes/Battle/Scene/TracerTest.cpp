@@ -184,7 +184,7 @@ TEST_F(TracerTest, FlightEndsAtTheStopPoint)
         int framesBefore;
         float endX;
     } cases[] = {
-        {0.5f, 0, 0.5f},  // within the next step: the shell lands on it
+        {0.5f, 0, 0.5f},         // within the next step: the shell lands on it
         {-5.0f, 0, 4.0f / 3.0f}, // already behind: flight ends where the shell is
         {20.0f, 20, 20.0f},
     };
