@@ -14,6 +14,7 @@
 #include "Classes/Hangar/SlotPurchase/SlotPurchaseScreen.h"
 #include "Classes/Hangar/VoduvTechTree/VoduvTreeScreen.h"
 #include "Classes/Hangar/XpTimerHelpScreen.h"
+#include "Classes/Lobby/Quests/Screens/QuestsScreen.h"
 #include "Classes/Login/Queues/LoginQueueScreen.h"
 #include "Classes/Login/Queues/TutorialQueueScreen.h"
 #include "Classes/Login/Screens/ChangeRegionScreen.h"
@@ -113,7 +114,7 @@ void Screens::InitScreens()
     Register<XpTimerHelpScreen>(SCREEN_XP_TIMER_HELP, "XpTimerHelpScreen");
     Register<ReplayResultsScreen>(SCREEN_REPLAY_RESULTS, "ReplayResultsScreen");
     Register<CrewScreen>(SCREEN_CREW, "CrewScreen");
-    // TODO(QuestsScreen): register it as SCREEN_QUESTS, "QuestsScreen".
+    Register<QuestsScreen>(SCREEN_QUESTS, "QuestsScreen");
     Register<TutorialVoduvScreen>(SCREEN_TUTORIAL_VODUV, "TutorialVoduvScreen");
     Register<AccountScreen>(SCREEN_ACCOUNT, "AccountScreen");
 }

@@ -1,0 +1,357 @@
+#include "Classes/Lobby/Quests/Screens/UIQuestSlot.h"
+
+#include "Classes/Framework/Sound/UISounds.h"
+#include "Classes/Hangar/Params/UIHangarTankBaseParamBar.h"
+#include "Classes/Lobby/LobbyBasePackageLoader.h"
+#include "Classes/Utils/Text/StringFormat.h"
+#include "Engine/Core/Animation/Animation.h"
+#include "Engine/Core/Base/ObjectRegistrator.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/UI/Controls/UIStaticText.h"
+#include "Engine/UI/Layout/UIPackage.h"
+
+using namespace Pelma;
+
+PELMA_REGISTER_CLASS(UIQuestSlot);
+
+namespace
+{
+constexpr Color kClear{1, 1, 1, 0};
+constexpr float kAppearScale = 0.8f;
+constexpr float kAppearWait = 0.6666667f;
+constexpr float kAppearPart = 0.30555555f;
+
+constexpr const char* RewardImage(QuestsStructs::eRewardType type)
+{
+    switch (type)
+    {
+    case QuestsStructs::REWARD_CREDITS:
+        return "RewardImageCredit";
+    case QuestsStructs::REWARD_GOLD:
+        return "RewardImageGold";
+    case QuestsStructs::REWARD_XP:
+        return "RewardImageXp";
+    case QuestsStructs::REWARD_FREE_XP:
+        return "RewardImageFreeXp";
+    case QuestsStructs::REWARD_CREW_XP:
+        return "RewardImageCrewXp";
+    case QuestsStructs::REWARD_PREMIUM:
+        return "RewardImagePremium";
+    default:
+        return nullptr;
+    }
+}
+/// The block's "Image", emptied; null when it has none.
+UIControl* ClearImage(UIControl* block)
+{
+    UIControl* holder = block->FindByName("Image", false);
+    while (holder && !holder->GetChildren().empty())
+    {
+        holder->GetChildren().back()->RemoveFromParent();
+    }
+    return holder;
+}
+} // namespace
+
+UIQuestSlot::UIQuestSlot(const Rect& rect)
+    : UIButton(rect)
+{
+}
+
+UIQuestSlot::~UIQuestSlot() = default;
+
+void UIQuestSlot::CopyDataFrom(UIControl* source)
+{
+    UIButton::CopyDataFrom(source);
+    if (const auto* other = dynamic_cast<const UIQuestSlot*>(source))
+    {
+        quest = MakeRef<QuestsStructs::Quest>(*other->quest);
+    }
+    RefreshAll();
+}
+
+void UIQuestSlot::LoadFromYamlNodeCompleted()
+{
+    RefreshAll();
+}
+
+void UIQuestSlot::SetQuest(const QuestsStructs::Quest* newQuest)
+{
+    if (newQuest)
+    {
+        quest = MakeRef<QuestsStructs::Quest>(*newQuest);
+    }
+    RefreshAll();
+}
+
+bool UIQuestSlot::CopyProgressOf(const QuestsStructs::Quest* source)
+{
+    if (!source || source->id != quest->id)
+    {
+        return false;
+    }
+    quest->progress = source->progress;
+    return true;
+}
+
+void UIQuestSlot::UpdateStatus(const QuestsStructs::Quest* source)
+{
+    if (CopyProgressOf(source))
+    {
+        RefreshStatus();
+    }
+}
+
+void UIQuestSlot::UpdateProgress(const QuestsStructs::Quest* source)
+{
+    if (CopyProgressOf(source))
+    {
+        RefreshProgress();
+    }
+}
+
+void UIQuestSlot::RefreshAll()
+{
+    RefreshImage();
+    RefreshTitle();
+    RefreshReward();
+    RefreshStatus();
+    RefreshProgress();
+}
+
+void UIQuestSlot::RefreshImage()
+{
+    UIControl* holder = FindByPath("Clip/Content/Image");
+    if (!packages || !holder)
+    {
+        return;
+    }
+    holder->SetVisible(!quest->IsNone());
+    while (!holder->GetChildren().empty())
+    {
+        holder->GetChildren().back()->RemoveFromParent();
+    }
+    const int type = quest->imageType;
+    if (quest->IsNone() || type < IMAGE_TYPE_FIRST || type > IMAGE_TYPE_LAST)
+    {
+        return;
+    }
+    const RefPtr<UIPackage> package =
+        packages->LoadPackage(Format("~res:/UI/Screens/Lobby/Quests/Cards/ImageType_%02d.yaml", type));
+    if (UIControl* image = package ? package->GetControl("QuestImage") : nullptr)
+    {
+        holder->AddControl(image);
+    }
+}
+
+void UIQuestSlot::RefreshTitle()
+{
+    if (auto* title = FindByPath<UIStaticText>("Title"))
+    {
+        title->SetVisible(!quest->IsNone());
+        if (!quest->IsNone())
+        {
+            title->SetText(quest->name);
+        }
+    }
+}
+
+void UIQuestSlot::RefreshReward()
+{
+    for (const char* path : {"Clip/Content/Tape", "Clip/Content/Reward"})
+    {
+        if (UIControl* part = FindByPath(path))
+        {
+            part->SetVisible(!quest->IsNone());
+        }
+    }
+    SetBonusData(FindByPath("Clip/Content/Reward"), false);
+}
+
+void UIQuestSlot::SetBonusData(UIControl* block, bool large)
+{
+    const char* image = RewardImage(quest->GetRewardType());
+    if (!block || quest->IsNone() || !packages)
+    {
+        return;
+    }
+    if (!image)
+    {
+        // A quest without a reward must not show the reward of the quest before it.
+        ClearImage(block);
+        if (auto* label = block->FindByName<UIStaticText>("Text", false))
+        {
+            label->SetText({});
+        }
+        return;
+    }
+    const QuestsStructs::QuestBonus& bonus = quest->bonus;
+    std::wstring text;
+    switch (quest->GetRewardType())
+    {
+    case QuestsStructs::REWARD_CREDITS:
+        text = StringFormat(L"%(credits)", "credits:Currency", bonus.credits);
+        break;
+    case QuestsStructs::REWARD_GOLD:
+        text = StringFormat(L"%(gold)", "gold:Currency", bonus.gold);
+        break;
+    case QuestsStructs::REWARD_XP:
+        text = StringFormat(L"%(xp)", "xp:Currency", bonus.xp);
+        break;
+    case QuestsStructs::REWARD_FREE_XP:
+        text = StringFormat(L"%(freeXp)", "freeXp:Currency", bonus.freeXP);
+        break;
+    case QuestsStructs::REWARD_CREW_XP:
+        text = StringFormat(L"%(crewXp)", "crewXp:Currency", bonus.tankmenXP);
+        break;
+    default:
+        text = StringFormat(LocalizedString("#quests:HomeScreen/RewardType/Premium"), "days:%d", bonus.premium);
+        break;
+    }
+    const RefPtr<UIPackage> package = packages->LoadPackage(PACKAGE);
+    if (UIControl* holder = ClearImage(block))
+    {
+        const std::string name = large ? std::string(image) + "2x" : std::string(image);
+        if (UIControl* picture = package ? package->GetControl(name) : nullptr)
+        {
+            holder->AddControl(picture->Clone());
+        }
+    }
+    if (auto* label = block->FindByName<UIStaticText>("Text", false))
+    {
+        label->SetText(text);
+    }
+}
+
+void UIQuestSlot::RefreshStatus()
+{
+    if (UIControl* status = FindByPath("Status"))
+    {
+        const bool completed = !quest->IsNone() && quest->GetStatus() == QuestsStructs::QUEST_COMPLETED;
+        status->SetVisible(completed);
+        if (completed)
+        {
+            status->SetSpriteFrame(1);
+        }
+    }
+}
+
+void UIQuestSlot::RefreshProgress()
+{
+    UIControl* progress = FindByPath("Progress");
+    if (!progress)
+    {
+        return;
+    }
+    progress->SetVisible(!quest->IsNone());
+    if (quest->IsNone())
+    {
+        return;
+    }
+    int32_t current = 0;
+    int32_t target = 0;
+    quest->GetProgressValues(current, target);
+    auto* bar = progress->FindByName<UIHangarTankBaseParamBar>("Bar", false);
+    auto* value = progress->FindByName<UIStaticText>("Value", false);
+    for (UIControl* part : {static_cast<UIControl*>(bar), static_cast<UIControl*>(value)})
+    {
+        if (part)
+        {
+            part->SetVisible(target > 0);
+        }
+    }
+    if (target <= 0)
+    {
+        return;
+    }
+    if (value)
+    {
+        value->SetText(StringFormat(L"%(current) / %(total)", "current:Currency", current, "total:Currency", target));
+    }
+    if (bar)
+    {
+        // In 64 bits: a large target would wrap the product.
+        bar->SetValue(static_cast<float>(static_cast<int64_t>(current) * 100 / target));
+    }
+}
+
+void UIQuestSlot::StateAppearAnimation(float delay, float duration)
+{
+    UIControl* status = FindByPath("Status");
+    if (!status || quest->IsNone() || quest->GetStatus() != QuestsStructs::QUEST_COMPLETED)
+    {
+        return;
+    }
+    status->SetScale({3, 3});
+    status->GetBackground()->SetColor(kClear);
+    status->WaitAnimation(delay, 0);
+    status->CallAnimation([] { UISounds::TriggerSound(SOUND_QUESTS_STATUS_COMPLETE); }, 0);
+    status->ScaleAnimation({1, 1}, duration, Interpolation::EaseIn, 0);
+    status->WaitAnimation(delay, 1);
+    status->ColorAnimation(Color::White, duration, Interpolation::EaseIn, 1);
+}
+
+void UIQuestSlot::CardTitleDisappearAnimation(float delay, float duration)
+{
+    for (const auto [path, cloneName] : {std::pair{"Title", "OldHeader"}, std::pair{"Progress", "oldFooter"}})
+    {
+        UIControl* part = FindByPath(path);
+        if (!part || !part->GetParent())
+        {
+            continue;
+        }
+        part->SetVisible(false);
+        const RefPtr<UIControl> old = part->Clone();
+        old->SetName(cloneName);
+        part->GetParent()->InsertChildBelow(old.Get(), part);
+        old->SetVisible(true);
+        old->WaitAnimation(delay, 0);
+        old->ColorAnimation(kClear, duration, Interpolation::Linear, 0);
+        old->RemoveControlAnimation(0);
+    }
+}
+
+void UIQuestSlot::CardTitleAppearAnimation(float delay, float duration)
+{
+    for (const char* path : {"Title", "Progress"})
+    {
+        if (UIControl* part = FindByPath(path))
+        {
+            part->SetVisible(false);
+            part->GetBackground()->SetColor(kClear);
+            part->WaitAnimation(delay, 0);
+            part->VisibleAnimation(true, 0);
+            part->ColorAnimation(Color::White, duration, Interpolation::Linear, 0);
+        }
+    }
+}
+
+void UIQuestSlot::CardContentDisappearAnimation(float delay, float duration)
+{
+    // TODO(UICroppedControl): burn the old body away along the diagonal, with the fire line riding on the cut.
+    UIControl* content = FindByPath("Clip/Content");
+    if (!content || quest->IsNone() || !packages)
+    {
+        return;
+    }
+    content->WaitAnimation(delay, 2);
+    content->CallAnimation([] { UISounds::TriggerSound(SOUND_QUESTS_REFRESH); }, 2);
+    // Gone by the time the new body starts to grow in.
+    content->ColorAnimation(kClear, duration * kAppearWait, Interpolation::Linear, 2);
+}
+
+void UIQuestSlot::CardContentAppearAnimation(float delay, float duration)
+{
+    UIControl* content = FindByPath("Clip/Content");
+    if (!content || quest->IsNone() || !packages)
+    {
+        return;
+    }
+    // The new body grows in over the last part of the time, once the old one has gone.
+    content->SetScale({kAppearScale, kAppearScale});
+    content->WaitAnimation(delay + duration * kAppearWait, 0);
+    content->ColorAnimation(Color::White, duration * kAppearPart, Interpolation::Linear, 0);
+    content->WaitAnimation(delay + duration * kAppearWait, 1);
+    content->ScaleAnimation({1, 1}, duration * kAppearPart, Interpolation::Linear, 1);
+}

@@ -1,0 +1,51 @@
+"""The quests screen's first page: the three slots, and the news played one kind at a time."""
+from harness.garage import enter_garage, wait_until_idle
+
+CARDS = "Content/Quests"
+
+
+def card(game, slot):
+    return f"{CARDS}/Quest{slot}"
+
+
+def open_quests(game):
+    game.tap("questsButton", force=True)
+    game.wait_for_screen("QuestsScreen")
+    wait_until_idle(game)
+
+
+def settle(game, server, credits):
+    """Until the server's changes so far have reached the game: they arrive in order, the money last."""
+    server.call("player", credits=credits)
+    game.wait_for_text(f"{credits:,}".replace(",", " "), below="header")
+
+
+def test_the_cards_show_names_progress_and_completion(game, server, device):
+    enter_garage(game)
+    server.call("quest", slot=0, id="long_march")
+    server.call("quest_counters", slot=0, counters={"xp": 450})
+    server.call("quest", slot=1, id="plain_sailing")
+    server.call("quest", slot=2, id="grand_tour")
+    server.call("quest_counters", slot=2, counters={"distance": 30_000_000})
+    settle(game, server, 200_001)
+    open_quests(game)
+    game.wait_until(lambda: "30 000 000 / 40 000 000" in game.texts(card(game, 2)), "the news played")
+    assert game.text(f"{card(game, 0)}/Title") == "Long March"
+    assert game.text(f"{card(game, 0)}/Progress/Value") == "450 / 1 500"
+    assert game.text(f"{card(game, 0)}/Clip/Content/Reward/Text") == "25 000"
+    assert "300" not in game.texts(card(game, 1)), "a quest without a reward shows none"
+    # Picture type 0 and 18 have none.
+    assert game.find_all(f"{card(game, 2)}/Clip/Content/Image/QuestImage", hidden=True) == []
+    assert game.find_all(f"{card(game, 0)}/Clip/Content/Image/QuestImage", hidden=True) != []
+    assert not game.is_visible(f"{card(game, 0)}/Status")
+    game.shot("quests/home")
+
+    server.call("quest_counters", slot=0, counters={"xp": 1500, "bonusCount": 1})
+    game.wait_until(lambda: game.is_visible(f"{card(game, 0)}/Status"), "the badge")
+    assert game.find(f"{card(game, 0)}/Status").frame == 1
+    game.shot("quests/home-completed")
+
+    game.back()
+    game.wait_for_screen("GarageScreen")
+    settle(game, server, 200_002)
+    assert not game.is_visible("questsButton/Indicator") or game.text("questsButton/Indicator") == ""
