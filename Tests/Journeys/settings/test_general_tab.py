@@ -13,6 +13,23 @@ def open_settings(game):
     game.wait_gone("hangarMenu/menu")
 
 
+def test_dragging_the_volume_clicks_once_a_fiftieth_and_once_more_on_release(game):
+    enter_garage(game)
+    open_settings(game)
+    slider = game.find("SoundVolume/Slider")
+
+    def clicks():
+        return game.sounds().count("gui/menu/button_drag")
+
+    # From the middle, where the volume starts, slowly past the right end: the last twenty-five fiftieths.
+    before = clicks()
+    game.drag((slider.x + slider.width / 2, slider.centre[1]), to=(slider.x + slider.width + 40, slider.centre[1]),
+              seconds=3)
+    game.wait_until(lambda: clicks() >= before + 26, "a click per step and one for the release")
+    game.advance(0.5)
+    assert clicks() == before + 26, clicks() - before
+
+
 def test_choosing_notifications_before_they_are_allowed_registers_first(game):
     enter_garage(game)
     open_settings(game)

@@ -30,9 +30,17 @@ def test_the_dialog_stands_over_the_hangar_with_its_tabs(game, device):
     wait_for_garage(game)
 
 
+def device_section(game, device):
+    login = game.server.account("Rookie")["login"]
+    return game.server.call("player", login=login)["player"]["options"].get(device.capitalize(), {})
+
+
 def test_the_legal_notices_return_to_the_tabs_and_a_second_back_closes(game, device):
     enter_garage(game)
+    game.wait_until(lambda: device_section(game, device).get("Layout") == "LAYOUT_RIGHT_HANDED", "the sections")
     open_settings(game)
+    game.tap("Layout/buttonPrevious")
+    game.wait_for_text("Left-handed", below="Layout")
     # On a phone the page scrolls down to the button.
     game.drag((300, 500), by=(0, -300))
     game.tap("PlayerOptionsDialog/legalNoticesButton")
@@ -45,8 +53,14 @@ def test_the_legal_notices_return_to_the_tabs_and_a_second_back_closes(game, dev
     game.wait_gone("legalNotices")
     assert game.is_visible("PlayerOptionsDialog/general")
     assert game.is_visible("PlayerOptionsDialog/tabs")
+    game.advance(1)
+    assert device_section(game, device)["Layout"] == "LAYOUT_RIGHT_HANDED", "leaving the notices saves nothing"
+    assert game.text("Layout/spinnerText") == "Left-handed", "the edit waits for the dialog to close"
     game.back()
     game.wait_gone("PlayerOptionsDialog")
+    game.wait_until(lambda: device_section(game, device).get("Layout") == "LAYOUT_LEFT_HANDED", "the device's section")
+    login = game.server.account("Rookie")["login"]
+    assert set(game.server.call("player", login=login)["player"]["options"]) == {device.capitalize(), "__formfacindep"}
 
 
 def test_reset_on_the_markers_tab_asks_with_the_markers_text(game, device):
@@ -60,3 +74,14 @@ def test_reset_on_the_markers_tab_asks_with_the_markers_text(game, device):
     game.shot("settings/reset")
     game.tap("WarningDialog/OkButton")
     game.wait_gone("WarningDialog")
+
+
+def test_the_dialog_opens_and_closes_thirty_times_and_leaves_the_garage_as_it_was(game):
+    enter_garage(game)
+    for _ in range(30):
+        open_settings(game)
+        assert len(game.find_all("PlayerOptionsDialog")) == 1
+        game.back()
+        game.wait_gone("PlayerOptionsDialog")
+        wait_for_garage(game)
+    assert game.screen == "GarageScreen"
