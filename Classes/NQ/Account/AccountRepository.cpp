@@ -98,7 +98,7 @@ void AccountRepository::Update(bool fireUpdated, const OC::Val& data)
 
     prebattleInvites->SynchronizePrebattleInvites(data);
     statsData->SynchronizeData(data);
-    inventoryData->SynchronizeData(data);
+    inventoryData->SynchronizeData(data, isFull);
     eventsData->SynchronizeData(data, isFull);
     questsData->SynchronizeData(data, isFull);
 

@@ -84,7 +84,7 @@ VehicleProperties* FindIn(const std::map<Key, VehicleProperties*>& index, const 
 }
 } // namespace
 
-void InventoryData::SynchronizeData(const OC::Val& data)
+void InventoryData::SynchronizeData(const OC::Val& data, bool isFull)
 {
     Changes changes;
     ReadVehicles(data, changes);
@@ -98,6 +98,10 @@ void InventoryData::SynchronizeData(const OC::Val& data)
     for (const auto& [path, read, readsNone] : kProperties)
     {
         ReadProperty(FindPresent(data, Format(path, int{ItemType::Vehicle})), read, readsNone, changes.properties);
+    }
+    if (isFull)
+    {
+        ReleaseLocks(changes.locks);
     }
     ReadProperty(FindPresent(data, "cache.vehsLock"), ReadLock, true, changes.locks);
 
@@ -176,6 +180,19 @@ void InventoryData::ReadProperty(const OC::Val* byInvId, PropertyReader read, bo
             ids.insert(invId);
         }
     });
+}
+
+void InventoryData::ReleaseLocks(std::optional<std::set<int32_t>>& changed)
+{
+    std::set<int32_t>& ids = changed ? *changed : changed.emplace();
+    for (const RefPtr<VehicleProperties>& vehicle : vehicles)
+    {
+        if (vehicle->lock != 0)
+        {
+            vehicle->lock = 0;
+            ids.insert(vehicle->invId);
+        }
+    }
 }
 
 void InventoryData::Announce(const Changes& changes)

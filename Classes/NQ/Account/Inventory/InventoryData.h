@@ -28,8 +28,9 @@ class InventoryData final : public Pelma::EventDispatcher
 {
 public:
     /// Applies account data, whole or a difference, and announces what changed, except the first time.
-    /// An entry of the wrong shape is logged and skipped.
-    void SynchronizeData(const OC::Val& data);
+    /// An entry of the wrong shape is logged and skipped. Whole data name only the locked vehicles, so they free
+    /// every other one.
+    void SynchronizeData(const OC::Val& data, bool isFull);
 
     /// In no particular order.
     const std::vector<Pelma::RefPtr<VehicleProperties>>& GetVehicles() const { return vehicles; }
@@ -62,6 +63,7 @@ private:
     void ReadStorage(const OC::Val& data, Changes& changes);
     void ReadProperty(const OC::Val* byInvId, PropertyReader read, bool readsNone,
                       std::optional<std::set<int32_t>>& changed);
+    void ReleaseLocks(std::optional<std::set<int32_t>>& changed);
     void Announce(const Changes& changes);
 
     /// True when the vehicle is new.

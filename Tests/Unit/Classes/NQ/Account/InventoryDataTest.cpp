@@ -28,9 +28,9 @@ protected:
     }
 
     /// What it has announced: each event's number, followed by what the listener was given.
-    std::string Apply(const Tab& data)
+    std::string Apply(const Tab& data, bool isFull = false)
     {
-        inventory->SynchronizeData(data);
+        inventory->SynchronizeData(data, isFull);
         return std::exchange(heard, {});
     }
 
@@ -75,6 +75,21 @@ TEST_F(InventoryDataTest, TheFirstDataAreSilentAndLaterOnesAnnouncedInOrder)
     EXPECT_FALSE(inventory->IsItemInInventory(ItemCompactDescr(260)));
     EXPECT_EQ(ApplyToVehicles({{"compDescr", None}}), "0 list{} ");
     EXPECT_EQ(Apply({{"stats", Tab{{"credits", 1}}}}), "");
+}
+
+TEST_F(InventoryDataTest, WholeDataFreeTheVehiclesTheyDoNotNameAsLocked)
+{
+    Apply({{"cache", Tab{{"vehsLock", Tab{{7, 1}, {8, 2}}}}}});
+    // A difference leaves the locks it does not name alone.
+    EXPECT_EQ(Apply({{"cache", Tab{{"vehsLock", Tab{{8, 1}}}}}}), "2 locks{ 8 } ");
+    EXPECT_EQ(Scout().lock, 1);
+
+    // Back from a battle, the whole account names only the vehicle that is still locked.
+    EXPECT_EQ(Apply({{"cache", Tab{{"vehsLock", Tab{{8, 1}}}}}}, true), "2 locks{ 7, 8 } ");
+    EXPECT_EQ(Scout().lock, 0);
+    EXPECT_EQ(inventory->GetVehiclePropertyByInvId(8)->lock, 1);
+    EXPECT_EQ(Apply({{"cache", Tab{{"vehsLock", Tab{}}}}}, true), "2 locks{ 8 } ");
+    EXPECT_EQ(inventory->GetVehiclePropertyByInvId(8)->lock, 0);
 }
 
 TEST_F(InventoryDataTest, AVehicleGoesWithItsDescriptorAndMayReturnUnderAnotherId)
