@@ -31,7 +31,8 @@ namespace
 constexpr SpaceID kSpace = 1;
 constexpr int kTicksPerSecond = 10;
 constexpr float kTick = 1.f / kTicksPerSecond;
-constexpr int kTeamSize = 7;
+/// Between a spawn and the vehicle that takes it again in a team larger than the map's spawns.
+constexpr float kSpawnRowSpacing = 9.f;
 /// Far positions go out once a second.
 constexpr int kFarPositionTicks = kTicksPerSecond;
 /// Enemies are seen this far when nothing stands between; the packed positions reach a little farther.
@@ -95,8 +96,11 @@ ArenaVehicle& Arena::AddVehicle(const Entrant& entrant, int team, bool isBot)
     const ArenaMapData::TeamPlaces& places = setup.map->GetTeam(team);
     const auto teammates = std::ranges::count_if(vehicles, [team](const auto& v) { return v->team == team; });
     const ArenaMapData::Spawn& spawn = places.spawns[std::size_t(teammates) % places.spawns.size()];
-    vehicle->position = spawn.position;
     vehicle->yaw = spawn.yaw;
+    // A team larger than its map's spawns lines up its later rounds beside the first, not inside it.
+    const auto round = float(std::size_t(teammates) / places.spawns.size());
+    const Vector3 right(std::cos(spawn.yaw), 0.f, -std::sin(spawn.yaw));
+    vehicle->position = spawn.position + right * (round * kSpawnRowSpacing);
     PlaceOnGround(*vehicle);
 
     for (const auto& [descriptor, count] : entrant.shells)
@@ -137,7 +141,7 @@ ArenaVehicle& Arena::AddVehicle(const Entrant& entrant, int team, bool isBot)
 bool Arena::AddBot(const std::string& compactDescr, int team, const std::string& name)
 {
     const auto teammates = std::ranges::count_if(vehicles, [team](const auto& v) { return v->team == team; });
-    if (period >= Period::Battle || (team != 1 && team != 2) || teammates >= kTeamSize ||
+    if (period >= Period::Battle || (team != 1 && team != 2) || teammates >= setup.teamSize ||
         !VehicleSpec::Make(compactDescr))
     {
         return false;

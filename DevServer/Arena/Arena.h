@@ -72,8 +72,8 @@ struct ArenaOutcome
     float seconds = 0.f;
 };
 
-/// One battle of seven against seven on the development server: the player and thirteen bots. It runs on the
-/// session's tick and speaks to the one client through it. All chance comes from the seed.
+/// One battle on the development server: the player and bots, seven a side unless a script asks for other teams. It
+/// runs on the session's tick and speaks to the one client through it. All chance comes from the seed.
 class Arena
 {
 public:
@@ -94,8 +94,10 @@ public:
         std::uint32_t seed = 1;
         ArenaTimes times;
         Entrant player;
-        std::vector<Entrant> allies;  ///< bots, up to six
-        std::vector<Entrant> enemies; ///< bots, up to seven
+        std::vector<Entrant> allies;  ///< bots, up to one fewer than `teamSize`
+        std::vector<Entrant> enemies; ///< bots, up to `teamSize`
+        /// The vehicles a side, the player's included.
+        int teamSize = 7;
         /// The Avatar's arena kind: 6 for a battle that its players may not leave.
         std::uint8_t kind = 0;
         /// The Avatar's arena GUI type: 1 a random battle, 4 the tutorial's training battle.
@@ -187,6 +189,8 @@ public:
     /// From now on the script holds the points of this team's base and whether its capture stands still; at 100 the
     /// base falls.
     void HoldBase(int team, int points, bool stopped);
+    /// Every consumable the vehicle carries starts a cool-down of this many seconds, as if it had just been used.
+    void CoolConsumables(ArenaVehicle& vehicle, float seconds);
     /// Ends the battle now, as the time would.
     void FinishNow(int winner);
 

@@ -150,7 +150,8 @@ void AddArenaCommands(CommandRegistry& commands, BaseServer& base)
     commands.Add(
         "arena_vehicle",
         "action (damage [points], module extra state (damaged, destroyed, repaired), ignite, kill, move x z [yaw], "
-        "freeze [on: true]), [vehicle: id, else the player's], [login]. Changes a vehicle of the battle.",
+        "freeze [on: true], cool [seconds: 60]: each consumable it carries cools down that long), [vehicle: id, else "
+        "the player's], [login]. Changes a vehicle of the battle.",
         [&base](const json& request, json&) {
             Arena& arena = ChosenArena(request, base);
             ArenaVehicle& vehicle = ChosenVehicle(request, arena);
@@ -178,6 +179,10 @@ void AddArenaCommands(CommandRegistry& commands, BaseServer& base)
             else if (action == "freeze")
             {
                 vehicle.isFrozen = request.value("on", true);
+            }
+            else if (action == "cool")
+            {
+                arena.CoolConsumables(vehicle, request.value("seconds", 60.f));
             }
             else
             {

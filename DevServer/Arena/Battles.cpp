@@ -28,8 +28,11 @@ namespace
 {
 // The maps of random battles, by the arena list's ids.
 constexpr std::pair<int, const char*> kRandomMaps[] = {{1, "salt_flats"}, {2, "pine_ridge"}, {3, "old_foundry"}};
-constexpr char kBotNames[][16] = {"Abel",  "Birgit", "Casimir", "Dagny", "Edvin", "Frida",  "Gunnar",
-                                  "Hedda", "Ivar",   "Jorunn",  "Knut",  "Liv",   "Magnus", "Nanna"};
+constexpr char kBotNames[][16] = {"Abel",   "Birgit",  "Casimir", "Dagny", "Edvin",  "Frida",  "Gunnar", "Hedda",
+                                  "Ivar",   "Jorunn",  "Knut",    "Liv",   "Magnus", "Nanna",  "Oddvar", "Pia",
+                                  "Ragnar", "Sigrid",  "Trond",   "Ulla",  "Vidar",  "Wenche", "Yngve",  "Aase",
+                                  "Bjarne", "Cecilie", "Dag",     "Eirin", "Finn"};
+static_assert(std::size(kBotNames) >= 2 * Battles::kLargestTeam - 1);
 
 /// Stock vehicles of about the player's level, as bots drive them.
 std::vector<std::string> BotVehicles(const Shop& shop, int level)
@@ -109,7 +112,8 @@ Battles::Battles(Server& server)
     server.Commands().Add("arena",
                           "[seed], [map], [waiting], [countdown], [battle], [results], [queue] (seconds; a queue "
                           "of 0 keeps the player waiting, and one that would never end becomes 1), [kind] (the "
-                          "Avatar's arena kind), [gui] (its arena GUI type: 1 random, 4 training). Sets how the "
+                          "Avatar's arena kind), [gui] (its arena GUI type: 1 random, 4 training), [team] (vehicles a "
+                          "side, the player's included: 1 to 15, 7 unless a script said otherwise). Sets how the "
                           "next battles go.",
                           [this](const nlohmann::json& request, nlohmann::json&) {
                               seed = request.value("seed", seed);
@@ -119,6 +123,12 @@ Battles::Battles(Server& server)
                               }
                               kind = request.value("kind", kind);
                               guiType = request.value("gui", guiType);
+                              const int team = request.value("team", teamSize);
+                              if (team < 1 || team > kLargestTeam)
+                              {
+                                  throw std::runtime_error("a team has 1 to 15 vehicles");
+                              }
+                              teamSize = team;
                               times.waiting = request.value("waiting", times.waiting);
                               times.countdown = request.value("countdown", times.countdown);
                               times.battle = request.value("battle", times.battle);
@@ -163,6 +173,7 @@ void Battles::Start(AccountEntity& account)
     setup.times = times;
     setup.kind = kind;
     setup.guiType = guiType;
+    setup.teamSize = teamSize;
     setup.player = {session.Who().account.nickname, owned.descriptor, owned.shells, owned.equipment};
     const bool inSquad = queue.WaitingVehicle() == 0;
     if (inSquad)
@@ -173,10 +184,11 @@ void Battles::Start(AccountEntity& account)
         setup.allies.push_back({squad.TeammateName(), teammates, {}, {}, Squad::Id()});
     }
     const std::vector<std::string> bots = BotVehicles(player.GetShop(), descr->type->tank->level);
-    for (int i = 0; setup.allies.size() + setup.enemies.size() < 13 && !bots.empty(); ++i)
+    const std::size_t others = std::size_t(2 * teamSize - 1);
+    for (int i = 0; setup.allies.size() + setup.enemies.size() < others && !bots.empty(); ++i)
     {
         Arena::Entrant bot{kBotNames[i], bots[chance() % bots.size()], {}, {}};
-        (setup.allies.size() < 6 ? setup.allies : setup.enemies).push_back(bot);
+        (setup.allies.size() < std::size_t(teamSize - 1) ? setup.allies : setup.enemies).push_back(bot);
     }
     const Shop& shop = player.GetShop();
     setup.describeVehicle = [&shop](const std::string& name) {

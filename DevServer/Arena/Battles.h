@@ -27,6 +27,8 @@ public:
     ArenaTimes times;
     std::uint8_t kind = 0;
     std::uint8_t guiType = 1;
+    static constexpr int kLargestTeam = 15;
+    int teamSize = 7;   ///< vehicles a side, the player's included
     int queueTicks = 0; ///< in the queue before the battle starts; 0 never starts one
 
     void Start(AccountEntity& account);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 using NQ::Vector3;
 
@@ -185,6 +186,23 @@ void Arena::Teleport(ArenaVehicle& vehicle, const Vector3& position, float yaw)
     vehicle.yaw = yaw;
     vehicle.speed = 0.f;
     PlaceOnGround(vehicle);
+}
+
+void Arena::CoolConsumables(ArenaVehicle& vehicle, float seconds)
+{
+    if (seconds <= 0.f)
+    {
+        throw std::runtime_error("a cool-down lasts a while");
+    }
+    for (ConsumableSlot& slot : vehicle.consumables)
+    {
+        if (slot.descriptor != 0 && slot.count > 0)
+        {
+            slot.stage = ConsumableSlot::Cooldown;
+            slot.timeLeft = seconds;
+            SendConsumable(vehicle, slot);
+        }
+    }
 }
 
 void Arena::UseConsumable(ArenaVehicle& vehicle, std::int32_t value)

@@ -216,6 +216,42 @@ TEST_F(BattleFight, ARepairKitMendsTheDeviceItIsUsedOnAndARecoveryKitCoolsDown)
     EXPECT_EQ(own.consumables[1].stage, DevServer::ConsumableSlot::Ready) << "the server ends the cool-down";
 }
 
+TEST_F(BattleFight, AScriptCoolsDownEveryConsumableTheVehicleCarriesAndTheServerEndsIt)
+{
+    FreezeBots();
+    ASSERT_TRUE(StartFighting());
+    ArenaVehicle& own = Battle().Player();
+    const auto& definitions = VehicleCache::Instance()->GetEquipments();
+    std::size_t slot = 0;
+    for (const Equipment::EquipmentID kind :
+         {Equipment::SmallRepairKit, Equipment::SmallMedkit, Equipment::HandExtinguisher})
+    {
+        const auto found = std::ranges::find_if(
+            definitions, [kind](const auto& entry) { return entry.second->GetEquipmentID() == kind; });
+        ASSERT_NE(found, definitions.end());
+        own.consumables[slot++] = {found->second->compactDescr.GetValue(), found->second->tarvoId, 1};
+    }
+    Script(R"({"command": "arena_vehicle", "action": "cool", "seconds": 20})");
+    for (const auto& slot : own.consumables)
+    {
+        if (slot.descriptor != 0)
+        {
+            EXPECT_EQ(slot.stage, DevServer::ConsumableSlot::Cooldown);
+            EXPECT_EQ(slot.timeLeft, 20.f);
+        }
+    }
+    Battle().DamageModule(own, EXTRA_GUN, DevServer::ModuleState::Damaged, 0);
+    Battle().OnChangeSetting(16, own.consumables[0].kind + 65536 * EXTRA_GUN);
+    EXPECT_FALSE(own.modules.empty()) << "nothing is used while it cools down";
+    Advance(21.f);
+    for (const auto& slot : own.consumables)
+    {
+        EXPECT_NE(slot.stage, DevServer::ConsumableSlot::Cooldown);
+    }
+    EXPECT_THAT(server->Commands().Run(R"({"command": "arena_vehicle", "action": "cool", "seconds": 0})"),
+                testing::HasSubstr(R"("ok":false)"));
+}
+
 TEST_F(BattleFight, TheTurretTurnsAtItsSpeedToThePointTrackedAndTheClientReadsItsAngles)
 {
     FreezeBots();

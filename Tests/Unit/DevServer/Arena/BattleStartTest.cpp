@@ -45,6 +45,29 @@ TEST_F(BattleStart, TheQueueGivesSevenAgainstSevenAndTheAvatarRidesWithItsVehicl
     EXPECT_EQ(dynamic_cast<const DevServer::AccountEntity*>(account), nullptr);
 }
 
+TEST_F(BattleStart, AScriptSetsTheTeamsUpToFifteenASideAndNoTwoVehiclesShareASpawn)
+{
+    EXPECT_THAT(server->Commands().Run(R"({"command": "arena", "team": 16})"), testing::HasSubstr(R"("ok":false)"));
+    EXPECT_THAT(server->Commands().Run(R"({"command": "arena", "team": 0})"), testing::HasSubstr(R"("ok":false)"));
+    ASSERT_TRUE(EnterBattle(R"({"command": "arena", "seed": 7, "team": 15})"));
+    const auto vehicles = Battle().Vehicles();
+    ASSERT_EQ(vehicles.size(), 30u);
+    for (const int team : {1, 2})
+    {
+        EXPECT_EQ(std::ranges::count_if(vehicles, [team](auto* v) { return v->team == team; }), 15) << team;
+    }
+    for (std::size_t one = 0; one < vehicles.size(); ++one)
+    {
+        for (std::size_t other = one + 1; other < vehicles.size(); ++other)
+        {
+            const auto apart = vehicles[one]->position - vehicles[other]->position;
+            EXPECT_GT(apart.x * apart.x + apart.z * apart.z, 4.f * 4.f)
+                << vehicles[one]->playerName << " and " << vehicles[other]->playerName;
+        }
+    }
+    EXPECT_FALSE(Battle().AddBot(vehicles.back()->spec->compactDescr, 1, "Extra")) << "the team is full";
+}
+
 TEST_F(BattleStart, ThePeriodsRunFromWaitingToTheBattleAndTheClientThatNeverLoadsStillGetsOne)
 {
     ASSERT_TRUE(EnterBattle(R"({"command": "arena", "waiting": 3, "countdown": 2})"));
