@@ -92,6 +92,13 @@ def test_a_battle_that_may_not_be_left_offers_no_exit_after_death(game, server):
     game.shot("hud/spectate-hint")
 
 
+COOLDOWN_NOTICE = "Too many commands; wait a moment"
+
+
+def notices(game):
+    return [line.text for line in game.find_all(":TextNotificationControl/:UIStaticText")]
+
+
 def chat_calls(server):
     return [call for call in calls(server) if call.startswith("chatCommand")]
 
@@ -117,9 +124,24 @@ def test_the_wheel_sends_team_commands_within_its_quota(game, server):
     game.tap("HUDLayer/chatCommands/outerSector/command2")
     game.advance(1)
     assert len(chat_calls(server)) == 4, "the fifth within 20 seconds stays back"
+    assert COOLDOWN_NOTICE not in notices(game), "the blocked command itself says nothing"
     game.tap("HUDLayer/chatCommands")
     game.advance(0.5)
     assert not game.is_visible("HUDLayer/chatCommands/outerSector"), "the blocked wheel stays closed"
+    game.wait_until(lambda: COOLDOWN_NOTICE in notices(game), "the tap on the blocked wheel to be answered")
+
+
+def test_while_the_own_base_is_being_captured_follow_me_calls_the_team_back(game, server):
+    enter_battle(game, server)
+    me = next(vehicle for vehicle in report(server)["vehicles"] if not vehicle["bot"])
+    game.wait_until(lambda: not game.find("HUDLayer/chatCommands").disabled, "the wheel to work")
+    server.call("arena_base", team=me["team"], points=30)
+    game.wait_for("ownBase")
+    game.tap("HUDLayer/chatCommands")
+    game.tap("HUDLayer/chatCommands/outerSector/command0")
+    game.wait_until(lambda: len(chat_calls(server)) == 1, "the call back to the base")
+    command, channel, _ = chat_calls(server)[0].split()[1:4]
+    assert command == "25" and int(channel) > 900, chat_calls(server)
 
 
 def test_a_typed_message_goes_to_the_team_or_the_battle_until_a_ban(game, server):
