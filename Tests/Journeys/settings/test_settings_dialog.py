@@ -14,6 +14,10 @@ def test_the_dialog_stands_over_the_hangar_with_its_tabs(game, device):
     open_settings(game)
     assert game.text("PlayerOptionsDialog/header/label") == "Settings"
     assert game.is_visible("PlayerOptionsDialog/legalNoticesButton")
+    # Behind everything the hangar's art, in place of the battle's backdrop.
+    behind = game.tree("PlayerOptionsDialog")[0].children[0]
+    assert behind.visible and behind.rect == game.find("PlayerOptionsDialog").rect, behind
+    assert not game.is_visible("PlayerOptionsDialog/ingameBackground")
     game.shot("settings/general")
 
     game.tap("PlayerOptionsDialog/controlsTab")
