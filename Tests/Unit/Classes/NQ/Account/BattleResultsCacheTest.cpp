@@ -1,5 +1,8 @@
 #include "Classes/NQ/Account/BattleResults/BattleResultsCache.h"
 
+#include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Notifications/UIHangarNotificationSystem.h"
+
 #include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
 #include "Classes/Utils/Text/FileNames.h"
 #include "Classes/Utils/ValUtils.h"
@@ -17,9 +20,24 @@ class BattleResultsCacheTest : public Testing::AccountTest, public BattleResults
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(EnterHangar());
+        ASSERT_TRUE(EnterHangarWithoutNotices());
         Arrange(R"({"command": "battle_result", "vehicle": "Siskin", "credits": 1200})");
         TakeCommands();
+    }
+
+    // The garage's notices fetch each new result as it is announced; here they stay out of the cache's way, so that
+    // every fetch is the test's own.
+    bool EnterHangarWithoutNotices()
+    {
+        if (!EnterHangar())
+        {
+            return false;
+        }
+        for (const std::uint64_t arena : {1, 2, 3})
+        {
+            Hub().GetHangarContext()->GetNotificationSystem()->MarkBattleResultsAsShowed(arena);
+        }
+        return true;
     }
 
     static BattleResultsCache& Cache() { return *Repository().GetBattleResultsCache(); }
@@ -48,7 +66,7 @@ TEST_F(BattleResultsCacheTest, AResultIsFetchedOnceAndThenReadFromItsFile)
                                             FieldsAre(1501, 202, _, ElementsAre(1, 0, 0))));
 
     RestartClient();
-    ASSERT_TRUE(EnterHangar());
+    ASSERT_TRUE(EnterHangarWithoutNotices());
     TakeCommands();
     EXPECT_THAT(Get(1), ElementsAre("2: 1200 credits"));
     EXPECT_THAT(TakeCommands(), IsEmpty());
@@ -138,7 +156,7 @@ TEST_F(BattleResultsCacheTest, AnAcceptedOfferIsInEveryRecordOfItsBattleFromThen
     FileSystem::DeleteFile(file);
     Cache().StoreFullResult(record);
     RestartClient();
-    ASSERT_TRUE(EnterHangar());
+    ASSERT_TRUE(EnterHangarWithoutNotices());
     TakeCommands();
     EXPECT_THAT(Get(2), ElementsAre("2: 1500 credits"));
     EXPECT_THAT(TakeCommands(), IsEmpty());
@@ -159,7 +177,7 @@ TEST_F(BattleResultsCacheTest, ASessionStartsWithTheLastTenAndTheirFiles)
     }
 
     RestartClient();
-    ASSERT_TRUE(EnterHangar());
+    ASSERT_TRUE(EnterHangarWithoutNotices());
     ASSERT_THAT(Cache().GetAvailableResults(), SizeIs(10));
     EXPECT_EQ(Cache().GetAvailableResults().front().arenaUniqueId, 103u);
     for (const std::uint64_t arena : {101, 102, 103})
@@ -183,7 +201,7 @@ TEST_F(BattleResultsCacheTest, AFolderThatHasGoneInTheSessionIsMadeAgainForTheNe
     BattleResultsCache::CleanCache();
     Cache().MarkResultAsShared(2);
     RestartClient();
-    ASSERT_TRUE(EnterHangar());
+    ASSERT_TRUE(EnterHangarWithoutNotices());
     EXPECT_TRUE(Cache().IsResultShared(2));
 }
 
