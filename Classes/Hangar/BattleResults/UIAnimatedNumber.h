@@ -32,7 +32,6 @@ public:
     ~DigitSpitesHolder() override;
 
 private:
-
     std::array<Pelma::RefPtr<Pelma::Sprite>, 10> sprites;
     std::array<Pelma::Vector2, 10> offsets;
     Pelma::Vector2 maxSize;

@@ -52,8 +52,8 @@ TEST_F(UIAnimatedNumberTest, DigitsStandInGroupsOfThreeFromTheLeft)
     number->Reset();
     number->SetValue(1234567);
     ASSERT_EQ(number->GetDigitCount(), 7u);
-    EXPECT_THAT(Positions(*number), testing::ElementsAre(0.0f, w + 9, 2 * w + 9, 3 * w + 9, 4 * w + 18, 5 * w + 18,
-                                                          6 * w + 18));
+    EXPECT_THAT(Positions(*number),
+                testing::ElementsAre(0.0f, w + 9, 2 * w + 9, 3 * w + 9, 4 * w + 18, 5 * w + 18, 6 * w + 18));
     EXPECT_FLOAT_EQ(number->GetSize().x, 7 * w + 18);
     for (unsigned index = 0; index < 7; ++index)
     {
