@@ -118,6 +118,8 @@ UIAnimatedDigit::UIAnimatedDigit()
     : holder(DigitSpitesHolder::Acquire())
 {
     GetBackground()->SetColorInheritType(UIControlBackground::COLOR_REPLACE_TO_PARENT);
+    // Like a wheel in a window: only the cell in front is seen.
+    SetClipContents(true);
     SetSize(holder->GetMaxSize());
     const float height = holder->GetMaxSize().y;
     for (unsigned index = 0; index < 2; ++index)

@@ -3,6 +3,7 @@
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/BattleResults/BattleResultsScreen.h"
+#include "Classes/Hangar/BattleResults/UIAnimatedNumber.h"
 #include "Classes/Hangar/BattleResults/UIBattleResultsHelpers.h"
 #include "Classes/Hangar/Carousel/UIBigVehicleCell.h"
 #include "Classes/Hangar/HangarContext.h"
@@ -248,14 +249,14 @@ void UIBattleResultsPersonalPageController::InitExpAndCredits()
     UIControl* withContent = with->FindByName("Content", false);
     const ControlBinder basic(withoutContent ? withoutContent : without);
     const ControlBinder premium(withContent ? withContent : with);
-    experienceWithoutPremium = basic.Get("Experience/Value");
+    experienceWithoutPremium = basic.Get<UIAnimatedNumber>("Experience/Value");
     experienceCurrencyWithoutPremium = basic.Get("Experience/Currency");
-    creditsWithoutPremium = basic.Get("Credits/Value");
+    creditsWithoutPremium = basic.Get<UIAnimatedNumber>("Credits/Value");
     creditsCurrencyWithoutPremium = basic.Get("Credits/Currency");
     textLabelWithoutPremium = basic.Get("TextLabel");
-    experienceWithPremium = premium.Get("Experience/Value");
+    experienceWithPremium = premium.Get<UIAnimatedNumber>("Experience/Value");
     experienceCurrencyWithPremium = premium.Get("Experience/Currency");
-    creditsWithPremium = premium.Get("Credits/Value");
+    creditsWithPremium = premium.Get<UIAnimatedNumber>("Credits/Value");
     creditsCurrencyWithPremium = premium.Get("Credits/Currency");
     textLabelWithPremium = premium.Get("TextLabel");
 
@@ -263,15 +264,17 @@ void UIBattleResultsPersonalPageController::InitExpAndCredits()
     BattleResultsStructs::PersonalInfo empty;
     const BattleResultsStructs::PersonalInfo& info = data ? data->personal : empty;
 
-    // TODO(UIAnimatedNumber): the four values become rolling numbers, reset here and started when the page first
-    // shows a new result; until then they show their final figures at once.
     // TODO(TutorialUtils): while the hangar tutorial runs and its excellent-battle lesson is not completed, the
     // premium column shows the tutorial's first-battle premium rewards for the selected vehicle's nation.
-    const auto number = [](int32_t value) { return StringFormat(L"%(n)", "n:%d", value); };
-    SetLabelText(creditsWithoutPremium, number(UIBattleResultsHelpers::CalculateEarnedCredits(info, false)));
-    SetLabelText(experienceWithoutPremium, number(UIBattleResultsHelpers::CalculateEarnedExperience(info, false)));
-    SetLabelText(creditsWithPremium, number(UIBattleResultsHelpers::CalculateEarnedCredits(info, true)));
-    SetLabelText(experienceWithPremium, number(UIBattleResultsHelpers::CalculateEarnedExperience(info, true)));
+    const auto show = [](UIAnimatedNumber* number, int32_t value)
+    {
+        number->Reset();
+        number->SetValue(static_cast<uint32_t>(std::max(value, 0)));
+    };
+    show(experienceWithoutPremium, UIBattleResultsHelpers::CalculateEarnedExperience(info, false));
+    show(creditsWithoutPremium, UIBattleResultsHelpers::CalculateEarnedCredits(info, false));
+    show(experienceWithPremium, UIBattleResultsHelpers::CalculateEarnedExperience(info, true));
+    show(creditsWithPremium, UIBattleResultsHelpers::CalculateEarnedCredits(info, true));
 
     const WideString factor = XpFactorText(info.dailyXPFactor10);
     for (UIControl* currency : {experienceCurrencyWithoutPremium, experienceCurrencyWithPremium})
@@ -302,8 +305,13 @@ void UIBattleResultsPersonalPageController::WillBecomeVisible()
     {
         return;
     }
-    // TODO(UIAnimatedNumber): start the four numbers with StartAnimation(0.1, 2.0): experience, then credits,
-    // without premium, then the same with premium.
+    for (UIAnimatedNumber* number : Numbers())
+    {
+        if (number)
+        {
+            number->StartAnimation(0.1f, 2.0f);
+        }
+    }
     // TODO(UIScrollableMedalContainer): start the medal strip's animation.
     // TODO(ExcellentBattleController): start the offer button's animation.
     // TODO(UIQuestSlot): the first quest change whose quest the slots manager knows and which is completed after
@@ -313,9 +321,20 @@ void UIBattleResultsPersonalPageController::WillBecomeVisible()
 
 void UIBattleResultsPersonalPageController::WillBecomeInvisible()
 {
-    // TODO(UIAnimatedNumber): stop the four numbers.
+    for (UIAnimatedNumber* number : Numbers())
+    {
+        if (number)
+        {
+            number->StopAnimation();
+        }
+    }
     // TODO(UIScrollableMedalContainer): stop the medal strip's animation.
     // TODO(ExcellentBattleController): stop the offer button's animation.
+}
+
+std::array<UIAnimatedNumber*, 4> UIBattleResultsPersonalPageController::Numbers() const
+{
+    return {experienceWithoutPremium, creditsWithoutPremium, experienceWithPremium, creditsWithPremium};
 }
 
 void UIBattleResultsPersonalPageController::Deinit()

@@ -3,9 +3,11 @@
 #include "Classes/Hangar/BattleResults/UIBattleResultsHelpers.h"
 #include "Classes/Hangar/BattleResults/UIBattleResultsPageController.h"
 
+#include <array>
 #include <string>
 
 class HangarContext;
+class UIAnimatedNumber;
 
 namespace Pelma
 {
@@ -50,10 +52,13 @@ private:
     void OnShareButtonPressed(Pelma::BaseObject* sender, void* userData, void* callerData);
     void OnBuyPremiumPressed(Pelma::BaseObject* sender, void* userData, void* callerData);
 
-    Pelma::UIControl* creditsWithoutPremium = nullptr;
-    Pelma::UIControl* creditsWithPremium = nullptr;
-    Pelma::UIControl* experienceWithoutPremium = nullptr;
-    Pelma::UIControl* experienceWithPremium = nullptr;
+    /// Experience, then credits, without premium, then the same with premium.
+    std::array<UIAnimatedNumber*, 4> Numbers() const;
+
+    UIAnimatedNumber* creditsWithoutPremium = nullptr;
+    UIAnimatedNumber* creditsWithPremium = nullptr;
+    UIAnimatedNumber* experienceWithoutPremium = nullptr;
+    UIAnimatedNumber* experienceWithPremium = nullptr;
     Pelma::UIControl* creditsCurrencyWithoutPremium = nullptr;
     Pelma::UIControl* creditsCurrencyWithPremium = nullptr;
     Pelma::UIControl* experienceCurrencyWithoutPremium = nullptr;

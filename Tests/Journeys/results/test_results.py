@@ -12,6 +12,18 @@ def return_from_battle(game, server, **result):
     game.call("show_screen", id=GARAGE)
 
 
+def digits(game, path):
+    """How many rolling digits a figure shows; their sums are checked by the page's own tests."""
+    return sum(1 for root in game.tree(path) for control in root.walk() if control.type == "UIAnimatedDigit")
+
+
+def figures_at_rest(game):
+    """Every digit shows one cell squarely in its window."""
+    digit_controls = [c for root in game.tree("PersonalPage") for c in root.walk() if c.type == "UIAnimatedDigit"]
+    return digit_controls and all(cell.y == digit.y for digit in digit_controls for cell in digit.children
+                                  if cell.name == "Value1")
+
+
 def defeat_music(game):
     return [sound for sound in game.sounds() if sound.endswith("Music/defeat.wav")]
 
@@ -26,19 +38,20 @@ def test_a_lost_battle_is_followed_by_its_results_with_music_once_and_back_leads
     game.wait_for_text("Defeat", below="Banner/ResultText")
     game.wait_for_text("All allied vehicles destroyed", below="Banner/ReasonText")
     game.wait_for_text("Your account: Basic account", below="AccountInfo")
-    game.wait_for_text("1000", below="WithoutPremium/Credits/Value")
-    game.wait_for_text("1500", below="WithPremium/Credits/Value")
-    game.wait_for_text("640", below="WithoutPremium/Experience/Value")
-    game.wait_for_text("960", below="WithPremium/Experience/Value")
+    figures = {"WithoutPremium/Credits/Value": 4, "WithPremium/Credits/Value": 4}
+    figures |= {"WithoutPremium/Experience/Value": 3, "WithPremium/Experience/Value": 3}
+    for path, count in figures.items():
+        game.wait_until(lambda path=path, count=count: digits(game, path) == count, f"{count} digits in {path}")
     assert game.is_visible("PersonalPage/ShareButton")
     game.wait_until(lambda: defeat_music(game), "the music of a defeat")
+    game.wait_until(lambda: figures_at_rest(game), "the figures to come to rest")
     game.shot("results/personal")
 
     game.tap("PersonalPage/BuyPremiumButton")
     game.wait_for_screen("ShopScreen")
     game.back()
     game.wait_for_screen("BattleResultsScreen")
-    game.wait_for_text("1500", below="WithPremium/Credits/Value")
+    game.wait_until(lambda: digits(game, "WithPremium/Credits/Value") == 4, "the premium credits again")
 
     game.back()
     wait_for_garage(game)

@@ -2,10 +2,12 @@
 
 #include "Classes/Common/Items/Items.h"
 #include "Classes/Hangar/BattleResults/BattleResultsScreen.h"
+#include "Classes/Hangar/BattleResults/UIAnimatedNumber.h"
 #include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Maps/MapsList.h"
 #include "Classes/UICommon/ControlBinder.h"
+#include "Classes/Utils/Timers/TimeScheduler.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/UIControlBackground.h"
@@ -52,11 +54,42 @@ protected:
         return ControlBinder(root.Get()).Get<UIStaticText>(path)->GetText();
     }
 
+    UIAnimatedNumber* Figure(std::string_view path) const
+    {
+        return ControlBinder(root.Get()).Get<UIAnimatedNumber>(path);
+    }
+
+    int32_t RollingDigits() const
+    {
+        int32_t rolling = 0;
+        for (const char* path : {"WithoutPremium/Experience/Value", "WithoutPremium/Credits/Value",
+                                 "WithPremium/Experience/Value", "WithPremium/Credits/Value"})
+        {
+            for (const RefPtr<UIAnimatedDigit>& digit : Figure(path)->GetDigits())
+            {
+                rolling += digit->IsAnimating() ? 1 : 0;
+            }
+        }
+        return rolling;
+    }
+
+    /// The page is not on the shown screen, so its controls are updated here.
+    void Frames(int count)
+    {
+        for (int frame = 0; frame < count; ++frame)
+        {
+            RunFrames();
+            scheduler.Update();
+            root->SystemUpdate(kFrameSeconds);
+        }
+    }
+
     float Alpha(std::string_view column) const
     {
         return ControlBinder(root.Get()).Get(std::string(column) + "/Content")->GetBackground()->GetColor().a;
     }
 
+    TimeScheduler scheduler;
     Items items;
     MapsList maps;
     GameOptions options;
@@ -104,8 +137,8 @@ TEST_F(UIBattleResultsPersonalPageTest, TheColumnOfTheBattlesAccountTypeIsOpaque
     const std::unique_ptr<Page> basic = Show(false, 10, 1);
     EXPECT_EQ(Alpha("WithoutPremium"), 1.0f);
     EXPECT_EQ(Alpha("WithPremium"), 0.25f);
-    EXPECT_EQ(Text("WithoutPremium/Credits/Value"), L"1000");
-    EXPECT_EQ(Text("WithPremium/Credits/Value"), L"1500");
+    EXPECT_EQ(Figure("WithoutPremium/Credits/Value")->GetValue(), 1000u);
+    EXPECT_EQ(Figure("WithPremium/Credits/Value")->GetValue(), 1500u);
     EXPECT_EQ(Text("WithoutPremium/Experience/Currency/Label"), L"");
     EXPECT_TRUE(ControlBinder(root.Get()).Get("ShareButton")->GetVisible());
     EXPECT_EQ(Text("Banner/ReasonText"), LocalizedString("#battle_results:Reason_extermination_Tie"))
@@ -121,4 +154,40 @@ TEST_F(UIBattleResultsPersonalPageTest, TheColumnOfTheBattlesAccountTypeIsOpaque
     Show(false, 20, 6);
     EXPECT_EQ(Text("WithPremium/Experience/Currency/Label"), L"x2");
     EXPECT_FALSE(ControlBinder(root.Get()).Get("ShareButton")->GetVisible());
+}
+
+TEST_F(UIBattleResultsPersonalPageTest, ANewResultsFiguresRollOnceToTheirSums)
+{
+    const std::unique_ptr<Page> page = Show(true, 10, 1);
+    EXPECT_EQ(Figure("WithoutPremium/Credits/Value")->GetValue(), 667u);
+    EXPECT_EQ(Figure("WithPremium/Credits/Value")->GetValue(), 1000u);
+    EXPECT_EQ(RollingDigits(), 0);
+
+    page->WillBecomeVisible();
+    EXPECT_EQ(RollingDigits(), 2 + 3 + 3 + 4) << "experience 67 and 100, credits 667 and 1000";
+    Frames(250);
+    EXPECT_EQ(RollingDigits(), 0);
+    const UIAnimatedNumber* credits = Figure("WithPremium/Credits/Value");
+    for (unsigned index = 0; index < 4; ++index)
+    {
+        EXPECT_EQ(credits->GetDigits()[index]->GetShownDigit(), index == 3 ? 1 : 0) << index;
+    }
+
+    // Leaving the tab and coming back shows the sums at once.
+    page->WillBecomeInvisible();
+    page->WillBecomeVisible();
+    EXPECT_EQ(RollingDigits(), 0);
+}
+
+TEST_F(UIBattleResultsPersonalPageTest, LeavingThePageWhileTheFiguresRollShowsThemAtRest)
+{
+    const std::unique_ptr<Page> page = Show(false, 10, 1);
+    page->WillBecomeVisible();
+    Frames(20);
+    ASSERT_GT(RollingDigits(), 0);
+    page->WillBecomeInvisible();
+    EXPECT_EQ(RollingDigits(), 0);
+    const UIAnimatedNumber* credits = Figure("WithoutPremium/Credits/Value");
+    EXPECT_EQ(credits->GetDigits()[3]->GetShownDigit(), 1);
+    EXPECT_EQ(credits->GetDigits()[0]->GetShownDigit(), 0);
 }
