@@ -266,8 +266,7 @@ void UIBattleResultsPersonalPageController::InitExpAndCredits()
 
     // TODO(TutorialUtils): while the hangar tutorial runs and its excellent-battle lesson is not completed, the
     // premium column shows the tutorial's first-battle premium rewards for the selected vehicle's nation.
-    const auto show = [](UIAnimatedNumber* number, int32_t value)
-    {
+    const auto show = [](UIAnimatedNumber* number, int32_t value) {
         number->Reset();
         number->SetValue(static_cast<uint32_t>(std::max(value, 0)));
     };
