@@ -36,8 +36,15 @@ def test_choosing_notifications_before_they_are_allowed_registers_first(game):
     assert game.text("PushNotificationsMode/spinnerText") == "Off"
 
     wire = Wire(game)
+    game.kit("remoteNotifications", hold=True)
     game.tap("PushNotificationsMode/buttonPrevious")
-    # The platform is asked; once it has registered the game, every notification is chosen and subscribed.
+    # The platform is asked, and until it has registered the game nothing is chosen.
+    game.wait_until(lambda: game.kit_calls("remoteNotifications", "Register"), "the registration")
+    game.advance(0.5)
+    assert game.text("PushNotificationsMode/spinnerText") == "Off"
+    assert not wire.sent(PUSH_SUBSCRIBE)
+    # Once it has, every notification is chosen and subscribed.
+    game.kit("remoteNotifications", hold=False)
     game.wait_until(lambda: game.kit("remoteNotifications").alerts_allowed, "the system's permission")
     game.wait_until(lambda: game.text("PushNotificationsMode/spinnerText") == "All", "all notifications")
     assert wire.wait_for(PUSH_SUBSCRIBE)["arguments"][0] == 15
