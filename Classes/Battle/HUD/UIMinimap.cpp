@@ -18,6 +18,8 @@
 #include "Engine/Render/Align.h"
 #include "Engine/Render/Text/Font.h"
 #include "Engine/UI/Controls/UIStaticText.h"
+#include "Engine/UI/UIControlBackground.h"
+#include "Engine/UI/UIControlSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +38,9 @@ constexpr char HUD_SPRITES[] = "~res:/Gfx/UI/BattleScreenHUD/";
 constexpr float PI = std::numbers::pi_v<float>;
 /// The in-battle sound rule of the first enemy seen.
 constexpr std::uint32_t FIRST_ENEMY_SOUND = 2;
+/// The pictures are drawn for a tablet's screen, 768 units high; a lower screen draws them smaller in the same share
+/// of its height, so that the team lists, the minimap with its letters and the score strip fit side by side.
+constexpr float kPictureScreenHeight = 768.0f;
 const Color TEAM_KILLER{0.0f, 0.0f, 175.0f / 255.0f, 1.0f};
 
 std::string Sprite(const char* name)
@@ -159,6 +164,12 @@ void UIMinimap::SetAlwaysOnScreenEnabled(bool /*enabled*/)
 {
     SetSprite(std::string(HUD_SPRITES) + "minimap/" + mapName + "/MiniMapSmall", 0);
     SetSizeFromBg(false);
+    const float screenHeight = Pelma::UIControlSystem::GetVirtualScreenRect().dy;
+    if (screenHeight > 0.0f && screenHeight < kPictureScreenHeight)
+    {
+        GetBackground()->SetDrawType(Pelma::UIControlBackground::DRAW_SCALE_TO_RECT);
+        SetSize(GetSize() * (screenHeight / kPictureScreenHeight));
+    }
     SetPivotPoint(GetSize() / 2.0f);
 }
 

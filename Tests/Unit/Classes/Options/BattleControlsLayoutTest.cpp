@@ -1,4 +1,5 @@
 #include "Classes/Options/BattleControls/BattleControlsLayout.h"
+#include "Classes/Framework/DeviceKind.h"
 #include "Engine/Render/RenderServices.h"
 #include "Engine/Render/VirtualCoordinatesSystem.h"
 #include "Engine/UI/UIControl.h"
@@ -142,8 +143,16 @@ TEST_F(BattleControlsLayoutTest, ScaleLimitsComeFromTheOptions)
 TEST_F(BattleControlsLayoutTest, TheShippedLayoutNeedsNoCorrectionOnEitherScreen)
 {
     const Pelma::RenderServices render;
-    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(960, 640)})
+    struct Screen
     {
+        eTarvoDevice kind;
+        int width, height;
+    };
+    for (const auto& [kind, width, height] :
+         {Screen{eTarvoDevice::Tablet, 1024, 768}, Screen{eTarvoDevice::Tablet, 960, 640},
+          Screen{eTarvoDevice::Phone, 960, 640}})
+    {
+        SetDeviceKind(kind);
         Pelma::VirtualCoordinatesSystem::Instance()->SetPhysicalScreenSize(width, height);
         Pelma::VirtualCoordinatesSystem::Instance()->SetVirtualScreenSize(width, height);
         layout->LoadLayout();
@@ -156,6 +165,7 @@ TEST_F(BattleControlsLayoutTest, TheShippedLayoutNeedsNoCorrectionOnEitherScreen
             EXPECT_EQ(layout->IsControlMovable(type), type < CONTROL_OBSTACLE_MODULES);
         }
     }
+    SetDeviceKind(eTarvoDevice::Tablet);
 }
 
 TEST_F(BattleControlsLayoutTest, ALeftHandedArrangementComesBackExactlyAfterARestart)

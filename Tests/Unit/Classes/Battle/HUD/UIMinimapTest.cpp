@@ -2,6 +2,9 @@
 
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Logic/VehiclesInBattle.h"
+#include "Engine/Render/2D/Sprite.h"
+#include "Engine/Render/VirtualCoordinatesSystem.h"
+#include "Engine/UI/UIControlBackground.h"
 #include "Tests/Unit/Classes/Battle/OwnVehicleBattle.h"
 
 #include <gmock/gmock.h>
@@ -51,6 +54,29 @@ TEST_F(Minimap, TheWorldMapsOntoThePictureAndItsSquares)
     UIMinimap* margined = Make("pine_ridge");
     EXPECT_NEAR(margined->MapPosition({-400, 0}).x, 0.0f, 1e-3f) << "the margin lies outside the picture";
     EXPECT_NEAR(margined->MapPosition({400, 0}).x, 200.0f, 1e-3f);
+}
+
+TEST_F(Minimap, APhonesLowerScreenDrawsThePictureInTheSameShareOfItsHeight)
+{
+    Pelma::VirtualCoordinatesSystem& screen = *Pelma::VirtualCoordinatesSystem::Instance();
+    const Pelma::Size2i virtualBefore = screen.GetVirtualScreenSize();
+    const Pelma::Size2i physicalBefore = screen.GetPhysicalScreenSize();
+    screen.SetPhysicalScreenSize(960, 640);
+    screen.SetVirtualScreenSize(960, 640);
+    UIMinimap* minimap = Make();
+    screen.SetPhysicalScreenSize(physicalBefore.dx, physicalBefore.dy);
+    screen.SetVirtualScreenSize(virtualBefore.dx, virtualBefore.dy);
+    const Pelma::Sprite* picture = minimap->GetBackground()->GetSprite();
+    ASSERT_NE(picture, nullptr);
+    const float side = picture->GetSize().x * 640.0f / 768.0f;
+    EXPECT_FLOAT_EQ(minimap->GetSize().x, side);
+    EXPECT_FLOAT_EQ(minimap->GetSize().y, side);
+    EXPECT_NEAR((minimap->GetPosition() - minimap->GetPivotPoint()).x, 110.0f, 1e-3f);
+    EXPECT_EQ(minimap->GetBackground()->GetDrawType(), Pelma::UIControlBackground::DRAW_SCALE_TO_RECT);
+    // The world still spans the whole, smaller picture.
+    EXPECT_NEAR(minimap->MapPosition({500, 500}).x, side, 1e-3f);
+    EXPECT_NEAR(minimap->MapPosition({0, 0}).y, side / 2.0f, 1e-3f);
+    EXPECT_EQ(minimap->SquareName(minimap->MapPosition({500, 500})), L"A6");
 }
 
 TEST_F(Minimap, TheRespawnTurnsToTheBottomOnlyWhenAsked)
