@@ -1,4 +1,5 @@
-"""A battle of seven against seven on SaltFlats, seen from the player's arcade camera, beside a plain fill."""
+"""A battle of seven against seven on SaltFlats, seen from the player's arcade camera, beside a plain fill; then the
+memory that five more battles in the same game leave behind."""
 import pathlib
 import sys
 
@@ -8,8 +9,11 @@ import contextlib
 import tempfile
 
 from harness import Client, Server
+from harness.battle import fight_battle
 from harness.bench import frame_seconds, report, start_fill
-from harness.garage import enter_garage
+from harness.garage import enter_garage, wait_for_garage
+
+MORE_BATTLES = 5
 
 
 def shown(game):
@@ -39,3 +43,13 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     report("battle_triangles", status.triangles)
     report("battle_draw_calls", status.draw_calls)
     report("battle_rss_mb", round(game.resident_megabytes))
+
+    # The first battle ends; what the game holds back in the garage is the measure for the battles that follow.
+    server.call("arena_finish", winner=1)
+    game.wait_for_screen("BattleResultsScreen")
+    game.back()
+    wait_for_garage(game)
+    after_first = game.resident_megabytes
+    for battle in range(MORE_BATTLES):
+        fight_battle(game, server, seed=8 + battle)
+    report("battle_rss_growth", game.resident_megabytes / after_first)
