@@ -1,4 +1,4 @@
-"""The battle HUD on SaltFlats while the battle runs, the chat-command wheel open and the kill feed full of the
+"""The battle HUD on SaltFlats while fifteen fight fifteen, the chat-command wheel open and the kill feed full of the
 player's messages: the draw calls of the HUD alone (the frame less the same frame without it), and the texts shaped a
 frame while no shown text changes (the least of a few short stretches, since the clock and the frame-rate label do
 change now and then)."""
@@ -25,7 +25,7 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     folder = pathlib.Path(name)
     server = Server(folder / "server")
     stack.callback(server.stop)
-    server.call("arena", map="salt_flats", seed=7, countdown=0)
+    server.call("arena", map="salt_flats", seed=7, countdown=0, team=15)
     game = enter_garage(Client(folder / "player", server), "Veteran")
     stack.callback(game.finish)
     # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
@@ -36,6 +36,8 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     game.wait_for_screen("BattleScreen")
     game.wait_until(lambda: server.call("arena_report")["battle"]["period"] == 3, "the battle to run")
     game.wait_until(lambda: not game.find("HUDLayer/chatCommands").disabled, "the wheel to work")
+    vehicles = server.call("arena_report")["battle"]["vehicles"]
+    assert [sum(vehicle["team"] == team for vehicle in vehicles) for team in (1, 2)] == [15, 15], vehicles
 
     game.tap("HUDLayer/chatButton")
     for number in range(MESSAGES):
