@@ -9,6 +9,8 @@
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Battle/Scene/TankVisualAlive.h"
 #include "Classes/Battle/Scene/TankVisualDead.h"
+#include "Classes/Battle/Scene/TracerManager.h"
+#include "Classes/Battle/Scene/TracerNode.h"
 #include "Classes/Battle/Screens/BattleScreen.h"
 #include "Classes/Battle/Screens/GameMenuUI.h"
 #include "Classes/Common/Dossiers/Dossiers.h"
@@ -254,8 +256,23 @@ Json DescribeBattleScene(const YamlNode&)
     {
         vehicles.push_back(DescribeVehicle(*model));
     }
-    return Json::Object(
-        {{"vehicles", Json::Array(vehicles)}, {"camera", ToJson(scene->GetCurrentCamera()->GetPosition())}});
+    std::vector<Json> tracers;
+    for (const auto& node : scene->GetTracerManager()->GetNodes())
+    {
+        if (node->GetShotId() != -1)
+        {
+            tracers.push_back(Json::Object({{"shot", Json(node->GetShotId())},
+                                            {"shooter", Json(node->GetShooterId())},
+                                            {"flying", Json(node->IsFlying())},
+                                            {"points", Json(static_cast<int>(node->GetBuilder().points.size()))},
+                                            {"half_width", Json(node->GetHalfWidth())},
+                                            {"fade_time", Json(node->GetBuilder().fadeTime)},
+                                            {"position", ToJson(node->GetPosition())}}));
+        }
+    }
+    return Json::Object({{"vehicles", Json::Array(vehicles)},
+                         {"tracers", Json::Array(tracers)},
+                         {"camera", ToJson(scene->GetCurrentCamera()->GetPosition())}});
 }
 Json ShowBattleHud(const YamlNode& request)
 {

@@ -185,6 +185,8 @@ public:
     void Ignite(ArenaVehicle& vehicle, EntityID attacker);
     /// `reason` is one of the `AttackReason`s.
     void Kill(ArenaVehicle& vehicle, EntityID killer, std::uint8_t reason);
+    /// Along its gun, when it is loaded and may fire; false when it may not.
+    bool Fire(ArenaVehicle& vehicle);
     void Teleport(ArenaVehicle& vehicle, const NQ::Vector3& position, float yaw);
     /// From now on the script holds the points of this team's base and whether its capture stands still; at 100 the
     /// base falls.
@@ -249,7 +251,6 @@ private:
     // The gun.
     void Aim(ArenaVehicle& vehicle, float dt);
     float DispersionNow(const ArenaVehicle& vehicle, float dt) const;
-    bool Fire(ArenaVehicle& vehicle);
     void LaunchShell(ArenaVehicle& vehicle);
     void FlyShells(float dt);
     void ResolveHit(FlyingShell& shell, const CollisionWorld::Hit& hit);

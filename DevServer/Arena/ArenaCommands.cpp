@@ -150,8 +150,9 @@ void AddArenaCommands(CommandRegistry& commands, BaseServer& base)
     commands.Add(
         "arena_vehicle",
         "action (damage [points], module extra state (damaged, destroyed, repaired), ignite, kill, move x z [yaw], "
-        "freeze [on: true], cool [seconds: 60]: each consumable it carries cools down that long), [vehicle: id, else "
-        "the player's], [login]. Changes a vehicle of the battle.",
+        "freeze [on: true], cool [seconds: 60]: each consumable it carries cools down that long, fire: it shoots "
+        "along its gun now, and fails when it cannot), [vehicle: id, else the player's], [login]. Changes a vehicle "
+        "of the battle.",
         [&base](const json& request, json&) {
             Arena& arena = ChosenArena(request, base);
             ArenaVehicle& vehicle = ChosenVehicle(request, arena);
@@ -175,6 +176,13 @@ void AddArenaCommands(CommandRegistry& commands, BaseServer& base)
             else if (action == "move")
             {
                 arena.Teleport(vehicle, {request.at("x"), 0.f, request.at("z")}, request.value("yaw", vehicle.yaw));
+            }
+            else if (action == "fire")
+            {
+                if (!arena.Fire(vehicle))
+                {
+                    throw std::runtime_error("the vehicle cannot fire now");
+                }
             }
             else if (action == "freeze")
             {

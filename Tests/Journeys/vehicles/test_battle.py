@@ -75,3 +75,32 @@ def test_a_broken_track_shows_until_it_is_repaired(game, server):
     assert not vehicle_in_scene(game, bot["id"])["right_track_broken"]
     server.call("arena_vehicle", action="module", vehicle=bot["id"], extra=LEFT_TRACK, state="repaired")
     game.wait_until(lambda: not vehicle_in_scene(game, bot["id"])["left_track_broken"], "the left track mended")
+
+
+def test_a_shot_flies_as_a_tracer_that_fades_and_frees_its_node(game, server):
+    enter_battle(game, server)
+    report = server.call("arena_report")["battle"]
+    me = next(vehicle for vehicle in report["vehicles"] if not vehicle["bot"])
+    enemy = next(vehicle for vehicle in report["vehicles"] if vehicle["team"] != me["team"])
+    # Across the view, 60 m ahead, where its shell crosses the screen.
+    server.call("arena_vehicle", action="move", vehicle=enemy["id"], x=me["position"][0] + 25,
+                z=me["position"][2] + 60)
+
+    def fired():
+        try:
+            server.call("arena_vehicle", action="fire", vehicle=enemy["id"])
+            return True
+        except Exception:  # still loading its gun
+            return False
+
+    game.wait_until(fired, "the enemy's gun ready to fire")
+
+    def flying():
+        return [tracer for tracer in battle_scene(game)["tracers"]
+                if tracer["shooter"] == enemy["id"] and tracer["points"] >= 3]
+
+    tracer = game.wait_until(flying, "the shell in flight as a tracer")[0]
+    assert tracer["half_width"] > 0 and 0.5 <= tracer["fade_time"] <= 2.0
+    game.shot("vehicles/tracer")
+    game.wait_until(lambda: all(t["shot"] != tracer["shot"] for t in battle_scene(game)["tracers"]),
+                    "the tracer faded out and its node free again")
