@@ -1,6 +1,7 @@
 #include "Classes/Battle/HUD/UIChatCommands.h"
 #include "Classes/Battle/HUD/VehicleUIObjectMarker.h"
 #include "Classes/Common/Items/Items.h"
+#include "Classes/Framework/Sound/SfxSystem.h"
 #include "Classes/Misc/LogLevelFile.h"
 #include "Classes/Options/BattleControls/BattleControlsLayout.h"
 #include "Classes/Options/GameOptions.h"
@@ -15,6 +16,7 @@
 #include "Classes/Utils/Timers/TimeScheduler.h"
 #include "Engine/Core/Time/SystemTimer.h"
 #include "Engine/Render/2D/Sprite.h"
+#include "Engine/Sound/SoundSystem.h"
 #include "Engine/UI/Controls/UISlider.h"
 #include "Engine/UI/Controls/UISpinner.h"
 #include "Engine/UI/Controls/UIStaticText.h"
@@ -279,4 +281,22 @@ TEST_F(SettingsDialogTest, TheGrassSwitchIsOfferedOnlyWhereThePresetIsNotTheLowO
     ASSERT_EQ(detect.GetLevelString(), "low");
     const auto onLowGraphics = MakeRef<PlayerOptionsDialog>(nullptr, Rect(0, 0, 1024, 768));
     EXPECT_EQ(onLowGraphics->FindByName("ShowGrassInSniper"), nullptr);
+}
+
+TEST_F(SettingsDialogTest, DraggingTheVolumeSetsItOnlyWhenTheFingerLifts)
+{
+    ASSERT_NE(SoundSystem::Instance(), nullptr);
+    const SoundSystem& sound = *SoundSystem::Instance();
+    auto* volume = In<UISlider>("SoundVolume", "Slider");
+    ASSERT_NE(volume, nullptr);
+    const float before = sound.GetGroupVolume(SfxSystem::SFX_SOUNDGROUP_FX);
+    const Rect track = volume->GetRect(true);
+    const Vector2 middle = track.GetCenter();
+
+    Press(middle);
+    Move({track.x + track.dx * 0.8f, middle.y});
+    ASSERT_GT(volume->GetValue(), 0.6f);
+    EXPECT_EQ(sound.GetGroupVolume(SfxSystem::SFX_SOUNDGROUP_FX), before) << "not while the finger is down";
+    Release({track.x + track.dx * 0.8f, middle.y});
+    EXPECT_FLOAT_EQ(sound.GetGroupVolume(SfxSystem::SFX_SOUNDGROUP_FX), volume->GetValue());
 }
