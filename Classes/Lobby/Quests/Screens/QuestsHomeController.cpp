@@ -2,7 +2,9 @@
 
 #include "Classes/Hangar/HangarContext.h"
 #include "Classes/Hangar/VehiclesXPBonusObserver.h"
+#include "Classes/Lobby/LobbyBaseScreen.h"
 #include "Classes/Lobby/Quests/QuestsSlotsManager.h"
+#include "Classes/Lobby/Quests/Screens/QuestDescriptionController.h"
 #include "Engine/Core/Time/DateTime.h"
 #include "Engine/UI/Layout/UIPackage.h"
 
@@ -142,5 +144,6 @@ void QuestsHomeController::OnQuestSelected(int index)
     {
         return;
     }
-    // TODO(QuestDescriptionController): push the quest's description page for this screen on the controller stack.
+    const RefPtr controller = MakeRef<QuestDescriptionController>(GetScreen(), *quest);
+    GetScreen()->GetControllerStack()->PushController(controller.Get());
 }

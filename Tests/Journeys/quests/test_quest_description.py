@@ -1,0 +1,42 @@
+"""A quest's page: its vehicles, the way to each of them, and the day's skip."""
+from harness.garage import Wire, enter_garage, wait_until_idle
+
+SKIP = 124
+COLUMN = "Content/scrollContainerControl"
+
+
+def open_description(game, slot):
+    game.tap("questsButton", force=True)
+    game.wait_for_screen("QuestsScreen")
+    wait_until_idle(game)
+    game.advance(3)  # the first quests are played in
+    game.tap(f"Content/Quests/Quest{slot}")
+    game.wait_for("QuestDescription")
+    wait_until_idle(game)
+
+
+def test_the_page_lists_owned_vehicles_first_and_skips_once(game, server, device):
+    enter_garage(game)
+    server.call("quest", slot=0, id="plain_sailing")
+    open_description(game, 0)
+    assert "Plain Sailing" in game.texts("Header")
+    # A quest without vehicle conditions takes every vehicle; the caption counts the owned ones and all.
+    owned = len(server.call("player")["player"]["vehicles"])
+    matched, _, total = game.text(f"{COLUMN}/Voduv/InHangarCaptionMatch").split()[:3]
+    assert int(matched) == owned and int(total) > owned
+    game.shot("quests/description")
+
+    wire = Wire(game)
+    game.tap("SkipButton")
+    game.wait_for_text("Swap this quest for another? You can do this once a day.")
+    game.shot("quests/description-skip")
+    game.tap(":WarningDialog/OkButton")
+    skip = wire.wait_for(SKIP)
+    assert skip["arguments"][1:] == [0, 0], "slot 0"
+    game.wait_gone("QuestDescription")
+    wait_until_idle(game)
+
+    game.advance(3)
+    game.tap("Content/Quests/Quest1")
+    game.wait_for("QuestDescription")
+    assert not game.is_visible("SkipButton")
