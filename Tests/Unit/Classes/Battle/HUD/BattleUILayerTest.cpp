@@ -1,10 +1,15 @@
 #include "Classes/Battle/HUD/BattleUILayer.h"
 
 #include "Classes/Battle/HUD/UISightCursor.h"
+#include "Classes/Framework/Sound/IngameSoundNotifications.h"
+#include "Classes/Framework/Sound/SfxSystem.h"
+#include "Classes/Framework/Sound/SoundId.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Maps/MapsList.h"
 #include "Engine/Render/2D/Sprite.h"
 #include "Engine/Scene/Camera.h"
+#include "Engine/Sound/SoundEvent.h"
+#include "Engine/Sound/SoundSystem.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Tests/Support/CapturedLog.h"
 #include "Tests/Support/UI/UITest.h"
@@ -115,8 +120,17 @@ TEST_F(WorldLayer, TheSpreadRingGrowsWithTheSpreadBetweenItsBounds)
     EXPECT_NEAR(layer->GetSpreadSegment(8)->GetAngle(), 8 * 11.25f * 0.017453292f, 1e-5f);
 }
 
-TEST_F(WorldLayer, TheRingFillsAsTheGunReloads)
+TEST_F(WorldLayer, TheRingFillsAsTheGunReloadsAndTheLoadedGunSounds)
 {
+    SfxSystem sfx;
+    sfx.LoadGameSfx();
+    const Pelma::SoundEvent* loaded = sfx.FindSound(SOUND_GUN_RELOAD);
+    ASSERT_NE(loaded, nullptr) << "the signal ships";
+    IngameSoundNotifications notifications;
+    notifications.EnableCategoryAll(true);
+    Pelma::SoundSystem& sound = *Pelma::SoundSystem::Instance();
+    sound.TakeStartedEvents();
+
     layer->ReloadingStart();
     layer->ShowReloadProgress(0.0f);
     EXPECT_THAT(Frames(), testing::Each(0)) << "no progress changes nothing";
@@ -126,8 +140,13 @@ TEST_F(WorldLayer, TheRingFillsAsTheGunReloads)
     EXPECT_THAT(std::vector<int>(frames.begin(), frames.begin() + 16), testing::Each(1));
     EXPECT_THAT(std::vector<int>(frames.begin() + 16, frames.end()), testing::Each(0));
 
+    RunFrames();
+    EXPECT_THAT(sound.TakeStartedEvents(), testing::IsEmpty()) << "still loading";
+
     layer->ReloadingDone();
     EXPECT_THAT(Frames(), testing::Each(2));
+    RunFrames();
+    EXPECT_THAT(sound.TakeStartedEvents(), testing::ElementsAre(loaded->GetName()));
     layer->ReloadingStart();
     EXPECT_THAT(Frames(), testing::Each(0));
 }

@@ -4,10 +4,15 @@
 #include "Classes/Battle/Logic/EquipmentType.h"
 #include "Classes/Common/Items/Items.h"
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
+#include "Classes/Framework/Sound/IngameSoundNotifications.h"
+#include "Classes/Framework/Sound/SfxSystem.h"
+#include "Classes/Framework/Sound/SoundId.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Maps/MapsList.h"
 #include "Classes/Utils/Timers/TimeScheduler.h"
 #include "Engine/Core/Time/SystemTimer.h"
+#include "Engine/Sound/SoundEvent.h"
+#include "Engine/Sound/SoundSystem.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Tests/Support/UI/UITest.h"
 
@@ -104,6 +109,26 @@ TEST_F(StatusWidgets, TheLampBlinksAsOftenAsItIsToldAndGoes)
     lamp->Show(0);
     RunFrames(2);
     EXPECT_FALSE(lamp->GetVisible()) << "no blinks, hidden again at once";
+}
+
+TEST_F(StatusWidgets, TheLampSoundsTheSignalOfBeingSpottedEachTimeItLights)
+{
+    SfxSystem sfx;
+    sfx.LoadGameSfx();
+    const Pelma::SoundEvent* spotted = sfx.FindSound(SOUND_PLAYER_SIGHTED);
+    ASSERT_NE(spotted, nullptr) << "the signal ships";
+    IngameSoundNotifications notifications;
+    notifications.EnableCategoryAll(true);
+    Pelma::SoundSystem& sound = *Pelma::SoundSystem::Instance();
+    sound.TakeStartedEvents();
+
+    UILamp* lamp = Add<UILamp>();
+    lamp->OnShowSixSense();
+    RunFrames(2);
+    EXPECT_THAT(sound.TakeStartedEvents(), testing::ElementsAre(spotted->GetName()));
+    lamp->Show(0);
+    RunFrames(2);
+    EXPECT_THAT(sound.TakeStartedEvents(), testing::ElementsAre(spotted->GetName())) << "even without blinks";
 }
 
 TEST_F(StatusWidgets, TheDestroyTimerWarnsWithAnIconAndCountsDownAtTheCriticalLevel)

@@ -2,8 +2,13 @@
 
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Logic/VehiclesInBattle.h"
+#include "Classes/Framework/Sound/IngameSoundNotifications.h"
+#include "Classes/Framework/Sound/SfxSystem.h"
+#include "Classes/Framework/Sound/SoundId.h"
 #include "Engine/Render/2D/Sprite.h"
 #include "Engine/Render/VirtualCoordinatesSystem.h"
+#include "Engine/Sound/SoundEvent.h"
+#include "Engine/Sound/SoundSystem.h"
 #include "Engine/UI/UIControlBackground.h"
 #include "Tests/Unit/Classes/Battle/OwnVehicleBattle.h"
 
@@ -100,6 +105,31 @@ TEST_F(Minimap, TheRespawnTurnsToTheBottomOnlyWhenAsked)
     EXPECT_EQ(minimap->GetBaseFlag()->GetAngle(), -kPi) << "what stands on the map stays upright";
     minimap->SetRespawnIsAlwaysAtBottom(false);
     EXPECT_EQ(minimap->GetAngle(), 0.0f);
+}
+
+TEST_F(Minimap, TheFirstEnemySeenSoundsOnce)
+{
+    SfxSystem sfx;
+    sfx.LoadGameSfx();
+    const Pelma::SoundEvent* sighted = sfx.FindSound(SOUND_ENEMY_SIGHTED);
+    ASSERT_NE(sighted, nullptr) << "the signal ships";
+    IngameSoundNotifications notifications;
+    notifications.EnableCategoryAll(true);
+    Pelma::SoundSystem& sound = *Pelma::SoundSystem::Instance();
+    sound.TakeStartedEvents();
+
+    UIMinimap* minimap = Make();
+    minimap->SetGameLogic(facade.get());
+    RunFrames(2);
+    EXPECT_THAT(sound.TakeStartedEvents(), testing::ElementsAre(sighted->GetName()));
+
+    AddVehicle(60, "Cid", 2);
+    std::map<std::uint32_t, Vector2> far{{60u, Vector2(100.0f, 100.0f)}};
+    minimap->OnFarPositionsUpdated(far);
+    ASSERT_NE(minimap->GetMarker(60), nullptr);
+    Advance(1.0f);
+    EXPECT_THAT(sound.TakeStartedEvents(), testing::IsEmpty()) << "another enemy while the first is in sight";
+    minimap->SetGameLogic(nullptr);
 }
 
 TEST_F(Minimap, TheFirstEnemySeenFlashesAndAKilledOneFadesAway)
