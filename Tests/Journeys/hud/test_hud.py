@@ -205,6 +205,9 @@ def test_the_waiting_layout_slides_into_the_battle_layout_when_the_battle_starts
     game.shot("hud/waiting")
     game.wait_until(lambda: report(server)["period"] == 3, "the battle")
     game.advance(1)
-    assert game.find("HUDLayer/menuButton").rect[1] >= 0, "the menu button slid back in"
-    assert game.find("HUDLayer/UIMinimap").centre[0] < width / 2, "the minimap slid to the left"
+    menu = game.find("HUDLayer/menuButton")
+    assert menu.rect[1] == 8, menu
+    # On a tablet the team lists keep their width, and the minimap stands just beyond them.
+    minimap = game.find("HUDLayer/UIMinimap")
+    assert abs(minimap.centre[0] - (110 + minimap.width / 2)) < 1, minimap
     assert not game.find("HUDLayer/zoomButton").disabled
