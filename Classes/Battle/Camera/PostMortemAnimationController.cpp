@@ -7,6 +7,10 @@
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Battle/Scene/TankVisual.h"
 #include "Classes/Options/GameOptions.h"
+#include "Engine/Scene/Components/UpdatableComponent.h"
+#include "Engine/Scene/Geometry/RenderObject.h"
+
+#include <algorithm>
 
 using Pelma::Vector3;
 
@@ -18,7 +22,80 @@ PostMortemAnimationController::PostMortemAnimationController(GameScene* scene, C
 
 PostMortemAnimationController::~PostMortemAnimationController()
 {
-    // TODO(TracerNode): delete the updatable object of each death tracer's entity and release the entity.
+    // The ribbons stay in the scene, which goes with the battle screen; their updates go now.
+    for (const Pelma::RefPtr<Pelma::Entity>& entity : tracerEntities)
+    {
+        entity->RemoveComponent(Pelma::UpdatableComponent::kType);
+    }
+    tracerEntities.clear();
+    tracerUpdates.clear();
+}
+
+TracerNode::TracerGeometryBuilder* PostMortemAnimationController::CreateTracerBuilder()
+{
+    if (!scene)
+    {
+        return nullptr;
+    }
+    const GameOptions::Postmortem& options = GameOptions::Instance()->postmortem;
+    auto entity = Pelma::MakeRef<Pelma::Entity>("deathTracer");
+    TracerNode::SetupTracerNodeRenderComponent(entity.Get());
+    auto update = std::make_unique<DeathTracerUpdate>(entity->GetRenderObject()->GetRenderBatches().front().data.Get());
+    TracerNode::TracerGeometryBuilder& builder = update->builder;
+    builder.halfWidth = 0.25f;
+    builder.color = options.killerTracerColor;
+    builder.fadeTime = options.killerTracerLiveTime;
+    builder.fadeTimeInverse = 1.0f / options.killerTracerLiveTime;
+    entity->AddComponent(std::make_unique<Pelma::UpdatableComponent>(update.get()));
+    scene->AddNode(entity);
+    tracerEntities.push_back(entity);
+    tracerUpdates.push_back(std::move(update));
+    return &tracerUpdates.back()->builder;
+}
+
+template <std::size_t Count>
+void PostMortemAnimationController::FeedDeathTracer(TracerNode::TracerGeometryBuilder& builder,
+                                                    const std::array<DeathTracerPath::Point, Count>& points)
+{
+    deathTracer.assign(points.begin(), points.end());
+    for (std::size_t i = 0; i < points.size(); ++i)
+    {
+        builder.AddTracePoint(points[i].position, i == 0, points[i].time, points[i].alpha);
+    }
+}
+
+void PostMortemAnimationController::SetupFromTracerNode(const TracerNode& node,
+                                                        TracerNode::TracerGeometryBuilder& builder,
+                                                        const Vector3& direction)
+{
+    const GameOptions::Postmortem& options = GameOptions::Instance()->postmortem;
+    const VehicleGameLogic* player = PlayerVehicle();
+    const GameCamera* camera = cameraController->GetCamera();
+    const Vector3 victim = player ? player->GetPosition() : camera->GetPivot();
+    const Vector3 toVictim = victim - camera->GetPosition();
+    builder.cameraDistance = toVictim.Length();
+    const float lengths = toVictim.Length() * direction.Length();
+    builder.distanceRate = lengths > 0.0f ? toVictim.DotProduct(direction) / lengths : 0.0f;
+    if (options.copyTracerColor)
+    {
+        builder.halfWidth = node.GetHalfWidth();
+        builder.color = node.GetColor();
+    }
+    FeedDeathTracer(builder, DeathTracerPath::FromFlight(node.GetStartPos(), node.GetStartVelocity(), node.GetGravity(),
+                                                         victim, options.visibleEnemyTracerPart, AlphaFromOptions()));
+}
+
+void PostMortemAnimationController::OnTracerCreated(TracerNode* node)
+{
+    if (!gameLogic || killerId == 0 || node->GetShooterId() != killerId ||
+        static_cast<std::int64_t>(gameLogic->GetServerTime()) - killTime >= kLateTracerSeconds)
+    {
+        return;
+    }
+    if (TracerNode::TracerGeometryBuilder* builder = CreateTracerBuilder())
+    {
+        SetupFromTracerNode(*node, *builder, node->GetStartPos() - cameraController->GetCamera()->GetPivot());
+    }
 }
 
 DeathTracerPath::AlphaProfile PostMortemAnimationController::AlphaFromOptions()
@@ -40,7 +117,7 @@ void PostMortemAnimationController::OnGameLogicComes()
     {
         damageSource->vehicleDamageListeners.insert(this);
     }
-    // TODO(TracerManagerListener): the facade's tracer-manager listeners.
+    gameLogic->AddTracerManagerListener(this);
     gameLogic->GetVehiclesInBattle()->AddVehiclePresenceDelegate(this);
 }
 
@@ -52,6 +129,7 @@ void PostMortemAnimationController::OnGameLogicLeaves()
         damageSource->vehicleDamageListeners.erase(this);
     }
     damageSource = nullptr;
+    gameLogic->RemoveTracerManagerListener(this);
     gameLogic->GetVehiclesInBattle()->RemoveVehiclePresenceDelegate(this);
 }
 
@@ -94,8 +172,22 @@ void PostMortemAnimationController::ShowKillerTracer(const ArenaVehicleInfo* kil
     {
         return;
     }
-    // TODO(TracerManager): the newest of up to kTracersLookedAt live tracers of the killer becomes a death tracer
-    // (DeathTracerPath::FromFlight); only when there is none does the rest below apply.
+    if (const TracerManager* tracers = gameLogic->GetTracerManager())
+    {
+        std::array<TracerNode*, kTracersLookedAt> live{};
+        const int count = tracers->GetTracerNodesByShooter(killer->vehicleId, kTracersLookedAt, live.data());
+        if (count > 0)
+        {
+            TracerNode* newest = *std::max_element(live.begin(), live.begin() + count, [](auto* a, auto* b) {
+                return a->GetStartTime() < b->GetStartTime();
+            });
+            if (TracerNode::TracerGeometryBuilder* builder = CreateTracerBuilder())
+            {
+                SetupFromTracerNode(*newest, *builder, direction);
+            }
+            return;
+        }
+    }
     const bool seen = gameLogic->GetVehiclesInBattle()->GetVisibleVehiclesById(killer->vehicleId) != nullptr;
     if (seen || lastShotDirection == Vector3())
     {
@@ -107,9 +199,14 @@ void PostMortemAnimationController::ShowKillerTracer(const ArenaVehicleInfo* kil
     const DeathTracerPath::AlphaProfile alpha = AlphaFromOptions();
     const auto points = DeathTracerPath::MadeUp(lastShotPoint, direction,
                                                 GameOptions::Instance()->postmortem.invisibleEnemyTracerLength, alpha);
-    // TODO(TracerNode): a scene entity with the tracer's render component and a TracerGeometryBuilder of half width
-    // 0.25, the tracer colour and a point life of 6 s, fed these points (the first restarting the ribbon).
-    (void)points;
+    if (TracerNode::TracerGeometryBuilder* builder = CreateTracerBuilder())
+    {
+        const Vector3 toHit = lastShotPoint - cameraController->GetCamera()->GetPosition();
+        builder->cameraDistance = toHit.Length();
+        const float lengths = toHit.Length() * direction.Length();
+        builder->distanceRate = lengths > 0.0f ? toHit.DotProduct(direction) / lengths : 0.0f;
+        FeedDeathTracer(*builder, points);
+    }
 }
 
 void PostMortemAnimationController::OnVehicleKilled(const ArenaVehicleInfo* victim, const ArenaVehicleInfo* killer,

@@ -6,6 +6,8 @@
 #include "Classes/Battle/Logic/GameLogicAware.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Logic/VehiclesInBattle.h"
+#include "Classes/Battle/Scene/TracerManager.h"
+#include "Classes/Battle/Scene/TracerNode.h"
 
 #include <cstdint>
 #include <vector>
@@ -19,11 +21,10 @@ class GameScene;
 class PostMortemAnimationController : public ClientArenaDelegate,
                                       public GameLogicAware,
                                       public VehicleDamageListener,
+                                      public TracerManagerListener,
                                       public PostMortemListener,
                                       public VehiclePresenceDelegate
 {
-    // TODO(TracerManagerListener): derive from it; OnTracerCreated draws a death tracer from a node of `killerId`
-    // created within kLateTracerSeconds of `killTime`, aimed from the camera's pivot to the node's start.
 public:
     /// Whole seconds after the kill in which a new tracer of the killer is drawn.
     static constexpr std::int64_t kLateTracerSeconds = 3;
@@ -40,6 +41,8 @@ public:
     void OnPostMortem(bool on) override;
     void OnChoosenInPostMortem(int chosenVehicleId, int previousVehicleId) override;
     void OnVehicleLeaveWorld(VehicleGameLogic* vehicle) override;
+    /// A tracer of the killer that starts soon after the kill is still drawn.
+    void OnTracerCreated(TracerNode* node) override;
 
     /// The alpha profile of the options.
     static DeathTracerPath::AlphaProfile AlphaFromOptions();
@@ -54,6 +57,27 @@ protected:
     void OnGameLogicLeaves() override;
 
 private:
+    /// Fades the points of one death tracer, and owns its builder.
+    class DeathTracerUpdate final : public Pelma::IUpdatableBeforeTransform
+    {
+    public:
+        explicit DeathTracerUpdate(Pelma::RenderDataObject* data)
+            : builder(data)
+        {
+        }
+        void UpdateBeforeTransform(float dt) override { builder.UpdatePoints(dt); }
+
+        TracerNode::TracerGeometryBuilder builder;
+    };
+
+    /// A new ribbon in the scene, of the killer's tracer colour and life.
+    TracerNode::TracerGeometryBuilder* CreateTracerBuilder();
+    /// Along the flight of a real tracer, from its muzzle to the player's vehicle.
+    void SetupFromTracerNode(const TracerNode& node, TracerNode::TracerGeometryBuilder& builder,
+                             const Pelma::Vector3& direction);
+    template <std::size_t Count>
+    void FeedDeathTracer(TracerNode::TracerGeometryBuilder& builder,
+                         const std::array<DeathTracerPath::Point, Count>& points);
     /// The unit direction to the killer; false when there is none.
     bool DirectionToKiller(const ArenaVehicleInfo* killer, Pelma::Vector3& direction) const;
     void ShowKillerTracer(const ArenaVehicleInfo* killer, const Pelma::Vector3& direction);
@@ -67,4 +91,6 @@ private:
     CameraController* cameraController;
     VehicleGameLogic* damageSource = nullptr; ///< the vehicle listened to
     std::vector<DeathTracerPath::Point> deathTracer;
+    std::vector<Pelma::RefPtr<Pelma::Entity>> tracerEntities;
+    std::vector<std::unique_ptr<DeathTracerUpdate>> tracerUpdates;
 };
