@@ -244,6 +244,44 @@ json DescribePlayer(const PlayerState& state)
     return player;
 }
 
+/// Changes the account as an invoice of several assets does, and returns the message's data.
+OC::Val ApplyInvoice(const json& request, PlayerState& state, const Shop& shop)
+{
+    const std::int32_t gold = request.value("gold", 0);
+    const std::int32_t credits = request.value("credits", 0);
+    const std::int32_t freeXP = request.value("free_xp", 0);
+    const std::int32_t premiumDays = request.value("premium_days", 0);
+    const std::int32_t slots = request.value("slots", 0);
+    state.gold += gold;
+    state.credits += credits;
+    state.freeXP += freeXP;
+    state.slots += slots;
+    if (premiumDays != 0)
+    {
+        constexpr std::int64_t kDay = 86'400;
+        state.premiumUntil = std::max<std::int64_t>(state.premiumUntil, std::time(nullptr)) + premiumDays * kDay;
+    }
+    OC::Tab assets{{"gold", gold}, {"credits", credits}, {"freeXP", freeXP}, {"premium", premiumDays}, {"slots", slots}};
+    OC::Tab vehicles;
+    for (const std::string& name : request.value("vehicles", std::vector<std::string>{}))
+    {
+        const ItemKey type = VehicleNamed(name, shop);
+        Garage(state, shop).GiveVehicle(*VehicleDescr::CreateStock(ItemCompactDescr(type)));
+        vehicles[type] = OC::Tab{};
+    }
+    for (const std::string& name : request.value("taken", std::vector<std::string>{}))
+    {
+        const ItemKey type = VehicleNamed(name, shop);
+        state.vehicles.erase(OwnedId(state, type));
+        vehicles[-type] = OC::Tab{};
+    }
+    if (vehicles.entries() != 0)
+    {
+        assets["vehicles"] = std::move(vehicles);
+    }
+    return OC::Tab{{"assetType", 4}, {"data", std::move(assets)}};
+}
+
 std::uint64_t AddBattleResult(const json& request, AccountEntity& account)
 {
     Player& player = *account.Find<Player>();
@@ -366,6 +404,16 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
                          ChosenAccount(request, base)
                              .Find<Mailbox>()
                              ->Post(request.at("type"), ToVal(request.at("data")), request.value("now", true));
+                 });
+    commands.Add("invoice",
+                 "[login], [gold], [credits], [free_xp], [premium_days], [slots], [vehicles: names given], [taken: "
+                 "names taken away]. Changes the account and posts the invoice.",
+                 [&](const json& request, json& answer) {
+                     AccountEntity& account = ChosenAccount(request, base);
+                     Player& player = *account.Find<Player>();
+                     OC::Val data;
+                     player.Change([&](PlayerState& state) { data = ApplyInvoice(request, state, player.GetShop()); });
+                     answer["id"] = account.Find<Mailbox>()->Post(Mailbox::kInvoice, std::move(data));
                  });
     commands.Add(
         "battle_result",

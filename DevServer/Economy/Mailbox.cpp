@@ -7,6 +7,7 @@
 #include "Libs/pickle/PickleLoader.h"
 #include "Libs/pickle/PickleWriter.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace DevServer
@@ -30,11 +31,13 @@ std::int64_t Mailbox::Post(int type, OC::Val data, bool now)
 {
     Player& player = *account.Find<Player>();
     const std::int64_t id = player.State().lastMessageId + 1;
+    std::int64_t& createdAt = lastCreatedAt[type];
+    createdAt = std::max<std::int64_t>(std::time(nullptr), createdAt + 1);
     const std::string message = OC::Dumps(OC::Tab{{"id", id},
                                                   {"type", type},
                                                   {"importance", 0},
                                                   {"active", true},
-                                                  {"created_at", std::time(nullptr)},
+                                                  {"created_at", createdAt},
                                                   {"data", std::move(data)}});
     player.Change([&](PlayerState& state) { state.unconfirmedMessages[state.lastMessageId = id] = message; });
     if (now)

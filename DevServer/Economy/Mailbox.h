@@ -3,6 +3,8 @@
 #include "DevServer/Base/AccountHandler.h"
 #include "Libs/pickle/Val.h"
 
+#include <map>
+
 namespace DevServer
 {
 class Economy;
@@ -14,6 +16,8 @@ public:
     enum MessageType
     {
         kBattleResults = 2,
+        kAdminText = 6,
+        kInvoice = 8,
     };
 
     Mailbox(AccountEntity& account, Economy& economy)
@@ -22,7 +26,8 @@ public:
     {
     }
 
-    /// With `now` off, it waits for the next log-on. Returns the message's id.
+    /// With `now` off, it waits for the next log-on. Returns the message's id. Two messages of one type never share a
+    /// creation time, which the client takes for the same message.
     std::int64_t Post(int type, OC::Val data, bool now = true);
 
     void chatCommand(const EntityMailBoxRef& mailbox, const int64_t& requestID, const uint8_t& command,
@@ -35,5 +40,6 @@ private:
 
     AccountEntity& account;
     Economy& economy;
+    std::map<int, std::int64_t> lastCreatedAt; ///< by type
 };
 } // namespace DevServer

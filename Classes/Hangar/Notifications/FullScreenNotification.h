@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Classes/Hangar/Notifications/HangarNotification.h"
+#include "Engine/Core/Base/Message.h"
+#include "Engine/UI/UIControl.h"
 
 /// A congratulation that covers the whole hangar until the player closes it. Shown before anything else.
 class FullScreenNotification : public HangarNotification
@@ -13,6 +15,15 @@ public:
     SystemMessages::SysMessage* GetRelatedSysMessage() const override { return message.Get(); }
     void OnShown() override;
 
+    /// Builds the dialog, which sends `closeMessage` with this notification as caller once the player closes it.
+    Pelma::RefPtr<Pelma::UIControl> ShowCustom(const Pelma::Message& closeMessage);
+    /// For the close buttons of the dialogs.
+    Pelma::Message GetCloseMessage() { return {this, &FullScreenNotification::OnCloseBtn}; }
+    void OnCloseBtn(Pelma::BaseObject* caller, void* userData, void* callerData);
+
+    /// The package of the three dialogs.
+    static constexpr char LAYOUT[] = "~res:/UI/Screens/Hangar/PopupFullScreenNotification.yaml";
+
 protected:
     /// The message may be null, for what the client pushes itself.
     explicit FullScreenNotification(SystemMessages::SysMessage* message)
@@ -20,8 +31,17 @@ protected:
     {
     }
 
+    /// A copy of the prototype of that name, with its close button wired; null when the package lacks it.
+    Pelma::RefPtr<Pelma::UIControl> TakePrototype(const char* name);
+    virtual Pelma::RefPtr<Pelma::UIControl> ConstructDlg() = 0;
+
 private:
+    bool CustomSystemInput(Pelma::UIControl* control, Pelma::UIEvent* event);
+    Pelma::UIControl* Background() const;
+
     Pelma::RefPtr<SystemMessages::SysMessage> message;
+    Pelma::Message closeMessage;
+    Pelma::RefPtr<Pelma::UIControl> dialog;
 };
 
 class PremiumBoughtNotification final : public FullScreenNotification
@@ -38,6 +58,8 @@ public:
     static int IconFrame(int days);
 
 private:
+    Pelma::RefPtr<Pelma::UIControl> ConstructDlg() override;
+
     int days;
 };
 
@@ -53,6 +75,8 @@ public:
     ItemCompactDescr GetVehicle() const { return vehicle; }
 
 private:
+    Pelma::RefPtr<Pelma::UIControl> ConstructDlg() override;
+
     ItemCompactDescr vehicle;
 };
 
@@ -63,4 +87,8 @@ public:
         : FullScreenNotification(message)
     {
     }
+
+private:
+    Pelma::RefPtr<Pelma::UIControl> ConstructDlg() override;
+    void OnQuestsButton();
 };

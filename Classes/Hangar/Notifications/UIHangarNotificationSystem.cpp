@@ -7,6 +7,7 @@
 #include "Classes/Hangar/HangarContext.h"
 #include "Classes/Hangar/Notifications/BattleResultsNotification.h"
 #include "Classes/Hangar/Notifications/FullScreenNotification.h"
+#include "Classes/Hangar/Notifications/UIHangarNotificationPopup.h"
 #include "Classes/Hangar/Prebattle/ClientPrebattle.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
@@ -44,6 +45,8 @@ UIHangarNotificationSystem::UIHangarNotificationSystem(HangarContext* context)
     : repository(context->GetAccountRepository())
     , context(context)
     , queue(MakeRef<HangarNotificationQueue>())
+    , popup(MakeRef<UIHangarNotificationPopup>(UIControlSystem::GetVirtualScreenRect(), queue.Get(),
+                                               context->GetHangarTutorial()))
 {
     PlayerEvents& events = AccountSingleton::Instance()->GetPlayerEvents();
     events.AddEvent(PLAYER_EVENT_SQUAD_INVITE_ACCEPTED, {this, &UIHangarNotificationSystem::OnSquadInviteAccepted});
@@ -73,15 +76,16 @@ UIHangarNotificationSystem::~UIHangarNotificationSystem()
         controls->RemoveScreenSwitchListener(this);
     }
     repository->GetCrewProgressAchievements()->RemoveListener(this);
+    popup->RemoveCurrentNotification();
     for (const RefPtr<BattleResultsNotification>& notification : pending)
     {
         repository->GetBattleResultsCache()->RemoveCalbackDelegate(notification.Get());
     }
 }
 
-void UIHangarNotificationSystem::SetActiveNotifications(unsigned /*mask*/)
+void UIHangarNotificationSystem::SetActiveNotifications(unsigned mask)
 {
-    // TODO(UIHangarNotificationPopup): pass the mask on.
+    popup->SetActiveNotifications(mask);
 }
 
 void UIHangarNotificationSystem::AddAndReleaseNotification(HangarNotification* notification)
@@ -102,8 +106,7 @@ void UIHangarNotificationSystem::PushHangarTutorialCompleteNotification()
 
 HangarNotification* UIHangarNotificationSystem::GetCurrentNotification() const
 {
-    // TODO(UIHangarNotificationPopup): the one it shows.
-    return nullptr;
+    return popup->GetCurrentNotification();
 }
 
 void UIHangarNotificationSystem::MarkBattleResultsAsShowed(unsigned long long arenaUniqueId)
@@ -141,7 +144,7 @@ void UIHangarNotificationSystem::OnScreenWillSwitch(UIScreen* next)
 {
     if (next != nullptr && next == UIScreenManager::Instance()->GetScreen(SCREEN_BATTLE_RESULTS))
     {
-        // TODO(UIHangarNotificationPopup): CloseCurrentBattleResultsNotification.
+        popup->CloseCurrentBattleResultsNotification();
     }
 }
 

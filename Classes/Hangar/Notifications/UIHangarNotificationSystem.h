@@ -9,6 +9,7 @@
 class AccountRepository;
 class BattleResultsNotification;
 class HangarContext;
+class UIHangarNotificationPopup;
 
 /// Turns what happens to the account in the hangar into notifications, and lets the screens say which of them may show.
 /// One for each hangar context.
@@ -41,6 +42,7 @@ public:
     void ReceiveFullBattleResults(BattleResultsNotification* notification);
 
     HangarNotificationQueue* GetQueue() const { return queue.Get(); }
+    UIHangarNotificationPopup* GetPopup() const { return popup.Get(); }
 
     void OnScreenWillSwitch(Pelma::UIScreen* next) override;
     void OnTrainedSkillsChanged(CrewProgressAchievements* achievements) override;
@@ -62,8 +64,7 @@ private:
     Pelma::RefPtr<AccountRepository> repository;
     HangarContext* context;
     Pelma::RefPtr<HangarNotificationQueue> queue;
-    // TODO(UIHangarNotificationPopup): own the popup over the whole virtual screen, made with the queue and the
-    // context's tutorial; pass it the mask, close a shown battle result before screen 10, and answer the current one.
+    Pelma::RefPtr<UIHangarNotificationPopup> popup;
     std::vector<Pelma::RefPtr<BattleResultsNotification>> pending;
     std::vector<unsigned long long> shownArenaIds;
 };

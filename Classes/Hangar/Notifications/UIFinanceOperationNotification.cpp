@@ -1,0 +1,69 @@
+#include "Classes/Hangar/Notifications/UIFinanceOperationNotification.h"
+
+#include "Classes/Framework/Screens/Screens.h"
+#include "Classes/Hangar/Format/UITarvoFormat.h"
+#include "Classes/Hangar/Notifications/HangarNotification.h"
+#include "Classes/ScreenId.h"
+#include "Engine/Core/Base/ObjectRegistrator.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
+
+using namespace Pelma;
+
+namespace
+{
+RefPtr<BaseObject> CreateUIFinanceOperationNotification()
+{
+    return MakeRef<UIFinanceOperationNotification>();
+}
+const ObjectRegistrator registrator("UIFinanceOperationNotification", CreateUIFinanceOperationNotification, typeid(UIFinanceOperationNotification));
+} // namespace
+
+void UIFinanceOperationNotification::LoadFromYamlNodeCompleted()
+{
+    OnButton("DetailsButton", {this, &UIFinanceOperationNotification::OnDetailsButton});
+}
+
+void UIFinanceOperationNotification::CopyDataFrom(UIControl* source)
+{
+    UIHangarTextNotification::CopyDataFrom(source);
+    LoadFromYamlNodeCompleted();
+}
+
+int UIFinanceOperationNotification::Setup(HangarNotification* notification)
+{
+    ClearContent();
+    if (UIControl* details = FindByName("DetailsButton"))
+    {
+        // TODO(NewsScreen): shown unless the news screen is current, once it is registered.
+        details->SetVisible(Screens::Get(SCREEN_NEWS) != nullptr && Screens::GetCurrentId() != SCREEN_NEWS);
+    }
+    const auto& finance = *static_cast<FinanceOperationNotification*>(notification);
+    const int amount = finance.GetAmount();
+    const std::wstring received = LocalizedString("HANGAR_NOTIFICATION_RECEIVED");
+    switch (finance.GetOperation())
+    {
+    case FinanceOperationNotification::OP_GOLD:
+        CenterInContent(UITarvoFormat(received, "value:Gold", amount));
+        break;
+    case FinanceOperationNotification::OP_CREDITS:
+        CenterInContent(UITarvoFormat(received, "value:Credits", amount));
+        break;
+    case FinanceOperationNotification::OP_PREMIUM_DAYS:
+        CenterInContent(UITarvoFormat(LocalizedString("HANGAR_NOTIFICATION_RECEIVED_PREMIUM"), "value:%d", amount));
+        break;
+    case FinanceOperationNotification::OP_FREE_XP:
+        CenterInContent(UITarvoFormat(received, "value:FreeXP", amount));
+        break;
+    }
+    return SETUP_SHOW;
+}
+
+void UIFinanceOperationNotification::OnDetailsButton()
+{
+    if (Screens::GetCurrentId() == SCREEN_NEWS || Screens::Get(SCREEN_NEWS) == nullptr)
+    {
+        return;
+    }
+    // TODO(NewsScreen): SetInitialTab(1), join the garage's group and request the screen.
+    Close();
+}

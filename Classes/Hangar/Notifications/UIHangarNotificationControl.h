@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Engine/Core/Base/Message.h"
+#include "Engine/UI/UIControl.h"
+
+class HangarNotification;
+
+/// A panel that slides in at the top of the hangar to show one notification. The player pushes it back up to dismiss it.
+class UIHangarNotificationControl : public Pelma::UIControl
+{
+public:
+    enum SetupResult
+    {
+        SETUP_SHOW = 0,
+        /// Used up without being shown.
+        SETUP_CONSUMED = 1,
+        /// To be tried again later.
+        SETUP_NOT_NOW = 2,
+    };
+
+    explicit UIHangarNotificationControl(const Pelma::Rect& rect = Pelma::Rect());
+
+    /// Fills the panel; it starts by clearing what the last notification left.
+    virtual int Setup(HangarNotification* notification) = 0;
+    /// Clears what `Setup` filled.
+    virtual void OnClosed() {}
+
+    /// Called with the control as caller once the player wants the panel gone.
+    void SetCallbackOnClose(const Pelma::Message& message) { closeCallback = message; }
+    /// An inactive panel, one that slides out, ignores every touch.
+    void SetActive(bool isActive) { active = isActive; }
+    bool IsActive() const { return active; }
+
+    bool SystemInput(Pelma::UIEvent* event) override;
+    void Input(Pelma::UIEvent* event) override;
+
+protected:
+    ~UIHangarNotificationControl() override = default;
+
+    /// For the buttons of the panels, which close it once they have acted.
+    void Close();
+
+private:
+    Pelma::Message closeCallback;
+    Pelma::Vector2 lastTouch;
+    bool active = true;
+};

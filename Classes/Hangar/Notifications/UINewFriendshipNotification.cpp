@@ -1,0 +1,112 @@
+#include "Classes/Hangar/Notifications/UINewFriendshipNotification.h"
+
+#include "Classes/Framework/Screens/Screens.h"
+#include "Classes/Hangar/Format/UITarvoFormat.h"
+#include "Classes/Hangar/Notifications/HangarNotification.h"
+#include "Classes/ScreenId.h"
+#include "Classes/Utils/Text/StringFormat.h"
+#include "Engine/Core/Base/ObjectRegistrator.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/Core/Strings/UTF8Utils.h"
+
+using namespace Pelma;
+
+namespace
+{
+RefPtr<BaseObject> CreateUINewFriendshipNotification()
+{
+    return MakeRef<UINewFriendshipNotification>();
+}
+const ObjectRegistrator registrator("UINewFriendshipNotification", CreateUINewFriendshipNotification, typeid(UINewFriendshipNotification));
+} // namespace
+
+namespace
+{
+constexpr int kNameFontSize = 21;
+}
+
+void UINewFriendshipNotification::LoadFromYamlNodeCompleted()
+{
+    OnButton("AcceptButton", {this, &UINewFriendshipNotification::OnAcceptButton});
+    OnButton("DeclineButton", {this, &UINewFriendshipNotification::OnDeclineButton});
+}
+
+void UINewFriendshipNotification::CopyDataFrom(UIControl* source)
+{
+    UIHangarTextNotification::CopyDataFrom(source);
+    LoadFromYamlNodeCompleted();
+}
+
+int UINewFriendshipNotification::Setup(HangarNotification* notification)
+{
+    ClearContent();
+    if (Screens::GetCurrentId() == SCREEN_EXTERNAL_CHAT)
+    {
+        return SETUP_CONSUMED;
+    }
+    key = static_cast<NewFriendshipNotification*>(notification)->GetKey();
+    // TODO(XChatInstance): the name of the key's entry in the roster, where it has one.
+    const std::wstring name = UTF8Utils::EncodeToWideString(key);
+    UIControl* content = Content();
+    std::wstring text = LocalizedString("HANGAR_NOTIFICATION_FRIENDSHIP");
+    RefPtr<UIControl> line = UITarvoFormat(text, "userName:Label", name, kNameFontSize, true);
+    if (line && content && line->GetSize().x > content->GetSize().x)
+    {
+        // The name on a line of its own.
+        const std::wstring placeholder = L"%(userName)";
+        if (const std::size_t at = text.find(placeholder); at != std::wstring::npos)
+        {
+            text.insert(at + placeholder.size(), L"\n");
+        }
+        line = UITarvoFormat(text, "userName:Label", name, kNameFontSize, true);
+    }
+    if (!line || !content)
+    {
+        return SETUP_SHOW;
+    }
+    if (UIControl* userName = line->FindByName("userName"))
+    {
+        userName->SetInputEnabled(true);
+        userName->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &UINewFriendshipNotification::OnUserName});
+    }
+    line->SetPosition({0.0f, (content->GetSize().y - line->GetSize().y) / 2});
+    content->AddControl(line.Get());
+    return SETUP_SHOW;
+}
+
+void UINewFriendshipNotification::OnClosed()
+{
+    key.clear();
+    ClearContent();
+}
+
+void UINewFriendshipNotification::OnAcceptButton()
+{
+    if (key.empty())
+    {
+        return;
+    }
+    // TODO(XChatInstance): AcceptFriendship(key, true).
+    Close();
+}
+
+void UINewFriendshipNotification::OnDeclineButton()
+{
+    if (key.empty())
+    {
+        return;
+    }
+    // TODO(XChatInstance): DenyFriendship(key).
+    Close();
+}
+
+void UINewFriendshipNotification::OnUserName()
+{
+    if (key.empty() || Screens::GetCurrentId() == SCREEN_EXTERNAL_CHAT)
+    {
+        return;
+    }
+    // TODO(ExternalChatScreen): previous screen the current one, join its group, SetSelectedContactByJid(key), and
+    // request screen 12.
+    Close();
+}

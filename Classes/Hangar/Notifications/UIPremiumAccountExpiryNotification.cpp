@@ -1,0 +1,77 @@
+#include "Classes/Hangar/Notifications/UIPremiumAccountExpiryNotification.h"
+
+#include "Classes/Framework/Screens/Screens.h"
+#include "Classes/Framework/Screens/ScreensFlow.h"
+#include "Classes/Hangar/Format/UITarvoFormat.h"
+#include "Classes/Hangar/Notifications/HangarNotification.h"
+#include "Classes/Hangar/Shop/ShopScreen.h"
+#include "Classes/NQ/Account/AccountSingleton.h"
+#include "Classes/ScreenId.h"
+#include "Engine/Core/Base/ObjectRegistrator.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
+#include <cmath>
+
+using namespace Pelma;
+
+namespace
+{
+RefPtr<BaseObject> CreateUIPremiumAccountExpiryNotification()
+{
+    return MakeRef<UIPremiumAccountExpiryNotification>();
+}
+const ObjectRegistrator registrator("UIPremiumAccountExpiryNotification", CreateUIPremiumAccountExpiryNotification, typeid(UIPremiumAccountExpiryNotification));
+} // namespace
+
+int UIPremiumAccountExpiryNotification::HoursLeft(double expiryTime, double now)
+{
+    const float hours = static_cast<float>((expiryTime - now) / 3600.0);
+    return static_cast<int>(std::ceil(hours));
+}
+
+void UIPremiumAccountExpiryNotification::LoadFromYamlNodeCompleted()
+{
+    OnButton("ProlongButton", {this, &UIPremiumAccountExpiryNotification::OnProlongButton});
+}
+
+void UIPremiumAccountExpiryNotification::CopyDataFrom(UIControl* source)
+{
+    UIHangarTextNotification::CopyDataFrom(source);
+    LoadFromYamlNodeCompleted();
+}
+
+int UIPremiumAccountExpiryNotification::Setup(HangarNotification* notification)
+{
+    ClearContent();
+    const auto& expiry = *static_cast<PremiumAccountExpiryNotification*>(notification);
+    if (expiry.IsExpired())
+    {
+        CenterInContent(UITarvoFormat(LocalizedString("HANGAR_NOTIFICATION_PREMIUM_EXPIRIED")));
+    }
+    else
+    {
+        const int hours = HoursLeft(expiry.GetExpiryTime(), AccountSingleton::Instance()->GetServerUTCTime());
+        CenterInContent(UITarvoFormat(LocalizedString("HANGAR_NOTIFICATION_PREMIUM_EXPIRE_SOON"), "time:%d", hours));
+    }
+    return SETUP_SHOW;
+}
+
+void UIPremiumAccountExpiryNotification::OnProlongButton()
+{
+    const ScreenId current = Screens::GetCurrentId();
+    auto* shop = Screens::Get<ShopScreen>(SCREEN_SHOP);
+    if (shop == nullptr)
+    {
+        return;
+    }
+    if (UIScreen* screen = Screens::Get(current))
+    {
+        shop->AddToGroup(screen->GetGroupId());
+    }
+    shop->SetRequiredResource(ShopScreen::RESOURCE_PREMIUM, -1);
+    if (current != SCREEN_SHOP)
+    {
+        shop->SetPrevScreenId(current);
+    }
+    ScreensFlow::Instance()->RequestToShowScreen(SCREEN_SHOP);
+    Close();
+}

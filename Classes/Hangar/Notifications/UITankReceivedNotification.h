@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Classes/Hangar/Notifications/UIHangarTextNotification.h"
+#include "Classes/Common/Items/ItemCompactDescr.h"
+
+/// A vehicle received, with a way to it in the garage.
+class UITankReceivedNotification final : public UIHangarTextNotification
+{
+public:
+    using UIHangarTextNotification::UIHangarTextNotification;
+
+    int Setup(HangarNotification* notification) override;
+    void OnClosed() override;
+    void LoadFromYamlNodeCompleted() override;
+    void CopyDataFrom(Pelma::UIControl* source) override;
+    void OnToTankButton();
+
+private:
+    ItemCompactDescr vehicle = ItemCompactDescr::INVALID_VALUE;
+};

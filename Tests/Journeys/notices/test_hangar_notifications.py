@@ -1,0 +1,80 @@
+"""The notices that slide in at the top of the hangar or cover it, one at a time."""
+import pytest
+
+from harness.garage import enter_garage, wait_for_garage
+
+PANELS = ("FinanceOperation", "TankReceivedNotification", "BattleResults", "PremiumAccountExpiry", "SquadCreated")
+
+
+@pytest.fixture
+def server(start_server):
+    """One whose queue never starts a battle."""
+    return start_server(queue_seconds=0)
+
+
+def shown_panel(game):
+    """The name of the panel that is all the way down, or None."""
+    for name in PANELS:
+        if game.is_visible(name) and game.find(name).y >= 0:
+            return name
+    return None
+
+
+def wait_for_panel(game, name):
+    __tracebackhide__ = True
+    game.wait_until(lambda: shown_panel(game) == name, f"the {name} panel to slide in")
+
+
+def content(game, name):
+    return game.texts(f"{name}/Content") if game.is_visible(name) else None
+
+
+def push_up(game, name):
+    """Drags the panel up and waits until it has left, or has come back with another notice."""
+    shown = content(game, name)
+    game.drag(name, by=(0, -60))
+    game.wait_until(lambda: content(game, name) != shown, f"the {name} panel to leave")
+
+
+def test_an_invoice_that_comes_in_the_queue_shows_its_congratulations_and_then_a_panel_for_each_asset(
+    game, server, device
+):
+    enter_garage(game)
+    game.tap("battleButton")
+    game.wait_for_screen("RandomPrebattleScreen")
+    answer = server.call("invoice", gold=100, credits=0, free_xp=50, premium_days=3, vehicles=["Firebird", "Goshawk"])
+    game.wait_until(lambda: answer["id"] in server.call("account_commands")["confirmed_messages"], "the receipt")
+    game.advance(2)
+    assert not game.is_visible("PremiumBought") and shown_panel(game) is None
+
+    game.back()
+    wait_for_garage(game)
+    game.wait_for("PremiumBought")
+    assert game.find("PremiumBought/Card/premiumIcon").frame == 6
+    assert "Premium account: 3 days" in game.texts("PremiumBought")
+    game.shot("notices/premium_bought")
+    game.back()
+    game.wait_gone("PremiumBought")
+
+    game.wait_for("PremiumVehicle")
+    assert "ST-15K Firebird is yours!" in game.texts("PremiumVehicle")
+    game.shot("notices/premium_vehicle")
+    game.tap("PremiumVehicle/Card/MenuButton")
+    game.wait_gone("PremiumVehicle")
+
+    wait_for_panel(game, "FinanceOperation")
+    assert game.texts("FinanceOperation/Content") == ["Received: ", "100"]
+    game.shot("notices/gold_received")
+    push_up(game, "FinanceOperation")
+
+    wait_for_panel(game, "FinanceOperation")
+    assert game.texts("FinanceOperation/Content") == ["Received: ", "50"]
+    push_up(game, "FinanceOperation")
+
+    wait_for_panel(game, "TankReceivedNotification")
+    assert game.texts("TankReceivedNotification/Content") == ["New in your garage: ", "ST-15 Goshawk"]
+    game.shot("notices/vehicle_received")
+    # Left alone, a panel slides out by itself, and nothing follows.
+    game.wait_gone("TankReceivedNotification")
+    game.advance(2)
+    assert shown_panel(game) is None and not game.is_visible("PremiumBought")
