@@ -261,7 +261,8 @@ OC::Val ApplyInvoice(const json& request, PlayerState& state, const Shop& shop)
         constexpr std::int64_t kDay = 86'400;
         state.premiumUntil = std::max<std::int64_t>(state.premiumUntil, std::time(nullptr)) + premiumDays * kDay;
     }
-    OC::Tab assets{{"gold", gold}, {"credits", credits}, {"freeXP", freeXP}, {"premium", premiumDays}, {"slots", slots}};
+    OC::Tab assets{
+        {"gold", gold}, {"credits", credits}, {"freeXP", freeXP}, {"premium", premiumDays}, {"slots", slots}};
     OC::Tab vehicles;
     for (const std::string& name : request.value("vehicles", std::vector<std::string>{}))
     {

@@ -154,9 +154,10 @@ RefPtr<UIControl> PremiumTankNotification::ConstructDlg()
     }
     if (auto* title = shown->FindByName<UIStaticText>("titleDesc"))
     {
-        const std::wstring name = type ? LocalizedString(type->tank->userString) : LocalizedString("unknownVehicleName");
-        title->SetText(StringFormat(LocalizedString("#shop:Congrats/Premium_Vehicle/Title_Description"),
-                                    "vehicleName:%s", name));
+        const std::wstring name =
+            type ? LocalizedString(type->tank->userString) : LocalizedString("unknownVehicleName");
+        title->SetText(
+            StringFormat(LocalizedString("#shop:Congrats/Premium_Vehicle/Title_Description"), "vehicleName:%s", name));
     }
     if (UIControl* cell = shown->FindByName("HangarTankCell"))
     {
@@ -187,8 +188,8 @@ RefPtr<UIControl> HangarTutorialCompleteNotification::ConstructDlg()
     {
         const int gold = account->GetShopData()->tutorialBonuses.at(kFinalLesson).gold;
         const RefPtr<UIControl> line =
-            UITarvoFormat(TextStyle::CreateFromStaticText(reward), LocalizedString("#hangar_tutorial:hangar/task_reward"),
-                          "reward:Gold", gold);
+            UITarvoFormat(TextStyle::CreateFromStaticText(reward),
+                          LocalizedString("#hangar_tutorial:hangar/task_reward"), "reward:Gold", gold);
         price->RemoveAllControls();
         if (line)
         {

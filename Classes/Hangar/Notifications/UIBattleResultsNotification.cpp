@@ -123,7 +123,8 @@ int UIBattleResultsNotification::Setup(HangarNotification* notification)
     content.SetText("TankName", type ? LocalizedString(type->tank->userString) : LocalizedString("unknownVehicleName"));
 
     const MapsList& maps = *MapsList::Instance();
-    content.SetText("MapName", LocalizedString(maps.GetMapLocalName(maps.GetValidMapIndexById(battle.GetArenaTypeId()))));
+    content.SetText("MapName",
+                    LocalizedString(maps.GetMapLocalName(maps.GetValidMapIndexById(battle.GetArenaTypeId()))));
     content.SetText("Credits/Value", ConversionUtils::CurrencyFormat(battle.GetEarnCredits()));
     content.SetText("Xp/Value", ConversionUtils::CurrencyFormat(battle.GetEarnXp()));
     const bool doubled = result > 0 && battle.GetXpFactor() > 1;

@@ -13,13 +13,15 @@ RefPtr<BaseObject> CreateUIBonusAvailableNotification()
 {
     return MakeRef<UIBonusAvailableNotification>();
 }
-const ObjectRegistrator registrator("UIBonusAvailableNotification", CreateUIBonusAvailableNotification, typeid(UIBonusAvailableNotification));
+const ObjectRegistrator registrator("UIBonusAvailableNotification", CreateUIBonusAvailableNotification,
+                                    typeid(UIBonusAvailableNotification));
 } // namespace
 
 int UIBonusAvailableNotification::Setup(HangarNotification* notification)
 {
     ClearContent();
     CenterInContent(UITarvoFormat(LocalizedString("#hangar:notification/bonusAvailable"), "m:x%d",
-                                  static_cast<BonusAvailableNotification*>(notification)->GetMultiplier(), "xp:XPIcon"));
+                                  static_cast<BonusAvailableNotification*>(notification)->GetMultiplier(),
+                                  "xp:XPIcon"));
     return SETUP_SHOW;
 }

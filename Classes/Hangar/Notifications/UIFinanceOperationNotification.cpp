@@ -15,7 +15,8 @@ RefPtr<BaseObject> CreateUIFinanceOperationNotification()
 {
     return MakeRef<UIFinanceOperationNotification>();
 }
-const ObjectRegistrator registrator("UIFinanceOperationNotification", CreateUIFinanceOperationNotification, typeid(UIFinanceOperationNotification));
+const ObjectRegistrator registrator("UIFinanceOperationNotification", CreateUIFinanceOperationNotification,
+                                    typeid(UIFinanceOperationNotification));
 } // namespace
 
 void UIFinanceOperationNotification::LoadFromYamlNodeCompleted()

@@ -5,7 +5,8 @@
 
 class HangarNotification;
 
-/// A panel that slides in at the top of the hangar to show one notification. The player pushes it back up to dismiss it.
+/// A panel that slides in at the top of the hangar to show one notification. The player pushes it back up to dismiss
+/// it.
 class UIHangarNotificationControl : public Pelma::UIControl
 {
 public:

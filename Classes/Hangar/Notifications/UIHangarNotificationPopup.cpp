@@ -136,7 +136,8 @@ void UIHangarNotificationPopup::SetupNotificationControl(HangarNotification* not
     const auto found = controls.find(notification->GetType());
     if (found == controls.end())
     {
-        Logger::Warning("UIHangarNotificationPopup::SetupNotificationControl - no panel for %s", notification->GetType());
+        Logger::Warning("UIHangarNotificationPopup::SetupNotificationControl - no panel for %s",
+                        notification->GetType());
         return;
     }
     UIHangarNotificationControl* control = found->second.Get();
@@ -170,8 +171,8 @@ void UIHangarNotificationPopup::ShowNewSkillLevelNotification(HangarNotification
     {
         return;
     }
-    const RefPtr<UISkillTrainedDialog> dialog =
-        CrewHelpers::CreateSkillTrainedDialog(context, static_cast<NewSkillLevelNotification*>(notification)->GetSkill());
+    const RefPtr<UISkillTrainedDialog> dialog = CrewHelpers::CreateSkillTrainedDialog(
+        context, static_cast<NewSkillLevelNotification*>(notification)->GetSkill());
     if (!dialog)
     {
         RemoveCurrentNotification();
@@ -220,8 +221,8 @@ void UIHangarNotificationPopup::ShowSystemNotification(HangarNotification* notif
 void UIHangarNotificationPopup::ShowCustomFullscreenNotification(HangarNotification* notification)
 {
     current = notification;
-    const RefPtr<UIControl> dialog = static_cast<FullScreenNotification*>(notification)->ShowCustom(
-        {this, &UIHangarNotificationPopup::OnCloseSysMsgDlg});
+    const RefPtr<UIControl> dialog = static_cast<FullScreenNotification*>(notification)
+                                         ->ShowCustom({this, &UIHangarNotificationPopup::OnCloseSysMsgDlg});
     if (!dialog)
     {
         RemoveCurrentNotification();

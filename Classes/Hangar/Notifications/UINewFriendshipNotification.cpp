@@ -17,7 +17,8 @@ RefPtr<BaseObject> CreateUINewFriendshipNotification()
 {
     return MakeRef<UINewFriendshipNotification>();
 }
-const ObjectRegistrator registrator("UINewFriendshipNotification", CreateUINewFriendshipNotification, typeid(UINewFriendshipNotification));
+const ObjectRegistrator registrator("UINewFriendshipNotification", CreateUINewFriendshipNotification,
+                                    typeid(UINewFriendshipNotification));
 } // namespace
 
 namespace

@@ -19,7 +19,8 @@ RefPtr<BaseObject> CreateUIPremiumAccountExpiryNotification()
 {
     return MakeRef<UIPremiumAccountExpiryNotification>();
 }
-const ObjectRegistrator registrator("UIPremiumAccountExpiryNotification", CreateUIPremiumAccountExpiryNotification, typeid(UIPremiumAccountExpiryNotification));
+const ObjectRegistrator registrator("UIPremiumAccountExpiryNotification", CreateUIPremiumAccountExpiryNotification,
+                                    typeid(UIPremiumAccountExpiryNotification));
 } // namespace
 
 int UIPremiumAccountExpiryNotification::HoursLeft(double expiryTime, double now)

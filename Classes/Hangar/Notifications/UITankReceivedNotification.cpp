@@ -18,7 +18,8 @@ RefPtr<BaseObject> CreateUITankReceivedNotification()
 {
     return MakeRef<UITankReceivedNotification>();
 }
-const ObjectRegistrator registrator("UITankReceivedNotification", CreateUITankReceivedNotification, typeid(UITankReceivedNotification));
+const ObjectRegistrator registrator("UITankReceivedNotification", CreateUITankReceivedNotification,
+                                    typeid(UITankReceivedNotification));
 } // namespace
 
 void UITankReceivedNotification::LoadFromYamlNodeCompleted()

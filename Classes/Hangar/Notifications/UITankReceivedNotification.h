@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Classes/Hangar/Notifications/UIHangarTextNotification.h"
 #include "Classes/Common/Items/ItemCompactDescr.h"
+#include "Classes/Hangar/Notifications/UIHangarTextNotification.h"
 
 /// A vehicle received, with a way to it in the garage.
 class UITankReceivedNotification final : public UIHangarTextNotification

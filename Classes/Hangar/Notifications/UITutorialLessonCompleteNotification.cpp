@@ -17,7 +17,8 @@ RefPtr<BaseObject> CreateUITutorialLessonCompleteNotification()
 {
     return MakeRef<UITutorialLessonCompleteNotification>();
 }
-const ObjectRegistrator registrator("UITutorialLessonCompleteNotification", CreateUITutorialLessonCompleteNotification, typeid(UITutorialLessonCompleteNotification));
+const ObjectRegistrator registrator("UITutorialLessonCompleteNotification", CreateUITutorialLessonCompleteNotification,
+                                    typeid(UITutorialLessonCompleteNotification));
 } // namespace
 
 void UITutorialLessonCompleteNotification::LoadFromYamlNodeCompleted()
@@ -52,8 +53,8 @@ int UITutorialLessonCompleteNotification::Setup(HangarNotification* notification
     }
     if (reward)
     {
-        const RefPtr<UIControl> line = UITarvoFormat(rewardStyle, LocalizedString("#hangar_tutorial:hangar/task_reward"),
-                                                     std::string("reward:") + part, amount);
+        const RefPtr<UIControl> line = UITarvoFormat(
+            rewardStyle, LocalizedString("#hangar_tutorial:hangar/task_reward"), std::string("reward:") + part, amount);
         if (line)
         {
             const Vector2 room = reward->GetSize();
