@@ -45,9 +45,13 @@ UIHangarNotificationSystem::UIHangarNotificationSystem(HangarContext* context)
     : repository(context->GetAccountRepository())
     , context(context)
     , queue(MakeRef<HangarNotificationQueue>())
-    , popup(MakeRef<UIHangarNotificationPopup>(UIControlSystem::GetVirtualScreenRect(), queue.Get(),
-                                               context->GetHangarTutorial()))
 {
+    // Without an interface, as in a session of the model alone, the notices wait in the queue.
+    if (UIControlSystem::Instance())
+    {
+        popup = MakeRef<UIHangarNotificationPopup>(UIControlSystem::GetVirtualScreenRect(), queue.Get(),
+                                                   context->GetHangarTutorial());
+    }
     PlayerEvents& events = AccountSingleton::Instance()->GetPlayerEvents();
     events.AddEvent(PLAYER_EVENT_SQUAD_INVITE_ACCEPTED, {this, &UIHangarNotificationSystem::OnSquadInviteAccepted});
     events.AddEvent(PLAYER_EVENT_PREBATTLE_INVITE, {this, &UIHangarNotificationSystem::OnLastNewInvite});
@@ -76,7 +80,11 @@ UIHangarNotificationSystem::~UIHangarNotificationSystem()
         controls->RemoveScreenSwitchListener(this);
     }
     repository->GetCrewProgressAchievements()->RemoveListener(this);
-    popup->RemoveCurrentNotification();
+    if (popup)
+    {
+        popup->RemoveCurrentNotification();
+        popup->Hide();
+    }
     for (const RefPtr<BattleResultsNotification>& notification : pending)
     {
         repository->GetBattleResultsCache()->RemoveCalbackDelegate(notification.Get());
@@ -85,7 +93,10 @@ UIHangarNotificationSystem::~UIHangarNotificationSystem()
 
 void UIHangarNotificationSystem::SetActiveNotifications(unsigned mask)
 {
-    popup->SetActiveNotifications(mask);
+    if (popup)
+    {
+        popup->SetActiveNotifications(mask);
+    }
 }
 
 void UIHangarNotificationSystem::AddAndReleaseNotification(HangarNotification* notification)
@@ -106,7 +117,7 @@ void UIHangarNotificationSystem::PushHangarTutorialCompleteNotification()
 
 HangarNotification* UIHangarNotificationSystem::GetCurrentNotification() const
 {
-    return popup->GetCurrentNotification();
+    return popup ? popup->GetCurrentNotification() : nullptr;
 }
 
 void UIHangarNotificationSystem::MarkBattleResultsAsShowed(unsigned long long arenaUniqueId)
@@ -142,7 +153,7 @@ void UIHangarNotificationSystem::ReceiveFullBattleResults(BattleResultsNotificat
 
 void UIHangarNotificationSystem::OnScreenWillSwitch(UIScreen* next)
 {
-    if (next != nullptr && next == UIScreenManager::Instance()->GetScreen(SCREEN_BATTLE_RESULTS))
+    if (popup && next != nullptr && next == UIScreenManager::Instance()->GetScreen(SCREEN_BATTLE_RESULTS))
     {
         popup->CloseCurrentBattleResultsNotification();
     }
@@ -317,6 +328,12 @@ void UIHangarNotificationSystem::ProcessBattleResults(SystemMessages::BattleResu
         return;
     }
     const auto notification = MakeRef<BattleResultsNotification>(message, this);
+    if (!popup)
+    {
+        // Nothing can open the full results without an interface, so they are not fetched for it.
+        queue->AddNotification(notification.Get());
+        return;
+    }
     pending.push_back(notification);
     repository->GetBattleResultsCache()->Get(arena, notification.Get());
 }

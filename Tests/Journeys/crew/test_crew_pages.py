@@ -78,10 +78,11 @@ def test_a_crew_is_trained_at_the_schools_above_its_mastery(game, server, device
     assert wire.sent(SET_MASTERY)[2]["arguments"][1:] == [crucible, 100]
     wait_until_idle(game)
     game.wait_until(lambda: academy_payments(game) == [("crew", "academy", 240)], "the payment")
-    # The skills page takes the training page's place: going back leaves the screen.
+    # The skills page takes the training page's place, under the congratulation on the full mastery.
     game.wait_for("CrewScreen/SkillDescription")
     assert not game.is_visible(TRAIN)
-    game.tap("CrewScreen/menuButton")
+    game.wait_for("MasteryAchievedDialog")
+    game.tap("MasteryAchievedDialog/Footer/BtnRecommendedSkill")
     wait_for_garage(game)
 
 
