@@ -177,8 +177,6 @@ RefPtr<UIControl> HangarTutorialCompleteNotification::ConstructDlg()
     }
     if (UIControl* quests = shown->FindByName("QuestsButton"))
     {
-        // Without a quests screen there is nowhere for it to lead.
-        quests->SetVisible(Screens::Get(SCREEN_QUESTS) != nullptr);
         quests->AddEvent(UIControl::EVENT_TOUCH_DOWN, {this, &HangarTutorialCompleteNotification::OnQuestsButton});
     }
     UIControl* price = shown->FindByName("PriceLabel");
@@ -207,7 +205,6 @@ void HangarTutorialCompleteNotification::OnQuestsButton()
     UIScreen* quests = Screens::Get(SCREEN_QUESTS);
     if (quests == nullptr)
     {
-        // TODO(QuestsScreen): once it is registered, the button above shows and this leads to it.
         return;
     }
     quests->AddToGroup(kQuestsGroup);
