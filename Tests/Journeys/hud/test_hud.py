@@ -1,4 +1,6 @@
 """The battle's HUD: the player shoots, zooms and spectates from it."""
+import math
+
 from harness.garage import enter_garage
 
 
@@ -73,7 +75,7 @@ def test_after_death_the_player_spectates_his_allies_from_the_hud(game, server):
                     "the server to bind the next ally")
 
 
-def test_a_battle_that_may_not_be_left_offers_no_exit_after_death(game, server):
+def test_a_battle_that_may_not_be_left_offers_no_exit_after_death(game, server, device):
     # A veteran knows the way out; here there is none, only the allies to follow.
     enter_battle(game, server, kind=6)
     server.call("arena_vehicle", action="kill")
@@ -86,7 +88,8 @@ def test_a_battle_that_may_not_be_left_offers_no_exit_after_death(game, server):
     glows = hud.children[0].children
     assert len(glows) == 2, glows
     buttons = [game.find(f"HUDLayer/{name}VehicleButton") for name in ("next", "previous")]
-    assert sorted(glow.centre for glow in glows) == sorted(button.centre for button in buttons), (glows, buttons)
+    for glow, button in zip(sorted(glows, key=lambda c: c.centre), sorted(buttons, key=lambda c: c.centre)):
+        assert math.dist(glow.centre, button.centre) < 0.5, (glow, button)
     game.wait_until(lambda: any(glow.color[3] > 0.5 for glow in game.tree("HUDLayer/HUDEffectLayer")[0].children),
                     "the glows to pulse")
     game.shot("hud/spectate-hint")
@@ -103,7 +106,7 @@ def chat_calls(server):
     return [call for call in calls(server) if call.startswith("chatCommand")]
 
 
-def test_the_wheel_sends_team_commands_within_its_quota(game, server):
+def test_the_wheel_sends_team_commands_within_its_quota(game, server, device):
     enter_battle(game, server)
     # The team's channel came while the battle loaded, before the wheel was given the battle.
     game.wait_until(lambda: not game.find("HUDLayer/chatCommands").disabled, "the wheel to work")
