@@ -40,3 +40,38 @@ def test_the_page_lists_owned_vehicles_first_and_skips_once(game, server, device
     game.tap("Content/Quests/Quest1")
     game.wait_for("QuestDescription")
     assert not game.is_visible("SkipButton")
+
+
+def test_the_table_sorts_by_a_pressed_column_and_the_box_shows_every_vehicle(game, server, device):
+    enter_garage(game)
+    server.call("quest", slot=0, id="plain_sailing")
+    open_description(game, 0)
+    table = f"{COLUMN}/VoduvTable"
+    owned_rows = len(game.find_all(f"{table}/TableCellVehicle"))
+    game.tap(f"{COLUMN}/Voduv/InHangar")
+    game.wait_until(lambda: len(game.find_all(f"{table}/TableCellVehicle")) > owned_rows, "every vehicle")
+
+    def names():
+        return [found.text for found in sorted(game.find_all(f"{table}/TableCellVehicle/Caption"), key=lambda c: c.y)]
+
+    def levels():
+        return [found.frame for found in sorted(game.find_all(f"{table}/TableCellLevel/Image"), key=lambda c: c.y)]
+
+    header = [found for found in game.find_all(f"{table}/:UIQuestTableHeaderColumn")]
+    by_x = sorted(header, key=lambda found: found.x)
+    game.tap(f"{table}/{by_x[2].name}")
+    game.advance(1)  # or the next tap would make a double tap of it
+    first = levels()
+    assert first == sorted(first) and len(set(first)) > 1, "ascending at first"
+    assert [round(part, 6) for part in game.find(f"{table}/{by_x[2].name}").color] == [0.627451, 0.733333, 0.815686, 1]
+    game.tap(f"{table}/{by_x[2].name}")
+    game.advance(1)  # or the next tap would make a double tap of it
+    assert levels() == sorted(first, reverse=True)
+
+    game.tap(f"{table}/{by_x[3].name}")
+    game.advance(1)  # or the next tap would make a double tap of it
+    once = names()
+    game.tap(f"{table}/{by_x[3].name}")
+    game.advance(1)  # or the next tap would make a double tap of it
+    assert names() == list(reversed(once)) and len(once) > owned_rows
+    game.shot("quests/description-sorted")
