@@ -31,6 +31,11 @@ OC::Arr InOrder(const Keys& keys, const OC::Val& values)
 
 OC::Val BattleResult::FullRecord() const
 {
+    OC::Arr vehicleChanges;
+    for (const std::int32_t medal : medals)
+    {
+        vehicleChanges.append(OC::Tup{medal, OC::Tup{0, 1}});
+    }
     const OC::Tab offer{{"arenaID", arenaId}, {"credits", Offer().credits}, {"xp", Offer().xp}};
     const OC::Val figures = OC::Tab{
         {"accountDBID", player.id},
@@ -50,7 +55,7 @@ OC::Val BattleResult::FullRecord() const
         {"aogasFactor10", kFactorOfOne},
         {"achievements", OC::Arr()},
         {"details", ""},
-        {"dossierChanges", OC::None},
+        {"dossierChanges", medals.empty() ? OC::Val(OC::None) : OC::Val(OC::Tup{vehicleChanges, OC::Arr()})},
         {"excellentBattleData", offersPremium ? offer : OC::Tab()},
         {"questsProgress", OC::Tab()},
         {"arenaTypeID", kMap},

@@ -4,6 +4,8 @@
 #include "DevServer/Economy/Rules/PlayerState.h"
 #include "Libs/pickle/Val.h"
 
+#include <vector>
+
 namespace DevServer
 {
 /// How a battle went for one player, and the two records that tell the client of it.
@@ -29,5 +31,7 @@ struct BattleResult
     bool firstWinOfDay = false; ///< the vehicle's first victory of the day, which doubles the experience
     std::int32_t duration = 0;  ///< seconds
     std::int32_t finishReason = 1;
+    /// Achievements of the vehicle's record that the battle earned once more, by record database index.
+    std::vector<std::int32_t> medals;
 };
 } // namespace DevServer

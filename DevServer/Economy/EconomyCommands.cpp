@@ -3,6 +3,7 @@
 #include "DevServer/Economy/Rules/Quests.h"
 
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
+#include "Classes/Common/Dossiers/v2/DossiersV2.h"
 #include "Classes/Common/Items/Vehicles/Vehicles.h"
 #include "DevServer/Base/AccountEntity.h"
 #include "DevServer/Base/BaseServer.h"
@@ -283,6 +284,23 @@ OC::Val ApplyInvoice(const json& request, PlayerState& state, const Shop& shop)
     return OC::Tab{{"assetType", 4}, {"data", std::move(assets)}};
 }
 
+/// Record database indexes of the achievements named; an unknown name is refused.
+std::vector<std::int32_t> MedalIndexes(const json& names)
+{
+    static const DossiersV2 tables;
+    std::vector<std::int32_t> indexes;
+    for (const json& name : names)
+    {
+        const std::int32_t index = tables.GetAchievementDbIndexByName(name.get<std::string>());
+        if (index < 0)
+        {
+            throw std::invalid_argument("no such achievement: " + name.get<std::string>());
+        }
+        indexes.push_back(index);
+    }
+    return indexes;
+}
+
 std::uint64_t AddBattleResult(const json& request, AccountEntity& account)
 {
     Player& player = *account.Find<Player>();
@@ -302,6 +320,7 @@ std::uint64_t AddBattleResult(const json& request, AccountEntity& account)
         .firstWinOfDay = won && !player.State().dailyBonusUsed.contains(vehicle),
         .duration = request.value("duration", 0),
         .finishReason = request.value("finish_reason", 1),
+        .medals = MedalIndexes(request.value("medals", json::array())),
     };
     player.Change([&](PlayerState& state) {
         Wallet(state, player.GetShop()).Earn(result.credits);
@@ -419,7 +438,7 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
     commands.Add(
         "battle_result",
         "vehicle, [login], [won: true], [credits], [xp], [gold_for_shells], [offer: of premium], [premium: paid "
-        "for a premium account], [duration: seconds], [finish_reason: 1]. Pays it out and announces it.",
+        "for a premium account], [duration: seconds], [finish_reason: 1], [medals: names of the vehicle's achievements earned]. Pays it out and announces it.",
         [&](const json& request, json& answer) {
             answer["arena"] = AddBattleResult(request, ChosenAccount(request, base));
         });

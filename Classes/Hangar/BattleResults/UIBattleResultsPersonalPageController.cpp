@@ -3,12 +3,17 @@
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/BattleResults/BattleResultsScreen.h"
+#include "Classes/Hangar/BattleResults/BattleResultAchievementDescr.h"
 #include "Classes/Hangar/BattleResults/UIAnimatedNumber.h"
+#include "Classes/Hangar/BattleResults/UIScrollableMedalContainer.h"
 #include "Classes/Hangar/BattleResults/UIBattleResultsHelpers.h"
 #include "Classes/Hangar/Carousel/UIBigVehicleCell.h"
+#include "Classes/Common/Dossiers/Dossiers.h"
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Profile/UIMedalInfoDialog.h"
 #include "Classes/Hangar/Shop/ShopScreen.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
+#include "Classes/Lobby/LobbyBaseScreen.h"
 #include "Classes/Lobby/Quests/QuestsSlotsManager.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/BattleResults/BattleResultsCache.h"
@@ -230,14 +235,76 @@ void UIBattleResultsPersonalPageController::InitMedals()
 {
     const ControlBinder ui(control.Get());
     UIControl* strip = ui.Get("ScrollableMedalContainer");
-    // TODO(UIScrollableMedalContainer): when the screen's earned vehicle medals are not empty or
-    // CanShowSlotQuestsBag() holds, show the strip, fill "ScrollableMedalContainer/Content" with them and the quests
-    // bag, route its medal and quests taps here, and take half the strip's height from the banner's height as the
-    // layout gives it. Until then the strip stays hidden and the texts sit in the middle of the banner.
-    strip->SetVisible(false);
     UIControl* banner = ui.Get("Banner");
-    UIControl* texts = ui.Get("Banner/BattleResultTextHolder");
-    texts->SetPosition(Vector2(texts->GetPosition().x, banner->GetSize().y / 2.0f));
+    // Every refill starts from the banner's height in the layout, not from the one the last refill left.
+    if (bannerLayoutHeight < 0.0f)
+    {
+        bannerLayoutHeight = banner->GetSize().y;
+    }
+    banner->SetSize(Vector2(banner->GetSize().x, bannerLayoutHeight));
+    medals = ui.Get<UIScrollableMedalContainer>("ScrollableMedalContainer/Content");
+
+    const bool questsBag = CanShowSlotQuestsBag();
+    const bool show = screen && (!screen->earnedVehicleAchievements.empty() || questsBag);
+    strip->SetVisible(show);
+    if (show)
+    {
+        medals->InitContent(screen->GetBattleResult(), screen->earnedVehicleAchievements,
+                            screen->vehicleAchievementsAfter.Get());
+        medals->ShowQuestsBag(questsBag);
+        medals->onMedalPressed = Message(this, &UIBattleResultsPersonalPageController::OnShowFullMedalInfo);
+        medals->onQuestsPressed =
+            questsBag ? Message(this, &UIBattleResultsPersonalPageController::OnShowQuests) : Message();
+        banner->SetSize(Vector2(banner->GetSize().x, bannerLayoutHeight - strip->GetSize().y / 2.0f));
+    }
+    else
+    {
+        UIControl* texts = ui.Get("Banner/BattleResultTextHolder");
+        texts->SetPosition(Vector2(texts->GetPosition().x, banner->GetSize().y / 2.0f));
+    }
+}
+
+void UIBattleResultsPersonalPageController::StartMedalAnimations()
+{
+    if (medals && control->FindByName("ScrollableMedalContainer")->GetVisible())
+    {
+        medals->StartAnimation();
+    }
+}
+
+void UIBattleResultsPersonalPageController::StopMedalAnimations()
+{
+    if (medals)
+    {
+        medals->StopAnimation();
+    }
+}
+
+void UIBattleResultsPersonalPageController::OnShowFullMedalInfo(BaseObject*, void*, void* dbIndex)
+{
+    const std::string& name = Dossiers::Instance()->GetAchievementNameByDbIndex(FromMessageData<int32_t>(dbIndex));
+    if (!screen || name.empty())
+    {
+        return;
+    }
+    const auto dialog =
+        MakeRef<UIMedalInfoDialog>(Rect(screen->GetPosition() - screen->GetPivotPoint(), screen->GetSize()));
+    dialog->SetAchievementDescr(screen->vehicleAchievementsAfter.Get(), nullptr);
+    dialog->SetMedal(name);
+    screen->AddControl(dialog.Get());
+    if (UISounds* sounds = UISounds::Instance())
+    {
+        sounds->PlayButtonOpen();
+    }
+}
+
+void UIBattleResultsPersonalPageController::OnShowQuests(BaseObject*, void*, void*)
+{
+    if (UISounds* sounds = UISounds::Instance())
+    {
+        sounds->PlayButtonOpen();
+    }
+    LobbyBaseScreen::Open(SCREEN_QUESTS, BattleResultsScreen::SCREEN_ID);
 }
 
 void UIBattleResultsPersonalPageController::InitExpAndCredits()
@@ -311,7 +378,7 @@ void UIBattleResultsPersonalPageController::WillBecomeVisible()
             number->StartAnimation(0.1f, 2.0f);
         }
     }
-    // TODO(UIScrollableMedalContainer): start the medal strip's animation.
+    StartMedalAnimations();
     // TODO(ExcellentBattleController): start the offer button's animation.
     // TODO(UIQuestSlot): the first quest change whose quest the slots manager knows and which is completed after
     // the battle shows the flight of the completed slot quests to "QuestsButton".
@@ -327,7 +394,7 @@ void UIBattleResultsPersonalPageController::WillBecomeInvisible()
             number->StopAnimation();
         }
     }
-    // TODO(UIScrollableMedalContainer): stop the medal strip's animation.
+    StopMedalAnimations();
     // TODO(ExcellentBattleController): stop the offer button's animation.
 }
 

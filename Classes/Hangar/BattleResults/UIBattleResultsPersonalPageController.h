@@ -8,6 +8,7 @@
 
 class HangarContext;
 class UIAnimatedNumber;
+class UIScrollableMedalContainer;
 
 namespace Pelma
 {
@@ -48,9 +49,14 @@ private:
     void InitBanner();
     void InitMedals();
     void InitExpAndCredits();
+    void StartMedalAnimations();
+    void StopMedalAnimations();
 
     void OnShareButtonPressed(Pelma::BaseObject* sender, void* userData, void* callerData);
     void OnBuyPremiumPressed(Pelma::BaseObject* sender, void* userData, void* callerData);
+    /// The caller data is the medal's record database index.
+    void OnShowFullMedalInfo(Pelma::BaseObject* sender, void* userData, void* callerData);
+    void OnShowQuests(Pelma::BaseObject* sender, void* userData, void* callerData);
 
     /// Experience, then credits, without premium, then the same with premium.
     std::array<UIAnimatedNumber*, 4> Numbers() const;
@@ -65,6 +71,8 @@ private:
     Pelma::UIControl* experienceCurrencyWithPremium = nullptr;
     Pelma::UIControl* textLabelWithoutPremium = nullptr;
     Pelma::UIControl* textLabelWithPremium = nullptr;
+    UIScrollableMedalContainer* medals = nullptr;
+    float bannerLayoutHeight = -1.0f;
     bool isNewResult = false;
     bool animationsStarted = false;
     Pelma::RefPtr<Pelma::UIControl> shareButton;

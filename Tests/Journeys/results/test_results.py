@@ -24,6 +24,10 @@ def figures_at_rest(game):
                                   if cell.name == "Value1")
 
 
+def medals(game, strip):
+    return [c for root in game.tree(f"{strip}/Medals") for c in root.walk() if c.type == "UIAchievementItem"]
+
+
 def defeat_music(game):
     return [sound for sound in game.sounds() if sound.endswith("Music/defeat.wav")]
 
@@ -56,3 +60,23 @@ def test_a_lost_battle_is_followed_by_its_results_with_music_once_and_back_leads
     game.back()
     wait_for_garage(game)
     assert len(defeat_music(game)) == 1
+
+
+def test_the_medals_of_a_victory_pop_into_their_strip_and_a_tap_tells_of_one(game, server):
+    enter_garage(game, "Veteran")
+    return_from_battle(game, server, vehicle="Bustard", credits=800, xp=300, medals=["warrior", "invader", "sniper"])
+
+    game.wait_for_screen("BattleResultsScreen")
+    strip = "ScrollableMedalContainer/Content"
+    game.wait_until(lambda: len(medals(game, strip)) == 3, "three medals")
+    # The banner gives up half the strip's height, and the strip keeps the colour of the victory.
+    assert game.find("PersonalPage/Banner").height < 150
+    assert {game.find(f"{strip}/MedalsBg/{part}").frame for part in ("LeftImagePart", "RightImagePart")} == {0}
+    game.wait_until(lambda: not game.find_all(f"{strip}/AnimationLayer/*"), "the medals to settle")
+    game.wait_until(lambda: figures_at_rest(game), "the figures to come to rest")
+    game.shot("results/medals")
+
+    game.tap(medals(game, strip)[1].centre)
+    game.wait_for(":UIMedalInfoDialog")
+    game.wait_for_text("Flag Taker", below=":UIMedalInfoDialog")
+    game.shot("results/medal-info")
