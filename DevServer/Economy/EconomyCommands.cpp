@@ -2,8 +2,8 @@
 
 #include "DevServer/Economy/Rules/Quests.h"
 
-#include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Common/Dossiers/v2/DossiersV2.h"
+#include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Common/Items/Vehicles/Vehicles.h"
 #include "DevServer/Base/AccountEntity.h"
 #include "DevServer/Base/BaseServer.h"
@@ -438,7 +438,8 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
     commands.Add(
         "battle_result",
         "vehicle, [login], [won: true], [credits], [xp], [gold_for_shells], [offer: of premium], [premium: paid "
-        "for a premium account], [duration: seconds], [finish_reason: 1], [medals: names of the vehicle's achievements earned]. Pays it out and announces it.",
+        "for a premium account], [duration: seconds], [finish_reason: 1], [medals: names of the vehicle's achievements "
+        "earned]. Pays it out and announces it.",
         [&](const json& request, json& answer) {
             answer["arena"] = AddBattleResult(request, ChosenAccount(request, base));
         });

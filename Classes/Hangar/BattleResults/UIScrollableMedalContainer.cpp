@@ -18,9 +18,9 @@ PELMA_REGISTER_CLASS(UIScrollableMedalContainer);
 namespace
 {
 constexpr float kMedalSize = 120.0f;
-constexpr float kPopStep = 0.2064f;   // between the starts of two medals, and the copy's last scaling
-constexpr float kPopIn = 0.1008f;     // the copy shrinks to its size and becomes opaque
-constexpr float kPopOver = 0.1728f;   // it swells a little, and a medal out of view fades in
+constexpr float kPopStep = 0.2064f; // between the starts of two medals, and the copy's last scaling
+constexpr float kPopIn = 0.1008f;   // the copy shrinks to its size and becomes opaque
+constexpr float kPopOver = 0.1728f; // it swells a little, and a medal out of view fades in
 constexpr float kPopLength = kPopIn + kPopOver + kPopStep;
 constexpr float kPopScale = 2.3f;
 constexpr float kSwell = 1.15f;
@@ -116,9 +116,8 @@ void UIScrollableMedalContainer::InitContent(BattleResult::Enum result,
         {
             content->SetSize(Vector2(viewWidth, contentSize.y));
             const Vector2 holderSize = holder->GetSize();
-            holder->SetPosition(
-                Vector2((viewWidth - holderSize.x) * 0.5f, (contentSize.y - holderSize.y) * 0.5f) +
-                holder->GetPivotPoint());
+            holder->SetPosition(Vector2((viewWidth - holderSize.x) * 0.5f, (contentSize.y - holderSize.y) * 0.5f) +
+                                holder->GetPivotPoint());
         }
     }
     lastScrollPosition = -100500.0f;

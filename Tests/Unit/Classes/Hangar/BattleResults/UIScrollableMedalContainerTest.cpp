@@ -163,7 +163,8 @@ TEST_F(UIScrollableMedalContainerTest, StoppingTheEntranceShowsEveryMedalAndATap
 
     Tap(Medals()[1]); // with no handler nothing happens
     int32_t tapped = -1;
-    strip->onMedalPressed = Message([&](BaseObject*, void*, void* dbIndex) { tapped = FromMessageData<int32_t>(dbIndex); });
+    strip->onMedalPressed =
+        Message([&](BaseObject*, void*, void* dbIndex) { tapped = FromMessageData<int32_t>(dbIndex); });
     Tap(Medals()[1]);
     EXPECT_EQ(tapped, dossiers.GetAchievementDbIndexByName("invader"));
 }
