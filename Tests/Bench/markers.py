@@ -1,6 +1,6 @@
-"""The fourteen vehicles of a battle on SaltFlats, all in front of the player's camera and standing still, each with
-its marker over it: the texts shaped a frame while no shown text changes, and the frame with the markers over the same
-frame without them."""
+"""The thirty vehicles of a battle of fifteen a side on SaltFlats, all in front of the player's camera and standing
+still, each with its marker over it: the texts shaped a frame while no shown text changes, and the frame with the
+markers over the same frame without them."""
 import math
 import pathlib
 import sys
@@ -14,7 +14,11 @@ from harness import Client, Server
 from harness.bench import frame_seconds, report
 from harness.garage import enter_garage
 
-VEHICLES = 14
+TEAM = 15
+VEHICLES = 2 * TEAM
+# The bots stand in rows across the camera's view, the nearest this far ahead.
+ROW = 8
+NEAREST, ROW_GAP, COLUMN_GAP = 50, 40, 8
 # Shorter than any interval at which a marker's text could change while nothing happens.
 STILL_FRAMES = 20
 
@@ -27,7 +31,7 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     folder = pathlib.Path(name)
     server = Server(folder / "server")
     stack.callback(server.stop)
-    server.call("arena", map="salt_flats", seed=7, countdown=0)
+    server.call("arena", map="salt_flats", seed=7, countdown=0, team=TEAM)
     game = enter_garage(Client(folder / "player", server), "Veteran")
     stack.callback(game.finish)
     # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
@@ -38,17 +42,18 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     game.wait_for_screen("BattleScreen")
     game.wait_until(lambda: battle(server)["period"] == 3, "the battle to run", timeout=60)
 
-    # Every bot stands still in rows before the player's hull, from 40 to 130 metres.
+    # Every bot stands still in rows before the player's hull.
     report_now = battle(server)
     player = next(v for v in report_now["vehicles"] if not v["bot"])
     x, _, z = player["position"]
     yaw = player["yaw"]
     ahead, right = (math.sin(yaw), math.cos(yaw)), (math.cos(yaw), -math.sin(yaw))
     bots = [v for v in report_now["vehicles"] if v["bot"]]
+    assert len(bots) == VEHICLES - 1, f"{len(bots)} bots in the battle"
     for index, bot in enumerate(bots):
         server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
-        row, column = divmod(index, 6)
-        metres, side = 40 + 45 * row, (column - 2.5) * 14
+        row, column = divmod(index, ROW)
+        metres, side = NEAREST + ROW_GAP * row, (column - (ROW - 1) / 2) * COLUMN_GAP
         server.call("arena_vehicle", action="move", vehicle=bot["id"], yaw=yaw,
                     x=x + metres * ahead[0] + side * right[0], z=z + metres * ahead[1] + side * right[1])
     game.wait_until(lambda: len(game.find_all("uiLayer/VehicleUIObjectMarker")) >= VEHICLES - 1,
