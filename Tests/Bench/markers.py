@@ -60,9 +60,19 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
                     "a marker over every other vehicle", timeout=60)
     game.advance(2)
 
-    before = game.status()
-    game.call("time_frames", count=STILL_FRAMES)
-    after = game.status()
+    # The battle's clock, the frame rate and the ping change their texts now and then, and shape them: a window in
+    # which one of them changed is tried again.
+    def ticking():
+        return [game.find(name).text for name in ("UIBattleTimer", "HUDLayer/fpsLabel", "HUDLayer/pingLabel")]
+
+    for _ in range(8):
+        shown, before = ticking(), game.status()
+        game.call("time_frames", count=STILL_FRAMES)
+        after = game.status()
+        if ticking() == shown:
+            break
+    else:
+        raise AssertionError("the clock, the frame rate or the ping changed in every window of still frames")
     report("markers_shapings_per_frame", (after.shapings - before.shapings) / (after.frames - before.frames))
 
     with_markers = frame_seconds([game])[0]
