@@ -92,8 +92,16 @@ def test_research_purchase_and_academy_lead_to_the_garage_with_the_new_vehicle(g
     assert not game.is_visible("dealInfo") and not game.is_visible("getTankButton")
     game.shot("quests/showcase-congratulation")
 
+    payments = [(event["st2"], event["name"], int(event["v"])) for event in game.kit_calls("analytics", "SendCustomEvent")
+                if event.get("st1") == "Monetization" and event.get("st2") == "crew"]
+    assert payments == [("crew", "academy", 40 * 6)], "the academy of a level VI vehicle"
+
     game.tap("toHangarButton")
     wait_for_garage(game)
+    # The full mastery is congratulated in the garage.
+    game.wait_for("MasteryAchievedDialog")
+    game.tap("MasteryAchievedDialog/Footer/BtnRecommendedSkill")
+    game.wait_gone("MasteryAchievedDialog")
     game.tap("infoButton")
     game.wait_until(lambda: "Lammergeier" in " ".join(game.texts("tankName")), "the new vehicle selected")
 
