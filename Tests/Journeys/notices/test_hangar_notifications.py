@@ -78,3 +78,45 @@ def test_an_invoice_that_comes_in_the_queue_shows_its_congratulations_and_then_a
     game.wait_gone("TankReceivedNotification")
     game.advance(2)
     assert shown_panel(game) is None and not game.is_visible("PremiumBought")
+
+
+def test_a_battle_and_a_premium_account_that_ends_soon_slide_in_over_the_garage(game, server, device):
+    enter_garage(game)
+    server.call("battle_result", vehicle="Siskin", won=True, credits=1250, xp=320)
+    wait_for_panel(game, "BattleResults")
+    texts = game.texts("BattleResults/Content")
+    assert texts[:2] == ["Victory!", "LT-1 Siskin"] and "1 250" in texts and "320" in texts
+    assert game.find("BattleResults/Content/icon").frame == 8
+    assert game.is_visible("BattleResults/DetailsButton")
+    game.shot("notices/battle_won")
+    push_up(game, "BattleResults")
+
+    # An hour and a half is told as two hours, and only once a day.
+    server.call("player", premium_seconds=5400)
+    wait_for_panel(game, "PremiumAccountExpiry")
+    assert game.texts("PremiumAccountExpiry/Content") == ["Your premium account ends in ", "2", " h."]
+    game.shot("notices/premium_ends_soon")
+    push_up(game, "PremiumAccountExpiry")
+    game.restart()
+    wait_for_garage(game)
+    game.advance(3)
+    assert shown_panel(game) is None
+
+
+def test_a_teammate_who_joins_is_announced_away_from_the_garage_until_the_squad_breaks_up(game, server, device):
+    enter_garage(game, "Veteran")
+    game.tap("header/shopButton")
+    game.wait_for_screen("ShopScreen")
+    server.call("squad", action="form")
+    wait_for_panel(game, "SquadCreated")
+    assert game.text("SquadCreated/Text/PlayerName") == "Wingman"
+    game.shot("notices/squad_formed")
+    server.call("squad", action="leave")
+    game.wait_gone("SquadCreated")
+
+    server.call("squad", action="disband")
+    server.call("squad", action="form")
+    wait_for_panel(game, "SquadCreated")
+    game.tap("SquadCreated/HangarButton")
+    game.wait_gone("SquadCreated")
+    wait_for_garage(game)
