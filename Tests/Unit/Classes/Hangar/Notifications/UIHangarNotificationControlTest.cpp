@@ -55,9 +55,9 @@ TEST_F(UIHangarNotificationControlTest, APanelPushedUpAtAllClosesAndStaysBetween
         float y;
         int closed;
     } cases[] = {
-        {{-30, 30}, 0, 0},   // up and back to where it rests
-        {{80}, 0, 0},        // never below its rest
-        {{-1}, -1, 1},       // the least push up
+        {{-30, 30}, 0, 0},      // up and back to where it rests
+        {{80}, 0, 0},           // never below its rest
+        {{-1}, -1, 1},          // the least push up
         {{-40, -500}, -100, 1}, // never beyond its own height
         {{-50, 20}, -30, 1},
     };
