@@ -402,9 +402,10 @@ class Client:
         self.call("screenshot", file=str(self.folder / "picture.png"))
         return Image.open(self.folder / "picture.png").convert("RGB")
 
-    def shot(self, name):
-        """Lets animations end and, under `./dev shots`, saves the screen as <name>-<device>.png."""
-        self.advance(1)
+    def shot(self, name, settle=1):
+        """Lets animations end (for `settle` seconds) and, under `./dev shots`, saves the screen as
+        <name>-<device>.png."""
+        self.advance(settle)
         if not SHOTS:
             return self.advance()
         variant = [self.device] + [f"{self.scale}x"] * (self.scale != 1) + [self.locale] * (self.locale != "en")

@@ -82,9 +82,10 @@ def test_a_shot_flies_as_a_tracer_that_fades_and_frees_its_node(game, server):
     report = server.call("arena_report")["battle"]
     me = next(vehicle for vehicle in report["vehicles"] if not vehicle["bot"])
     enemy = next(vehicle for vehicle in report["vehicles"] if vehicle["team"] != me["team"])
-    # Across the view, 60 m ahead, where its shell crosses the screen.
-    server.call("arena_vehicle", action="move", vehicle=enemy["id"], x=me["position"][0] + 25,
-                z=me["position"][2] + 60)
+    # In front of the player, whom it turns to and shoots at.
+    server.call("arena_vehicle", action="move", vehicle=enemy["id"], x=me["position"][0] + 10,
+                z=me["position"][2] + 70, yaw=3.14)
+    game.advance(3)
 
     def fired():
         try:
@@ -101,6 +102,7 @@ def test_a_shot_flies_as_a_tracer_that_fades_and_frees_its_node(game, server):
 
     tracer = game.wait_until(flying, "the shell in flight as a tracer")[0]
     assert tracer["half_width"] > 0 and 0.5 <= tracer["fade_time"] <= 2.0
-    game.shot("vehicles/tracer")
+    # A tracer lasts less than a second: the picture is taken in flight.
+    game.shot("vehicles/tracer", settle=0)
     game.wait_until(lambda: all(t["shot"] != tracer["shot"] for t in battle_scene(game)["tracers"]),
                     "the tracer faded out and its node free again")

@@ -14,6 +14,7 @@
 #include "Engine/Scene/Drawing/LodSystem.h"
 #include "Engine/Scene/Geometry/NMaterial.h"
 #include "Engine/Scene/Geometry/PolygonGroup.h"
+#include "Engine/Scene/Geometry/RenderDataObject.h"
 #include "Engine/Sound/SoundSystem.h"
 #include "Tests/Support/UI/UITest.h"
 
@@ -165,6 +166,30 @@ TEST_F(SceneTest, OnlyWhatIsInSightAndInTheSceneIsDrawn)
 
     ahead->RemoveFromParent();
     EXPECT_EQ(DrawFrame().triangles, 2);
+}
+
+TEST_F(SceneTest, GeometryInTheGamesArraysIsDrawnOverItsIndexRange)
+{
+    Vector<float> positions = {0, 10, 0, 1, 10, 0, 1, 10, 1, 0, 10, 1};
+    const Vector<uint16> indices = {0, 1, 2, 2, 3, 0};
+    auto data = MakeRef<RenderDataObject>();
+    data->SetPositionStream(&positions);
+    data->SetIndices(&indices);
+    NMaterial::Surface glow;
+    glow.lit = false;
+    glow.blending = NMaterial::Blending::Additive;
+    RenderBatch batch;
+    batch.data = data;
+    batch.material = MakeRef<NMaterial>(FastName("glow"), glow);
+    const auto object = MakeRef<RenderObject>(RenderObject::TYPE_RENDEROBJECT);
+    object->AddRenderBatch(std::move(batch));
+    scene->AddNode(MakeRef<Entity>())->AddComponent(std::make_unique<RenderComponent>(object));
+
+    EXPECT_EQ(DrawFrame().triangles, 0);
+    data->SetIndexRange(0, 6);
+    EXPECT_EQ(DrawFrame().triangles, 2);
+    data->SetIndexRange(3, 3);
+    EXPECT_EQ(DrawFrame().triangles, 1);
 }
 
 TEST_F(SceneTest, BatchesThatStandStillShareADrawCall)
