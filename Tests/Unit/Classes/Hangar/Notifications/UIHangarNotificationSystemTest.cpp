@@ -68,11 +68,12 @@ TEST_F(UIHangarNotificationSystemTest, AnInvoiceOfSeveralAssetsQueuesItsCongratu
     const int32 taken = VehicleNamed("Siskin").GetValue();
     Receive(SystemMessages::InvoiceReceived, 100,
             OC::Tab{{"assetType", 4},
-                    {"data", OC::Tab{{"gold", 100},
-                                     {"credits", 0},
-                                     {"freeXP", 50},
-                                     {"premium", 3},
-                                     {"vehicles", OC::Tab{{premium, OC::Tab{}}, {plain, OC::Tab{}}, {-taken, OC::Tab{}}}}}}});
+                    {"data",
+                     OC::Tab{{"gold", 100},
+                             {"credits", 0},
+                             {"freeXP", 50},
+                             {"premium", 3},
+                             {"vehicles", OC::Tab{{premium, OC::Tab{}}, {plain, OC::Tab{}}, {-taken, OC::Tab{}}}}}}});
     // Another message makes another pass over all of them, which finds the invoice's queued already.
     Receive(SystemMessages::InvoiceReceived, 101, OC::Tab{{"assetType", 2}, {"amount", 0}});
     Receive(SystemMessages::GoldReceived, 102, OC::Tab{{"gold", 7}, {"date", 102}});
@@ -94,7 +95,8 @@ TEST_F(UIHangarNotificationSystemTest, AShownMessageMakesNoSecondNotificationAnd
     EXPECT_THAT(Drain(), ElementsAre("FinanceOperation 0:5"));
 
     const PrebattleInvite::Key invite{12, 1};
-    Hub().GetPlayerEvents().PerformEventWithData(PLAYER_EVENT_PREBATTLE_INVITE, const_cast<PrebattleInvite::Key*>(&invite));
+    Hub().GetPlayerEvents().PerformEventWithData(PLAYER_EVENT_PREBATTLE_INVITE,
+                                                 const_cast<PrebattleInvite::Key*>(&invite));
     System().AddAndReleaseNotification(new BonusAvailableNotification(2));
     Hub().GetPlayerEvents().PerformEvent(PLAYER_EVENT_SQUAD_INVITE_ACCEPTED);
     EXPECT_THAT(Drain(), ElementsAre("SquadCreated", "BonusAvailableNotification"));
