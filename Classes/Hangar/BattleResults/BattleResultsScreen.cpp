@@ -5,6 +5,7 @@
 #include "Classes/Hangar/BattleResults/BattleResultAchievementDescr.h"
 #include "Classes/Hangar/BattleResults/UIBattleResultsPageController.h"
 #include "Classes/Hangar/BattleResults/UIBattleResultsPersonalPageController.h"
+#include "Classes/Hangar/BattleResults/UIBattleResultsTeamPageController.h"
 #include "Classes/Hangar/HangarContext.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Hangar/UIHangarHelpers.h"
@@ -102,13 +103,13 @@ void BattleResultsScreen::LoadResources()
     tabSwitcher->SetVisible(!battleResultData || battleResultData->common.bonusType != kSinglePageBonusType);
     tabSwitcher->SetDelegate(this);
 
-    // TODO(UIBattleResultsTeamPageController): page 1, on "TabsContent/TeamPage".
     // TODO(UIBattleResultsDetailsPageController): page 2, on "TabsContent/DetailsPage".
     // TODO(UIBattleResultsAchievementPageController): page 3, on "TabsContent/AchievementPage".
     pages.clear();
     pages.resize(PAGE_COUNT);
     pages[PAGE_PERSONAL] = std::make_unique<UIBattleResultsPersonalPageController>(
         GetHangarContext(), this, ui.Get("TabsContent/PersonalPage"), isNewResult);
+    pages[PAGE_TEAM] = std::make_unique<UIBattleResultsTeamPageController>(this, ui.Get("TabsContent/TeamPage"));
     for (const char* name : {"PersonalPage", "TeamPage", "DetailsPage", "AchievementPage"})
     {
         ui.Get(std::string("TabsContent/") + name)->SetVisible(false);

@@ -80,3 +80,10 @@ def test_the_medals_of_a_victory_pop_into_their_strip_and_a_tap_tells_of_one(gam
     game.wait_for(":UIMedalInfoDialog")
     game.wait_for_text("Flag Taker", below=":UIMedalInfoDialog")
     game.shot("results/medal-info")
+    game.back()
+    game.wait_gone(":UIMedalInfoDialog")
+
+    game.tap("Tabs/Team")
+    game.wait_for_text("Veteran", below="TeamPage/LeftPanel")
+    game.wait_for_text("300", below="TeamPage/LeftPanel")
+    game.shot("results/team")
