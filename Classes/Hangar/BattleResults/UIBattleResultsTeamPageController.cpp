@@ -36,8 +36,8 @@ UITeamPageHeaderController::UITeamPageHeaderController(UIBattleResultsTeamPageCo
 {
     for (size_t index = 0; index < columns.size(); ++index)
     {
-        columns[index] = RefPtr(header ? header->FindByName(UIBattleResultsTeamPageController::kColumnNames[index], false)
-                                       : nullptr);
+        columns[index] = RefPtr(
+            header ? header->FindByName(UIBattleResultsTeamPageController::kColumnNames[index], false) : nullptr);
         if (columns[index])
         {
             columns[index]->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE,
@@ -95,7 +95,7 @@ void UITeamPageHeaderController::SelectColumn(int32_t column, bool ascending)
 }
 
 bool UIBattleResultsTeamPageController::TeamCellComparator::operator()(const std::unique_ptr<TeamCell>& a,
-                                                                        const std::unique_ptr<TeamCell>& b) const
+                                                                       const std::unique_ptr<TeamCell>& b) const
 {
     switch (column)
     {
@@ -244,9 +244,9 @@ void UIBattleResultsTeamPageController::InitTableContent()
 
         (vehicle.team == ownTeam ? ownTable : otherTable)->AddControl(row.Get());
         cell->control = row.Get();
-        row->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE,
-                      Message(this, &UIBattleResultsTeamPageController::OnShowPlayerResultsInfo,
-                              ToMessageData(vehicleId)));
+        row->AddEvent(
+            UIControl::EVENT_TOUCH_UP_INSIDE,
+            Message(this, &UIBattleResultsTeamPageController::OnShowPlayerResultsInfo, ToMessageData(vehicleId)));
         rows.push_back(std::move(cell));
     }
     ownTable->RecalculateContentSize();
