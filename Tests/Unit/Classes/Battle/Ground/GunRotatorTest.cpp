@@ -72,8 +72,12 @@ protected:
     /// Puts hills under the scene, and builds its collision world.
     void BuildGround()
     {
+        // As in the game, the map's landscape stands in the scene before the level counts as loaded, since the scene
+        // keeps the ground that it finds then.
+        scene = MakeRef<GameScene>();
         Entity* ground = scene->AddNode(MakeRef<Entity>("Landscape"));
         ground->AddComponent(std::make_unique<RenderComponent>(Testing::MakeHills()));
+        scene->OnLevelLoaded();
         scene->InitBullet();
         host->manager = scene->GetBulletManager();
     }
