@@ -223,6 +223,29 @@ std::string Battles::Record(const Arena& arena, const AccountRecord& who)
     const bool won = arena.Outcome() && arena.Outcome()->winner == own.team;
     const auto [credits, xp] = Earnings(own, won);
     const ItemKey vehicleType = VehicleDescr::ExtractItemCompDescr(own.spec->compactDescr).GetValue();
+    // The record puts the player's side first, whichever it was on the map.
+    std::vector<BattleParticipant> others;
+    for (const ArenaVehicle* vehicle : arena.Vehicles())
+    {
+        if (vehicle == &own)
+        {
+            continue;
+        }
+        const std::int32_t vehicleId = static_cast<std::int32_t>(others.size()) + 2;
+        const bool sameSide = vehicle->team == own.team;
+        others.push_back({
+            .vehicleId = vehicleId,
+            .accountId = kBotAccountBase + vehicleId,
+            .name = vehicle->playerName,
+            .team = sameSide ? 1 : 2,
+            .squad = static_cast<std::int32_t>(vehicle->squad),
+            .vehicle = VehicleDescr::ExtractItemCompDescr(vehicle->spec->compactDescr).GetValue(),
+            .damage = vehicle->damageDealt,
+            .kills = vehicle->kills,
+            .xp = Earnings(*vehicle, arena.Outcome() && arena.Outcome()->winner == vehicle->team).second,
+            .destroyed = !vehicle->IsAlive(),
+        });
+    }
     const BattleResult result{
         .arenaId = arena.Id(),
         .startedAt = arena.StartedAt(),
@@ -231,6 +254,11 @@ std::string Battles::Record(const Arena& arena, const AccountRecord& who)
         .won = won,
         .credits = credits,
         .xp = xp,
+        .squad = static_cast<std::int32_t>(own.squad),
+        .damage = own.damageDealt,
+        .kills = own.kills,
+        .destroyed = !own.IsAlive(),
+        .others = std::move(others),
     };
     Economy& economy = server.GetEconomy();
     PlayerState state = economy.Load(who);

@@ -42,6 +42,10 @@ OC::Val BattleResult::FullRecord() const
         {"name", player.nickname},
         {"clanAbbrev", ""},
         {"team", kPlayersTeam},
+        {"prebattleID", squad},
+        {"damageDealt", damage},
+        {"kills", kills},
+        {"deathReason", destroyed ? 0 : -1},
         {"typeCompDescr", vehicle},
         {"credits", credits},
         {"originalCredits", credits},
@@ -65,8 +69,27 @@ OC::Val BattleResult::FullRecord() const
         {"duration", duration},
         {"bonusType", kRandomBattle},
     };
-    const OC::Tup everybody{InOrder(COMMON_RESULTS, figures), OC::Tab{{player.id, InOrder(PLAYER_INFO, figures)}},
-                            OC::Tab{{kVehicleId, InOrder(VEH_PUBLIC_RESULTS, figures)}}};
+    OC::Tab players{{player.id, InOrder(PLAYER_INFO, figures)}};
+    OC::Tab vehicles{{kVehicleId, InOrder(VEH_PUBLIC_RESULTS, figures)}};
+    for (const BattleParticipant& other : others)
+    {
+        const OC::Val known = OC::Tab{
+            {"accountDBID", other.accountId},
+            {"name", other.name},
+            {"clanAbbrev", ""},
+            {"prebattleID", other.squad},
+            {"team", other.team},
+            {"typeCompDescr", other.vehicle},
+            {"damageDealt", other.damage},
+            {"kills", other.kills},
+            {"xp", other.xp},
+            {"deathReason", other.destroyed ? 0 : -1},
+            {"achievements", OC::Arr()},
+        };
+        players[other.accountId] = InOrder(PLAYER_INFO, known);
+        vehicles[other.vehicleId] = InOrder(VEH_PUBLIC_RESULTS, known);
+    }
+    const OC::Tup everybody{InOrder(COMMON_RESULTS, figures), std::move(players), std::move(vehicles)};
     return OC::Tup{arenaId, InOrder(VEH_FULL_RESULTS, figures), OC::Dumps(everybody)};
 }
 

@@ -8,6 +8,24 @@
 
 namespace DevServer
 {
+/// Bots' account ids are this plus their vehicle's id, far above those of the accounts that log on.
+constexpr std::int64_t kBotAccountBase = 1'000'000'000;
+
+/// Another vehicle of the battle, as everybody may know of it.
+struct BattleParticipant
+{
+    std::int32_t vehicleId = 0;   ///< never that of the player's own vehicle, 1
+    std::int64_t accountId = 0;   ///< bots too have one, of their own
+    std::string name;
+    std::int32_t team = 0;
+    std::int32_t squad = 0;       ///< the squad's id, 0 for none
+    ItemKey vehicle = 0;
+    std::int32_t damage = 0;
+    std::int32_t kills = 0;
+    std::int32_t xp = 0;
+    bool destroyed = false;
+};
+
 /// How a battle went for one player, and the two records that tell the client of it.
 struct BattleResult
 {
@@ -33,5 +51,11 @@ struct BattleResult
     std::int32_t finishReason = 1;
     /// Achievements of the vehicle's record that the battle earned once more, by record database index.
     std::vector<std::int32_t> medals;
+    std::int32_t squad = 0; ///< the player's squad's id, 0 for none
+    std::int32_t damage = 0;
+    std::int32_t kills = 0;
+    bool destroyed = false;
+    /// The other vehicles of both teams; the player's team is 1.
+    std::vector<BattleParticipant> others;
 };
 } // namespace DevServer

@@ -301,6 +301,30 @@ std::vector<std::int32_t> MedalIndexes(const json& names)
     return indexes;
 }
 
+/// The other vehicles that a script names, each a bot.
+std::vector<BattleParticipant> Participants(const json& list, const Shop& shop)
+{
+    std::vector<BattleParticipant> others;
+    std::int32_t vehicleId = 1;
+    for (const json& entry : list)
+    {
+        ++vehicleId;
+        others.push_back({
+            .vehicleId = vehicleId,
+            .accountId = kBotAccountBase + vehicleId,
+            .name = entry.at("name").get<std::string>(),
+            .team = entry.value("team", 2),
+            .squad = entry.value("squad", 0),
+            .vehicle = VehicleNamed(entry.at("vehicle"), shop),
+            .damage = entry.value("damage", 0),
+            .kills = entry.value("kills", 0),
+            .xp = entry.value("xp", 0),
+            .destroyed = entry.value("destroyed", false),
+        });
+    }
+    return others;
+}
+
 std::uint64_t AddBattleResult(const json& request, AccountEntity& account)
 {
     Player& player = *account.Find<Player>();
@@ -321,6 +345,11 @@ std::uint64_t AddBattleResult(const json& request, AccountEntity& account)
         .duration = request.value("duration", 0),
         .finishReason = request.value("finish_reason", 1),
         .medals = MedalIndexes(request.value("medals", json::array())),
+        .squad = request.value("squad", 0),
+        .damage = request.value("damage", 0),
+        .kills = request.value("kills", 0),
+        .destroyed = request.value("destroyed", false),
+        .others = Participants(request.value("others", json::array()), player.GetShop()),
     };
     player.Change([&](PlayerState& state) {
         Wallet(state, player.GetShop()).Earn(result.credits);

@@ -64,7 +64,12 @@ def test_a_lost_battle_is_followed_by_its_results_with_music_once_and_back_leads
 
 def test_the_medals_of_a_victory_pop_into_their_strip_and_a_tap_tells_of_one(game, server):
     enter_garage(game, "Veteran")
-    return_from_battle(game, server, vehicle="Bustard", credits=800, xp=300, medals=["warrior", "invader", "sniper"])
+    others = [
+        {"name": "Hawk", "vehicle": "Bustard", "team": 1, "squad": 7, "xp": 500, "damage": 1500},
+        {"name": "Raven", "vehicle": "Bustard", "team": 2, "xp": 200, "kills": 1, "destroyed": True},
+    ]
+    return_from_battle(game, server, vehicle="Bustard", credits=800, xp=300, squad=7, others=others,
+                       medals=["warrior", "invader", "sniper"])
 
     game.wait_for_screen("BattleResultsScreen")
     strip = "ScrollableMedalContainer/Content"
@@ -85,5 +90,10 @@ def test_the_medals_of_a_victory_pop_into_their_strip_and_a_tap_tells_of_one(gam
 
     game.tap("Tabs/Team")
     game.wait_for_text("Veteran", below="TeamPage/LeftPanel")
-    game.wait_for_text("300", below="TeamPage/LeftPanel")
+    game.wait_for_text("Raven", below="TeamPage/RightPanel")
+    left = [c for root in game.tree("TeamPage/LeftPanel/TableContent") for c in root.walk()]
+    rows = sorted((c for c in left if c.name == "Name"), key=lambda c: c.y)
+    assert [row.text for row in rows] == ["Hawk", "Veteran"], "by experience, largest first"
+    own = next(c for c in left if c.name == "Squad" and abs(c.centre[1] - rows[1].centre[1]) < 20)
+    assert own.frame == 2, "the player's squad is the first"
     game.shot("results/team")
