@@ -14,11 +14,11 @@ constexpr std::int64_t kBotAccountBase = 1'000'000'000;
 /// Another vehicle of the battle, as everybody may know of it.
 struct BattleParticipant
 {
-    std::int32_t vehicleId = 0;   ///< never that of the player's own vehicle, 1
-    std::int64_t accountId = 0;   ///< bots too have one, of their own
+    std::int32_t vehicleId = 0; ///< never that of the player's own vehicle, 1
+    std::int64_t accountId = 0; ///< bots too have one, of their own
     std::string name;
     std::int32_t team = 0;
-    std::int32_t squad = 0;       ///< the squad's id, 0 for none
+    std::int32_t squad = 0; ///< the squad's id, 0 for none
     ItemKey vehicle = 0;
     std::int32_t damage = 0;
     std::int32_t kills = 0;
