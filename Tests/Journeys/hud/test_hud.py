@@ -214,3 +214,34 @@ def test_the_waiting_layout_slides_into_the_battle_layout_when_the_battle_starts
     minimap = game.find("HUDLayer/UIMinimap")
     assert abs(minimap.centre[0] - (110 + minimap.width / 2)) < 1, minimap
     assert not game.find("HUDLayer/zoomButton").disabled
+
+
+
+def test_attack_names_the_enemy_under_the_aim(game, server):
+    enter_battle(game, server)
+    vehicles = report(server)["vehicles"]
+    me = next(vehicle for vehicle in vehicles if not vehicle["bot"])
+    enemy = next(vehicle for vehicle in vehicles if vehicle["team"] != me["team"])
+    for vehicle in vehicles:
+        if vehicle["bot"]:
+            server.call("arena_vehicle", action="freeze", vehicle=vehicle["id"])
+    x, _, z = me["position"]
+    yaw = me["yaw"]
+    server.call("arena_vehicle", action="move", vehicle=enemy["id"],
+                x=x + 60 * math.sin(yaw), z=z + 60 * math.cos(yaw), yaw=yaw)
+    game.wait_until(lambda: game.is_visible(f"uiLayer/vehicle{enemy['id']}/VehicleUIObjectMarker"),
+                    "the enemy's marker", timeout=30)
+    game.wait_until(lambda: not game.find("HUDLayer/zoomButton").disabled, "the zoom to work in the battle")
+    game.tap("HUDLayer/zoomButton", force=True)
+    # The sight keeps the point the arcade view aimed at, on the ground some twenty metres ahead; on this slope
+    # the enemy's hull is a little higher in the view, and the sight is raised onto it.
+    assert game.find("uiLayer/gunAim").frame == 0, "the ground under the aim"
+    game.drag("HUDLayer/rightShoot", by=[0, -20], seconds=0.2)
+    game.wait_until(lambda: game.find("uiLayer/gunAim").frame == 1, "the enemy under the aim")
+    game.wait_until(lambda: not game.find("HUDLayer/chatCommands").disabled, "the wheel to work")
+    game.tap("HUDLayer/chatCommands")
+    game.tap("HUDLayer/chatCommands/outerSector/command2")
+    game.wait_until(lambda: len(chat_calls(server)) == 1, "the attack to go out")
+    command, channel, target = chat_calls(server)[0].split()[1:4]
+    assert (command, target) == ("29", str(enemy["id"])), chat_calls(server)
+    assert int(channel) > 900, "the team's channel"
