@@ -4,6 +4,7 @@
 #include "Classes/Framework/Sound/SfxSystem.h"
 #include "Classes/Hangar/BattleResults/BattleResultAchievementDescr.h"
 #include "Classes/Hangar/BattleResults/UIBattleResultsPageController.h"
+#include "Classes/Hangar/BattleResults/UIBattleResultsAchievementPageController.h"
 #include "Classes/Hangar/BattleResults/UIBattleResultsPersonalPageController.h"
 #include "Classes/Hangar/BattleResults/UIBattleResultsTeamPageController.h"
 #include "Classes/Hangar/HangarContext.h"
@@ -104,12 +105,13 @@ void BattleResultsScreen::LoadResources()
     tabSwitcher->SetDelegate(this);
 
     // TODO(UIBattleResultsDetailsPageController): page 2, on "TabsContent/DetailsPage".
-    // TODO(UIBattleResultsAchievementPageController): page 3, on "TabsContent/AchievementPage".
     pages.clear();
     pages.resize(PAGE_COUNT);
     pages[PAGE_PERSONAL] = std::make_unique<UIBattleResultsPersonalPageController>(
         GetHangarContext(), this, ui.Get("TabsContent/PersonalPage"), isNewResult);
     pages[PAGE_TEAM] = std::make_unique<UIBattleResultsTeamPageController>(this, ui.Get("TabsContent/TeamPage"));
+    pages[PAGE_ACHIEVEMENTS] =
+        std::make_unique<UIBattleResultsAchievementPageController>(this, ui.Get("TabsContent/AchievementPage"));
     for (const char* name : {"PersonalPage", "TeamPage", "DetailsPage", "AchievementPage"})
     {
         ui.Get(std::string("TabsContent/") + name)->SetVisible(false);

@@ -97,3 +97,8 @@ def test_the_medals_of_a_victory_pop_into_their_strip_and_a_tap_tells_of_one(gam
     own = next(c for c in left if c.name == "Squad" and abs(c.centre[1] - rows[1].centre[1]) < 20)
     assert own.frame == 2, "the player's squad is the first"
     game.shot("results/team")
+
+    game.tap("Tabs/Achievements")
+    game.wait_for_text("Earned in this battle", below="AchievementPage")
+    assert not game.is_visible("AchievementPage/NoMedalLabel")
+    game.shot("results/achievements")
