@@ -132,8 +132,8 @@ void UIBattleResultsAchievementPageController::InitBattleMedals()
     for (const BattleResultsStructs::AchievementData& medal : screen->earnedVehicleAchievements)
     {
         const RefPtr<UIAchievementItem> item = itemPrototype->CloneAs<UIAchievementItem>();
-        UIAchievementItem::InitializeItem(item.Get(), medal.name, screen->vehicleAchievementsAfter.Get(), nullptr,
-                                          true, true, false, false);
+        UIAchievementItem::InitializeItem(item.Get(), medal.name, screen->vehicleAchievementsAfter.Get(), nullptr, true,
+                                          true, false, false);
         if (UIControl* background = item->FindByName("background", false))
         {
             item->SetSize(background->GetSize());
@@ -157,9 +157,9 @@ void UIBattleResultsAchievementPageController::InitProgressMedals()
     for (const AchievementProgressData& goal : progressList)
     {
         const RefPtr<UIAchievementItem> item = itemPrototype->CloneAs<UIAchievementItem>();
-        UIAchievementItem::InitializeItem(item.Get(), goal.name, screen ? screen->accountAchievementsAfter.Get() : nullptr,
-                                          screen ? screen->accountAchievementsBefore.Get() : nullptr, true, true,
-                                          true, true);
+        UIAchievementItem::InitializeItem(
+            item.Get(), goal.name, screen ? screen->accountAchievementsAfter.Get() : nullptr,
+            screen ? screen->accountAchievementsBefore.Get() : nullptr, true, true, true, true);
         if (UIControl* background = item->FindByName("background", false))
         {
             item->SetSize(background->GetSize());
@@ -190,9 +190,9 @@ void UIBattleResultsAchievementPageController::FillAchievementContainer(UIScroll
     {
         if (!row || row->GetSize().x + item->GetSize().x > view->GetSize().x)
         {
-            const auto fresh = MakeRef<UIHorizontalBox>(Rect(), 0.0f, UIBox::GROW_RIGHT, UIBox::GROW_DOWN,
-                                                        UIBox::FILL_IN_ORDER, UIHorizontalBox::ALIGNMENT_CENTER,
-                                                        true, true);
+            const auto fresh =
+                MakeRef<UIHorizontalBox>(Rect(), 0.0f, UIBox::GROW_RIGHT, UIBox::GROW_DOWN, UIBox::FILL_IN_ORDER,
+                                         UIHorizontalBox::ALIGNMENT_CENTER, true, true);
             fresh->SetGap(kItemGap);
             fresh->SetVerAlignment(UIHorizontalBox::ALIGNMENT_TOP);
             content->AddControl(fresh.Get());

@@ -12,7 +12,7 @@ namespace Pelma
 {
 class BaseObject;
 class UIScrollView;
-}
+} // namespace Pelma
 
 namespace BattleResultsStructs
 {

@@ -73,8 +73,7 @@ TEST_F(UIBattleResultsAchievementPageTest, ItemsWrapAsSoonAsTheNextWouldOverflow
 {
     const auto view = MakeRef<UIScrollView>(Rect(0, 0, 400, 300));
     ControlBinder::Load(view.Get(), "BattleResultsAchievementPage.yaml");
-    auto* panelView =
-        ControlBinder(view.Get()).Get("BattleMedalsPanel")->FindByName<UIScrollView>("ScrollView");
+    auto* panelView = ControlBinder(view.Get()).Get("BattleMedalsPanel")->FindByName<UIScrollView>("ScrollView");
     panelView->SetSize(Vector2(380, 300));
     std::vector<RefPtr<UIAchievementItem>> held;
     std::vector<UIAchievementItem*> items;
