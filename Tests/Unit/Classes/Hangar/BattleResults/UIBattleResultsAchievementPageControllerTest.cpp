@@ -91,3 +91,28 @@ TEST_F(UIBattleResultsAchievementPageTest, ItemsWrapAsSoonAsTheNextWouldOverflow
     const auto& row = content->GetChildren()[0]->GetChildren();
     EXPECT_FLOAT_EQ(row[1]->GetRect().x - (row[0]->GetRect().x + row[0]->GetSize().x), 10.0f);
 }
+
+TEST_F(UIBattleResultsAchievementPageTest, GoalsTheBattleBroughtCloserComeNearestFirstAndFillThePageAlone)
+{
+    const auto change = [&](const char* record, uint32_t before, uint32_t after)
+    {
+        return BattleResultsStructs::DossierPopUpInfo{
+            static_cast<uint32_t>(dossiers.GetAchievementDbIndexByName(record)), before, after};
+    };
+    BattleResultsStructs::PersonalInfo personal;
+    personal.accountDossierChanges = {change("frags", 10, 150), change("spotted", 10, 150)};
+    std::vector<Page::AchievementProgressData> goals;
+    Page::ExtractAchievementsProgress(personal, goals);
+    ASSERT_EQ(goals.size(), 2u);
+    EXPECT_EQ(goals[0].name, "medalPelgar");
+    EXPECT_FLOAT_EQ(goals[0].progress, 0.75f);
+    EXPECT_EQ(goals[1].name, "medalMerlan");
+    EXPECT_FLOAT_EQ(goals[1].progress, 0.15f);
+
+    // Alone, the goals take the whole page.
+    data->personal.accountDossierChanges = personal.accountDossierChanges;
+    const auto page = Show();
+    EXPECT_FALSE(Visible("BattleMedalsPanel"));
+    ASSERT_TRUE(Visible("ComingSoonMedalsPanel"));
+    EXPECT_FLOAT_EQ(ControlBinder(root.Get()).Get("ComingSoonMedalsPanel")->GetSize().y, root->GetSize().y);
+}
