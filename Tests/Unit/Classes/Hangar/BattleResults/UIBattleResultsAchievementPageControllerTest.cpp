@@ -94,8 +94,7 @@ TEST_F(UIBattleResultsAchievementPageTest, ItemsWrapAsSoonAsTheNextWouldOverflow
 
 TEST_F(UIBattleResultsAchievementPageTest, GoalsTheBattleBroughtCloserComeNearestFirstAndFillThePageAlone)
 {
-    const auto change = [&](const char* record, uint32_t before, uint32_t after)
-    {
+    const auto change = [&](const char* record, uint32_t before, uint32_t after) {
         return BattleResultsStructs::DossierPopUpInfo{
             static_cast<uint32_t>(dossiers.GetAchievementDbIndexByName(record)), before, after};
     };
