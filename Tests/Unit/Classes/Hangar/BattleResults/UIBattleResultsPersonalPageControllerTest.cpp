@@ -1,5 +1,6 @@
 #include "Classes/Hangar/BattleResults/UIBattleResultsPersonalPageController.h"
 
+#include "Classes/Common/Dossiers/Dossiers.h"
 #include "Classes/Common/Items/Items.h"
 #include "Classes/Hangar/BattleResults/BattleResultsScreen.h"
 #include "Classes/Hangar/BattleResults/UIAnimatedNumber.h"
@@ -91,6 +92,7 @@ protected:
 
     TimeScheduler scheduler;
     Items items;
+    Dossiers dossiers;
     MapsList maps;
     GameOptions options;
     const RefPtr<UIControl> root = MakeRef<UIControl>();
@@ -190,4 +192,21 @@ TEST_F(UIBattleResultsPersonalPageTest, LeavingThePageWhileTheFiguresRollShowsTh
     const UIAnimatedNumber* credits = Figure("WithoutPremium/Credits/Value");
     EXPECT_EQ(credits->GetDigits()[3]->GetShownDigit(), 1);
     EXPECT_EQ(credits->GetDigits()[0]->GetShownDigit(), 0);
+}
+
+TEST_F(UIBattleResultsPersonalPageTest, TheMedalStripTakesHalfItsHeightFromTheBannerOnceWhateverTheRefreshes)
+{
+    const std::unique_ptr<Page> plain = Show(false, 10, 1);
+    const ControlBinder ui(root.Get());
+    const float full = ui.Get("Banner")->GetSize().y;
+    EXPECT_FALSE(ui.Get("ScrollableMedalContainer")->GetVisible());
+
+    screen->earnedVehicleAchievements = {{"warrior"}};
+    const std::unique_ptr<Page> page = Show(false, 10, 1);
+    ASSERT_TRUE(ui.Get("ScrollableMedalContainer")->GetVisible());
+    const float shortened = full - ui.Get("ScrollableMedalContainer")->GetSize().y / 2.0f;
+    EXPECT_FLOAT_EQ(ui.Get("Banner")->GetSize().y, shortened);
+    page->Refresh();
+    page->Refresh();
+    EXPECT_FLOAT_EQ(ui.Get("Banner")->GetSize().y, shortened);
 }
