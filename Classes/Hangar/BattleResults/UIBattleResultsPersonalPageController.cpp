@@ -380,8 +380,8 @@ void UIBattleResultsPersonalPageController::WillBecomeVisible()
     }
     StartMedalAnimations();
     // TODO(ExcellentBattleController): start the offer button's animation.
-    // TODO(UIQuestSlot): the first quest change whose quest the slots manager knows and which is completed after
-    // the battle shows the flight of the completed slot quests to "QuestsButton".
+    // TODO(UIBattleResultsQuests): the first quest change whose quest the slots manager knows and which is completed
+    // after the battle shows the flight of the completed slot quests to "QuestsButton".
     animationsStarted = true;
 }
 
