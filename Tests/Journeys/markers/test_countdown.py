@@ -2,7 +2,7 @@
 from harness.garage import enter_garage
 
 
-def test_the_countdown_counts_to_the_battle_and_then_goes(game, server):
+def test_the_countdown_counts_to_the_battle_and_then_goes(game, server, device):
     # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
     game.expect_problem("base_flag")
     game.expect_error("wrong fire effect specified")

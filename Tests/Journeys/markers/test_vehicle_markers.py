@@ -65,7 +65,7 @@ def test_an_enemy_in_front_carries_its_marker_and_shows_what_it_takes(game, serv
     game.shot("markers/vehicle-marker")
 
 
-def test_an_enemy_behind_has_a_tag_at_the_edge_of_the_view(game, server):
+def test_an_enemy_behind_has_a_tag_at_the_edge_of_the_view(game, server, device):
     player, enemies = enter_battle(game, server)
     for index, enemy in enumerate(enemies):
         place(server, player, enemy, 400 + 20 * index, 300)

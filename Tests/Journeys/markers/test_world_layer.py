@@ -14,7 +14,7 @@ def enter_battle(game, server):
     game.advance(1)
 
 
-def test_the_gun_marker_shows_where_the_shell_lands(game, server):
+def test_the_gun_marker_shows_where_the_shell_lands(game, server, device):
     enter_battle(game, server)
     marker = game.wait_for("uiLayer/gunAim")
     assert 0 < marker.x < 1024 and 0 < marker.y < 768, marker
@@ -26,7 +26,7 @@ def test_the_gun_marker_shows_where_the_shell_lands(game, server):
     game.shot("markers/gun-marker")
 
 
-def test_the_sight_takes_its_sniper_look_with_the_sniper_camera(game, server):
+def test_the_sight_takes_its_sniper_look_with_the_sniper_camera(game, server, device):
     enter_battle(game, server)
     game.wait_for("uiLayer/UISightCursor/arcadeSight")
     game.key("Left Shift")
