@@ -164,6 +164,7 @@ Json Describe(const UIControl& control, bool withChildren)
         {"path", UIControlHelpers::GetControlPath(&control)},
         {"tag", control.GetTag()},
         {"rect", Json::Array({rect.x, rect.y, rect.dx, rect.dy})},
+        {"angle", control.GetAngle()},
         {"visible", control.IsOnScreen()},
         {"state", control.GetState()},
         {"disabled", control.GetDisabled()},
