@@ -76,6 +76,34 @@ def test_an_enemy_behind_has_a_tag_at_the_edge_of_the_view(game, server, device)
     game.shot("markers/position-tag")
 
 
+def test_a_hit_from_a_visible_bot_turns_the_damage_indicator_towards_it(game, server):
+    player, enemies = enter_battle(game, server)
+    for index, enemy in enumerate(enemies):
+        place(server, player, enemy, 400 + 20 * index, 300)
+    # The shooter stands 30 m to the player's right, its gun turned onto the player.
+    shooter = enemies[0]
+    x, _, z = player["position"]
+    yaw = player["yaw"]
+    turret = next(v for v in battle(server)["vehicles"] if v["id"] == shooter["id"])["turret_yaw"]
+    server.call("arena_vehicle", action="move", vehicle=shooter["id"], x=x + 30 * math.cos(yaw),
+                z=z - 30 * math.sin(yaw), yaw=yaw - math.pi / 2 - turret)
+    game.wait_until(lambda: game.is_visible(f"uiLayer/vehicle{shooter['id']}/VehicleUIObjectMarker"),
+                    "the shooter's marker", timeout=30)
+    assert not game.is_visible("uiLayer/damageIndicator")
+    server.call("arena_vehicle", action="freeze", vehicle=shooter["id"], on=False)
+    server.call("arena_vehicle", action="fire", vehicle=shooter["id"])
+    server.call("arena_vehicle", action="freeze", vehicle=shooter["id"])
+    game.wait_until(lambda: game.is_visible("uiLayer/damageIndicator"), "the damage indicator")
+    # Seen from behind the player's vehicle, the shooter lies a quarter turn to the side.
+    angle = game.find("uiLayer/damageIndicator").angle
+    assert abs(abs(angle) - math.pi / 2) < 0.35, angle
+    # It holds for 0.7 s and fades for 2 s more.
+    game.advance(2.4)
+    assert game.is_visible("uiLayer/damageIndicator")
+    game.advance(0.5)
+    assert not game.is_visible("uiLayer/damageIndicator")
+
+
 def test_the_bottom_of_the_screen_shows_the_players_health_and_speed(game, server, device):
     player, _ = enter_battle(game, server)
     maximum, health = player["max_health"], player["health"]
