@@ -1,6 +1,8 @@
 """The box that counts the seconds down before the battle, and says when it starts."""
 from harness.garage import enter_garage
 
+BATTLE_STARTS = "notifications/calls/voice_start_battle"
+
 
 def test_the_countdown_counts_to_the_battle_and_then_goes(game, server, device):
     # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
@@ -19,6 +21,9 @@ def test_the_countdown_counts_to_the_battle_and_then_goes(game, server, device):
     minutes, seconds = clock.text.split(":")
     assert int(minutes) == 0 and 0 <= int(seconds) <= 9, clock.text
     game.shot("markers/countdown")
+    assert BATTLE_STARTS not in game.sounds(), "the call waits for the battle"
     game.wait_until(lambda: not game.is_visible("UIBeforeBattleCountdown"), "the box to go as the battle starts")
     status = game.find_all("UIBeforeBattleCountdown/status", hidden=True)[-1]
     assert status.text == "Battle!", status.text
+    # The box was up as the battle began, so the call was heard with it.
+    assert game.sounds().count(BATTLE_STARTS) == 1, game.sounds()
