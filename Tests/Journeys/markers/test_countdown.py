@@ -2,9 +2,10 @@
 from harness.garage import enter_garage
 
 BATTLE_STARTS = "notifications/calls/voice_start_battle"
+BATTLE = 3
 
 
-def test_the_countdown_counts_to_the_battle_and_then_goes(game, server, device):
+def enter_countdown(game, server):
     # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
     game.expect_problem("base_flag")
     game.expect_error("wrong fire effect specified")
@@ -12,6 +13,10 @@ def test_the_countdown_counts_to_the_battle_and_then_goes(game, server, device):
     enter_garage(game, "Veteran")
     game.tap("battleButton")
     game.wait_for_screen("BattleScreen")
+
+
+def test_the_countdown_counts_to_the_battle_and_then_goes(game, server, device):
+    enter_countdown(game, server)
     game.wait_for("UIBeforeBattleCountdown/number")
     game.wait_until(lambda: game.is_visible("UIBeforeBattleCountdown/number"), "the countdown")
     number = game.find("UIBeforeBattleCountdown/number")
@@ -27,3 +32,14 @@ def test_the_countdown_counts_to_the_battle_and_then_goes(game, server, device):
     assert status.text == "Battle!", status.text
     # The box was up as the battle began, so the call was heard with it.
     assert game.sounds().count(BATTLE_STARTS) == 1, game.sounds()
+
+
+def test_no_call_is_heard_when_the_battle_begins_with_the_box_gone(game, server):
+    enter_countdown(game, server)
+    game.wait_until(lambda: game.is_visible("UIBeforeBattleCountdown/number"), "the countdown")
+    # Dead before the start, the player is shown no box when the battle begins.
+    server.call("arena_vehicle", action="kill")
+    game.wait_until(lambda: server.call("arena_report")["battle"]["period"] == BATTLE, "the battle to begin", timeout=60)
+    game.wait_until(lambda: not game.is_visible("UIBeforeBattleCountdown"), "the box to go")
+    game.advance(1)
+    assert BATTLE_STARTS not in game.sounds(), game.sounds()
