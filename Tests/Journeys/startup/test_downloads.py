@@ -49,7 +49,9 @@ def test_an_interrupted_download_completes_at_the_second_try_and_replaces_resour
     game.advance()
     assert game.notifications() == []
     game.call("show_screen", id=20)
-    assert game.wait_for("EntryButton").text == "Patched"
+    # The screen shown before may still stand for a moment, with its own entry button.
+    game.wait_until(lambda: any(button.text == "Patched" for button in game.find_all("EntryButton")),
+                    "the patched entry button")
 
 
 def test_a_tampered_pack_is_refused_and_changes_nothing(game, server):
