@@ -10,6 +10,9 @@
 #include "Engine/Render/VirtualCoordinatesSystem.h"
 #include "Engine/UI/UIControlSystem.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace Pelma;
 
 namespace
@@ -160,4 +163,18 @@ RefPtr<Sprite> RenderControlToSprite(UIControl* control)
     renderer->SetRenderState(RenderState::WithStateWord(RenderState::RENDERSTATE_3D_BLEND, kWriteAlphaOnly));
     renderer->ClearWithColor(0, 0, 0, 1);
     return Sprite::CreateFromTexture(texture.Get(), area, size);
+}
+
+void StackChildrenInOrder(Pelma::UIControl* parent, bool (*less)(const Pelma::UIControl*, const Pelma::UIControl*))
+{
+    std::vector<Pelma::UIControl*> order;
+    for (const auto& child : parent->GetChildren())
+    {
+        order.push_back(child.Get());
+    }
+    std::stable_sort(order.begin(), order.end(), less);
+    for (Pelma::UIControl* child : order)
+    {
+        parent->BringChildFront(child);
+    }
 }

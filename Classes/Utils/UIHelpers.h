@@ -39,5 +39,8 @@ void AlignControlToFillParent(Pelma::UIControl* control, float margin);
 /// Where the control lies in `ancestor`; on the screen when that is none of its ancestors.
 Pelma::UIGeometricData BuildRelativeGeometricData(Pelma::UIControl* control, Pelma::UIControl* ancestor);
 
+/// Stacks the children in the order that `less` gives them, the last on top; children it holds equal keep their order.
+void StackChildrenInOrder(Pelma::UIControl* parent, bool (*less)(const Pelma::UIControl*, const Pelma::UIControl*));
+
 /// An opaque picture of a control that lies at the origin, on black. Null when the control has no area.
 Pelma::RefPtr<Pelma::Sprite> RenderControlToSprite(Pelma::UIControl* control);

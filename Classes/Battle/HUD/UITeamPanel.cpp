@@ -366,16 +366,7 @@ bool UITeamPanel::Compare(const UIControl* a, const UIControl* b)
 
 void UITeamPanel::Sort()
 {
-    std::vector<UIControl*> order;
-    for (const auto& child : GetChildren())
-    {
-        order.push_back(child.Get());
-    }
-    std::stable_sort(order.begin(), order.end(), Compare);
-    for (UIControl* child : order)
-    {
-        BringChildFront(child);
-    }
+    StackChildrenInOrder(this, Compare);
     UpdateRect();
 }
 
