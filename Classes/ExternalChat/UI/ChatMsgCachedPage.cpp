@@ -28,9 +28,8 @@ RefPtr<UIControl> ChatMsgCachedPage::GetDetachedControl(int index)
         return {};
     }
     // The control that showed this item before needs no refill; any other is refilled by the delegate.
-    auto found = std::find_if(detached.begin(), detached.end(), [index](const auto& entry) {
-        return entry.first == index;
-    });
+    auto found =
+        std::find_if(detached.begin(), detached.end(), [index](const auto& entry) { return entry.first == index; });
     if (found == detached.end())
     {
         found = std::prev(detached.end());

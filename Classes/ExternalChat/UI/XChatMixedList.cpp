@@ -140,7 +140,8 @@ void XChatMixedList::BindButtons(UIControl* cell, int index)
         {
             // A reused cell must report its new row only.
             control->RemoveEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {this, &XChatMixedList::OnButton});
-            control->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {this, &XChatMixedList::OnButton, ToMessageData(index)});
+            control->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE,
+                              {this, &XChatMixedList::OnButton, ToMessageData(index)});
             control->SetTag(button.flag);
         }
     }

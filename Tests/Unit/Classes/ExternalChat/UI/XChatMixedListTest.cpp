@@ -105,11 +105,13 @@ TEST_F(XChatMixedListTest, RowButtonsAreRightAlignedStepByStepInTheOrderRemoveAd
         ASSERT_EQ(infoButton->GetVisible(), info >= 0) << int(flags);
         if (add >= 0)
         {
-            EXPECT_FLOAT_EQ(buttons->GetSize().x - (addButton->GetRect().x + addButton->GetRect().dx), add) << int(flags);
+            EXPECT_FLOAT_EQ(buttons->GetSize().x - (addButton->GetRect().x + addButton->GetRect().dx), add)
+                << int(flags);
         }
         if (info >= 0)
         {
-            EXPECT_FLOAT_EQ(buttons->GetSize().x - (infoButton->GetRect().x + infoButton->GetRect().dx), info) << int(flags);
+            EXPECT_FLOAT_EQ(buttons->GetSize().x - (infoButton->GetRect().x + infoButton->GetRect().dx), info)
+                << int(flags);
         }
     }
     XChatMixedList::SetupButtons(XChatMixedList::BUTTON_INFO, nullptr);
