@@ -100,8 +100,7 @@ void XChatBanDialog::ShowDays()
     periodText->SetText(std::to_wstring(days));
 }
 
-bool XChatBanDialog::TextFieldKeyPressed(UITextField* field, int location, int length,
-                                         const std::wstring& replacement)
+bool XChatBanDialog::TextFieldKeyPressed(UITextField* field, int location, int length, const std::wstring& replacement)
 {
     reason->TextFieldKeyPressed(field, location, length, replacement);
     return true;

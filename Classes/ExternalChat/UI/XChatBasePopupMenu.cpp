@@ -19,9 +19,8 @@ XChatBasePopupMenu::XChatBasePopupMenu(UIControl* root, const std::string& overl
     openingButton = ui.Get(buttonName);
     dropArrow = ControlBinder(openingButton).Get("dropArrow");
 
-    overlay->SetCustomSystemInput({[this](UIControl* control, UIEvent* event) {
-        return CustomSystemInput(control, event);
-    }});
+    overlay->SetCustomSystemInput(
+        {[this](UIControl* control, UIEvent* event) { return CustomSystemInput(control, event); }});
     showTap = Message(openingButton, [this] {
         UISounds::Instance()->PlayButtonOpen();
         OnShowPopupBtn();
@@ -94,8 +93,8 @@ bool XChatBasePopupMenu::CustomSystemInput(UIControl* /*control*/, UIEvent* even
 
 void XChatBasePopupMenu::PlaceButtons(UIControl* const* buttons, int count, int separatorAfter)
 {
-    const float height = static_cast<float>(count - 1) * kButtonGap + 2 * kMenuPadding +
-                         static_cast<float>(count) * buttonHeight;
+    const float height =
+        static_cast<float>(count - 1) * kButtonGap + 2 * kMenuPadding + static_cast<float>(count) * buttonHeight;
     menu->SetSize({menu->GetSize().x, height});
 
     float y = kMenuPadding;
