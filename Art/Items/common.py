@@ -41,7 +41,44 @@ def shot_effect(calibre, kind):
     return gun_size(calibre) + ROUND_EFFECTS.get(kind, "Piercing")
 
 
-# What a shell shows and sounds like where it lands: an effect below 3d/FX/hits/ and a sound below hits/.
+# How heavy a vehicle sounds, by its class: its engine and tracks (see Art/Sounds/vehicles.py).
+SOUND_WEIGHTS = {"lightTank": "light", "mediumTank": "medium", "heavyTank": "heavy", "SPG": "medium",
+                 "AT-SPG": "medium"}
+
+
+def engine_sounds(tank_class):
+    weight = SOUND_WEIGHTS[tank_class]
+    return {"engineSoundPC": f"tank_engines/{weight}/engine_pc", "engineSoundNPC": f"tank_engines/{weight}/engine_npc"}
+
+
+def track_sounds(tank_class):
+    weight = SOUND_WEIGHTS[tank_class]
+    return {"soundPC": f"tank_tracks/{weight}/tracks_pc", "soundNPC": f"tank_tracks/{weight}/tracks_npc"}
+
+
+def gun_effects():
+    """What a gun shows at its muzzle and sounds like, by its family."""
+    return {size: {"tarvo": {"effect": "~res:/3d/FX/" + ("gun_shot_large.sc2" if size in ("large", "huge") else
+                                                          "gun_shot.sc2"),
+                             "soundPC": f"guns/{size}/shot_pc", "soundNPC": f"guns/{size}/shot_npc",
+                             "soundCannonade": f"guns/{size}/cannonade"}}
+            for size in GUN_SIZES}
+
+
+# What the tracks throw up, by ground, below 3d/FX/: dust ahead of the rear, mud behind it, and the wave of a shot. On
+# water the dust and mud files are the trails at the front and the rear of the tracks.
+CHASSIS_EFFECTS = {"trackDust": "dust", "trackMud": "mud", "trackWave": "wave"}
+GROUNDS = ("ground", "snow", "sand", "stone", "water")
+
+
+def chassis_effects():
+    return [f'{group}: {{archive: {{{", ".join(f"{ground}: {{string: ~res:/3d/FX/{folder}/{ground}.sc2}}" for ground in GROUNDS)}}}}}'
+            for group, folder in CHASSIS_EFFECTS.items()]
+
+
+# What a shell shows and sounds like where it lands: an effect below 3d/FX/hits/ and a sound below hits/. On anything but
+# the ground (a wall, a rock, a wreck) it bursts out of the face it meets, with the "_object" effect of that kind.
+OBJECT_HITS = {"groundHit", "sandHit", "snowHit", "woodHit", "stoneHit", "metalHit"}
 HITS = {"groundHit": ("ground", "ground"), "sandHit": ("sand", "ground"), "snowHit": ("snow", "ground"),
         "woodHit": ("wood", "wood"), "stoneHit": ("stone", "stone"), "metalHit": ("metal", "metal"),
         "shallowWaterHit": ("water_shallow", "water"), "deepWaterHit": ("water_deep", "water"),
@@ -49,15 +86,17 @@ HITS = {"groundHit": ("ground", "ground"), "sandHit": ("sand", "ground"), "snowH
         "armorHit": ("armor_hit", "armor_hit"), "armorCriticalHit": ("armor_critical", "armor_critical")}
 
 
-def hit(effect, sound):
-    return {"tarvo": {"effect": f"~res:/3d/FX/hits/{effect}.sc2", "soundPC": f"hits/{sound}", "soundNPC": f"hits/{sound}"}}
+def hit(kind, effect, sound):
+    descr = {"effect": f"~res:/3d/FX/hits/{effect}.sc2", "soundPC": f"hits/{sound}", "soundNPC": f"hits/{sound}"}
+    if kind in OBJECT_HITS:
+        descr["objectEffect"] = f"~res:/3d/FX/hits/{effect}_object.sc2"
+    return {"tarvo": descr}
 
 
 def shot_effects():
     """A battle message names a group by its position."""
-    # TODO(TracerManager): the gun, chassis and explosion groups their effects and sounds.
     return {size + name: {"targetImpulse": impulse, "waterParams": {"shallowWaterDepth": 1.0, "rippleDiameter": 1 + impulse},
-                          **{kind: hit(*names) for kind, names in HITS.items()}}
+                          **{kind: hit(kind, *names) for kind, names in HITS.items()}}
             for size, (_, impulse) in GUN_SIZES.items()
             for name in (("Piercing", "HardCore") if size == "auto" else ROUND_EFFECTS.values())}
 
@@ -115,7 +154,7 @@ def write(output):
     output.write_xml(f"{VEHICLES}/common/vehicle.xml", configuration(output))
     output.write_xml(f"{VEHICLES}/common/player_emblems.xml", {"common": "", "restricted": ""})
     output.write_xml(f"{VEHICLES}/common/shot_effects.xml", shot_effects())
-    output.write_xml(f"{VEHICLES}/common/gun_effects.xml", dict.fromkeys(GUN_SIZES, ""))
-    output.write_lines("XML/chassis_effects.yaml", [f"track{kind}: {{archive: {{}}}}" for kind in ("Dust", "Mud", "Wave")])
+    output.write_xml(f"{VEHICLES}/common/gun_effects.xml", gun_effects())
+    output.write_lines("XML/chassis_effects.yaml", chassis_effects())
     output.write_lines("XML/explosion_effects.yaml", [f'{key}: {{string: "~res:/3d/FX/explosion_tank_1.sc2"}}'
                                                       for key in ("burnOut", "ammoBlast")])

@@ -130,7 +130,8 @@ class VehicleFile:
             "traces": {"lodDist": "NEAR", "size": (vehicle.chassis.track_width, 0.5)},
             "tracks": {"lodDist": "MEDIUM", "textureScale": 1.0}, "wheels": {"lodDist": "NEAR"},
             "effects": {"lodDist": "MEDIUM", "dust": "trackDust", "mud": "trackMud"},
-            "tarvo": {"bbox": bbox(vehicle.chassis_box)}} | self.take_unlocks(name)
+            "tarvo": {"bbox": bbox(vehicle.chassis_box), **common.track_sounds(vehicle.tank_class)},
+        } | self.take_unlocks(name)
 
     def gun(self, turret, mounted):
         gun = mounted.gun
@@ -169,7 +170,7 @@ class VehicleFile:
                       "tarvoModelPath": vehicle.model_path, "tarvoDestructedModelPath": vehicle.wreck_path,
                       "smokeEffectPath": "FX/smoke_tank_type_black_new.sc2",
                       "fireEffectPathAlive": "FX/SmokeFire_tank_movement_new.sc2",
-                      "fireEffectPathDead": "FX/Fire_and_Smoke.sc2"},
+                      "fireEffectPathDead": "FX/Fire_and_Smoke.sc2", **common.engine_sounds(vehicle.tank_class)},
             "hull": self.hull(),
             "chassis": {chassis_name(vehicle, number): self.chassis(number) for number in self.chassis_numbers},
             "turrets0": {turret_name(vehicle, turret.number): self.turret(turret) for turret in vehicle.turrets},

@@ -10,7 +10,8 @@
 #include "Classes/Battle/Logic/GameLogicFacade.h"
 #include "Classes/Battle/Logic/KVVehicleFilter2.h"
 #include "Classes/Battle/Logic/VehiclesInBattle.h"
-#include "Classes/Battle/Scene/TankVisual.h"
+#include "Classes/Battle/Scene/TankModel.h"
+#include "Classes/Battle/Scene/TankVisualAlive.h"
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Options/GameOptions.h"
@@ -578,8 +579,15 @@ void GameCamera::SetOwner(TankModel* model)
     {
         return;
     }
-    // TODO(TankVisualAlive::SetIsPlayerCharacterSounds): the old owner's alive visual stops playing the player's own
-    // sounds, the new one's starts.
+    // The player hears his own versions of the sounds of the vehicle that the camera follows.
+    if (auto* alive = owner ? dynamic_cast<TankVisualAlive*>(owner->GetVisual()) : nullptr)
+    {
+        alive->SetIsPlayerCharacterSounds(false);
+    }
+    if (auto* alive = model ? dynamic_cast<TankVisualAlive*>(model->GetVisual()) : nullptr)
+    {
+        alive->SetIsPlayerCharacterSounds(true);
+    }
     const bool hadOwner = owner != nullptr;
     owner = Pelma::RefPtr<TankModel>(model);
     if (owner && !hadOwner)

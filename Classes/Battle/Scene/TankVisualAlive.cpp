@@ -3,9 +3,13 @@
 #include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Ground/BulletTankModel.h"
+#include "Classes/Battle/Logic/KVVehicleFilter2.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
+#include "Classes/Battle/Scene/ChassisEffectPool.h"
+#include "Classes/Battle/Scene/DustWaveEffectPool.h"
 #include "Classes/Battle/Scene/EffectPoolManager.h"
 #include "Classes/Battle/Scene/GameScene.h"
+#include "Classes/Battle/Scene/TankSound.h"
 #include "Classes/Battle/Scene/VehicleAppearance.h"
 #include "Classes/Common/Items/Components/Chassi.h"
 #include "Classes/Common/Items/Components/Gun.h"
@@ -13,13 +17,19 @@
 #include "Classes/Common/Items/Components/Turret.h"
 #include "Classes/Common/Items/Unset.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
+#include "Classes/Framework/Sound/SfxSystem.h"
+#include "Classes/Framework/Sound/SoundId.h"
+#include "Classes/Options/Graphics/GraphicsDetect.h"
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
 #include "Engine/Core/Files/FileSystem.h"
 #include "Engine/Core/Math/MathConstants.h"
 #include "Engine/Core/Strings/Format.h"
+#include "Engine/Scene/Camera.h"
+#include "Engine/Scene/Components/LodComponent.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Engine/Scene/Geometry/NMaterial.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
+#include "Engine/Sound/SoundEvent.h"
 
 #include <cmath>
 
@@ -32,6 +42,18 @@ constexpr char kDefaultSmoke[] = "~res:/3d/FX/smoke_tank_type_black_new.sc2";
 constexpr char kDefaultFire[] = "~res:/3d/FX/SmokeFire_tank_movement_new.sc2";
 constexpr char kSmallGunShot[] = "~res:/3d/FX/gun_shot_small.sc2";
 constexpr char kGunShot[] = "~res:/3d/FX/gun_shot.sc2";
+/// The exhaust, the fire and the dust follow the speed about three times a second.
+constexpr float kExhaustPeriod = 0.3003003f;
+constexpr float kKmhPerMetrePerSecond = 3.6f;
+/// "Velosity" of the exhaust and the fire: km/h over this.
+constexpr float kExhaustKmhScale = 50.0f;
+/// Dust stays at least this far out from the track.
+constexpr float kLeastDustSideOffset = 0.3f;
+/// The trails float this far over the water.
+constexpr float kTrailLift = 0.05f;
+/// Track speeds per second over this are the trails' full strength.
+constexpr float kFullTrailSpeed = 20.0f;
+constexpr float kStillWater = 0.01f;
 
 /// Keeps the fraction with its sign.
 float KeepFraction(float value)
@@ -81,7 +103,8 @@ TankVisualAlive::TankVisualAlive(VehicleDescr* descr, GameScene* scene, TankMode
     {
         // Loaded now, so that nothing is loaded while the battle runs.
         smallGunShotPool = pools->GetEffectPool(kSmallGunShot);
-        gunShotPool = pools->GetEffectPool(kGunShot);
+        const GunEffectDict* gunEffects = descr && descr->gun ? descr->gun->effects.Get() : nullptr;
+        gunShotPool = pools->GetEffectPool(gunEffects && !gunEffects->effect.empty() ? gunEffects->effect : kGunShot);
         gunShotPool = gunShotPool ? gunShotPool : smallGunShotPool;
         if (descr)
         {
@@ -95,7 +118,8 @@ TankVisualAlive::TankVisualAlive(VehicleDescr* descr, GameScene* scene, TankMode
     PrepereLODs();
     trackTextureScale = IsSet(descr->chassis->tracks.textureScale) ? descr->chassis->tracks.textureScale : 1.0f;
     SetupTrackPoints();
-    // TODO(ChassisEffectPool): dust, mud and wave effects by ground material, and the water trails.
+    SetupChassisEffects();
+    SetupWaterTrails();
 
     chassis = CloneNode("CHASSIS_POINT");
     if (!chassis)
@@ -121,8 +145,16 @@ TankVisualAlive::TankVisualAlive(VehicleDescr* descr, GameScene* scene, TankMode
     SetupBoxes();
     // TODO(SkeletonComponent): hull, turret and gun merged into one skinned mesh, the wheels of each side another.
     MoveOpaqueToAlphatestLayer(this);
-    // TODO(VehicleSounds): the engine, movement, gun and track sounds, at the turret.
+    CreateSoundEntities(this, hullPosition + turretPosition);
     OnDevOptionsChanged();
+    if (const Entity* side = FindByName("chassis_L"); side && !trackPoints.empty())
+    {
+        const AABBox3 box = side->GetWTMaximumBoundingBoxSlow();
+        if (!box.IsEmpty())
+        {
+            dustSideOffset = std::max(std::abs(trackPoints[0].x - box.min.x), kLeastDustSideOffset);
+        }
+    }
     HideArmor();
 }
 
@@ -139,6 +171,102 @@ void TankVisualAlive::SetupTrackPoints()
         {
             trackPoints.push_back(centre);
         }
+    }
+}
+
+namespace
+{
+/// The track point, or the visual's origin for one that the model file lacks.
+Vector3 TrackPoint(const std::vector<Vector3>& points, int index)
+{
+    return index >= 0 && index < int(points.size()) ? points[std::size_t(index)] : Vector3();
+}
+} // namespace
+
+void TankVisualAlive::SetupChassisEffects()
+{
+    const GraphicsLevel& level = GraphicsDetect::Instance()->GetLevel();
+    if (level.dustLevel == 0.0f && level.mudLevel == 0.0f)
+    {
+        return;
+    }
+    const Chassi::Effects& effects = descriptor->chassis->effects;
+    chassisEffectsHolder = MakeRef<Entity>("chassisEffects");
+    AddNode(chassisEffectsHolder);
+    if (level.dustLevel != 0.0f && effects.dust)
+    {
+        dustPool = std::make_unique<ChassisEffectPool>(*effects.dust, scene);
+        AddChassisPoolEffects(*dustPool);
+    }
+    if (level.mudLevel != 0.0f && effects.mud)
+    {
+        mudPool = std::make_unique<ChassisEffectPool>(*effects.mud, scene);
+        AddChassisPoolEffects(*mudPool);
+    }
+    if (level.waveLevel != 0.0f && effects.mudWave)
+    {
+        wavePool = std::make_unique<DustWaveEffectPool>(*effects.mudWave, scene, level.waveLevel);
+        for (int material = 0; material < DustWaveEffectPool::kMaterialCount; ++material)
+        {
+            if (Entity* wave = wavePool->GetEffect(MaterialIndex::MaterialEnum(material)))
+            {
+                chassisEffectsHolder->AddNode(RefPtr<Entity>(wave));
+            }
+        }
+    }
+}
+
+void TankVisualAlive::AddChassisPoolEffects(ChassisEffectPool& pool)
+{
+    for (int material = 0; material < ChassisEffectPool::kMaterialCount; ++material)
+    {
+        for (int track = 0; track < 2; ++track)
+        {
+            for (int reverse = 0; reverse < 2; ++reverse)
+            {
+                Entity* effect = pool.GetEffect(MaterialIndex::MaterialEnum(material), track, reverse);
+                if (!effect)
+                {
+                    continue;
+                }
+                // Driving forwards the dust blows back from the track, backwards it blows on ahead.
+                const Matrix4 place = Matrix4::MakeTranslation(TrackPoint(trackPoints, 2 + track + 2 * reverse));
+                effect->SetLocalTransform(reverse == 0 ? Matrix4::MakeRotation({0.0f, 0.0f, 1.0f}, kPi) * place
+                                                       : place);
+                chassisEffectsHolder->AddNode(RefPtr<Entity>(effect));
+            }
+        }
+    }
+}
+
+void TankVisualAlive::SetupWaterTrails()
+{
+    waterTrailsHolder = MakeRef<Entity>("waterTrails");
+    AddNode(waterTrailsHolder);
+    const Chassi::Effects& effects = descriptor->chassis->effects;
+    const auto waterPath = [](const Effect* group) {
+        const auto found = group ? group->find(MaterialIndex::Water) : Effect::const_iterator();
+        return group && found != group->end() ? found->second : std::string();
+    };
+    for (int end = 0; end < 2; ++end)
+    {
+        const std::string path = waterPath(end == 0 ? effects.dust : effects.mud);
+        Entity* prototype = scene ? GameplayUtils::LoadEffectEntity(*scene, path) : nullptr;
+        for (int side = 0; prototype && side < 2; ++side)
+        {
+            RefPtr<Entity> trail = prototype->Clone();
+            trail->SetLocalTransform(Matrix4::MakeTranslation(TrackPoint(trackPoints, 2 + side + 2 * end)));
+            waterTrailsHolder->AddNode(trail);
+            waterTrails[std::size_t(side + 2 * end)] = trail;
+        }
+    }
+    const std::string wavePath = waterPath(effects.mudWave);
+    Entity* wave =
+        scene && !wavePath.empty() ? GameplayUtils::GetEffectComponentEntity(scene->GetRootNode(wavePath)) : nullptr;
+    if (wave)
+    {
+        waterWave = wave->Clone();
+        waterTrailsHolder->AddNode(waterWave);
     }
 }
 
@@ -240,10 +368,7 @@ void TankVisualAlive::SetupExhaust()
         AddNode(effect);
         exhaustEffects.push_back(effect);
     }
-    for (const RefPtr<Entity>& effect : exhaustEffects)
-    {
-        GameplayUtils::StartEffectInternal(effect.Get(), 0);
-    }
+    StartExhaust();
 }
 
 void TankVisualAlive::SetExhaustVelocity(Entity* effect, float velocity)
@@ -277,14 +402,22 @@ void TankVisualAlive::UpdateBeforeTransform(float timeElapsed)
         SetGunAngle(pitch);
     }
     exhaustTimer -= timeElapsed;
-    if (vehicle && exhaustTimer <= 0.0f && !(player && sniper))
+    if (vehicle && exhaustTimer < 0.0f && !(player && sniper))
     {
-        // Every 0.3 s the exhaust follows the speed: its "Velosity" is km/h over 50.
-        exhaustTimer = 0.3f;
-        const float velocity = std::abs(vehicle->GetSpeed()) * 3.6f / 50.0f;
+        exhaustTimer = kExhaustPeriod;
+        const float velocity = std::abs(vehicle->GetSpeed()) * kKmhPerMetrePerSecond / kExhaustKmhScale;
         for (const RefPtr<Entity>& effect : exhaustEffects)
         {
             SetExhaustVelocity(effect.Get(), velocity);
+        }
+        if (fireRunning)
+        {
+            UpdateFireToSpeed(velocity);
+        }
+        const Camera* camera = dustPool && scene ? scene->GetCurrentCamera() : nullptr;
+        if (camera)
+        {
+            UpdateDustPosition(camera->GetDirection());
         }
     }
     if (!engineStartDone || firstSeconds)
@@ -303,9 +436,169 @@ void TankVisualAlive::UpdateAfterTransform(float timeElapsed)
         bulletTank->UpdatePosition(&GetWorldTransform(), turretModel ? &GetTurretMatrix() : nullptr, &GetGunMatrix());
     }
     PlaceMarker();
+    if (IsInWater())
+    {
+        UpdateWaterTrails();
+    }
+    else
+    {
+        StopWaterEffects();
+    }
 }
 
-void TankVisualAlive::GunShoot(bool /*withWave*/)
+bool TankVisualAlive::IsInWater() const
+{
+    const VehicleAppearance* appearance = vehicle ? vehicle->GetAppearance() : nullptr;
+    return appearance && appearance->IsInWater();
+}
+
+float TankVisualAlive::GetWaterTrailSpeed(int side) const
+{
+    const VehicleAppearance* appearance = vehicle ? vehicle->GetAppearance() : nullptr;
+    const KVVehicleFashion* fashion = appearance ? appearance->GetFashion() : nullptr;
+    // The swinging model's speeds per second: the centre's, then the left and the right track's.
+    return fashion ? fashion->GetSpeedsPerSecond()[std::size_t(1 + side)] / kFullTrailSpeed : 0.0f;
+}
+
+void TankVisualAlive::UpdateWaterTrails()
+{
+    const Matrix4& world = GetWorldTransform();
+    // Level on the water, turned only with the heading.
+    const Vector3 ahead = world.GetAxis(1);
+    float heading = std::atan2(ahead.x, ahead.y);
+    heading = heading < 0.0f ? heading + kTwoPi : heading;
+    Matrix4 level = Matrix4::MakeRotation({0.0f, 0.0f, 1.0f}, heading);
+    const Vector3 position = world.GetTranslationVector();
+    level.SetTranslationVector({position.x, position.y, vehicle->GetAppearance()->GetWaterLevel() + kTrailLift});
+    Matrix4 inverse;
+    if (world.GetInverse(inverse))
+    {
+        waterTrailsHolder->SetLocalTransform(level * inverse);
+    }
+
+    float total = 0.0f;
+    for (int side = 0; side < 2; ++side)
+    {
+        const float speed = GetWaterTrailSpeed(side);
+        total += std::abs(speed);
+        Entity* front = waterTrails[std::size_t(side)].Get();
+        Entity* rear = waterTrails[std::size_t(side + 2)].Get();
+        // The trail that runs ahead of the vehicle is the front's when it drives forwards, the rear's otherwise.
+        const bool forwards = speed > 0.0f;
+        if (front)
+        {
+            Matrix4 place = front->GetLocalTransform();
+            place.SetTranslationVector(TrackPoint(trackPoints, (forwards ? 2 : 4) + side));
+            front->SetLocalTransform(place);
+        }
+        if (rear)
+        {
+            const Vector3 point = TrackPoint(trackPoints, (forwards ? 4 : 2) + side);
+            rear->SetLocalTransform(forwards ? Matrix4::MakeTranslation(point)
+                                             : Matrix4::MakeRotation({0.0f, 0.0f, 1.0f}, kPi) *
+                                                   Matrix4::MakeTranslation(point));
+        }
+        const float strength = std::min(std::abs(speed), 1.0f);
+        for (Entity* trail : {front, rear})
+        {
+            if (auto* particles = trail ? trail->GetComponent<ParticleEffectComponent>() : nullptr)
+            {
+                particles->SetExtertnalValue("velocity", strength);
+            }
+        }
+    }
+    if (total / 2.0f < kStillWater)
+    {
+        StopWaterEffects();
+    }
+    else
+    {
+        StartWaterEffects();
+    }
+}
+
+void TankVisualAlive::StartWaterEffects()
+{
+    if (waterEffectsRunning)
+    {
+        return;
+    }
+    waterEffectsRunning = true;
+    for (const RefPtr<Entity>& trail : waterTrails)
+    {
+        GameplayUtils::StartEffectInternal(trail.Get(), 0);
+    }
+}
+
+void TankVisualAlive::StopWaterEffects()
+{
+    if (!waterEffectsRunning)
+    {
+        return;
+    }
+    waterEffectsRunning = false;
+    for (const RefPtr<Entity>& trail : waterTrails)
+    {
+        GameplayUtils::StopEffectInternal(trail.Get(), false);
+    }
+}
+
+void TankVisualAlive::UpdateTerrainMaterial(const MaterialIndex::MaterialEnum* kinds, const float* values)
+{
+    currentMaterial = kinds[0];
+    UpdateTrackSoundSurfaceParams(kinds);
+    const GraphicsLevel& level = GraphicsDetect::Instance()->GetLevel();
+    // In water the tracks throw up nothing but the trails.
+    const bool inWater = waterEffectsRunning;
+    for (int track = 0; track < 2; ++track)
+    {
+        const float value = inWater ? 0.0f : values[track];
+        if (dustPool)
+        {
+            dustPool->UpdateChassisEffect(kinds[track], value * level.dustLevel, track);
+        }
+        if (mudPool)
+        {
+            mudPool->UpdateChassisEffect(kinds[track], -(value * level.mudLevel), track);
+        }
+    }
+}
+
+void TankVisualAlive::UpdateDustPosition(const Vector3& cameraDirection)
+{
+    // Both tracks' dust shifts sideways by the same amount, toward the side the camera looks from.
+    const Vector3 lateral = GetWorldTransform().GetAxis(0);
+    const float shift = dustSideOffset * lateral.DotProduct(cameraDirection);
+    for (int track = 0; track < 2; ++track)
+    {
+        Entity* dust = dustPool->GetActiveEffect(track);
+        if (!dust)
+        {
+            continue;
+        }
+        Vector3 point = TrackPoint(trackPoints, 2 + track + 2 * dustPool->GetActiveReverse(track));
+        point.x -= shift;
+        Matrix4 place = dust->GetLocalTransform();
+        place.SetTranslationVector(point);
+        dust->SetLocalTransform(place);
+    }
+}
+
+void TankVisualAlive::UpdateFireToSpeed(float velocity)
+{
+    for (const auto& [name, children] : fireMarkerChildren)
+    {
+        for (Entity* child : children)
+        {
+            if (auto* particles = child->GetComponent<ParticleEffectComponent>())
+            {
+                particles->SetExtertnalValue("Velosity", velocity);
+            }
+        }
+    }
+}
+
+void TankVisualAlive::GunShoot(bool withWave)
 {
     const GameCamera* camera = scene ? scene->GetCamera() : nullptr;
     const bool fromTheGun = player && camera && camera->GetMode() == GameCamera::MODE_SNIPER;
@@ -315,8 +608,82 @@ void TankVisualAlive::GunShoot(bool /*withWave*/)
         effect->SetLocalTransform(Matrix4());
         gunFireJoint->AddNode(RefPtr<Entity>(effect));
     }
-    // TODO(DustWaveEffectPool): with the wave, the ground or the water around the vehicle is stirred.
-    // TODO(VehicleSounds): the gun's sound and the cannonade.
+    if (withWave && wavePool)
+    {
+        if (IsInWater())
+        {
+            GameplayUtils::StopEffectInternal(waterWave.Get(), true);
+            GameplayUtils::StartEffectInternal(waterWave.Get(), 1);
+        }
+        else
+        {
+            const KVVehicleFilterHelper* helper = vehicle ? vehicle->GetFilterHelper() : nullptr;
+            wavePool->ShowWave(currentMaterial, helper ? helper->GetGunYaw() : turretAngle);
+        }
+    }
+    if (gunSound)
+    {
+        gunSound->TriggerCurrent();
+    }
+    if (cannonade)
+    {
+        cannonade->Trigger();
+    }
+}
+
+void TankVisualAlive::StartExhaust()
+{
+    for (const RefPtr<Entity>& effect : exhaustEffects)
+    {
+        GameplayUtils::StartEffectInternal(effect.Get(), 0);
+    }
+}
+
+void TankVisualAlive::OnConnectedToModel()
+{
+    const auto* entity = vehicle ? vehicle->entity() : nullptr;
+    if (entity && entity->health() >= 1)
+    {
+        StartExhaust();
+        TankVisual::UpdateSoundsViewParameter();
+    }
+}
+
+void TankVisualAlive::OnVehicleDeath()
+{
+    if (engineSound)
+    {
+        engineSound->StopCurrent();
+    }
+    if (movementSound)
+    {
+        movementSound->StopCurrent();
+    }
+    for (const RefPtr<Entity>& effect : exhaustEffects)
+    {
+        GameplayUtils::StopEffectInternal(effect.Get(), true);
+    }
+    StopFire();
+}
+
+void TankVisualAlive::StartFire()
+{
+    TankVisual::StartFire();
+    const SfxSystem* sfx = player ? SfxSystem::Instance() : nullptr;
+    if (SoundEvent* alarm = sfx ? sfx->FindSound(SOUND_FIRE_STARTED_FX) : nullptr)
+    {
+        alarm->Trigger();
+    }
+}
+
+void TankVisualAlive::StopFire()
+{
+    TankVisual::StopFire();
+    const SfxSystem* sfx = player ? SfxSystem::Instance() : nullptr;
+    if (SoundEvent* alarm = sfx ? sfx->FindSound(SOUND_FIRE_STARTED_FX) : nullptr)
+    {
+        alarm->Stop(false);
+    }
 }
 
 void TankVisualAlive::OnSceneDestroyed()
@@ -358,6 +725,10 @@ void TankVisualAlive::SetIsPlayer(bool isPlayer)
     {
         scene->GetBulletManager()->DeleteTank(bulletTank);
         bulletTank = nullptr;
+    }
+    if (isPlayer)
+    {
+        SetIsPlayerCharacterSounds(true);
     }
 }
 
@@ -411,20 +782,18 @@ void TankVisualAlive::SetRightTrackCrash(bool crashed)
 
 void TankVisualAlive::ShowTrackCrash(bool crashed, bool& broken, Entity* track, Entity* brokenTrack)
 {
-    broken = crashed;
-    if (!brokenTrack || !track)
+    // A model without a broken track keeps the whole one, and is heard neither breaking nor mended.
+    if (crashed == broken || !brokenTrack || !track)
     {
         return;
     }
-    if (crashed && track->GetParent())
+    broken = crashed;
+    Entity* shown = crashed ? brokenTrack : track;
+    (crashed ? track : brokenTrack)->RemoveFromParent();
+    chassis->AddNode(RefPtr<Entity>(shown));
+    if (TankSound* sound = crashed ? trackBreakdownSound.Get() : trackRepairSound.Get())
     {
-        track->RemoveFromParent();
-        chassis->AddNode(RefPtr<Entity>(brokenTrack));
-    }
-    else if (!crashed && brokenTrack->GetParent())
-    {
-        brokenTrack->RemoveFromParent();
-        chassis->AddNode(RefPtr<Entity>(track));
+        sound->TriggerCurrent();
     }
 }
 

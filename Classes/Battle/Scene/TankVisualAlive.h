@@ -1,14 +1,41 @@
 #pragma once
 
 #include "Classes/Battle/Scene/TankVisual.h"
+#include "Classes/Common/Items/Effects/MaterialIndex.h"
 
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class ChassisEffectPool;
+class DustWaveEffectPool;
 class ParticleEffectPool;
+class TankSound;
+
+namespace Pelma
+{
+class SoundEvent;
+}
 
 /// The look of a vehicle that is alive: chassis, tracks, road wheels, hull, turret and gun put together from the model
-/// file, with the joints, the marker point, the exhaust and the fire. Main thread only.
+/// file, with the joints, the marker point, the exhaust, the fire, the dust, mud and water its tracks throw up, and its
+/// sounds. Main thread only.
+///
+/// Every sound exists as the player hears his own vehicle and as he hears any other; a vehicle plays the player's
+/// version while the camera follows it (`SetIsPlayerCharacterSounds`).
 class TankVisualAlive : public TankVisual
 {
 public:
+    /// The water trails: at the front and the rear of each track.
+    enum WaterTrail
+    {
+        TRAIL_LEFT_FRONT,
+        TRAIL_RIGHT_FRONT,
+        TRAIL_LEFT_REAR,
+        TRAIL_RIGHT_REAR,
+        TRAIL_COUNT
+    };
+
     struct Wheel
     {
         bool left = false;
@@ -34,9 +61,45 @@ public:
     void ShowArmor(const Shot* current, const Shot* previous) override;
     void HideArmor() override;
     void OnDevOptionsChanged();
-    /// A shot: the muzzle flash, small from the player's own sniper view.
+    /// A shot: the muzzle flash, small from the player's own sniper view, the wave it throws up around the vehicle,
+    /// and the gun's sound with its cannonade.
     void GunShoot(bool withWave);
     void OnSceneDestroyed() override;
+    void OnConnectedToModel() override;
+    void OnVehicleDeath() override;
+    void StartFire() override;
+    void StopFire() override;
+
+    // Ground and water, from the vehicle's appearance about four times a second.
+
+    /// The ground under the left and the right track, and how fast each runs as a share of full speed (0 to 1).
+    void UpdateTerrainMaterial(const MaterialIndex::MaterialEnum* kinds, const float* values);
+    /// The dust of both tracks moves sideways, to the side the camera looks from.
+    void UpdateDustPosition(const Pelma::Vector3& cameraDirection);
+    /// The fire of a moving vehicle trails: `velocity` is km/h over 50.
+    void UpdateFireToSpeed(float velocity);
+    void StartWaterEffects();
+    void StopWaterEffects();
+
+    // Sounds
+
+    /// The engine, movement and track sounds in an entity at `position` below `parent`; the gun's at the muzzle.
+    void CreateSoundEntities(Pelma::Entity* parent, const Pelma::Vector3& position);
+    /// The player's versions while the camera follows this vehicle. Sounds are switched, never triggered, here.
+    void SetIsPlayerCharacterSounds(bool playerSounds);
+    void UpdateSoundsViewParameter(float viewMode) override;
+    using TankVisual::UpdateSoundsViewParameter;
+    /// The engine and the tracks follow the filter's speed (metres a second) and turn rate, and the engine's mode.
+    void UpdateMovementSounds(float speed, float turnRate, uint8_t engineMode);
+    void StopMovementSounds();
+    /// A vehicle that comes into view in a running battle does not start its engine again.
+    void SkipEngineSoundStart() { engineStartDone = true; }
+    /// The ground under the tracks, heard only in the player's version.
+    void UpdateTrackSoundSurfaceParams(const MaterialIndex::MaterialEnum* kinds);
+    /// How much the hull pitched and rolled in the last `interval` seconds, heard only in the player's version.
+    void UpdateTrackSoundRoughnessParam(float interval);
+    /// Grows with the square of the hull's height above the ground under its tracks.
+    void UpdateTrackSoundFlyParam(float value);
 
     const std::vector<Wheel>& GetWheels() const { return wheels; }
     /// Left front, right front, left rear, right rear follow the two carrying points.
@@ -46,6 +109,21 @@ public:
     bool IsRightTrackBroken() const { return rightTrackBroken; }
     float GetLeftTrackShift() const { return leftTrackShift; }
     float GetRightTrackShift() const { return rightTrackShift; }
+    MaterialIndex::MaterialEnum GetCurrentMaterial() const { return currentMaterial; }
+    ChassisEffectPool* GetDustPool() const { return dustPool.get(); }
+    ChassisEffectPool* GetMudPool() const { return mudPool.get(); }
+    DustWaveEffectPool* GetWavePool() const { return wavePool.get(); }
+    Pelma::Entity* GetWaterTrail(WaterTrail trail) const { return waterTrails[trail].Get(); }
+    Pelma::Entity* GetWaterWave() const { return waterWave.Get(); }
+    bool AreWaterEffectsRunning() const { return waterEffectsRunning; }
+    float GetDustSideOffset() const { return dustSideOffset; }
+    TankSound* GetEngineSound() const { return engineSound.Get(); }
+    TankSound* GetMovementSound() const { return movementSound.Get(); }
+    TankSound* GetGunSound() const { return gunSound.Get(); }
+    TankSound* GetTrackBreakdownSound() const { return trackBreakdownSound.Get(); }
+    TankSound* GetTrackRepairSound() const { return trackRepairSound.Get(); }
+    Pelma::SoundEvent* GetCannonade() const { return cannonade.Get(); }
+    bool IsPlayingPlayerSounds() const { return playerSoundSet; }
 
 protected:
     ~TankVisualAlive() override;
@@ -56,8 +134,19 @@ private:
     void SetupTracks();
     void SetupWheels();
     void SetupExhaust();
-    /// Shows the broken track of the side in place of the whole one.
+    /// The dust and mud pools and the wave, as the graphics level allows.
+    void SetupChassisEffects();
+    /// Hangs the pool's clones at the tracks: forwards facing back, backwards facing on.
+    void AddChassisPoolEffects(ChassisEffectPool& pool);
+    void SetupWaterTrails();
+    /// Keeps the trails level on the water, at the end of each track that leads, as strong as it runs.
+    void UpdateWaterTrails();
+    /// Shows the broken track of the side in place of the whole one, with the sound of its breaking or mending.
     void ShowTrackCrash(bool crashed, bool& broken, Pelma::Entity* track, Pelma::Entity* brokenTrack);
+    void StartExhaust();
+    /// Of the speed over the ground, from the tracks' speeds.
+    float GetWaterTrailSpeed(int side) const;
+    bool IsInWater() const;
 
     bool silhouetteVisible = false;
     Pelma::Color silhouetteColor{1.0f, 1.0f, 1.0f, 1.0f};
@@ -81,4 +170,24 @@ private:
     std::vector<Pelma::Vector3> trackPoints;
     ParticleEffectPool* gunShotPool = nullptr; ///< the scene's, which it keeps until it goes
     ParticleEffectPool* smallGunShotPool = nullptr;
+
+    Pelma::Vector3 previousDirection; ///< roll, pitch and yaw at the last roughness update
+    Pelma::RefPtr<TankSound> gunSound;
+    Pelma::RefPtr<TankSound> movementSound;
+    Pelma::RefPtr<TankSound> engineSound;
+    Pelma::RefPtr<Pelma::SoundEvent> cannonade;
+    Pelma::RefPtr<TankSound> trackBreakdownSound;
+    Pelma::RefPtr<TankSound> trackRepairSound;
+    bool playerSoundSet = false;
+
+    std::unique_ptr<ChassisEffectPool> mudPool;
+    std::unique_ptr<ChassisEffectPool> dustPool;
+    std::unique_ptr<DustWaveEffectPool> wavePool;
+    MaterialIndex::MaterialEnum currentMaterial = MaterialIndex::Default;
+    float dustSideOffset = 0.5f;
+    bool waterEffectsRunning = false;
+    std::array<Pelma::RefPtr<Pelma::Entity>, TRAIL_COUNT> waterTrails;
+    Pelma::RefPtr<Pelma::Entity> waterWave;
+    Pelma::RefPtr<Pelma::Entity> chassisEffectsHolder;
+    Pelma::RefPtr<Pelma::Entity> waterTrailsHolder;
 };

@@ -1,6 +1,7 @@
 #include "Classes/Battle/Scene/VehicleAppearance.h"
 
 #include "Classes/Battle/Ground/DominantMap.h"
+#include "Classes/Battle/Ground/Terrain.h"
 
 #include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Ground/WaterManager.h"
@@ -11,7 +12,7 @@
 #include "Classes/Battle/Scene/EffectPoolManager.h"
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Battle/Scene/TankModel.h"
-#include "Classes/Battle/Scene/TankVisual.h"
+#include "Classes/Battle/Scene/TankVisualAlive.h"
 #include "Classes/Common/Items/Components/Chassi.h"
 #include "Classes/Common/Items/Components/Hull.h"
 #include "Classes/Common/Items/Vehicles/CommonConfig.h"
@@ -36,6 +37,10 @@ constexpr float kShortestPeriod = 0.02f;
 constexpr float kSpeedThreshold = 11.0f;
 constexpr float kPullingAwaySpeed = 0.25f;
 constexpr float kFullHardnessSpeed = 13.889f;
+/// A track whose point lies farther than this from the ground is in the air, and keeps the ground it had.
+constexpr float kOnGroundSquared = 1.0f;
+/// The track sounds' "fly" is this times the squared height of the hull over the ground under its tracks.
+constexpr float kFlyScale = 5.0f;
 constexpr char kSplash[] = "~res:/3d/FX/water_tank_splash.sc2";
 constexpr char kLowSplash[] = "~res:/3d/FX/water_tank_splash_low.sc2";
 
@@ -136,7 +141,12 @@ void VehicleAppearance::SetTankModel(TankModel* model)
     {
         return;
     }
+    if (const auto* alive = dynamic_cast<const TankVisualAlive*>(model->GetVisual()))
+    {
+        trackPoints = alive->GetTrackPoints();
+    }
     scene = model->GetVisual()->GetGameScene();
+    terrain = scene != nullptr ? scene->GetLandscape() : nullptr;
     dominantMap = scene != nullptr ? scene->GetDominantMap() : nullptr;
 }
 
@@ -211,7 +221,70 @@ void VehicleAppearance::receiveShotImpulse(const Vector3& direction, float stren
 void VehicleAppearance::StopVisualization()
 {
     visualisationStopped = true;
-    // TODO(VehicleSounds): the movement sounds stop.
+    UpdateMovementSounds();
+}
+
+TankVisualAlive* VehicleAppearance::GetAliveVisual() const
+{
+    return tankModel ? dynamic_cast<TankVisualAlive*>(tankModel->GetVisual()) : nullptr;
+}
+
+void VehicleAppearance::updateCurrTerrainMatKinds()
+{
+    TankVisualAlive* alive = GetAliveVisual();
+    if (!dominantMap || !alive || trackPoints.size() < 2)
+    {
+        return;
+    }
+    const float threshold = fashion ? fashion->GetSpeedThreshold() : kSpeedThreshold;
+    const std::array<float, 4> perSecond = fashion ? fashion->GetSpeedsPerSecond() : std::array<float, 4>{};
+    // Of the left and the right track, capped at full speed.
+    trackSpeedFactors[0] = std::min(perSecond[1] / threshold, 1.0f);
+    trackSpeedFactors[1] = std::min(perSecond[2] / threshold, 1.0f);
+
+    const Matrix4& world = alive->GetWorldTransform();
+    Vector3 placed[2];
+    for (int track = 0; track < 2; ++track)
+    {
+        const Vector3 point = trackPoints[std::size_t(track)] * world;
+        placed[track] = point;
+        if (terrain && terrain->PlacePoint(point, placed[track]) &&
+            (placed[track] - point).SquareLength() <= kOnGroundSquared)
+        {
+            trackMaterials[track] = dominantMap->GetValue(point.x, point.y);
+        }
+    }
+    alive->UpdateTerrainMaterial(trackMaterials, trackSpeedFactors);
+    const Vector3 middle = (placed[0] + placed[1]) * 0.5f;
+    alive->UpdateTrackSoundFlyParam(kFlyScale * (world.GetTranslationVector() - middle).SquareLength());
+}
+
+void VehicleAppearance::UpdateMovementSounds()
+{
+    if (!tankModel)
+    {
+        return;
+    }
+    UpdateTurnValue();
+    TankVisualAlive* alive = GetAliveVisual();
+    if (!alive || !vehicle || !vehicle->IsAlive())
+    {
+        return;
+    }
+    if (visualisationStopped)
+    {
+        alive->StopMovementSounds();
+        return;
+    }
+    if (skipEngineStart)
+    {
+        alive->SkipEngineSoundStart();
+        skipEngineStart = false;
+    }
+    const KVVehicleFilterHelper* helper = vehicle->GetFilterHelper();
+    alive->UpdateMovementSounds(helper ? helper->GetSmoothedSpeed() : 0.0f,
+                                helper ? helper->GetSmoothedYawRate() : 0.0f, engineMode);
+    alive->UpdateTrackSoundRoughnessParam(kPeriod);
 }
 
 void VehicleAppearance::Destroy()
@@ -243,17 +316,8 @@ void VehicleAppearance::OnPeriodicTimer(Timer*, float)
     {
         return;
     }
-    if (dominantMap != nullptr && vehicle != nullptr && tankModel != nullptr)
-    {
-        const Pelma::Vector3 centre = vehicle->GetPosition();
-        const float yaw = vehicle->GetVehicleYaw();
-        const float halfWidth = tankModel->GetHullBbox().IsEmpty() ? 1.5f : tankModel->GetHullBbox().max.x;
-        // The scene's x and y: the hull faces (sin yaw, cos yaw), so its right is (cos yaw, -sin yaw).
-        const Pelma::Vector3 right(std::cos(yaw) * halfWidth, -std::sin(yaw) * halfWidth, 0.0f);
-        trackMaterials[0] = dominantMap->GetValue(centre.x - right.x, centre.y - right.y);
-        trackMaterials[1] = dominantMap->GetValue(centre.x + right.x, centre.y + right.y);
-    }
-    // TODO(VehicleSounds): the engine and track sounds follow the engine mode and the filter's speeds.
+    updateCurrTerrainMatKinds();
+    UpdateMovementSounds();
     UpdateTurnValue();
     UpdateWaterStatus();
 }

@@ -15,6 +15,8 @@ class BattleContext;
 class DominantMap;
 class GameScene;
 class TankModel;
+class TankVisualAlive;
+class Terrain;
 class VehicleGameLogic;
 
 namespace Pelma
@@ -23,8 +25,9 @@ class SoundEvent;
 }
 
 /// Between a vehicle's logic and how it looks and sounds: it installs the movement filter, swings the hull from the
-/// engine's mode and the shells' impulses, and four times a second looks for water under the vehicle, splashing as it
-/// drives in. One for every vehicle in the player's world. Main thread only.
+/// engine's mode and the shells' impulses, and four times a second finds the ground under the tracks, drives the
+/// engine and track sounds, and looks for water under the vehicle, splashing as it drives in. One for every vehicle in
+/// the player's world. Main thread only.
 class VehicleAppearance final : public Pelma::BaseObject
 {
 public:
@@ -57,12 +60,18 @@ public:
     void OnPeriodicTimer(Timer* timer, float elapsed);
     /// Splashes when the vehicle has just met water.
     void UpdateWaterStatus();
+    /// The ground under each track that touches it, for the dust, the mud and the track sounds.
+    void updateCurrTerrainMatKinds();
+    /// The engine and the tracks follow the filter's speeds and the engine's mode; stopped with the visualisation.
+    void UpdateMovementSounds();
 
 protected:
     ~VehicleAppearance() override;
 
 private:
     float GetFilterSpeed() const;
+    /// Null while the vehicle shows its wreck.
+    TankVisualAlive* GetAliveVisual() const;
     void UpdateTurnValue();
 
     bool skipEngineStart = false;
@@ -82,7 +91,10 @@ private:
     Timer periodicTimer;
     GameScene* scene = nullptr;
     const DominantMap* dominantMap = nullptr;
+    Terrain* terrain = nullptr;
+    std::vector<Pelma::Vector3> trackPoints; ///< of the live visual, the left and the right track's centres first
     MaterialIndex::MaterialEnum trackMaterials[2] = {MaterialIndex::Default, MaterialIndex::Default};
+    float trackSpeedFactors[2] = {0.0f, 0.0f};
     Pelma::RefPtr<Pelma::SoundEvent> waterHitSound;
     Pelma::RefPtr<BattleContext> battleContext;
 };

@@ -19,6 +19,7 @@
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Engine/Scene/Entity.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/UI/UIControl.h"
 
 #include <algorithm>
@@ -139,6 +140,11 @@ Entity* GetEffectComponentEntity(Entity* entity)
         }
     }
     return nullptr;
+}
+
+Entity* LoadEffectEntity(Scene& scene, const std::string& path)
+{
+    return path.empty() ? nullptr : GetEffectComponentEntity(scene.GetRootNode(FindCustomEffect(path)));
 }
 
 std::wstring FormatBanMessage(const std::string& reason, uint32 expiry)

@@ -20,6 +20,7 @@ class Camera;
 struct Rect;
 struct Vector4;
 class Entity;
+class Scene;
 class UIControl;
 } // namespace Pelma
 
@@ -78,6 +79,9 @@ void StartEffectInternal(Pelma::Entity* entity, int repeatCount);
 void StopEffectInternal(Pelma::Entity* entity, bool deleteAllParticles);
 /// The entity or its first descendant that is an effect; null when there is none.
 Pelma::Entity* GetEffectComponentEntity(Pelma::Entity* entity);
+/// The effect of the file's variant on the current map, loaded through the scene's cache; null for an empty path, a
+/// file that does not load and one without an effect.
+Pelma::Entity* LoadEffectEntity(Pelma::Scene& scene, const std::string& path);
 
 // Texts and colours
 

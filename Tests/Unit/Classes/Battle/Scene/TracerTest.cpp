@@ -236,8 +236,8 @@ TEST_F(TracerTest, ExplosionOutsideTheTablesShowsNothingAndStillStopsTheTracer)
     EXPECT_FALSE(log.Contains("OnExplodeProjectile"));
     EXPECT_EQ(scene->GetEffectPoolManager()->GetTotalUseCount(), usedBefore);
 
-    // Ground, with nothing in the collision world to meet: the hit's own effect, placed by the end point.
+    // Ground, with nothing in the collision world to meet, so not the landscape: the effect for an object.
     Tracers().OnExplodeProjectile(3, 0, 0, {-5, 10, 0}, {100, 0, 0}, 0);
-    EXPECT_TRUE(log.Contains("OnExplodeProjectile ~res:/3d/FX/hits/ground.sc2 0"));
+    EXPECT_TRUE(log.Contains("OnExplodeProjectile ~res:/3d/FX/hits/ground_object.sc2 0"));
 }
 } // namespace
