@@ -5,6 +5,7 @@
 #include "Classes/Hangar/HangarContext.h"
 #include "Classes/Hangar/Menu/UIHangarMenuController.h"
 #include "Classes/Hangar/Prebattle/ClientPrebattle.h"
+#include "Classes/Hangar/Squad/SquadInviteList.h"
 #include "Classes/Lobby/LobbyBaseScreen.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
@@ -48,6 +49,7 @@ HangarMenuController::HangarMenuController(HangarMainController* mainController,
                                            UIList* squadInvitesList)
     : HangarBaseMenu(mainController, menuList)
     , squadInvitesList(squadInvitesList)
+    , squadInvites(std::make_unique<SquadInviteList>(squadInvitesList, &squadSelection, mainController, menuList))
 {
     SystemMessages* messages = GetHangarContext()->GetAccountRepository()->GetSystemMessages();
     unreadSystemMessages = messages->GetUnreadImportantCount();
@@ -146,14 +148,19 @@ void HangarMenuController::OnSquadPressed()
 
 void HangarMenuController::ShowSquadInvites()
 {
-    // TODO(SquadInviteList): refresh it; until it is hidden, have it listen to the chat service and to
-    // PLAYER_EVENT_PREBATTLE_INVITES_CHANGED.
+    squadInvites->Refresh();
+    squadInvitesSubscriptions.Add(&AccountSingleton::Instance()->GetPlayerEvents(),
+                                  PLAYER_EVENT_PREBATTLE_INVITES_CHANGED,
+                                  {this, [this] { squadInvites->RefreshInvites(); }});
+    // TODO(XChatService): add the list to the listeners of GetChatInstance() until it is hidden, so that roster
+    // changes refresh it.
     UIControl* panel = menuList->GetPanel();
     panel->InsertChildBelow(squadInvitesList.Get(), ControlBinder(panel).Get("gradient"));
 }
 
 void HangarMenuController::HideSquadInvites()
 {
+    squadInvitesSubscriptions.Clear();
     squadInvitesList->RemoveFromParent();
 }
 

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "Classes/ExternalChat/UI/XChatSelection.h"
 #include "Classes/Lobby/Hangar/HangarBaseMenu.h"
 #include "Classes/Utils/ScopedSubscriptions.h"
+
+#include <memory>
 
 namespace Pelma
 {
 class UIList;
 }
+
+class SquadInviteList;
 
 /// Fills the side menu of a player who is past the tutorial, and keeps its badges current.
 class HangarMenuController final : public HangarBaseMenu
@@ -31,7 +36,9 @@ private:
     static void OnTXAAuthTokenReceived(Pelma::BaseObject* caller, void* userData, void* authData);
 
     Pelma::RefPtr<Pelma::UIList> squadInvitesList;
-    // TODO(SquadInviteList): own one, made over that list with the menu and the main controller.
+    XChatSelection squadSelection;
+    std::unique_ptr<SquadInviteList> squadInvites;
+    ScopedSubscriptions squadInvitesSubscriptions; ///< while the list is shown
     int unreadSystemMessages = 0;
     ScopedSubscriptions subscriptions;
 };

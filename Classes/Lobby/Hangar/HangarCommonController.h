@@ -29,6 +29,8 @@ public:
 
     void OnServerStatsReceived(const ServerStatistics& /*statistics*/) override {}
     void OnTankSelected(HangarTank* tank) override;
+    /// Also for the side menu's squad page.
+    void ShowChat();
 
 protected:
     static constexpr float SHOW_HIDE_ANIMATION_TIME = 0.3f;
@@ -45,7 +47,6 @@ protected:
 
     void StartOnlineStatsUpdate();
     void CancelOnlineStatsUpdate();
-    void ShowChat();
 
     Pelma::RefPtr<UIHangarVoduvListController> carousel;
     Pelma::RefPtr<HangarVoduvList> vehicles;
