@@ -140,8 +140,8 @@ void SquadInviteList::SetupCell(UIControl* cell, const BaseEntry& entry)
     if (row.header)
     {
         const bool invitesSection = row.kind == Entry::SECTION_INVITES;
-        ui.SetText("headerText",
-                   LocalizedString(invitesSection ? "SQUAD_INVITE_LIST_ACCEPT_HEADER" : "SQUAD_INVITE_LIST_SEND_HEADER"));
+        ui.SetText("headerText", LocalizedString(invitesSection ? "SQUAD_INVITE_LIST_ACCEPT_HEADER"
+                                                                : "SQUAD_INVITE_LIST_SEND_HEADER"));
         ui.SetText("headerHint",
                    LocalizedString(invitesSection ? "SQUAD_INVITE_LIST_ACCEPT_HINT" : "SQUAD_INVITE_LIST_SEND_HINT"));
         return;

@@ -10,10 +10,10 @@
 #include "Tests/Unit/Classes/Hangar/GarageWidgetTest.h"
 
 using namespace Pelma;
+using testing::_;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
-using testing::_;
 using namespace AccountCommands;
 
 namespace
@@ -24,8 +24,11 @@ protected:
     static void Invite(std::uint32_t prebattleId, std::int32_t peripheryId, const char* creator, int state = 1,
                        int type = 1)
     {
-        const OC::Tab invite{{"creator", creator}, {"creatorDBID", 500 + prebattleId}, {"state", state},
-                             {"type", type},       {"createTime", 100 + prebattleId}};
+        const OC::Tab invite{{"creator", creator},
+                             {"creatorDBID", 500 + prebattleId},
+                             {"state", state},
+                             {"type", type},
+                             {"createTime", 100 + prebattleId}};
         Repository().GetPrebattleInvites()->SynchronizePrebattleInvites(
             OC::Tab{{"prebattleInvites", OC::Tab{{OC::Tup{prebattleId, peripheryId}, invite}}}});
     }
