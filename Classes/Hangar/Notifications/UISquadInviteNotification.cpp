@@ -36,12 +36,7 @@ PrebattleInvites* Invites()
 const PrebattleInvite::Value* FindInvite(std::uint32_t prebattleId, std::int32_t peripheryId)
 {
     const PrebattleInvites* invites = Invites();
-    if (!invites)
-    {
-        return nullptr;
-    }
-    const auto found = invites->GetInvites().find({prebattleId, peripheryId});
-    return found == invites->GetInvites().end() ? nullptr : &found->second;
+    return invites ? invites->Find({prebattleId, peripheryId}) : nullptr;
 }
 
 /// The inviter's name before the invitation; on a line of its own when the two do not fit side by side.

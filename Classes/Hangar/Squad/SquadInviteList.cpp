@@ -34,12 +34,7 @@ PrebattleInvites* Invites()
 const PrebattleInvite::Value* FindInvite(const PrebattleInvite::Key& key)
 {
     const PrebattleInvites* invites = Invites();
-    if (!invites)
-    {
-        return nullptr;
-    }
-    const auto found = invites->GetInvites().find(key);
-    return found == invites->GetInvites().end() ? nullptr : &found->second;
+    return invites ? invites->Find(key) : nullptr;
 }
 
 Entry Header(int section)

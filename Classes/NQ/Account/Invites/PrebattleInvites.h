@@ -61,6 +61,12 @@ public:
     void AcceptInvite(uint32_t prebattleId, int32_t peripheryId);
 
     const Invites& GetInvites() const { return invites; }
+    /// Null when there is none.
+    const PrebattleInvite::Value* Find(const PrebattleInvite::Key& key) const
+    {
+        const auto found = invites.find(key);
+        return found == invites.end() ? nullptr : &found->second;
+    }
     int32_t GetActiveInvitesCount() const;
     /// Null when there is none.
     const PrebattleInvite::Key* GetActiveInviteFromPlayer(int64_t accountId) const;
