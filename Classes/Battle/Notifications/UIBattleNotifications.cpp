@@ -8,7 +8,9 @@
 #include "Classes/Framework/Sound/IngameSoundNotifications.h"
 #include "Classes/Framework/Sound/SoundId.h"
 #include "Classes/Framework/Sound/UISounds.h"
+#include "Classes/ObsceneLangFilter/ObsceneLangFilterService.h"
 #include "Classes/Options/GameOptions.h"
+#include "Classes/Utils/Text/UnicodeUtils.h"
 #include "Engine/Core/Animation/Animation.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Render/2D/RenderHelper.h"
@@ -364,9 +366,11 @@ void UIBattleNotifications::MessageReceived(int channelId, const ChatChannels::C
     const Pelma::Color color = info->team == arena->GetPlayerTeamId() ? SenderColor(info) : red;
     line->PrepareControl(true, info->vehicleId, color, UIBattleNotification::nickWidth);
     std::wstring text = message.text;
-    if (GameOptions::Instance()->Get<bool>({"Obscene lang. filter", "XChat"}))
+    const ObsceneLangFilterService* filter = ObsceneLangFilterService::Instance();
+    if (filter && GameOptions::Instance()->Get<bool>({"Obscene lang. filter", "XChat"}))
     {
-        // TODO(ObsceneLangFilterService): censor words and domain names in the text, through UTF-8 and back.
+        text =
+            UnicodeUtils::WideStringFromUTF8(filter->FilterString(UnicodeUtils::UTF8FromWideString(text), true, true));
     }
     line->ConfigureAction(killSprite.Get(), frame, text, true, color, 0);
     ApplyAlphas();

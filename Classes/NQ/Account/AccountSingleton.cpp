@@ -21,6 +21,7 @@
 #include "Classes/NQ/EntitiesGameLogic/AccountGameLogic.h"
 #include "Classes/NQ/EntitiesGameLogic/LoginGameLogic.h"
 #include "Classes/NQ/NQApp.h"
+#include "Classes/ObsceneLangFilter/ObsceneLangFilterService.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/PushNotifications/PushNotificationsBridge.h"
 #include "Classes/Replay/ReplayMessageHandler.h"
@@ -170,7 +171,10 @@ void AccountSingleton::OnAccountBecomePlayer(AccountGameLogic* logic)
 
     IntroduceClient();
     session->SetAccountGameLogic(logic);
-    // TODO(ObsceneLangFilterService): have it reload its dictionaries for the session's region.
+    if (ObsceneLangFilterService* filter = ObsceneLangFilterService::Instance())
+    {
+        filter->ReloadDictionariesByRegion();
+    }
     AcceptPendingInvite();
     InitServerInactivityTimeout(logic->entity()->serverSettings());
     listeners.Notify(&AccountSingletonListener::OnAccountPlayer);
