@@ -8,6 +8,7 @@
 #include "Classes/Common/Dossiers/Dossiers.h"
 #include "Classes/Common/Items/Items.h"
 #include "Classes/CrashReports/CrashReportHelper.h"
+#include "Classes/ExternalChat/XChatService.h"
 #include "Classes/Framework/AppContext.h"
 #include "Classes/Framework/BackgroundTickListener.h"
 #include "Classes/Framework/InactivityGuard.h"
@@ -22,6 +23,7 @@
 #include "Classes/NQ/ConnectionManager.h"
 #include "Classes/NQ/NQWrapper.h"
 #include "Classes/NQ/Tokens/TXAAuthTokenProviderSingleton.h"
+#include "Classes/ObsceneLangFilter/ObsceneLangFilterService.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Graphics/GraphicsDetect.h"
 #include "Classes/Options/Maps/MapsList.h"
@@ -91,6 +93,8 @@ struct GameCore::Services
 
     std::unique_ptr<ConnectionManager> connection;
     std::unique_ptr<TXAAuthTokenProviderSingleton> tokenProvider;
+    std::unique_ptr<ObsceneLangFilterService> obsceneFilter;
+    std::unique_ptr<XChatService> chat;
     std::unique_ptr<KVXService> portal;
 
     std::unique_ptr<AccountSingleton> account;
@@ -206,14 +210,13 @@ void GameCore::CreateOnlineServices()
     services->account = std::make_unique<AccountSingleton>(appContext.Get());
 
     services->tokenProvider = std::make_unique<TXAAuthTokenProviderSingleton>();
-    // TODO(ObsceneLangFilterService): create it.
-
-    // TODO(XChatService): create it.
+    services->obsceneFilter = std::make_unique<ObsceneLangFilterService>();
+    services->chat = std::make_unique<XChatService>();
     Url::Initialize();
 
     services->account->AddListener(services->tokenProvider.get());
 
-    // TODO(XChatService): make it an availability listener of the token provider, ahead of the portal.
+    services->tokenProvider->AddAvailabilityListener(services->chat.get());
     services->tokenProvider->AddAvailabilityListener(services->portal.get());
 }
 
@@ -266,7 +269,7 @@ void GameCore::Update(float timeElapsed)
     services->scheduler->Update(timeElapsed);
     ApplicationCore::Update(timeElapsed);
     services->crashReports->Update(timeElapsed);
-    // TODO(XChatService): Update(timeElapsed).
+    services->chat->Update(timeElapsed);
 }
 
 void GameCore::DisconnectAfterLongFrame(float realFrameTime)

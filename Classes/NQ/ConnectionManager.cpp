@@ -1,6 +1,8 @@
 #include "Classes/NQ/ConnectionManager.h"
 
 #include "Classes/CrashReports/CrashReportHelper.h"
+#include "Classes/ExternalChat/Logic/XChatInstance.h"
+#include "Classes/ExternalChat/XChatService.h"
 #include "Classes/Framework/SharedStrings.h"
 #include "Classes/NQ/NQApp.h"
 #include "Classes/NQ/NQWrapper.h"
@@ -141,7 +143,10 @@ void ConnectionManager::RequestDisconnect(eDisconnectReason reason, float delayS
 
 void ConnectionManager::Disconnect()
 {
-    // TODO(XChatInstance): Disconnect() the chat service's client first.
+    if (const XChatService* chat = XChatService::Instance())
+    {
+        chat->GetChatInstance()->Disconnect();
+    }
     NQWrapper::Logout();
 }
 
