@@ -11,6 +11,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,17 @@ struct ArenaVehicle
     int hits = 0;
     EntityID lastAttacker = 0;
     bool wasHitRecently = false; ///< since the last tick: stops a capture
+
+    /// What it did to one enemy vehicle.
+    struct Dealing
+    {
+        int damage = 0;
+        int piercings = 0;
+        int killedBy = -1; ///< how it destroyed the enemy, as a kill's reason; -1 when it did not
+        std::set<int> damagedExtras;
+        std::set<int> destroyedExtras; ///< for crew: contused
+    };
+    std::map<EntityID, Dealing> dealtTo;
 
     bool IsAlive() const { return health > 0 && isCrewActive; }
     ModuleState::State StateOf(int extra) const;

@@ -6,6 +6,7 @@
 #include "Classes/Common/Maps/ArenaMap.h"
 #include "DevServer/Arena/ArenaCommands.h"
 #include "DevServer/Arena/AvatarEntity.h"
+#include "DevServer/Arena/DamageCodes.h"
 #include "DevServer/Base/AccountEntity.h"
 #include "DevServer/Economy/BattleResult.h"
 #include "DevServer/Economy/Mailbox.h"
@@ -217,6 +218,87 @@ void Battles::Start(AccountEntity& account)
         [this, who, vehicleId](Session& s, const Arena&) { Return(s, who, vehicleId); }));
 }
 
+namespace
+{
+/// How the results number the devices and crew that the arena knows by their extras.
+int DeviceIndex(int extra)
+{
+    switch (extra)
+    {
+    case EXTRA_LEFT_TRACK:
+    case EXTRA_RIGHT_TRACK:
+        return 4;
+    case EXTRA_GUN:
+        return 5;
+    case EXTRA_TURRET_ROTATOR:
+        return 6;
+    case EXTRA_SURVEYING_DEVICE:
+        return 7;
+    default:
+        return extra - EXTRA_ENGINE; // engine, ammunition bay, fuel tank, radio
+    }
+}
+
+int CrewIndex(int extra)
+{
+    switch (extra)
+    {
+    case EXTRA_COMMANDER:
+        return 0;
+    case EXTRA_DRIVER:
+        return 1;
+    case EXTRA_RADIOMAN_1:
+    case EXTRA_RADIOMAN_2:
+        return 2;
+    case EXTRA_GUNNER_1:
+    case EXTRA_GUNNER_2:
+        return 3;
+    default:
+        return 4; // the loaders
+    }
+}
+
+void AddOnce(std::vector<int>& list, int index)
+{
+    if (std::ranges::find(list, index) == list.end())
+    {
+        list.push_back(index);
+    }
+}
+
+/// What the player did to an enemy, as the results tell it; none when it did nothing.
+std::optional<Interaction> DealtBy(const ArenaVehicle& player, const ArenaVehicle& enemy)
+{
+    const auto found = player.dealtTo.find(enemy.id);
+    if (found == player.dealtTo.end())
+    {
+        return std::nullopt;
+    }
+    const ArenaVehicle::Dealing& dealing = found->second;
+    Interaction dealt;
+    dealt.deathReason = dealing.killedBy >= 0 && dealing.killedBy <= kByRamming ? std::int8_t(dealing.killedBy) : -1;
+    dealt.piercings = std::uint16_t(std::min(dealing.piercings, 0xFFFF));
+    dealt.damageDealt = std::uint16_t(std::min(dealing.damage, 0xFFFF));
+    for (const auto& [extras, devices, crew] :
+         {std::tuple{&dealing.damagedExtras, &dealt.criticalDevices, &dealt.criticalTankmen},
+          std::tuple{&dealing.destroyedExtras, &dealt.destroyedDevices, &dealt.criticalTankmen}})
+    {
+        for (const int extra : *extras)
+        {
+            if (extra >= EXTRA_COMMANDER)
+            {
+                AddOnce(*crew, CrewIndex(extra));
+            }
+            else
+            {
+                AddOnce(*devices, DeviceIndex(extra));
+            }
+        }
+    }
+    return dealt;
+}
+} // namespace
+
 std::string Battles::Record(const Arena& arena, const AccountRecord& who)
 {
     const ArenaVehicle& own = arena.Player();
@@ -244,8 +326,11 @@ std::string Battles::Record(const Arena& arena, const AccountRecord& who)
             .kills = vehicle->kills,
             .xp = Earnings(*vehicle, arena.Outcome() && arena.Outcome()->winner == vehicle->team).second,
             .destroyed = !vehicle->IsAlive(),
+            .figures = OC::Tab{{"shots", vehicle->shots}, {"directHits", vehicle->hits}},
+            .dealt = sameSide ? std::nullopt : DealtBy(own, *vehicle),
         });
     }
+    RememberBots(others);
     const BattleResult result{
         .arenaId = arena.Id(),
         .startedAt = arena.StartedAt(),
@@ -259,6 +344,9 @@ std::string Battles::Record(const Arena& arena, const AccountRecord& who)
         .kills = own.kills,
         .destroyed = !own.IsAlive(),
         .others = std::move(others),
+        .figures = OC::Tab{{"shots", own.shots},
+                           {"directHits", own.hits},
+                           {"duration", static_cast<std::int32_t>(std::time(nullptr) - arena.StartedAt())}},
     };
     Economy& economy = server.GetEconomy();
     PlayerState state = economy.Load(who);

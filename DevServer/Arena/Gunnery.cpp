@@ -343,6 +343,10 @@ void Arena::ResolveHit(FlyingShell& shell, const CollisionWorld::Hit& hit)
     victim->wasHitRecently = true;
     if (damage > 0)
     {
+        if (shooter->team != victim->team)
+        {
+            ++shooter->dealtTo[victim->id].piercings;
+        }
         ApplyDamage(*victim, damage, shooter, kByShot);
     }
     if (isExplosive)
@@ -407,6 +411,7 @@ void Arena::ApplyDamage(ArenaVehicle& victim, int points, ArenaVehicle* attacker
     if (attacker && attacker->team != victim.team)
     {
         attacker->damageDealt += points;
+        attacker->dealtTo[victim.id].damage += points;
     }
     victim.lastAttacker = attacker ? attacker->id : victim.lastAttacker;
     if (victim.health <= 0)

@@ -109,6 +109,11 @@ void Arena::DamageModule(ArenaVehicle& vehicle, int extra, ModuleState::State st
         RepairModule(vehicle, extra);
         return;
     }
+    if (ArenaVehicle* by = Find(attacker); by && by->team != vehicle.team)
+    {
+        ArenaVehicle::Dealing& dealt = by->dealtTo[vehicle.id];
+        (state == ModuleState::Destroyed ? dealt.destroyedExtras : dealt.damagedExtras).insert(extra);
+    }
     ModuleState& module = vehicle.modules[extra];
     module.state = state;
     module.repairLeft = kRepairSeconds;
@@ -172,6 +177,7 @@ void Arena::Kill(ArenaVehicle& vehicle, EntityID killer, std::uint8_t reason)
     if (killerVehicle && killerVehicle != &vehicle && killerVehicle->team != vehicle.team)
     {
         ++killerVehicle->kills;
+        killerVehicle->dealtTo[vehicle.id].killedBy = reason;
         SendArena(ArenaUpdate::VehicleStatistics, OC::Tup{std::uint32_t(killer), killerVehicle->kills});
     }
     // Without a killer the victim names itself, so that the client knows both ids.

@@ -3,6 +3,9 @@
 #include "Classes/Common/AccountProtocol/BattleResultsConstants.h"
 #include "Libs/pickle/PickleWriter.h"
 
+#include <map>
+#include <mutex>
+
 using namespace BattleResultsConstants;
 
 namespace DevServer
@@ -16,6 +19,68 @@ constexpr int kVehicleId = 1;
 constexpr int kFactorOfOne = 10; // factors travel in tenths
 constexpr int kPremiumFactor = 15;
 constexpr int kRandomBattle = 1;
+
+/// Bits of the word of critical hits in the details: damaged devices, destroyed devices, injured crew.
+constexpr int kCriticalDevicesBit = 0;
+constexpr int kDestroyedDevicesBit = 12;
+constexpr int kCriticalTankmenBit = 24;
+
+void Put(std::string& bytes, std::uint64_t value, int size)
+{
+    for (int byte = 0; byte < size; ++byte)
+    {
+        bytes.push_back(static_cast<char>(value >> (8 * byte) & 0xFF));
+    }
+}
+
+std::uint32_t Bits(const std::vector<int>& indices, int first)
+{
+    std::uint32_t word = 0;
+    for (const int index : indices)
+    {
+        word |= 1u << (first + index);
+    }
+    return word;
+}
+
+/// What the player did to each vehicle it dealt with: every vehicle id first, then a record of 20 bytes for each.
+std::string PackDetails(const std::vector<BattleParticipant>& others)
+{
+    std::string ids;
+    std::string records;
+    for (const BattleParticipant& other : others)
+    {
+        if (!other.dealt)
+        {
+            continue;
+        }
+        const Interaction& dealt = *other.dealt;
+        Put(ids, static_cast<std::uint32_t>(other.vehicleId), 4);
+        Put(records, dealt.spotted ? 1 : 0, 1);
+        Put(records, static_cast<std::uint8_t>(dealt.deathReason), 1);
+        Put(records, 0, 2); // hits and splash hits on it, which the client shows nowhere
+        Put(records, 0, 2);
+        Put(records, dealt.piercings, 2);
+        Put(records, dealt.damageDealt, 2);
+        Put(records, dealt.damageAssistedTrack, 2);
+        Put(records, dealt.damageAssistedRadio, 2);
+        Put(records,
+            Bits(dealt.criticalDevices, kCriticalDevicesBit) | Bits(dealt.destroyedDevices, kDestroyedDevicesBit) |
+                Bits(dealt.criticalTankmen, kCriticalTankmenBit),
+            4);
+        Put(records, 0, 2); // crits on it: the same as the word above
+    }
+    return ids + records;
+}
+
+/// The given figures over the others.
+void Overlay(OC::Tab& figures, const OC::Tab& given)
+{
+    for (const auto& entry : given)
+    {
+        figures[entry.key] = entry.value;
+    }
+}
 
 /// The values in the order of the keys; 0 for those not given.
 OC::Arr InOrder(const Keys& keys, const OC::Val& values)
@@ -36,8 +101,14 @@ OC::Val BattleResult::FullRecord() const
     {
         vehicleChanges.append(OC::Tup{medal, OC::Tup{0, 1}});
     }
+    OC::Arr accountRecordChanges;
+    for (const auto& [record, value] : accountChanges)
+    {
+        accountRecordChanges.append(OC::Tup{record, OC::Tup{0, value}});
+    }
+    const bool recordsChanged = !medals.empty() || !accountChanges.empty();
     const OC::Tab offer{{"arenaID", arenaId}, {"credits", Offer().credits}, {"xp", Offer().xp}};
-    const OC::Val figures = OC::Tab{
+    OC::Tab figures{
         {"accountDBID", player.id},
         {"name", player.nickname},
         {"clanAbbrev", ""},
@@ -58,10 +129,10 @@ OC::Val BattleResult::FullRecord() const
         {"dailyXPFactor10", firstWinOfDay ? 2 * kFactorOfOne : kFactorOfOne},
         {"aogasFactor10", kFactorOfOne},
         {"achievements", OC::Arr()},
-        {"details", ""},
-        {"dossierChanges", medals.empty() ? OC::Val(OC::None) : OC::Val(OC::Tup{vehicleChanges, OC::Arr()})},
+        {"details", PackDetails(others)},
+        {"dossierChanges", recordsChanged ? OC::Val(OC::Tup{vehicleChanges, accountRecordChanges}) : OC::Val(OC::None)},
         {"excellentBattleData", offersPremium ? offer : OC::Tab()},
-        {"questsProgress", OC::Tab()},
+        {"questsProgress", questsProgress},
         {"arenaTypeID", kMap},
         {"arenaCreateTime", startedAt},
         {"winnerTeam", won ? kPlayersTeam : kOtherTeam},
@@ -69,11 +140,12 @@ OC::Val BattleResult::FullRecord() const
         {"duration", duration},
         {"bonusType", kRandomBattle},
     };
+    Overlay(figures, this->figures);
     OC::Tab players{{player.id, InOrder(PLAYER_INFO, figures)}};
     OC::Tab vehicles{{kVehicleId, InOrder(VEH_PUBLIC_RESULTS, figures)}};
     for (const BattleParticipant& other : others)
     {
-        const OC::Val known = OC::Tab{
+        OC::Tab known{
             {"accountDBID", other.accountId},
             {"name", other.name},
             {"clanAbbrev", ""},
@@ -86,6 +158,7 @@ OC::Val BattleResult::FullRecord() const
             {"deathReason", other.destroyed ? 0 : -1},
             {"achievements", OC::Arr()},
         };
+        Overlay(known, other.figures);
         players[other.accountId] = InOrder(PLAYER_INFO, known);
         vehicles[other.vehicleId] = InOrder(VEH_PUBLIC_RESULTS, known);
     }
@@ -105,5 +178,54 @@ OC::Val BattleResult::ShortRecord() const
                    {"creditsContributionOut", 0},
                    {"creditsPenalty", 0},
                    {"xpPenalty", 0}};
+}
+} // namespace DevServer
+
+namespace DevServer
+{
+namespace
+{
+struct KnownBots
+{
+    std::mutex mutex;
+    std::map<std::string, std::int64_t> accounts;
+};
+
+KnownBots& Bots()
+{
+    static KnownBots bots;
+    return bots;
+}
+} // namespace
+
+void RememberBots(const std::vector<BattleParticipant>& bots)
+{
+    KnownBots& known = Bots();
+    const std::lock_guard lock(known.mutex);
+    for (const BattleParticipant& bot : bots)
+    {
+        known.accounts[bot.name] = bot.accountId;
+    }
+}
+
+std::optional<std::int64_t> FindBot(const std::string& name)
+{
+    KnownBots& known = Bots();
+    const std::lock_guard lock(known.mutex);
+    const auto found = known.accounts.find(name);
+    return found != known.accounts.end() ? std::optional(found->second) : std::nullopt;
+}
+
+StatisticsRecord BotRecord(std::int64_t accountId)
+{
+    // A seasoned bot: some hundreds of battles, about half of them won.
+    const auto seed = static_cast<std::uint32_t>(accountId * 2654435761u);
+    const std::uint32_t battles = 200 + seed % 800;
+    StatisticsRecord record;
+    record.values = {{"battlesCount", battles},           {"wins", battles / 2 + seed % 50},
+                     {"losses", battles / 2 - seed % 50}, {"xp", battles * (300 + seed % 200)},
+                     {"frags", battles * 3 / 4},          {"damageDealt", battles * (400 + seed % 300)},
+                     {"maxXP", 900 + seed % 600},         {"maxFrags", 3 + seed % 5}};
+    return record;
 }
 } // namespace DevServer

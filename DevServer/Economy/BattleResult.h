@@ -2,14 +2,32 @@
 
 #include "DevServer/Accounts/AccountStore.h"
 #include "DevServer/Economy/Rules/PlayerState.h"
+#include "DevServer/Records/StatisticsRecord.h"
 #include "Libs/pickle/Val.h"
 
+#include <optional>
 #include <vector>
 
 namespace DevServer
 {
 /// Bots' account ids are this plus their vehicle's id, far above those of the accounts that log on.
 constexpr std::int64_t kBotAccountBase = 1'000'000'000;
+
+/// What the player did to one other vehicle, as the results' details tell it.
+struct Interaction
+{
+    bool spotted = false;
+    std::int8_t deathReason = -1; ///< -1 not destroyed by the player; 0 by a shot, 1 by fire, 2 by ramming
+    std::uint16_t piercings = 0;
+    std::uint16_t damageDealt = 0;
+    std::uint16_t damageAssistedTrack = 0;
+    std::uint16_t damageAssistedRadio = 0;
+    // Indices of the vehicle's devices (engine, ammunition bay, fuel tank, radio, tracks, gun, turret traverse, vision
+    // device) and crew (commander, driver, radio operator, gunner, loader).
+    std::vector<int> criticalDevices;
+    std::vector<int> destroyedDevices;
+    std::vector<int> criticalTankmen;
+};
 
 /// Another vehicle of the battle, as everybody may know of it.
 struct BattleParticipant
@@ -24,6 +42,10 @@ struct BattleParticipant
     std::int32_t kills = 0;
     std::int32_t xp = 0;
     bool destroyed = false;
+    /// More of its public figures, by the names of the record ("shots", "spotted"), over those above.
+    OC::Tab figures;
+    /// Set when the player dealt with it.
+    std::optional<Interaction> dealt;
 };
 
 /// How a battle went for one player, and the two records that tell the client of it.
@@ -57,5 +79,18 @@ struct BattleResult
     bool destroyed = false;
     /// The other vehicles of both teams; the player's team is 1.
     std::vector<BattleParticipant> others;
+    /// More of the player's own figures, by the names of the record ("mileage", "creditsPenalty"), over all above.
+    OC::Tab figures;
+    /// Changes of the account's record, as (record database index, value after the battle).
+    std::vector<std::pair<std::int32_t, std::int32_t>> accountChanges;
+    /// The slot quests that the battle moved on, by quest id: the counters before and after.
+    OC::Tab questsProgress;
 };
+
+/// The bots of the results given so far, by name, answer enquiries about players as accounts do.
+void RememberBots(const std::vector<BattleParticipant>& bots);
+/// The account id that a bot of this name had in its latest battle.
+std::optional<std::int64_t> FindBot(const std::string& name);
+/// A bot's record: made up, the same for the same id.
+StatisticsRecord BotRecord(std::int64_t accountId);
 } // namespace DevServer

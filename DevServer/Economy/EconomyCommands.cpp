@@ -301,6 +301,65 @@ std::vector<std::int32_t> MedalIndexes(const json& names)
     return indexes;
 }
 
+/// Numbers by the names of the record, as a script gives them.
+OC::Tab Figures(const json& request)
+{
+    OC::Tab figures;
+    const json given = request.value("figures", json::object());
+    for (const auto& [name, value] : given.items())
+    {
+        figures[name] = ToVal(value);
+    }
+    return figures;
+}
+
+/// What the player did to a vehicle: {spotted, killed_by: shot, fire or ram, pierced, damage, assisted_track,
+/// assisted_radio, damaged_devices, destroyed_devices, injured_crew}; the lists hold indices.
+Interaction Dealt(const json& entry)
+{
+    static const std::map<std::string, std::int8_t> kWays = {{"shot", 0}, {"fire", 1}, {"ram", 2}};
+    Interaction dealt;
+    dealt.spotted = entry.value("spotted", false);
+    if (entry.contains("killed_by"))
+    {
+        const auto way = kWays.find(entry.at("killed_by").get<std::string>());
+        if (way == kWays.end())
+        {
+            throw std::invalid_argument("killed_by is shot, fire or ram");
+        }
+        dealt.deathReason = way->second;
+    }
+    dealt.piercings = entry.value("pierced", std::uint16_t{0});
+    dealt.damageDealt = entry.value("damage", std::uint16_t{0});
+    dealt.damageAssistedTrack = entry.value("assisted_track", std::uint16_t{0});
+    dealt.damageAssistedRadio = entry.value("assisted_radio", std::uint16_t{0});
+    dealt.criticalDevices = entry.value("damaged_devices", std::vector<int>{});
+    dealt.destroyedDevices = entry.value("destroyed_devices", std::vector<int>{});
+    dealt.criticalTankmen = entry.value("injured_crew", std::vector<int>{});
+    return dealt;
+}
+
+/// Changes of the account's record, {"block/record": value after the battle}.
+std::vector<std::pair<std::int32_t, std::int32_t>> AccountChanges(const json& request)
+{
+    static const DossiersV2 tables;
+    std::vector<std::pair<std::int32_t, std::int32_t>> changes;
+    const json given = request.value("account_records", json::object());
+    for (const auto& [path, value] : given.items())
+    {
+        const std::size_t slash = path.find('/');
+        const std::int32_t index = slash == std::string::npos
+                                       ? -1
+                                       : tables.GetRecordDbIndexByName(path.substr(0, slash), path.substr(slash + 1));
+        if (index < 0)
+        {
+            throw std::invalid_argument("no such record: " + path + " (they are named block/record)");
+        }
+        changes.emplace_back(index, value.get<std::int32_t>());
+    }
+    return changes;
+}
+
 /// The other vehicles that a script names, each a bot.
 std::vector<BattleParticipant> Participants(const json& list, const Shop& shop)
 {
@@ -320,6 +379,8 @@ std::vector<BattleParticipant> Participants(const json& list, const Shop& shop)
             .kills = entry.value("kills", 0),
             .xp = entry.value("xp", 0),
             .destroyed = entry.value("destroyed", false),
+            .figures = Figures(entry),
+            .dealt = entry.contains("dealt") ? std::optional(Dealt(entry.at("dealt"))) : std::nullopt,
         });
     }
     return others;
@@ -350,7 +411,11 @@ std::uint64_t AddBattleResult(const json& request, AccountEntity& account)
         .kills = request.value("kills", 0),
         .destroyed = request.value("destroyed", false),
         .others = Participants(request.value("others", json::array()), player.GetShop()),
+        .figures = Figures(request),
+        .accountChanges = AccountChanges(request),
+        .questsProgress = OC::Tab(),
     };
+    RememberBots(result.others);
     player.Change([&](PlayerState& state) {
         Wallet(state, player.GetShop()).Earn(result.credits);
         state.gold -= std::min(result.goldForShells, state.gold);
@@ -468,7 +533,10 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
         "battle_result",
         "vehicle, [login], [won: true], [credits], [xp], [gold_for_shells], [offer: of premium], [premium: paid "
         "for a premium account], [duration: seconds], [finish_reason: 1], [medals: names of the vehicle's achievements "
-        "earned]. Pays it out and announces it.",
+        "earned], [squad], [damage], [kills], [destroyed], [figures: {record name: value}, any of the player's], "
+        "[account_records: {block/record: value}], [others: [{name, vehicle, [team: 2], [squad], [damage], [kills], "
+        "[xp], [destroyed], [figures], [dealt: {spotted, killed_by, pierced, damage, assisted_track, assisted_radio, "
+        "damaged_devices, destroyed_devices, injured_crew}]}]]. Pays it out and announces it.",
         [&](const json& request, json& answer) {
             answer["arena"] = AddBattleResult(request, ChosenAccount(request, base));
         });

@@ -1,6 +1,7 @@
 #include "DevServer/Economy/Enquiries.h"
 
 #include "DevServer/Base/AccountEntity.h"
+#include "DevServer/Economy/BattleResult.h"
 #include "DevServer/Server.h"
 
 using namespace AccountCommands;
@@ -28,7 +29,12 @@ Enquiries::Enquiries(AccountEntity& account, Server& server)
 
 Player::Answer Enquiries::TellPlayerInfo(const Command& command) const
 {
-    const AccountRecord player = Existing(server.Accounts().FindByNickname(command.text));
+    const std::optional<AccountRecord> account = server.Accounts().FindByNickname(command.text);
+    if (const std::optional<std::int64_t> bot = account ? std::nullopt : FindBot(command.text))
+    {
+        return {.extra = OC::Tab{{"databaseID", *bot}, {"dossier", BotRecord(*bot).EncodeForAccount()}}};
+    }
+    const AccountRecord player = Existing(account);
     return {.extra = OC::Tab{{"databaseID", player.id},
                              {"dossier", server.GetEconomy().Load(player).record.EncodeForAccount()}}};
 }

@@ -3,6 +3,7 @@
 #include "Classes/Common/Dossiers/DossierDescr.h"
 #include "Classes/Framework/Sound/SfxSystem.h"
 #include "Classes/Hangar/BattleResults/BattleResultAchievementDescr.h"
+#include "Classes/Hangar/BattleResults/Details/UIBattleResultsDetailsPageController.h"
 #include "Classes/Hangar/BattleResults/UIBattleResultsAchievementPageController.h"
 #include "Classes/Hangar/BattleResults/UIBattleResultsPageController.h"
 #include "Classes/Hangar/BattleResults/UIBattleResultsPersonalPageController.h"
@@ -104,12 +105,13 @@ void BattleResultsScreen::LoadResources()
     tabSwitcher->SetVisible(!battleResultData || battleResultData->common.bonusType != kSinglePageBonusType);
     tabSwitcher->SetDelegate(this);
 
-    // TODO(UIBattleResultsDetailsPageController): page 2, on "TabsContent/DetailsPage".
     pages.clear();
     pages.resize(PAGE_COUNT);
     pages[PAGE_PERSONAL] = std::make_unique<UIBattleResultsPersonalPageController>(
         GetHangarContext(), this, ui.Get("TabsContent/PersonalPage"), isNewResult);
     pages[PAGE_TEAM] = std::make_unique<UIBattleResultsTeamPageController>(this, ui.Get("TabsContent/TeamPage"));
+    pages[PAGE_DETAILS] =
+        std::make_unique<UIBattleResultsDetailsPageController>(this, ui.Get("TabsContent/DetailsPage"));
     pages[PAGE_ACHIEVEMENTS] =
         std::make_unique<UIBattleResultsAchievementPageController>(this, ui.Get("TabsContent/AchievementPage"));
     for (const char* name : {"PersonalPage", "TeamPage", "DetailsPage", "AchievementPage"})
