@@ -17,6 +17,7 @@ tarvo_dependency(GLES glesv2)
 tarvo_dependency(Gloox gloox)
 tarvo_dependency(HarfBuzz harfbuzz)
 tarvo_dependency(HttpLib cpp-httplib)
+tarvo_dependency(Lua lua5.4)
 tarvo_dependency(OpenAL openal)
 tarvo_dependency(PCRE2 libpcre2-8)
 tarvo_dependency(SDL2 sdl2)
@@ -33,3 +34,6 @@ find_package(litehtml CONFIG REQUIRED)
 
 # Debian's own interpreter: another python3 on the path would not see the packaged modules.
 set(TARVO_PYTHON /usr/bin/python3 -B)
+
+# The bindings of the test scripts' Lua modules are generated from interface files.
+find_program(TARVO_SWIG swig4.0 swig REQUIRED)
