@@ -122,6 +122,8 @@ public:
     void OnTrackPoint(const NQ::Vector3& point);
     void OnStopTracking();
     void OnShoot();
+    /// A test script moves the player's vehicle; a place that is no number is refused, the dead stay put.
+    void OnTeleport(const NQ::Vector3& position, float yaw);
     void OnChangeSetting(std::uint8_t code, std::int32_t value);
     void OnFinished(FinishHandler handler) { onFinished = std::move(handler); }
 

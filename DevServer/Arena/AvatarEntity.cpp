@@ -207,6 +207,11 @@ void AvatarEntity::vehicle_trackPointWithGun(const NQ::Vector3& point)
     arena->OnTrackPoint(point);
 }
 
+void AvatarEntity::vehicle_teleport(const NQ::Vector3& position, const float& yaw)
+{
+    arena->OnTeleport(position, yaw);
+}
+
 void AvatarEntity::trackPointWithGun(const NQ::Vector3& point)
 {
     arena->OnTrackPoint(point);

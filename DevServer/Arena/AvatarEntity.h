@@ -50,6 +50,7 @@ private:
     void vehicle_changeSetting(const uint8_t& code, const int32_t& value) override;
     void vehicle_stopTrackingWithGun(const float& yaw, const float& pitch) override;
     void vehicle_trackPointWithGun(const NQ::Vector3& point) override;
+    void vehicle_teleport(const NQ::Vector3& position, const float& yaw) override;
     void setDevelopmentFeature(const std::string& name, const int32_t& value) override;
     void addBotToArena(const std::string& vehicleName, const uint8_t& team, const std::string& botName) override;
     void autoAim(const int32_t& targetID) override;

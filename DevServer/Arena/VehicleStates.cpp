@@ -324,6 +324,19 @@ void Arena::OnShoot()
     callLog.push_back(fired ? "vehicle_shoot" : "vehicle_shoot refused");
 }
 
+void Arena::OnTeleport(const Vector3& position, float yaw)
+{
+    ArenaVehicle& own = Player();
+    const bool valid =
+        std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z) && std::isfinite(yaw);
+    const bool moved = valid && own.IsAlive();
+    callLog.push_back(moved ? "vehicle_teleport" : "vehicle_teleport refused");
+    if (moved)
+    {
+        Teleport(own, position, yaw);
+    }
+}
+
 void Arena::OnChangeSetting(std::uint8_t code, std::int32_t value)
 {
     callLog.push_back("vehicle_changeSetting " + std::to_string(code) + " " + std::to_string(value));
