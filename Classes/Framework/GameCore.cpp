@@ -1,6 +1,7 @@
 #include "Classes/Framework/GameCore.h"
 
 #include "Classes/Analytics/AnalyticsBridge.h"
+#include "Classes/Autotesting/AutotestingProject.h"
 #include "Classes/Battle/Ground/DestructibleManager.h"
 #include "Classes/Battle/Ground/DestructiblesCache.h"
 #include "Classes/Battle/Ground/PlayerController.h"
@@ -38,6 +39,7 @@
 #include "Classes/Utils/Url/Url.h"
 #include "Engine/Application/Core.h"
 #include "Engine/Application/SystemServices.h"
+#include "Engine/Autotesting/AutotestingSystem.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Data/KeyedArchive.h"
 #include "Engine/Core/Files/FileSystem.h"
@@ -70,6 +72,8 @@ void LoadFonts(const std::string& locale)
 /// They die from the bottom up, so each may use those above it to the end. `OnAppStarted` has the order of their birth.
 struct GameCore::Services
 {
+    std::unique_ptr<AutotestingProject> autotestingProject;
+    std::unique_ptr<AutotestingSystem> autotestingSystem;
     std::unique_ptr<TimeScheduler> scheduler;
     std::unique_ptr<CrashReportHelper> crashReports;
     std::unique_ptr<MapsList> maps;
@@ -233,9 +237,34 @@ void GameCore::CreateCatalogues()
 
 void GameCore::StartAutotesting()
 {
-    // TODO(AutotestingProject): create it. When "~res:/Autotesting/id.yaml" exists, start the script with the project
-    // as its delegate and set autotestingActive, in place of this line. End both in OnAppFinished.
-    Logger::Debug("GameCore::SystemAppStarted() autotesting doesnt init. There are no id.yaml");
+    services->autotestingProject = std::make_unique<AutotestingProject>();
+    services->autotestingSystem = std::make_unique<AutotestingSystem>();
+    if (!AutotestingSystem::IsRequested())
+    {
+        Logger::Debug("GameCore::SystemAppStarted() autotesting doesnt init. There are no id.yaml");
+        return;
+    }
+    if (services->autotestingSystem->InitLua(services->autotestingProject.get()))
+    {
+        autotestingActive = true;
+        services->autotestingSystem->OnAppStarted();
+    }
+}
+
+void GameCore::StopAutotesting()
+{
+    if (services->autotestingSystem)
+    {
+        services->autotestingSystem->OnAppFinished();
+        services->autotestingSystem.reset();
+    }
+    // A script may have released the project itself; what it made of its own went with its state.
+    if (AutotestingProject::Instance() != services->autotestingProject.get())
+    {
+        static_cast<void>(services->autotestingProject.release());
+    }
+    services->autotestingProject.reset();
+    autotestingActive = false;
 }
 
 void GameCore::LogInstallationMessage()
@@ -254,6 +283,7 @@ void GameCore::LogInstallationMessage()
 void GameCore::OnAppFinished()
 {
     Logger::Debug("%s", "OnAppFinished");
+    StopAutotesting();
     NQWrapper::DestroyNQApp();
     SystemServices::SetIdleTimerDisabled(false);
 }
@@ -270,6 +300,10 @@ void GameCore::Update(float timeElapsed)
     ApplicationCore::Update(timeElapsed);
     services->crashReports->Update(timeElapsed);
     services->chat->Update(timeElapsed);
+    if (autotestingActive)
+    {
+        services->autotestingSystem->Update(timeElapsed);
+    }
 }
 
 void GameCore::DisconnectAfterLongFrame(float realFrameTime)

@@ -67,6 +67,7 @@ private:
     void CreateOnlineServices();
     void CreateCatalogues();
     void StartAutotesting();
+    void StopAutotesting();
     void LogInstallationMessage();
     void DisconnectAfterLongFrame(float realFrameTime);
 

@@ -1,5 +1,6 @@
 #include "Classes/Battle/Logic/BattleContext.h"
 
+#include "Classes/Autotesting/AutotestingProject.h"
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/Battle.h"
 #include "Classes/Battle/Logic/ClientArena.h"
@@ -28,11 +29,19 @@ BattleContext::BattleContext(SessionContext* session, AvatarGameLogic* avatar)
     notifications = Pelma::MakeRef<NotificationQueue>();
     damagedModules = Pelma::MakeRef<DamagedModules>(notifications.Get());
     battle = Pelma::MakeRef<Battle>(avatar, arena.Get(), vehicles.Get(), damagedModules.Get());
-    // TODO(AutotestingProject): hand it the battle here, and take it back in the destructor.
+    if (AutotestingProject* autotesting = AutotestingProject::Instance())
+    {
+        autotesting->SetBattle(battle.Get());
+    }
 }
 
 BattleContext::~BattleContext()
 {
+    AutotestingProject* autotesting = AutotestingProject::Instance();
+    if (autotesting != nullptr && autotesting->GetBattle() == battle.Get())
+    {
+        autotesting->SetBattle(nullptr);
+    }
     damagedModules.Reset();
     notifications.Reset();
     vehicles.Reset();

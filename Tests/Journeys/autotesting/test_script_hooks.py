@@ -1,0 +1,47 @@
+"""A test script inside the game, laid over its resources, drives the player's vehicle through the game's hooks."""
+import math
+import pathlib
+import re
+
+from harness.battle import enter_battle, report
+
+SCRIPT = pathlib.Path(__file__).with_name("teleport.lua").read_text()
+TARGET_X, TARGET_Z = 30, -40  # the script's point in the server's axes, whose y is up
+CAMERA_YAW = math.radians(90)
+INFO = 2
+
+
+def player(server):
+    return next(vehicle for vehicle in report(server)["vehicles"] if not vehicle["bot"])
+
+
+def logged(game, pattern):
+    """The groups of the script's line that matches, once it is there."""
+    return game.wait_until(lambda: re.search(pattern, game.log), pattern, timeout=120).groups()
+
+
+def angle_between(a, b):
+    return abs((a - b + math.pi) % (2 * math.pi) - math.pi)
+
+
+def test_a_script_teleports_the_vehicle_turns_the_camera_and_reads_the_memory(start_game, server):
+    game = start_game(files={"Autotesting/id.yaml": "script: teleport.lua\n", "Autotesting/teleport.lua": SCRIPT},
+                      log_level=INFO)
+    enter_battle(game, server)
+
+    ground = float(logged(game, r"Autotesting: teleported to \S+ \S+ (\S+)")[0])
+    own = player(server)
+    x, y, z = own["position"]
+    assert (round(x, 1), round(z, 1)) == (TARGET_X, TARGET_Z)
+    assert abs(y - ground) < 0.5, "the server and the game see it on the same ground"
+    assert "vehicle_teleport" in report(server)["calls"]
+
+    logged(game, r"Autotesting: camera turned")
+    game.wait_until(lambda: angle_between(player(server)["yaw"] + player(server)["turret_yaw"], CAMERA_YAW) < 0.2,
+                    lambda: f"the gun to follow the camera: {player(server)}")
+
+    memory, textures = map(float, logged(game, r"Autotesting: memory (\d+) bytes, textures (\S+) MB"))
+    assert 0.5 < memory / (game.resident_megabytes * 2**20) < 2
+    assert textures > 1
+    game.wait_for_log("Autotesting: teleport.lua has passed")
+    game.finish()
