@@ -27,7 +27,11 @@ def angle_between(a, b):
 def test_a_script_teleports_the_vehicle_turns_the_camera_and_reads_the_memory(start_game, server):
     game = start_game(files={"Autotesting/id.yaml": "script: teleport.lua\n", "Autotesting/teleport.lua": SCRIPT},
                       log_level=INFO)
+    # One bot, held still, so that nothing but the script moves the player's vehicle or ends its life.
+    server.call("arena", team=1)
     enter_battle(game, server)
+    for bot in (vehicle for vehicle in report(server)["vehicles"] if vehicle["bot"]):
+        server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
 
     ground = float(logged(game, r"Autotesting: teleported to \S+ \S+ (\S+)")[0])
     own = player(server)
