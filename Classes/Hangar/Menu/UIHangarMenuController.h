@@ -54,6 +54,7 @@ public:
     void SetServerName(const std::wstring& name);
 
     Pelma::UIControl* GetPanel() const { return panel.Get(); }
+    Pelma::UIControl* GetMenuButton() const { return menuButton.Get(); }
 
     int ElementsCount(Pelma::UIList* list) override;
     Pelma::RefPtr<Pelma::UIListCell> CellAtIndex(Pelma::UIList* list, int index) override;

@@ -1,0 +1,962 @@
+#include "Classes/Hangar/Tutorial/Overlay/UIHangarTutorialLayer.h"
+
+#include "Classes/Framework/Screens/Screens.h"
+#include "Classes/Framework/Sound/SoundId.h"
+#include "Classes/Framework/Sound/UISounds.h"
+#include "Classes/Hangar/GarageScreen.h"
+#include "Classes/Hangar/Menu/UIHangarMenuController.h"
+#include "Classes/Hangar/Tutorial/HangarTutorial.h"
+#include "Classes/Hangar/Tutorial/Overlay/RectCutter.h"
+#include "Classes/Hangar/Tutorial/Overlay/UITutorialTapHookControl.h"
+#include "Classes/Hangar/Tutorial/TutorialUtils.h"
+#include "Classes/Lobby/Hangar/HangarMainController.h"
+#include "Classes/Utils/UIHelpers.h"
+#include "Engine/Core/Math/MathConstants.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/Render/2D/RenderHelper.h"
+#include "Engine/Render/2D/Sprite.h"
+#include "Engine/Render/2D/SpriteDrawState.h"
+#include "Engine/Render/RenderManager.h"
+#include "Engine/UI/Controls/UIStaticText.h"
+#include "Engine/UI/Layout/UIYamlLoader.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Pelma;
+
+namespace
+{
+constexpr char kHighlightSprite[] = "~res:/Gfx/UI/HangarTutorial/HighlightTile";
+constexpr char kArrowSprite[] = "~res:/Gfx/UI/HangarTutorial/arrow";
+/// The highlight's frame is drawn this far outside its rectangle.
+constexpr float kHighlightFrameOutset = 12;
+constexpr float kHighlightCaps = 15;
+
+constexpr float kHighlightDelay = 0.5f;
+/// A refused tap makes the highlights blink faster, and once only.
+constexpr float kAttentionBlinkSeconds = 0.3f;
+constexpr float kArrowFadeSeconds = 0.5f;
+constexpr float kDialogDelay = 1.0f;
+constexpr float kDialogFadeSeconds = 0.6f;
+constexpr Vector2 kDialogInitScale{0.5f, 0.5f};
+/// How far a dialog may overhang the edge of the screen.
+constexpr float kDialogOverhang = 20;
+constexpr float kDialogTextWidth = 370;
+constexpr float kDialogTextWidthJapanese = 410;
+/// A side that is not allowed never wins.
+constexpr float kForbiddenSide = -10000;
+/// Refused taps after the first lock that leave the garage's menu and vehicle band usable.
+constexpr int kLenientTaps = 2;
+
+enum Track
+{
+    TRACK_SHADOW = 0,
+    TRACK_COLOR = 1,
+    TRACK_SCALE = 2,
+};
+
+const Rect kNoArea;
+
+UIControl* HighlightTarget(UIControl* control)
+{
+    UIControl* child = control->FindByName("highlight");
+    return child ? child : control;
+}
+
+Rect AbsoluteRect(const UIControl* control)
+{
+    return control->GetRect(true);
+}
+
+RefPtr<UIControl> MakePlainControl(const Rect& rect)
+{
+    const RefPtr<UIControl> control = MakeRef<UIControl>(rect);
+    control->SetInputEnabled(false, true);
+    return control;
+}
+} // namespace
+
+UIHangarTutorialLayer::UIHangarTutorialLayer(const Rect& rect, HangarTutorial* tutorial)
+    : UIControl(rect)
+    , tutorial(tutorial)
+{
+    SetInputEnabled(true, true);
+    SetName("TutorialLayer");
+    UIYamlLoader::Load(this, GetPathToUIYaml("HangarTutorial.yaml"));
+
+    dialog = FindByPath("dialog");
+    if (!dialog)
+    {
+        // Reported by the loader; the layer still works, with no dialog.
+        dialog = MakeRef<UIControl>();
+    }
+    if (UIControl* icon = dialog->FindByPath("content/icon"))
+    {
+        iconLeftAlign = icon->GetAnchorDistance(Anchor::Left);
+    }
+    if (UIControl* title = dialog->FindByPath("content/title"))
+    {
+        titleLeftAlign = title->GetAnchorDistance(Anchor::Left);
+    }
+    dialog->RemoveFromParent();
+    // So that the bubble fades in as one.
+    TutorialUtils::SetColorInheritRecursive(dialog.Get(), UIControlBackground::COLOR_MULTIPLY_ALPHA_ONLY, true);
+
+    tapHook = dynamic_cast<UITutorialTapHookControl*>(FindByPath("tapHookControl"));
+    if (!tapHook)
+    {
+        tapHook = MakeRef<UITutorialTapHookControl>();
+        tapHook->SetRect(rect);
+    }
+    tapHook->Hide();
+    tapHook->AddEvent(UITutorialTapHookControl::EVENT_TAP, {this, &UIHangarTutorialLayer::OnTapHookSuccess});
+    tapHook->AddEvent(UITutorialTapHookControl::EVENT_REFUSED, {this, &UIHangarTutorialLayer::OnTapHookFailure});
+}
+
+UIHangarTutorialLayer::~UIHangarTutorialLayer()
+{
+    RemoveMenuHandlers();
+    ReleaseLockControls();
+}
+
+// Per frame
+
+void UIHangarTutorialLayer::Update(float timeElapsed)
+{
+    const RefPtr<UIControl> self(this);
+    tutorial->Update(timeElapsed);
+
+    bool shadowMoved = false;
+    for (const HighlightPtr& highlight : highlights)
+    {
+        if (!highlight->followedControl)
+        {
+            continue;
+        }
+        const Vector2 target = highlight->followedControl->GetPosition(true) - highlight->offset;
+        if (highlight->control->GetPosition(true) != target)
+        {
+            highlight->control->SetPosition(target, true);
+            shadowMoved = shadowMoved || IsShadowShown();
+        }
+    }
+    for (const HighlightPtr& clone : clonedHighlights)
+    {
+        if (clone->followedControl)
+        {
+            const Vector2 target = clone->followedControl->GetPosition(true);
+            if (clone->control->GetPosition(true) != target)
+            {
+                clone->control->SetPosition(target, true);
+            }
+        }
+    }
+
+    bool locksMoved = false;
+    for (LockControl& lock : lockControls)
+    {
+        if (const Rect now = AbsoluteRect(lock.control.Get()); now != lock.rect)
+        {
+            lock.rect = now;
+            locksMoved = true;
+        }
+    }
+    if (locksMoved)
+    {
+        tapHook->ClearControlInputAreas();
+        for (const LockControl& lock : lockControls)
+        {
+            tapHook->AddControlInputArea(lock.rect);
+        }
+    }
+
+    if (shadowMoved)
+    {
+        RecreateShadowRects();
+    }
+    if (dialog->GetParent())
+    {
+        UpdateDialogPosition(dialog.Get());
+    }
+    if (customDialog)
+    {
+        UpdateDialogPosition(customDialog.Get());
+    }
+}
+
+void UIHangarTutorialLayer::Draw(const UIGeometricData& geometry)
+{
+    UIControl::Draw(geometry);
+    if (shadowRects.empty())
+    {
+        return;
+    }
+    RenderManager* renderer = RenderManager::Instance();
+    const Color previous = renderer->GetColor();
+    renderer->SetColor({0, 0, 0, shadowAlpha});
+    for (const Rect& rect : shadowRects)
+    {
+        RenderHelper::FillRect(rect);
+    }
+    renderer->SetColor(previous);
+}
+
+bool UIHangarTutorialLayer::SystemProcessInput(UIEvent* event)
+{
+    // A lesson must not be left by the back key; the exit dialog waits until it has ended.
+    return IsBackKeyEvent(event) && tutorial->GetCurrentLesson() != TutorialIds::NONE;
+}
+
+// Shadow
+
+void UIHangarTutorialLayer::RecreateShadowRects()
+{
+    ++shadowRebuilds;
+    RectCutter cutter(GetRect(true));
+    if (clipControl)
+    {
+        cutter.SetClipRect(AbsoluteRect(clipControl.Get()));
+    }
+    for (const HighlightPtr& highlight : highlights)
+    {
+        if (highlight->cutsHole)
+        {
+            Rect hole = AbsoluteRect(highlight->control.Get());
+            TutorialUtils::AdjustRect(hole, 0, highlight->holeMargins);
+            cutter.AddHole(hole);
+        }
+    }
+    for (const Rect& hole : shadowHoles)
+    {
+        cutter.AddHole(hole);
+    }
+    cutter.Cut(shadowRects);
+}
+
+void UIHangarTutorialLayer::ShowShadow()
+{
+    if (IsShadowShown())
+    {
+        return;
+    }
+    RecreateShadowRects();
+    StopAnimations();
+    Animate(&shadowAlpha, kShadowAlpha, kShadowFadeSeconds, Interpolation::Linear, TRACK_SHADOW);
+}
+
+void UIHangarTutorialLayer::SetClipRect(const Rect& rect)
+{
+    if (!clipControl)
+    {
+        clipControl = MakePlainControl(rect);
+        clipControl->SetClipContents(true);
+        AddControl(clipControl.Get());
+        return;
+    }
+    if (clipControl->GetRect() == rect)
+    {
+        return;
+    }
+    const UIControl::Children children = clipControl->GetChildren();
+    Vector<Vector2> positions;
+    for (const RefPtr<UIControl>& child : children)
+    {
+        positions.push_back(child->GetPosition(true));
+    }
+    clipControl->SetRect(rect);
+    for (std::size_t i = 0; i < children.size(); ++i)
+    {
+        children[i]->SetPosition(positions[i], true);
+    }
+    // A shadow that is not shown is worked out when it is; were it built now, it would never fade in.
+    if (IsShadowShown())
+    {
+        RecreateShadowRects();
+    }
+}
+
+// Highlights
+
+UIControl* UIHangarTutorialLayer::GetHighlightParent()
+{
+    return clipControl ? clipControl.Get() : this;
+}
+
+UIControl* UIHangarTutorialLayer::HighlightRect(const Rect& rect, bool cutsHole, UIControl* followed)
+{
+    const RefPtr<UIControl> control = MakePlainControl({0, 0, rect.dx, rect.dy});
+    GetHighlightParent()->AddControl(control.Get());
+    control->SetPivotPoint(rect.GetSize() / 2);
+    control->SetPosition(rect.GetCenter(), true);
+
+    auto highlight = std::make_shared<Highlight>();
+    highlight->control = control;
+    highlight->cutsHole = cutsHole;
+    if (followed)
+    {
+        highlight->followedControl = followed;
+        highlight->offset = followed->GetPosition(true) - control->GetPosition(true);
+    }
+    highlights.push_back(highlight);
+
+    // The frame is drawn outside the rectangle, by a child that the animations scale about its centre.
+    const RefPtr<UIControl> frame =
+        MakePlainControl({-kHighlightFrameOutset, -kHighlightFrameOutset, rect.dx + 2 * kHighlightFrameOutset,
+                          rect.dy + 2 * kHighlightFrameOutset});
+    frame->SetName("highlight");
+    frame->SetPivotPoint(frame->GetSize() / 2);
+    frame->SetPosition(rect.GetSize() / 2);
+    UIControlBackground* background = frame->GetBackground();
+    background->SetDrawType(UIControlBackground::DRAW_STRETCH_BOTH);
+    background->SetSprite(kHighlightSprite, 0);
+    background->SetLeftRightStretchCap(kHighlightCaps);
+    background->SetTopBottomStretchCap(kHighlightCaps);
+    control->AddControl(frame.Get());
+    AnimateHighlight(highlight, true);
+    return control.Get();
+}
+
+void UIHangarTutorialLayer::HighlightControl(UIControl* control, bool clone, const Vector4& holeMargins)
+{
+    if (!control)
+    {
+        return;
+    }
+    const RefPtr<UIControl> target = clone ? control->Clone() : RefPtr<UIControl>(control);
+    UIControl* child = target->FindByName("highlight", false);
+    child = child ? child : target->FindByName("highlight");
+    if (!child)
+    {
+        return;
+    }
+
+    auto highlight = std::make_shared<Highlight>();
+    if (clone)
+    {
+        target->SetInputEnabled(false, true);
+        target->SetName("");
+        highlight->control = target;
+        highlight->followedControl = control;
+        child->SetVisible(true);
+        GetHighlightParent()->AddControl(target.Get());
+        target->SetPosition(control->GetPosition(true), true);
+        highlight->offset = control->GetPosition(true) - target->GetPosition(true);
+        clonedHighlights.push_back(highlight);
+    }
+    else
+    {
+        // The frame stays inside the screen's control, and the hole follows it there.
+        child->SetVisible(true);
+        highlight->control = child;
+        highlight->cutsHole = true;
+        highlight->holeMargins = holeMargins;
+        highlights.push_back(highlight);
+    }
+    AnimateHighlight(highlight, true);
+}
+
+void UIHangarTutorialLayer::AnimateHighlight(const HighlightPtr& highlight, bool appear)
+{
+    UIControl* target = HighlightTarget(highlight->control.Get());
+    const Message onEnd(this,
+                        [this, weak = std::weak_ptr<Highlight>(highlight)] { OnHighlightAnimationFinished(weak); });
+    if (appear)
+    {
+        target->StopAnimations();
+        target->GetBackground()->SetColor(Color::Transparent);
+        target->SetScale(kHighlightInitScale);
+        target->WaitAnimation(kHighlightDelay, TRACK_SCALE);
+        target->ScaleAnimation({1, 1}, highlight->animationTime, Interpolation::EasyOut, TRACK_SCALE);
+        target->WaitAnimation(kHighlightDelay, TRACK_COLOR);
+        target->ColorAnimation(Color::White, highlight->animationTime, Interpolation::EasyOut, TRACK_COLOR)
+            ->AddEvent(Animation::EVENT_ANIMATION_END, onEnd);
+        return;
+    }
+    if (target->IsAnimating(TRACK_COLOR))
+    {
+        return;
+    }
+    target->ColorAnimation(Color::Transparent, highlight->animationTime, Interpolation::EasyOut, TRACK_COLOR);
+    target->ColorAnimation(Color::White, highlight->animationTime, Interpolation::EasyOut, TRACK_COLOR)
+        ->AddEvent(Animation::EVENT_ANIMATION_END, onEnd);
+}
+
+void UIHangarTutorialLayer::OnHighlightAnimationFinished(const std::weak_ptr<Highlight>& weak)
+{
+    const HighlightPtr highlight = weak.lock();
+    if (!highlight)
+    {
+        return;
+    }
+    UIControl* target = HighlightTarget(highlight->control.Get());
+    target->StopAnimations(TRACK_COLOR);
+    target->ColorAnimation(Color::Transparent, highlight->animationTime, Interpolation::Linear, TRACK_COLOR);
+    Animation* lit = target->ColorAnimation(Color::White, highlight->animationTime, Interpolation::Linear, TRACK_COLOR);
+    if (highlight->repeatCount >= 1)
+    {
+        --highlight->repeatCount;
+        lit->AddEvent(Animation::EVENT_ANIMATION_END, {this, [this, weak] { OnHighlightAnimationFinished(weak); }});
+    }
+}
+
+void UIHangarTutorialLayer::BringHighlightsFront()
+{
+    for (const HighlightPtr& highlight : highlights)
+    {
+        UIControl* parent = highlight->control->GetParent();
+        if (!parent || parent == this || parent == clipControl.Get())
+        {
+            continue;
+        }
+        const RefPtr<UIControl> source = highlight->control;
+        const RefPtr<UIControl> clone = source->Clone();
+        highlight->followedControl = source;
+        highlight->control = clone;
+        source->SetVisible(false);
+        AddControl(clone.Get());
+        for (const Anchor anchor : {Anchor::Left, Anchor::Right, Anchor::Top, Anchor::Bottom})
+        {
+            clone->SetAnchorEnabled(anchor, false, false);
+        }
+        clone->SetRect(AbsoluteRect(source.Get()), true);
+        if (source->IsAnimating(TRACK_SCALE))
+        {
+            clone->ScaleAnimation({1, 1}, highlight->animationTime, Interpolation::EasyOut, TRACK_SCALE);
+        }
+        highlight->offset = source->GetPosition(true) - clone->GetPosition(true);
+    }
+}
+
+void UIHangarTutorialLayer::ClearHighlights()
+{
+    for (const HighlightPtr& highlight : highlights)
+    {
+        highlight->control->SetVisible(false);
+        HighlightTarget(highlight->control.Get())->StopAnimations();
+    }
+    highlights.clear();
+}
+
+void UIHangarTutorialLayer::TurnOffHighlights()
+{
+    ClearHighlights();
+    for (const HighlightPtr& clone : clonedHighlights)
+    {
+        clone->control->StopAnimations();
+        clone->control->RemoveFromParent();
+    }
+    clonedHighlights.clear();
+    shadowRects.clear();
+    shadowAlpha = 0;
+}
+
+// Dialogs
+
+void UIHangarTutorialLayer::ChooseDialogDirection(const UIControl* dialogControl, const UIControl* anchor, int sides)
+{
+    const Vector2 anchorPosition = anchor->GetPosition(true);
+    const Vector2& anchorSize = anchor->GetSize();
+    const Vector2& dialogSize = dialogControl->GetSize();
+    const Vector2& layerSize = GetSize();
+    const auto space = [sides](int side, float free) { return (sides & side) ? free : kForbiddenSide; };
+    const float left = space(SIDE_LEFT, anchorPosition.x - dialogSize.x);
+    const float above = space(SIDE_ABOVE, anchorPosition.y - dialogSize.y);
+    const float right = space(SIDE_RIGHT, layerSize.x - anchorPosition.x - anchorSize.x - dialogSize.x);
+    const float below = space(SIDE_BELOW, layerSize.y - anchorPosition.y - anchorSize.y - dialogSize.y);
+    // Strict, so that ties go right rather than left and below rather than above.
+    if (left > above && left > below && left > right)
+    {
+        dialogDirection = SIDE_LEFT;
+    }
+    else if (right > above && right > below)
+    {
+        dialogDirection = SIDE_RIGHT;
+    }
+    else
+    {
+        dialogDirection = above > below ? SIDE_ABOVE : SIDE_BELOW;
+    }
+}
+
+void UIHangarTutorialLayer::UpdateDialogPosition(UIControl* dialogControl)
+{
+    if (!dialogAnchor || dialogDirection == 0)
+    {
+        return;
+    }
+    const Vector2 anchorPosition = dialogAnchor->GetPosition(true);
+    const Vector2 anchorOrigin = anchorPosition - dialogAnchor->GetPivotPoint();
+    const Vector2& anchorSize = dialogAnchor->GetSize();
+    const Vector2& size = dialogControl->GetSize();
+    const Vector2& layerSize = GetSize();
+
+    if (dialogDirection == SIDE_RIGHT || dialogDirection == SIDE_LEFT)
+    {
+        const float centre = anchorOrigin.y + anchorSize.y / 2;
+        const float kept = std::clamp(centre, size.y / 2 - kDialogOverhang, layerSize.y - size.y / 2 + kDialogOverhang);
+        const float pivotY = size.y / 2 + (centre - kept);
+        const bool right = dialogDirection == SIDE_RIGHT;
+        dialogControl->SetPivotPoint({right ? 0 : size.x, pivotY});
+        dialogControl->SetPosition({right ? anchorOrigin.x + anchorSize.x : anchorOrigin.x, centre});
+        if (UIControl* tail = dialogControl->FindByName(right ? "leftTail" : "rightTail", false))
+        {
+            tail->SetPosition({tail->GetPosition().x, pivotY});
+        }
+        return;
+    }
+    const float centre = anchorOrigin.x + anchorSize.x / 2;
+    const float kept = std::clamp(centre, size.x / 2 - kDialogOverhang, layerSize.x - size.x / 2 + kDialogOverhang);
+    const float pivotX = size.x / 2 + (centre - kept);
+    const bool above = dialogDirection == SIDE_ABOVE;
+    dialogControl->SetPivotPoint({pivotX, above ? size.y : 0});
+    dialogControl->SetPosition({centre, above ? anchorOrigin.y : anchorOrigin.y + anchorSize.y});
+    if (UIControl* tail = dialogControl->FindByName(above ? "bottomTail" : "topTail", false))
+    {
+        tail->SetPosition({pivotX, tail->GetPosition().y});
+    }
+}
+
+void UIHangarTutorialLayer::InitDialogCommon(const std::wstring& titleText, int iconFrame, bool withShadow)
+{
+    UIControl* content = dialog->FindByName("content", false);
+    if (!content)
+    {
+        return;
+    }
+    auto* title = dynamic_cast<UIStaticText*>(content->FindByName("title"));
+    UIControl* icon = content->FindByName("icon");
+    if (title && icon)
+    {
+        if (!titleText.empty())
+        {
+            title->SetVisible(true);
+            title->SetText(LocalizedString(titleText));
+            icon->SetVisible(true);
+            icon->SetSpriteFrame(iconFrame);
+            const bool rightToLeft = title->IsTextRightToLeft();
+            for (const auto& [control, distance] :
+                 {std::pair{static_cast<UIControl*>(title), titleLeftAlign}, std::pair{icon, iconLeftAlign}})
+            {
+                control->SetAnchorEnabled(rightToLeft ? Anchor::Left : Anchor::Right, false, false);
+                control->SetAnchor(rightToLeft ? Anchor::Right : Anchor::Left, distance);
+            }
+        }
+        else
+        {
+            title->SetText(L"");
+            title->SetVisible(false);
+            icon->SetVisible(false);
+        }
+    }
+    for (const char* tail : {"leftTail", "rightTail", "topTail", "bottomTail"})
+    {
+        if (UIControl* control = dialog->FindByName(tail, false))
+        {
+            control->SetVisible(false);
+        }
+    }
+    if (UIControl* bubble = content->FindByName("bg", false))
+    {
+        bubble->SetVisible(!withShadow);
+    }
+    const Color textColor = withShadow ? Color::White : Color(0, 0, 0, 1);
+    for (const char* name : {"description", "title"})
+    {
+        if (auto* text = dynamic_cast<UIStaticText*>(content->FindByName(name)))
+        {
+            text->SetTextColor(textColor);
+        }
+    }
+}
+
+float UIHangarTutorialLayer::EnsureDialogFits(int sides, float width) const
+{
+    if (!dialogAnchor)
+    {
+        return width;
+    }
+    const Rect anchor = AbsoluteRect(dialogAnchor.Get());
+    if (sides == SIDE_RIGHT)
+    {
+        const float excess = anchor.GetRight() + width - TutorialUtils::GetVirtualScreenSize().x;
+        return excess > 0 ? width - excess : width;
+    }
+    if (sides == SIDE_LEFT)
+    {
+        const UIControl* content = dialog->FindByName("content", false);
+        const UIControl* description = content ? content->FindByName("description") : nullptr;
+        const float need = width + 2 * (description ? description->GetAnchorDistance(Anchor::Left) : 0) +
+                           (content ? content->GetAnchorDistance(Anchor::Left) : 0);
+        return need > anchor.x ? width - (need - anchor.x) : width;
+    }
+    return width;
+}
+
+void UIHangarTutorialLayer::SetDialogDescription(const std::wstring& text, const DialogSettings& settings)
+{
+    UIControl* content = dialog->FindByName("content", false);
+    auto* description = content ? dynamic_cast<UIStaticText*>(content->FindByName("description")) : nullptr;
+    if (!description)
+    {
+        return;
+    }
+    auto* title = dynamic_cast<UIStaticText*>(content->FindByName("title"));
+
+    // Chosen once for the run, as a locale does not change under a shown dialog.
+    static const float baseWidth =
+        LocalizationSystem::GetCurrentLocale() == "ja" ? kDialogTextWidthJapanese : kDialogTextWidth;
+    float width = baseWidth;
+    const std::string locale = LocalizationSystem::GetCurrentLocale();
+    if (const auto own = settings.extraWidthByLocale.find(locale); own != settings.extraWidthByLocale.end())
+    {
+        width += own->second;
+    }
+    else if (const auto fallback = settings.extraWidthByLocale.find("default");
+             fallback != settings.extraWidthByLocale.end())
+    {
+        width += fallback->second;
+    }
+    if (title && title->GetVisible())
+    {
+        width = std::max(width, title->GetPosition().x - title->GetPivotPoint().x + title->GetTextSize().x -
+                                    (description->GetPosition().x - description->GetPivotPoint().x));
+    }
+    if (settings.sides == SIDE_RIGHT || settings.sides == SIDE_LEFT || settings.sides == SIDE_ABOVE ||
+        settings.sides == SIDE_BELOW)
+    {
+        width = EnsureDialogFits(settings.sides, width);
+    }
+
+    description->SetVisible(true);
+    description->SetText(LocalizedString(text), {width, -1});
+    const float top =
+        title && title->GetVisible() ? title->GetRect().GetBottom() : description->GetAnchorDistance(Anchor::Left);
+    description->SetAnchor(Anchor::Top, top, false);
+    const float textHeight = description->GetTextSize().y;
+    const Vector2 size(dialog->GetSize().x + width - description->GetSize().x,
+                       content->GetAnchorDistance(Anchor::Top) + content->GetAnchorDistance(Anchor::Bottom) +
+                           textHeight + top + description->GetAnchorDistance(Anchor::Bottom));
+    description->SetSize({width, textHeight});
+    dialog->SetSize(size);
+    dialog->UpdateChildrenLayout();
+}
+
+void UIHangarTutorialLayer::AttachDialog(UIControl* dialogControl)
+{
+    UISounds::TriggerSound(SOUND_HANGAR_HINT);
+    AddControl(dialogControl);
+    dialogControl->StopAnimations();
+    dialogControl->SetScale(kDialogInitScale);
+    dialogControl->GetBackground()->SetColor(Color::Transparent);
+    dialogControl->WaitAnimation(kDialogDelay, TRACK_COLOR);
+    dialogControl->ColorAnimation(Color::White, kDialogFadeSeconds, Interpolation::EasyOut, TRACK_COLOR);
+    dialogControl->WaitAnimation(kDialogDelay, TRACK_SCALE);
+    dialogControl->ScaleAnimation({1, 1}, kDialogFadeSeconds, Interpolation::EasyOut, TRACK_SCALE);
+}
+
+void UIHangarTutorialLayer::ShowDialog(const std::wstring& text, UIControl* anchor, const DialogSettings& settings)
+{
+    ShowDialogWithTitle(text, L"", -1, anchor, settings);
+}
+
+void UIHangarTutorialLayer::ShowDialogWithTitle(const std::wstring& text, const std::wstring& title, int iconFrame,
+                                                UIControl* anchor, const DialogSettings& settings)
+{
+    if (!anchor)
+    {
+        // Without a place to point at, the dialog stands in the middle.
+        ShowDialog(text, GetSize() / 2, settings);
+        return;
+    }
+    dialogAnchor = anchor;
+    InitDialogCommon(title, iconFrame, settings.withShadow);
+    SetDialogDescription(text, settings);
+    ChooseDialogDirection(dialog.Get(), anchor, settings.sides);
+    if (settings.withShadow)
+    {
+        ShowShadow();
+    }
+    else
+    {
+        const char* tail = dialogDirection == SIDE_RIGHT   ? "leftTail"
+                           : dialogDirection == SIDE_LEFT  ? "rightTail"
+                           : dialogDirection == SIDE_ABOVE ? "bottomTail"
+                                                           : "topTail";
+        if (UIControl* control = dialog->FindByName(tail, false))
+        {
+            control->SetVisible(true);
+        }
+    }
+    UpdateDialogPosition(dialog.Get());
+    AttachDialog(dialog.Get());
+}
+
+void UIHangarTutorialLayer::ShowDialog(const std::wstring& text, const Vector2& position,
+                                       const DialogSettings& settings)
+{
+    if (settings.withShadow)
+    {
+        ShowShadow();
+    }
+    dialogAnchor.Reset();
+    InitDialogCommon(L"", -1, settings.withShadow);
+    SetDialogDescription(text, settings);
+    const Vector2 size = dialog->GetSize();
+    dialog->SetPivotPoint(size / 2);
+    dialog->SetPosition({std::clamp(position.x, size.x / 2, std::max(size.x / 2, GetSize().x - size.x / 2)),
+                         std::clamp(position.y, size.y / 2, std::max(size.y / 2, GetSize().y - size.y / 2))});
+    AttachDialog(dialog.Get());
+}
+
+void UIHangarTutorialLayer::ShowCustomDialog(UIControl* custom, UIControl* anchor, const DialogSettings& settings)
+{
+    dialogAnchor = anchor;
+    customDialog = custom;
+    TutorialUtils::SetColorInheritRecursive(custom, UIControlBackground::COLOR_MULTIPLY_ALPHA_ONLY, true);
+    if (anchor)
+    {
+        ChooseDialogDirection(custom, anchor, settings.sides);
+    }
+    if (settings.withShadow)
+    {
+        ShowShadow();
+    }
+    if (anchor)
+    {
+        UpdateDialogPosition(custom);
+    }
+    else
+    {
+        custom->SetPivotPoint(custom->GetSize() / 2);
+        custom->SetPosition(GetSize() / 2);
+    }
+    AttachDialog(custom);
+}
+
+// Arrows
+
+void UIHangarTutorialLayer::AddArrow(const Vector2& from, const Vector2& to)
+{
+    const RefPtr<UIControl> arrow = MakePlainControl({});
+    arrow->SetSprite(kArrowSprite, 0);
+    const Sprite* sprite = arrow->GetSprite();
+    const Vector2 size = sprite ? sprite->GetSize() : Vector2(32, 32);
+    arrow->SetSize(size);
+    arrow->SetPivotPoint(size / 2);
+    arrow->SetPosition((from + to) / 2);
+
+    Vector2 direction = to - from;
+    direction.Normalize();
+    const float dx = direction.x;
+    const float dy = direction.y;
+    const float base = std::abs(dx) > std::abs(dy) ? std::acos(std::abs(dx)) : std::asin(std::abs(dy));
+    float angle = base;
+    if (dx > 0 && dy < 0)
+    {
+        angle = kTwoPi - base;
+    }
+    else if (dx <= 0 && dy >= 0)
+    {
+        angle = kPi - base;
+    }
+    else if (dx <= 0 && dy < 0)
+    {
+        angle = kPi + base;
+    }
+    // The sprite points down.
+    arrow->SetAngle(angle - kHalfPi);
+    arrow->GetBackground()->SetModification(dx < 0 ? ESM_HFLIP : ESM_NONE);
+    AddControl(arrow.Get());
+    arrow->GetBackground()->SetColor(Color::Transparent);
+    arrow->ColorAnimation(Color::White, kArrowFadeSeconds, Interpolation::EasyOut, TRACK_COLOR);
+}
+
+// The lock
+
+void UIHangarTutorialLayer::LockInterface()
+{
+    tapHook->Lock();
+    tapHook->Show(this);
+}
+
+void UIHangarTutorialLayer::AddLockControl(UIControl* control)
+{
+    if (lockControls.empty())
+    {
+        tapHook->Lock();
+        tapHook->Show(this);
+        SetAdditionalInputAreas();
+        tapFailuresLeft = kLenientTaps;
+    }
+    lockControls.push_back({control, AbsoluteRect(control)});
+    control->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &UIHangarTutorialLayer::LockControlTapped});
+    tapHook->AddControlInputArea(AbsoluteRect(control));
+}
+
+void UIHangarTutorialLayer::SetAllowDrag(bool allow)
+{
+    tapHook->SetAllowDrag(allow);
+}
+
+void UIHangarTutorialLayer::WaitTap(bool showHint)
+{
+    tapHook->WaitTap(showHint);
+    tapHook->Show(this);
+}
+
+void UIHangarTutorialLayer::ReleaseLockControls()
+{
+    for (const LockControl& lock : lockControls)
+    {
+        lock.control->RemoveEvent(EVENT_TOUCH_UP_INSIDE, {this, &UIHangarTutorialLayer::LockControlTapped});
+    }
+    lockControls.clear();
+}
+
+void UIHangarTutorialLayer::UnlockInterface()
+{
+    tapHook->Unlock();
+    tapHook->Hide();
+    ReleaseLockControls();
+}
+
+UIHangarMenuController* UIHangarTutorialLayer::FindGarageMenu() const
+{
+    auto* garage = UIScreenManager::Instance() ? Screens::Get<GarageScreen>(SCREEN_GARAGE) : nullptr;
+    if (!garage || garage->GetControllerStack()->IsEmpty())
+    {
+        return nullptr;
+    }
+    AbstractController* top = garage->GetControllerStack()->GetControllers().back().Get();
+    // Exactly the main view: the others have no side menu.
+    if (!top || typeid(*top) != typeid(HangarMainController))
+    {
+        return nullptr;
+    }
+    return static_cast<HangarMainController*>(top)->GetMenuController();
+}
+
+void UIHangarTutorialLayer::SetAdditionalInputAreas()
+{
+    UIHangarMenuController* menu = FindGarageMenu();
+    if (!menu)
+    {
+        return;
+    }
+    AddTankRotationArea();
+    if (UIControl* button = menu->GetMenuButton())
+    {
+        tapHook->SetMenuButtonInputArea(AbsoluteRect(button));
+    }
+    menu->SetMenuShownMessage({this, &UIHangarTutorialLayer::OnMenuShown});
+    menu->SetMenuHiddenMessage({this, &UIHangarTutorialLayer::OnMenuHidden});
+}
+
+void UIHangarTutorialLayer::AddTankRotationArea()
+{
+    UIControl* screen = UIScreenManager::Instance() ? UIScreenManager::Instance()->GetScreen() : nullptr;
+    const UIControl* battleButton = screen ? screen->FindByName("battleButton") : nullptr;
+    if (!battleButton)
+    {
+        return;
+    }
+    const Vector2 virtualSize = TutorialUtils::GetVirtualScreenSize();
+    const float top = AbsoluteRect(battleButton).GetBottom();
+    float limit = virtualSize.y;
+    if (const UIControl* inventory = screen->FindByName("tankInventory");
+        inventory && tutorial->GetCurrentLesson() >= TutorialIds::LESSON_AMMO)
+    {
+        limit = inventory->GetPosition(true).y - inventory->GetPivotPoint().y;
+    }
+    tapHook->SetTankRotationArea({0, top, virtualSize.x, limit - top});
+}
+
+void UIHangarTutorialLayer::OnMenuShown()
+{
+    if (UIHangarMenuController* menu = FindGarageMenu(); menu && menu->GetPanel())
+    {
+        tapHook->SetMenuInputArea(AbsoluteRect(menu->GetPanel()));
+    }
+}
+
+void UIHangarTutorialLayer::OnMenuHidden()
+{
+    tapHook->SetMenuInputArea(kNoArea);
+}
+
+void UIHangarTutorialLayer::RemoveMenuHandlers()
+{
+    if (UIHangarMenuController* menu = FindGarageMenu())
+    {
+        menu->SetMenuShownMessage({});
+        menu->SetMenuHiddenMessage({});
+    }
+}
+
+void UIHangarTutorialLayer::LockControlTapped()
+{
+    const RefPtr<UIControl> self(this);
+    for (const LockControl& lock : lockControls)
+    {
+        lock.control->RemoveEvent(EVENT_TOUCH_UP_INSIDE, {this, &UIHangarTutorialLayer::LockControlTapped});
+    }
+    tutorial->HandleAction(ACTION_LOCKED_CONTROL_TAPPED);
+    RemoveMenuHandlers();
+}
+
+void UIHangarTutorialLayer::OnTapHookSuccess()
+{
+    const RefPtr<UIControl> self(this);
+    tutorial->HandleAction(ACTION_TAP_HOOK);
+}
+
+void UIHangarTutorialLayer::OnTapHookFailure()
+{
+    UISounds::TriggerSound(SOUND_TUTORIAL_ERROR);
+    if (lockControls.empty())
+    {
+        return;
+    }
+    if (--tapFailuresLeft == 0)
+    {
+        BringHighlightsFront();
+        ShowShadow();
+        tapHook->SetMenuButtonInputArea(kNoArea);
+        tapHook->SetMenuInputArea(kNoArea);
+        tapHook->SetTankRotationArea(kNoArea);
+    }
+    for (const auto* list : {&highlights, &clonedHighlights})
+    {
+        for (const HighlightPtr& highlight : *list)
+        {
+            highlight->repeatCount = 0;
+            highlight->animationTime = kAttentionBlinkSeconds;
+            AnimateHighlight(highlight, false);
+        }
+    }
+}
+
+// Clearing
+
+void UIHangarTutorialLayer::ClearLayer()
+{
+    TurnOffHighlights();
+    dialog->RemoveFromParent();
+    if (customDialog)
+    {
+        customDialog->RemoveFromParent();
+        customDialog.Reset();
+    }
+    dialogAnchor.Reset();
+    if (clipControl)
+    {
+        clipControl->RemoveFromParent();
+        clipControl.Reset();
+    }
+    shadowHoles.clear();
+    tapHook->Unlock();
+    tapHook->Hide();
+    ReleaseLockControls();
+    RemoveAllControls();
+}
