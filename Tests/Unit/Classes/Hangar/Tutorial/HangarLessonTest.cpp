@@ -17,19 +17,28 @@ class ButtonLesson final : public HangarLesson
 {
 public:
     ButtonLesson(Enum id, HangarTutorial& tutorial, std::vector<int>& started)
-        : HangarLesson(id, "ButtonLesson")
+        : HangarLesson(&tutorial, id)
         , tutorial(tutorial)
         , started(started)
     {
+        SetLabel("ButtonLesson");
     }
 
     void Start() override { started.push_back(GetLessonId()); }
-    void Update(float timeElapsed) override { secondsLeft -= timeElapsed; }
-    bool IsFinished() const override { return isMarked || secondsLeft <= 0; }
+    void Update(float timeElapsed) override
+    {
+        if ((secondsLeft -= timeElapsed) <= 0)
+        {
+            Finish();
+        }
+    }
 
     void HandleAction(HangarAction action) override
     {
-        isMarked = action == ACTION_LESSON_MARKED;
+        if (action == ACTION_LESSON_MARKED)
+        {
+            Finish();
+        }
         if (action == ACTION_BATTLE_BUTTON)
         {
             tutorial.MarkLessonCompleted(GetLessonId(), HangarTutorial::SELECTED_VEHICLE, true);
@@ -43,7 +52,6 @@ public:
 private:
     HangarTutorial& tutorial;
     std::vector<int>& started;
-    bool isMarked = false;
     float secondsLeft = 60;
 };
 
