@@ -26,6 +26,7 @@ public:
     /// A soft picture of the hangar that covers the screen. There is one, which moves from screen to screen.
     Pelma::UIControl* GetHangarBackgroundArt();
     UIHangarLayout* GetHangarLayout() const { return layout.Get(); }
+    UIHangarVoduvListController* GetCarousel() const { return carousel.Get(); }
 
     /// False when the account has no such vehicle.
     bool SelectTankByCompactDescr(ItemCompactDescr type);

@@ -17,7 +17,10 @@
 #include "Classes/Hangar/TechTree/ModulesTreeInfoCache.h"
 #include "Classes/Hangar/TechTree/VoduvTreeInfoCache.h"
 #include "Classes/Hangar/Tutorial/HangarLesson.h"
+#include "Classes/Hangar/Tutorial/LessonsContainer.h"
+#include "Classes/Hangar/Tutorial/Overlay/UIHangarTutorialLayer.h"
 #include "Classes/Hangar/Tutorial/TutorialOptions.h"
+#include "Classes/Hangar/Tutorial/TutorialUtils.h"
 #include "Classes/Hangar/UIHangarLayout.h"
 #include "Classes/Hangar/Vehicles/HangarTank.h"
 #include "Classes/Hangar/Vehicles/HangarVoduvList.h"
@@ -111,11 +114,21 @@ HangarTutorial::HangarTutorial(HangarContext* context, LessonSource nextLesson)
     subscriptions.Add(events, PLAYER_EVENT_SQUAD_DISBANDED, {this, &HangarTutorial::OnSquadDisbanded});
 
     OnTutorialsCompletedUpdated();
+    lessons = MakeRef<LessonsContainer>(this);
+    if (!this->nextLesson)
+    {
+        this->nextLesson = [container = lessons.Get()] { return container->GetNextLesson(); };
+    }
     LoadConfig();
 }
 
 HangarTutorial::~HangarTutorial()
 {
+    if (layer)
+    {
+        layer->ClearLayer();
+        layer->RemoveFromParent();
+    }
     repository->GetCrewProgressAchievements()->RemoveListener(this);
     // At exit a screen may hold the hangar for longer than the options live.
     if (GameOptions* options = GameOptions::Instance())
@@ -128,6 +141,16 @@ HangarTutorial::~HangarTutorial()
         }
         SaveState();
     }
+}
+
+UIHangarTutorialLayer* HangarTutorial::GetUILayer() const
+{
+    if (!layer)
+    {
+        layer = MakeRef<UIHangarTutorialLayer>(Rect({0, 0}, TutorialUtils::GetVirtualScreenSize()),
+                                               const_cast<HangarTutorial*>(this));
+    }
+    return layer.Get();
 }
 
 void HangarTutorial::HandleAction(HangarAction action)
@@ -189,7 +212,10 @@ void HangarTutorial::FinishLessonIfCompleted()
         return;
     }
     NoteForCrashReports(L"lesson finished: %ls", *currentLesson);
-    // TODO(UIHangarTutorialLayer): ClearLayer.
+    if (layer)
+    {
+        layer->ClearLayer();
+    }
     const TutorialIds::Enum lesson = GetCurrentLesson();
     const bool wasCancelled = std::exchange(isLessonCancelled, false);
     currentLesson.Reset();

@@ -3,6 +3,7 @@
 #include "Classes/Common/Items/Crew/SkillID.h"
 #include "Classes/Common/Items/ItemCompactDescr.h"
 #include "Classes/Hangar/Tutorial/HangarAction.h"
+#include "Classes/Hangar/Tutorial/HangarPredicate.h"
 #include "Classes/Hangar/Tutorial/HangarTutorialListener.h"
 #include "Classes/Hangar/Tutorial/TutorialProgress.h"
 #include "Classes/NQ/Account/Crew/CrewProgressAchievementsListener.h"
@@ -17,6 +18,8 @@
 class AccountRepository;
 class HangarContext;
 class HangarLesson;
+class LessonsContainer;
+class UIHangarTutorialLayer;
 class ModulesGameLogic;
 class ScreenTimer;
 class VoduvTreeInfoCache;
@@ -39,11 +42,14 @@ public:
     /// Makes the lesson that is due, or gives null when there is none to take on the present screen.
     using LessonSource = std::function<Pelma::RefPtr<HangarLesson>()>;
 
-    // TODO(LessonsContainer): own one, whose GetNextLesson is the source unless another is given.
+    /// The lessons container hands out the lessons, unless another source is given.
     explicit HangarTutorial(HangarContext* context, LessonSource nextLesson = {});
     ~HangarTutorial() override;
 
     HangarContext* GetHangarContext() const { return context; }
+    /// The layer through which lessons talk to the player, made when first asked for. The screens that take part put
+    /// it on top of themselves.
+    UIHangarTutorialLayer* GetUILayer() const;
 
     void HandleAction(HangarAction action);
     /// Once a frame.
@@ -89,7 +95,8 @@ public:
     /// The first class with two vehicles whose crews have full mastery; -1 when there is none.
     int GetVehicleClassWithFullMasteryVoduv() const;
 
-    // TODO(HangarLessonStep): GetPredicate, for the values of HangarPredicate.
+    /// False for any value that names no condition.
+    bool GetPredicate(HangarPredicate predicate) const;
     /// Whether the tree's vehicle entry may be researched now: reachable, affordable and not yet researched.
     static bool CanResearchTank(const ModulesGameLogic& rules, ItemCompactDescr item);
     /// Whether some vehicle of the module tree may be researched now, from a vehicle that leads to it or from a
@@ -150,10 +157,11 @@ private:
     HangarContext* context; // owns this
     Pelma::RefPtr<AccountRepository> repository;
     const std::string playerName;
+    Pelma::RefPtr<LessonsContainer> lessons;
     LessonSource nextLesson;
     Pelma::RefPtr<HangarLesson> currentLesson;
     bool isLessonCancelled = false;
-    // TODO(UIHangarTutorialLayer): own one of the virtual screen's size, with an accessor; its frames call Update.
+    mutable Pelma::RefPtr<UIHangarTutorialLayer> layer;
     Pelma::RefPtr<VoduvTreeInfoCache> voduvTreeCache;
     std::map<Nations::eNationId, UnlockPath> unlocks;
 

@@ -19,6 +19,7 @@
 #include "Classes/Hangar/Prebattle/ClientPrebattle.h"
 #include "Classes/Hangar/Squad/SquadDialog.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
+#include "Classes/Hangar/Tutorial/Overlay/UIHangarTutorialLayer.h"
 #include "Classes/Hangar/UIHangarHelpers.h"
 #include "Classes/Hangar/UIHangarLayout.h"
 #include "Classes/Hangar/View3D/UIHangar3DView.h"
@@ -125,7 +126,7 @@ void HangarMainController::Deactivate()
     {
         OnPlayerOptionsDialogOkPressed();
     }
-    // TODO(UIHangarTutorialLayer): take the tutorial's layer off the screen.
+    tutorial->GetUILayer()->RemoveFromParent();
     newsBadge->SetVisible(false);
 
     xpBonusTimer.reset();
@@ -165,7 +166,8 @@ void HangarMainController::SetupInitialView()
     SwitchHeaderLeftContentToAccount();
     SwitchHeaderRightContentToStats();
     SetupVisibleControls(SETUP_SET, {CONTROLS_MAIN});
-    // TODO(UIHangarTutorialLayer): put the tutorial's layer on the screen.
+    // On top of everything, so that it sees every touch first.
+    GetScreen()->AddControl(tutorial->GetUILayer());
     GetLayout()->SwitchToMainHangarLayout();
     GetScreen()->SetMenuIconFrame(UIHangarHelpers::ICONS_SMALL_FRAME_MENU);
     newsBadge->SetVisible(true);
@@ -262,14 +264,14 @@ void HangarMainController::HandleMenu()
 void HangarMainController::ShowFilter(bool animated)
 {
     HangarCommonController::ShowFilter(animated);
-    // TODO(UIHangarTutorialLayer): take the tutorial's layer off the screen.
+    tutorial->GetUILayer()->RemoveFromParent();
     GetHangarView()->SetHangarSoundsHovered(true);
 }
 
 void HangarMainController::HideFilter(bool animated)
 {
     HangarCommonController::HideFilter(animated);
-    // TODO(UIHangarTutorialLayer): put the tutorial's layer back on the screen.
+    GetScreen()->AddControl(tutorial->GetUILayer());
     GetHangarView()->SetHangarSoundsHovered(false);
 }
 
@@ -345,6 +347,11 @@ void HangarMainController::OnSettingsPressed()
     playerOptionsDialog->SetHangarContext(GetHangarContext());
     playerOptionsDialog->SetOkDialogMessage({this, [this] { OnPlayerOptionsDialogOkPressed(); }});
     screen->AddControl(playerOptionsDialog.Get());
+    // A lesson's layer stays above the dialog, and keeps the garage locked while one runs.
+    if (tutorial->GetUILayer()->GetParent() == screen)
+    {
+        screen->BringChildFront(tutorial->GetUILayer());
+    }
     GetHangarView()->SetHangarSoundsHovered(true);
     carousel->ScrollToSelectedTank();
 }

@@ -48,6 +48,9 @@ public:
                               const char* rewardType, bool animated);
     void HideTutorialObjective(bool animated);
 
+    /// The side menu's view, which the tutorial leaves usable while it locks the garage.
+    UIHangarMenuController* GetMenuController() const { return menuController.Get(); }
+
     void UpdateBattleButtonVisibility();
     /// Warns of too few shells or missing equipment; false when there is nothing to warn of. `battleMessage` is sent if
     /// the player goes on regardless, by the button that has the text of `battleTextKey`.

@@ -4,6 +4,7 @@
 #include "Classes/Hangar/Prebattle/ClientPrebattle.h"
 #include "Classes/Hangar/Squad/SquadDialog.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
+#include "Classes/Hangar/Tutorial/Overlay/UIHangarTutorialLayer.h"
 #include "Classes/Hangar/UIHangarLayout.h"
 #include "Classes/Hangar/Vehicles/HangarTank.h"
 #include "Classes/Lobby/Hangar/Fragments/HangarBattleButtonFragment.h"
@@ -128,7 +129,10 @@ bool HangarMainController::ShowIncompleteAmmoDialogIfNeeded(const std::string& b
     dialog->cancelMessage = {this, &HangarMainController::OnAmmoDialogCancel};
     dialog->Show(GetScreen());
 
-    // TODO(UIHangarTutorialLayer): bring the tutorial's layer in front of the dialog.
+    if (UIControl* layer = tutorial->GetUILayer(); layer->GetParent() == GetScreen())
+    {
+        GetScreen()->BringChildFront(layer);
+    }
     tutorial->HandleAction(ACTION_AMMO_DIALOG_SHOWN);
     UISounds::Instance()->PlayButtonOpen();
     return true;
