@@ -3,6 +3,7 @@
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/BattleResults/BattleResultsScreen.h"
 #include "Classes/Hangar/BattleResults/UIBattleResultsHelpers.h"
+#include "Classes/Hangar/BattleResults/UIBattleResultsVehicleInfoDialog.h"
 #include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/Utils/Gameplay/SquadIndexer.h"
@@ -120,13 +121,18 @@ UIBattleResultsTeamPageController::UIBattleResultsTeamPageController(BattleResul
                                                                      UIControl* pageControl)
     : UIBattleResultsPageController(screen, pageControl)
 {
-    // TODO(UIBattleResultsVehicleInfoDialog): make the player result dialog once, over the screen's rectangle and
-    // with the screen's hangar context, for every row to reuse.
+    if (screen)
+    {
+        playerDialog = MakeRef<UIBattleResultsVehicleInfoDialog>(
+            Rect(screen->GetPosition() - screen->GetPivotPoint(), screen->GetSize()), GetHangarContext());
+    }
 }
 
 UIBattleResultsTeamPageController::~UIBattleResultsTeamPageController()
 {
     Deinit();
+    playerDialog.Reset();
+    rowPrototype.Reset();
 }
 
 int UIBattleResultsTeamPageController::SquadFrame(int32_t squad)
@@ -287,14 +293,22 @@ void UIBattleResultsTeamPageController::OrderTable(int32_t column, bool ascendin
     }
 }
 
-void UIBattleResultsTeamPageController::OnShowPlayerResultsInfo(BaseObject*, void*, void*)
+void UIBattleResultsTeamPageController::OnShowPlayerResultsInfo(BaseObject*, void* vehicleId, void*)
 {
     if (UISounds* sounds = UISounds::Instance())
     {
         sounds->PlayButtonOpen();
     }
-    // TODO(UIBattleResultsVehicleInfoDialog): add the dialog to the screen's "Content" and fill it with the screen,
-    // the result and the tapped row's vehicle id.
+    UIControl* content = screen ? screen->FindByName("Content") : nullptr;
+    if (!playerDialog || !content)
+    {
+        return;
+    }
+    if (playerDialog->GetParent() != content)
+    {
+        content->AddControl(playerDialog.Get());
+    }
+    playerDialog->InitContent(screen.Get(), battleResultData.Get(), FromMessageData<int32_t>(vehicleId));
 }
 
 void UIBattleResultsTeamPageController::Deinit()

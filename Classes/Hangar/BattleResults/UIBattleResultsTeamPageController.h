@@ -15,6 +15,7 @@ class BaseObject;
 }
 
 class UIBattleResultsTeamPageController;
+class UIBattleResultsVehicleInfoDialog;
 
 /// One table's header: a button a column that sorts both tables, and the mark of the column they are sorted by.
 class UITeamPageHeaderController
@@ -88,12 +89,14 @@ public:
     bool IsSortAscending() const { return sortAscending; }
     /// The squad badge's frame for a squad's number within its team.
     static int SquadFrame(int32_t squad);
+    UIBattleResultsVehicleInfoDialog* GetPlayerDialog() const { return playerDialog.Get(); }
 
 private:
     std::vector<std::unique_ptr<TeamCell>> rows;
     int32_t sortColumn = COLUMN_EXPERIENCE;
     bool sortAscending = false;
     Pelma::RefPtr<Pelma::UIControl> rowPrototype;
+    Pelma::RefPtr<UIBattleResultsVehicleInfoDialog> playerDialog;
     std::unique_ptr<UITeamPageHeaderController> leftHeader;
     std::unique_ptr<UITeamPageHeaderController> rightHeader;
 };

@@ -23,7 +23,7 @@ def defeat_music(game):
     return [sound for sound in game.sounds() if sound.endswith("Music/defeat.wav")]
 
 
-def test_a_lost_battle_is_followed_by_its_results_with_music_once_and_back_leads_to_the_garage(game, server):
+def test_a_lost_battle_is_followed_by_its_results_with_music_once_and_back_leads_to_the_garage(game, server, device):
     enter_garage(game, "Veteran")
     return_from_battle(game, server, vehicle="Bustard", won=False, credits=1000, xp=640, finish_reason=1)
 
@@ -53,7 +53,7 @@ def test_a_lost_battle_is_followed_by_its_results_with_music_once_and_back_leads
     assert len(defeat_music(game)) == 1
 
 
-def test_the_medals_of_a_victory_pop_into_their_strip_and_a_tap_tells_of_one(game, server):
+def test_the_medals_of_a_victory_pop_into_their_strip_and_a_tap_tells_of_one(game, server, device):
     enter_garage(game, "Veteran")
     others = [
         {"name": "Hawk", "vehicle": "Bustard", "team": 1, "squad": 7, "xp": 500, "damage": 1500},
