@@ -1,5 +1,6 @@
 #include "DevServer/Server.h"
 #include "DevServer/Support/Files.h"
+#include "DevServer/Xmpp/ChatServer.h"
 
 #include <unistd.h>
 
@@ -43,12 +44,14 @@ void Serve(const std::string& folder, const std::string& settingsFile)
     DebugFilter::instance().output([](int, std::string_view text) { std::cerr << text << std::flush; });
 
     DevServer::Server server(folder, DevServer::Settings::Load(settingsFile));
+    DevServer::ChatServer chat(server);
     std::cout << server.Describe() << std::endl;
 
     std::string pending;
-    while (!server.Wait(STDIN_FILENO) || ReadCommands(server, pending))
+    while (!server.Wait(STDIN_FILENO, chat.Descriptors()) || ReadCommands(server, pending))
     {
         server.Process();
+        chat.Process();
     }
 }
 } // namespace

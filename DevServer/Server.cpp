@@ -58,11 +58,15 @@ void Server::Process()
     base.Flush();
 }
 
-bool Server::Wait(int otherDescriptor)
+bool Server::Wait(int otherDescriptor, const std::vector<int>& moreDescriptors)
 {
     std::vector<pollfd> watched = {{otherDescriptor, POLLIN, 0},
                                    {base.Socket().Interface().socket().fileno(), POLLIN, 0},
                                    {gameThread.Descriptor(), POLLIN, 0}};
+    for (const int descriptor : moreDescriptors)
+    {
+        watched.push_back({descriptor, POLLIN, 0});
+    }
     for (const auto& host : login.Hosts())
     {
         watched.push_back({host->Interface().socket().fileno(), POLLIN, 0});

@@ -35,11 +35,14 @@ public:
     /// Handles all that has arrived and is due, without waiting.
     void Process();
 
-    /// Sleeps until Process has something to do or `otherDescriptor` is readable. True in the second case.
-    bool Wait(int otherDescriptor);
+    /// Sleeps until Process has something to do, or one of `moreDescriptors` or `otherDescriptor` is readable. True
+    /// when `otherDescriptor` is.
+    bool Wait(int otherDescriptor, const std::vector<int>& moreDescriptors = {});
 
     /// What the client must lay over its resources to find this server.
     std::string ResourcesFolder() const { return folder + "/resources"; }
+    /// Where the server keeps what it needs from one run to the next.
+    const std::string& DataFolder() const { return folder; }
 
     void WriteResource(const std::string& relativePath, std::string_view content) const;
 

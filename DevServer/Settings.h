@@ -34,5 +34,8 @@ struct Settings
     int queueSeconds = 5;
 
     std::vector<SampleAccount> accounts;
+
+    /// Nicknames of the players who moderate the chat's general room.
+    std::vector<std::string> chatModerators;
 };
 } // namespace DevServer

@@ -25,6 +25,7 @@ tarvo_dependency(SDL2Image SDL2_image)
 tarvo_dependency(Secret libsecret-1)
 tarvo_dependency(SndFile sndfile)
 tarvo_dependency(SQLite sqlite3)
+tarvo_dependency(SSL libssl)
 tarvo_dependency(Yaml yaml-0.1)
 tarvo_dependency(ZLib zlib)
 

@@ -29,8 +29,13 @@ void AccountEntity::WriteBasePlayerData(BinaryOStream& stream) const
 {
     ServerSide::Account::Properties properties;
     properties.name = session.Who().account.nickname;
-    properties.serverSettings = OC::Dumps(OC::Tab{{"inactivity_timeout", settings.inactivityTimeout},
-                                                  {"battle_inactivity_timeout", settings.battleInactivityTimeout}});
+    OC::Tab serverSettings{{"inactivity_timeout", settings.inactivityTimeout},
+                           {"battle_inactivity_timeout", settings.battleInactivityTimeout}};
+    for (const auto& handler : handlers)
+    {
+        handler->FillServerSettings(serverSettings);
+    }
+    properties.serverSettings = OC::Dumps(serverSettings);
     properties.writeBasePlayerData(stream);
 }
 

@@ -22,6 +22,9 @@ public:
     /// May add to the dictionary with which the client is told to show its garage.
     virtual void FillGuiContext(OC::Tab& /*context*/) {}
 
+    /// May add to the server settings that the client reads with the account.
+    virtual void FillServerSettings(OC::Tab& /*settings*/) {}
+
     /// Ten times a second.
     virtual void Tick() {}
 };

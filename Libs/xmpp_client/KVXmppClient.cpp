@@ -6,6 +6,7 @@
 #include "Libs/xmpp_client/details/KVXmppRosterQuery.h"
 #include "Libs/xmpp_client/details/NicknameStanzaExt.h"
 #include "Libs/xmpp_client/details/UserIdStanzaExt.h"
+#include "Libs/xmpp_client/details/XmppTlsSession.h"
 
 #include <gloox/client.h>
 #include <gloox/connectiondatahandler.h>
@@ -20,7 +21,6 @@
 #include <gloox/privatexmlhandler.h>
 #include <gloox/subscription.h>
 #include <gloox/subscriptionhandler.h>
-#include <gloox/tlsdefault.h>
 
 #include <sys/socket.h>
 
@@ -363,7 +363,7 @@ public:
     {
         client->setTls(gloox::TLSRequired);
         client->setCACerts(trustedAuthorities);
-        auto* tls = new gloox::TLSDefault(client, client->server());
+        auto* tls = new XmppTlsSession(client, client->server());
         if (!tls->init(std::string(), std::string(), trustedAuthorities))
         {
             delete tls;

@@ -1,0 +1,511 @@
+#include "DevServer/Xmpp/ChatServer.h"
+
+#include "DevServer/Base/AccountEntity.h"
+#include "DevServer/Base/Session.h"
+#include "DevServer/Server.h"
+#include "DevServer/Support/Files.h"
+#include "DevServer/Support/Secrets.h"
+#include "DevServer/Xmpp/ChatBot.h"
+#include "DevServer/Xmpp/ChatComponent.h"
+#include "Libs/pickle/PickleWriter.h"
+#include "Libs/pickle/Val.h"
+
+#include <nlohmann/json.hpp>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+using nlohmann::json;
+
+namespace DevServer
+{
+namespace
+{
+constexpr std::uint8_t kChatToken = 1;
+constexpr char kProsody[] = "/usr/bin/prosody";
+constexpr char kAuthorityResource[] = "xmpp_ca.pem";
+
+/// A port that is free on loopback now.
+int FreePort()
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    {
+        if (fd >= 0)
+        {
+            close(fd);
+        }
+        throw std::runtime_error("no free port for the chat server");
+    }
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+std::string Quoted(const std::string& text)
+{
+    std::string quoted = "\"";
+    for (const char c : text)
+    {
+        if (c == '"' || c == '\\')
+        {
+            quoted += '\\';
+        }
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+/// Serves the chat's token and adds its settings to those that the client reads.
+class ChatAccountHandler final : public AccountHandler
+{
+public:
+    ChatAccountHandler(AccountEntity& account, ChatServer& chat)
+        : account(account)
+        , chat(chat)
+        , alive(std::make_shared<bool>(true))
+    {
+    }
+
+    ~ChatAccountHandler() override { *alive = false; }
+
+    void FillServerSettings(OC::Tab& settings) override
+    {
+        settings["xmpp_host"] = ChatServer::kDomain;
+        settings["xmpp_port"] = chat.ClientPort();
+        OC::Arr connections;
+        OC::Tup pair;
+        pair.append("127.0.0.1");
+        pair.append(chat.ClientPort());
+        connections.append(pair);
+        settings["xmpp_connections"] = connections;
+    }
+
+    void requestToken(const std::uint16_t& requestID, const std::uint8_t& tokenType) override
+    {
+        if (tokenType != kChatToken)
+        {
+            return;
+        }
+        const auto& who = account.GetSession().Who().account;
+        const std::int64_t id = who.id;
+        // The answer goes out once the chat server knows the token.
+        chat.IssueToken(id, who.nickname, [this, alive = alive, requestID, id](const std::string& token) {
+            if (!*alive)
+            {
+                return;
+            }
+            OC::Tab reply;
+            reply["databaseID"] = std::to_string(id);
+            reply["token"] = token;
+            account.Client().onTokenReceived(requestID, kChatToken, OC::Dumps(reply));
+        });
+    }
+
+private:
+    AccountEntity& account;
+    ChatServer& chat;
+    std::shared_ptr<bool> alive;
+};
+} // namespace
+
+ChatServer::ChatServer(Server& server)
+    : server(server)
+    , folder(CreatePrivateFolder(server.DataFolder() + "/chat"))
+    , componentSecret(RandomHex(16))
+    , clientPort(FreePort())
+    , componentPort(FreePort())
+{
+    const std::string authorityPath = folder + "/authority.pem";
+    const std::optional<std::string> authorityKey = ReadFile(folder + "/authority.key");
+    const std::optional<std::string> authorityCertificate = ReadFile(authorityPath);
+    if (authorityKey && authorityCertificate)
+    {
+        authority = {*authorityKey, *authorityCertificate};
+    }
+    else
+    {
+        authority = MakeAuthority("Tarvo development chat authority");
+        WriteFile(folder + "/authority.key", authority.key);
+        WriteFile(authorityPath, authority.certificate);
+    }
+    server.WriteResource(kAuthorityResource, authority.certificate);
+    WriteCertificate(CertificateKind::Proper);
+    WriteConfiguration();
+    StartProsody();
+
+    component =
+        std::make_unique<ChatComponent>(std::string("control.") + kDomain, kDomain, componentSecret, componentPort);
+    try
+    {
+        component->Connect(20);
+    }
+    catch (...)
+    {
+        StopProsody();
+        throw;
+    }
+
+    const std::string caFile = server.ResourcesFolder() + "/" + kAuthorityResource;
+    const std::pair<std::int64_t, const char*> players[] = {
+        {kWingmanAccount, "Wingman"}, {kWingmanAccount + 1, "Stranger"}, {kWingmanAccount + 2, "Chatterbox"}};
+    const char* const names[] = {"wingman", "stranger", "talker"};
+    for (size_t i = 0; i < std::size(players); ++i)
+    {
+        bots[names[i]] = std::make_unique<ChatBot>(players[i].first, players[i].second, kDomain, clientPort, caFile);
+        FeedAccount(players[i].first, players[i].second);
+    }
+    for (const SampleAccount& sample : server.GetSettings().accounts)
+    {
+        if (const auto record = server.Accounts().FindByLogin(sample.login))
+        {
+            FeedAccount(record->id, record->nickname);
+        }
+    }
+    for (const std::string& nickname : server.GetSettings().chatModerators)
+    {
+        if (const auto record = server.Accounts().FindByNickname(nickname))
+        {
+            moderators[record->id] = true;
+            Feed(R"({"moderator": {"id": ")" + std::to_string(record->id) + "\"}}");
+        }
+    }
+    server.Base().AddAccountHandler(
+        [this](AccountEntity& account) { return std::make_unique<ChatAccountHandler>(account, *this); });
+    AddCommands();
+}
+
+ChatServer::~ChatServer()
+{
+    bots.clear();
+    component.reset();
+    StopProsody();
+}
+
+void ChatServer::WriteCertificate(CertificateKind kind)
+{
+    PemPair signer = authority;
+    if (kind == CertificateKind::Foreign)
+    {
+        signer = MakeAuthority("Someone else's authority");
+    }
+    const std::string host = kind == CertificateKind::Misnamed ? "elsewhere.invalid" : kDomain;
+    const std::string names =
+        kind == CertificateKind::Misnamed ? "DNS:elsewhere.invalid" : std::string("DNS:") + kDomain + ",IP:127.0.0.1";
+    const PemPair certificate = MakeServerCertificate(signer, host, names);
+    WriteFile(folder + "/server.key", certificate.key);
+    WriteFile(folder + "/server.crt", certificate.certificate);
+}
+
+void ChatServer::WriteConfiguration()
+{
+    const std::string modules = BuildFolder() + "/xmpp_modules";
+    const std::string ssl =
+        "{ key = " + Quoted(folder + "/server.key") + ", certificate = " + Quoted(folder + "/server.crt") + " }";
+    std::ostringstream config;
+    config << "-- Written by the development server at each start.\n"
+           << "run_as_root = true\n"
+           << "daemonize = false\n"
+           << "pidfile = " << Quoted(folder + "/prosody.pid") << "\n"
+           << "data_path = " << Quoted(folder + "/data") << "\n"
+           << "plugin_paths = { " << Quoted(modules) << " }\n"
+           << "interfaces = { \"127.0.0.1\" }\n"
+           << "local_interfaces = { \"127.0.0.1\" }\n"
+           << "c2s_ports = { " << clientPort << " }\n"
+           << "c2s_interfaces = { \"127.0.0.1\" }\n"
+           << "component_ports = { " << componentPort << " }\n"
+           << "component_interfaces = { \"127.0.0.1\" }\n"
+           << "s2s_ports = { }\n"
+           << "modules_enabled = { \"roster\", \"saslauth\", \"tls\", \"disco\", \"blocklist\", \"offline\", "
+              "\"ping\", \"tarvo\" }\n"
+           << "modules_disabled = { \"s2s\" }\n"
+           << "c2s_require_encryption = true\n"
+           << "allow_unencrypted_plain_auth = false\n"
+           << "authentication = \"tarvo\"\n"
+           << "storage = \"internal\"\n"
+           << "log = { { levels = { min = \"info\" }, to = \"file\", filename = " << Quoted(folder + "/prosody.log")
+           << " } }\n"
+           << "certificates = " << Quoted(folder) << "\n"
+           << "ssl = " << ssl << "\n"
+           << "tarvo_component = " << Quoted(std::string("control.") + kDomain) << "\n"
+           << "tarvo_muc_host = " << Quoted(std::string("standard.") + kDomain) << "\n"
+           << "tarvo_sessions_log = " << Quoted(folder + "/sessions.log") << "\n\n"
+           << "VirtualHost " << Quoted(kDomain) << "\n"
+           << "    ssl = " << ssl << "\n\n"
+           << "Component " << Quoted(std::string("standard.") + kDomain) << " \"muc\"\n"
+           << "    modules_enabled = { \"tarvo_rooms\" }\n"
+           << "    restrict_room_creation = true\n"
+           << "    muc_room_locking = false\n"
+           << "    muc_room_default_persistent = true\n"
+           << "    muc_room_default_public = true\n"
+           << "    muc_room_default_history_length = 50\n\n"
+           << "Component " << Quoted(std::string("control.") + kDomain) << "\n"
+           << "    component_secret = " << Quoted(componentSecret) << "\n";
+    WriteFile(folder + "/prosody.cfg.lua", config.str());
+    WriteFile(folder + "/sessions.log", "");
+}
+
+void ChatServer::StartProsody()
+{
+    const std::string config = folder + "/prosody.cfg.lua";
+    const std::string output = folder + "/prosody.out";
+    prosody = fork();
+    if (prosody < 0)
+    {
+        throw std::runtime_error("the chat server could not be started");
+    }
+    if (prosody == 0)
+    {
+        const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd >= 0)
+        {
+            dup2(fd, STDOUT_FILENO);
+            dup2(fd, STDERR_FILENO);
+            close(fd);
+        }
+        const int null = open("/dev/null", O_RDONLY);
+        if (null >= 0)
+        {
+            dup2(null, STDIN_FILENO);
+            close(null);
+        }
+        // It ends with the development server, however that ends.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        execl(kProsody, kProsody, "--config", config.c_str(), "-F", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+}
+
+void ChatServer::StopProsody()
+{
+    if (prosody <= 0)
+    {
+        return;
+    }
+    kill(prosody, SIGTERM);
+    for (int i = 0; i < 50; ++i)
+    {
+        if (waitpid(prosody, nullptr, WNOHANG) == prosody)
+        {
+            prosody = -1;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(prosody, SIGKILL);
+    waitpid(prosody, nullptr, 0);
+    prosody = -1;
+}
+
+void ChatServer::Process()
+{
+    component->Process();
+    for (const auto& [name, bot] : bots)
+    {
+        bot->Process();
+    }
+}
+
+std::vector<int> ChatServer::Descriptors() const
+{
+    std::vector<int> descriptors;
+    for (const int fd : {component->Descriptor()})
+    {
+        if (fd >= 0)
+        {
+            descriptors.push_back(fd);
+        }
+    }
+    for (const auto& [name, bot] : bots)
+    {
+        if (const int fd = bot->Descriptor(); fd >= 0)
+        {
+            descriptors.push_back(fd);
+        }
+    }
+    return descriptors;
+}
+
+std::string ChatServer::Jid(std::int64_t accountId) const
+{
+    return std::to_string(accountId) + "@" + kDomain;
+}
+
+void ChatServer::Feed(const std::string& items, std::function<void()> then)
+{
+    std::vector<FeedItem> feed;
+    const json parsed = json::parse(items);
+    for (const auto& [name, value] : parsed.items())
+    {
+        FeedItem item{name, {}, {}};
+        for (const auto& [key, text] : value.items())
+        {
+            if (key == "#text")
+            {
+                item.text = text.get<std::string>();
+            }
+            else
+            {
+                item.attributes[key] = text.get<std::string>();
+            }
+        }
+        feed.push_back(std::move(item));
+    }
+    component->Feed(feed, std::move(then));
+}
+
+void ChatServer::FeedAccount(std::int64_t accountId, const std::string& nickname)
+{
+    Feed(json{{"account", {{"id", std::to_string(accountId)}, {"nickname", nickname}}}}.dump());
+}
+
+void ChatServer::IssueToken(std::int64_t accountId, const std::string& nickname,
+                            std::function<void(const std::string&)> then)
+{
+    const std::string token = RandomHex(24);
+    const json items = {{"account", {{"id", std::to_string(accountId)}, {"nickname", nickname}}},
+                        {"token", {{"id", std::to_string(accountId)}, {"token", token}}}};
+    Feed(items.dump(), [then = std::move(then), token] { then(token); });
+}
+
+void ChatServer::Ban(std::int64_t accountId, std::int64_t expiresAt, const std::string& reason)
+{
+    Feed(json{{"ban",
+               {{"id", std::to_string(accountId)},
+                {"reason", reason},
+                {"expires-at", expiresAt > 0 ? std::to_string(expiresAt) : std::string()}}}}
+             .dump());
+}
+
+bool ChatServer::IsModerator(std::int64_t accountId) const
+{
+    return moderators.contains(accountId);
+}
+
+ChatBot& ChatServer::Bot(const std::string& name)
+{
+    const auto found = bots.find(name);
+    if (found == bots.end())
+    {
+        throw std::runtime_error("no chat bot " + name + "; there are wingman, stranger and talker");
+    }
+    return *found->second;
+}
+
+void ChatServer::AddCommands()
+{
+    CommandRegistry& commands = server.Commands();
+    commands.Add("chat_bot",
+                 "a chat bot (\"bot\": wingman, stranger or talker) does \"action\": online, offline, say (\"to\" an "
+                 "account id or \"room\", \"text\"), ask, accept or block (\"to\" an account id)",
+                 [this](const json& request, json& answer) {
+                     ChatBot& bot = Bot(request.at("bot"));
+                     const std::string action = request.at("action");
+                     const std::string to = request.contains("to") && request["to"].is_number()
+                                                ? Jid(request["to"].get<std::int64_t>())
+                                                : std::string();
+                     if (action == "online")
+                     {
+                         ChatBot* target = &bot;
+                         IssueToken(bot.AccountId(), bot.Nickname(),
+                                    [target](const std::string& token) { target->Connect(token); });
+                     }
+                     else if (action == "offline")
+                     {
+                         bot.Disconnect();
+                     }
+                     else if (action == "say" && request.value("to", json()) == "room")
+                     {
+                         bot.SayInRoom(std::string("general@standard.") + kDomain, request.at("text"));
+                     }
+                     else if (action == "say")
+                     {
+                         bot.Say(to, request.at("text"));
+                     }
+                     else if (action == "ask")
+                     {
+                         bot.Ask(to);
+                     }
+                     else if (action == "accept")
+                     {
+                         bot.Accept(to);
+                     }
+                     else if (action == "block")
+                     {
+                         bot.Block(to);
+                     }
+                     else if (action != "status")
+                     {
+                         throw std::runtime_error("unknown action " + action);
+                     }
+                     answer["online"] = bot.IsOnline();
+                     answer["heard"] = bot.Heard();
+                 });
+    commands.Add("chat_ban", "bans \"account\" from the chat for \"minutes\" (0 lifts it), for \"reason\"",
+                 [this](const json& request, json& answer) {
+                     const std::int64_t minutes = request.value("minutes", 0);
+                     const std::int64_t expiresAt = minutes > 0 ? std::time(nullptr) + minutes * 60 : 0;
+                     Ban(request.at("account"), expiresAt, request.value("reason", ""));
+                     answer["expires_at"] = expiresAt;
+                 });
+    commands.Add("chat_refuse_logins", "the chat server refuses the next \"count\" log-ins",
+                 [this](const json& request, json&) {
+                     Feed(json{{"refuse", {{"count", std::to_string(request.at("count").get<int>())}}}}.dump());
+                 });
+    commands.Add("chat_stall", "the chat server leaves encryption requests unanswered while \"on\" is true",
+                 [this](const json& request, json&) {
+                     Feed(json{{"stall", {{"on", request.value("on", true) ? "1" : "0"}}}}.dump());
+                 });
+    commands.Add("chat_inject", "sends the raw \"xml\" to every session of \"account\"",
+                 [this](const json& request, json&) {
+                     Feed(json{{"inject",
+                                {{"id", std::to_string(request.at("account").get<std::int64_t>())},
+                                 {"#text", request.at("xml").get<std::string>()}}}}
+                              .dump());
+                 });
+    commands.Add("chat_certificate",
+                 "the chat server shows a \"kind\" of certificate from its next connection: proper, foreign or "
+                 "misnamed",
+                 [this](const json& request, json&) {
+                     const std::string kind = request.at("kind");
+                     WriteCertificate(kind == "foreign"    ? CertificateKind::Foreign
+                                      : kind == "misnamed" ? CertificateKind::Misnamed
+                                                           : CertificateKind::Proper);
+                     // The server reads its certificates again when told to reload.
+                     kill(prosody, SIGHUP);
+                 });
+    commands.Add("chat_who", "the nickname that the chat knows for \"account\"",
+                 [this](const json& request, json& answer) {
+                     if (const auto record = server.Accounts().FindById(request.at("account").get<std::int64_t>()))
+                     {
+                         answer["nickname"] = record->nickname;
+                     }
+                 });
+    commands.Add("chat_sessions", "what the chat server saw of each connection, a line each",
+                 [this](const json&, json& answer) {
+                     std::istringstream lines(ReadFile(folder + "/sessions.log").value_or(""));
+                     answer["lines"] = json::array();
+                     for (std::string line; std::getline(lines, line);)
+                     {
+                         answer["lines"].push_back(line);
+                     }
+                 });
+}
+} // namespace DevServer

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "DevServer/Xmpp/Certificates.h"
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gloox
+{
+class Component;
+} // namespace gloox
+
+namespace DevServer
+{
+class ChatBot;
+class ChatComponent;
+class Server;
+
+/// The game's XMPP chat service: the system's chat server as a child process on loopback, with its own authority and
+/// certificate, fed through a component of ours; and bots that play other players.
+class ChatServer
+{
+public:
+    static constexpr char kDomain[] = "chat.tarvo.test";
+    static constexpr std::int64_t kWingmanAccount = 1'000'000;
+
+    /// Throws when the chat server does not start.
+    explicit ChatServer(Server& server);
+    ~ChatServer();
+    ChatServer(const ChatServer&) = delete;
+
+    /// Handles what has arrived, without waiting.
+    void Process();
+    /// What Process reads from.
+    std::vector<int> Descriptors() const;
+
+    int ClientPort() const { return clientPort; }
+
+    /// A fresh one-time token for the account, known to the chat server when `then` runs.
+    void IssueToken(std::int64_t accountId, const std::string& nickname, std::function<void(const std::string&)> then);
+    /// Makes the account known by its nickname.
+    void FeedAccount(std::int64_t accountId, const std::string& nickname);
+    /// A chat ban until `expiresAt` (Unix seconds); 0 lifts it.
+    void Ban(std::int64_t accountId, std::int64_t expiresAt, const std::string& reason);
+    bool IsModerator(std::int64_t accountId) const;
+    std::string Jid(std::int64_t accountId) const;
+
+private:
+    enum class CertificateKind
+    {
+        Proper,
+        Foreign,  ///< signed by an authority the game does not know
+        Misnamed, ///< for another host
+    };
+
+    void WriteCertificate(CertificateKind kind);
+    void WriteConfiguration();
+    void StartProsody();
+    void StopProsody();
+    void Feed(const std::string& items, std::function<void()> then = {});
+    void AddCommands();
+    ChatBot& Bot(const std::string& name);
+
+    Server& server;
+    const std::string folder;
+    const std::string componentSecret;
+    int clientPort = 0;
+    int componentPort = 0;
+    pid_t prosody = -1;
+    PemPair authority;
+    std::unique_ptr<ChatComponent> component;
+    std::map<std::string, std::unique_ptr<ChatBot>> bots;
+    std::map<std::int64_t, bool> moderators;
+};
+} // namespace DevServer

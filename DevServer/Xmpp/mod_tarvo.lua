@@ -1,0 +1,176 @@
+-- What the game expects of its chat server beyond the standard: the sender's nickname on presences, subscription
+-- requests and messages, nicknames in rosters and block lists, and a chat ban on the banned player's own presence.
+-- The development server feeds accounts, tokens, bans and moderators through its component.
+local st = require "util.stanza";
+local jid = require "util.jid";
+local storagemanager = require "core.storagemanager";
+
+local NS = "urn:tarvo:chat:extensions";
+local FEED = "urn:tarvo:devserver";
+local BLOCKING = "urn:xmpp:blocking";
+
+local component = module:get_option_string("tarvo_component");
+local sessions_log = module:get_option_string("tarvo_sessions_log");
+local muc_host = module:get_option_string("tarvo_muc_host");
+
+local state = module:shared("/" .. module.host .. "/tarvo/state");
+state.tokens = state.tokens or {};
+state.accounts = state.accounts or {};
+state.bans = state.bans or {};
+state.refuse = state.refuse or 0;
+state.stall = state.stall or false;
+
+function state.record(line)
+	local file = io.open(sessions_log, "a");
+	if file then
+		file:write(line, "\n");
+		file:close();
+	end
+end
+
+local function nickname_of(address)
+	local node, host = jid.split(address);
+	if host ~= module.host or not node then
+		return nil;
+	end
+	return state.accounts[node];
+end
+
+local function user_sessions(username)
+	local user = prosody.hosts[module.host].sessions[username];
+	return user and user.sessions or {};
+end
+
+local function ban_element(ban)
+	return st.stanza("ban-info", { xmlns = NS })
+		:tag("ban", { reason = ban.reason, ["expires-at"] = ban.expires_at }):up();
+end
+
+-- A presence from the player's own address, with the ban while it lasts and without it when it ends.
+local function tell_ban(username)
+	local ban = state.bans[username];
+	for _, session in pairs(user_sessions(username)) do
+		local presence = st.presence({ from = session.full_jid, to = session.full_jid });
+		if ban then
+			presence:add_child(ban_element(ban));
+		end
+		session.send(presence);
+	end
+end
+
+local function strip(stanza)
+	stanza:maptags(function(tag)
+		if tag.attr.xmlns == NS and (tag.name == "nickname" or tag.name == "ban-info") then
+			return nil;
+		end
+		return tag;
+	end);
+end
+
+-- Whatever a client writes as its nickname or ban is replaced by what the server knows.
+local function stamp(event)
+	local origin, stanza = event.origin, event.stanza;
+	if origin.type ~= "c2s" or not origin.username then
+		return;
+	end
+	strip(stanza);
+	local nickname = state.accounts[origin.username];
+	if nickname then
+		stanza:add_child(st.stanza("nickname", { xmlns = NS }):text(nickname));
+	end
+	if stanza.name == "presence" then
+		local ban = state.bans[origin.username];
+		if ban then
+			stanza:add_child(ban_element(ban));
+		end
+		if ban and stanza.attr.to == nil and (stanza.attr.type == nil or stanza.attr.type == "available") then
+			module:add_timer(0, function() tell_ban(origin.username); end);
+		end
+	end
+end
+
+for _, kind in ipairs({ "presence", "message" }) do
+	for _, to in ipairs({ "bare", "full", "host" }) do
+		module:hook("pre-" .. kind .. "/" .. to, stamp, 100);
+	end
+end
+
+-- Roster items carry the contacts' nicknames.
+module:hook("iq-get/self/jabber:iq:roster:query", function(event)
+	for address, item in pairs(event.origin.roster or {}) do
+		if type(address) == "string" then
+			item.name = nickname_of(address) or item.name;
+		end
+	end
+end, 100);
+
+-- The block list names each blocked player.
+module:hook("iq-get/self/" .. BLOCKING .. ":blocklist", function(event)
+	local origin, stanza = event.origin, event.stanza;
+	local stored = storagemanager.open(module.host, "blocklist"):get(origin.username) or {};
+	local reply = st.reply(stanza):tag("blocklist", { xmlns = BLOCKING });
+	for address in pairs(stored) do
+		if type(address) == "string" then
+			reply:tag("item", { jid = address })
+				:tag("nickname"):text(nickname_of(address) or address):up()
+			:up();
+		end
+	end
+	origin.send(reply);
+	return true;
+end, 100);
+
+-- What the development server's tests look at: each secured stream and each log-in.
+module:hook("stanza/urn:ietf:params:xml:ns:xmpp-tls:starttls", function()
+	if state.stall then
+		state.record("stalled");
+		return true;
+	end
+	state.record("starttls");
+end, 100);
+
+module:hook("authentication-success", function(event)
+	local session = event.session;
+	local mechanism = session.sasl_handler and session.sasl_handler.selected or "?";
+	state.record(("auth %s %s secure=%s"):format(mechanism, session.username, tostring(session.secure)));
+end);
+
+module:hook("resource-bind", function(event)
+	state.record("bind " .. event.session.full_jid);
+end);
+
+module:hook("iq-set/host/" .. FEED .. ":feed", function(event)
+	local origin, stanza = event.origin, event.stanza;
+	-- Only the development server's own component may feed.
+	if jid.host(stanza.attr.from) ~= component or origin.type ~= "component" then
+		origin.send(st.error_reply(stanza, "auth", "forbidden"));
+		return true;
+	end
+	for item in stanza.tags[1]:childtags() do
+		local a = item.attr;
+		if item.name == "account" then
+			state.accounts[a.id] = a.nickname;
+		elseif item.name == "token" then
+			state.tokens[a.id] = a.token;
+		elseif item.name == "refuse" then
+			state.refuse = tonumber(a.count) or 0;
+		elseif item.name == "stall" then
+			state.stall = a.on == "1";
+		elseif item.name == "ban" then
+			if a["expires-at"] and a["expires-at"] ~= "" then
+				state.bans[a.id] = { reason = a.reason or "", expires_at = a["expires-at"] };
+			else
+				state.bans[a.id] = nil;
+			end
+			tell_ban(a.id);
+		elseif item.name == "moderator" then
+			prosody.events.fire_event("tarvo-moderator", { muc_host = muc_host, jid = a.id .. "@" .. module.host });
+		elseif item.name == "inject" then
+			for _, session in pairs(user_sessions(a.id)) do
+				session.send(item:get_text() or "");
+			end
+		end
+	end
+	origin.send(st.reply(stanza));
+	return true;
+end);

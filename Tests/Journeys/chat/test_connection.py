@@ -1,0 +1,61 @@
+"""The chat's connection: encrypted, logged in with a one-time token, and its failures."""
+import re
+
+import pytest
+
+from harness.chat import DOMAIN, TOKEN, chat_logs, sessions, wait_for_session
+from harness.garage import enter_garage
+
+
+def logins(server):
+    return [line for line in sessions(server) if line.startswith(("auth", "refused", "rejected"))]
+
+
+def test_the_chat_logs_in_after_starttls_with_plain_as_the_account(game, server):
+    game = enter_garage(game, "Rookie")
+    game.wait_until(lambda: any(line.startswith("bind ") for line in sessions(server)), "the chat to bind")
+    seen = sessions(server)
+    login = next(line for line in seen if line.startswith("auth "))
+    account = re.fullmatch(r"auth PLAIN (\d+) secure=true", login)
+    assert account, seen
+    assert seen.index("starttls") < seen.index(login)
+    assert f"bind {account[1]}@{DOMAIN}/frwti" in seen
+    for log in (game.log, server.log, chat_logs(server)):
+        assert not TOKEN.search(log)
+
+
+@pytest.mark.parametrize("kind", ["foreign", "misnamed"])
+def test_a_certificate_that_is_not_ours_gets_no_login(start_game, server, kind):
+    server.call("chat_certificate", kind=kind)
+    game = enter_garage(start_game(log_level=0), "Rookie")
+    wait_for_session(game, server, "starttls")
+    game.wait_for_log("server's certificate could not be verified")
+    assert logins(server) == []
+
+
+def test_two_refused_logins_ask_for_two_tokens_and_no_third(start_game, server):
+    server.call("chat_refuse_logins", count=5)
+    game = enter_garage(start_game(log_level=0), "Rookie")
+    wait_for_session(game, server, "refused " + logins_account(game, server), count=2)
+    game.wait_until(lambda: game.log.count("XChatInstance::onDisconnect by authentication.") == 2, "two refusals")
+    game.advance(3)
+    assert game.log.count("XChatInstance::Connect - requesting token") == 2
+    assert len(logins(server)) == 2
+
+
+def logins_account(game, server):
+    __tracebackhide__ = True
+    game.wait_until(lambda: logins(server), "a login")
+    return logins(server)[0].split()[1]
+
+
+def test_a_stalled_handshake_leaves_the_game_running(start_game, server):
+    server.call("chat_stall", on=True)
+    game = enter_garage(start_game(log_level=0), "Rookie")
+    wait_for_session(game, server, "stalled")
+    frames = game.status().frames
+    game.advance(1)
+    assert game.status().frames > frames
+    game.set_state("background")
+    game.set_state("active")
+    assert logins(server) == []

@@ -1,0 +1,38 @@
+"""The chat's server side, as journeys look at it."""
+import re
+
+from .program import BUILD  # noqa: F401  (the same build as the server's)
+
+DOMAIN = "chat.tarvo.test"
+WINGMAN = 1_000_000
+# What the server's one-time chat tokens look like: they must appear in no log.
+TOKEN = re.compile(r"\b[0-9a-f]{48}\b")
+
+
+def sessions(server):
+    """What the chat server saw of each connection, a line each: "starttls", "auth PLAIN <id> secure=true", ..."""
+    return server.call("chat_sessions")["lines"]
+
+
+def wait_for_session(game, server, line, count=1):
+    """Waits, while the game runs, until the chat server has seen `line` that many times."""
+    __tracebackhide__ = True
+    game.wait_until(lambda: sessions(server).count(line) >= count, f"{line!r} seen {count} times by the chat server")
+
+
+def account_of(server, nickname):
+    """The account id of a player that the chat server has seen log in."""
+    for line in sessions(server):
+        if match := re.fullmatch(r"auth PLAIN (\d+) secure=true", line):
+            if server.call("chat_who", account=int(match[1])).get("nickname") == nickname:
+                return int(match[1])
+    return None
+
+
+def chat_logs(server):
+    """The chat server's own log."""
+    return (server.folder / "data" / "chat" / "prosody.log").read_text(errors="replace")
+
+
+def bot(server, name, action, **arguments):
+    return server.call("chat_bot", bot=name, action=action, **arguments)
