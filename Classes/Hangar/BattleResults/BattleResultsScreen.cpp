@@ -10,6 +10,7 @@
 #include "Classes/Hangar/BattleResults/UIBattleResultsTeamPageController.h"
 #include "Classes/Hangar/HangarContext.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
+#include "Classes/Hangar/Tutorial/Overlay/UIHangarTutorialLayer.h"
 #include "Classes/Hangar/UIHangarHelpers.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/BattleResults/BattleResultsCache.h"
@@ -243,7 +244,11 @@ void BattleResultsScreen::DidAppear()
             sounds->PlayMusic(resultMusic);
         }
     }
-    // TODO(UIHangarTutorialLayer): add the tutorial's overlay on top of the screen.
+    if (HangarTutorial* tutorial = GetHangarContext() ? GetHangarContext()->GetHangarTutorial() : nullptr)
+    {
+        // On top of everything, so that it sees every touch first.
+        AddControl(tutorial->GetUILayer());
+    }
     Tell(GetHangarContext(), ACTION_BATTLE_RESULTS_SHOWN);
 }
 
@@ -251,7 +256,13 @@ void BattleResultsScreen::WillDisappear()
 {
     LobbyBaseScreen::WillDisappear();
     isNewResult = false;
-    // TODO(UIHangarTutorialLayer): take the tutorial's overlay away.
+    if (HangarTutorial* tutorial = GetHangarContext() ? GetHangarContext()->GetHangarTutorial() : nullptr)
+    {
+        if (tutorial->GetUILayer()->GetParent() == this)
+        {
+            tutorial->GetUILayer()->RemoveFromParent();
+        }
+    }
     if (SfxSystem* sounds = SfxSystem::Instance())
     {
         sounds->StopCurrentMusic(false);

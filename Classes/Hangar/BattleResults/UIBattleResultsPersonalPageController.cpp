@@ -5,6 +5,7 @@
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/BattleResults/BattleResultAchievementDescr.h"
 #include "Classes/Hangar/BattleResults/BattleResultsScreen.h"
+#include "Classes/Hangar/BattleResults/ExcellentBattleController.h"
 #include "Classes/Hangar/BattleResults/UIAnimatedNumber.h"
 #include "Classes/Hangar/BattleResults/UIBattleResultsHelpers.h"
 #include "Classes/Hangar/BattleResults/UIScrollableMedalContainer.h"
@@ -13,6 +14,8 @@
 #include "Classes/Hangar/Profile/UIMedalInfoDialog.h"
 #include "Classes/Hangar/Shop/ShopScreen.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
+#include "Classes/Hangar/Tutorial/TutorialIds.h"
+#include "Classes/Hangar/Tutorial/TutorialUtils.h"
 #include "Classes/Lobby/LobbyBaseScreen.h"
 #include "Classes/Lobby/Quests/QuestsSlotsManager.h"
 #include "Classes/NQ/Account/AccountRepository.h"
@@ -73,6 +76,7 @@ UIBattleResultsPersonalPageController::~UIBattleResultsPersonalPageController()
 {
     isInitialized = false;
     shareButton.Reset();
+    excellentBattleController.Reset();
 }
 
 std::string UIBattleResultsPersonalPageController::BannerName(BattleResult::Enum result)
@@ -193,8 +197,12 @@ void UIBattleResultsPersonalPageController::Init()
     shareButton->SetDisabled(shared);
     shareButton->SetVisible(!shared && !unshareable && !TutorialActive(hangarContext.Get()));
 
-    // TODO(ExcellentBattleController): while isNewResult holds and the personal record carries the excellent-battle
-    // offer, create the controller over this page and keep it until Deinit.
+    // Only right after the battle: results opened again later offer nothing.
+    if (isNewResult && data && data->personal.excellentBattle.available)
+    {
+        excellentBattleController =
+            MakeRef<ExcellentBattleController>(screen.Get(), control.Get(), battleResultData.Get());
+    }
     isInitialized = true;
 }
 
@@ -331,16 +339,27 @@ void UIBattleResultsPersonalPageController::InitExpAndCredits()
     BattleResultsStructs::PersonalInfo empty;
     const BattleResultsStructs::PersonalInfo& info = data ? data->personal : empty;
 
-    // TODO(TutorialUtils): while the hangar tutorial runs and its excellent-battle lesson is not completed, the
-    // premium column shows the tutorial's first-battle premium rewards for the selected vehicle's nation.
     const auto show = [](UIAnimatedNumber* number, int32_t value) {
         number->Reset();
         number->SetValue(static_cast<uint32_t>(std::max(value, 0)));
     };
     show(experienceWithoutPremium, UIBattleResultsHelpers::CalculateEarnedExperience(info, false));
     show(creditsWithoutPremium, UIBattleResultsHelpers::CalculateEarnedCredits(info, false));
-    show(experienceWithPremium, UIBattleResultsHelpers::CalculateEarnedExperience(info, true));
-    show(creditsWithPremium, UIBattleResultsHelpers::CalculateEarnedCredits(info, true));
+    HangarTutorial* tutorial = hangarContext ? hangarContext->GetHangarTutorial() : nullptr;
+    if (tutorial && tutorial->IsTutorialActive() && !tutorial->IsLessonCompleted(TutorialIds::LESSON_EXCELLENT_BATTLE))
+    {
+        // The tutorial's first battle shows what premium would have paid for it, the same for every player.
+        int credits = 0;
+        int experience = 0;
+        TutorialUtils::GetEarnedWithPremiumForBattle1(tutorial, credits, experience);
+        show(experienceWithPremium, experience);
+        show(creditsWithPremium, credits);
+    }
+    else
+    {
+        show(experienceWithPremium, UIBattleResultsHelpers::CalculateEarnedExperience(info, true));
+        show(creditsWithPremium, UIBattleResultsHelpers::CalculateEarnedCredits(info, true));
+    }
 
     const WideString factor = XpFactorText(info.dailyXPFactor10);
     for (UIControl* currency : {experienceCurrencyWithoutPremium, experienceCurrencyWithPremium})
@@ -379,7 +398,10 @@ void UIBattleResultsPersonalPageController::WillBecomeVisible()
         }
     }
     StartMedalAnimations();
-    // TODO(ExcellentBattleController): start the offer button's animation.
+    if (excellentBattleController)
+    {
+        excellentBattleController->StartAnimation();
+    }
     // TODO(UIBattleResultsQuests): the first quest change whose quest the slots manager knows and which is completed
     // after the battle shows the flight of the completed slot quests to "QuestsButton".
     animationsStarted = true;
@@ -395,7 +417,10 @@ void UIBattleResultsPersonalPageController::WillBecomeInvisible()
         }
     }
     StopMedalAnimations();
-    // TODO(ExcellentBattleController): stop the offer button's animation.
+    if (excellentBattleController)
+    {
+        excellentBattleController->StopAnimation();
+    }
 }
 
 std::array<UIAnimatedNumber*, 4> UIBattleResultsPersonalPageController::Numbers() const
@@ -407,6 +432,7 @@ void UIBattleResultsPersonalPageController::Deinit()
 {
     isInitialized = false;
     shareButton.Reset();
+    excellentBattleController.Reset();
 }
 
 void UIBattleResultsPersonalPageController::Refresh()

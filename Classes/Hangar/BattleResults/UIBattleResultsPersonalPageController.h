@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+class ExcellentBattleController;
 class HangarContext;
 class UIAnimatedNumber;
 class UIScrollableMedalContainer;
@@ -34,6 +35,8 @@ public:
     void WillBecomeVisible() override;
     void WillBecomeInvisible() override;
     void Refresh() override;
+
+    ExcellentBattleController* GetExcellentBattleController() const { return excellentBattleController.Get(); }
 
     /// Whether the battle advanced or completed a quest that occupies a quest slot.
     bool CanShowSlotQuestsBag() const;
@@ -76,5 +79,6 @@ private:
     bool isNewResult = false;
     bool animationsStarted = false;
     Pelma::RefPtr<Pelma::UIControl> shareButton;
+    Pelma::RefPtr<ExcellentBattleController> excellentBattleController;
     Pelma::RefPtr<HangarContext> hangarContext;
 };
