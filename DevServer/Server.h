@@ -5,6 +5,7 @@
 #include "DevServer/Arena/Battles.h"
 #include "DevServer/Base/BaseServer.h"
 #include "DevServer/Content/ContentServer.h"
+#include "DevServer/Content/NewsFeed.h"
 #include "DevServer/Economy/Economy.h"
 #include "DevServer/Lobby/Matchmaker.h"
 #include "DevServer/Login/KeyPair.h"
@@ -83,6 +84,7 @@ private:
     RegionDirectory regions;
     Portal portal;
     ContentServer content;
+    NewsFeed news;
     Economy economy;
     Matchmaker matchmaker;
     Battles battles;

@@ -6,6 +6,7 @@
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Hangar/Carousel/UIHangarVoduvListController.h"
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/News/RSSReader/RSSReader.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Hangar/UIHangarHelpers.h"
 #include "Classes/Hangar/UIHangarLayout.h"
@@ -29,10 +30,10 @@ using namespace Pelma;
 
 GarageScreen::GarageScreen()
     : screenTimer(MakeRef<ScreenTimer>())
+    , newsReader(MakeRef<RSSReader>())
 {
     showHangarArt = false;
     SetFillBorderOrder(FILL_BORDER_NONE);
-    // TODO(RSSReader): own the one instance.
 }
 
 GarageScreen::~GarageScreen() = default;
@@ -98,7 +99,7 @@ void GarageScreen::RequestNews()
         address.replace(mark, kLocaleMark.size(), localization.GetLocale(LocalizationHelper::NEWS_LOCALE));
     }
     Logger::Debug("GarageScreen::LoadResources news url: %s", address);
-    // TODO(RSSReader): GetURL(address).
+    newsReader->GetURL(address);
 }
 
 void GarageScreen::UnloadResources()

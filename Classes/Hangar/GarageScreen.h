@@ -11,6 +11,7 @@ class HangarLoadingController;
 class HangarMainController;
 class HangarTankInfoController;
 class HangarVoduvList;
+class RSSReader;
 class ScreenShotMaker;
 class ScreenTimer;
 class UIHangarLayout;
@@ -64,6 +65,8 @@ private:
     Pelma::RefPtr<Pelma::UIControl> backgroundArt;
     std::unique_ptr<ScreenShotMaker> screenShotMaker;
     Pelma::RefPtr<ScreenTimer> screenTimer;
+    /// The one news reader; it outlives every loading of the garage.
+    Pelma::RefPtr<RSSReader> newsReader;
     HangarUISoundsController sounds;
     int frameCounter = 0;
     ItemCompactDescr vehicleToHighlight;

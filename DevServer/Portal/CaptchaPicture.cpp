@@ -1,8 +1,7 @@
 #include "DevServer/Portal/CaptchaPicture.h"
 
-#include "DevServer/Support/Compression.h"
+#include "DevServer/Support/Png.h"
 #include "DevServer/Support/Secrets.h"
-#include "Engine/Core/Strings/CRC32.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,35 +109,17 @@ void DrawScratch(Canvas& canvas)
     DrawStroke(canvas, stroke, kScratchRadius);
 }
 
-std::string BigEndian(std::size_t value)
-{
-    return {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-}
-
-std::string PngChunk(const std::string& type, const std::string& data)
-{
-    const std::string body = type + data;
-    return BigEndian(data.size()) + body + BigEndian(Pelma::CRC32::ForBuffer(body));
-}
-
 std::string EncodePng(const Canvas& canvas)
 {
-    std::string rows;
-    for (std::size_t pixel = 0; pixel < canvas.size(); ++pixel)
+    std::string pixels;
+    for (const float shade : canvas)
     {
-        if (pixel % kWidth == 0)
-        {
-            rows += '\0'; // the row's filter: none
-        }
         for (int channel = 0; channel < 3; ++channel)
         {
-            rows += static_cast<char>(std::lround(std::lerp(kPaper[channel], kInk[channel], canvas[pixel])));
+            pixels += static_cast<char>(std::lround(std::lerp(kPaper[channel], kInk[channel], shade)));
         }
     }
-
-    const std::string eightBitRgb = {8, 2, 0, 0, 0};
-    return "\x89PNG\r\n\x1A\n" + PngChunk("IHDR", BigEndian(kWidth) + BigEndian(kHeight) + eightBitRgb) +
-           PngChunk("IDAT", Deflate(rows)) + PngChunk("IEND", "");
+    return EncodeRgbPng(kWidth, kHeight, pixels);
 }
 } // namespace
 

@@ -17,7 +17,10 @@ constexpr int kIndent = 2;
 /// Hosts are named `prefix` and their periphery id, which counts from 1.
 ordered_json DescribeRegion(Server& server, const std::string& realm, const std::string& prefix, std::size_t numHosts)
 {
-    ordered_json region = {{"realm", realm}, {"kvxwn", server.Web().Url()}, {"facebook", server.Web().Url()}};
+    ordered_json region = {{"realm", realm},
+                           {"kvxwn", server.Web().Url()},
+                           {"facebook", server.Web().Url()},
+                           {"news", server.Web().Url(NewsFeed::kFeedTemplate)}};
     if (numHosts > 1)
     {
         region["csis"] = server.Web().Url(AvailabilityService::kPath);

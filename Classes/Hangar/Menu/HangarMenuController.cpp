@@ -59,15 +59,25 @@ HangarMenuController::HangarMenuController(HangarMainController* mainController,
     PlayerEvents* events = &AccountSingleton::Instance()->GetPlayerEvents();
     subscriptions.Add(events, PLAYER_EVENT_SQUAD_FORMED, {this, &HangarMenuController::OnSquadFormed});
     subscriptions.Add(events, PLAYER_EVENT_SQUAD_DISBANDED, {this, &HangarMenuController::OnSquadDisbanded});
-    subscriptions.Add(events, PLAYER_EVENT_PREBATTLE_INVITES_CHANGED, {this, &HangarMenuController::OnUnreadChanged});
+    subscriptions.Add(events, PLAYER_EVENT_PREBATTLE_INVITES_CHANGED, {this, &HangarMenuController::RefreshBadges});
     subscriptions.Add(messages, SYSMSG_EVENT_UNREAD_CHANGED,
                       {this, &HangarMenuController::OnSysNotificationsUnreadCountChange});
-    // TODO(RSSReader): be its delegate until destroyed, with OnUnreadChanged. It calls that at once, in place of this.
-    OnUnreadChanged();
+    if (RSSReader* news = RSSReader::Instance())
+    {
+        news->AddDelegate(this); // which tells the count at once
+    }
+    else
+    {
+        RefreshBadges();
+    }
 }
 
 HangarMenuController::~HangarMenuController()
 {
+    if (RSSReader* news = RSSReader::Instance())
+    {
+        news->RemoveDelegate(this);
+    }
     HideSquadInvites();
     menuList->SetCloseMessage({});
     if (menuList->IsMenuOpen())
@@ -101,23 +111,29 @@ void HangarMenuController::PrepareMenu()
     menuList->Refresh();
 }
 
-void HangarMenuController::OnUnreadChanged()
+void HangarMenuController::RefreshBadges()
 {
     if (!AccountSingleton::Instance()->GetAccountGameLogic())
     {
         return;
     }
     const AccountRepository& account = *GetHangarContext()->GetAccountRepository();
-    // TODO(RSSReader): add its GetUnreadCount.
-    menuList->GetMenuItemByTag(kNews.tag).unread = account.GetSystemMessages()->GetUnreadImportantCount();
+    const RSSReader* news = RSSReader::Instance();
+    menuList->GetMenuItemByTag(kNews.tag).unread =
+        account.GetSystemMessages()->GetUnreadImportantCount() + (news ? news->GetUnreadCount() : 0);
     menuList->GetMenuItemByTag(kSquad.tag).unread =
         ClientPrebattle::GetCurrentTeamMate() ? 0 : account.GetPrebattleInvites()->GetActiveInvitesCount();
     menuList->Refresh();
 }
 
+void HangarMenuController::OnUnreadChanged(int)
+{
+    RefreshBadges();
+}
+
 void HangarMenuController::OnSysNotificationsUnreadCountChange()
 {
-    OnUnreadChanged();
+    RefreshBadges();
     const int unread = GetHangarContext()->GetAccountRepository()->GetSystemMessages()->GetUnreadImportantCount();
     if (unread > std::exchange(unreadSystemMessages, unread))
     {
@@ -132,13 +148,13 @@ void HangarMenuController::OnSquadFormed()
         menuList->CloseMenu();
     }
     menuList->GetMenuItemByTag(kSquad.tag).disabled = true;
-    OnUnreadChanged();
+    RefreshBadges();
 }
 
 void HangarMenuController::OnSquadDisbanded()
 {
     menuList->GetMenuItemByTag(kSquad.tag).disabled = false;
-    OnUnreadChanged();
+    RefreshBadges();
 }
 
 void HangarMenuController::OnSquadPressed()

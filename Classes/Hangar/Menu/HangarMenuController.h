@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/ExternalChat/UI/XChatSelection.h"
+#include "Classes/Hangar/News/RSSReader/RSSReader.h"
 #include "Classes/Lobby/Hangar/HangarBaseMenu.h"
 #include "Classes/Utils/ScopedSubscriptions.h"
 
@@ -14,16 +15,19 @@ class UIList;
 class SquadInviteList;
 
 /// Fills the side menu of a player who is past the tutorial, and keeps its badges current.
-class HangarMenuController final : public HangarBaseMenu
+class HangarMenuController final : public HangarBaseMenu, public RSSReaderDelegate
 {
 public:
     HangarMenuController(HangarMainController* mainController, UIHangarMenuController* menuList,
                          Pelma::UIList* squadInvitesList);
     ~HangarMenuController() override;
 
+    /// The news feed's count.
+    void OnUnreadChanged(int unreadCount) override;
+
 private:
     void PrepareMenu();
-    void OnUnreadChanged();
+    void RefreshBadges();
     void OnSysNotificationsUnreadCountChange();
     void OnSquadFormed();
     void OnSquadDisbanded();

@@ -128,6 +128,14 @@ def test_premium_is_bought_in_packages_up_to_a_year(game, server, device):
     game.tap("buyButton")
     assert wire.wait_for(BUY_PREMIUM)["arguments"][1:] == [30, 0]
     game.wait_until(lambda: game.text("buyButton") == "Prolong", "the button to offer more")
+    # The purchase is announced back in the garage, where a full screen may cover it.
+    assert not game.is_visible("PremiumBought")
+    game.back()
+    wait_for_garage(game)
+    game.wait_for("PremiumBought")
+    assert "Premium account: 30 days" in game.texts("PremiumBought")
+    game.back()
+    game.wait_gone("PremiumBought")
 
 
     # The limit is looked at as the shop opens, and every minute while it holds.
