@@ -1,6 +1,7 @@
 #include "Engine/Application/Core.h"
 
 #include "Engine/Application/Input/InputSystem.h"
+#include "Engine/Application/SystemServices.h"
 #include "Engine/Core/Animation/AnimationManager.h"
 #include "Engine/Core/Data/KeyedArchive.h"
 #include "Engine/Core/Threads/GameLock.h"
@@ -11,6 +12,7 @@
 #include "Engine/Render/VirtualCoordinatesSystem.h"
 #include "Engine/Services/LocalNotificationController.h"
 #include "Engine/Sound/SoundSystem.h"
+#include "Engine/UI/Controls/UIWebView.h"
 #include "Engine/UI/UIControlSystem.h"
 
 namespace Pelma
@@ -29,11 +31,13 @@ Core::Core()
     , options(MakeRef<KeyedArchive>())
 {
     JobManager::Restart();
+    UIWebView::SetSystemBrowser([](const std::string& address) { return OpenURL(address); });
 }
 
 Core::~Core()
 {
     const GameLock::Hold hold;
+    UIWebView::SetSystemBrowser({});
     FinishApplication();
     applicationCore.Reset();
     AnimationManager::StopAllAnimations();

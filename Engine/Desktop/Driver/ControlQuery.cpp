@@ -5,6 +5,7 @@
 #include "Engine/Render/2D/Sprite.h"
 #include "Engine/UI/Controls/UIButton.h"
 #include "Engine/UI/Controls/UITextField.h"
+#include "Engine/UI/Controls/UIWebView.h"
 #include "Engine/UI/Screens/UIScreen.h"
 #include "Engine/UI/UIControlHelpers.h"
 #include "Engine/UI/UIControlSystem.h"
@@ -34,6 +35,10 @@ std::optional<std::wstring> GetText(const UIControl& control)
     if (const auto* field = dynamic_cast<const UITextField*>(&control))
     {
         return field->GetVisibleText();
+    }
+    if (const auto* page = dynamic_cast<const UIWebView*>(&control))
+    {
+        return UTF8Utils::EncodeToWideString(page->GetPlainText());
     }
     const UIStaticText* label = GetLabel(control);
     return label ? std::optional(label->GetText()) : std::nullopt;

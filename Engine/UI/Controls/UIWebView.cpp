@@ -4,6 +4,8 @@
 #include "Engine/Core/Base/ObjectRegistrator.h"
 #include "Engine/Core/Files/FileSystem.h"
 #include "Engine/Core/Strings/UTF8Utils.h"
+#include "Engine/Core/Threads/JobManager.h"
+#include "Engine/Download/DownloadManager.h"
 #include "Engine/Render/2D/RenderHelper.h"
 #include "Engine/Render/RenderManager.h"
 #include "Engine/Render/Text/Font.h"
@@ -30,6 +32,14 @@ constexpr int kTextAlign = 9; // left and top: the page places every word itself
 constexpr float kSwipeDistance = 80;
 /// Less than this between press and release is a tap.
 constexpr float kTapDistance = 20;
+/// No page of ours comes near this; a bigger answer is not laid out.
+constexpr std::size_t kMaxPageBytes = 4 << 20;
+
+Function<bool(const std::string&)>& SystemBrowser()
+{
+    static Function<bool(const std::string&)> opener;
+    return opener;
+}
 
 /// What the page's elements look like before its own styles: ours, small and plain.
 constexpr char kMasterStyles[] = R"(
@@ -240,13 +250,7 @@ public:
         {
             return;
         }
-        const std::string target = address;
-        const auto action =
-            view.delegate ? view.delegate->URLChanged(&view, target, true) : IUIWebViewDelegate::PROCESS_IN_WEBVIEW;
-        if (action == IUIWebViewDelegate::PROCESS_IN_WEBVIEW && !IsRemote(target))
-        {
-            view.OpenFile(target);
-        }
+        view.FollowLink(address);
     }
     void set_cursor(const char*) override {}
     void import_css(litehtml::tstring&, const litehtml::tstring&, litehtml::tstring&) override {}
@@ -313,7 +317,89 @@ UIWebView::UIWebView(const Rect& rect)
     SetClipContents(true);
 }
 
-UIWebView::~UIWebView() = default;
+UIWebView::~UIWebView()
+{
+    if (fetchCancelled)
+    {
+        *fetchCancelled = true;
+    }
+}
+
+void UIWebView::SetSystemBrowser(Function<bool(const std::string&)> opener)
+{
+    SystemBrowser() = std::move(opener);
+}
+
+void UIWebView::FollowLink(const std::string& target)
+{
+    const auto action = delegate ? delegate->URLChanged(this, target, true) : IUIWebViewDelegate::PROCESS_IN_WEBVIEW;
+    if (action == IUIWebViewDelegate::PROCESS_IN_SYSTEM_BROWSER)
+    {
+        if (SystemBrowser())
+        {
+            SystemBrowser()(target);
+        }
+    }
+    else if (IsRemote(target))
+    {
+        OpenURL(target);
+    }
+    else
+    {
+        OpenFile(target);
+    }
+}
+
+bool UIWebView::OpenURL(const std::string& newAddress)
+{
+    if (!IsRemote(newAddress))
+    {
+        Logger::Warning("UIWebView: only http and https pages are opened");
+        return false;
+    }
+    if (delegate && delegate->URLChanged(this, newAddress, false) == IUIWebViewDelegate::PROCESS_IN_SYSTEM_BROWSER)
+    {
+        if (SystemBrowser())
+        {
+            SystemBrowser()(newAddress);
+        }
+        return true;
+    }
+    if (fetchCancelled)
+    {
+        *fetchCancelled = true;
+    }
+    address = newAddress;
+    const unsigned load = ++generation;
+    auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    fetchCancelled = cancelled;
+    // Made here, on the main thread; it does nothing once the view has gone.
+    const Function<void(const std::string&)> deliver(this, &UIWebView::OnPageFetched, load);
+    JobManager::CreateWorkerJob([deliver, cancelled, url = newAddress] {
+        std::string html;
+        const auto sink = [&html](std::string_view bytes) {
+            html.append(bytes);
+            return html.size() <= kMaxPageBytes;
+        };
+        if (DownloadManager::Download(url, sink, *cancelled) != DownloadManager::Result::Complete)
+        {
+            html.clear();
+        }
+        if (!*cancelled)
+        {
+            JobManager::CreateMainJob([deliver, page = std::move(html)] { deliver(page); });
+        }
+    });
+    return true;
+}
+
+void UIWebView::OnPageFetched(unsigned load, const std::string& html)
+{
+    if (load == generation)
+    {
+        LoadHtml(html, address);
+    }
+}
 
 bool UIWebView::OpenFile(const FilePath& path)
 {
@@ -327,9 +413,9 @@ bool UIWebView::OpenFile(const FilePath& path)
     return true;
 }
 
-void UIWebView::LoadHtml(const std::string& html, const std::string& address)
+void UIWebView::LoadHtml(const std::string& html, const std::string& pageAddress)
 {
-    container->Load(html, address);
+    container->Load(html, pageAddress);
     scroll = 0;
     Layout();
     if (delegate)
@@ -412,7 +498,7 @@ void UIWebView::Input(UIEvent* event)
     case UIEvent::PHASE_ENDED:
     {
         const Vector2 travel = local - touchStart;
-        if (std::abs(travel.x) >= kSwipeDistance && std::abs(travel.x) > std::abs(travel.y))
+        if (swipeGestures && std::abs(travel.x) >= kSwipeDistance && std::abs(travel.x) > std::abs(travel.y))
         {
             if (delegate)
             {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Engine/Core/Base/Function.h"
 #include "Engine/Core/Files/FilePath.h"
 #include "Engine/UI/UIControl.h"
 
+#include <atomic>
 #include <memory>
 
 namespace Pelma
@@ -32,7 +34,8 @@ public:
 };
 
 /// A page of HTML laid out in the control and scrolled by dragging. It shows text, colours, backgrounds, borders and
-/// list markers; it does not show pictures. Local files are read at once. Made from layouts as "UIWebView".
+/// list markers; it does not show pictures. Local files are read at once, http and https pages on a worker, and each
+/// ends in `PageLoaded`, visible or not. Made from layouts as "UIWebView".
 class UIWebView : public UIControl
 {
 public:
@@ -41,8 +44,18 @@ public:
     void SetDelegate(IUIWebViewDelegate* newDelegate) { delegate = newDelegate; }
     /// A file of the resources or the documents, such as "~res:/license.htm". False when it cannot be read.
     bool OpenFile(const FilePath& path);
+    /// An http or https page, unless the delegate sends it to the system browser; any other address is refused. A page
+    /// that cannot be fetched shows empty. A later address supersedes one still loading.
+    bool OpenURL(const std::string& address);
     /// Shows a page given as text; `address` is where its links are resolved from.
     void LoadHtml(const std::string& html, const std::string& address = {});
+    /// Off until turned on: a sideways drag then reports a swipe instead of a tap.
+    void SetSwipeGesturesEnabled(bool enabled) { swipeGestures = enabled; }
+    /// The page shown or loading.
+    const std::string& GetAddress() const { return address; }
+
+    /// Where links go that the delegate hands to the system browser. The application sets it.
+    static void SetSystemBrowser(Function<bool(const std::string&)> opener);
     /// Over transparency the page's own background is not drawn.
     void SetBackgroundTransparency(bool transparent) { backgroundTransparent = transparent; }
     bool GetBackgroundTransparency() const { return backgroundTransparent; }
@@ -67,10 +80,17 @@ private:
 
     void Layout();
     void ScrollBy(float delta);
+    void FollowLink(const std::string& target);
+    void OnPageFetched(unsigned generation, const std::string& html);
 
     std::unique_ptr<Container> container;
     IUIWebViewDelegate* delegate = nullptr;
     bool backgroundTransparent = true;
+    bool swipeGestures = false;
+    std::string address;
+    /// Counts the loads; a page that comes for an older one is dropped.
+    unsigned generation = 0;
+    std::shared_ptr<std::atomic<bool>> fetchCancelled;
     float scroll = 0;
     Vector2 touchStart;
     Vector2 lastTouch;
