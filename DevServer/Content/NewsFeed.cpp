@@ -145,6 +145,11 @@ NewsFeed::NewsFeed(HttpServer& web, CommandRegistry& commands)
                      Replace(request);
                      answer["feed"] = this->web.Url("/news/en/rss.xml");
                  });
+    commands.Add("news_pages", "Lists the pages of items asked for, oldest first, as \"slug?width=N\".",
+                 [this](const json&, json& answer) {
+                     const std::lock_guard lock(mutex);
+                     answer["pages"] = pagesServed;
+                 });
 }
 
 void NewsFeed::Replace(const json& request)
@@ -199,7 +204,7 @@ HttpResponse NewsFeed::Feed(const HttpRequest& request) const
     return HttpResponse::Content(xml, "application/rss+xml");
 }
 
-HttpResponse NewsFeed::Page(const HttpRequest& request) const
+HttpResponse NewsFeed::Page(const HttpRequest& request)
 {
     const std::string slug = NameInPath(request.path, ".html");
     const std::lock_guard lock(mutex);
@@ -208,6 +213,7 @@ HttpResponse NewsFeed::Page(const HttpRequest& request) const
     {
         return HttpResponse::Status(HttpResponse::kNotFound);
     }
+    pagesServed.push_back(slug + "?width=" + request.Query("width"));
     int width = kDefaultPageWidth;
     try
     {

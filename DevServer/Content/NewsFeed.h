@@ -36,12 +36,14 @@ private:
 
     void Replace(const nlohmann::json& request);
     HttpResponse Feed(const HttpRequest& request) const;
-    HttpResponse Page(const HttpRequest& request) const;
+    HttpResponse Page(const HttpRequest& request);
     static HttpResponse Picture(const HttpRequest& request);
 
     HttpServer& web;
     mutable std::mutex mutex;
     std::vector<Item> items;
     std::string raw; ///< served in place of the feed when not empty
+    /// Each page asked for, as its slug and query: "slug?width=N".
+    std::vector<std::string> pagesServed;
 };
 } // namespace DevServer

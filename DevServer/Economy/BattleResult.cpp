@@ -15,6 +15,7 @@ namespace
 constexpr int kMap = 1;
 constexpr int kPlayersTeam = 1;
 constexpr int kOtherTeam = 2;
+constexpr int kNoTeam = 0; ///< the winner of a draw
 constexpr int kVehicleId = 1;
 constexpr int kFactorOfOne = 10; // factors travel in tenths
 constexpr int kPremiumFactor = 15;
@@ -135,7 +136,7 @@ OC::Val BattleResult::FullRecord() const
         {"questsProgress", questsProgress},
         {"arenaTypeID", kMap},
         {"arenaCreateTime", startedAt},
-        {"winnerTeam", won ? kPlayersTeam : kOtherTeam},
+        {"winnerTeam", won ? kPlayersTeam : (draw ? kNoTeam : kOtherTeam)},
         {"finishReason", finishReason},
         {"duration", duration},
         {"bonusType", kRandomBattle},
@@ -172,12 +173,13 @@ OC::Val BattleResult::ShortRecord() const
                    {"arenaTypeID", kMap},
                    {"vehTypeCompDescr", vehicle},
                    {"arenaCreateTime", startedAt},
-                   {"isWinner", won ? 1 : -1},
+                   {"isWinner", won ? 1 : (draw ? 0 : -1)},
                    {"credits", credits},
                    {"xp", xp},
-                   {"creditsContributionOut", 0},
-                   {"creditsPenalty", 0},
-                   {"xpPenalty", 0}};
+                   {"creditsContributionOut", creditsPaidOut},
+                   {"creditsPenalty", creditsPenalty},
+                   {"xpPenalty", 0},
+                   {"dailyXPFactor", dailyXPFactor}};
 }
 } // namespace DevServer
 

@@ -63,8 +63,14 @@ struct BattleResult
     AccountRecord player;
     ItemKey vehicle = 0;
     bool won = false;
+    bool draw = false; ///< neither team won; `won` is then false
     std::int32_t credits = 0;
+    /// Paid to others and taken as a fine; neither is in `credits`.
+    std::int32_t creditsPaidOut = 0;
+    std::int32_t creditsPenalty = 0;
     std::int32_t xp = 0;
+    /// 2 or more multiplies the experience of a day's first victory.
+    std::int32_t dailyXPFactor = 1;
     std::int32_t goldForShells = 0; ///< spent on the automatic resupply
     bool offersPremium = false;
     bool premium = false;       ///< paid out for a premium account

@@ -1,4 +1,5 @@
 #include "DevServer/Economy/EconomyCommands.h"
+#include "DevServer/Support/Compression.h"
 
 #include "DevServer/Economy/Rules/Quests.h"
 
@@ -390,19 +391,25 @@ std::uint64_t AddBattleResult(const json& request, AccountEntity& account)
 {
     Player& player = *account.Find<Player>();
     const ItemKey vehicle = VehicleNamed(request.at("vehicle"), player.GetShop());
-    const bool won = request.value("won", true);
+    const bool draw = request.value("draw", false);
+    const bool won = !draw && request.value("won", true);
+    const bool firstWinOfDay = won && !player.State().dailyBonusUsed.contains(vehicle);
     const BattleResult result{
         .arenaId = player.State().battleResults.size() + 1,
         .startedAt = std::time(nullptr),
         .player = account.GetSession().Who().account,
         .vehicle = vehicle,
         .won = won,
+        .draw = draw,
         .credits = request.value("credits", 0),
+        .creditsPaidOut = request.value("paid_out", 0),
+        .creditsPenalty = request.value("penalty", 0),
         .xp = request.value("xp", 0),
+        .dailyXPFactor = request.value("daily_factor", firstWinOfDay ? 2 : 1),
         .goldForShells = request.value("gold_for_shells", 0),
         .offersPremium = request.value("offer", false),
         .premium = request.value("premium", false),
-        .firstWinOfDay = won && !player.State().dailyBonusUsed.contains(vehicle),
+        .firstWinOfDay = firstWinOfDay,
         .duration = request.value("duration", 0),
         .finishReason = request.value("finish_reason", 1),
         .medals = MedalIndexes(request.value("medals", json::array())),
@@ -512,12 +519,16 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
                  });
     commands.Add("notify", "type, data, [login]. Sets a switch of the client, such as cmd_change_hangar.",
                  [=](const json& request, json&) { playerOf(request).Notify(request.at("type"), request.at("data")); });
-    commands.Add("system_message", "type, data, [login], [now: true]. Otherwise it comes at the next log-on.",
+    commands.Add("system_message",
+                 "type, data | packed: a text or texts by language, sent as the zlib of their pickle, as "
+                 "administrators' texts are; [login], [now: true]. Otherwise it comes at the next log-on.",
                  [&](const json& request, json& answer) {
-                     answer["id"] =
-                         ChosenAccount(request, base)
-                             .Find<Mailbox>()
-                             ->Post(request.at("type"), ToVal(request.at("data")), request.value("now", true));
+                     const OC::Val data = request.contains("packed")
+                                              ? OC::Val(Deflate(OC::Dumps(ToVal(request.at("packed")))))
+                                              : ToVal(request.at("data"));
+                     answer["id"] = ChosenAccount(request, base)
+                                        .Find<Mailbox>()
+                                        ->Post(request.at("type"), data, request.value("now", true));
                  });
     commands.Add("invoice",
                  "[login], [gold], [credits], [free_xp], [premium_days], [slots], [vehicles: names given], [taken: "
@@ -532,7 +543,8 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
     commands.Add(
         "battle_result",
         "vehicle, [login], [won: true], [credits], [xp], [gold_for_shells], [offer: of premium], [premium: paid "
-        "for a premium account], [duration: seconds], [finish_reason: 1], [medals: names of the vehicle's achievements "
+        "for a premium account], [draw], [paid_out], [penalty], [daily_factor: 2 on a first victory of the day], "
+        "[duration: seconds], [finish_reason: 1], [medals: names of the vehicle's achievements "
         "earned], [squad], [damage], [kills], [destroyed], [figures: {record name: value}, any of the player's], "
         "[account_records: {block/record: value}], [others: [{name, vehicle, [team: 2], [squad], [damage], [kills], "
         "[xp], [destroyed], [figures], [dealt: {spotted, killed_by, pierced, damage, assisted_track, assisted_radio, "
