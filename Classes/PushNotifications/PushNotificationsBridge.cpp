@@ -2,6 +2,7 @@
 
 #include "Classes/Framework/GameCore.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
+#include "Classes/Hangar/News/NewsScreen.h"
 #include "Classes/Hangar/Shop/ShopScreen.h"
 #include "Classes/Login/Portal/KVXService.h"
 #include "Classes/Login/Regions/PredefinedHosts.h"
@@ -179,7 +180,14 @@ bool PushNotificationsBridge::ProcessLaunchOptions()
 
     // TODO(ExternalChatScreen): when it is the target, select the contact whose database id is options["id"], and make
     // the current screen its previous one unless it is the current screen itself.
-    // TODO(NewsScreen): when it is the target, start on the item options["slug"], if any, and select the first tab.
+    if (auto* news = dynamic_cast<NewsScreen*>(target))
+    {
+        if (const auto slug = options.find("slug"); slug != options.end())
+        {
+            news->SetInitialNewsBySlug(slug->second);
+        }
+        news->SetInitialTab(NewsScreen::TAB_NEWS);
+    }
     target->AddToGroup(screens.GetScreen()->GetGroupId());
     if (auto* shop = dynamic_cast<ShopScreen*>(target))
     {

@@ -7,6 +7,7 @@
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/Hangar/Inventory/InventoryScreen.h"
 #include "Classes/Hangar/ModulesTechTree/ModulesTreeScreen.h"
+#include "Classes/Hangar/News/NewsScreen.h"
 #include "Classes/Hangar/Prebattle/RandomPrebattleScreen.h"
 #include "Classes/Hangar/Profile/ProfileScreen.h"
 #include "Classes/Hangar/Shop/ShopScreen.h"
@@ -100,7 +101,7 @@ void Screens::InitScreens()
     Register<ShopScreen>(SCREEN_SHOP, "exchangeScreen");
     Register<VideoSplashScreen>(SCREEN_VIDEO_SPLASH, "VideoSplashScreen");
     Register<SlotPurchaseScreen>(SCREEN_SLOT_PURCHASE, "SlotPurchaseScreen");
-    // TODO(NewsScreen): register it as SCREEN_NEWS, "NewsScreen".
+    Register<NewsScreen>(SCREEN_NEWS, "NewsScreen");
     Register<IntroScreen>(SCREEN_INTRO, "IntroScreen");
     Register<DlcScreen>(SCREEN_DLC, "DlcScreen");
     Register<EntryScreen>(SCREEN_ENTRY, "EntryScreen");

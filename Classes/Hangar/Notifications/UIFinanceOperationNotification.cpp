@@ -1,7 +1,9 @@
 #include "Classes/Hangar/Notifications/UIFinanceOperationNotification.h"
 
 #include "Classes/Framework/Screens/Screens.h"
+#include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Hangar/Format/UITarvoFormat.h"
+#include "Classes/Hangar/News/NewsScreen.h"
 #include "Classes/Hangar/Notifications/HangarNotification.h"
 #include "Classes/ScreenId.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
@@ -35,7 +37,6 @@ int UIFinanceOperationNotification::Setup(HangarNotification* notification)
     ClearContent();
     if (UIControl* details = FindByName("DetailsButton"))
     {
-        // TODO(NewsScreen): shown unless the news screen is current, once it is registered.
         details->SetVisible(Screens::Get(SCREEN_NEWS) != nullptr && Screens::GetCurrentId() != SCREEN_NEWS);
     }
     const auto& finance = *static_cast<FinanceOperationNotification*>(notification);
@@ -61,10 +62,13 @@ int UIFinanceOperationNotification::Setup(HangarNotification* notification)
 
 void UIFinanceOperationNotification::OnDetailsButton()
 {
-    if (Screens::GetCurrentId() == SCREEN_NEWS || Screens::Get(SCREEN_NEWS) == nullptr)
+    auto* news = Screens::Get<NewsScreen>(SCREEN_NEWS);
+    if (Screens::GetCurrentId() == SCREEN_NEWS || news == nullptr)
     {
         return;
     }
-    // TODO(NewsScreen): SetInitialTab(1), join the garage's group and request the screen.
+    news->SetInitialTab(NewsScreen::TAB_NOTIFICATIONS);
+    news->AddToGroup(Screens::Get(SCREEN_GARAGE)->GetGroupId());
+    ScreensFlow::Instance()->RequestToShowScreen(SCREEN_NEWS);
     Close();
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Classes/Utils/ScopedSubscriptions.h"
+#include "Engine/UI/Controls/UIListDelegate.h"
+#include "Engine/UI/UIControl.h"
+
+#include <string>
+
+namespace Pelma
+{
+class UIList;
+}
+
+/// The account's system messages, newest first, each in the row of its kind.
+class NewsTabNotifications final : public Pelma::UIControl, public Pelma::UIListDelegate
+{
+public:
+    explicit NewsTabNotifications(const Pelma::Rect& rect);
+
+    int ElementsCount(Pelma::UIList* list) override;
+    Pelma::RefPtr<Pelma::UIListCell> CellAtIndex(Pelma::UIList* list, int index) override;
+    int CellWidth(Pelma::UIList* list, int index) override;
+    int CellHeight(Pelma::UIList* list, int index) override;
+
+protected:
+    ~NewsTabNotifications() override;
+
+private:
+    Pelma::RefPtr<Pelma::UIControl> LoadCellPrototype(const std::string& fileName) const;
+    void OnSysMessage();
+
+    Pelma::RefPtr<Pelma::UIList> list;
+    Pelma::RefPtr<Pelma::UIControl> invoicePrototype;
+    Pelma::RefPtr<Pelma::UIControl> battlePrototype;
+    Pelma::RefPtr<Pelma::UIControl> tankBoughtPrototype;
+    Pelma::RefPtr<Pelma::UIControl> systemPrototype;
+    ScopedSubscriptions subscriptions;
+};
