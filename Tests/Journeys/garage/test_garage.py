@@ -178,6 +178,7 @@ def test_money_rings_the_till(game, server):
 
 
 def test_the_side_menu_follows_the_crowd_and_the_support_desk(game, server):
+    server.call("news", items=[])  # so that the badge counts the tickets alone
     server.call("support", tickets=2)
     enter_garage(game)
     game.wait_for_text("2", below="menuButton")

@@ -16,6 +16,7 @@ def test_the_header_follows_the_account(game, server):
 
 
 def test_the_menu_opens_counts_and_closes(game, server, device):
+    server.call("news", items=[])  # so that the badge counts the message alone
     enter_garage(game)
     server.call("system_message", type=ADMIN_TEXT, data="Welcome")
     game.wait_for_text("1", below="menuButton")

@@ -68,5 +68,7 @@ def test_a_kick_ends_the_loading_for_good(game, server):
 
 def test_the_address_of_the_news_is_no_format(start_game, server):
     server.call("regions", patch={"Regions": {"North America": {"news": "http://127.0.0.1/%d%n/%s/feed%20%s"}}})
-    game = enter_garage(start_game(log_level=0))
+    game = start_game(log_level=0)
+    game.expect_error("Couldn't connect to server")  # nothing serves the news there
+    enter_garage(game)
     assert "news url: http://127.0.0.1/%d%n/en/feed%20%s\n" in game.log
