@@ -1,8 +1,11 @@
 #include "Classes/ExternalChat/UI/XChatBanDialog.h"
+#include "Classes/ExternalChat/UI/XChatContactPopup.h"
 #include "Classes/ExternalChat/UI/XChatListMenu.h"
 #include "Classes/ExternalChat/UI/XChatPrebattlePanel.h"
+#include "Classes/ExternalChat/XChatService.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Maps/MapsList.h"
+#include "Classes/UICommon/Dialogs/ErrorDialog.h"
 #include "Classes/UICommon/Numeric/UINumericSpinner.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Controls/UIStaticText.h"
@@ -17,6 +20,7 @@ namespace
 {
 class XChatPopupsTest : public Testing::UITest,
                         public XChatListMenu::Listener,
+                        public XChatContactPopup::Listener,
                         public XChatBanDialog::Listener,
                         public UITextFieldDelegate
 {
@@ -39,11 +43,28 @@ root (UIControl):
     banBtn (UIButton): {rect: [120, 220, 100, 44]}
     warningBtn (UIButton): {rect: [240, 220, 100, 44]}
   listName (UIStaticText): {rect: [0, 0, 200, 30]}
+  contactActionsBtn (UIButton):
+    rect: [300, 0, 300, 40]
+    playerName (UIStaticText): {rect: [0, 0, 200, 40], font: 21}
+    iconOnline (UIControl): {rect: [200, 10, 20, 20]}
+    dropArrow (UIControl): {rect: [270, 10, 20, 20]}
+  contactPopupBackground (UIControl):
+    rect: [0, 0, 1024, 768]
+    visible: false
+    contactMenu (UIControl):
+      rect: [300, 40, 240, 10]
+      addToFriendsBtn (UIButton): {rect: [0, 0, 240, 40]}
+      removeFriendBtn (UIButton): {rect: [0, 0, 240, 40]}
+      denyFriendBtn (UIButton): {rect: [0, 0, 240, 40]}
+      profileBtn (UIButton): {rect: [0, 0, 240, 40]}
+      blockBtn (UIButton): {rect: [0, 0, 240, 40]}
+      unblockBtn (UIButton): {rect: [0, 0, 240, 40]}
   contactListMenuBtn (UIButton):
     rect: [0, 40, 200, 40]
     dropArrow (UIControl): {rect: [170, 10, 20, 20]}
   listSelBg (UIControl):
     rect: [0, 0, 1024, 768]
+    visible: false
     listMenu (UIControl):
       rect: [0, 80, 240, 10]
       allContactsBtn (UIButton): {rect: [0, 0, 240, 50]}
@@ -66,14 +87,36 @@ root (UIControl):
         bans.push_back(nick + ":" + reason);
     }
     void XChatWarningApplied(const std::string& nick) override { warnings.push_back(nick); }
+    void OnContactAction(XChatContactPopup::eContactAction action) override { actions.push_back(action); }
+    void OnContactMenuVisible(bool visible) override { menuShown = visible; }
+
+    /// The names of the menu's buttons, from the top.
+    std::vector<std::string> MenuButtons() const
+    {
+        std::vector<std::pair<float, std::string>> placed;
+        for (const auto& child : Find("contactMenu")->GetChildren())
+        {
+            placed.emplace_back(child->GetPosition().y, child->GetName());
+        }
+        std::sort(placed.begin(), placed.end());
+        std::vector<std::string> names;
+        for (const auto& [y, name] : placed)
+        {
+            names.push_back(name);
+        }
+        return names;
+    }
 
     const MapsList maps;
     GameOptions options;
+    XChatService chat; ///< never connected
     UIControl* root = nullptr;
     std::vector<XChatSelection::eListType> switches;
     std::vector<std::string> menuEvents;
     std::vector<std::string> bans;
     std::vector<std::string> warnings;
+    std::vector<XChatContactPopup::eContactAction> actions;
+    bool menuShown = false;
 };
 
 TEST_F(XChatPopupsTest, TheMenuGrowsWithItsButtonsAndASeparatorWidensOneGap)
@@ -120,7 +163,7 @@ TEST_F(XChatPopupsTest, TheListMenuSwitchesListsAndTheBackKeyClosesIt)
     menu.Disable();
     Tap(Find("contactListMenuBtn"));
     EXPECT_FALSE(menu.IsOpen());
-    EXPECT_FALSE(Find("dropArrow")->GetVisible());
+    EXPECT_FALSE(Find("contactListMenuBtn")->FindByName("dropArrow")->GetVisible());
 }
 
 TEST_F(XChatPopupsTest, TheQueuePanelCountsFromLevelOneAndShowsMinutesPast59)
@@ -165,5 +208,73 @@ TEST_F(XChatPopupsTest, ABanNeedsAReasonItsLengthNeverGoesBelowZeroAndAWarningRe
     Tap(Find("warningBtn"));
     EXPECT_THAT(warnings, ElementsAre("Rookie"));
     EXPECT_FALSE(dialog.IsShown());
+}
+TEST_F(XChatPopupsTest, TheContactMenuOffersWhatFitsTheContact)
+{
+    XChatContactPopup popup(root, this);
+    const struct
+    {
+        void (XChatContactPopup::*configure)();
+        bool notBlocked;
+        std::vector<std::string> buttons;
+    } cases[] = {
+        {&XChatContactPopup::ConfigForFriend, true, {"profileBtn", "removeFriendBtn", "blockBtn"}},
+        {&XChatContactPopup::ConfigForRequest, true, {"addToFriendsBtn", "denyFriendBtn", "profileBtn", "blockBtn"}},
+        {&XChatContactPopup::ConfigForContact, true, {"addToFriendsBtn", "removeFriendBtn", "profileBtn", "blockBtn"}},
+        {&XChatContactPopup::ConfigForSearch, true, {"addToFriendsBtn", "profileBtn", "blockBtn"}},
+        {&XChatContactPopup::ConfigForContact, false, {"profileBtn", "unblockBtn"}},
+    };
+    for (const auto& [configure, notBlocked, buttons] : cases)
+    {
+        popup.SetNotBlocked(notBlocked);
+        (popup.*configure)();
+        RunFrames();
+        EXPECT_EQ(MenuButtons(), buttons);
+        EXPECT_EQ(popup.IsForRequest(), configure == &XChatContactPopup::ConfigForRequest);
+    }
+    popup.SetNotBlocked(true);
+    popup.ConfigForFriend();
+    RunFrames();
+    // The separator after the first button: 24, then 24 + 40 + 4 + 4.
+    EXPECT_FLOAT_EQ(Find("profileBtn")->GetPosition().y, 24);
+    EXPECT_FLOAT_EQ(Find("removeFriendBtn")->GetPosition().y, 72);
+}
+
+TEST_F(XChatPopupsTest, OfflineOnlyTheProfileGoesThroughAndTheBlockButtonStays)
+{
+    XChatContactPopup popup(root, this);
+    popup.ConfigForFriend();
+    Tap(Find("contactActionsBtn"));
+    ASSERT_TRUE(popup.IsOpen());
+    EXPECT_TRUE(menuShown);
+    Tap(Find("blockBtn"));
+    EXPECT_TRUE(actions.empty());
+    EXPECT_FALSE(popup.IsOpen());
+    EXPECT_EQ(Find("blockBtn")->GetParent(), Find("contactMenu"));
+    ErrorDialog* told = nullptr;
+    for (const auto& child : root->GetChildren())
+    {
+        told = told ? told : dynamic_cast<ErrorDialog*>(child.Get());
+    }
+    ASSERT_TRUE(told);
+    told->RemoveFromParent();
+
+    Tap(Find("contactActionsBtn"));
+    Tap(Find("profileBtn"));
+    EXPECT_THAT(actions, ElementsAre(XChatContactPopup::ACTION_PROFILE));
+}
+
+TEST_F(XChatPopupsTest, TheNameButtonFitsTheNameAndTheOnlineDot)
+{
+    XChatContactPopup popup(root, this);
+    popup.AlignContactName(L"Harrow", 2);
+    UIControl* dot = Find("iconOnline");
+    EXPECT_TRUE(dot->GetVisible());
+    EXPECT_EQ(dot->GetBackground()->GetFrame(), 1);
+    const float withDot = Find("contactActionsBtn")->GetSize().x;
+    popup.AlignContactName(L"Harrow", 0);
+    EXPECT_FALSE(dot->GetVisible());
+    EXPECT_FLOAT_EQ(Find("contactActionsBtn")->GetSize().x, withDot - dot->GetSize().x);
+    EXPECT_GT(withDot, 20 + 20);
 }
 } // namespace
