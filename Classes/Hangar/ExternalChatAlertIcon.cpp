@@ -1,9 +1,13 @@
 #include "Classes/Hangar/ExternalChatAlertIcon.h"
 
+#include "Classes/ExternalChat/Logic/XChatInstance.h"
+#include "Classes/ExternalChat/XChatService.h"
+#include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/Prebattle/ClientPrebattle.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/Invites/PrebattleInvites.h"
+#include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
 
 using namespace Pelma;
@@ -21,14 +25,21 @@ int CountInvitations()
     const AccountRepository* repository = AccountSingleton::Instance()->GetAccountRepository();
     return repository ? repository->GetPrebattleInvites()->GetActiveInvitesCount() : 0;
 }
+
+XChatInstance* Session()
+{
+    XChatService* chat = XChatService::Instance();
+    return chat ? chat->GetChatInstance() : nullptr;
+}
 } // namespace
 
 ExternalChatAlertIcon::ExternalChatAlertIcon(const Rect& rect, bool rectInAbsoluteCoordinates)
     : UIUnreadIcon(rect, rectInAbsoluteCoordinates)
 {
-    // TODO(XChatNotificationsHolder): be its Listener, added to XChatInstance here and removed at the end. Each of
-    // OnUnreadCountClear, OnNewUnreadMessage, OnNewFriendRequest and OnFriendRequestHandled logs
-    // "ExternalChatAlertIcon::%s" with its name and recounts; a new message then restarts SOUND_RECEIVE_MESSAGE.
+    if (XChatInstance* session = Session())
+    {
+        session->AddNotificationsListener(this);
+    }
     for (const ePlayerEvent event :
          {PLAYER_EVENT_PREBATTLE_INVITES_CHANGED, PLAYER_EVENT_SQUAD_FORMED, PLAYER_EVENT_SQUAD_DISBANDED})
     {
@@ -37,15 +48,53 @@ ExternalChatAlertIcon::ExternalChatAlertIcon(const Rect& rect, bool rectInAbsolu
     }
 }
 
+ExternalChatAlertIcon::~ExternalChatAlertIcon()
+{
+    if (XChatInstance* session = Session())
+    {
+        session->RemoveNotificationsListener(this);
+    }
+}
+
 void ExternalChatAlertIcon::UpdateCount()
 {
     const int invitations = CountInvitations();
-    // TODO(XChatNotificationsHolder): add its totals of friend requests and of unread messages.
-    SetCount(invitations);
+    int chat = 0;
+    if (XChatInstance* session = Session())
+    {
+        const XChatNotificationsHolder& counters = session->GetNotifications();
+        chat = counters.GetFriendRequestCount() + counters.GetUnreadCount();
+    }
+    SetCount(invitations + chat);
     SetIconColor(invitations > 0 ? SQUAD_UNREAD_ICON_COLOR : NEWS_UNREAD_ICON_COLOR);
 }
 
 void ExternalChatAlertIcon::OnPrebattleInvitesChanged()
 {
+    UpdateCount();
+}
+
+void ExternalChatAlertIcon::OnUnreadCountClear(const std::string& /*jid*/, int /*newTotal*/)
+{
+    Logger::Debug("ExternalChatAlertIcon::%s", "OnUnreadCountClear");
+    UpdateCount();
+}
+
+void ExternalChatAlertIcon::OnNewUnreadMessage(const std::string& /*jid*/, int /*newTotal*/)
+{
+    Logger::Debug("ExternalChatAlertIcon::%s", "OnNewUnreadMessage");
+    UpdateCount();
+    UISounds::TriggerSound(SOUND_RECEIVE_MESSAGE, true);
+}
+
+void ExternalChatAlertIcon::OnNewFriendRequest(const std::string& /*jid*/, int /*newTotal*/)
+{
+    Logger::Debug("ExternalChatAlertIcon::%s", "OnNewFriendRequest");
+    UpdateCount();
+}
+
+void ExternalChatAlertIcon::OnFriendRequestHandled(const std::string& /*jid*/, int /*newTotal*/)
+{
+    Logger::Debug("ExternalChatAlertIcon::%s", "OnFriendRequestHandled");
     UpdateCount();
 }

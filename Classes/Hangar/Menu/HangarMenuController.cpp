@@ -1,5 +1,7 @@
 #include "Classes/Hangar/Menu/HangarMenuController.h"
 
+#include "Classes/ExternalChat/Logic/XChatInstance.h"
+#include "Classes/ExternalChat/XChatService.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/HangarContext.h"
@@ -168,8 +170,10 @@ void HangarMenuController::ShowSquadInvites()
     squadInvitesSubscriptions.Add(&AccountSingleton::Instance()->GetPlayerEvents(),
                                   PLAYER_EVENT_PREBATTLE_INVITES_CHANGED,
                                   {this, [this] { squadInvites->RefreshInvites(); }});
-    // TODO(XChatService): add the list to the listeners of GetChatInstance() until it is hidden, so that roster
-    // changes refresh it.
+    if (!squadInvitesList->GetParent())
+    {
+        XChatService::Instance()->GetChatInstance()->AddListener(squadInvites.get());
+    }
     UIControl* panel = menuList->GetPanel();
     panel->InsertChildBelow(squadInvitesList.Get(), ControlBinder(panel).Get("gradient"));
 }
@@ -177,6 +181,10 @@ void HangarMenuController::ShowSquadInvites()
 void HangarMenuController::HideSquadInvites()
 {
     squadInvitesSubscriptions.Clear();
+    if (squadInvitesList->GetParent())
+    {
+        XChatService::Instance()->GetChatInstance()->RemoveListener(squadInvites.get());
+    }
     squadInvitesList->RemoveFromParent();
 }
 

@@ -1,5 +1,10 @@
 #include "Classes/Hangar/Prebattle/ClientPrebattle.h"
 
+#include "Classes/ExternalChat/XChatService.h"
+#include "Classes/Utils/Text/UnicodeUtils.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
+
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Hangar/Prebattle/ClientPrebattleDelegate.h"
 #include "Classes/Hangar/Vehicles/HangarVoduvList.h"
@@ -13,6 +18,18 @@ using namespace Pelma;
 
 namespace
 {
+
+/// A line in the chat's conversation with the teammate, of a change in the squad; a warning shows in red.
+void TellChatAbout(const PrbAccountInformation& teammate, const char* key, bool warning)
+{
+    if (XChatService* chat = XChatService::Instance())
+    {
+        const std::wstring name(teammate.name.begin(), teammate.name.end()); // account names are ASCII
+        chat->PostSysMessageToChatWithUser(teammate.dbId, teammate.name,
+                                           UnicodeUtils::UTF8FromWideString(Format(LocalizedString(key), name)),
+                                           warning);
+    }
+}
 enum TeamState : uint32
 {
     kTeamNotReady = 1,
@@ -250,8 +267,11 @@ void ClientPrebattle::OnPlayerStateChanged(const OC::Val& data)
         return;
     }
 
-    // TODO(XChatService): when this takes the teammate offline or back, PostSysMessageToChatWithUser to the teammate:
-    // "SQUAD_CHAT_OFFLINE" with the flag true or "SQUAD_CHAT_ONLINE" with false, each formatted with the name.
+    if (&*player == squadTeamMate && player->IsOffline() != ((state & PrbAccountInformation::STATE_OFFLINE) != 0))
+    {
+        const bool offline = !player->IsOffline();
+        TellChatAbout(*player, offline ? "SQUAD_CHAT_OFFLINE" : "SQUAD_CHAT_ONLINE", offline);
+    }
     player->state = state;
     player->vehCompDescr = std::move(vehicle);
     CheckIfPlayerSelectedTank(*player);
@@ -315,7 +335,10 @@ void ClientPrebattle::SetSquadTeamMate(PrbAccountInformation* player, bool fromR
     if (!player)
     {
         Raise(PLAYER_EVENT_SQUAD_DISBANDED, previous);
-        // TODO(XChatService): PostSysMessageToChatWithUser to the former teammate: "SQUAD_CHAT_DISBANDED", flag true.
+        if (previous)
+        {
+            TellChatAbout(*previous, "SQUAD_CHAT_DISBANDED", true);
+        }
         return;
     }
 
@@ -324,8 +347,10 @@ void ClientPrebattle::SetSquadTeamMate(PrbAccountInformation* player, bool fromR
     {
         Raise(PLAYER_EVENT_SQUAD_INVITE_ACCEPTED);
     }
-    // TODO(XChatService): when not `fromRoster`, or when `joinedNow`, PostSysMessageToChatWithUser to the teammate:
-    // "SQUAD_CHAT_INVITE_ACCEPTED", flag false.
+    if (!fromRoster || joinedNow)
+    {
+        TellChatAbout(*player, "SQUAD_CHAT_INVITE_ACCEPTED", false);
+    }
 }
 
 void ClientPrebattle::CheckIfPlayerSelectedTank(const PrbAccountInformation& player)

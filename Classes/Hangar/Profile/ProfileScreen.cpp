@@ -1,5 +1,9 @@
 #include "Classes/Hangar/Profile/ProfileScreen.h"
 
+#include "Classes/ExternalChat/Logic/XChatInstance.h"
+#include "Classes/ExternalChat/XChatService.h"
+#include "Classes/Utils/Text/UnicodeUtils.h"
+
 #include "Classes/Common/Dossiers/DossierDescr.h"
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/HangarContext.h"
@@ -14,6 +18,7 @@
 #include "Classes/NQ/Account/Stats/StatsData.h"
 #include "Classes/UICommon/Buttons/UITabSwitcher.h"
 #include "Classes/UICommon/ControlBinder.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Render/2D/Sprite.h"
 #include "Engine/Render/2D/SpriteDrawState.h"
 #include "Engine/UI/Controls/UIStaticText.h"
@@ -58,8 +63,8 @@ void ProfileScreen::LoadResources()
         ui.OnTap("PlayerInfo/btnAdd", {this, &ProfileScreen::OnAddFriend});
         ui.OnTap("PlayerInfo/btnRemove", {this, &ProfileScreen::OnRemoveFriend});
         ui.SetText("PlayerInfo/Nickname", playerNickname);
-        // TODO(XChatInstance): add this screen to the listeners of XChatService::GetChatInstance(), whose roster
-        // changes call UpdateHeaderStatus.
+        XChatService::Instance()->GetChatInstance()->AddListener(this);
+        followsChat = true;
     }
     else
     {
@@ -141,7 +146,10 @@ void ProfileScreen::UnloadResources()
     playerJid.clear();
     playerNickname.clear();
     playerAccountId = 0;
-    // TODO(XChatInstance): remove this screen from the chat session's listeners when it was added.
+    if (std::exchange(followsChat, false))
+    {
+        XChatService::Instance()->GetChatInstance()->RemoveListener(this);
+    }
     LobbyBaseScreen::UnloadResources();
 }
 
@@ -182,22 +190,36 @@ void ProfileScreen::UpdateHeaderStatus()
 {
     const ControlBinder ui(this);
     ui.SetVisible("PlayerInfo/Status", false);
-    // TODO(XChatInstance): with IsBlocked(playerJid) hide "btnAdd" and stop; otherwise find the roster contact of
-    // playerJid: a friend, or one whose subscriptionTo is 2, shows "btnRemove" in place of "btnAdd", and a mutual
-    // friendship (both subscriptions 2) shows "Status" as PROFILE_USER_STATUS_ONLINE or PROFILE_USER_STATUS_OFFLINE.
-    ui.SetVisible("PlayerInfo/btnAdd", true);
     ui.SetVisible("PlayerInfo/btnRemove", false);
+    XChatInstance* session = XChatService::Instance()->GetChatInstance();
+    if (session->IsBlocked(playerJid))
+    {
+        ui.SetVisible("PlayerInfo/btnAdd", false);
+        return;
+    }
+    const XChatInstance::LocalRosterItem* contact = session->FindRosterItem(playerJid);
+    const bool friendOrAsked =
+        contact && (contact->isFriend || contact->subscriptionTo == KVXmppRosterItem::SUBSCRIPTION_SUBSCRIBED);
+    ui.SetVisible("PlayerInfo/btnAdd", !friendOrAsked);
+    ui.SetVisible("PlayerInfo/btnRemove", friendOrAsked);
+    if (contact && contact->subscriptionTo == KVXmppRosterItem::SUBSCRIPTION_SUBSCRIBED &&
+        contact->subscriptionFrom == KVXmppRosterItem::SUBSCRIPTION_SUBSCRIBED)
+    {
+        ui.SetText("PlayerInfo/Status",
+                   LocalizedString(contact->isOnline ? "PROFILE_USER_STATUS_ONLINE" : "PROFILE_USER_STATUS_OFFLINE"));
+        ui.SetVisible("PlayerInfo/Status", true);
+    }
 }
 
 void ProfileScreen::OnAddFriend()
 {
-    // TODO(XChatService): RequestFriendship(playerJid, the nickname in UTF-8).
+    XChatService::Instance()->RequestFriendship(playerJid, UnicodeUtils::UTF8FromWideString(playerNickname));
     UpdateHeaderStatus();
 }
 
 void ProfileScreen::OnRemoveFriend()
 {
-    // TODO(XChatInstance): RemoveFriend(playerJid, true) on the chat session.
+    XChatService::Instance()->GetChatInstance()->RemoveFriend(playerJid, true);
     UpdateHeaderStatus();
 }
 

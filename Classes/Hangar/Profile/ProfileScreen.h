@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/ExternalChat/XChatListener.h"
 #include "Classes/Lobby/LobbyBaseScreen.h"
 #include "Classes/UICommon/Buttons/UITabSwitcherDelegate.h"
 #include "Classes/Utils/ScopedSubscriptions.h"
@@ -17,7 +18,7 @@ class UITabSwitcher;
 
 /// A player's profile in four tabs: the player's own, or another's that an opener names before showing it.
 /// Each tab shows the record that the screen holds; the own profile follows the account's record as it changes.
-class ProfileScreen final : public LobbyBaseScreen, public UITabSwitcherDelegate
+class ProfileScreen final : public LobbyBaseScreen, public UITabSwitcherDelegate, public XChatListener
 {
 public:
     static constexpr ScreenId SCREEN_ID = SCREEN_PROFILE;
@@ -57,6 +58,8 @@ public:
     void UnloadResources() override;
 
     void TabSwitcherSelectTab(Pelma::UIControl* tab) override;
+    /// Another player's friendship and online state follow the chat's contacts.
+    void OnRosterChange() override { UpdateHeaderStatus(); }
 
 protected:
     Pelma::UIControl* LoadUIAndFindHeader() override;
@@ -78,4 +81,5 @@ private:
     Pelma::RefPtr<UIAchievementItem> achievementItemPrototype;
     Pelma::RefPtr<Pelma::UIControl> dividerPrototype;
     ScopedSubscriptions subscriptions;
+    bool followsChat = false; ///< while loaded for another player
 };

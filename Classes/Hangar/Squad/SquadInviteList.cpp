@@ -1,5 +1,7 @@
 #include "Classes/Hangar/Squad/SquadInviteList.h"
 
+#include "Classes/ExternalChat/Logic/XChatInstance.h"
+#include "Classes/ExternalChat/XChatService.h"
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/Menu/UIHangarMenuController.h"
 #include "Classes/Hangar/Squad/SquadInviteDialog.h"
@@ -7,6 +9,7 @@
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/UICommon/ControlBinder.h"
+#include "Classes/Utils/Helpers.h"
 #include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Controls/UIList.h"
@@ -22,8 +25,29 @@ namespace
 {
 using Entry = SquadInviteList::FriendOrInviteEntry;
 
-/// The frame of the contact cell's "userIcon" for a player who is not a friend.
+// Frames of the contact cell's sprites.
+constexpr int kIconFriend = 20;
 constexpr int kIconStranger = 21;
+constexpr int kOnlineFrame = 0;
+constexpr int kOfflineFrame = 1;
+
+XChatInstance* Session()
+{
+    return XChatService::Instance()->GetChatInstance();
+}
+
+bool IsMutual(const XChatInstance::LocalRosterItem& item)
+{
+    return item.subscriptionTo == KVXmppRosterItem::SUBSCRIPTION_SUBSCRIBED &&
+           item.subscriptionFrom == KVXmppRosterItem::SUBSCRIPTION_SUBSCRIBED;
+}
+
+/// The roster entry of a friend row; null when the roster has changed under it.
+const XChatInstance::LocalRosterItem* FriendAt(int index)
+{
+    const XChatInstance::Roster& roster = Session()->GetRoster();
+    return index >= 0 && index < static_cast<int>(roster.size()) ? &roster[index] : nullptr;
+}
 
 PrebattleInvites* Invites()
 {
@@ -106,9 +130,20 @@ void SquadInviteList::Refresh()
     }
 
     entries.push_back(Header(Entry::SECTION_FRIENDS));
-    // TODO(XChatInstance): for each contact of GetRoster(), by index, that is subscribed both ways and online, and
-    // whose XChatService::BareJIdToDbId(jid) is not among `inviters`, append a friend row (divider shown) with that
-    // index.
+    const XChatInstance::Roster& roster = Session()->GetRoster();
+    for (int index = 0; index < static_cast<int>(roster.size()); ++index)
+    {
+        const XChatInstance::LocalRosterItem& item = roster[index];
+        // A friend who has invited the player stands among the invitations alone.
+        if (IsMutual(item) && item.isOnline && !inviters.contains(XChatService::BareJIdToDbId(item.jid)))
+        {
+            Entry row;
+            row.kind = Entry::KIND_FRIEND;
+            row.bottomDivider = true;
+            row.friendIndex = index;
+            entries.push_back(row);
+        }
+    }
     Entry search;
     search.kind = Entry::KIND_SEARCH;
     entries.push_back(search);
@@ -148,20 +183,30 @@ void SquadInviteList::SetupCell(UIControl* cell, const BaseEntry& entry)
     ui.SetVisible("selBack", false);
     ui.SetVisible("bottomDivider", row.bottomDivider);
     SetupButtons(0, ui.Find("buttons"));
-    if (row.kind == Entry::KIND_INVITE)
+    ui.SetVisible("alertText", false);
+    row.kind == Entry::KIND_INVITE ? SetupInviteCell(cell, row) : SetupFriendCell(cell, row);
+}
+
+void SquadInviteList::SetupFriendCell(UIControl* cell, const Entry& row) const
+{
+    const ControlBinder ui(cell);
+    const XChatInstance::LocalRosterItem* item = FriendAt(row.friendIndex);
+    if (!item)
     {
-        SetupInviteCell(cell, row);
+        return;
     }
-    // TODO(XChatInstance): a friend row shows the roster contact at `friendIndex`: its name in "accountName", frame 20
-    // in "userIcon", "iconOnline" frame 0 online and 1 not, and "inviteSent" while PrebattleInvites::IsInvited(its
-    // account id).
+    ui.SetText("accountName", Helpers::Utf8ToWString(item->name));
+    ui.Get("userIcon")->SetSpriteFrame(kIconFriend);
+    ui.SetVisible("iconOnline", true);
+    ui.Get("iconOnline")->SetSpriteFrame(item->isOnline ? kOnlineFrame : kOfflineFrame);
+    const PrebattleInvites* invites = Invites();
+    ui.SetVisible("inviteSent", invites && invites->IsInvited(XChatService::BareJIdToDbId(item->jid)));
 }
 
 void SquadInviteList::SetupInviteCell(UIControl* cell, const Entry& row) const
 {
     const ControlBinder ui(cell);
     ui.SetVisible("inviteSent", false);
-    ui.SetVisible("alertText", false);
     const PrebattleInvite::Value* invite = FindInvite(row.inviteKey);
     if (!invite)
     {
@@ -169,11 +214,18 @@ void SquadInviteList::SetupInviteCell(UIControl* cell, const Entry& row) const
     }
     // Account names are plain ASCII.
     ui.SetText("accountName", std::wstring(invite->creator.begin(), invite->creator.end()));
-    // TODO(XChatInstance): with FindRosterItem(XChatService::DbId2JId(creatorDBID, false)) the icon is frame 20 for a
-    // contact that is subscribed either way or whose friendship was accepted, and "iconOnline" shows (frame 0 online,
-    // 1 offline) for one subscribed both ways. Until then the inviter counts as no contact.
-    ui.Get("userIcon")->SetSpriteFrame(kIconStranger);
-    ui.SetVisible("iconOnline", false);
+    const XChatInstance::LocalRosterItem* contact =
+        Session()->FindRosterItem(XChatService::DbId2JId(invite->creatorDBID, false));
+    const bool known =
+        contact && (contact->subscriptionTo != KVXmppRosterItem::SUBSCRIPTION_NONE ||
+                    contact->subscriptionFrom != KVXmppRosterItem::SUBSCRIPTION_NONE || contact->isFriend);
+    ui.Get("userIcon")->SetSpriteFrame(known ? kIconFriend : kIconStranger);
+    const bool mutual = contact && IsMutual(*contact);
+    ui.SetVisible("iconOnline", mutual);
+    if (mutual)
+    {
+        ui.Get("iconOnline")->SetSpriteFrame(contact->isOnline ? kOnlineFrame : kOfflineFrame);
+    }
 }
 
 void SquadInviteList::HandleCellSelection(const BaseEntry& entry, int /*index*/)
@@ -199,8 +251,12 @@ void SquadInviteList::HandleCellSelection(const BaseEntry& entry, int /*index*/)
         }
         break;
     default:
-        // TODO(XChatInstance): PrebattleInvites::SendInvite(XChatService::BareJIdToDbId of the roster contact at
-        // `friendIndex`), then Refresh() so that its row shows "inviteSent", and the OK sound.
+        if (const XChatInstance::LocalRosterItem* item = FriendAt(row.friendIndex); item && Invites())
+        {
+            Invites()->SendInvite(XChatService::BareJIdToDbId(item->jid));
+            Refresh();
+            UISounds::Instance()->PlayButtonOk();
+        }
         break;
     }
 }

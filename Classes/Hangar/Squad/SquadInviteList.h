@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/ExternalChat/UI/XChatMixedList.h"
+#include "Classes/ExternalChat/XChatListener.h"
 #include "Classes/NQ/Account/Invites/PrebattleInvites.h"
 
 #include <vector>
@@ -11,7 +12,7 @@ class UIHangarMenuController;
 
 /// The squad page of the garage's side menu: the invitations the player has received, to accept or decline; the
 /// online friends, to invite; and a last row that opens the chat to look for players.
-class SquadInviteList final : public XChatMixedList
+class SquadInviteList final : public XChatMixedList, public XChatListener
 {
 public:
     struct FriendOrInviteEntry : BaseEntry
@@ -45,6 +46,7 @@ public:
     void Refresh() override;
     /// For player event 25, the invitations changed.
     void RefreshInvites() { Refresh(); }
+    void OnRosterChange() override { Refresh(); }
 
     const std::vector<FriendOrInviteEntry>& GetEntries() const { return entries; }
 
@@ -57,6 +59,7 @@ protected:
     Pelma::UIControl* GetCellProto(const BaseEntry& entry) const override;
 
 private:
+    void SetupFriendCell(Pelma::UIControl* cell, const FriendOrInviteEntry& entry) const;
     void SetupInviteCell(Pelma::UIControl* cell, const FriendOrInviteEntry& entry) const;
 
     std::vector<FriendOrInviteEntry> entries;

@@ -1,4 +1,6 @@
 #include "Classes/Common/AccountProtocol/AccountCommands.h"
+#include "Classes/ExternalChat/Logic/XChatInstance.h"
+#include "Classes/ExternalChat/XChatService.h"
 #include "Classes/Hangar/Notifications/HangarNotification.h"
 #include "Classes/Hangar/Notifications/UISquadInviteNotification.h"
 #include "Classes/Hangar/Squad/SquadInviteDialog.h"
@@ -56,6 +58,12 @@ protected:
         return rows;
     }
 
+    static std::vector<UIListCell*> Cells(UIList* list)
+    {
+        list->Update(0);
+        return list->GetVisibleCells();
+    }
+
     UIList* MakeList()
     {
         const auto list = MakeRef<UIList>(Rect(0, 0, 330, 600));
@@ -79,6 +87,18 @@ protected:
         return got;
     }
 
+    /// A friend both ways, online or not.
+    static void Friend(std::int64_t id, const std::string& name, bool online)
+    {
+        XChatInstance::LocalRosterItem& item =
+            XChatService::Instance()->GetChatInstance()->FindOrCreate(XChatService::DbId2JId(id, false), false);
+        item.name = name;
+        item.subscriptionTo = item.subscriptionFrom = KVXmppRosterItem::SUBSCRIPTION_SUBSCRIBED;
+        item.isFriend = true;
+        item.isOnline = online;
+    }
+
+    XChatService chat; ///< never connected; its roster is filled by hand
     XChatSelection selection;
 };
 
@@ -90,10 +110,14 @@ TEST_F(SquadInvitesTest, ActiveSquadInvitationsAreListedFirstAndTheLastHasNoDivi
 
     Invite(12, 1, "Wingman");
     Invite(13, 1, "Harrow");
+    // Harrow's invitation keeps him out of the friends to invite; an offline friend is not offered either.
+    Friend(513, "Harrow", true);
+    Friend(20, "Sleeper", false);
+    Friend(21, "Gunner", true);
     Invite(14, 1, "Gone", /*state*/ 2);
     Invite(15, 1, "Training", /*state*/ 1, /*type*/ 2);
     list.Refresh();
-    EXPECT_EQ(Rows(list), "HIihs");
+    EXPECT_EQ(Rows(list), "HIihfs");
     EXPECT_EQ(list.GetEntries()[1].inviteKey.prebattleId, 12u);
 
     UIList* engineList = list.GetList();
@@ -106,6 +130,18 @@ TEST_F(SquadInvitesTest, ActiveSquadInvitationsAreListedFirstAndTheLastHasNoDivi
     EXPECT_FALSE(cells[2]->FindByName("bottomDivider")->GetVisible());
     EXPECT_EQ(cells[0]->FindByName<UIStaticText>("headerText")->GetText(),
               LocalizedString("SQUAD_INVITE_LIST_ACCEPT_HEADER"));
+    // Harrow, a friend, shows as one; Wingman is no contact.
+    EXPECT_EQ(cells[1]->FindByName("userIcon")->GetBackground()->GetFrame(), 21);
+    EXPECT_EQ(cells[2]->FindByName("userIcon")->GetBackground()->GetFrame(), 20);
+    EXPECT_TRUE(cells[2]->FindByName("iconOnline")->GetVisible());
+
+    ASSERT_GE(cells.size(), 5u);
+    UIListCell* gunner = cells[4];
+    EXPECT_EQ(gunner->FindByName<UIStaticText>("accountName")->GetText(), L"Gunner");
+    EXPECT_FALSE(gunner->FindByName("inviteSent")->GetVisible());
+    list.OnCellSelected(engineList, gunner);
+    EXPECT_TRUE(Repository().GetPrebattleInvites()->IsInvited(21));
+    EXPECT_TRUE(Cells(engineList)[4]->FindByName("inviteSent")->GetVisible());
 }
 
 TEST_F(SquadInvitesTest, TheDialogNamesTheInviterAndAnswersWith417Or418)
