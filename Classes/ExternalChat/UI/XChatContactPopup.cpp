@@ -1,5 +1,7 @@
 #include "Classes/ExternalChat/UI/XChatContactPopup.h"
 
+#include "Classes/ExternalChat/UI/XChatMixedList.h"
+
 #include "Classes/ExternalChat/Logic/XChatInstance.h"
 #include "Classes/ExternalChat/XChatService.h"
 #include "Classes/Framework/Sound/UISounds.h"
@@ -9,12 +11,6 @@
 #include "Engine/UI/Controls/UIStaticText.h"
 
 using namespace Pelma;
-
-namespace
-{
-constexpr int kOnlineFrame = 0;
-constexpr int kOfflineFrame = 1;
-} // namespace
 
 XChatContactPopup::XChatContactPopup(UIControl* root, Listener* listener)
     : XChatBasePopupMenu(root, "contactPopupBackground", "contactMenu", "contactActionsBtn")
@@ -157,8 +153,7 @@ void XChatContactPopup::OnUnblockBtn()
 
 void XChatContactPopup::AlignContactName(const std::wstring& name, int status)
 {
-    onlineIcon->SetVisible(status != 0);
-    onlineIcon->SetSpriteFrame(status == 1 ? kOnlineFrame : kOfflineFrame);
+    XChatMixedList::ShowOnlineStatus(onlineIcon, status);
     float width = GetDropArrow()->GetSize().x + (status != 0 ? onlineIcon->GetSize().x : 0);
     if (auto* text = dynamic_cast<UIStaticText*>(nameText))
     {

@@ -20,13 +20,6 @@ namespace
 {
 using Entry = XChatRoomOrContactEntry;
 
-// Frames of the contact cell's sprites.
-constexpr int kIconFriend = 20;
-constexpr int kIconStranger = 21;
-constexpr int kIconRoom = 22;
-constexpr int kOnlineFrame = 0;
-constexpr int kOfflineFrame = 1;
-
 constexpr ePlayerEvent kRefreshEvents[] = {PLAYER_EVENT_PREBATTLE_INVITES_CHANGED, PLAYER_EVENT_SQUAD_FORMED,
                                            PLAYER_EVENT_SQUAD_DISBANDED};
 
@@ -56,12 +49,6 @@ Entry Header(int section)
     return header;
 }
 
-/// Shows the online dot of a contact whose status is known: 1 online, 2 offline, 0 no mutual friend.
-void ShowOnlineStatus(UIControl* icon, int status)
-{
-    icon->SetVisible(status != 0);
-    icon->SetSpriteFrame(status == 1 ? kOnlineFrame : kOfflineFrame);
-}
 } // namespace
 
 std::string XChatRoomOrContactEntry::GetJID() const

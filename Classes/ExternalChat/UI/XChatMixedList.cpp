@@ -267,3 +267,9 @@ void XChatMixedList::SetupButtons(std::uint8_t flags, UIControl* buttons)
         }
     }
 }
+
+void XChatMixedList::ShowOnlineStatus(UIControl* icon, int status)
+{
+    icon->SetVisible(status != 0);
+    icon->SetSpriteFrame(status == 1 ? kOnlineFrame : kOfflineFrame);
+}

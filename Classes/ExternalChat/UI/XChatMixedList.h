@@ -36,6 +36,13 @@ public:
         bool selected = false;
     };
 
+    // Frames of the contact cell's "userIcon" and "iconOnline".
+    static constexpr int kIconFriend = 20;
+    static constexpr int kIconStranger = 21;
+    static constexpr int kIconRoom = 22;
+    static constexpr int kOnlineFrame = 0;
+    static constexpr int kOfflineFrame = 1;
+
     static constexpr const char* kHeaderCellId = "HeaderCell";
     static constexpr const char* kContactCellId = "ContactCell";
     /// The item cell of every chat list.
@@ -61,6 +68,8 @@ public:
     void FixVertScrollBar(Pelma::UIControl* reference);
     /// Cells, and their backgrounds, stretch over the list's width.
     void ExpandAlignment();
+    /// The online dot of a contact: 1 online, 2 offline; hidden for 0, no mutual friend.
+    static void ShowOnlineStatus(Pelma::UIControl* icon, int status);
     /// Shows the buttons that `flags` name, right-aligned in that order: remove, add, info.
     static void SetupButtons(std::uint8_t flags, Pelma::UIControl* buttons);
 

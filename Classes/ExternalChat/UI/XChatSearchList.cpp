@@ -13,12 +13,6 @@ using namespace Pelma;
 
 namespace
 {
-// Frames of the contact cell's sprites.
-constexpr int kIconFriend = 20;
-constexpr int kIconStranger = 21;
-constexpr int kOnlineFrame = 0;
-constexpr int kOfflineFrame = 1;
-
 std::string BareJid(std::int64_t accountId)
 {
     return XChatService::DbId2JId(accountId, false);
@@ -168,9 +162,7 @@ void XChatSearchList::SetupCell(UIControl* cell, const BaseEntry& entry)
             icon->SetSpriteFrame(kIconFriend);
             buttons = 0;
         }
-        const int status = item->GetOnlineStatus();
-        online->SetVisible(status != 0);
-        online->SetSpriteFrame(status == 1 ? kOnlineFrame : kOfflineFrame);
+        ShowOnlineStatus(online, item->GetOnlineStatus());
     }
     SetupButtons(buttons, ui.Find("buttons"));
 }

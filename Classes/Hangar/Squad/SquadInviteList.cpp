@@ -25,12 +25,6 @@ namespace
 {
 using Entry = SquadInviteList::FriendOrInviteEntry;
 
-// Frames of the contact cell's sprites.
-constexpr int kIconFriend = 20;
-constexpr int kIconStranger = 21;
-constexpr int kOnlineFrame = 0;
-constexpr int kOfflineFrame = 1;
-
 XChatInstance* Session()
 {
     return XChatService::Instance()->GetChatInstance();
