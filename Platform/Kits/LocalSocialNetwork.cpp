@@ -1,5 +1,6 @@
 #include "Platform/Kits/LocalSocialNetwork.h"
 
+#include "Engine/Core/Files/FileSystem.h"
 #include "Engine/Core/Platform/SecureRandom.h"
 #include "Engine/Core/Strings/StringUtils.h"
 #include "Engine/Render/Image.h"
@@ -146,7 +147,18 @@ void LocalSocialNetwork::PostImage(const std::string& graphPath, const std::stri
                                    const RefPtr<Image>& image, Completion completion)
 {
     const std::string size = image ? std::to_string(image->GetWidth()) + "x" + std::to_string(image->GetHeight()) : "";
-    Request("PostImage", {{"path", graphPath}, {parameter, size}},
+    Arguments arguments = {{"path", graphPath}, {parameter, size}};
+    // Kept, so that whoever posted can see what the network would have shown.
+    if (image)
+    {
+        FileSystem::CreateDirectory(FilePath(kPostedFolder), true);
+        const std::string name = "post-" + std::to_string(++postedPictures) + ".png";
+        if (image->Save(FilePath(std::string(kPostedFolder) + name)))
+        {
+            arguments["file"] = std::string(kPostedFolder) + name;
+        }
+    }
+    Request("PostImage", std::move(arguments),
             [image, completion](const std::string& error) { completion(image ? error : "There is no picture"); });
 }
 

@@ -42,7 +42,11 @@ private:
     std::string GetUserId() const;
     void CacheToken() const;
 
+    /// Where posted pictures go, one file each.
+    static constexpr char kPostedFolder[] = "~doc:/SocialNetwork/";
+
     SessionState state = SessionState::Closed;
+    int postedPictures = 0;
     std::string token;
     std::vector<std::string> permissions;
 };

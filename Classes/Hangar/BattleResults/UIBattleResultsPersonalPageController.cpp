@@ -1,10 +1,15 @@
 #include "Classes/Hangar/BattleResults/UIBattleResultsPersonalPageController.h"
 
 #include "Classes/Common/Dossiers/Dossiers.h"
+#include "Classes/Facebook/FacebookBindingHelper.h"
+#include "Classes/Facebook/FacebookBridge.h"
+#include "Classes/Framework/AppContext.h"
 #include "Classes/Framework/Screens/Screens.h"
+#include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/BattleResults/BattleResultAchievementDescr.h"
 #include "Classes/Hangar/BattleResults/BattleResultsScreen.h"
+#include "Classes/Hangar/BattleResults/BattleResultsShareControl.h"
 #include "Classes/Hangar/BattleResults/ExcellentBattleController.h"
 #include "Classes/Hangar/BattleResults/UIAnimatedNumber.h"
 #include "Classes/Hangar/BattleResults/UIBattleResultsHelpers.h"
@@ -26,7 +31,9 @@
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/Utils/Text/StringFormat.h"
 #include "Classes/Utils/UIHelpers.h"
+#include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/Render/Image.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/Layout/UIYamlLoader.h"
 
@@ -470,8 +477,74 @@ bool UIBattleResultsPersonalPageController::CanShowSlotQuestsBag() const
 
 void UIBattleResultsPersonalPageController::OnShareButtonPressed(BaseObject*, void*, void*)
 {
-    // TODO(BattleResultsShareControl): disable the button, start the fading overlay, draw the picture of the results
-    // into a 1200 x 630 target that it fills exactly, post it, and hide the button for good on success.
+    FacebookBridge* social =
+        hangarContext && hangarContext->GetAppContext() ? hangarContext->GetAppContext()->GetFacebookBridge() : nullptr;
+    if (!social || !shareButton)
+    {
+        return;
+    }
+    shareButton->SetDisabled(true);
+    ScreensFlow::Instance()->StartFading(L"");
+    const RefPtr<Image> picture = BattleResultsShareControl::MakePicture(hangarContext.Get(), battleResultData.Get());
+    // Answers that come after the page has gone, or while another screen is shown, change nothing.
+    social->PostImage(picture, [this, alive = std::weak_ptr(lifetime)](FacebookResultCode code) {
+        if (!alive.expired() && Screens::GetCurrentId() == BattleResultsScreen::SCREEN_ID)
+        {
+            FacebookPostCallback(code);
+        }
+    });
+    if (HangarTutorial* tutorial = hangarContext->GetHangarTutorial())
+    {
+        tutorial->HandleAction(ACTION_RESULTS_SHARED);
+    }
+}
+
+void UIBattleResultsPersonalPageController::FacebookPostCallback(FacebookResultCode code)
+{
+    if (code != FacebookResultCode::Success)
+    {
+        Logger::Error("Facebook: could not share battle results.");
+        if (shareButton)
+        {
+            shareButton->SetDisabled(false);
+        }
+        ScreensFlow::Instance()->StopFading();
+        return;
+    }
+    Logger::Debug("Facebook: battle results have been shared successfully.");
+    AccountRepository* account = hangarContext ? hangarContext->GetAccountRepository() : nullptr;
+    if (account && battleResultData)
+    {
+        account->GetBattleResultsCache()->MarkResultAsShared(battleResultData->arenaUniqueID);
+    }
+    if (shareButton)
+    {
+        shareButton->SetVisible(false);
+    }
+    FacebookBindingHelper* binding = hangarContext ? hangarContext->GetFacebookBindingHelper() : nullptr;
+    if (!binding)
+    {
+        ScreensFlow::Instance()->StopFading();
+        return;
+    }
+    binding->BindAccountToFacebook([this, alive = std::weak_ptr(lifetime)](bool bound) {
+        if (!alive.expired() && Screens::GetCurrentId() == BattleResultsScreen::SCREEN_ID)
+        {
+            FacebookAutobindingCallback(bound);
+        }
+    });
+}
+
+void UIBattleResultsPersonalPageController::FacebookAutobindingCallback(bool bound)
+{
+    if (bound)
+    {
+        if (FacebookBindingHelper* binding = hangarContext ? hangarContext->GetFacebookBindingHelper() : nullptr)
+        {
+            binding->ShowAutobindDialog();
+        }
+    }
+    ScreensFlow::Instance()->StopFading();
 }
 
 void UIBattleResultsPersonalPageController::OnBuyPremiumPressed(BaseObject*, void*, void*)

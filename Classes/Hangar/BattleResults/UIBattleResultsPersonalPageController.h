@@ -3,7 +3,10 @@
 #include "Classes/Hangar/BattleResults/UIBattleResultsHelpers.h"
 #include "Classes/Hangar/BattleResults/UIBattleResultsPageController.h"
 
+#include "Classes/Facebook/FacebookResultCode.h"
+
 #include <array>
+#include <memory>
 #include <string>
 
 class ExcellentBattleController;
@@ -56,6 +59,8 @@ private:
     void StopMedalAnimations();
 
     void OnShareButtonPressed(Pelma::BaseObject* sender, void* userData, void* callerData);
+    void FacebookPostCallback(FacebookResultCode code);
+    void FacebookAutobindingCallback(bool bound);
     void OnBuyPremiumPressed(Pelma::BaseObject* sender, void* userData, void* callerData);
     /// The caller data is the medal's record database index.
     void OnShowFullMedalInfo(Pelma::BaseObject* sender, void* userData, void* callerData);
@@ -81,4 +86,6 @@ private:
     Pelma::RefPtr<Pelma::UIControl> shareButton;
     Pelma::RefPtr<ExcellentBattleController> excellentBattleController;
     Pelma::RefPtr<HangarContext> hangarContext;
+    /// Answers of outside services check it: the page goes when the screen unloads.
+    std::shared_ptr<int> lifetime = std::make_shared<int>(0);
 };
