@@ -115,7 +115,10 @@ TEST_F(FacebookBridgeTest, OnlyAPostThatTheUserAskedForRequestsPermission)
     bridge->PostImage(Image::Create(4, 2), Collect());
     EXPECT_THAT(Settle(), ElementsAre(Success));
     ASSERT_THAT(network.GetCallNames(), ElementsAre("RefreshPermissions", "PostImage"));
-    EXPECT_THAT(network.GetCalls()[1].arguments, ElementsAre(Pair("path", "me/photos"), Pair("picture", "4x2")));
+    // The stand-in keeps what was posted.
+    EXPECT_THAT(network.GetCalls()[1].arguments, ElementsAre(Pair("file", "~doc:/SocialNetwork/post-1.png"),
+                                                             Pair("path", "me/photos"), Pair("picture", "4x2")));
+    EXPECT_TRUE(FilePath("~doc:/SocialNetwork/post-1.png").Exists());
 }
 
 TEST_F(FacebookBridgeTest, TheLateAnswerOfAReplacedOperationIsDropped)
