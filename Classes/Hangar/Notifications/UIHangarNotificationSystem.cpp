@@ -4,6 +4,8 @@
 #include "Classes/Common/Items/Vehicles/Tank.h"
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Classes/Common/Items/Vehicles/VehicleType.h"
+#include "Classes/ExternalChat/Logic/XChatInstance.h"
+#include "Classes/ExternalChat/XChatService.h"
 #include "Classes/Hangar/HangarContext.h"
 #include "Classes/Hangar/Notifications/BattleResultsNotification.h"
 #include "Classes/Hangar/Notifications/FullScreenNotification.h"
@@ -56,7 +58,10 @@ UIHangarNotificationSystem::UIHangarNotificationSystem(HangarContext* context)
     events.AddEvent(PLAYER_EVENT_SQUAD_INVITE_ACCEPTED, {this, &UIHangarNotificationSystem::OnSquadInviteAccepted});
     events.AddEvent(PLAYER_EVENT_PREBATTLE_INVITE, {this, &UIHangarNotificationSystem::OnLastNewInvite});
     events.AddEvent(PLAYER_EVENT_SYSTEM_MESSAGE, {this, &UIHangarNotificationSystem::OnSysMessage});
-    // TODO(XChatInstance): be its notifications listener, so that friend requests reach OnNewFriendRequest.
+    if (XChatInstance* chat = XChatService::Instance() ? XChatService::Instance()->GetChatInstance() : nullptr)
+    {
+        chat->AddNotificationsListener(this);
+    }
     ProcessSysMessages();
     if (UIControlSystem* controls = UIControlSystem::Instance())
     {
@@ -78,6 +83,10 @@ UIHangarNotificationSystem::~UIHangarNotificationSystem()
     if (UIControlSystem* controls = UIControlSystem::Instance())
     {
         controls->RemoveScreenSwitchListener(this);
+    }
+    if (XChatInstance* chat = XChatService::Instance() ? XChatService::Instance()->GetChatInstance() : nullptr)
+    {
+        chat->RemoveNotificationsListener(this);
     }
     repository->GetCrewProgressAchievements()->RemoveListener(this);
     if (popup)
@@ -183,7 +192,11 @@ void UIHangarNotificationSystem::OnTopMasteryVehiclesChanged(CrewProgressAchieve
 
 void UIHangarNotificationSystem::OnNewFriendRequest(const std::string& key, int /*total*/)
 {
-    // TODO(XChatInstance): skip a key that is among the requests it has received in this session already.
+    const XChatService* service = XChatService::Instance();
+    if (service && service->GetChatInstance()->WasFriendRequestAnnounced(key))
+    {
+        return;
+    }
     queue->AddNotification(MakeRef<NewFriendshipNotification>(key).Get());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/ExternalChat/Logic/XChatNotificationsHolder.h"
 #include "Classes/Hangar/Notifications/HangarNotificationQueue.h"
 #include "Classes/NQ/Account/Crew/CrewProgressAchievementsListener.h"
 #include "Engine/UI/Screens/ScreenSwitchListener.h"
@@ -15,7 +16,8 @@ class UIHangarNotificationPopup;
 /// One for each hangar context.
 class UIHangarNotificationSystem final : public Pelma::BaseObject,
                                          public Pelma::ScreenSwitchListener,
-                                         public CrewProgressAchievementsListener
+                                         public CrewProgressAchievementsListener,
+                                         public XChatNotificationsHolder::Listener
 {
 public:
     /// The display variants of `HangarNotification` that a screen allows.
@@ -48,8 +50,11 @@ public:
     void OnTrainedSkillsChanged(CrewProgressAchievements* achievements) override;
     void OnTopMasteryVehiclesChanged(CrewProgressAchievements* achievements) override;
 
-    /// Of the chat's notifications listener.
-    void OnNewFriendRequest(const std::string& key, int total);
+    /// A friend request raises its notice once in a game session.
+    void OnNewFriendRequest(const std::string& key, int total) override;
+    void OnUnreadCountClear(const std::string&, int) override {}
+    void OnNewUnreadMessage(const std::string&, int) override {}
+    void OnFriendRequestHandled(const std::string&, int) override {}
 
 private:
     void ProcessSysMessages();

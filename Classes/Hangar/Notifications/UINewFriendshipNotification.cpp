@@ -1,5 +1,7 @@
 #include "Classes/Hangar/Notifications/UINewFriendshipNotification.h"
 
+#include "Classes/ExternalChat/Logic/XChatInstance.h"
+#include "Classes/ExternalChat/XChatService.h"
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Hangar/Format/UITarvoFormat.h"
 #include "Classes/Hangar/Notifications/HangarNotification.h"
@@ -38,6 +40,15 @@ void UINewFriendshipNotification::CopyDataFrom(UIControl* source)
     LoadFromYamlNodeCompleted();
 }
 
+namespace
+{
+XChatInstance* Chat()
+{
+    const XChatService* service = XChatService::Instance();
+    return service ? service->GetChatInstance() : nullptr;
+}
+} // namespace
+
 int UINewFriendshipNotification::Setup(HangarNotification* notification)
 {
     ClearContent();
@@ -46,8 +57,15 @@ int UINewFriendshipNotification::Setup(HangarNotification* notification)
         return SETUP_CONSUMED;
     }
     key = static_cast<NewFriendshipNotification*>(notification)->GetKey();
-    // TODO(XChatInstance): the name of the key's entry in the roster, where it has one.
-    const std::wstring name = UTF8Utils::EncodeToWideString(key);
+    std::string shown = key;
+    if (XChatInstance* chat = Chat())
+    {
+        if (const XChatInstance::LocalRosterItem* entry = chat->FindRosterItem(key); entry && !entry->name.empty())
+        {
+            shown = entry->name;
+        }
+    }
+    const std::wstring name = UTF8Utils::EncodeToWideString(shown);
     UIControl* content = Content();
     std::wstring text = LocalizedString("HANGAR_NOTIFICATION_FRIENDSHIP");
     RefPtr<UIControl> line = UITarvoFormat(text, "userName:Label", name, kNameFontSize, true);
@@ -87,7 +105,10 @@ void UINewFriendshipNotification::OnAcceptButton()
     {
         return;
     }
-    // TODO(XChatInstance): AcceptFriendship(key, true).
+    if (XChatInstance* chat = Chat())
+    {
+        chat->AcceptFriendship(key, true);
+    }
     Close();
 }
 
@@ -97,7 +118,10 @@ void UINewFriendshipNotification::OnDeclineButton()
     {
         return;
     }
-    // TODO(XChatInstance): DenyFriendship(key).
+    if (XChatInstance* chat = Chat())
+    {
+        chat->DenyFriendship(key);
+    }
     Close();
 }
 

@@ -1,5 +1,7 @@
 #include "Classes/NQ/Account/Invites/PrebattleInvites.h"
 
+#include "Classes/ExternalChat/Logic/XChatInstance.h"
+#include "Classes/ExternalChat/XChatService.h"
 #include "Classes/Hangar/Prebattle/PrebattleRecords.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/ServerValues.h"
@@ -87,8 +89,14 @@ void PrebattleInvites::FillPrebattleInvites(const OC::Val& entries, bool notify)
         // Read before it is stored: an entry of the wrong shape must not leave an invitation from nobody.
         const PrebattleInvite::Value former = invites.contains(key) ? invites.at(key) : PrebattleInvite::Value();
         const PrebattleInvite::Value invite = Merged(former, entry);
+        // A blocked player's invitations are not shown.
+        const XChatService* chat = XChatService::Instance();
+        if (chat && chat->GetChatInstance()->IsBlocked(XChatService::DbId2JId(invite.creatorDBID, false)))
+        {
+            invites.erase(key);
+            continue;
+        }
         invites[key] = invite;
-        // TODO(XChatInstance): erase the invite and go on when IsBlocked(XChatService::DbId2JId(creatorDBID, false)).
         if (invite.createTime > former.createTime && invite.createTime > 0 &&
             invite.state == PrebattleInvite::STATE_ACTIVE)
         {
