@@ -1,0 +1,44 @@
+"""What the chat server may send that the game must survive: each is handled, and bad XML ends the chat."""
+import re
+
+from harness.chat import DOMAIN, sessions
+from harness.garage import enter_garage
+
+NS = "urn:tarvo:chat:extensions"
+
+
+def own_account(game, server):
+    __tracebackhide__ = True
+    game.wait_until(lambda: any(line.startswith("bind ") for line in sessions(server)), "the chat to bind")
+    return next(re.match(r"bind (\d+)@", line)[1] for line in sessions(server) if line.startswith("bind "))
+
+
+def test_odd_stanzas_are_handled_and_bad_xml_ends_the_chat_without_a_reconnect(start_game, server):
+    game = enter_garage(start_game(log_level=0), "Rookie")
+    me = own_account(game, server)
+    own = f"{me}@{DOMAIN}/frwti"
+    game.wait_for_log("onConnect")
+
+    def inject(xml):
+        server.call("chat_inject", account=int(me), xml=xml)
+
+    inject(f"<iq type='set' id='push1' from='999@{DOMAIN}'><query xmlns='jabber:iq:roster'>"
+           f"<item jid='555@{DOMAIN}' name='Intruder' subscription='both'/></query></iq>")
+    game.expect_error("XChatInstance::onSubscribe without nickname ext!")
+    inject(f"<presence type='subscribe' from='777@{DOMAIN}/x' to='{own}'/>")
+    inject(f"<presence from='{own}' to='{own}'><ban-info xmlns='{NS}'/></presence>")
+    inject("<whatever xmlns='urn:nobody:knows'/>")
+    inject(f"<iq type='get' id='odd1' from='{DOMAIN}'><mystery xmlns='urn:nobody:knows'/></iq>")
+    inject(f"<message type='chat' from='778@{DOMAIN}/x' to='{own}'><body>old news</body>"
+           "<delay xmlns='urn:xmpp:delay' stamp='some day soon'/></message>")
+    inject(f"<message type='chat' from='779@{DOMAIN}/x' to='{own}'><body>{'long ' * 40_000}</body></message>")
+    game.wait_for_log(f"XChatInstance::handleMessage from x = {'long ' * 3}")
+    game.wait_for_log("XChatInstance::onSubscribe without nickname ext!")
+    assert f"onNewRosterItem 555@{DOMAIN}" not in game.log
+    assert "XChatInstance::handleMessage from x = old news" in game.log
+
+    inject("<message><body>broken</message>")
+    game.wait_for_log("XML parse error")
+    game.advance(2)
+    assert game.log.count("XChatInstance::Connect - requesting token") == 1
+    assert sum(line.startswith("auth ") for line in sessions(server)) == 1
