@@ -50,6 +50,30 @@ std::optional<AccountRecord> AccountStore::FindByLogin(const std::string& login)
     return FirstAccount(database.Run("SELECT id, login, nickname FROM accounts WHERE login = ?", {login}));
 }
 
+std::vector<AccountRecord> AccountStore::SearchByNickname(const std::string& prefix, int limit) const
+{
+    // The prefix is a value of the query, with its own wildcards escaped.
+    std::string pattern;
+    for (const char c : prefix)
+    {
+        if (c == '%' || c == '_' || c == '\\')
+        {
+            pattern += '\\';
+        }
+        pattern += c;
+    }
+    pattern += '%';
+    std::vector<AccountRecord> found;
+    for (const Database::Row& row :
+         database.Run("SELECT id, login, nickname FROM accounts WHERE nickname LIKE ? ESCAPE '\\' ORDER BY nickname "
+                      "LIMIT ?",
+                      {pattern, std::int64_t{limit}}))
+    {
+        found.push_back({row.Integer(0), row.Text(1), row.Text(2)});
+    }
+    return found;
+}
+
 std::optional<AccountRecord> AccountStore::FindByNickname(const std::string& nickname) const
 {
     return FirstAccount(database.Run("SELECT id, login, nickname FROM accounts WHERE nickname = ?", {nickname}));

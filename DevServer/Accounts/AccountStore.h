@@ -31,6 +31,8 @@ public:
     std::optional<AccountRecord> FindById(AccountId id) const;
     std::optional<AccountRecord> FindByLogin(const std::string& login) const;
     std::optional<AccountRecord> FindByNickname(const std::string& nickname) const;
+    /// Those whose nickname begins with `prefix`, without regard to ASCII case, in order of nickname.
+    std::vector<AccountRecord> SearchByNickname(const std::string& prefix, int limit) const;
 
     // False when another account has it.
     bool SetLogin(AccountId id, const std::string& login);

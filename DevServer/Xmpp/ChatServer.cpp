@@ -35,6 +35,12 @@ namespace DevServer
 namespace
 {
 constexpr std::uint8_t kChatToken = 1;
+constexpr std::uint8_t kFindUsers = 2;
+constexpr std::uint8_t kUserBan = 48;
+constexpr std::uint8_t kFindUsersAction = 12;
+constexpr std::uint8_t kUserCommandAction = 20;
+constexpr std::uint8_t kCommandRefused = 2;
+constexpr int kFoundUsers = 20;
 constexpr char kProsody[] = "/usr/bin/prosody";
 constexpr char kAuthorityResource[] = "xmpp_ca.pem";
 
@@ -119,7 +125,78 @@ public:
         });
     }
 
+    void chatCommand(const EntityMailBoxRef&, const int64_t& requestID, const uint8_t& command, const int32_t& channel,
+                     const int64_t& int64Arg, const int16_t&, const std::string& strArg1,
+                     const std::string& strArg2) override
+    {
+        if (command == kFindUsers)
+        {
+            FindUsers(requestID, strArg1);
+        }
+        else if (command == kUserBan)
+        {
+            BanUser(requestID, channel, int64Arg, strArg1, strArg2);
+        }
+    }
+
 private:
+    void Answer(std::int64_t requestID, std::uint8_t action, std::uint8_t result, const OC::Val& data) const
+    {
+        ChatActionData answer{};
+        answer.requestID = requestID;
+        answer.action = action;
+        answer.actionResponse = result;
+        answer.time = answer.sentTime = static_cast<double>(std::time(nullptr));
+        answer.data = OC::Dumps(data);
+        account.Client().onChatAction(answer);
+    }
+
+    bool IsOnline(AccountId id) const
+    {
+        for (const Session* session : chat.GetServer().Base().Sessions())
+        {
+            if (session->Who().account.id == id)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void FindUsers(std::int64_t requestID, const std::string& text) const
+    {
+        OC::Arr users;
+        if (!text.empty())
+        {
+            for (const AccountRecord& record : chat.GetServer().Accounts().SearchByNickname(text, kFoundUsers))
+            {
+                chat.FeedAccount(record.id, record.nickname);
+                OC::Tup user;
+                user.append(record.nickname);
+                user.append(record.id);
+                user.append(IsOnline(record.id));
+                user.append("");
+                users.append(user);
+            }
+        }
+        Answer(requestID, kFindUsersAction, 0, users);
+    }
+
+    void BanUser(std::int64_t requestID, std::int32_t channel, std::int64_t minutes, const std::string& nickname,
+                 const std::string& reason) const
+    {
+        const auto target = chat.GetServer().Accounts().FindByNickname(nickname);
+        // Only the room's moderators ban, and only a player who exists, for a time.
+        if (!chat.IsModerator(account.GetSession().Who().account.id) || !target || minutes <= 0)
+        {
+            Answer(requestID, kUserCommandAction, kCommandRefused, OC::None);
+            return;
+        }
+        chat.Ban(target->id, std::time(nullptr) + minutes * 60, reason);
+        chat.RecordBan(nickname, channel, minutes, reason);
+        Answer(requestID, kUserCommandAction, 0, OC::None);
+    }
+
     AccountEntity& account;
     ChatServer& chat;
     std::shared_ptr<bool> alive;
@@ -399,6 +476,12 @@ bool ChatServer::IsModerator(std::int64_t accountId) const
     return moderators.contains(accountId);
 }
 
+void ChatServer::RecordBan(const std::string& nickname, std::int32_t channel, std::int64_t minutes,
+                           const std::string& reason)
+{
+    bans.push_back(json{{"nickname", nickname}, {"channel", channel}, {"minutes", minutes}, {"reason", reason}}.dump());
+}
+
 ChatBot& ChatServer::Bot(const std::string& name)
 {
     const auto found = bots.find(name);
@@ -498,6 +581,13 @@ void ChatServer::AddCommands()
                          answer["nickname"] = record->nickname;
                      }
                  });
+    commands.Add("chat_bans", "the bans that moderators have made, in order", [this](const json&, json& answer) {
+        answer["bans"] = json::array();
+        for (const std::string& ban : bans)
+        {
+            answer["bans"].push_back(json::parse(ban));
+        }
+    });
     commands.Add("chat_sessions", "what the chat server saw of each connection, a line each",
                  [this](const json&, json& answer) {
                      std::istringstream lines(ReadFile(folder + "/sessions.log").value_or(""));

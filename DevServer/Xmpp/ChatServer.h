@@ -49,6 +49,9 @@ public:
     /// A chat ban until `expiresAt` (Unix seconds); 0 lifts it.
     void Ban(std::int64_t accountId, std::int64_t expiresAt, const std::string& reason);
     bool IsModerator(std::int64_t accountId) const;
+    /// A moderator's ban, as the game server received it.
+    void RecordBan(const std::string& nickname, std::int32_t channel, std::int64_t minutes, const std::string& reason);
+    Server& GetServer() const { return server; }
     std::string Jid(std::int64_t accountId) const;
 
 private:
@@ -77,5 +80,6 @@ private:
     std::unique_ptr<ChatComponent> component;
     std::map<std::string, std::unique_ptr<ChatBot>> bots;
     std::map<std::int64_t, bool> moderators;
+    std::vector<std::string> bans;
 };
 } // namespace DevServer
