@@ -1,5 +1,7 @@
 #include "Classes/PushNotifications/PushNotificationsBridge.h"
 
+#include "Classes/ExternalChat/ExternalChatScreen.h"
+
 #include "Classes/Framework/GameCore.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Hangar/News/NewsScreen.h"
@@ -16,6 +18,8 @@
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Screens/UIScreenManager.h"
 
+#include <charconv>
+
 using namespace Pelma;
 
 namespace
@@ -29,6 +33,15 @@ bool IsBusy(int screenId)
 {
     return screenId == SCREEN_PREBATTLE || screenId == SCREEN_RANDOM_PREBATTLE || screenId == SCREEN_BATTLE ||
            screenId == SCREEN_TUTORIAL_QUEUE;
+}
+
+/// The account that a chat notification names; 0 when its id is no number.
+std::int64_t ReadContactId(const PushPayload& options)
+{
+    const std::string& id = options.at("id");
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
+    return error == std::errc() && end == id.data() + id.size() ? value : 0;
 }
 
 std::optional<ScreenId> GetTargetScreen(const PushPayload& options)
@@ -178,8 +191,17 @@ bool PushNotificationsBridge::ProcessLaunchOptions()
         return false;
     }
 
-    // TODO(ExternalChatScreen): when it is the target, select the contact whose database id is options["id"], and make
-    // the current screen its previous one unless it is the current screen itself.
+    if (auto* chat = dynamic_cast<ExternalChatScreen*>(target))
+    {
+        if (const std::int64_t contact = ReadContactId(options); contact > 0)
+        {
+            chat->SetSelectedContactByDbId(contact);
+        }
+        if (screens.GetScreenId() != ExternalChatScreen::SCREEN_ID)
+        {
+            chat->SetPrevScreenId(static_cast<ScreenId>(screens.GetScreenId()));
+        }
+    }
     if (auto* news = dynamic_cast<NewsScreen*>(target))
     {
         if (const auto slug = options.find("slug"); slug != options.end())

@@ -1,6 +1,7 @@
 #include "Classes/Framework/Screens/Screens.h"
 
 #include "Classes/Battle/Screens/BattleScreen.h"
+#include "Classes/ExternalChat/ExternalChatScreen.h"
 #include "Classes/Hangar/Account/AccountScreen.h"
 #include "Classes/Hangar/BattleResults/BattleResultsScreen.h"
 #include "Classes/Hangar/Crew/CrewScreen.h"
@@ -95,7 +96,7 @@ void Screens::InitScreens()
     Register<RandomPrebattleScreen>(SCREEN_RANDOM_PREBATTLE, "RandomPrebattleScreen");
     Register<TutorialQueueScreen>(SCREEN_TUTORIAL_QUEUE, "TutorialQueueScreen");
     Register<BattleResultsScreen>(SCREEN_BATTLE_RESULTS, "BattleResultsScreen");
-    // TODO(ExternalChatScreen): register it as SCREEN_EXTERNAL_CHAT, "xchatScreen".
+    Register<ExternalChatScreen>(SCREEN_EXTERNAL_CHAT, "xchatScreen");
     Register<InventoryScreen>(SCREEN_INVENTORY, "inventoryScreen");
     Register<ProfileScreen>(SCREEN_PROFILE, "profileScreen");
     Register<ShopScreen>(SCREEN_SHOP, "exchangeScreen");

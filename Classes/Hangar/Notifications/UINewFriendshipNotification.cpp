@@ -1,5 +1,6 @@
 #include "Classes/Hangar/Notifications/UINewFriendshipNotification.h"
 
+#include "Classes/ExternalChat/ExternalChatScreen.h"
 #include "Classes/ExternalChat/Logic/XChatInstance.h"
 #include "Classes/ExternalChat/XChatService.h"
 #include "Classes/Framework/Screens/Screens.h"
@@ -131,7 +132,6 @@ void UINewFriendshipNotification::OnUserName()
     {
         return;
     }
-    // TODO(ExternalChatScreen): previous screen the current one, join its group, SetSelectedContactByJid(key), and
-    // request screen 12.
+    ExternalChatScreen::OpenOn(key);
     Close();
 }

@@ -1,5 +1,9 @@
 #include "Classes/Lobby/Hangar/HangarMainController.h"
 
+#include "Classes/ExternalChat/ExternalChatScreen.h"
+#include "Classes/ExternalChat/XChatService.h"
+#include "Classes/Hangar/Prebattle/PrebattleRecords.h"
+
 #include "Classes/CrashReports/CrashReportHelper.h"
 #include "Classes/Facebook/FacebookBridge.h"
 #include "Classes/Framework/AppContext.h"
@@ -306,7 +310,14 @@ void HangarMainController::OnInfoButtonPressed()
 
 void HangarMainController::OnChatButtonPressed()
 {
-    // TODO(ExternalChatScreen): in a squad, SetSelectedContactByJid with XChatService::DbId2JId of the mate's dbId.
+    // In a squad the chat opens on the talk with the teammate.
+    if (const PrbAccountInformation* mate = ClientPrebattle::GetCurrentTeamMate())
+    {
+        if (auto* chat = Screens::Get<ExternalChatScreen>(SCREEN_EXTERNAL_CHAT))
+        {
+            chat->SetSelectedContactByJid(XChatService::DbId2JId(mate->dbId, false));
+        }
+    }
     ShowChat();
     tutorial->HandleAction(ACTION_CHAT_BUTTON);
 }

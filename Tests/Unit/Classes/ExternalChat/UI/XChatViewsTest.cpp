@@ -1,0 +1,146 @@
+#include "Classes/ExternalChat/Logic/XChatInstance.h"
+#include "Classes/ExternalChat/UI/IPhoneUISupport.h"
+#include "Classes/ExternalChat/UI/XChatContactsRoomsList.h"
+#include "Classes/ExternalChat/UI/XChatIPad.h"
+#include "Classes/ExternalChat/UI/XChatIPhone.h"
+#include "Classes/ExternalChat/UI/XChatMessagingPanel.h"
+#include "Classes/ExternalChat/XChatService.h"
+#include "Classes/NQ/Account/Invites/PrebattleInvites.h"
+#include "Engine/UI/Controls/UIButton.h"
+#include "Engine/UI/Controls/UIList.h"
+#include "Engine/UI/Controls/UIStaticText.h"
+#include "Libs/pickle/Val.h"
+#include "Tests/Unit/Classes/Hangar/GarageWidgetTest.h"
+
+using namespace Pelma;
+
+namespace
+{
+constexpr std::int64_t kWingman = 1'000'000;
+
+/// The veteran in the garage, with a chat session that never connects: its roster is filled by hand.
+class XChatViewsTest : public GarageWidgetTest, public IPhoneUISupport
+{
+protected:
+    static XChatInstance& Session() { return *XChatService::Instance()->GetChatInstance(); }
+
+    static XChatInstance::LocalRosterItem& Contact(std::int64_t id, const std::string& name)
+    {
+        XChatInstance::LocalRosterItem& item = Session().FindOrCreate(XChatService::DbId2JId(id, false), false);
+        item.name = name;
+        return item;
+    }
+
+    static void Friend(std::int64_t id, const std::string& name, bool online = true)
+    {
+        XChatInstance::LocalRosterItem& item = Contact(id, name);
+        item.subscriptionTo = item.subscriptionFrom = KVXmppRosterItem::SUBSCRIPTION_SUBSCRIBED;
+        item.isFriend = true;
+        item.isOnline = online;
+    }
+
+    static void InviteFrom(std::int64_t id, const char* name)
+    {
+        const OC::Tab invite{{"creator", name}, {"creatorDBID", id}, {"state", 1}, {"type", 1}, {"createTime", 10}};
+        Repository().GetPrebattleInvites()->SynchronizePrebattleInvites(
+            OC::Tab{{"prebattleInvites", OC::Tab{{OC::Tup{77, 0}, invite}}}});
+    }
+
+    void LoadChatLayout(const char* device)
+    {
+        Pelma::UIYamlLoader::Load(root.Get(), std::string("~res:/UI/") + device + "/ExternalChatScreen.yaml");
+    }
+
+    void HideGarageButton() override { garageButtonShown = false; }
+    void ShowGarageButton() override { garageButtonShown = true; }
+
+    XChatService service;
+    XChatSelection selection;
+    bool garageButtonShown = true;
+};
+
+TEST_F(XChatViewsTest, TheTabletShowsTheRoomAndKeepsRoomLinesOutOfPrivateTalk)
+{
+    LoadChatLayout("Tablet");
+    Friend(11, "Harrow");
+    XChatIPad view(root.Get(), &selection, Hub().GetHangarContext());
+    view.Load();
+    view.WillAppear(false);
+    // The friend is selected first: his conversation is open.
+    EXPECT_EQ(root->FindByName<UIStaticText>("playerName")->GetText(), L"Harrow");
+
+    view.PostConnStatusMessage("for the room", true);
+    view.PostConnStatusMessage("for everyone", false);
+    const XChatMessagesStorage* privateTalk =
+        Session().GetMsgSessionForContact(XChatService::DbId2JId(11, false))->GetStorage();
+    ASSERT_EQ(privateTalk->items.size(), 1u);
+    EXPECT_EQ(privateTalk->items[0].msg, "for everyone");
+
+    view.GetContactsList()->SetSelectedByJID(Session().GetGeneralRoomJid());
+    view.UpdateSelection(false);
+    EXPECT_EQ(root->FindByName<UIStaticText>("playerName")->GetText(), LocalizedString("XChatGeneralChannel"));
+    const XChatMessagesStorage* room = Session().GetMsgSessionForRoom(Session().GetGeneralRoomJid())->GetStorage();
+    ASSERT_EQ(room->items.size(), 1u);
+    EXPECT_EQ(room->items[0].msg, "for the room");
+}
+
+TEST_F(XChatViewsTest, TheSquadButtonInvitesAcceptsOrLeavesAsTheSquadStands)
+{
+    LoadChatLayout("Tablet");
+    Friend(kWingman, "Wingman");
+    Friend(12, "Harrow");
+    XChatIPad view(root.Get(), &selection, Hub().GetHangarContext());
+    view.Load();
+    view.WillAppear(false);
+    UIButton* squad = view.GetSquadButton();
+    ASSERT_TRUE(squad);
+
+    view.ConfigureSquadControls(XChatService::DbId2JId(kWingman, false));
+    EXPECT_TRUE(squad->GetVisible());
+    EXPECT_EQ(squad->GetText(), LocalizedString("SQUAD_CHAT_SEND_INVITE"));
+
+    InviteFrom(kWingman, "Wingman");
+    view.ConfigureSquadControls(XChatService::DbId2JId(kWingman, false));
+    EXPECT_EQ(squad->GetText(), LocalizedString("SQUAD_CHAT_ACCEPT_INVITE"));
+
+    Arrange(R"({"command": "squad", "action": "form"})");
+    view.ConfigureSquadControls(XChatService::DbId2JId(kWingman, false));
+    EXPECT_EQ(squad->GetText(), LocalizedString("SQUAD_CHAT_DISBAND"));
+    EXPECT_EQ(squad->GetStateBackground(UIControl::STATE_NORMAL)->GetFrame(), 1);
+    // With a teammate, nobody else is offered a squad.
+    view.ConfigureSquadControls(XChatService::DbId2JId(12, false));
+    EXPECT_FALSE(squad->GetVisible());
+}
+
+TEST_F(XChatViewsTest, ThePhoneLeavesAConversationForTheContactsAfterAFriendshipChange)
+{
+    LoadChatLayout("Phone");
+    Friend(11, "Harrow");
+    XChatIPhone view(root.Get(), &selection, this, Hub().GetHangarContext());
+    view.Load();
+    view.WillAppear(false);
+    EXPECT_EQ(view.GetCurrentPage(), XChatIPhone::PAGE_CONTACTS);
+    EXPECT_TRUE(garageButtonShown);
+
+    view.SetSelectedContactByJid(XChatService::DbId2JId(11, false));
+    EXPECT_EQ(view.GetCurrentPage(), XChatIPhone::PAGE_CONVERSATION);
+    EXPECT_FALSE(garageButtonShown);
+
+    view.OnContactAction(XChatContactPopup::ACTION_DENY);
+    EXPECT_EQ(view.GetCurrentPage(), XChatIPhone::PAGE_CONVERSATION);
+    view.OnContactAction(XChatContactPopup::ACTION_REMOVE);
+    EXPECT_EQ(view.GetCurrentPage(), XChatIPhone::PAGE_CONTACTS);
+    EXPECT_TRUE(garageButtonShown);
+}
+
+TEST_F(XChatViewsTest, OnlyAModeratorsTapOnALineOpensTheBanDialog)
+{
+    LoadChatLayout("Tablet");
+    XChatIPad view(root.Get(), &selection, Hub().GetHangarContext());
+    view.Load();
+    XChatMessagesStorage::CellDataItem line;
+    line.from = "Harrow";
+    view.OnChatItemSelected(line, 0);
+    EXPECT_FALSE(view.GetBanDialog()->IsShown());
+}
+} // namespace
