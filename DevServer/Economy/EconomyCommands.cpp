@@ -282,7 +282,8 @@ OC::Val ApplyInvoice(const json& request, PlayerState& state, const Shop& shop)
     {
         assets["vehicles"] = std::move(vehicles);
     }
-    return OC::Tab{{"assetType", 4}, {"data", std::move(assets)}};
+    return OC::Tab{
+        {"assetType", 4}, {"at", static_cast<std::int64_t>(std::time(nullptr))}, {"data", std::move(assets)}};
 }
 
 /// Record database indexes of the achievements named; an unknown name is refused.

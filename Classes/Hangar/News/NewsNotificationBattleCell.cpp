@@ -78,6 +78,15 @@ void NewsNotificationBattleCell::SetSysMessage(const SystemMessages::SysMessage*
     const BattleResultsStructs::ShortResultData& data = *battle->result;
     arenaUniqueId = data.arenaUniqueID;
 
+    // The outcome goes first: the line of the map and time is laid out after its text. An outcome the table does not
+    // know is shown as a draw.
+    const int outcome = data.isWinner + 1 >= 0 && data.isWinner + 1 < 3 ? data.isWinner + 1 : 1;
+    if (result)
+    {
+        result->SetText(LocalizedString(kResultKeys[outcome]));
+    }
+    SetIconFrame(spriteFrame[outcome]);
+
     std::wstring mapName;
     if (const MapsList* maps = MapsList::Instance())
     {
@@ -87,13 +96,6 @@ void NewsNotificationBattleCell::SetSysMessage(const SystemMessages::SysMessage*
         VehicleCache::Instance() ? VehicleCache::Instance()->GetVehicle(data.vehTypeCompDescr) : nullptr;
     SetDetails(mapName, data.arenaCreateTime, type ? LocalizedString(type->tank->userString) : std::wstring());
 
-    // An outcome the table does not know is shown as a draw.
-    const int outcome = data.isWinner + 1 >= 0 && data.isWinner + 1 < 3 ? data.isWinner + 1 : 1;
-    if (result)
-    {
-        result->SetText(LocalizedString(kResultKeys[outcome]));
-    }
-    SetIconFrame(spriteFrame[outcome]);
     if (incomeCredits)
     {
         incomeCredits->SetText(

@@ -63,7 +63,9 @@ void NewsScreen::LoadResources()
     const float top = header->GetPosition().y + header->GetSize().y;
     const Rect content(0, top, GetSize().x, GetSize().y - top);
     notificationsTab = MakeRef<NewsTabNotifications>(content);
+    notificationsTab->SetName("NewsTabNotifications");
     newsTab = MakeRef<NewsTabNews>(content, this);
+    newsTab->SetName("NewsTabNews");
 
     isInitialSelection = true;
     notificationsSeen = false;
