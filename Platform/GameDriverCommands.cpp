@@ -5,17 +5,22 @@
 #include "Classes/Battle/HUD/VehicleUIObject.h"
 #include "Classes/Battle/Logic/BattleContext.h"
 #include "Classes/Battle/Logic/ClientArena.h"
+#include "Classes/Battle/Logic/VehicleGameLogic.h"
+#include "Classes/Battle/Scene/EffectPoolManager.h"
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Battle/Scene/TankModel.h"
+#include "Classes/Battle/Scene/TankSound.h"
 #include "Classes/Battle/Scene/TankVisualAlive.h"
 #include "Classes/Battle/Scene/TankVisualDead.h"
 #include "Classes/Battle/Scene/TracerManager.h"
 #include "Classes/Battle/Scene/TracerNode.h"
+#include "Classes/Battle/Scene/VehicleAppearance.h"
 #include "Classes/Battle/Screens/BattleScreen.h"
 #include "Classes/Battle/Screens/GameMenuUI.h"
 #include "Classes/Common/Dossiers/Dossiers.h"
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
+#include "Classes/Framework/Sound/SfxSystem.h"
 #include "Classes/Hangar/Crew/CrewHelpers.h"
 #include "Classes/Hangar/Crew/UICrewProgressAchievementDialog.h"
 #include "Classes/Hangar/GarageScreen.h"
@@ -208,6 +213,29 @@ float ExhaustVelocity(const TankVisualAlive* alive)
     return particles ? particles->GetExternalValue("Velosity") : 0.0f;
 }
 
+/// The value of a parameter of the sound's current version; 0 without one.
+float SoundParameter(const TankSound* sound, const FastName& name)
+{
+    return sound && sound->GetCurrent() ? sound->GetCurrent()->GetParameterValue(name) : 0.0f;
+}
+
+/// What the vehicle is heard doing: the speed of its tracks in km/h, its engine's load, and the hardness of its last
+/// splash into water.
+Json DescribeVehicleSounds(const TankModel& model, const TankVisualAlive* alive)
+{
+    const VehicleGameLogic* vehicle = model.GetVehicle();
+    const VehicleAppearance* appearance = vehicle ? vehicle->GetAppearance() : nullptr;
+    const SoundEvent* splash = appearance ? appearance->GetWaterHitSound() : nullptr;
+    return Json::Object({
+        {"track_speed",
+         SoundParameter(alive ? alive->GetMovementSound() : nullptr, SfxSystem::SOUND_PARAM_TRACK_SPEED)},
+        {"engine_load", SoundParameter(alive ? alive->GetEngineSound() : nullptr, SfxSystem::SOUND_PARAM_ENGINE_LOAD)},
+        {"engine_playing", alive && alive->GetEngineSound() && alive->GetEngineSound()->IsCurrentActive()},
+        {"player_version", alive && alive->IsPlayingPlayerSounds()},
+        {"water_hardness", splash ? splash->GetParameterValue(SfxSystem::SOUND_PARAM_COLLISION_HARDNESS) : 0.0f},
+    });
+}
+
 Json DescribeVehicle(const TankModel& model)
 {
     TankVisual* visual = model.GetVisual();
@@ -239,6 +267,8 @@ Json DescribeVehicle(const TankModel& model)
         {"left_track_broken", alive && alive->IsLeftTrackBroken()},
         {"right_track_broken", alive && alive->IsRightTrackBroken()},
         {"burning_sound", wreck && wreck->GetBurningSound() && wreck->GetBurningSound()->IsActive()},
+        {"sounds", DescribeVehicleSounds(model, alive)},
+        {"in_water", alive && alive->AreWaterEffectsRunning()},
     });
 }
 
@@ -270,8 +300,14 @@ Json DescribeBattleScene(const YamlNode&)
                                             {"position", ToJson(node->GetPosition())}}));
         }
     }
+    Json::Members pools;
+    for (const auto& [path, pool] : scene->GetEffectPoolManager()->GetPools())
+    {
+        pools.emplace_back(path, Json(pool->GetUseCount()));
+    }
     return Json::Object({{"vehicles", Json::Array(vehicles)},
                          {"tracers", Json::Array(tracers)},
+                         {"effects", Json::Object(pools)},
                          {"camera", ToJson(scene->GetCurrentCamera()->GetPosition())}});
 }
 Json ShowBattleHud(const YamlNode& request)

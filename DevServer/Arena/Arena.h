@@ -190,6 +190,27 @@ public:
     /// Along its gun, when it is loaded and may fire; false when it may not.
     bool Fire(ArenaVehicle& vehicle);
     void Teleport(ArenaVehicle& vehicle, const NQ::Vector3& position, float yaw);
+    /// The first point of water straight on from `from` along `yaw`, within `range` metres; none when there is none.
+    std::optional<NQ::Vector3> FindShore(const NQ::Vector3& from, float yaw, float range) const;
+
+    /// A shot that a script makes up, which the player's client is told of and nobody is harmed by.
+    struct ScriptedShot
+    {
+        enum class Kind
+        {
+            Explosion, ///< bursts at `point` on `material`, flying along `velocity`
+            Hit,       ///< meets `target`'s hull with `result`
+        };
+        Kind kind = Kind::Explosion;
+        std::uint8_t effectsIndex = 0;
+        std::uint8_t material = 0;
+        std::uint8_t result = 0;
+        NQ::Vector3 point;
+        NQ::Vector3 velocity{0.f, -100.f, 0.f};
+        const ArenaVehicle* target = nullptr;
+        const ArenaVehicle* shooter = nullptr;
+    };
+    void ShowScriptedShot(const ScriptedShot& shot);
     /// From now on the script holds the points of this team's base and whether its capture stands still; at 100 the
     /// base falls.
     void HoldBase(int team, int points, bool stopped);

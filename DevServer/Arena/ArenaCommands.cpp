@@ -78,6 +78,11 @@ json Report(const Arena& arena)
     return report;
 }
 
+NQ::Vector3 PointOf(const json& point)
+{
+    return {point.at(0).get<float>(), point.at(1).get<float>(), point.at(2).get<float>()};
+}
+
 ModuleState::State StateNamed(const std::string& name)
 {
     if (name == "damaged")
@@ -146,6 +151,59 @@ void AddArenaCommands(CommandRegistry& commands, BaseServer& base)
                      {
                          arena.SendChatMessage(sender, request.at("text"), request.value("to", "team") == "all");
                      }
+                 });
+    commands.Add("arena_shore",
+                 "from: [x, y, z], yaw, [range: 300], [login]. The first point of water straight on along the yaw, "
+                 "as shore: [x, y, z], or null when there is none.",
+                 [&base](const json& request, json& answer) {
+                     const auto shore =
+                         ChosenArena(request, base)
+                             .FindShore(PointOf(request.at("from")), request.at("yaw"), request.value("range", 300.f));
+                     answer["shore"] = shore ? json{shore->x, shore->y, shore->z} : json();
+                 });
+    commands.Add(
+        "arena_ray",
+        "from: [x, y, z], to: [x, y, z], [login]. What the segment meets first: hit: {point, normal, "
+        "obstacle, vehicle}, or null for nothing.",
+        [&base](const json& request, json& answer) {
+            const auto hit =
+                ChosenArena(request, base).World().RayTest(PointOf(request.at("from")), PointOf(request.at("to")));
+            answer["hit"] = hit ? json{{"point", {hit->point.x, hit->point.y, hit->point.z}},
+                                       {"normal", {hit->normal.x, hit->normal.y, hit->normal.z}},
+                                       {"obstacle", hit->isObstacle},
+                                       {"vehicle", hit->vehicle ? json(hit->vehicle->id) : json()}}
+                                : json();
+        });
+    commands.Add("arena_shot",
+                 "effects: index, (point: [x, y, z], material: index, [velocity: [x, y, z]] | target: vehicle, "
+                 "result, [shooter: vehicle]), [login]. A shot that nobody fired: the player's client sees it "
+                 "burst at the point on the material, or strike the target's hull with the result.",
+                 [&base](const json& request, json&) {
+                     Arena& arena = ChosenArena(request, base);
+                     Arena::ScriptedShot shot;
+                     shot.effectsIndex = request.at("effects").get<std::uint8_t>();
+                     if (request.contains("target"))
+                     {
+                         shot.kind = Arena::ScriptedShot::Kind::Hit;
+                         shot.target = arena.Find(request.at("target").get<EntityID>());
+                         shot.shooter =
+                             request.contains("shooter") ? arena.Find(request.at("shooter").get<EntityID>()) : nullptr;
+                         shot.result = request.at("result").get<std::uint8_t>();
+                         if (!shot.target)
+                         {
+                             throw std::runtime_error("no such target");
+                         }
+                     }
+                     else
+                     {
+                         shot.point = PointOf(request.at("point"));
+                         shot.material = request.at("material").get<std::uint8_t>();
+                         if (request.contains("velocity"))
+                         {
+                             shot.velocity = PointOf(request.at("velocity"));
+                         }
+                     }
+                     arena.ShowScriptedShot(shot);
                  });
     commands.Add(
         "arena_vehicle",

@@ -67,11 +67,15 @@ enum MiscStatus : std::uint8_t
     kRepairProgress = 7, ///< data: the device's extra index, and the per cent done in the next byte
 };
 
-/// Materials of an explosion on the ground, as the client's effects name them.
+/// Materials of an explosion, by their place in the client's table of effect materials.
 enum ExplosionMaterial : std::uint8_t
 {
     kGround = 0,
-    kStone = 3,
-    kWater = 4,
+    kStone = 1,
+    kWood = 2,
+    kMetal = 3,
+    kSnow = 4,
+    kSand = 5,
+    kWater = 6,
 };
 } // namespace DevServer

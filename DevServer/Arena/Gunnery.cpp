@@ -237,6 +237,23 @@ void Arena::FlyShells(float dt)
     std::erase_if(shells, [](const auto& shell) { return shell->timeLeft <= 0.f; });
 }
 
+void Arena::ShowScriptedShot(const ScriptedShot& shot)
+{
+    const std::int32_t id = ++lastShotId;
+    if (shot.kind == ScriptedShot::Kind::Explosion)
+    {
+        Avatar().explodeProjectile(id, shot.effectsIndex, shot.material, shot.point, shot.velocity, 0);
+        return;
+    }
+    // Down onto the middle of the hull's top.
+    const ArenaVehicle& target = *shot.target;
+    const NQ::BoundingBox& box = target.spec->boxes[int(Component::Hull)];
+    const Vector3 middle = (box.minBounds() + box.maxBounds()) * 0.5f;
+    const Vector3 top(middle.x, box.maxBounds().y, middle.z);
+    const std::uint64_t segment = Segment(ShotResultCode(shot.result), Component::Hull, box, top, middle);
+    VehicleCalls(target).showDamageFromShot(shot.shooter ? shot.shooter->id : 0, {segment}, shot.effectsIndex);
+}
+
 void Arena::ResolveHit(FlyingShell& shell, const CollisionWorld::Hit& hit)
 {
     ArenaVehicle* shooter = Find(shell.shooter);

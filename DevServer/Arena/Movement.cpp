@@ -53,6 +53,21 @@ void Arena::PlaceOnGround(ArenaVehicle& vehicle) const
     vehicle.roll = -std::atan(normal.dotProduct(right) / normal.y);
 }
 
+std::optional<Vector3> Arena::FindShore(const Vector3& from, float yaw, float range) const
+{
+    constexpr float kStep = 0.25f;
+    const Vector3 heading(std::sin(yaw), 0.f, std::cos(yaw));
+    for (float along = 0.f; along <= range; along += kStep)
+    {
+        const Vector3 point = from + heading * along;
+        if (setup.map->GetWaterDepth(point.x, point.z) > 0.f)
+        {
+            return Vector3(point.x, setup.map->GetHeight(point.x, point.z), point.z);
+        }
+    }
+    return std::nullopt;
+}
+
 void Arena::Move(ArenaVehicle& vehicle, float dt)
 {
     const bool canDrive = vehicle.IsAlive() && !vehicle.isFrozen && period == Period::Battle &&

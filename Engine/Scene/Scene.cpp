@@ -79,6 +79,7 @@ void Scene::UpdateParticles(float timeElapsed)
     // The handlers may take entities out of the scene, so they are told after the walk.
     Vector<RefPtr<Entity>> finished;
     ForEachComponent<ParticleEffectComponent>([&](ParticleEffectComponent& particles) {
+        particles.GetEffect().SetRateScale(particleEffectSystem.GetRateScale());
         particles.GetEffect().Update(timeElapsed, particles.GetEntity()->GetWorldTransform());
         const bool playing = !particles.IsStopped();
         if (particles.playing && !playing && !particles.playbackComplete.IsEmpty())

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Files/FilePath.h"
 #include "Engine/Scene/Entity.h"
+#include "Engine/Scene/Particles/ParticleEffectSystem.h"
 
 #include <array>
 
@@ -22,6 +23,8 @@ public:
     Camera* GetCurrentCamera() const { return currentCamera.Get(); }
 
     LodSystem& GetLodSystem() const { return *lodSystem; }
+    ParticleEffectSystem& GetParticleEffectSystem() { return particleEffectSystem; }
+    const ParticleEffectSystem& GetParticleEffectSystem() const { return particleEffectSystem; }
 
     /// Runs the updatable objects bound to entities (before and after the transforms), particles, levels of detail.
     virtual void Update(float timeElapsed);
@@ -65,5 +68,6 @@ private:
     Map<FilePath, RefPtr<Entity>> rootNodes;
     std::unique_ptr<LodSystem> lodSystem;
     std::unique_ptr<RenderSystem> renderSystem;
+    ParticleEffectSystem particleEffectSystem;
 };
 } // namespace Pelma

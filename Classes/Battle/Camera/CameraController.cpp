@@ -222,7 +222,11 @@ void CameraController::SetCameraMode(GameCamera::Mode mode)
     camera->SetMode(mode, false, isFreeCameraRotating);
     if (mode == GameCamera::MODE_SNIPER)
     {
-        // TODO(ParticleEffectSystem): allow the scene's particles to lower their detail until the timer fires.
+        // The zoom brings far effects close at once; they may thin out until the timer fires.
+        if (scene)
+        {
+            scene->GetParticleEffectSystem().SetAllowLodDegrade(true);
+        }
         particleTimer.Start(kParticleDetailSeconds, false);
     }
     if (mode != GameCamera::MODE_ARCADE && isFreeCameraRotating)
@@ -242,7 +246,10 @@ void CameraController::SetCameraMode(GameCamera::Mode mode)
 
 void CameraController::OnTimer(Timer* /*timer*/)
 {
-    // TODO(ParticleEffectSystem): withdraw the particles' permission to lower their detail.
+    if (scene)
+    {
+        scene->GetParticleEffectSystem().SetAllowLodDegrade(false);
+    }
 }
 
 void CameraController::UpdateSmartZoomControllerMode(GameCamera::Mode mode)

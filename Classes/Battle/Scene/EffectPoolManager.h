@@ -80,6 +80,8 @@ public:
 
     int GetTotalUseCount() const { return totalUseCount; }
     void CountUse() { ++totalUseCount; }
+    /// By the path as it was asked for.
+    const std::map<std::string, Pelma::RefPtr<ParticleEffectPool>>& GetPools() const { return pools; }
 
 protected:
     ~EffectPoolManager() override;

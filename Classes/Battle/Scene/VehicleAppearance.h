@@ -52,6 +52,7 @@ public:
     bool IsTurretUnderWater() const { return turretUnderWater; }
     float GetWaterLevel() const { return waterLevel; }
     float GetWaterDepth() const { return waterDepth; }
+    Pelma::SoundEvent* GetWaterHitSound() const { return waterHitSound.Get(); }
     uint8_t GetEngineMode() const { return engineMode; }
     /// The kind of ground under the left (0) and the right (1) track, at the last periodic update.
     MaterialIndex::MaterialEnum GetTrackMaterial(int side) const { return trackMaterials[side == 0 ? 0 : 1]; }

@@ -147,7 +147,8 @@ void ParticleEffect::Emit(float from, float to, const Matrix4& emitter)
     {
         const ParticleLayer& layer = definition->layers[index];
         LayerState& state = states[index];
-        const float rate = layer.external.IsValid() ? layer.rate * GetExternalValue(layer.external) : layer.rate;
+        const float rate =
+            rateScale * (layer.external.IsValid() ? layer.rate * GetExternalValue(layer.external) : layer.rate);
         state.owed += rate * std::max(0.0f, std::min(to, layer.endTime) - std::max(from, layer.startTime));
         if (from <= layer.startTime && layer.startTime < to)
         {

@@ -44,6 +44,8 @@ public:
     void SetExternalValue(const FastName& name, float value);
     /// 1 for a value that was never set.
     float GetExternalValue(const FastName& name) const;
+    /// Multiplies the rate of every layer, as the scene's detail allows; bursts keep their count.
+    void SetRateScale(float scale) { rateScale = scale; }
 
     /// Particles are born in the space of `emitter`, and do not follow it afterwards.
     void Update(float timeElapsed, const Matrix4& emitter);
@@ -74,6 +76,7 @@ private:
     Vector<std::pair<FastName, float>> externalValues;
     Vector<LayerState> states; ///< one for each layer
     float time = 0.0f;         ///< within the round
+    float rateScale = 1.0f;
     int roundsLeft = 0;
 };
 } // namespace Pelma

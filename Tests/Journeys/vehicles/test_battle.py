@@ -47,6 +47,11 @@ def test_a_kill_in_view_leaves_a_wreck_that_burns(game, server):
     game.wait_until(lambda: vehicle_in_scene(game, enemy["id"])["burning"], "the wreck on fire")
     assert vehicle_in_scene(game, enemy["id"])["burning_sound"]
     game.shot("vehicles/wreck")
+    # The wreck burns for as long as its fire's "fire" emitter lasts, 30 s; then it is heard no more.
+    game.skip(29)
+    assert vehicle_in_scene(game, enemy["id"])["burning_sound"]
+    game.skip(2)
+    game.wait_until(lambda: not vehicle_in_scene(game, enemy["id"])["burning_sound"], "the burning heard no more")
 
 
 def test_a_driving_vehicle_turns_its_wheels_scrolls_its_tracks_and_smokes_with_its_speed(game, server):
@@ -73,8 +78,23 @@ def test_a_broken_track_shows_until_it_is_repaired(game, server):
     server.call("arena_vehicle", action="module", vehicle=bot["id"], extra=LEFT_TRACK, state="destroyed")
     game.wait_until(lambda: vehicle_in_scene(game, bot["id"])["left_track_broken"], "the left track broken")
     assert not vehicle_in_scene(game, bot["id"])["right_track_broken"]
+    assert "tank_physics/tank_breakdown/hit_treads" in game.sounds()
     server.call("arena_vehicle", action="module", vehicle=bot["id"], extra=LEFT_TRACK, state="repaired")
     game.wait_until(lambda: not vehicle_in_scene(game, bot["id"])["left_track_broken"], "the left track mended")
+    # Another vehicle's mending is not heard: that sound is the player's own.
+    assert "tank_physics/tank_repair/track_functional" not in game.sounds()
+
+
+def test_the_players_own_track_is_heard_breaking_and_mended(game, server):
+    enter_battle(game, server)
+    me = next(vehicle for vehicle in server.call("arena_report")["battle"]["vehicles"] if not vehicle["bot"])
+    server.call("arena_vehicle", action="module", vehicle=me["id"], extra=LEFT_TRACK, state="destroyed")
+    game.wait_until(lambda: vehicle_in_scene(game, me["id"])["left_track_broken"], "the player's left track broken")
+    assert vehicle_in_scene(game, me["id"])["sounds"]["player_version"]
+    assert "tank_physics/tank_breakdown/hit_treads" in game.sounds()
+    server.call("arena_vehicle", action="module", vehicle=me["id"], extra=LEFT_TRACK, state="repaired")
+    game.wait_until(lambda: "tank_physics/tank_repair/track_functional" in game.sounds(), "the track heard mended")
+    assert not vehicle_in_scene(game, me["id"])["left_track_broken"]
 
 
 def test_a_shot_flies_as_a_tracer_that_fades_and_frees_its_node(game, server):

@@ -270,3 +270,21 @@ TEST_F(SceneTest, AnEffectRunsFromItsStartAndOnlyInAScene)
     particles.StopAfterNRepeats(1);
     EXPECT_TRUE(particles.IsStopped());
 }
+
+TEST_F(SceneTest, WhileTheSceneAllowsLowerDetailEffectsEmitAtHalfTheirRateButBurstInFull)
+{
+    const auto entity = MakeRef<Entity>();
+    entity->AddComponent(std::make_unique<ParticleEffectComponent>(ParticleEffectDefinition::Read(YamlParser::Parse(
+        "{duration: 1, loops: true, layers: [{sprite: '~res:/Gfx/FX/Spark', burst: 4, rate: 10, life: 5}]}"))));
+    ParticleEffectComponent& particles = *entity->GetComponent<ParticleEffectComponent>();
+    scene->AddNode(entity);
+    particles.Start();
+
+    scene->GetParticleEffectSystem().SetAllowLodDegrade(true);
+    scene->Update(1.0f);
+    EXPECT_EQ(particles.GetEffect().GetParticleCount(), 4u + 5);
+
+    scene->GetParticleEffectSystem().SetAllowLodDegrade(false);
+    scene->Update(0.5f);
+    EXPECT_EQ(particles.GetEffect().GetParticleCount(), 4u + 5 + 4 + 5);
+}
