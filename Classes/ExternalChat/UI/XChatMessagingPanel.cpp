@@ -11,12 +11,15 @@
 
 using namespace Pelma;
 
-XChatMessagingPanel::XChatMessagingPanel(UIControl* root, MessagingPanelStorageProvider* provider)
+XChatMessagingPanel::XChatMessagingPanel(UIControl* root, MessagingPanelStorageProvider* provider,
+                                         XChatMessagesList::Listener* listener)
     : provider(provider)
     , defaultStorage(MakeRef<XChatMessagesStorage>())
 {
     defaultStorage->capacity = kDefaultCapacity;
     const ControlBinder ui(root);
+    messages = std::make_unique<XChatMessagesList>(ui.Get("chatBg"));
+    messages->SetListener(listener);
     Bind(defaultStorage.Get());
 
     inputField = ui.Get<UITextField>("chatMsg");
@@ -49,8 +52,7 @@ XChatMessagingPanel::~XChatMessagingPanel()
 void XChatMessagingPanel::Bind(XChatMessagesStorage* storage)
 {
     shown = storage;
-    // TODO(XChatMessagesList): SetStorage(storage), which measures a store filled while no list showed it and
-    // scrolls to its newest message.
+    messages->SetStorage(storage);
 }
 
 void XChatMessagingPanel::SetStorage(XChatMessagesStorage* storage, const std::string& newJid,
@@ -92,9 +94,7 @@ void XChatMessagingPanel::PostMessage(const XChatMessagesStorage::CellDataItem& 
     {
         provider->SetupRealStorageForMsgPanel(this, jid, type);
     }
-    // TODO(XChatMessagesList): PostMessage(item) in place of this, which measures the item, stores it and tells the
-    // list control that it arrived.
-    shown->AddItem(item);
+    messages->PostMessage(item);
     if (clearInput)
     {
         ClearInput();
@@ -116,7 +116,7 @@ void XChatMessagingPanel::ClearShowLast()
 
 void XChatMessagingPanel::ScrollToLast()
 {
-    // TODO(XChatMessagesList): ShowLastItem().
+    messages->ShowLastItem();
 }
 
 void XChatMessagingPanel::ShowInput(bool show)
@@ -147,9 +147,8 @@ void XChatMessagingPanel::TextFieldShouldReturn(UITextField* field)
     {
         return;
     }
-    // TODO(XChatMessagesList): pass its GetFont(), the font that shows the messages; the field's stands in.
     std::string text =
-        FilterStringForFont(UnicodeUtils::UTF8FromWideString(inputField->GetText()), inputField->GetFont());
+        FilterStringForFont(UnicodeUtils::UTF8FromWideString(inputField->GetText()), messages->GetFont());
     Logger::Debug("XChatMessagingPanel::TextFieldShouldReturn %s", text);
     TrimWhitespace(text);
     provider->SendText(text, jid, type);

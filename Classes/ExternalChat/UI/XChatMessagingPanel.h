@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/ExternalChat/Logic/XChatMessagesList.h"
 #include "Classes/ExternalChat/Logic/XChatMessagesStorage.h"
 #include "Classes/ExternalChat/UI/MessagingPanelStorageProvider.h"
 #include "Classes/ExternalChat/UI/XChatCooldown.h"
@@ -25,7 +26,8 @@ public:
     static constexpr int kMaxMessageLength = 512;
     static constexpr float kInputFontSize = 24;
 
-    XChatMessagingPanel(Pelma::UIControl* root, MessagingPanelStorageProvider* provider);
+    XChatMessagingPanel(Pelma::UIControl* root, MessagingPanelStorageProvider* provider,
+                        XChatMessagesList::Listener* listener);
     ~XChatMessagingPanel();
     XChatMessagingPanel(const XChatMessagingPanel&) = delete;
     XChatMessagingPanel& operator=(const XChatMessagingPanel&) = delete;
@@ -50,6 +52,7 @@ public:
     /// The store of the conversation shown, or the panel's own.
     XChatMessagesStorage* GetShownStorage() const { return shown; }
     Pelma::UITextField* GetInputField() const { return inputField; }
+    XChatMessagesList* GetMessagesList() const { return messages.get(); }
     XChatCooldown& GetCooldown() { return cooldown; }
 
     // The chat view forwards the input field's callbacks.
@@ -64,7 +67,7 @@ private:
     void Bind(XChatMessagesStorage* storage);
 
     MessagingPanelStorageProvider* provider;
-    // TODO(XChatMessagesList): own one, built on "chatBg", with the view as its listener for taps on messages.
+    std::unique_ptr<XChatMessagesList> messages;
     Pelma::UITextField* inputField;
     Pelma::UIControl* hint;
     Pelma::RefPtr<XChatMessagesStorage> defaultStorage;

@@ -110,7 +110,7 @@ XChatUIBase::~XChatUIBase()
 
 void XChatUIBase::Load()
 {
-    messagingPanel = std::make_unique<XChatMessagingPanel>(root, this);
+    messagingPanel = std::make_unique<XChatMessagingPanel>(root, this, this);
     const ControlBinder ui(root);
     emptyNote = ui.Get("emptyNote");
     emptyListNote = ui.Get("emptyListNote");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/ExternalChat/Logic/XChatMessagesList.h"
 #include "Classes/ExternalChat/Logic/XChatMessagesStorage.h"
 #include "Classes/ExternalChat/Logic/XChatMsgBuffer.h"
 #include "Classes/ExternalChat/UI/MessagingPanelStorageProvider.h"
@@ -32,6 +33,7 @@ class XChatUIBase : public MessagingPanelStorageProvider,
                     public XChatSearchPanelDelegate,
                     public XChatContactPopup::Listener,
                     public XChatListMenu::Listener,
+                    public XChatMessagesList::Listener,
                     public XChatBanDialog::Listener
 {
 public:
@@ -66,7 +68,7 @@ public:
     {
     }
     /// A tap on a message: a moderator may ban its sender.
-    void OnChatItemSelected(const XChatMessagesStorage::CellDataItem& item, int index);
+    void OnChatItemSelected(const XChatMessagesStorage::CellDataItem& item, int index) override;
     void XChatBanApplied(const std::string& nick, const std::string& reason, const std::string& moderator) override;
     void XChatWarningApplied(const std::string& nick) override;
 
