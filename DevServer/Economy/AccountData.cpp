@@ -180,10 +180,11 @@ OC::Tab Changes(const OC::Tab& before, const OC::Tab& after, const std::function
 }
 } // namespace
 
-OC::Tab Build(const PlayerState& state, const Shop& shop, const std::map<std::string, std::string>& notifications)
+OC::Tab Build(const PlayerState& state, const Shop& shop, const std::map<std::string, std::string>& notifications,
+              const OC::Tab* invites)
 {
     const bool isPremium = state.premiumUntil > std::time(nullptr);
-    return {
+    OC::Tab data = {
         {"account", OC::Tab{{"attrs", isPremium ? AccountAttributes::ATTR_PREMIUM : 0},
                             {"premiumExpiryTime", state.premiumUntil}}},
         {"stats", Stats(state, shop)},
@@ -198,6 +199,11 @@ OC::Tab Build(const PlayerState& state, const Shop& shop, const std::map<std::st
         {"questSlots", QuestSlots(state)},
         {"quests", QuestProgress(state)},
     };
+    if (invites && invites->entries() > 0)
+    {
+        data["prebattleInvites"] = *invites;
+    }
+    return data;
 }
 
 OC::Tab Difference(const OC::Tab& before, const OC::Tab& after)

@@ -11,7 +11,9 @@ class Shop;
 namespace AccountData
 {
 /// `notifications` are the server's switches for this client, each a type with its data.
-OC::Tab Build(const PlayerState& state, const Shop& shop, const std::map<std::string, std::string>& notifications);
+/// `invites` are the squad invitations that the player holds, by (prebattle, periphery); none leaves them out.
+OC::Tab Build(const PlayerState& state, const Shop& shop, const std::map<std::string, std::string>& notifications,
+              const OC::Tab* invites = nullptr);
 
 /// What must be merged into one dictionary to give the other. None stands for an entry that has gone.
 OC::Tab Difference(const OC::Tab& before, const OC::Tab& after);

@@ -59,6 +59,15 @@ void Player::Notify(const std::string& type, const std::string& data)
     Change([&](PlayerState&) { notifications[type] = data; });
 }
 
+void Player::SetPrebattleInvite(std::uint32_t prebattleId, std::int32_t peripheryId, OC::Tab invite)
+{
+    OC::Tup key;
+    key.append(prebattleId);
+    key.append(peripheryId);
+    invites[key] = std::move(invite);
+    Change([](PlayerState&) {});
+}
+
 void Player::Tick()
 {
     const std::int64_t now = std::time(nullptr);
@@ -75,7 +84,7 @@ void Player::Publish()
         return;
     }
     isPremium = state.premiumUntil > std::time(nullptr);
-    OC::Tab data = AccountData::Build(state, GetShop(), notifications);
+    OC::Tab data = AccountData::Build(state, GetShop(), notifications, &invites);
     OC::Tab difference = AccountData::Difference(*clientsData, data);
     clientsData = std::move(data);
     if (difference.entries() > 0)
@@ -152,7 +161,7 @@ Player::Answer Player::SyncData(const Command& command)
 
     state.revision = std::max(state.revision, 1); // 0 asks for everything
     isPremium = state.premiumUntil > std::time(nullptr);
-    clientsData = AccountData::Build(state, GetShop(), notifications);
+    clientsData = AccountData::Build(state, GetShop(), notifications, &invites);
     const bool isCached = command[1] == ComputeAccountDataChecksum(*clientsData);
     OC::Tab data = isCached ? AccountData::WithoutCachedParts(*clientsData) : *clientsData;
     data["rev"] = state.revision;

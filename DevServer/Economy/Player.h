@@ -37,6 +37,8 @@ public:
     void Change(const std::function<void(PlayerState&)>& change);
     /// Sets one of the switches that the client looks up by type.
     void Notify(const std::string& type, const std::string& data);
+    /// Gives the player a squad invitation, or changes the one of that prebattle.
+    void SetPrebattleInvite(std::uint32_t prebattleId, std::int32_t peripheryId, OC::Tab invite);
 
     /// Lets another handler of the same Account answer a command.
     void Serve(AccountCommands::Enum id, CommandHandler handler) { handlers[id] = std::move(handler); }
@@ -68,6 +70,7 @@ private:
     Economy& economy;
     PlayerState state;
     std::map<std::string, std::string> notifications;
+    OC::Tab invites;
     std::map<AccountCommands::Enum, CommandHandler> handlers;
 
     std::optional<OC::Tab> clientsData; ///< from its first synchronisation on

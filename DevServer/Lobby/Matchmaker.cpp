@@ -16,7 +16,7 @@ namespace DevServer
 {
 namespace
 {
-void ScriptSquad(const json& request, AccountEntity& account)
+void ScriptSquad(const json& request, json& answer, AccountEntity& account)
 {
     Squad& squad = *account.Find<Squad>();
     const std::string action = request.at("action");
@@ -33,9 +33,12 @@ void ScriptSquad(const json& request, AccountEntity& account)
         {"dequeue", [&] { squad.SetQueued(false); }},
         {"leave", [&] { squad.RemoveTeammate(); }},
         {"disband", [&] { squad.Disband(); }},
+        {"invite", [&] { squad.InviteFromTeammate(request.value("teammate", "Wingman")); }},
+        {"invites_sent", [] {}},
     };
     Require(actions.contains(action), "unknown action");
     actions.at(action)();
+    answer["invites_sent"] = squad.InvitesSent();
 }
 } // namespace
 
@@ -57,9 +60,11 @@ Matchmaker::Matchmaker(Server& server)
     server.Commands().Add(
         "queue_kick", "[login]. Throws the player out of the battle queue.",
         [&base](const json& request, json&) { ChosenAccount(request, base).Find<RandomQueue>()->Kick(); });
-    server.Commands().Add("squad",
-                          "action (form [teammate] [player_leads: true], ready [vehicle], not_ready, offline, enqueue, "
-                          "dequeue, leave, disband), [login]. Plays the teammate.",
-                          [&base](const json& request, json&) { ScriptSquad(request, ChosenAccount(request, base)); });
+    server.Commands().Add(
+        "squad",
+        "action (form [teammate] [player_leads: true], ready [vehicle], not_ready, offline, enqueue, "
+        "dequeue, leave, disband, invite [teammate], invites_sent), [login]. Plays the teammate; "
+        "answers with the ids that the player has invited.",
+        [&base](const json& request, json& answer) { ScriptSquad(request, answer, ChosenAccount(request, base)); });
 }
 } // namespace DevServer

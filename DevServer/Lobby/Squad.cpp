@@ -6,6 +6,7 @@
 #include "DevServer/Economy/Rules/Garage.h"
 #include "Libs/pickle/PickleWriter.h"
 
+#include <algorithm>
 #include <ctime>
 
 using namespace AccountCommands;
@@ -38,6 +39,10 @@ constexpr int kLeadersRoles = 0x4221;
 constexpr int kPlayer = 1; // ids within the squad
 constexpr int kTeammate = 2;
 constexpr AccountId kTeammatesAccount = 1'000'000;
+constexpr std::uint32_t kInvitingPrebattle = 7;
+constexpr std::int32_t kInviteActive = 1;
+constexpr std::int32_t kInviteAccepted = 2;
+constexpr std::int32_t kInviteDeclined = 3;
 
 OC::Tup Member(int id, const std::string& name, AccountId account)
 {
@@ -78,6 +83,26 @@ Squad::Squad(AccountEntity& account)
             return Player::Answer();
         });
     }
+    for (const auto id : {CMD_PRB_ACCEPT_INVITE, CMD_PRB_DECLINE_INVITE})
+    {
+        player.Serve(id, [this](const Command& command) {
+            Require(command[0] == kInvitingPrebattle && !invitingTeammate.empty(), "NO_INVITE");
+            const bool accepted = command.id == CMD_PRB_ACCEPT_INVITE;
+            const std::string teammate = std::exchange(invitingTeammate, "");
+            this->player.SetPrebattleInvite(kInvitingPrebattle, 0,
+                                            OC::Tab{{"creator", teammate},
+                                                    {"creatorDBID", kTeammatesAccount},
+                                                    {"type", 1},
+                                                    {"state", accepted ? kInviteAccepted : kInviteDeclined},
+                                                    {"count", 1},
+                                                    {"createTime", std::time(nullptr)}});
+            if (accepted)
+            {
+                Form(teammate, false);
+            }
+            return Player::Answer();
+        });
+    }
     player.Serve(CMD_PRB_LEAVE, [this](const Command&) {
         SetPlayerReady(0);
         exists = false;
@@ -100,6 +125,47 @@ void Squad::Form(const std::string& teammateName, bool leads)
          OC::Tab{{"wins", OC::Tab{{1, 0}, {2, 0}}}, {"battlesCount", 0}, {"createTime", std::time(nullptr)}});
     Send(kRoster, OC::Arr{Member(kPlayer, own.nickname, own.id)});
     Send(kPlayerAdded, Member(kTeammate, teammateName, kTeammatesAccount));
+}
+
+void Squad::createSquad()
+{
+    if (std::exchange(exists, true))
+    {
+        return;
+    }
+    playerLeads = true;
+    teammateName.clear();
+    isTeammateReady = false;
+    const AccountRecord& own = account.GetSession().Who().account;
+    account.Client().onPrebattleJoined(kPrebattleId);
+    Send(kSettings, SquadSettings(own.nickname, own.id));
+    Send(kProperties,
+         OC::Tab{{"wins", OC::Tab{{1, 0}, {2, 0}}}, {"battlesCount", 0}, {"createTime", std::time(nullptr)}});
+    Send(kRoster, OC::Arr{Member(kPlayer, own.nickname, own.id)});
+}
+
+void Squad::sendPrebattleInvites(const std::vector<int64_t>& accountIDs, const std::string&)
+{
+    invitesSent.insert(invitesSent.end(), accountIDs.begin(), accountIDs.end());
+    // The scripted teammate accepts at once.
+    if (exists && playerLeads && teammateName.empty() &&
+        std::find(accountIDs.begin(), accountIDs.end(), kTeammatesAccount) != accountIDs.end())
+    {
+        teammateName = "Wingman";
+        Send(kPlayerAdded, Member(kTeammate, teammateName, kTeammatesAccount));
+    }
+}
+
+void Squad::InviteFromTeammate(const std::string& name)
+{
+    invitingTeammate = name;
+    player.SetPrebattleInvite(kInvitingPrebattle, 0,
+                              OC::Tab{{"creator", name},
+                                      {"creatorDBID", kTeammatesAccount},
+                                      {"type", 1},
+                                      {"state", kInviteActive},
+                                      {"count", 1},
+                                      {"createTime", std::time(nullptr)}});
 }
 
 void Squad::SetTeammateState(MemberState state, const std::string& vehicle)

@@ -18,6 +18,13 @@ public:
     explicit Squad(AccountEntity& account);
 
     void Form(const std::string& teammateName, bool playerLeads);
+    /// A squad that the player leads alone, until the teammate accepts an invitation.
+    void createSquad() override;
+    void sendPrebattleInvites(const std::vector<int64_t>& accountIDs, const std::string& comment) override;
+    /// The teammate invites the player into a squad of the teammate's.
+    void InviteFromTeammate(const std::string& teammateName);
+    /// Whom the player has invited, in order.
+    const std::vector<std::int64_t>& InvitesSent() const { return invitesSent; }
     /// `vehicle` is the bytes of a `VehicleCompactDescr`.
     void SetTeammateState(MemberState state, const std::string& vehicle);
     /// Joining takes two members who are ready.
@@ -49,5 +56,7 @@ private:
     InventoryId playersVehicle = 0; ///< while the player is ready
     std::string teammateName;
     std::string teammateVehicle;
+    std::vector<std::int64_t> invitesSent;
+    std::string invitingTeammate; ///< whose invitation waits for the player's answer
 };
 } // namespace DevServer
