@@ -362,6 +362,31 @@ std::vector<std::pair<std::int32_t, std::int32_t>> AccountChanges(const json& re
     return changes;
 }
 
+/// The slot quests that the battle moved on, {slot: {counter: value after}}; a bonusCount above 0 completes one.
+/// Gives, by quest id, the quest, its counters before and after; the state takes the counters after.
+OC::Tab QuestsMovedOn(const json& request, PlayerState& state)
+{
+    OC::Tab progress;
+    const json given = request.value("quests", json::object());
+    for (const auto& [slotName, counters] : given.items())
+    {
+        const int slot = std::stoi(slotName);
+        if (slot < 0 || slot >= std::ssize(state.questSlots) || state.questSlots[slot].empty())
+        {
+            throw std::invalid_argument("no quest in slot " + slotName);
+        }
+        const std::string& quest = state.questSlots[slot];
+        std::map<std::string, std::int32_t>& now = state.questProgress[quest];
+        const OC::Tab before = OC::Tab::from(now);
+        for (const auto& [name, value] : counters.items())
+        {
+            now[name] = value.get<std::int32_t>();
+        }
+        progress[quest] = OC::Tup{quest, before, OC::Tab::from(now)};
+    }
+    return progress;
+}
+
 /// The other vehicles that a script names, each a bot.
 std::vector<BattleParticipant> Participants(const json& list, const Shop& shop)
 {
@@ -395,7 +420,7 @@ std::uint64_t AddBattleResult(const json& request, AccountEntity& account)
     const bool draw = request.value("draw", false);
     const bool won = !draw && request.value("won", true);
     const bool firstWinOfDay = won && !player.State().dailyBonusUsed.contains(vehicle);
-    const BattleResult result{
+    BattleResult result{
         .arenaId = player.State().battleResults.size() + 1,
         .startedAt = std::time(nullptr),
         .player = account.GetSession().Who().account,
@@ -425,6 +450,7 @@ std::uint64_t AddBattleResult(const json& request, AccountEntity& account)
     };
     RememberBots(result.others);
     player.Change([&](PlayerState& state) {
+        result.questsProgress = QuestsMovedOn(request, state);
         Wallet(state, player.GetShop()).Earn(result.credits);
         state.gold -= std::min(result.goldForShells, state.gold);
         state.vehicleXP[result.vehicle] += result.xp;
@@ -549,7 +575,8 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
         "earned], [squad], [damage], [kills], [destroyed], [figures: {record name: value}, any of the player's], "
         "[account_records: {block/record: value}], [others: [{name, vehicle, [team: 2], [squad], [damage], [kills], "
         "[xp], [destroyed], [figures], [dealt: {spotted, killed_by, pierced, damage, assisted_track, assisted_radio, "
-        "damaged_devices, destroyed_devices, injured_crew}]}]]. Pays it out and announces it.",
+        "damaged_devices, destroyed_devices, injured_crew}]}]], [quests: {slot: {counter: value after}}, a bonusCount "
+        "above 0 completing the quest]. Pays it out and announces it.",
         [&](const json& request, json& answer) {
             answer["arena"] = AddBattleResult(request, ChosenAccount(request, base));
         });

@@ -22,19 +22,25 @@
 #include "Classes/Hangar/Tutorial/TutorialIds.h"
 #include "Classes/Hangar/Tutorial/TutorialUtils.h"
 #include "Classes/Lobby/LobbyBaseScreen.h"
+#include "Classes/Lobby/Quests/BattleResults/UIBattleResultsQuests.h"
 #include "Classes/Lobby/Quests/QuestsSlotsManager.h"
+#include "Classes/Lobby/Quests/Screens/UIQuestSlot.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/BattleResults/BattleResultsCache.h"
 #include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
+#include "Classes/NQ/Account/Quests/QuestsData.h"
 #include "Classes/NQ/Account/Quests/QuestsStructs.h"
 #include "Classes/NQ/Account/Stats/StatsData.h"
 #include "Classes/UICommon/ControlBinder.h"
+#include "Classes/UICommon/Layout/LinearLayout.h"
+#include "Classes/UICommon/Layout/UILayoutControl.h"
 #include "Classes/Utils/Text/StringFormat.h"
 #include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Render/Image.h"
 #include "Engine/UI/Controls/UIStaticText.h"
+#include "Engine/UI/Layout/UIPackage.h"
 #include "Engine/UI/Layout/UIYamlLoader.h"
 
 using namespace Pelma;
@@ -44,6 +50,8 @@ namespace
 /// Bonus types whose results may not be shared: training battles and those with one page only.
 constexpr uint32_t kUnshareableBonusTypes[] = {6, 20};
 constexpr float kOtherAccountTypeAlpha = 0.25f;
+constexpr char kQuestsOverlayLayout[] = "~res:/UI/Screens/Lobby/Quests/BattleResultsQuests.yaml";
+constexpr float kQuestCardsGap = 50.0f;
 
 bool TutorialActive(HangarContext* context)
 {
@@ -409,8 +417,17 @@ void UIBattleResultsPersonalPageController::WillBecomeVisible()
     {
         excellentBattleController->StartAnimation();
     }
-    // TODO(UIBattleResultsQuests): the first quest change whose quest the slots manager knows and which is completed
-    // after the battle shows the flight of the completed slot quests to "QuestsButton".
+    const QuestsSlotsManager* slots = hangarContext ? hangarContext->GetQuestsSlotsManager() : nullptr;
+    for (const BattleResultsStructs::QuestProgressChange& change :
+         battleResultData ? battleResultData->personal.questsProgress
+                          : std::vector<BattleResultsStructs::QuestProgressChange>())
+    {
+        if (slots && slots->GetQuestDescr(change.questId) && change.after.GetBonusCount() > 0)
+        {
+            ShowSlotQuestsAnimation();
+            break;
+        }
+    }
     animationsStarted = true;
 }
 
@@ -473,6 +490,77 @@ bool UIBattleResultsPersonalPageController::CanShowSlotQuestsBag() const
         }
     }
     return false;
+}
+
+void UIBattleResultsPersonalPageController::ShowSlotQuestsAnimation()
+{
+    QuestsSlotsManager* slots = hangarContext ? hangarContext->GetQuestsSlotsManager() : nullptr;
+    AccountRepository* account = hangarContext ? hangarContext->GetAccountRepository() : nullptr;
+    if (!screen || !slots || !account || !battleResultData)
+    {
+        return;
+    }
+    const RefPtr<UIPackage> overlayPackage = screen->LoadPackage(FilePath(kQuestsOverlayLayout));
+    const RefPtr<UIPackage> slotPackage = screen->LoadPackage(FilePath(UIQuestSlot::PACKAGE));
+    auto* quests = overlayPackage ? overlayPackage->GetControl<UIBattleResultsQuests>("Screen") : nullptr;
+    UIControl* prototype = slotPackage ? slotPackage->GetControl("QuestSlot") : nullptr;
+    auto* cards = quests ? dynamic_cast<UILayoutControl*>(quests->FindByPath("QuestsContainer/Quests")) : nullptr;
+    if (!prototype || !cards)
+    {
+        return;
+    }
+    const RefPtr<UIBattleResultsQuests> keep(quests);
+    quests->SetRect(Rect(Vector2(), screen->GetSize()));
+    auto layout = std::make_unique<LinearLayout>(LinearLayout::DIRECTION_HORIZONTAL, LinearLayout::RESIZE_SELF,
+                                                 LinearLayout::RESIZE_NOTHING, LinearLayout::ALIGN_CENTER,
+                                                 LinearLayout::ALIGN_CENTER);
+    layout->spacing = kQuestCardsGap;
+    cards->SetLayout(std::move(layout));
+
+    // In the order of their slots.
+    std::vector<const BattleResultsStructs::QuestProgressChange*> changes;
+    for (const BattleResultsStructs::QuestProgressChange& change : battleResultData->personal.questsProgress)
+    {
+        changes.push_back(&change);
+    }
+    const QuestsData* questsData = account->GetQuestsData();
+    std::stable_sort(changes.begin(), changes.end(), [questsData](const auto* a, const auto* b) {
+        return questsData->GetQuestSlotIndex(a->questId) < questsData->GetQuestSlotIndex(b->questId);
+    });
+    std::set<std::string> shown;
+    for (const BattleResultsStructs::QuestProgressChange* change : changes)
+    {
+        const QuestsStructs::QuestDescr* descr = slots->GetQuestDescr(change->questId);
+        if (!descr)
+        {
+            continue;
+        }
+        const QuestsStructs::Quest quest(*descr, change->after);
+        if (quest.GetStatus() != QuestsStructs::QUEST_COMPLETED)
+        {
+            continue;
+        }
+        const RefPtr<UIQuestSlot> card = prototype->CloneAs<UIQuestSlot>();
+        if (!card)
+        {
+            continue;
+        }
+        card->SetPackageLoader(screen.Get());
+        card->SetQuest(&quest);
+        cards->AddControl(card.Get());
+        shown.insert(change->questId);
+    }
+    if (!shown.empty())
+    {
+        slots->ProcessShownQuests(shown);
+    }
+    cards->UpdateLayout();
+    if (UIControl* container = quests->FindByName("QuestsContainer", false))
+    {
+        container->UpdateChildrenLayout();
+    }
+    screen->AddControl(quests);
+    quests->StartAnim(control->FindByName("QuestsButton"));
 }
 
 void UIBattleResultsPersonalPageController::OnShareButtonPressed(BaseObject*, void*, void*)

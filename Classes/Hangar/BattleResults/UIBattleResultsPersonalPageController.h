@@ -57,6 +57,7 @@ private:
     void InitExpAndCredits();
     void StartMedalAnimations();
     void StopMedalAnimations();
+    void ShowSlotQuestsAnimation();
 
     void OnShareButtonPressed(Pelma::BaseObject* sender, void* userData, void* callerData);
     void FacebookPostCallback(FacebookResultCode code);

@@ -355,3 +355,74 @@ void UIQuestSlot::CardContentAppearAnimation(float delay, float duration)
     content->WaitAnimation(delay + duration * kAppearWait, 1);
     content->ScaleAnimation({1, 1}, duration * kAppearPart, Interpolation::Linear, 1);
 }
+
+void UIQuestSlot::PlayRewardAnimation(float delay, float duration, bool playOut)
+{
+    constexpr int kInTrack = 5;
+    constexpr int kOutTrack = 6;
+    constexpr float kRewardSmall = 0.5f;
+    constexpr float kRewardHold = 0.6f;
+    constexpr Color kDimmed{1, 1, 1, 0.3f};
+    UIControl* holder = FindByName("RewardAnimationHolder", false);
+    UIControl* reward = FindByPath("Clip/Content/Reward");
+    if (!holder || quest->IsNone() || !packages)
+    {
+        return;
+    }
+    const float end = delay + duration;
+    // The small reward of the card gives way to the large one, and comes back when that has gone.
+    for (const char* part : {"Image", "Text"})
+    {
+        if (UIControl* shown = reward ? reward->FindByName(part, false) : nullptr)
+        {
+            shown->SetVisible(false);
+            if (playOut)
+            {
+                shown->WaitAnimation(end, kOutTrack);
+                shown->VisibleAnimation(true, kOutTrack);
+            }
+        }
+    }
+    holder->SetVisible(true);
+    const auto fadeOthers = [&](const Color& to, int track) {
+        for (const RefPtr<UIControl>& child : GetChildren())
+        {
+            if (child.Get() != holder)
+            {
+                child->WaitAnimation(delay, track);
+                child->ColorAnimation(to, duration, Interpolation::Linear, track);
+            }
+        }
+    };
+    if (!playOut)
+    {
+        const RefPtr<UIPackage> package = packages->LoadPackage(PACKAGE);
+        UIControl* prototype = package ? package->GetControl("RewardScaling") : nullptr;
+        const RefPtr<UIControl> large = prototype ? prototype->Clone() : MakeRef<UIControl>();
+        large->SetName("RewardScaling");
+        SetBonusData(large.Get(), true);
+        large->SetScale({kRewardSmall, kRewardSmall});
+        const UIControl* image = large->FindByName("Image", false);
+        const Vector2 point = image ? image->GetPosition() : Vector2();
+        const Vector2 size = large->GetSize();
+        large->SetPivotPoint(point);
+        large->SetPosition(Vector2(size.x > 0 ? point.x / size.x * holder->GetSize().x : 0.0f,
+                                   size.y > 0 ? point.y / size.y * holder->GetSize().y : 0.0f));
+        holder->AddControl(large.Get());
+        large->WaitAnimation(delay, kInTrack);
+        large->CallAnimation([] { UISounds::TriggerSound(SOUND_QUESTS_REWARD); }, kInTrack);
+        large->ScaleAnimation({1, 1}, duration, Interpolation::EaseIn, kInTrack);
+        large->WaitAnimation(kRewardHold, kInTrack);
+        fadeOthers(kDimmed, kInTrack);
+        return;
+    }
+    if (UIControl* large = holder->FindByName("RewardScaling", false))
+    {
+        large->WaitAnimation(delay, kOutTrack);
+        large->ScaleAnimation({kRewardSmall, kRewardSmall}, duration, Interpolation::EaseOut, kOutTrack);
+        large->VisibleAnimation(false, kOutTrack);
+    }
+    holder->WaitAnimation(end, kOutTrack);
+    holder->VisibleAnimation(false, kOutTrack);
+    fadeOthers(Color::White, kOutTrack);
+}

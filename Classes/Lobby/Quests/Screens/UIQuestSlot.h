@@ -32,6 +32,8 @@ public:
     void CardTitleAppearAnimation(float delay, float duration);
     void CardContentDisappearAnimation(float delay, float duration);
     void CardContentAppearAnimation(float delay, float duration);
+    /// The reward grows large over the card, which dims; played out, it shrinks away and the card comes back.
+    void PlayRewardAnimation(float delay, float duration, bool playOut);
 
     void CopyDataFrom(Pelma::UIControl* source) override;
     void LoadFromYamlNodeCompleted() override;
