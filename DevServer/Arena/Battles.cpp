@@ -357,6 +357,7 @@ std::string Battles::Record(const Arena& arena, const AccountRecord& who)
     {
         state.dailyBonusUsed.insert(vehicleType);
     }
+    state.tutorial.CompleteBattleLesson();
     for (auto& [id, owned] : state.vehicles)
     {
         if (owned.descriptor != own.spec->compactDescr)

@@ -534,14 +534,20 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
             });
         });
     commands.Add("tutorial",
-                 "lessons, [login]. Puts the garage's tutorial in progress, with that many lessons completed.",
+                 "lessons, [status: 0], [mask], [login]. Puts the garage's tutorial in that state (0 in progress, 1 "
+                 "skipped, 2 completed), with that many lessons completed, or the lessons of the mask.",
                  [=](const json& request, json&) {
                      playerOf(request).Change([&](PlayerState& state) {
-                         state.tutorial = {.lessons = 0, .status = GarageTutorial::kInProgress};
-                         for (int lesson = 0; lesson < request.at("lessons"); ++lesson)
+                         const auto status = request.value("status", std::int32_t{GarageTutorial::kInProgress});
+                         Require(status >= GarageTutorial::kInProgress && status <= GarageTutorial::kCompleted,
+                                 "no such status");
+                         state.tutorial = {.lessons = 0, .status = static_cast<GarageTutorial::Status>(status)};
+                         for (int lesson = 0; lesson < request.value("lessons", 0); ++lesson)
                          {
                              state.tutorial.Complete(lesson);
                          }
+                         state.tutorial.lessons |= request.value("mask", std::uint64_t{0});
+                         state.tutorial.status = static_cast<GarageTutorial::Status>(status);
                      });
                  });
     commands.Add("notify", "type, data, [login]. Sets a switch of the client, such as cmd_change_hangar.",

@@ -246,8 +246,7 @@ void BattleResultsScreen::DidAppear()
     }
     if (HangarTutorial* tutorial = GetHangarContext() ? GetHangarContext()->GetHangarTutorial() : nullptr)
     {
-        // On top of everything, so that it sees every touch first.
-        AddControl(tutorial->GetUILayer());
+        tutorial->AttachLayerTo(this);
     }
     Tell(GetHangarContext(), ACTION_BATTLE_RESULTS_SHOWN);
 }
@@ -258,10 +257,7 @@ void BattleResultsScreen::WillDisappear()
     isNewResult = false;
     if (HangarTutorial* tutorial = GetHangarContext() ? GetHangarContext()->GetHangarTutorial() : nullptr)
     {
-        if (tutorial->GetUILayer()->GetParent() == this)
-        {
-            tutorial->GetUILayer()->RemoveFromParent();
-        }
+        tutorial->DetachLayerFrom(this);
     }
     if (SfxSystem* sounds = SfxSystem::Instance())
     {

@@ -108,9 +108,9 @@ void CrewScreen::WillAppear()
 void CrewScreen::DidAppear()
 {
     LobbyBaseNewUIScreen::DidAppear();
-    // TODO(UIHangarTutorialLayer): add the tutorial's layer control as the topmost child of this screen.
     if (HangarTutorial* tutorial = GetHangarContext()->GetHangarTutorial())
     {
+        tutorial->AttachLayerTo(this);
         tutorial->HandleAction(ACTION_CREW_SCREEN_SHOWN);
     }
 }
@@ -122,7 +122,10 @@ void CrewScreen::WillDisappear()
     {
         tutorial->HandleAction(ACTION_CREW_SCREEN_HIDDEN);
     }
-    // TODO(UIHangarTutorialLayer): take the tutorial's layer control off this screen.
+    if (HangarTutorial* tutorial = GetHangarContext() ? GetHangarContext()->GetHangarTutorial() : nullptr)
+    {
+        tutorial->DetachLayerFrom(this);
+    }
 }
 
 void CrewScreen::DidDisappear()

@@ -190,9 +190,9 @@ void InventoryScreen::DidAppear()
 {
     LobbyBaseScreen::DidAppear();
     screenTimer->Start(0);
-    // TODO(UIHangarTutorialLayer): add the tutorial's overlay on top of the screen.
     if (HangarTutorial* tutorial = GetHangarContext()->GetHangarTutorial())
     {
+        tutorial->AttachLayerTo(this);
         tutorial->HandleAction(ACTION_INVENTORY_SHOWN);
     }
 }
@@ -200,9 +200,9 @@ void InventoryScreen::DidAppear()
 void InventoryScreen::WillDisappear()
 {
     LobbyBaseScreen::WillDisappear();
-    // TODO(UIHangarTutorialLayer): take the tutorial's overlay away.
     if (HangarTutorial* tutorial = GetHangarContext()->GetHangarTutorial())
     {
+        tutorial->DetachLayerFrom(this);
         tutorial->HandleAction(ACTION_INVENTORY_HIDDEN);
     }
 }

@@ -221,7 +221,10 @@ void ModulesTreeScreen::UnloadResources()
 void ModulesTreeScreen::DidAppear()
 {
     LobbyBaseScreen::DidAppear();
-    // TODO(UIHangarTutorialLayer): add the tutorial's layer to the screen here, and take it out in WillDisappear.
+    if (HangarTutorial* tutorial = GetHangarContext() ? GetHangarContext()->GetHangarTutorial() : nullptr)
+    {
+        tutorial->AttachLayerTo(this);
+    }
     TellTutorial(ACTION_MODULES_TREE_SHOWN);
     screenTimer->Start(0);
 }
@@ -230,6 +233,10 @@ void ModulesTreeScreen::WillDisappear()
 {
     LobbyBaseScreen::WillDisappear();
     TellTutorial(ACTION_MODULES_TREE_HIDDEN);
+    if (HangarTutorial* tutorial = GetHangarContext() ? GetHangarContext()->GetHangarTutorial() : nullptr)
+    {
+        tutorial->DetachLayerFrom(this);
+    }
     AnalyticsBridge::Instance()->LogScreen("screen_progression", static_cast<int>(screenTimer->GetSeconds()));
     screenTimer->Stop();
 }

@@ -163,9 +163,9 @@ void ShowcaseScreen::DidAppear()
         return;
     }
     LobbyBaseScreen::DidAppear();
-    // TODO(UIHangarTutorialLayer): add the hangar tutorial's layer to this screen, so that it draws on top.
     if (HangarTutorial* tutorial = GetHangarContext()->GetHangarTutorial())
     {
+        tutorial->AttachLayerTo(this);
         tutorial->HandleAction(ACTION_SHOWCASE_SHOWN);
     }
 }

@@ -153,6 +153,19 @@ UIHangarTutorialLayer* HangarTutorial::GetUILayer() const
     return layer.Get();
 }
 
+void HangarTutorial::AttachLayerTo(UIControl* screen)
+{
+    screen->AddControl(GetUILayer());
+}
+
+void HangarTutorial::DetachLayerFrom(const UIControl* screen)
+{
+    if (layer && layer->GetParent() == screen)
+    {
+        layer->RemoveFromParent();
+    }
+}
+
 void HangarTutorial::HandleAction(HangarAction action)
 {
     if (GameCore::IsAutotestingActive())
@@ -168,8 +181,7 @@ void HangarTutorial::HandleAction(HangarAction action)
 
     if (!IsTutorialActive())
     {
-        // TODO(HintChat): HandleActionAfterTutorial(action), which chooses among the hints and gives one to
-        // StartLesson.
+        HandleActionAfterTutorial(action);
     }
     else if (!currentLesson && IsCueForLesson(action) && nextLesson)
     {
@@ -352,6 +364,8 @@ void HangarTutorial::OnTutorialsCompletedUpdated()
         const StatsData& stats = *repository->GetStatsData();
         debugServerLessonsCompleted = static_cast<uint64>(stats.GetTutorialsCompleted());
         status = static_cast<Status>(stats.GetCompleteStatus());
+        Logger::Debug("HangarTutorial: the server has the lessons %llx, status %d",
+                      static_cast<unsigned long long>(debugServerLessonsCompleted), static_cast<int>(status));
     }
     completed |= debugServerLessonsCompleted;
     NotifyListeners();

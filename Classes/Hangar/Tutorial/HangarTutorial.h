@@ -29,6 +29,11 @@ namespace BattleResultsStructs
 struct FullResultData;
 }
 
+namespace Pelma
+{
+class UIControl;
+}
+
 /// Runs the garage's tutorial, one lesson at a time, on what the screens tell it that the player does.
 /// The server keeps what is completed; in the developers' debug mode that stays on the device. Main thread only.
 class HangarTutorial final : public Pelma::BaseObject,
@@ -50,8 +55,14 @@ public:
     /// The layer through which lessons talk to the player, made when first asked for. The screens that take part put
     /// it on top of themselves.
     UIHangarTutorialLayer* GetUILayer() const;
+    /// Puts the layer on top of the screen's children, taking it off the screen that held it.
+    void AttachLayerTo(Pelma::UIControl* screen);
+    /// Takes it off, when that screen holds it.
+    void DetachLayerFrom(const Pelma::UIControl* screen);
 
     void HandleAction(HangarAction action);
+    /// Once the tutorial is over: marks the hints whose occasion has passed, and chooses the one to show.
+    void HandleActionAfterTutorial(HangarAction action);
     /// Once a frame.
     void Update(float timeElapsed);
 
@@ -175,6 +186,8 @@ private:
     SkillID lastTrainedSkill;
 
     bool debugMode = false;
+    /// The garage has been shown since the last of its own hints.
+    bool isAfterBattleHintPending = false;
     Timer debugTimer;
     Pelma::ListenerSet<HangarTutorialListener> listeners;
     ScopedSubscriptions subscriptions;

@@ -167,6 +167,14 @@ void VoduvTechTreeController::OnScreenAppear()
 
 void VoduvTechTreeController::OnScreenDisappear()
 {
+    HangarContext* context = screen->GetHangarContext();
+    if (HangarTutorial* tutorial = context ? context->GetHangarTutorial() : nullptr)
+    {
+        if (const UIControl* content = screen->FindByName("Content"))
+        {
+            tutorial->DetachLayerFrom(content);
+        }
+    }
     if (scrollView)
     {
         scrollView->SetVisible(false);
@@ -187,9 +195,13 @@ void VoduvTechTreeController::OnScreenDisappear()
 
 void VoduvTechTreeController::ScreenStartedEvent()
 {
-    // TODO(UIHangarTutorialLayer): add the tutorial's layer to "Content" here, and take it out when the screen is
-    // about to disappear.
-    TellTutorial(screen->GetHangarContext(), ACTION_TECH_TREE_SHOWN);
+    HangarContext* context = screen->GetHangarContext();
+    UIControl* content = screen->FindByName("Content");
+    if (HangarTutorial* tutorial = context ? context->GetHangarTutorial() : nullptr; tutorial && content)
+    {
+        tutorial->AttachLayerTo(content);
+    }
+    TellTutorial(context, ACTION_TECH_TREE_SHOWN);
 }
 
 void VoduvTechTreeController::Update(float timeElapsed)

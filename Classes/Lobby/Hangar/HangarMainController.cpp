@@ -24,6 +24,7 @@
 #include "Classes/Hangar/Squad/SquadDialog.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Hangar/Tutorial/Overlay/UIHangarTutorialLayer.h"
+#include "Classes/Hangar/Tutorial/Overlay/UITutorialObjectiveControl.h"
 #include "Classes/Hangar/UIHangarHelpers.h"
 #include "Classes/Hangar/UIHangarLayout.h"
 #include "Classes/Hangar/View3D/UIHangar3DView.h"
@@ -32,6 +33,7 @@
 #include "Classes/Lobby/Hangar/Fragments/HangarQuestsFragment.h"
 #include "Classes/Lobby/Hangar/Fragments/HangarXPBonusTimerFragment.h"
 #include "Classes/Lobby/Hangar/HangarDevInfo.h"
+#include "Classes/Lobby/Hangar/HangarTutorialMenu.h"
 #include "Classes/Lobby/Hangar/RepairVehicleWorkflow.h"
 #include "Classes/Lobby/LobbyBaseScreen.h"
 #include "Classes/NQ/Account/AccountRepository.h"
@@ -95,9 +97,15 @@ void HangarMainController::RecreateMenu()
 {
     // Both would write to the one view, so the old menu goes before the new one comes.
     sideMenu.Reset();
-    // TODO(HangarTutorialMenu): make that instead while the tutorial is active.
-    sideMenu = MakeRef<HangarMenuController>(this, menuController.Get(), squadInvitesList.Get());
     isMenuForTutorial = tutorial->IsTutorialActive();
+    if (isMenuForTutorial)
+    {
+        sideMenu = MakeRef<HangarTutorialMenu>(this, menuController.Get());
+    }
+    else
+    {
+        sideMenu = MakeRef<HangarMenuController>(this, menuController.Get(), squadInvitesList.Get());
+    }
 }
 
 void HangarMainController::Activate(UIControl* content)
@@ -394,8 +402,8 @@ void HangarMainController::OnCompletedTutorialsChanged(HangarTutorial* /*changed
     isActive ? tutorial->EnsureCorrectSelectedTank() : HideTutorialObjective(false);
 }
 
-void HangarMainController::SetTutorialObjective(TutorialIds::Enum lesson, const std::wstring& /*title*/,
-                                                int /*rewardAmount*/, const char* /*rewardType*/, bool animated)
+void HangarMainController::SetTutorialObjective(TutorialIds::Enum lesson, const std::wstring& title, int rewardAmount,
+                                                const char* rewardType, bool animated)
 {
     if (lesson == currentObjective)
     {
@@ -403,8 +411,13 @@ void HangarMainController::SetTutorialObjective(TutorialIds::Enum lesson, const 
     }
     currentObjective = lesson;
     objectiveBanner->SetVisible(true);
-    // TODO(UITutorialObjectiveControl): make "task" in Lobby.yaml one, and SetTitle and SetReward on the one returned.
-    objectiveSwitch->SwitchToNextTask(animated);
+    auto* panel = dynamic_cast<UITutorialObjectiveControl*>(objectiveSwitch->SwitchToNextTask(animated));
+    if (!panel)
+    {
+        return;
+    }
+    panel->SetTitle(title);
+    rewardType ? panel->SetReward(rewardAmount, rewardType) : panel->ClearReward();
 }
 
 void HangarMainController::HideTutorialObjective(bool animated)

@@ -2,6 +2,7 @@
 
 #include "DevServer/Economy/Rules/Refusal.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -30,6 +31,24 @@ void GarageTutorial::Complete(std::int64_t lesson)
     if (lesson == kLastLesson && status == kInProgress)
     {
         status = kCompleted;
+    }
+}
+
+void GarageTutorial::CompleteBattleLesson()
+{
+    if (status != kInProgress)
+    {
+        return;
+    }
+    std::int64_t due = 0;
+    while (due <= kLastLesson && IsCompleted(due))
+    {
+        ++due;
+    }
+    constexpr std::int64_t kBattleLessons[] = {2, 6, 10, 13};
+    if (std::ranges::find(kBattleLessons, due) != std::end(kBattleLessons))
+    {
+        Complete(due);
     }
 }
 

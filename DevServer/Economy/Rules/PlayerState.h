@@ -80,6 +80,8 @@ struct GarageTutorial
     };
 
     void Complete(std::int64_t lesson);
+    /// After a battle: a lesson that has the player fight one is taken by fighting it, without a word from the client.
+    void CompleteBattleLesson();
     void Cancel();
     bool IsCompleted(std::int64_t lesson) const;
 

@@ -4,6 +4,7 @@
 #include "DevServer/Economy/Rules/Garage.h"
 #include "DevServer/Economy/Rules/Quests.h"
 #include "DevServer/Economy/Rules/Shop.h"
+#include "DevServer/Economy/Rules/TutorialRewards.h"
 
 #include <algorithm>
 
@@ -94,6 +95,18 @@ void ApplyCommand(const Command& command, PlayerState& state, const Shop& shop)
         if (command[0] == GarageTutorial::kAccountCompleted && !state.tutorial.IsCompleted(command[0]))
         {
             state.gold += GarageTutorial::kAccountCompletionGold;
+        }
+        else if (command[0] >= 0 && command[0] < std::ssize(kTutorialRewards) &&
+                 !state.tutorial.IsCompleted(command[0]))
+        {
+            // Paid the first time only; the experience goes to the vehicle named, when the player has it.
+            const TutorialReward& reward = kTutorialRewards[command[0]];
+            state.gold += reward.gold;
+            state.credits += reward.credits;
+            if (const auto vehicle = state.vehicles.find(command[1]); vehicle != state.vehicles.end())
+            {
+                state.vehicleXP[TypeKey(vehicle->second)] += reward.xp;
+            }
         }
         return state.tutorial.Complete(command[0]);
     case CMD_CANCEL_TUTORIAL:

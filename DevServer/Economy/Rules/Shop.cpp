@@ -6,6 +6,7 @@
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Classes/Common/Items/Vehicles/VehicleType.h"
 #include "DevServer/Economy/Rules/Refusal.h"
+#include "DevServer/Economy/Rules/TutorialRewards.h"
 #include "Engine/Core/Strings/CRC32.h"
 #include "Libs/pickle/PickleWriter.h"
 #include "Libs/pickle/ZipUtils.h"
@@ -203,6 +204,7 @@ void Shop::Describe()
     data["setMasteryCost"] = DescribeSchools(onSale);
     data["gradeUpSkillCost"] = DescribeSkillCosts();
     data["freeXPtoAvatarXP"] = double{kCrewXPPerFreeXP};
+    data["garage_tutorial"] = DescribeTutorialRewards();
     data["dailyXPFactor"] = kDailyXPFactor;
     data["dailyXPTimes"] = OC::Arr{PlayerState::kDailyResetHour};
     data["sellPriceModifs"] = OC::Tab{{"vehicle", kSellingShare},

@@ -1,5 +1,9 @@
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 
+#include "Classes/Common/Items/Unset.h"
+#include "Classes/Lobby/Hangar/HangarTutorialMenu.h"
+#include "Classes/NQ/Account/Shop/ShopData.h"
+
 #include "Classes/Hangar/HangarContext.h"
 #include "Classes/Hangar/Tutorial/HangarLesson.h"
 #include "Classes/Hangar/Tutorial/TutorialOptions.h"
@@ -141,4 +145,30 @@ TEST_F(HangarTutorialTest, ProgressIsKeptUnderTheAccountsName)
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->GetInt32("lastStartedLesson"), 5);
     EXPECT_EQ(record->GetInt32("lastSkillsXp_AT-SPG"), 7);
+}
+
+TEST_F(HangarTutorialTest, TheSkipWarningCountsTheGoldOfTheLessonsNotTaken)
+{
+    const RefPtr<HangarTutorial> tutorial = Begin(0b1111, 0);
+    const auto& bonuses = Repository().GetShopData()->tutorialBonuses;
+    ASSERT_EQ(bonuses[LESSON_AMMO].gold, 50);
+    ASSERT_EQ(bonuses[LESSON_BATTLE_1].gold, Unset::INT) << "no gold";
+    EXPECT_EQ(HangarTutorialMenu::GetLostGold(*tutorial, *Repository().GetShopData()), 100);
+    Report(0b1111 | 1 << LESSON_AMMO, 0);
+    EXPECT_EQ(HangarTutorialMenu::GetLostGold(*tutorial, *Repository().GetShopData()), 50);
+    Report(0, 1);
+    EXPECT_EQ(HangarTutorialMenu::GetLostGold(*tutorial, *Repository().GetShopData()), 0) << "all count as taken";
+}
+
+TEST_F(HangarTutorialTest, AfterTheTutorialAPressedButtonMarksItsHintUnseenAndOnlyThen)
+{
+    const int64 allButChatAndShop = ((int64{1} << 30) - 1) & ~(int64{1} << HINT_CHAT | int64{1} << HINT_SHOP);
+    const RefPtr<HangarTutorial> tutorial = Begin(allButChatAndShop, 2);
+    tutorial->HandleAction(ACTION_TANK_SELECTED);
+    tutorial->HandleAction(ACTION_CHAT_BUTTON);
+    const int64 selected = Hub().GetHangarTank()->GetVehicleInventoryID();
+    EXPECT_THAT(TakeSent(), ElementsAre(ElementsAre(1150, HINT_CHAT, selected, 0)));
+    EXPECT_EQ(tutorial->GetCurrentLesson(), NONE) << "no screen is shown, so no hint begins";
+    EXPECT_FALSE(tutorial->GetPredicate(HangarPredicate(32)));
+    EXPECT_FALSE(tutorial->GetPredicate(HangarPredicate(100)));
 }

@@ -1,0 +1,56 @@
+"""The garage's tutorial: its way out, and the hints that follow it."""
+from harness.garage import Wire, enter_garage, open_menu, wait_for_garage
+
+COMPLETE_TUTORIAL, CANCEL_TUTORIAL = 1150, 1152
+CHAT_HINT, SHOP_HINT = 27, 29
+ACCOUNT_COMPLETED = 1 << 63
+ALL_LESSONS_AND_HINTS = (1 << 30) - 1
+
+
+def test_skipping_names_the_gold_given_up_and_brings_back_the_usual_menu(game, server):
+    enter_garage(game)
+    # The training battle and three lessons taken: of the lessons left, two pay 50 gold each.
+    server.call("tutorial", lessons=4)
+    game.restart()  # a client never takes a completed lesson back
+    wait_for_garage(game)
+    wire = Wire(game)
+    open_menu(game)
+    assert game.texts("menuList")[:1] == ["Skip the tutorial"]
+    game.tap("menuList/@Skip the tutorial", force=True)
+    game.wait_for("SkipHangarTutorialDialog")
+    assert "100" in game.texts("SkipHangarTutorialDialog/Dialog/LostBonus")
+    game.shot("lessons/skip-warning")
+
+    game.tap("SkipHangarTutorialDialog/Dialog/OkButton")
+    assert wire.wait_for(CANCEL_TUTORIAL)["result"] >= 0
+    game.wait_for("chatButton")  # the server's word that the tutorial is over
+    wait_for_garage(game)
+    open_menu(game)
+    assert "Skip the tutorial" not in game.texts("menuList")
+    assert len(wire.sent(CANCEL_TUTORIAL)) == 1
+
+
+def test_the_garage_hints_come_one_at_a_time_until_each_is_seen(game, server):
+    enter_garage(game)
+    mask = ACCOUNT_COMPLETED | ALL_LESSONS_AND_HINTS & ~(1 << CHAT_HINT | 1 << SHOP_HINT)
+    server.call("tutorial", status=2, mask=mask)
+    game.restart()
+    wait_for_garage(game)
+    wire = Wire(game)
+
+    game.wait_for_text("Talk to other players here.")
+    game.shot("lessons/chat-hint")
+    game.advance(2)  # the hint cannot be dismissed before
+    game.tap((512, 384))
+    assert wire.wait_for(COMPLETE_TUTORIAL)["arguments"][0] == CHAT_HINT
+    game.wait_gone("TutorialLayer/dialog")
+
+    game.tap("modulesTreeButton")
+    game.wait_for_screen("ModulesTreeScreen")
+    game.back()
+    wait_for_garage(game)
+    game.wait_for_text("Buy gold, premium days and more experience in the shop.")
+    game.advance(2)
+    game.tap((512, 384))
+    assert wire.wait_for(COMPLETE_TUTORIAL, count=2)["arguments"][0] == SHOP_HINT
+    assert [command["arguments"][0] for command in wire.sent(COMPLETE_TUTORIAL)] == [CHAT_HINT, SHOP_HINT]

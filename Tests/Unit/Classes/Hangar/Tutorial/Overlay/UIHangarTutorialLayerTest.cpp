@@ -1,0 +1,121 @@
+#include "Classes/Hangar/Tutorial/Overlay/UIHangarTutorialLayer.h"
+
+#include "Classes/Hangar/Tutorial/Overlay/UITutorialTapHookControl.h"
+#include "Tests/Unit/Classes/Hangar/GarageWidgetTest.h"
+
+using namespace Pelma;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace
+{
+class UIHangarTutorialLayerTest : public GarageWidgetTest
+{
+protected:
+    void SetUp() override
+    {
+        GarageWidgetTest::SetUp();
+        layer = Hub().GetHangarContext()->GetHangarTutorial()->GetUILayer();
+        root->AddControl(layer);
+        hook = layer->GetTapHook();
+    }
+
+    /// A touch that begins and ends at one point, as the engine offers it to the hook: true when it was swallowed.
+    bool Tap(const Vector2& point)
+    {
+        UIEvent event;
+        event.id = 1;
+        event.point = point;
+        event.phase = UIEvent::PHASE_BEGAN;
+        const bool took = hook->SystemProcessInput(&event);
+        event.phase = UIEvent::PHASE_ENDED;
+        hook->SystemProcessInput(&event);
+        return took;
+    }
+
+    UIControl* Button(const Rect& rect)
+    {
+        const auto button = MakeRef<UIControl>(rect);
+        root->AddControl(button.Get());
+        return button.Get();
+    }
+
+    UIHangarTutorialLayer* layer = nullptr;
+    UITutorialTapHookControl* hook = nullptr;
+};
+} // namespace
+
+TEST_F(UIHangarTutorialLayerTest, ALockedLayerLetsThroughOnlyTouchesThatBeginOnTheLockedControl)
+{
+    int refused = 0;
+    hook->AddEvent(UITutorialTapHookControl::EVENT_REFUSED, Message(layer, [&refused] { ++refused; }));
+    layer->AddLockControl(Button({100, 100, 200, 100}));
+    EXPECT_FALSE(Tap({150, 150})) << "on the control";
+    EXPECT_FALSE(Tap({299.5f, 199.5f})) << "its last point";
+    EXPECT_TRUE(Tap({300, 150})) << "just beyond its right edge";
+    EXPECT_EQ(refused, 1);
+
+    layer->UnlockInterface();
+    EXPECT_EQ(hook->GetParent(), nullptr);
+    EXPECT_THAT(hook->GetInputAreas(), ElementsAre(hook->GetRect(true)));
+}
+
+TEST_F(UIHangarTutorialLayerTest, TheExtraAreasAreReplacedInPlaceAndAnEmptyOneIsNoArea)
+{
+    hook->Lock();
+    hook->SetMenuInputArea({0, 0, 50, 50});
+    hook->AddControlInputArea({200, 200, 10, 10});
+    hook->SetMenuInputArea({});
+    hook->SetMenuInputArea({0, 0, 60, 60});
+    hook->SetTankRotationArea({0, 400, 1024, 200});
+    EXPECT_THAT(hook->GetInputAreas(),
+                ElementsAre(Rect(200, 200, 10, 10), Rect(0, 0, 60, 60), Rect(0, 400, 1024, 200)));
+    hook->ClearControlInputAreas();
+    EXPECT_THAT(hook->GetInputAreas(), ElementsAre(Rect(0, 0, 60, 60), Rect(0, 400, 1024, 200)));
+    hook->Unlock();
+    hook->Lock();
+    hook->ClearControlInputAreas();
+    EXPECT_THAT(hook->GetInputAreas(), ElementsAre(Rect(0, 400, 1024, 200))) << "the band outlives an unlock";
+}
+
+TEST_F(UIHangarTutorialLayerTest, WaitingForATapSwallowsEverythingAndReportsOnlyATapThatEndsOnIt)
+{
+    int taps = 0;
+    hook->AddEvent(UITutorialTapHookControl::EVENT_TAP, Message(layer, [&taps] { ++taps; }));
+    layer->WaitTap(false);
+    UIEvent outside;
+    outside.phase = UIEvent::PHASE_ENDED;
+    outside.point = {2000, 2000};
+    EXPECT_TRUE(hook->SystemProcessInput(&outside));
+    EXPECT_EQ(taps, 0);
+    EXPECT_TRUE(Tap({500, 500}));
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(hook->IsWaitingForTap());
+}
+
+TEST_F(UIHangarTutorialLayerTest, TheSecondRefusedTapDarkensTheScreenEvenAfterTheClipHasMoved)
+{
+    UIControl* allowed = Button({100, 100, 200, 100});
+    layer->SetClipRect({0, 0, 1024, 768});
+    layer->HighlightRect({100, 100, 200, 100}, true, allowed);
+    layer->AddLockControl(allowed);
+    // The side menu slides and the clip follows it, while no shadow is shown yet.
+    layer->SetClipRect({0, 0, 900, 768});
+    EXPECT_FALSE(layer->IsShadowShown());
+
+    EXPECT_TRUE(Tap({600, 600}));
+    EXPECT_FALSE(layer->IsShadowShown()) << "the first refusal only blinks";
+    EXPECT_TRUE(Tap({600, 600}));
+    ASSERT_TRUE(layer->IsShadowShown());
+    EXPECT_TRUE(layer->IsAnimating()) << "it fades in";
+    EXPECT_THAT(layer->GetShadowRects(), ElementsAre(Rect(0, 0, 1024, 100), Rect(0, 100, 100, 100),
+                                                     Rect(300, 100, 724, 100), Rect(0, 200, 1024, 568)));
+
+    const int rebuilds = layer->GetShadowRebuildCount();
+    layer->ShowShadow();
+    layer->SetClipRect({0, 0, 900, 768});
+    EXPECT_EQ(layer->GetShadowRebuildCount(), rebuilds) << "nothing changed";
+    layer->ClearLayer();
+    EXPECT_THAT(layer->GetShadowRects(), IsEmpty());
+    EXPECT_EQ(layer->GetShadowAlpha(), 0);
+}
