@@ -534,8 +534,9 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
             });
         });
     commands.Add("tutorial",
-                 "lessons, [status: 0], [mask], [login]. Puts the garage's tutorial in that state (0 in progress, 1 "
-                 "skipped, 2 completed), with that many lessons completed, or the lessons of the mask.",
+                 "[lessons], [status], [mask], [login]. Puts the garage's tutorial in that state (0 in progress, 1 "
+                 "skipped, 2 completed; by default in progress until the last lesson), with that many lessons "
+                 "completed and those of the mask.",
                  [=](const json& request, json&) {
                      playerOf(request).Change([&](PlayerState& state) {
                          const auto status = request.value("status", std::int32_t{GarageTutorial::kInProgress});
@@ -547,7 +548,11 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
                              state.tutorial.Complete(lesson);
                          }
                          state.tutorial.lessons |= request.value("mask", std::uint64_t{0});
-                         state.tutorial.status = static_cast<GarageTutorial::Status>(status);
+                         // Without a status, the last lesson completes the tutorial.
+                         if (request.contains("status"))
+                         {
+                             state.tutorial.status = static_cast<GarageTutorial::Status>(status);
+                         }
                      });
                  });
     commands.Add("notify", "type, data, [login]. Sets a switch of the client, such as cmd_change_hangar.",
