@@ -173,8 +173,8 @@ std::string XChatMessagingPanel::FilterStringForFont(const std::string& text, co
     std::string kept;
     for (std::int32_t offset = 0; offset < static_cast<std::int32_t>(text.size());)
     {
-        const auto [codePoint, length] = UnicodeUtils::CodePointAt(text, offset);
-        if (length <= 0)
+        const auto [length, codePoint] = UnicodeUtils::CodePointAt(text, offset);
+        if (length <= 0 || offset + length > static_cast<std::int32_t>(text.size()))
         {
             break;
         }

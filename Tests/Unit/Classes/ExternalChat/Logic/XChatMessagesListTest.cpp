@@ -1,6 +1,8 @@
 #include "Classes/ExternalChat/Logic/XChatMessagesList.h"
 
 #include "Classes/ExternalChat/UI/ChatMsgListControl.h"
+#include "Classes/ExternalChat/UI/XChatMessagingPanel.h"
+#include "Engine/Render/Text/Font.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Tests/Unit/Classes/Hangar/GarageWidgetTest.h"
 
@@ -136,5 +138,23 @@ TEST_F(XChatMessagesListTest, AVeryLongBodyIsKeptWholeShownAndScrolledThrough)
     messages->GetControl()->Update(0.016f);
     EXPECT_FLOAT_EQ(messages->GetControl()->GetScrollOffset(), kept.height / 2);
     EXPECT_FLOAT_EQ(messages->GetControl()->GetPage().GetShown().front().second->GetPosition().y, -kept.height / 2);
+}
+} // namespace
+
+namespace
+{
+TEST_F(XChatMessagesListTest, TypedTextKeepsWhatTheMessageFontDrawsAndLosesItsOuterSpace)
+{
+    const Font* font = messages->GetFont();
+    ASSERT_TRUE(font);
+    // A control character and one of the private-use area, which no face of the game has.
+    std::string text = XChatMessagingPanel::FilterStringForFont("  Hello\x01 w\xEE\x80\x80orld \xD0\x96  ", font);
+    EXPECT_EQ(text, "  Hello world \xD0\x96  ");
+    XChatMessagingPanel::TrimWhitespace(text);
+    EXPECT_EQ(text, "Hello world \xD0\x96");
+
+    std::string blank = XChatMessagingPanel::FilterStringForFont("\x01\x02   ", font);
+    XChatMessagingPanel::TrimWhitespace(blank);
+    EXPECT_EQ(blank, "");
 }
 } // namespace
