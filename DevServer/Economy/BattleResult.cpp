@@ -164,7 +164,8 @@ OC::Val BattleResult::FullRecord() const
         vehicles[other.vehicleId] = InOrder(VEH_PUBLIC_RESULTS, known);
     }
     const OC::Tup everybody{InOrder(COMMON_RESULTS, figures), std::move(players), std::move(vehicles)};
-    return OC::Tup{arenaId, InOrder(VEH_FULL_RESULTS, figures), OC::Dumps(everybody)};
+    const std::string shared = brokenShared ? std::string("\x80\x02 no pickle") : OC::Dumps(everybody);
+    return OC::Tup{arenaId, InOrder(VEH_FULL_RESULTS, figures), shared};
 }
 
 OC::Val BattleResult::ShortRecord() const

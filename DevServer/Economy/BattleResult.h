@@ -91,6 +91,8 @@ struct BattleResult
     std::vector<std::pair<std::int32_t, std::int32_t>> accountChanges;
     /// The slot quests that the battle moved on, by quest id: the counters before and after.
     OC::Tab questsProgress;
+    /// For tests of the client: the part that tells of all vehicles and players does not decode.
+    bool brokenShared = false;
 };
 
 /// The bots of the results given so far, by name, answer enquiries about players as accounts do.

@@ -447,6 +447,7 @@ std::uint64_t AddBattleResult(const json& request, AccountEntity& account)
         .figures = Figures(request),
         .accountChanges = AccountChanges(request),
         .questsProgress = OC::Tab(),
+        .brokenShared = request.value("broken_shared", false),
     };
     RememberBots(result.others);
     player.Change([&](PlayerState& state) {
@@ -587,7 +588,8 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
         "[account_records: {block/record: value}], [others: [{name, vehicle, [team: 2], [squad], [damage], [kills], "
         "[xp], [destroyed], [figures], [dealt: {spotted, killed_by, pierced, damage, assisted_track, assisted_radio, "
         "damaged_devices, destroyed_devices, injured_crew}]}]], [quests: {slot: {counter: value after}}, a bonusCount "
-        "above 0 completing the quest]. Pays it out and announces it.",
+        "above 0 completing the quest], [broken_shared: the part of all vehicles does not decode]. Pays it out and "
+        "announces it.",
         [&](const json& request, json& answer) {
             answer["arena"] = AddBattleResult(request, ChosenAccount(request, base));
         });

@@ -31,6 +31,7 @@
 #include "Classes/NQ/Account/Quests/QuestsData.h"
 #include "Classes/NQ/Account/Quests/QuestsStructs.h"
 #include "Classes/NQ/Account/Stats/StatsData.h"
+#include "Classes/Options/GameOptions.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/UICommon/Layout/LinearLayout.h"
 #include "Classes/UICommon/Layout/UILayoutControl.h"
@@ -401,7 +402,9 @@ void UIBattleResultsPersonalPageController::InitExpAndCredits()
 
 void UIBattleResultsPersonalPageController::WillBecomeVisible()
 {
-    if (!isNewResult || animationsStarted)
+    const GameOptions* options = GameOptions::Instance();
+    const bool always = options && options->battleResults.alwaysPlayAnimations;
+    if (!(isNewResult || always) || animationsStarted)
     {
         return;
     }
