@@ -1,0 +1,90 @@
+"""Friendship between two games: found by name, asked, counted, accepted; and then blocked."""
+from harness.chatscreen import lines, open_chat, write
+from harness.garage import enter_garage
+
+ONLINE = 0
+
+
+def search(game, device, name):
+    if device == "phone":
+        game.tap("searchUserBtn")
+    game.tap("searchName")
+    game.type(name)
+    game.key("return")
+    game.wait_for_text(name, below="searchList")
+    game.shot("chat/search")
+
+
+def choose_result(game, name):
+    """The result's menu opens with the result; on a tablet the first result is chosen at once."""
+    if not game.is_visible("contactMenu"):
+        game.tap(f"searchList/@{name}")
+    game.wait_for("contactMenu/addToFriendsBtn")
+
+
+def back_to_contacts(game):
+    """From the search or a conversation to the contact list: the clear button on a tablet, back on a phone."""
+    if game.is_visible("btnClearSearch"):
+        game.tap("btnClearSearch")
+    if game.is_visible("contactsBtn"):
+        game.tap("contactsBtn")
+    game.wait_for("contactsList")
+
+
+def contact_row(game, name):
+    return f"contactsList/@{name}"
+
+
+def test_a_player_found_by_name_is_asked_and_accepts_from_his_own_game(start_game, server, device):
+    rookie = enter_garage(start_game(), "Rookie")
+    veteran = enter_garage(start_game(), "Veteran")
+
+    open_chat(rookie)
+    search(rookie, device, "Veteran")
+    choose_result(rookie, "Veteran")
+    rookie.shot("chat/contact_menu")
+    rookie.tap("contactMenu/addToFriendsBtn")
+
+    # The request is counted on the other side until he opens it.
+    veteran.wait_for_text("1", below="chatButton/unreadCount")
+    open_chat(veteran)
+    veteran.wait_for_text("Friend requests", below="contactsList")
+    veteran.wait_for(contact_row(veteran, "Rookie"))
+    veteran.shot("chat/friend_request")
+    # A request opens its menu as soon as it is chosen, and on a tablet the first row is.
+    if not veteran.is_visible("contactMenu"):
+        veteran.tap(contact_row(veteran, "Rookie"))
+    veteran.wait_for("contactMenu/denyFriendBtn")
+    veteran.tap("contactMenu/addToFriendsBtn")
+
+    for game, other in ((veteran, "Rookie"), (rookie, "Veteran")):
+        back_to_contacts(game)
+        game.wait_until(
+            lambda: any(c.visible and c.frame == ONLINE for c in game.find_all(f"contactsList/:UIListCell/iconOnline")),
+            f"{other} online on the other's list")
+    assert "Friend requests" not in veteran.texts("contactsList")
+
+
+def test_a_blocked_friend_is_listed_apart_and_gets_no_text(start_game, server, device):
+    rookie = enter_garage(start_game(), "Rookie")
+    veteran = enter_garage(start_game(), "Veteran")
+    open_chat(rookie)
+    search(rookie, device, "Veteran")
+    choose_result(rookie, "Veteran")
+    rookie.tap("contactMenu/blockBtn")
+
+    back_to_contacts(rookie)
+    rookie.wait_until(lambda: not rookie.find_all("contactsList/@Veteran"), "Veteran out of the contacts")
+    rookie.tap("contactListMenuBtn")
+    rookie.tap("listMenu/blockedContactsBtn")
+    rookie.wait_for_text("Blocked players", below="listName")
+    rookie.wait_for(contact_row(rookie, "Veteran"))
+    assert not any(b.visible for b in rookie.find_all(f"{contact_row(rookie, 'Veteran')}/../btnAdd"))
+    rookie.shot("chat/blocked")
+    rookie.tap(contact_row(rookie, "Veteran"))
+    if rookie.is_visible("contactMenu"):
+        rookie.back()  # the menu offers to unblock him; the back key closes it
+    rookie.wait_gone("contactMenu")
+    write(rookie, "Still there?")
+    rookie.wait_for_text("You have blocked this player. Unblock him to write.", below="chatBg")
+    assert "Still there?" not in lines(rookie)
