@@ -1,6 +1,6 @@
 """After an excellent battle the results offer to pay it as for a premium account, for gold."""
-from harness.garage import Wire, enter_garage
-from harness.results import return_from_battle
+from harness.garage import Wire, enter_garage, wait_for_garage
+from harness.results import come_back, return_from_battle
 
 BUY_OFFER = 206
 
@@ -13,7 +13,7 @@ def open_offer(game, server, gold):
     enter_garage(game, "Veteran")
     server.call("player", gold=gold)
     game.wait_for_text(f"{gold:,}".replace(",", " "), below="header")
-    return_from_battle(game, server, vehicle="Bustard", won=True, credits=1000, xp=600, offer=True)
+    arena = return_from_battle(game, server, vehicle="Bustard", won=True, credits=1000, xp=600, offer=True)
     game.wait_for_screen("BattleResultsScreen")
     game.wait_for("PersonalPage/button")
     game.wait_until(lambda: game.find("PersonalPage/button").x + game.find("PersonalPage/button").width
@@ -23,10 +23,11 @@ def open_offer(game, server, gold):
     game.wait_for("dialog/frame")
     game.wait_for_text("150", below="dialog/offerPrice")
     game.wait_for_text("40%", below="dialog/discount")
+    return arena
 
 
 def test_buying_the_offer_pays_the_battle_as_for_premium(game, server, device):
-    open_offer(game, server, gold=500)
+    arena = open_offer(game, server, gold=500)
     game.wait_for_text("1 000", below="dialog/creditsValueBase")
     game.wait_for_text("1 500", below="dialog/creditsValuePrem")
     game.shot("results/offer")
@@ -43,6 +44,14 @@ def test_buying_the_offer_pays_the_battle_as_for_premium(game, server, device):
     assert game.find("WithoutPremium/Content").color[3] == 0.25
     assert game.find("PersonalPage/Banner").height == banner
     assert len(wire.sent(BUY_OFFER)) == 1
+
+    # The results remember the bought offer.
+    game.restart()
+    wait_for_garage(game)
+    come_back(game, arena)
+    game.wait_for_screen("BattleResultsScreen")
+    game.wait_until(lambda: game.find("WithPremium/Content").color[3] == 1.0, "the premium column to count")
+    assert not game.is_visible("PersonalPage/button")
 
 
 def test_too_little_gold_leads_to_the_shop_and_buys_nothing(game, server):
