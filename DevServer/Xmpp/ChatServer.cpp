@@ -40,6 +40,7 @@ constexpr std::uint8_t kUserBan = 48;
 constexpr std::uint8_t kFindUsersAction = 12;
 constexpr std::uint8_t kUserCommandAction = 20;
 constexpr std::uint8_t kCommandRefused = 2;
+constexpr std::int32_t kChatBanType = 3;
 constexpr int kFoundUsers = 20;
 constexpr char kProsody[] = "/usr/bin/prosody";
 constexpr char kAuthorityResource[] = "xmpp_ca.pem";
@@ -194,7 +195,14 @@ private:
         }
         chat.Ban(target->id, std::time(nullptr) + minutes * 60, reason);
         chat.RecordBan(nickname, channel, minutes, reason);
-        Answer(requestID, kUserCommandAction, 0, OC::None);
+        // The command comes back as it went, as every answer of this action does.
+        OC::Tup command;
+        command.append(static_cast<std::int32_t>(kUserBan));
+        command.append(minutes);
+        command.append(kChatBanType);
+        command.append(nickname);
+        command.append(reason);
+        Answer(requestID, kUserCommandAction, 0, command);
     }
 
     AccountEntity& account;
