@@ -1,0 +1,58 @@
+"""The chat: a frame of a drag through the general room after a thousand messages, of which the room keeps 200, over
+one after twenty."""
+import pathlib
+import sys
+
+sys.path[0] = str(pathlib.Path(__file__).resolve().parents[1] / "Journeys")
+
+import contextlib
+import tempfile
+
+from harness import Client, Server
+from harness.bench import FRAMES, ROUNDS, report
+from harness.chat import bot
+from harness.chatscreen import open_chat, open_room
+from harness.garage import enter_garage
+
+FEW, MANY = 20, 1000
+KEPT = 200
+
+
+def fill_room(game, server, count):
+    """The talker says that many lines, each of two, three or four lines' length, and the room shows them."""
+    bot(server, "talker", "online")
+    game.wait_until(lambda: bot(server, "talker", "status")["online"], "the talker online")
+    for index in range(count):
+        words = " ".join(["armour", "track", "turret", "shell"] * (2 + index % 3) * 3)
+        bot(server, "talker", "say", to="room", text=f"{index} {words}")
+    game.wait_for_text(f"{count - 1} armour", below="chatBg")
+
+
+def drag_frame(games):
+    """The cost of a frame while the room coasts after a flick, in each. They take turns and the best round counts."""
+    rounds = []
+    for _ in range(ROUNDS):
+        times = []
+        for game in games:
+            x, y, width, height = game.find("chatBg").rect
+            game.flick((x + width / 2, y + height * 0.8), by=(0, -height * 0.6))
+            times.append(game.call("time_frames", count=FRAMES))
+        rounds.append(times)
+    return [min(times) for times in zip(*rounds)]
+
+
+with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
+    folder = pathlib.Path(name)
+    games = []
+    for label, count in (("few", FEW), ("many", MANY)):
+        server = Server(folder / label / "server")
+        stack.callback(server.stop)
+        game = enter_garage(Client(folder / label, server), "Rookie")
+        stack.callback(game.finish)
+        open_chat(game)
+        open_room(game)
+        fill_room(game, server, count)
+        games.append(game)
+
+    few_frame, many_frame = drag_frame(games)
+    report("chat_scroll_growth", many_frame / few_frame)
