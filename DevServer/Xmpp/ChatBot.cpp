@@ -1,5 +1,7 @@
 #include "DevServer/Xmpp/ChatBot.h"
 
+#include "Libs/xmpp_client/details/BanInfoStanzaExt.h"
+#include "Libs/xmpp_client/details/UserIdStanzaExt.h"
 #include "Libs/xmpp_client/details/XmppTlsSession.h"
 
 #include <gloox/client.h>
@@ -7,6 +9,10 @@
 #include <gloox/connectiontcpbase.h>
 #include <gloox/message.h>
 #include <gloox/messagehandler.h>
+#include <gloox/mucroom.h>
+#include <gloox/mucroomhandler.h>
+#include <gloox/presence.h>
+#include <gloox/presencehandler.h>
 #include <gloox/subscription.h>
 #include <gloox/subscriptionhandler.h>
 #include <gloox/tag.h>
@@ -15,7 +21,9 @@ namespace DevServer
 {
 class ChatBot::Impl final : public gloox::ConnectionListener,
                             public gloox::MessageHandler,
-                            public gloox::SubscriptionHandler
+                            public gloox::SubscriptionHandler,
+                            public gloox::PresenceHandler,
+                            public gloox::MUCRoomHandler
 {
 public:
     Impl(ChatBot& bot, const std::string& domain, int port, const std::string& authorityFile)
@@ -48,6 +56,41 @@ public:
         }
     }
 
+    /// The ban on its own presences.
+    void handlePresence(const gloox::Presence& presence) override
+    {
+        if (presence.from().bare() != client->jid().bare())
+        {
+            return;
+        }
+        const auto* ban = presence.findExtension<BanInfoStanzaExt>(EXT_BAN_INFO);
+        bot.heard.push_back(ban && !ban->expiresAtText.empty() ? "ban " + ban->reason + " " + ban->expiresAtText
+                                                               : "no ban");
+    }
+
+    /// The roles of the room's occupants.
+    void handleMUCParticipantPresence(gloox::MUCRoom*, const gloox::MUCRoomParticipant participant,
+                                      const gloox::Presence& presence) override
+    {
+        if (participant.nick && presence.subtype() != gloox::Presence::Unavailable)
+        {
+            static const char* const roles[] = {"none", "visitor", "participant", "moderator"};
+            const int role = participant.role;
+            bot.heard.push_back("role " + participant.nick->resource() + " " +
+                                (role >= 0 && role < 4 ? roles[role] : "invalid"));
+        }
+    }
+    void handleMUCMessage(gloox::MUCRoom*, const gloox::Message& message, bool) override
+    {
+        bot.heard.push_back("message " + message.from().bare() + " " + message.body());
+    }
+    bool handleMUCRoomCreation(gloox::MUCRoom*) override { return false; }
+    void handleMUCSubject(gloox::MUCRoom*, const std::string&, const std::string&) override {}
+    void handleMUCInviteDecline(gloox::MUCRoom*, const gloox::JID&, const std::string&) override {}
+    void handleMUCError(gloox::MUCRoom*, gloox::StanzaError) override {}
+    void handleMUCInfo(gloox::MUCRoom*, int, const std::string&, const gloox::DataForm*) override {}
+    void handleMUCItems(gloox::MUCRoom*, const gloox::Disco::ItemList&) override {}
+
     void Send(gloox::Tag* tag)
     {
         if (client && online)
@@ -65,8 +108,8 @@ public:
     int port;
     std::string authorityFile;
     std::unique_ptr<gloox::Client> client;
+    std::unique_ptr<gloox::MUCRoom> room;
     bool online = false;
-    bool inRoom = false;
 };
 
 ChatBot::ChatBot(std::int64_t accountId, const std::string& nickname, const std::string& domain, int port,
@@ -98,18 +141,20 @@ void ChatBot::Connect(const std::string& token)
     client.registerConnectionListener(impl.get());
     client.registerMessageHandler(impl.get());
     client.registerSubscriptionHandler(impl.get());
+    client.registerPresenceHandler(impl.get());
+    client.registerStanzaExtension(new BanInfoStanzaExt());
     client.connect(false);
 }
 
 void ChatBot::Disconnect()
 {
+    impl->room.reset();
     if (impl->client)
     {
         impl->client->disconnect();
         impl->client.reset();
     }
     impl->online = false;
-    impl->inRoom = false;
 }
 
 bool ChatBot::IsOnline() const
@@ -146,19 +191,17 @@ void ChatBot::Say(const std::string& toJid, const std::string& text)
 
 void ChatBot::SayInRoom(const std::string& roomJid, const std::string& text)
 {
-    if (!impl->inRoom)
+    if (!impl->client || !impl->online)
     {
-        auto* presence = new gloox::Tag("presence");
-        presence->addAttribute("to", roomJid + "/" + nickname);
-        new gloox::Tag(presence, "x", "xmlns", "http://jabber.org/protocol/muc");
-        impl->Send(presence);
-        impl->inRoom = impl->online;
+        return;
     }
-    auto* message = new gloox::Tag("message");
-    message->addAttribute("to", roomJid);
-    message->addAttribute("type", "groupchat");
-    new gloox::Tag(message, "body", text);
-    impl->Send(message);
+    if (!impl->room)
+    {
+        impl->room =
+            std::make_unique<gloox::MUCRoom>(impl->client.get(), gloox::JID(roomJid + "/" + nickname), impl.get());
+        impl->room->join();
+    }
+    impl->room->send(text);
 }
 
 void ChatBot::Ask(const std::string& jid)

@@ -127,7 +127,7 @@ public:
     }
 
     void chatCommand(const EntityMailBoxRef&, const int64_t& requestID, const uint8_t& command, const int32_t& channel,
-                     const int64_t& int64Arg, const int16_t&, const std::string& strArg1,
+                     const int64_t& int64Arg, const int16_t& int16Arg, const std::string& strArg1,
                      const std::string& strArg2) override
     {
         if (command == kFindUsers)
@@ -136,7 +136,7 @@ public:
         }
         else if (command == kUserBan)
         {
-            BanUser(requestID, channel, int64Arg, strArg1, strArg2);
+            BanUser(requestID, channel, int64Arg, int16Arg, strArg1, strArg2);
         }
     }
 
@@ -183,8 +183,8 @@ private:
         Answer(requestID, kFindUsersAction, 0, users);
     }
 
-    void BanUser(std::int64_t requestID, std::int32_t channel, std::int64_t minutes, const std::string& nickname,
-                 const std::string& reason) const
+    void BanUser(std::int64_t requestID, std::int32_t channel, std::int64_t minutes, std::int16_t type,
+                 const std::string& nickname, const std::string& reason) const
     {
         const auto target = chat.GetServer().Accounts().FindByNickname(nickname);
         // Only the room's moderators ban, and only a player who exists, for a time.
@@ -194,7 +194,7 @@ private:
             return;
         }
         chat.Ban(target->id, std::time(nullptr) + minutes * 60, reason);
-        chat.RecordBan(nickname, channel, minutes, reason);
+        chat.RecordBan(nickname, channel, minutes, type, reason);
         // The command comes back as it went, as every answer of this action does.
         OC::Tup command;
         command.append(static_cast<std::int32_t>(kUserBan));
@@ -484,10 +484,12 @@ bool ChatServer::IsModerator(std::int64_t accountId) const
     return moderators.contains(accountId);
 }
 
-void ChatServer::RecordBan(const std::string& nickname, std::int32_t channel, std::int64_t minutes,
+void ChatServer::RecordBan(const std::string& nickname, std::int32_t channel, std::int64_t minutes, int type,
                            const std::string& reason)
 {
-    bans.push_back(json{{"nickname", nickname}, {"channel", channel}, {"minutes", minutes}, {"reason", reason}}.dump());
+    bans.push_back(
+        json{{"nickname", nickname}, {"channel", channel}, {"minutes", minutes}, {"type", type}, {"reason", reason}}
+            .dump());
 }
 
 ChatBot& ChatServer::Bot(const std::string& name)
@@ -555,6 +557,12 @@ void ChatServer::AddCommands()
                      const std::int64_t expiresAt = minutes > 0 ? std::time(nullptr) + minutes * 60 : 0;
                      Ban(request.at("account"), expiresAt, request.value("reason", ""));
                      answer["expires_at"] = expiresAt;
+                 });
+    commands.Add("chat_moderator", "makes \"account\" a moderator of the general room",
+                 [this](const json& request, json&) {
+                     const std::int64_t id = request.at("account");
+                     moderators[id] = true;
+                     Feed(json{{"moderator", {{"id", std::to_string(id)}}}}.dump());
                  });
     commands.Add("chat_refuse_logins", "the chat server refuses the next \"count\" log-ins",
                  [this](const json& request, json&) {

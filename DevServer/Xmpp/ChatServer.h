@@ -50,7 +50,8 @@ public:
     void Ban(std::int64_t accountId, std::int64_t expiresAt, const std::string& reason);
     bool IsModerator(std::int64_t accountId) const;
     /// A moderator's ban, as the game server received it.
-    void RecordBan(const std::string& nickname, std::int32_t channel, std::int64_t minutes, const std::string& reason);
+    void RecordBan(const std::string& nickname, std::int32_t channel, std::int64_t minutes, int type,
+                   const std::string& reason);
     Server& GetServer() const { return server; }
     std::string Jid(std::int64_t accountId) const;
 
