@@ -23,6 +23,8 @@ public:
     ~XChatService() override;
 
     XChatInstance* GetChatInstance() const { return instance.get(); }
+    /// The session of the service, or null while there is no service.
+    static XChatInstance* Session() { return Instance() ? Instance()->GetChatInstance() : nullptr; }
 
     void ConnectIfNeeded();
     /// Once a frame, after the engine and the screen flow: queued changes go out and arrived data are read.

@@ -58,7 +58,7 @@ UIHangarNotificationSystem::UIHangarNotificationSystem(HangarContext* context)
     events.AddEvent(PLAYER_EVENT_SQUAD_INVITE_ACCEPTED, {this, &UIHangarNotificationSystem::OnSquadInviteAccepted});
     events.AddEvent(PLAYER_EVENT_PREBATTLE_INVITE, {this, &UIHangarNotificationSystem::OnLastNewInvite});
     events.AddEvent(PLAYER_EVENT_SYSTEM_MESSAGE, {this, &UIHangarNotificationSystem::OnSysMessage});
-    if (XChatInstance* chat = XChatService::Instance() ? XChatService::Instance()->GetChatInstance() : nullptr)
+    if (XChatInstance* chat = XChatService::Session())
     {
         chat->AddNotificationsListener(this);
     }
@@ -84,7 +84,7 @@ UIHangarNotificationSystem::~UIHangarNotificationSystem()
     {
         controls->RemoveScreenSwitchListener(this);
     }
-    if (XChatInstance* chat = XChatService::Instance() ? XChatService::Instance()->GetChatInstance() : nullptr)
+    if (XChatInstance* chat = XChatService::Session())
     {
         chat->RemoveNotificationsListener(this);
     }

@@ -41,15 +41,6 @@ void UINewFriendshipNotification::CopyDataFrom(UIControl* source)
     LoadFromYamlNodeCompleted();
 }
 
-namespace
-{
-XChatInstance* Chat()
-{
-    const XChatService* service = XChatService::Instance();
-    return service ? service->GetChatInstance() : nullptr;
-}
-} // namespace
-
 int UINewFriendshipNotification::Setup(HangarNotification* notification)
 {
     ClearContent();
@@ -59,7 +50,7 @@ int UINewFriendshipNotification::Setup(HangarNotification* notification)
     }
     key = static_cast<NewFriendshipNotification*>(notification)->GetKey();
     std::string shown = key;
-    if (XChatInstance* chat = Chat())
+    if (XChatInstance* chat = XChatService::Session())
     {
         if (const XChatInstance::LocalRosterItem* entry = chat->FindRosterItem(key); entry && !entry->name.empty())
         {
@@ -106,7 +97,7 @@ void UINewFriendshipNotification::OnAcceptButton()
     {
         return;
     }
-    if (XChatInstance* chat = Chat())
+    if (XChatInstance* chat = XChatService::Session())
     {
         chat->AcceptFriendship(key, true);
     }
@@ -119,7 +110,7 @@ void UINewFriendshipNotification::OnDeclineButton()
     {
         return;
     }
-    if (XChatInstance* chat = Chat())
+    if (XChatInstance* chat = XChatService::Session())
     {
         chat->DenyFriendship(key);
     }
