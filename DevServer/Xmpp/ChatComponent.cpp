@@ -53,6 +53,8 @@ public:
         , domain(domain)
     {
         component.registerConnectionListener(this);
+        // The component's stream stays on loopback, and has no encryption to offer.
+        component.setTls(gloox::TLSDisabled);
     }
 
     void onConnect() override { connected = true; }

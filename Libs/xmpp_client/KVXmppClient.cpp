@@ -350,12 +350,15 @@ public:
         // The library makes its encryption only when it dials itself; with a handed-over socket it would skip
         // STARTTLS altogether. So it is installed, with the trusted authorities, before the stream starts.
         InstallEncryption();
+        // The library may report a disconnect from inside these calls; the client outlives them all the same.
+        inReceive = true;
         client->connect(false);
         client->handleConnect(connection);
         if (client && !task->receivedData.empty())
         {
             client->handleReceivedData(connection, task->receivedData);
         }
+        inReceive = false;
         task->client = nullptr;
     }
 
