@@ -47,7 +47,7 @@ def test_a_moderator_bans_a_player_for_two_days(start_game, server, device):
     veteran.tap("banBtn")
     veteran.wait_gone("banPopup")
     bans = veteran.wait_until(lambda: server.call("chat_bans")["bans"], "the ban at the server")
-    assert bans == [{"nickname": "Rookie", "channel": -1, "minutes": 2880, "reason": "Spam"}]
+    assert bans == [{"nickname": "Rookie", "channel": -1, "minutes": 2880, "type": 3, "reason": "Spam"}]
 
     veteran.wait_for_text("Rookie is banned from the chat.", below="chatBg")
     rookie.wait_for_text("Rookie is banned from the chat.", below="chatBg")
