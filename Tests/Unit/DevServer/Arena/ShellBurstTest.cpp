@@ -1,0 +1,87 @@
+#include "Tests/Unit/DevServer/Arena/ArenaTestFixture.h"
+
+#include "Classes/Battle/Logic/AvatarGameLogic.h"
+#include "Classes/Battle/Logic/Battle.h"
+#include "Classes/Battle/Logic/BattleContext.h"
+#include "Classes/Common/Items/Vehicles/VehicleCache.h"
+
+#include <optional>
+
+using namespace Testing;
+using DevServer::ArenaVehicle;
+using NQ::Vector3;
+
+namespace
+{
+/// What the client's avatar is told of the shells that burst.
+class Bursts final : public TracerExplosionListener
+{
+public:
+    void OnShowTracer(const std::int32_t&, const std::int32_t&, const std::uint8_t&, const Vector3&, const Vector3&,
+                      const float&) override
+    {
+    }
+    void OnStopTracer(const std::int32_t&, const Vector3&) override {}
+    void OnExplodeProjectile(const std::int32_t&, const std::uint8_t&, const std::uint8_t& materialIndex,
+                             const Vector3&, const Vector3&, const std::uint8_t&) override
+    {
+        material = materialIndex;
+    }
+
+    std::optional<std::uint8_t> material;
+};
+
+class ShellBurst : public ArenaTest
+{
+protected:
+    void SetUp() override
+    {
+        ArenaTest::SetUp();
+        ASSERT_TRUE(EnterBattle(R"({"command": "arena", "map": "salt_flats", "seed": 3, "countdown": 1})"));
+        FreezeBots();
+        ASSERT_TRUE(StartFighting());
+        AccountSingleton::Instance()->GetBattleContext()->GetBattle()->GetPlayerAvatar()->AddTracerExplosionListener(
+            &bursts);
+    }
+
+    void TearDown() override
+    {
+        if (const BattleContext* context = AccountSingleton::Instance()->GetBattleContext())
+        {
+            context->GetBattle()->GetPlayerAvatar()->RemoveTracerExplosionListener(&bursts);
+        }
+        ArenaTest::TearDown();
+    }
+
+    /// The player's shot, without spread, from where he stands at the point.
+    std::optional<std::uint8_t> ShootAt(const Vector3& point)
+    {
+        ArenaVehicle& own = Battle().Player();
+        own.spec->dispersionAngle = 0.f;
+        Battle().OnTrackPoint(point);
+        Advance(6.f);
+        bursts.material.reset();
+        Battle().OnShoot();
+        RunUntil([&] { return bursts.material.has_value(); }, 3.f);
+        return bursts.material;
+    }
+
+    Bursts bursts;
+};
+
+TEST_F(ShellBurst, AShellThatMeetsAHouseBurstsOnStoneAndOneInTheFieldOnTheGround)
+{
+    const auto named = [](std::uint8_t index) { return std::string(VehicleCache::EFFECT_MATERIALS.at(index)); };
+    ArenaVehicle& own = Battle().Player();
+    // South of the house that stands by the middle of SaltFlats, facing it.
+    Battle().Teleport(own, {-40.f, 0.f, 15.f}, 0.f);
+    const auto onTheHouse = ShootAt({-40.f, own.position.y + 2.f, 40.f});
+    ASSERT_TRUE(onTheHouse.has_value());
+    EXPECT_EQ(named(*onTheHouse), "stone");
+
+    Battle().Teleport(own, {0.f, 0.f, -150.f}, 3.14159f);
+    const auto onTheGround = ShootAt({0.f, own.position.y - 1.f, -170.f});
+    ASSERT_TRUE(onTheGround.has_value());
+    EXPECT_EQ(named(*onTheGround), "ground");
+}
+} // namespace
