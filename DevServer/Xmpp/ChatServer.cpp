@@ -2,6 +2,8 @@
 
 #include "DevServer/Base/AccountEntity.h"
 #include "DevServer/Base/Session.h"
+#include "DevServer/Lobby/Squad.h"
+#include "DevServer/Script/ChosenAccount.h"
 #include "DevServer/Server.h"
 #include "DevServer/Support/Files.h"
 #include "DevServer/Support/Secrets.h"
@@ -507,7 +509,8 @@ void ChatServer::AddCommands()
     CommandRegistry& commands = server.Commands();
     commands.Add("chat_bot",
                  "a chat bot (\"bot\": wingman, stranger or talker) does \"action\": online, offline, say (\"to\" an "
-                 "account id or \"room\", \"text\"), ask, accept or block (\"to\" an account id)",
+                 "account id or \"room\", \"text\"), ask, accept or block (\"to\" an account id), or invite [login] "
+                 "into its squad",
                  [this](const json& request, json& answer) {
                      ChatBot& bot = Bot(request.at("bot"));
                      const std::string action = request.at("action");
@@ -543,6 +546,11 @@ void ChatServer::AddCommands()
                      else if (action == "block")
                      {
                          bot.Block(to);
+                     }
+                     else if (action == "invite")
+                     {
+                         // An invitation into the bot's squad goes through the game server, to the chosen player.
+                         ChosenAccount(request, server.Base()).Find<Squad>()->InviteFromTeammate(bot.Nickname());
                      }
                      else if (action != "status")
                      {

@@ -11,7 +11,7 @@ INVITING_PREBATTLE = 7
 def test_the_teammates_invitation_is_answered_with_its_prebattle(game, server, answer):
     enter_garage(game, "Rookie")
     wire = Wire(game)
-    server.call("squad", action="invite")
+    server.call("chat_bot", bot="wingman", action="invite")
     game.wait_for(f"SquadInvite/{answer}")
     game.tap(f"SquadInvite/{answer}")
     command = wire.wait_for(ACCEPT if answer == "AcceptButton" else DECLINE)
