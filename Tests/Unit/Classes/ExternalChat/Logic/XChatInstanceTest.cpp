@@ -14,6 +14,14 @@ using namespace std::string_literals;
 
 namespace
 {
+XChatMessagesStorage::CellDataItem At(std::int64_t stamp, const std::string& text)
+{
+    XChatMessagesStorage::CellDataItem item;
+    item.msg = text;
+    item.timeStamp = stamp;
+    return item;
+}
+
 struct Follower final : XChatListener
 {
     void OnRosterWillChange() override { ++willChange; }
@@ -94,6 +102,98 @@ TEST_F(XChatInstanceTest, ATokenConnectsOnlyWhileOneIsAwaited)
     chat.Connect();
     EXPECT_EQ(chat.GetState(), XChatInstance::Disconnected);
     EXPECT_FALSE(log.Contains("secret-token"));
+}
+
+/// Answers the session's token requests as the game server would, on the test's word.
+class TokenServer final : public TXAAuthTokenProvider
+{
+public:
+    explicit TokenServer(TXAAuthTokenProviderSingleton& tokens)
+        : tokens(tokens)
+    {
+        tokens.SetProvider(this, false);
+    }
+    ~TokenServer() { tokens.ClearProvider(); }
+
+    void RequestTXAAuthToken(std::uint16_t requestId, KV_TOKEN_TYPE::Enum type) override
+    {
+        requests.emplace_back(requestId, type);
+    }
+
+    void Answer(const std::string& accountId)
+    {
+        const auto [requestId, type] = requests.back();
+        tokens.ParseTXAAuthToken(requestId, type, OC::Dumps(OC::Tab{{"databaseID", accountId}, {"token", "t0ken"}}));
+    }
+
+    TXAAuthTokenProviderSingleton& tokens;
+    std::vector<std::pair<std::uint16_t, KV_TOKEN_TYPE::Enum>> requests;
+};
+
+class XChatConnectTest : public XChatInstanceTest
+{
+protected:
+    XChatConnectTest()
+    {
+        // Ports that refuse at once, so that each attempt ends on its worker without delay.
+        OC::Arr connections;
+        for (int port : {1, 2, 3})
+        {
+            OC::Tup pair;
+            pair.append("127.0.0.1");
+            pair.append(port);
+            connections.append(pair);
+        }
+        chat.InitSettingsFromServer(
+            OC::Dumps(OC::Tab{{"xmpp_host", "chat.test"}, {"xmpp_port", 5222}, {"xmpp_connections", connections}}));
+    }
+
+    void WaitForTheAttempt()
+    {
+        ASSERT_TRUE(Testing::PumpUntil([&] {
+            service.Update(0.0f);
+            return chat.GetState() == XChatInstance::Disconnected;
+        }));
+    }
+
+    TXAAuthTokenProviderSingleton tokens;
+    TokenServer server{tokens};
+};
+
+TEST_F(XChatConnectTest, ATokenReplyAfterADisconnectConnectsNothing)
+{
+    chat.Connect();
+    ASSERT_EQ(chat.GetState(), XChatInstance::WaitingForToken);
+    EXPECT_EQ(server.requests.back().second, KV_TOKEN_TYPE::XMPP_CHAT);
+    chat.Disconnect();
+    server.Answer("42");
+    EXPECT_EQ(chat.GetState(), XChatInstance::Disconnected);
+    EXPECT_EQ(chat.GetClient().connectionState(), KVXmppClient::STATE_DISCONNECTED);
+}
+
+TEST_F(XChatConnectTest, ConnectsToOneOfTheListedServersWithTheHostsDomainAndKeepsAnAccountsConversations)
+{
+    chat.Connect();
+    server.Answer("42");
+    EXPECT_EQ(chat.GetState(), XChatInstance::Connecting);
+    EXPECT_EQ(chat.GetOwnJid(), "42@chat.test");
+    EXPECT_TRUE(log.Contains("XChatInstance::DoConnect 42@chat.test/frwti via 127.0.0.1:"));
+    EXPECT_FALSE(log.Contains("t0ken"));
+    chat.GetMsgSessionForContact("7@chat.test")->AddItem(At(1, "kept"), true);
+    WaitForTheAttempt();
+    EXPECT_EQ(server.requests.size(), 1u); // a refused socket is no refused login: no new token
+
+    chat.Connect();
+    server.Answer("42");
+    EXPECT_EQ(chat.GetMsgSessionForContact("7@chat.test")->GetStorage()->items.size(), 1u);
+    EXPECT_EQ(chat.GetNotifications().GetUnreadCount(), 1);
+    WaitForTheAttempt();
+
+    chat.Connect();
+    server.Answer("43");
+    EXPECT_TRUE(chat.GetMsgSessionForContact("7@chat.test")->GetStorage()->items.empty());
+    EXPECT_EQ(chat.GetNotifications().GetUnreadCount(), 0);
+    WaitForTheAttempt();
 }
 
 TEST_F(XChatInstanceTest, FriendRequestsAreAnnouncedCountedAndAcceptedForFriends)
