@@ -8,8 +8,8 @@
 
 class GameScene;
 
-/// The ring of dust or spray that a vehicle's shot throws up around it: one clone of the group's effect for each kind
-/// of ground, of which one shows at a time. The owner hangs the clones under the vehicle. Main thread only.
+/// The ring of dust or spray that a vehicle's shot throws up around it, cloned once for every kind of ground; a new
+/// wave stops the last. The owner hangs the clones under the vehicle. Main thread only.
 class DustWaveEffectPool
 {
 public:

@@ -566,7 +566,7 @@ void TankVisualAlive::UpdateTerrainMaterial(const MaterialIndex::MaterialEnum* k
 
 void TankVisualAlive::UpdateDustPosition(const Vector3& cameraDirection)
 {
-    // Both tracks' dust shifts sideways by the same amount, toward the side the camera looks from.
+    // One shift for both tracks: out from under the hull on the camera's side.
     const Vector3 lateral = GetWorldTransform().GetAxis(0);
     const float shift = dustSideOffset * lateral.DotProduct(cameraDirection);
     for (int track = 0; track < 2; ++track)

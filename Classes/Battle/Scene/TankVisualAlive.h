@@ -85,7 +85,7 @@ public:
 
     /// The engine, movement and track sounds in an entity at `position` below `parent`; the gun's at the muzzle.
     void CreateSoundEntities(Pelma::Entity* parent, const Pelma::Vector3& position);
-    /// The player's versions while the camera follows this vehicle. Sounds are switched, never triggered, here.
+    /// The player's versions while the camera follows this vehicle. Only chooses the version; starts nothing.
     void SetIsPlayerCharacterSounds(bool playerSounds);
     void UpdateSoundsViewParameter(float viewMode) override;
     using TankVisual::UpdateSoundsViewParameter;

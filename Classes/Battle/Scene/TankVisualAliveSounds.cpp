@@ -83,10 +83,10 @@ void TankVisualAlive::CreateSoundEntities(Entity* parent, const Vector3& positio
     engineSound = MakeRef<TankSound>(enginePlayer.Get(), engineOther.Get());
     movementSound = MakeRef<TankSound>(movementPlayer.Get(), movementOther.Get());
     trackBreakdownSound = MakeRef<TankSound>(breakdown.Get(), breakdown.Get());
-    // Only the vehicle that the camera follows is heard being mended.
+    // The mending has no version for other vehicles: the player hears only his own.
     trackRepairSound = MakeRef<TankSound>(repair.Get(), nullptr);
 
-    // The shot sounds from the muzzle.
+    // The gun's events hang at the muzzle.
     const GunEffectDict* gunEffects = descriptor->gun->effects.Get();
     const RefPtr<SoundEvent> gunPlayer = gunEffects ? CreateEvent(gunEffects->soundPC) : nullptr;
     const RefPtr<SoundEvent> gunOther = gunEffects ? CreateEvent(gunEffects->soundNPC) : nullptr;
@@ -175,7 +175,7 @@ void TankVisualAlive::UpdateMovementSounds(float speed, float turnRate, uint8_t 
     }
     if (!engineSound->IsCurrentActive())
     {
-        // Once the first second is over, other vehicles' engines do not start up again.
+        // A vehicle seen after its first second is already running; only the player's own is heard starting.
         if (engineStartDone && !engineSound->IsPlayingPlayerVersion())
         {
             engineSound->SetParameter(SfxSystem::SOUND_PARAM_ENGINE_START, 1.0f);
@@ -204,7 +204,7 @@ void TankVisualAlive::UpdateMovementSounds(float speed, float turnRate, uint8_t 
     float ratio = maxSpeed > 0.0f ? std::abs(speed) / maxSpeed : 0.0f;
     if (damaged)
     {
-        // A damaged engine sounds strained.
+        // A damaged engine labours as if twice as fast.
         ratio = std::min(2.0f * ratio, 1.0f);
     }
     const float load = firstSeconds ? kFirstSecondsLoad : float(mode);
