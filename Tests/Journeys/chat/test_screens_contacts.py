@@ -17,5 +17,22 @@ def test_the_chat_opens_on_the_general_channel(game, server, device):
     game.wait_for_text("General chat", below="contactsList")
     game.wait_for_text("Channels", below="contactsList")
     game.shot("chat/contacts")
+
+    game.tap("contactListMenuBtn")
+    game.wait_for("listMenu/blockedContactsBtn")
+    game.shot("chat/list_menu")
+    game.tap("listMenu/blockedContactsBtn")
+    game.wait_for_text("You have blocked nobody.")
+    game.tap("contactListMenuBtn")
+    game.tap("listMenu/allContactsBtn")
+    game.wait_for_text("General chat", below="contactsList")
+
+    if device == "phone":
+        game.tap("searchUserBtn")
+    game.tap("inviteFriendBtn")
+    game.wait_for("invitationMenu/inviteWithFacebook")
+    game.shot("chat/invite_menu")
+    game.tap((8, 400))  # beside the menu
+    game.wait_gone("invitationMenu")
     game.back()
     game.wait_for_screen("GarageScreen")

@@ -1,0 +1,24 @@
+"""The chat opened from the battle queue: the wait and the crowd above it, and no squad to form meanwhile."""
+import re
+
+from harness.chatscreen import CHAT_SCREEN
+from harness.garage import enter_garage, wait_until_idle
+
+
+def test_from_the_queue_the_chat_shows_the_wait_and_offers_no_squad(game, server, device):
+    enter_garage(game, "Rookie")
+    game.tap("battleButton")
+    game.wait_for_screen("RandomPrebattleScreen")
+    game.tap("chatButton")
+    game.wait_for_screen(CHAT_SCREEN)
+    wait_until_idle(game)
+    game.wait_for("PrebattlePane")
+    assert not game.find_all("squadButton", hidden=True)
+
+    # The queue's crowd and the time waited so far, as the queue screen counts them.
+    game.wait_until(lambda: re.fullmatch(r"\d+", game.text("TotalVoduvHolder/Value")), "the crowd in the queue")
+    waited = game.wait_until(lambda: re.fullmatch(r"\d\d:\d\d", game.text("WaitTimeHolder/Value")), "the wait")[0]
+    game.wait_until(lambda: game.text("WaitTimeHolder/Value") != waited, "the wait to go on")
+    game.shot("chat/from_queue")
+    game.back()
+    game.wait_for_screen("RandomPrebattleScreen")
