@@ -18,9 +18,13 @@ def test_the_header_follows_the_account(game, server):
 def test_the_menu_opens_counts_and_closes(game, server, device):
     server.call("news", items=[])  # so that the badge counts the message alone
     enter_garage(game)
-    server.call("system_message", type=ADMIN_TEXT, data="Welcome")
+    server.call("system_message", type=ADMIN_TEXT, packed="Welcome")
     game.wait_for_text("1", below="menuButton")
     assert "receive_news" in " ".join(game.sounds()).lower()
+    # The team's word comes in a dialog of its own.
+    game.wait_for_text("Welcome", below=":ErrorDialog")
+    game.tap(":ErrorDialog/@Close")
+    game.wait_gone(":ErrorDialog")
 
     # The menu is made anew whenever the main view returns.
     game.tap("infoButton")

@@ -5,6 +5,9 @@
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/Invites/PrebattleInvites.h"
+#include "Classes/Utils/Locale/LocalizationHelper.h"
+#include "DevServer/Support/Compression.h"
+#include "Libs/pickle/PickleWriter.h"
 #include "Tests/Support/Online/AccountTest.h"
 
 #include <string>
@@ -100,4 +103,19 @@ TEST_F(UIHangarNotificationSystemTest, AShownMessageMakesNoSecondNotificationAnd
     System().AddAndReleaseNotification(new BonusAvailableNotification(2));
     Hub().GetPlayerEvents().PerformEvent(PLAYER_EVENT_SQUAD_INVITE_ACCEPTED);
     EXPECT_THAT(Drain(), ElementsAre("SquadCreated", "BonusAvailableNotification"));
+}
+
+TEST_F(UIHangarNotificationSystemTest, TheTeamsWordIsADialogWithItsTextInTheGamesLanguage)
+{
+    const LocalizationHelper localization;
+    Receive(SystemMessages::AdminTextMessage, 300,
+            OC::Val(DevServer::Deflate(OC::Dumps(OC::Tab{{"de", "Guten Tag"}, {"en", "Good day"}}))));
+    const RefPtr<HangarNotification> word = System().GetQueue()->PopNotification();
+    ASSERT_TRUE(word);
+    EXPECT_STREQ(word->GetType(), "AdminMessage");
+    EXPECT_EQ(word->GetVariant(), HangarNotification::VARIANT_SYSTEM_DIALOG);
+    EXPECT_TRUE(word->IsBlocking());
+    EXPECT_EQ(static_cast<SystemDialogNotification&>(*word).GetDialogText(), L"Good day");
+    word->OnShown();
+    EXPECT_TRUE(word->GetRelatedSysMessage()->handled);
 }
