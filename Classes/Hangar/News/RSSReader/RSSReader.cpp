@@ -91,11 +91,15 @@ void RSSReader::GetURLInternal(BaseObject* caller)
         TellLoadFailed();
         return;
     }
-    Parse(body->GetData(), body->GetSize());
+    ParseFeed(body->GetData(), body->GetSize());
 }
 
-void RSSReader::Parse(const std::uint8_t* bytes, std::size_t size)
+void RSSReader::ParseFeed(const void* bytes, std::size_t size)
 {
+    if (!store)
+    {
+        store = MakeRef<FeedStore>();
+    }
     elements.clear();
     items.clear();
     currentItem.reset();

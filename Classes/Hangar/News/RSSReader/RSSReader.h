@@ -62,6 +62,9 @@ public:
     void SaveStore();
     /// Forgets the items, and saves and releases the store.
     void Clear();
+    /// Takes a feed in place of the last one, as an answer that came whole: the items are replaced, and the
+    /// delegates are told how it went.
+    void ParseFeed(const void* bytes, std::size_t size);
 
     const std::vector<std::unique_ptr<RSSItem>>& GetItems() const { return items; }
     /// The store, between the first answer after a log-on and the next log-off.
@@ -80,7 +83,6 @@ protected:
 private:
     void GetURLInternal(Pelma::BaseObject* caller);
     void OnDisconnected();
-    void Parse(const std::uint8_t* bytes, std::size_t size);
     void CompleteItem();
     void TellLoadFailed();
     void TellUnreadChanged();
