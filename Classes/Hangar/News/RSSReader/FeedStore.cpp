@@ -41,17 +41,15 @@ KeyedArchive* FeedStore::GetItem(const std::string& guid)
     {
         return nullptr;
     }
-    if (KeyedArchive* entry = archive->GetArchive(guid))
+    if (const VariantType* value = archive->GetVariant(guid))
     {
-        return entry;
+        // A value of another kind is not ours to overwrite.
+        return value->GetType() == VariantType::TYPE_KEYED_ARCHIVE ? value->AsKeyedArchive() : nullptr;
     }
-    if (archive->IsKeyExists(guid))
-    {
-        return nullptr; // a value of another kind: not ours to overwrite
-    }
-    KeyedArchive* entry = archive->GetOrCreateArchive(guid);
+    const auto entry = MakeRef<KeyedArchive>();
     entry->SetInt32(kIdKey, nextSerial++);
-    return entry;
+    archive->SetArchive(guid, entry);
+    return entry.Get();
 }
 
 bool FeedStore::GetIsReaded(const std::string& guid)

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <ctime>
 #include <cwchar>
+#include <functional>
 
 using namespace Pelma;
 
@@ -102,7 +103,12 @@ void RSSReader::ParseFeed(const void* bytes, std::size_t size)
     }
     elements.clear();
     items.clear();
+    guids.clear();
     currentItem.reset();
+    const std::time_t now = std::time(nullptr);
+    std::tm local = {};
+    localtime_r(&now, &local);
+    localOffset = local.tm_gmtoff;
     parentName.clear();
     const bool parsed = XMLParser::ParseBytes(bytes, size, this);
     currentItem.reset();
@@ -159,7 +165,7 @@ void RSSReader::OnItemReaded(int index)
 
 bool RSSReader::IsExist(const std::string& guid) const
 {
-    return std::ranges::any_of(items, [&guid](const auto& item) { return item->guid == guid; });
+    return guids.contains(guid);
 }
 
 void RSSReader::SaveStore()
@@ -173,6 +179,7 @@ void RSSReader::SaveStore()
 void RSSReader::Clear()
 {
     items.clear();
+    guids.clear();
     currentItem.reset();
     store.Reset();
 }
@@ -266,8 +273,9 @@ void RSSReader::OnElementEnded(const String& elementName, const String&, const S
         if (DateParser::parseRFC822Date(text.c_str(), &time))
         {
             item.date = FormatDate(time);
-            time.tm_isdst = -1; // the wall-clock time written in the feed, whatever the season
-            item.timestamp = static_cast<std::int64_t>(std::mktime(&time));
+            // The wall-clock time written in the feed, read in the device's present offset from UTC: the order of
+            // the items is that of the feed's own clock, and a long feed is not read zone file and all per item.
+            item.timestamp = static_cast<std::int64_t>(timegm(&time)) - localOffset;
         }
         else
         {
@@ -293,7 +301,9 @@ void RSSReader::CompleteItem()
         return;
     }
     item->isReaded = store->GetIsReaded(item->guid);
-    const auto before =
-        std::ranges::find_if(items, [&item](const auto& other) { return other->timestamp < item->timestamp; });
+    guids.insert(item->guid);
+    // Newest first, and after the items of the same time: before the first that is strictly older.
+    const auto before = std::ranges::upper_bound(items, item->timestamp, std::greater<>(),
+                                                 [](const auto& other) { return other->timestamp; });
     items.insert(before, std::move(item));
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class FeedStore;
@@ -92,9 +93,13 @@ private:
     std::string text;
     std::unique_ptr<RSSItem> currentItem;
     std::vector<std::unique_ptr<RSSItem>> items;
+    /// Those of `items`, so that a long feed is not searched for each of its items.
+    std::unordered_set<std::string> guids;
     std::string feedAddress;
     std::string siteRoot;
     std::string parentName;
+    /// Seconds east of UTC while a feed is read.
+    long localOffset = 0;
     Pelma::RefPtr<FeedStore> store;
     std::set<RSSReaderDelegate*> delegates;
     Pelma::RefPtr<UrlRequestQueue> requests;
