@@ -1,0 +1,79 @@
+#include "Classes/Hangar/News/RSSReader/RSSReader.h"
+#include "Engine/Core/Data/XMLParser.h"
+#include "Engine/Core/Files/FilePath.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+using namespace Pelma;
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+constexpr int kItems = 1000;
+constexpr int kRounds = 30;
+
+/// A feed as the development server writes one, with every element that the reader takes.
+std::string MakeFeed()
+{
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel><title>News</title>";
+    for (int item = 0; item < kItems; ++item)
+    {
+        const std::string slug = "story-" + std::to_string(item);
+        xml += "<item><title>Story number " + std::to_string(item) +
+               "</title><description>&lt;div&gt;&#13;&#10;Three weeks of double experience for the first victory of "
+               "every day, and new camouflage.&lt;/div&gt;</description><link>http://127.0.0.1/news/en/" +
+               slug + ".html</link><guid>tarvo-client/" + slug + "</guid><pubDate>Mon, " +
+               std::to_string(1 + item % 28) + " Dec 2026 " + std::to_string(10 + item % 12) +
+               ":15:00 GMT</pubDate><source url=\"http://127.0.0.1/\"><icon>/news/images/" + slug +
+               ".png</icon></source></item>";
+    }
+    return xml + "</channel></rss>";
+}
+
+/// Takes the events and keeps nothing: what the parser alone costs.
+class Discard final : public XMLParserDelegate
+{
+public:
+    void OnElementStarted(const String&, const String&, const String&, const Map<String, String>&) override {}
+    void OnElementEnded(const String&, const String&, const String&) override {}
+    void OnFoundCharacters(const String&) override {}
+};
+
+template <class Run>
+double Best(const Run& run)
+{
+    double best = 1e9;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        const auto start = Clock::now();
+        run();
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    return best;
+}
+} // namespace
+
+/// The news reader on a long feed beside the bare parser on the same bytes: the reader's own share of the work.
+int main()
+{
+    const std::filesystem::path documents = std::filesystem::temp_directory_path() / "tarvo-notices-bench";
+    FilePath::SetDocumentsFolder(FilePath(documents.string() + "/"));
+    const std::string feed = MakeFeed();
+    {
+        const auto reader = MakeRef<RSSReader>();
+        Discard discard;
+        const double bare = Best([&] { XMLParser::ParseBytes(feed.data(), feed.size(), &discard); });
+        const double read = Best([&] { reader->ParseFeed(feed.data(), feed.size()); });
+        std::cerr << "items: " << reader->GetItems().size() << ", expat " << bare * 1000 << " ms, reader "
+                  << read * 1000 << " ms\n";
+        std::cout << "news_parse_vs_expat " << read / bare << '\n';
+        reader->Clear();
+    }
+    std::filesystem::remove_all(documents);
+    return EXIT_SUCCESS;
+}
