@@ -15,7 +15,8 @@ namespace
 {
 using Clock = std::chrono::steady_clock;
 constexpr int kItems = 1000;
-constexpr int kRounds = 30;
+/// Taken in turns, so that a busy machine slows both alike; the best of each counts.
+constexpr int kRounds = 300;
 
 /// A feed as the development server writes one, with every element that the reader takes.
 std::string MakeFeed()
@@ -45,16 +46,11 @@ public:
 };
 
 template <class Run>
-double Best(const Run& run)
+double Seconds(const Run& run)
 {
-    double best = 1e9;
-    for (int round = 0; round < kRounds; ++round)
-    {
-        const auto start = Clock::now();
-        run();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    return best;
+    const auto start = Clock::now();
+    run();
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 } // namespace
 
@@ -67,8 +63,13 @@ int main()
     {
         const auto reader = MakeRef<RSSReader>();
         Discard discard;
-        const double bare = Best([&] { XMLParser::ParseBytes(feed.data(), feed.size(), &discard); });
-        const double read = Best([&] { reader->ParseFeed(feed.data(), feed.size()); });
+        double bare = 1e9;
+        double read = 1e9;
+        for (int round = 0; round < kRounds; ++round)
+        {
+            bare = std::min(bare, Seconds([&] { XMLParser::ParseBytes(feed.data(), feed.size(), &discard); }));
+            read = std::min(read, Seconds([&] { reader->ParseFeed(feed.data(), feed.size()); }));
+        }
         std::cerr << "items: " << reader->GetItems().size() << ", expat " << bare * 1000 << " ms, reader "
                   << read * 1000 << " ms\n";
         std::cout << "news_parse_vs_expat " << read / bare << '\n';

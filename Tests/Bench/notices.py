@@ -46,6 +46,9 @@ def notifications_tab(game, server, login, count):
     return game
 
 
+# Before any game runs beside it.
+report("news_parse_vs_expat", parse_ratio())
+
 with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     folder = pathlib.Path(name)
     server = Server(folder / "server")
@@ -58,6 +61,5 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     notifications_tab(few, server, "rookie@tarvo.test", FEW)
     notifications_tab(many, server, "veteran@tarvo.test", MANY)
 
-    report("news_parse_vs_expat", parse_ratio())
     few_frame, many_frame = frame_seconds([few, many])
     report("notifications_list_growth", many_frame / few_frame)
