@@ -85,11 +85,17 @@ void HangarTutorial::HandleActionAfterTutorial(HangarAction action)
         {
             hint = MakeRef<HintTankInBattle>(this);
         }
-        // TODO(ShowTrainedSkillStep): HintSkillTrained with lastTrainedSkill, when all crew experience is distributed,
-        // hint 24 is clear, the garage is active and a skill has been trained.
-        // TODO(ShowSkillProgressStep): HintSkillProgress with GetVehicleClassWithFullMasteryVoduv, when all crew
-        // experience is distributed, hint 19 is clear, the tutorial is completed, the garage is active, battle results
-        // are held and the class is not -1.
+        else if (allXpDistributed && isClear(HINT_SKILL_ACQUIRED) && inGarage &&
+                 lastTrainedSkill != SkillID::INVALID_ID)
+        {
+            hint = MakeRef<HintSkillTrained>(this, lastTrainedSkill);
+        }
+        else if (const int mastered = GetVehicleClassWithFullMasteryVoduv();
+                 allXpDistributed && isClear(HINT_TRAINED_SKILL) && isCompleted && inGarage && battleResults &&
+                 mastered != -1)
+        {
+            hint = MakeRef<HintSkillProgress>(this, Tank::eTankClass(mastered));
+        }
         else if (isAfterBattleHintPending && inGarage && isCompleted)
         {
             if (isClear(HINT_CHAT))
@@ -143,8 +149,10 @@ void HangarTutorial::HandleActionAfterTutorial(HangarAction action)
         }
         break;
     case ACTION_CREW_SCREEN_SHOWN:
-        // TODO(HighlightSkillsStep): HintUndistributedXp when hint 18 is clear and not all crew experience is
-        // distributed; the skill hint below still follows.
+        if (isClear(HINT_UNDISTRIBUTED_XP) && !allXpDistributed)
+        {
+            hint = MakeRef<HintUndistributedXp>(this);
+        }
         [[fallthrough]];
     case ACTION_SKILLS_OPENED:
         if (!hint && allXpDistributed && isCompleted && isClear(HINT_SELECT_SKILL) &&

@@ -34,6 +34,14 @@ RefPtr<HangarLesson> LessonsContainer::GetLesson(Enum lesson) const
 {
     switch (lesson)
     {
+    case LESSON_TURRET_UNLOCK:
+        return MakeRef<LessonTurretUnlock>(tutorial);
+    case LESSON_EXCELLENT_BATTLE:
+        return MakeRef<LessonExcellentBattle>(tutorial);
+    case LESSON_GUN_UNLOCK:
+        return MakeRef<LessonGunUnlock>(tutorial);
+    case LESSON_NEW_TANK_2:
+        return MakeRef<LessonVehicleUnlockPart2>(tutorial);
     case LESSON_BATTLE_1:
     case LESSON_BATTLE_2:
     case LESSON_BATTLE_3:
@@ -48,6 +56,8 @@ RefPtr<HangarLesson> LessonsContainer::GetLesson(Enum lesson) const
         return MakeRef<LessonEquipment>(tutorial);
     case LESSON_NEW_TANK_1:
         return MakeRef<LessonVehicleUnlockPart1>(tutorial);
+    case LESSON_MASTERY:
+        return MakeRef<LessonMastery>(tutorial);
     case LESSON_NEW_NATION:
         return MakeRef<LessonNewNation>(tutorial);
     case LESSON_CONGRATULATIONS:

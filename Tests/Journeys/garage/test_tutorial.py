@@ -2,7 +2,7 @@
 from harness.garage import enter_garage, select_vehicle, wait_for_garage
 
 # How many lessons are completed once each of these has been taken.
-BATTLE_TUTORIAL, SECOND_VEHICLE, MASTERY, ALL = 1, 12, 13, 18
+FIRST_RESEARCH, SECOND_VEHICLE, MASTERY, ALL = 2, 12, 13, 18
 FOR_GRADUATES = ["infoButton", "chatButton", "questsButton", "xpBonusResetTimer", "shopButton"]
 
 POINTED_AT = [
@@ -33,7 +33,8 @@ def test_the_garage_fills_up_as_the_lessons_are_completed(game, server, device):
     select_vehicle(game, "Bustard")
     lowest = game.find("tankInventory").y
 
-    server.call("tutorial", lessons=BATTLE_TUTORIAL)
+    # The lesson that follows has the player go to battle, so the battle button is the one to be let through.
+    server.call("tutorial", lessons=FIRST_RESEARCH)
     game.wait_gone("infoButton")
     game.restart()  # a client never takes a completed lesson back
     wait_for_garage(game)

@@ -252,3 +252,102 @@ std::string HintSelectSkill::GenerateActiveSkillControlName(HangarTutorial* tuto
         tutorial->GetHangarContext()->GetAccountRepository()->GetInventoryData()->GetAvatarDescr();
     return crew ? crew->GetSkillNameByID(avatar.GetActiveSkill(Tank::LightTank)) : std::string();
 }
+
+HintUndistributedXp::HintUndistributedXp(HangarTutorial* tutorial)
+    : HangarLesson(tutorial, HINT_UNDISTRIBUTED_XP)
+{
+    SetLabel("HintUndistributedXp");
+    HangarLessonCompositeStep* fork = Fork("");
+    HangarLessonCompositeStep* loop = fork->Loop(PRED_CREW_XP_UNDISTRIBUTED);
+    loop->StartSequenceIf(PRED_MASTERY_OPEN)
+        ->Fork("")
+        ->WaitAction(ACTION_XP_DISTRIBUTION_OPENED)
+        ->WaitAction(ACTION_XP_INTRO_SHOWN);
+    loop->StartSequenceIf(PRED_XP_INTRO_ON_SCREEN)
+        ->HighlightButton("DistributionIntroDialog/Footer/Button", "", 0, 0, 0, 0)
+        ->WaitAction(ACTION_XP_INTRO_CLOSED)
+        ->HideUI();
+    HangarLessonCompositeStep* distribution = loop->Fork("");
+    HangarLessonCompositeStep* distributing = distribution->StartSequence("");
+    HangarLessonCompositeStep* rounds = distributing->Loop(PRED_DISTRIBUTION_UNFINISHED);
+    rounds->HighlightUndistributedSkills("Content/Skills");
+    HangarLessonCompositeStep* round = rounds->Fork("");
+    HangarLessonCompositeStep* train = round->StartSequence("");
+    HangarLessonCompositeStep* press = train->Fork("");
+    press->StartSequence("")
+        ->WaitAction(ACTION_SKILL_XP_LEFT)
+        ->HideUI()
+        ->HighlightButton("Footer/TrainButton", "", 0, 0, 0, 0)
+        ->WaitAction(ACTION_TRAIN_SKILL_PRESSED);
+    press->WaitAction(ACTION_TRAIN_SKILL_PRESSED);
+    train->HideUI()->WaitUpdate()->HighlightButton("Footer/DistributeXp", "", 0, 0, 0, 0);
+    train->Fork("")->WaitAction(ACTION_XP_DISTRIBUTED)->WaitAction(ACTION_XP_DISTRIBUTION_BACK);
+    round->WaitAction(ACTION_XP_RESET);
+    round->WaitAction(ACTION_SKILL_XP_EXHAUSTED);
+    rounds->HideUI();
+    distributing->WaitAction(ACTION_SKILLS_SENT)
+        ->MarkCompleted(HINT_UNDISTRIBUTED_XP, true)
+        ->WaitUpdate()
+        ->HighlightButton("DistributionFinishDialog/Footer/Button", "", 0, 0, 0, 0)
+        ->WaitAction(ACTION_XP_FINISH_CLOSED)
+        ->HideUI()
+        ->WaitUpdate()
+        ->HighlightSkillsAndHide("Content/Skills", Tank::LightTank, "#hangar_tutorial:hangar/choose_skill/hint2")
+        ->Wait(kReadingSeconds)
+        ->WaitTap(false)
+        ->HideUI();
+    distribution->StartSequence("")->WaitAction(ACTION_MASTERY_OPENED)->HideUI();
+    fork->StartSequence("")->WaitAction(ACTION_CREW_SCREEN_HIDDEN)->CancelLesson();
+}
+
+void HintUndistributedXp::HandleAction(HangarAction action)
+{
+    const RefPtr<HangarLessonStep> self(this);
+    HangarLesson::HandleAction(action);
+    if (action == ACTION_XP_INTRO_SHOWN || action == ACTION_SKILLS_SENT)
+    {
+        UIControl* layer = GetUILayer();
+        if (UIControl* parent = layer->GetParent())
+        {
+            parent->BringChildFront(layer);
+        }
+    }
+}
+
+HintSkillProgress::HintSkillProgress(HangarTutorial* tutorial, Tank::eTankClass tankClass)
+    : HangarLesson(tutorial, HINT_TRAINED_SKILL)
+{
+    const auto filter = AllVehicles(tutorial);
+    filter->SetClassEnabled(tankClass, true);
+    filter->SetMaxMastery(true);
+    HangarLessonCompositeStep* fork = Fork("");
+    fork->StartSequence("")
+        ->SetVoduvListFilter(filter.Get(), false)
+        ->WaitUpdate()
+        ->WaitUpdate()
+        ->ShowSkillProgress("voduvList/list", tankClass)
+        ->Wait(kReadingSeconds)
+        ->WaitTap(false)
+        ->RestoreVoduvListFilter()
+        ->WaitUpdate()
+        ->HideUI()
+        ->MarkCompleted(HINT_TRAINED_SKILL, true);
+    fork->StartSequence("")->WaitAction(ACTION_HANGAR_HIDDEN)->RestoreVoduvListFilter();
+}
+
+HintSkillTrained::HintSkillTrained(HangarTutorial* tutorial, const SkillID& skill)
+    : HangarLesson(tutorial, HINT_SKILL_ACQUIRED)
+{
+    HangarLessonCompositeStep* fork = Fork("");
+    fork->StartSequence("")
+        ->SetVoduvListFilter(AllVehicles(tutorial).Get(), false)
+        ->WaitUpdate()
+        ->WaitUpdate()
+        ->ShowTrainedSkill("voduvList/list", skill)
+        ->Wait(kReadingSeconds)
+        ->WaitTap(false)
+        ->HideUI()
+        ->RestoreVoduvListFilter()
+        ->MarkCompleted(HINT_SKILL_ACQUIRED, true);
+    fork->StartSequence("")->WaitAction(ACTION_HANGAR_HIDDEN)->RestoreVoduvListFilter();
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Classes/Common/Items/Crew/SkillID.h"
+#include "Classes/Common/Items/Vehicles/Tank.h"
 #include "Classes/Hangar/Tutorial/HangarLesson.h"
 
 // The one-shot hints that follow the tutorial, each built as its step tree.
@@ -70,4 +72,27 @@ public:
     explicit HintSelectSkill(HangarTutorial* tutorial);
     /// The control of the skill that crews of light tanks are learning.
     static std::string GenerateActiveSkillControlName(HangarTutorial* tutorial);
+};
+
+/// Experience of the crews that is still to be given to their skills, and how.
+class HintUndistributedXp final : public HangarLesson
+{
+public:
+    explicit HintUndistributedXp(HangarTutorial* tutorial);
+    /// Also raises the layer above the dialogs that the crew screen adds.
+    void HandleAction(HangarAction action) override;
+};
+
+/// Which skill the fully trained crews of a class are learning.
+class HintSkillProgress final : public HangarLesson
+{
+public:
+    HintSkillProgress(HangarTutorial* tutorial, Tank::eTankClass tankClass);
+};
+
+/// A level of a skill just trained.
+class HintSkillTrained final : public HangarLesson
+{
+public:
+    HintSkillTrained(HangarTutorial* tutorial, const SkillID& skill);
 };

@@ -6,6 +6,7 @@
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Hangar/Tutorial/Overlay/UIHangarTutorialLayer.h"
 #include "Classes/Hangar/Tutorial/Steps/HangarLessonGarageSteps.h"
+#include "Classes/Hangar/Tutorial/TutorialUtils.h"
 #include "Classes/Hangar/Vehicles/HangarTank.h"
 #include "Classes/Hangar/Vehicles/HangarVoduvList.h"
 #include "Classes/NQ/Account/AccountRepository.h"
@@ -13,6 +14,7 @@
 #include "Classes/Utils/Text/StringFormat.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/UI/Screens/UIScreenManager.h"
 
 using namespace Pelma;
 using namespace TutorialIds;
@@ -90,6 +92,25 @@ LessonBattle::LessonBattle(HangarTutorial* tutorial, Enum lesson)
         ->WaitTapControl(kBattleButton, kAllowDrag)
         ->HideUI()
         ->WaitAction(ACTION_HANGAR_SHOWN);
+}
+
+LessonExcellentBattle::LessonExcellentBattle(HangarTutorial* tutorial)
+    : HangarLesson(tutorial, LESSON_EXCELLENT_BATTLE)
+{
+    SetLabel("LessonExcellentBattle");
+    constexpr char kGet[] = "btnGet";
+    TryToShowAnyBattleResultsFaked();
+    StartSequenceIf(PRED_BATTLE_RESULTS_ACTIVE)
+        ->ShowFakeExcellentBattleScreen()
+        ->WaitUpdate()
+        ->HighlightButton(kGet, "", 0, 0, 0, -1)
+        ->WaitTapControl(kGet, kAllowDrag)
+        ->HideUI();
+    MarkCompleted(LESSON_EXCELLENT_BATTLE, true);
+    StartSequenceIf(PRED_BATTLE_RESULTS_ACTIVE)
+        ->HighlightButton("Header/menuButton", "", -6, -6, -6, -6)
+        ->WaitAction(ACTION_BATTLE_RESULTS_BACK)
+        ->HideUI();
 }
 
 LessonAmmo::LessonAmmo(HangarTutorial* tutorial)
@@ -172,6 +193,65 @@ LessonVehicleUnlockPart1::LessonVehicleUnlockPart1(HangarTutorial* tutorial)
         ->WaitTap(false)
         ->HideUI()
         ->MarkCompleted(LESSON_NEW_TANK_1, false);
+}
+
+LessonMastery::LessonMastery(HangarTutorial* tutorial)
+    : HangarLesson(tutorial, LESSON_MASTERY)
+{
+    SetLabel("LessonMastery");
+    constexpr char kList[] = "voduvList/list";
+    constexpr char kMenu[] = "hangarMenu/menu";
+    constexpr char kCrewButton[] = "mainControls/topPanel/crewContainer/crewButton";
+    constexpr char kProgress[] = "Content/LeftPart/Content/ProgressPanel";
+    constexpr char kSchool[] = "Content/LeftPart/Content/Train/SchoolType/School";
+    constexpr char kTrain[] = "Footer/TrainAvatarButton";
+    constexpr char kBack[] = "Header/menuButton";
+    constexpr float kCrewButtonDelay = 2;
+    // Only the carousel stays clear of the clip: the height of all above it, fixed as the lesson is made.
+    const UIScreen* screen = UIScreenManager::Instance() ? UIScreenManager::Instance()->GetScreen() : nullptr;
+    const UIControl* list = screen ? screen->FindByPath(kList) : nullptr;
+    const float above = TutorialUtils::GetVirtualScreenSize().y - (list ? list->GetSize().y : 0);
+
+    ClipHighlight(false, kList, "", 0, above, 0, 0, 0);
+    HangarLessonCompositeStep* intro = Fork("");
+    intro->ClipHighlight(true, kList, kMenu, 0, above, 0, 0, 0);
+    intro->ShowCrewControl(kList, "mainControls/topPanel/crewContainer", kCrewButtonDelay);
+    SetTutorialObjective(LESSON_MASTERY, kAnimated)->HideUI();
+    HangarLessonCompositeStep* choice = Switch("");
+    choice->StartSequenceIf(PRED_HANGAR_CREW_MASTERED)
+        ->MarkCompleted(LESSON_MASTERY, true)
+        ->AddCompletedNotification(LESSON_MASTERY);
+    HangarLessonCompositeStep* school = choice->StartSequence("");
+    school->ClipHighlight(false, kList, "", 0, above, 0, 0, 0)->HighlightButton(kCrewButton, "", -2, -2, -2, -2);
+    HangarLessonCompositeStep* toCrew = school->Fork("");
+    toCrew->ClipHighlight(true, kList, kMenu, 0, above, 0, 0, 0);
+    toCrew->LockOnControlAndWaitAction(kCrewButton, ACTION_CREW_SCREEN_SHOWN, kAllowDrag);
+    school->HideUI()
+        ->HighlightMasteryParams("Content/RightPart", {0, 0, -3, 0})
+        ->Wait(2)
+        ->WaitTap(false)
+        ->HideUI()
+        ->HighlightControl(kProgress, "", -3, 0, 0, 0)
+        ->ShowDialog("#hangar_tutorial:mastery/task_crew_school/hint3", kProgress, kWithShadow, kAnySide)
+        ->Wait(2)
+        ->WaitTap(false)
+        ->HideUI()
+        ->HighlightControlAndHide(kSchool, "", 0, 0, 0, 0)
+        ->ShowDialog("#hangar_tutorial:mastery/task_crew_school/hint4", kSchool, !kWithShadow,
+                     UIHangarTutorialLayer::SIDE_RIGHT)
+        ->LockOnControlAndWaitAction(kSchool, ACTION_MASTERY_SCHOOL_SELECTED, kAllowDrag)
+        ->HideUI()
+        ->HighlightControl(kTrain, "", -2, -2, -2, -3)
+        ->LockOnControlAndWaitAction(kTrain, ACTION_MASTERY_UPGRADED, kAllowDrag)
+        ->HideUI()
+        ->MarkCompleted(LESSON_MASTERY, true)
+        ->AddCompletedNotification(LESSON_MASTERY)
+        ->HighlightButton(kBack, "", -6, -6, -6, -6)
+        ->ShowDialog("#hangar_tutorial:mastery/task_crew_school/hint5", kBack, kWithShadow, kAnySide)
+        ->WaitTapControl(kBack, kAllowDrag)
+        ->HideUI()
+        ->WaitAction(ACTION_HANGAR_SHOWN);
+    HideTutorialObjective();
 }
 
 LessonNewNation::LessonNewNation(HangarTutorial* tutorial)

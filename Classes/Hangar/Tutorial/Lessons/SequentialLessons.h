@@ -4,11 +4,49 @@
 
 // The lessons of the tutorial, each built as its step tree. They add nothing but their constructors.
 
+/// Research and mount the better turret that the nation's tree offers.
+class LessonTurretUnlock final : public HangarLesson
+{
+public:
+    explicit LessonTurretUnlock(HangarTutorial* tutorial);
+    void HighlightTurretsAndImprovements(const std::string& path, const std::string& key);
+    void HighlightGunAndImprovements(const std::string& path, const std::string& key);
+};
+
+/// Research and mount the better gun.
+class LessonGunUnlock final : public HangarLesson
+{
+public:
+    explicit LessonGunUnlock(HangarTutorial* tutorial);
+    void HighlightInstalledGun(const std::string& key);
+};
+
+/// Research and buy the nation's second-level vehicle.
+class LessonVehicleUnlockPart2 final : public HangarLesson
+{
+public:
+    explicit LessonVehicleUnlockPart2(HangarTutorial* tutorial);
+};
+
+/// Train the new vehicle's crew in a school.
+class LessonMastery final : public HangarLesson
+{
+public:
+    explicit LessonMastery(HangarTutorial* tutorial);
+};
+
 /// Go to battle; for the fourth, in the vehicle selected now.
 class LessonBattle final : public HangarLesson
 {
 public:
     LessonBattle(HangarTutorial* tutorial, TutorialIds::Enum lesson);
+};
+
+/// What the first battle brought, and what premium would have added.
+class LessonExcellentBattle final : public HangarLesson
+{
+public:
+    explicit LessonExcellentBattle(HangarTutorial* tutorial);
 };
 
 /// Load the new gun with shells.

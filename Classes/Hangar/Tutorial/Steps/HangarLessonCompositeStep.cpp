@@ -1,8 +1,11 @@
 #include "Classes/Hangar/Tutorial/Steps/HangarLessonCompositeStep.h"
 
+#include "Classes/Hangar/Tutorial/Steps/HangarLessonCrewSteps.h"
 #include "Classes/Hangar/Tutorial/Steps/HangarLessonGarageSteps.h"
 #include "Classes/Hangar/Tutorial/Steps/HangarLessonLayerSteps.h"
+#include "Classes/Hangar/Tutorial/Steps/HangarLessonModuleSteps.h"
 #include "Classes/Hangar/Tutorial/Steps/HangarLessonParallelStep.h"
+#include "Classes/Hangar/Tutorial/Steps/HangarLessonResultsSteps.h"
 #include "Classes/Hangar/Tutorial/Steps/HangarLessonSequenceStep.h"
 #include "Classes/Hangar/Tutorial/Steps/HangarLessonWaitSteps.h"
 #include "Engine/Core/Strings/UTF8Utils.h"
@@ -301,4 +304,60 @@ HangarLessonCompositeStep* HangarLessonCompositeStep::Select2ndLevelTank()
 HangarLessonCompositeStep* HangarLessonCompositeStep::ShowSliderAnimation(const std::string& sliderPath)
 {
     return AddStep(MakeRef<SliderAnimationStep>(GetTutorial(), sliderPath));
+}
+
+HangarLessonCompositeStep* HangarLessonCompositeStep::WaitTapGunUnlock()
+{
+    return AddStep(MakeRef<LockOnGunStep>(GetTutorial()));
+}
+
+HangarLessonCompositeStep* HangarLessonCompositeStep::WaitTapVehicleUnlock()
+{
+    return AddStep(MakeRef<LockOnVehicleStep>(GetTutorial()));
+}
+
+HangarLessonCompositeStep* HangarLessonCompositeStep::ShowFakeExcellentBattleScreen()
+{
+    return AddStep(MakeRef<ShowFakeExcellentBattleScreenStep>(GetTutorial()));
+}
+
+HangarLessonCompositeStep* HangarLessonCompositeStep::TryToShowAnyBattleResultsFaked()
+{
+    return AddStep(MakeRef<TryToShowAnyBattleResultsFakedStep>(GetTutorial()));
+}
+
+HangarLessonCompositeStep* HangarLessonCompositeStep::HighlightUndistributedSkills(const std::string& controlPath)
+{
+    return AddStep(MakeRef<HighlightSkillsStep>(GetTutorial(), controlPath, true));
+}
+
+HangarLessonCompositeStep* HangarLessonCompositeStep::HighlightSkillsAndHide(const std::string& controlPath,
+                                                                             Tank::eTankClass tankClass,
+                                                                             const std::string& textKey)
+{
+    auto step = MakeRef<HighlightSkillsStep>(GetTutorial(), controlPath, false);
+    step->SetClass(tankClass);
+    step->SetDialogText(Widen(textKey));
+    step->SetWithShadow(true);
+    return AddStep(step);
+}
+
+HangarLessonCompositeStep* HangarLessonCompositeStep::ShowSkillProgress(const std::string& listPath,
+                                                                        Tank::eTankClass tankClass)
+{
+    return AddStep(MakeRef<ShowSkillProgressStep>(GetTutorial(), listPath, tankClass));
+}
+
+HangarLessonCompositeStep* HangarLessonCompositeStep::ShowTrainedSkill(const std::string& listPath,
+                                                                       const SkillID& skill)
+{
+    return AddStep(MakeRef<ShowTrainedSkillStep>(GetTutorial(), listPath, skill));
+}
+
+HangarLessonCompositeStep* HangarLessonCompositeStep::ShowCrewControl(const std::string& listPath,
+                                                                      const std::string& panelPath, float delay)
+{
+    auto step = MakeRef<ShowCrewControlStep>(GetTutorial(), listPath, panelPath);
+    step->SetDelay(delay);
+    return AddStep(step);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Common/Items/Crew/SkillID.h"
 #include "Classes/Common/Items/Vehicles/Tank.h"
 #include "Classes/Hangar/Tutorial/Overlay/UIHangarTutorialLayer.h"
 #include "Classes/Hangar/Tutorial/Steps/HangarLessonStep.h"
@@ -103,6 +104,22 @@ public:
     HangarLessonCompositeStep* RestoreVoduvListFilter();
     HangarLessonCompositeStep* Select2ndLevelTank();
     HangarLessonCompositeStep* ShowSliderAnimation(const std::string& sliderPath);
+
+    // The module tree
+    HangarLessonCompositeStep* WaitTapGunUnlock();
+    HangarLessonCompositeStep* WaitTapVehicleUnlock();
+
+    // The crew
+    HangarLessonCompositeStep* HighlightUndistributedSkills(const std::string& controlPath);
+    HangarLessonCompositeStep* HighlightSkillsAndHide(const std::string& controlPath, Tank::eTankClass tankClass,
+                                                      const std::string& textKey);
+    HangarLessonCompositeStep* ShowSkillProgress(const std::string& listPath, Tank::eTankClass tankClass);
+    HangarLessonCompositeStep* ShowTrainedSkill(const std::string& listPath, const SkillID& skill);
+    HangarLessonCompositeStep* ShowCrewControl(const std::string& listPath, const std::string& panelPath, float delay);
+
+    // The battle results
+    HangarLessonCompositeStep* ShowFakeExcellentBattleScreen();
+    HangarLessonCompositeStep* TryToShowAnyBattleResultsFaked();
 
 protected:
     /// Appends it and hands it back.
