@@ -58,6 +58,14 @@ enum Track
 
 const Rect kNoArea;
 
+/// Positions worked out through the tree again differ in their last bits; less than this is no move.
+constexpr float kMoveTolerance = 0.01f;
+
+bool HasMoved(const Vector2& from, const Vector2& to)
+{
+    return std::abs(from.x - to.x) > kMoveTolerance || std::abs(from.y - to.y) > kMoveTolerance;
+}
+
 UIControl* HighlightTarget(UIControl* control)
 {
     UIControl* child = control->FindByName("highlight");
@@ -135,7 +143,7 @@ void UIHangarTutorialLayer::Update(float timeElapsed)
             continue;
         }
         const Vector2 target = highlight->followedControl->GetPosition(true) - highlight->offset;
-        if (highlight->control->GetPosition(true) != target)
+        if (HasMoved(highlight->control->GetPosition(true), target))
         {
             highlight->control->SetPosition(target, true);
             shadowMoved = shadowMoved || IsShadowShown();
@@ -146,7 +154,7 @@ void UIHangarTutorialLayer::Update(float timeElapsed)
         if (clone->followedControl)
         {
             const Vector2 target = clone->followedControl->GetPosition(true);
-            if (clone->control->GetPosition(true) != target)
+            if (HasMoved(clone->control->GetPosition(true), target))
             {
                 clone->control->SetPosition(target, true);
             }
