@@ -1,0 +1,70 @@
+"""Squads from the chat and the side menu: the teammate is a friend online, invited, inviting, and in a squad."""
+from harness.chat import WINGMAN, account_of, bot
+from harness.chatscreen import open_chat
+from harness.garage import enter_garage, open_menu, wait_until_idle
+
+WARNING = [0.7686, 0.0235, 0.0431]
+ONLINE = 0
+
+
+def befriend_wingman(game, server):
+    """Wingman comes online and asks; the player accepts in the chat and Wingman is a friend online."""
+    player = game.wait_until(lambda: account_of(server, "Rookie"), "the player in the chat")
+    bot(server, "wingman", "online")
+    game.wait_until(lambda: bot(server, "wingman", "status")["online"], "Wingman online")
+    bot(server, "wingman", "ask", to=player)
+    open_chat(game)
+    game.wait_for("contactsList/@Wingman")
+    if not game.is_visible("contactMenu"):
+        game.tap("contactsList/@Wingman")
+    game.wait_for("contactMenu/denyFriendBtn")
+    game.tap("contactMenu/addToFriendsBtn")
+    # The acceptance asks him back, and he agrees.
+    bot(server, "wingman", "accept", to=player)
+    if game.is_visible("contactsBtn"):
+        game.tap("contactsBtn")
+    game.wait_until(
+        lambda: any(c.visible and c.frame == ONLINE for c in game.find_all("contactsList/:UIListCell/iconOnline")),
+        "Wingman online on the list")
+
+
+def open_wingman(game):
+    game.tap("contactsList/@Wingman")
+    game.wait_for("squadButton")
+    if game.is_visible("contactMenu"):
+        game.back()
+
+
+def test_the_chats_squad_button_follows_the_squad_and_its_end_is_told(game, server, device):
+    enter_garage(game, "Rookie")
+    befriend_wingman(game, server)
+    open_wingman(game)
+    game.wait_for_text("Invite into a squad", below="squadButton")
+
+    server.call("squad", action="invite")
+    game.wait_for_text("Join his squad", below="squadButton")
+    server.call("squad", action="form")
+    game.wait_for_text("Leave the squad", below="squadButton")
+    assert game.find("squadButton").frame == 1
+    game.shot("chat/squad")
+
+    server.call("squad", action="offline")
+    line = "Wingman has gone offline and left the squad waiting."
+    game.wait_for_text(line, below="chatBg")
+    assert [round(c, 4) for c in game.find(f"chatBg/@{line}").text_color[:3]] == WARNING
+
+
+def test_the_side_menu_offers_an_online_friend_and_invites_him(game, server):
+    enter_garage(game, "Rookie")
+    befriend_wingman(game, server)
+    game.back()
+    game.wait_for_screen("GarageScreen")
+    wait_until_idle(game)
+    open_menu(game)
+    game.tap("menuList/@Squad", force=True)
+    game.wait_for("squadInvitesList/@Wingman")
+    game.shot("garage/squad_friends")
+    game.tap("squadInvitesList/@Wingman")
+    sent = game.wait_until(lambda: server.call("squad", action="invites_sent")["invites_sent"], "the invitation")
+    assert sent == [WINGMAN]
+    game.wait_for("squadDialog")
