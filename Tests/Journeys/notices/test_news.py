@@ -120,3 +120,14 @@ def test_on_a_phone_the_list_and_the_page_take_turns(game, server, device):
     assert game.find("menuButton/icon").frame != 3
     game.back()
     wait_for_garage(game)
+
+
+def test_a_pushed_notification_opens_the_story_whose_slug_it_names(game, server, device):
+    server.call("news", items=STORIES[:2])
+    enter_garage(game)
+    game.set_state("inactive")
+    game.raise_event("push", {"goto": "showNews", "slug": "old"})
+    game.set_state("active")
+    game.wait_for_screen("NewsScreen")
+    game.wait_until(lambda: "It came first." in page_text(game), "the story of the slug")
+    assert server.call("news_pages")["pages"][-1].startswith("older?width=")

@@ -158,3 +158,28 @@ def test_on_the_news_screen_an_invoice_slides_its_panels_in_and_its_congratulati
     game.back()
     wait_for_garage(game)
     game.wait_for("PremiumBought")
+
+
+def test_a_vehicle_bought_leads_from_its_row_to_the_garage_with_it_selected(game, server, device):
+    enter_garage(game, "Veteran")
+    server.call("player", credits=5_000_000)
+    server.call("vehicle", name="Lammergeier", give="stock")
+    lammergeier = server.call("player")["player"]["vehicles"]["Lammergeier"]["type"]
+    server.call("vehicle", name="Lammergeier", remove=True, researched=True)
+    game.call("showcase", type=lammergeier, previous=2)
+    game.wait_for_screen("Showcase")
+    game.wait_until(lambda: game.is_visible("getTankButton") and game.text("getTankButton") == "Buy", "the purchase")
+    game.tap("getTankButton")
+    game.wait_until(lambda: game.is_visible("trainingDialog"), "the crew's training")
+    game.back()
+    wait_for_garage(game)
+
+    open_news(game)
+    game.tap("tabs/notifications")
+    game.wait_for_text("Lammergeier", below="Notification0")
+    assert "has joined your garage." in " ".join(row_texts(game, 0))
+    game.shot("news/vehicle-bought")
+    game.tap("Notification0")
+    wait_for_garage(game)
+    game.tap("infoButton")
+    game.wait_until(lambda: "Lammergeier" in " ".join(game.texts("tankName")), "the bought vehicle selected")
