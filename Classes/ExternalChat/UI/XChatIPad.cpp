@@ -70,6 +70,16 @@ void XChatIPad::Load()
     GetSearchPanel()->FixVertScrollbar();
 }
 
+void XChatIPad::SetupRealStorageForMsgPanel(XChatMessagingPanel* panel, const std::string& jid, eMessagingType type)
+{
+    if (Session()->GetState() == XChatInstance::Connected && !IsValidSelection())
+    {
+        Logger::Debug("XChatIPad::SetupRealStorageForMsgPanel()failed to get storage for curPage = %i",
+                      conversationKind);
+    }
+    XChatUIBase::SetupRealStorageForMsgPanel(panel, jid, type);
+}
+
 void XChatIPad::ShowTab(eActiveTab tab)
 {
     GetContactPopup()->Close();

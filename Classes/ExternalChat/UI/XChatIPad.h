@@ -53,6 +53,7 @@ protected:
     void AdjustForPrebattlePanel(bool shown) override;
     bool IsValidSelection() const override;
     bool IsSearchConversation() const override { return activeTab == TAB_SEARCH; }
+    void SetupRealStorageForMsgPanel(XChatMessagingPanel* panel, const std::string& jid, eMessagingType type) override;
 
 private:
     Pelma::RefPtr<Pelma::UIControl> chatWnd;

@@ -43,10 +43,21 @@ def test_the_chats_squad_button_follows_the_squad_and_its_end_is_told(game, serv
 
     server.call("squad", action="invite")
     game.wait_for_text("Join his squad", below="squadButton")
+    game.tap("squadButton")
+    game.wait_for(":SquadInviteDialog")
+    game.shot("chat/squad_invitation")
+    game.back()
+    game.wait_gone(":SquadInviteDialog")
+
     server.call("squad", action="form")
     game.wait_for_text("Leave the squad", below="squadButton")
     assert game.find("squadButton").frame == 1
     game.shot("chat/squad")
+    game.tap("squadButton")
+    game.wait_for_text("Leave your squad with Wingman?")
+    game.shot("chat/squad_leave")
+    game.back()
+    game.wait_gone(":WarningDialog")
 
     server.call("squad", action="offline")
     line = "Wingman has gone offline and left the squad waiting."
