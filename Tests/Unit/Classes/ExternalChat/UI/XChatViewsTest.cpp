@@ -1,3 +1,4 @@
+#include "Classes/Chat/ChatResponses.h"
 #include "Classes/ExternalChat/Logic/XChatInstance.h"
 #include "Classes/ExternalChat/UI/IPhoneUISupport.h"
 #include "Classes/ExternalChat/UI/XChatContactsRoomsList.h"
@@ -142,5 +143,31 @@ TEST_F(XChatViewsTest, OnlyAModeratorsTapOnALineOpensTheBanDialog)
     line.from = "Harrow";
     view.OnChatItemSelected(line, 0);
     EXPECT_FALSE(view.GetBanDialog()->IsShown());
+}
+} // namespace
+
+namespace
+{
+TEST_F(XChatViewsTest, AskingAListedContactKeepsHisOwnNameWhateverTheSearchHasChosen)
+{
+    LoadChatLayout("Tablet");
+    Contact(11, "Harrow");
+    XChatIPad view(root.Get(), &selection, Hub().GetHangarContext());
+    view.Load();
+    view.WillAppear(false);
+    // The search has a result of its own chosen meanwhile.
+    ChatResponse_FindUsers reply;
+    reply.users = {{22, "Stranger"}};
+    view.GetSearchPanel()->OnFriendsFound(nullptr, nullptr, &reply);
+    view.ShowTab(XChatIPad::TAB_CONTACTS);
+    view.GetContactsList()->SetSelectedByJID(XChatService::DbId2JId(11, false));
+    view.UpdateSelection(false);
+
+    view.OnContactAction(XChatContactPopup::ACTION_ADD);
+    const XChatInstance::LocalRosterItem* asked = Session().FindRosterItem(XChatService::DbId2JId(11, false));
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(asked->isFriend);
+    EXPECT_EQ(asked->name, "Harrow");
+    EXPECT_FALSE(Session().FindRosterItem(XChatService::DbId2JId(22, false)));
 }
 } // namespace
