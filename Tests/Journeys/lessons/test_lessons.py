@@ -54,3 +54,45 @@ def test_the_garage_hints_come_one_at_a_time_until_each_is_seen(game, server):
     game.tap((512, 384))
     assert wire.wait_for(COMPLETE_TUTORIAL, count=2)["arguments"][0] == SHOP_HINT
     assert [command["arguments"][0] for command in wire.sent(COMPLETE_TUTORIAL)] == [CHAT_HINT, SHOP_HINT]
+
+
+def brightness(picture, box):
+    """The mean of the box's pixels, from 0 to 255."""
+    from PIL import ImageStat
+
+    return sum(ImageStat.Stat(picture.crop(box)).mean) / 3
+
+
+def test_the_first_lesson_lets_only_its_button_through_and_darkens_the_rest_after_two_refusals(game, server):
+    enter_garage(game)
+    server.call("tutorial", lessons=1)  # the training battle only
+    game.restart()
+    wait_for_garage(game)
+    game.wait_for_text("Research and mount a better turret")
+    game.wait_for("TutorialLayer/tapHookControl")
+    game.advance(2)  # the highlight has come in
+    header = game.find("header")
+    menu = game.find("header/menuButton")
+    # On the header, well away from its menu button.
+    place = (header.centre[0], header.centre[1]) if abs(header.centre[0] - menu.centre[0]) > 200 else (600, 30)
+    area = (700, 300, 900, 400)
+    before = brightness(game.picture(), area)
+
+    game.tap(place, force=True)
+    game.wait_until(lambda: "gui/menu/tutorial_error" in game.sounds(), "the refusal's sound")
+    game.advance(0.6)
+    assert brightness(game.picture(), area) > before * 0.9, "one refusal leaves the screen as it was"
+    assert game.status().screen_name != "ModulesTreeScreen"
+
+    game.tap(place, force=True)
+    game.advance(0.6)
+    assert brightness(game.picture(), area) < before * 0.5, "the second darkens it"
+    game.tap("header/menuButton", force=True)
+    game.advance(1)
+    assert not game.is_visible("hangarMenu/menu") or game.find("hangarMenu/menu").x < 0, "the menu stays shut"
+    game.back()
+    game.advance(0.5)
+    assert not game.is_visible(":ExitConfirmDlg"), "the back key does not leave a lesson"
+
+    game.tap("mainControls/modulesContainer/modulesTreeButton")
+    game.wait_for_screen("ModulesTreeScreen")
