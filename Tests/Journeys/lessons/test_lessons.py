@@ -66,6 +66,7 @@ def brightness(picture, box):
 def test_the_first_lesson_lets_only_its_button_through_and_darkens_the_rest_after_two_refusals(game, server):
     enter_garage(game)
     server.call("tutorial", lessons=1)  # the training battle only
+    server.call("player", credits=100000, vehicle_xp={name: 5000 for name in ["Siskin", "Rivet", "Tenderfoot"]})
     game.restart()
     wait_for_garage(game)
     game.wait_for_text("Research and mount a better turret")
@@ -96,3 +97,17 @@ def test_the_first_lesson_lets_only_its_button_through_and_darkens_the_rest_afte
 
     game.tap("mainControls/modulesContainer/modulesTreeButton")
     game.wait_for_screen("ModulesTreeScreen")
+    game.wait_for_text("These turrets fit your vehicle.")
+    values = game.kit("crashReporter").values
+    assert values.get("HANGAR TUTORIAL UNKNOWN CONTROL", "") == ""
+    assert "LessonTurretUnlock" in values.get("HANGAR TUTORIAL", "")
+    game.shot("lessons/turret")
+
+    wire = Wire(game)
+    game.advance(2)
+    game.tap((512, 384), force=True)
+    game.tap("ModuleInfo/StateControl/ResearchPanel/ResearchButton")
+    game.tap("DialogControl/buttons/researchButton")
+    assert wire.wait_for(COMPLETE_TUTORIAL)["arguments"][0] == 1
+    game.wait_for_text("A better gun fits the new turret.")
+    game.shot("lessons/turret-done")
