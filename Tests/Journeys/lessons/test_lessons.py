@@ -39,8 +39,8 @@ def test_the_garage_hints_come_one_at_a_time_until_each_is_seen(game, server):
     wire = Wire(game)
 
     game.wait_for_text("Talk to other players here.")
+    game.advance(2)  # the hint cannot be dismissed before, and has faded in by then
     game.shot("lessons/chat-hint")
-    game.advance(2)  # the hint cannot be dismissed before
     game.tap((512, 384))
     assert wire.wait_for(COMPLETE_TUTORIAL)["arguments"][0] == CHAT_HINT
     game.wait_gone("TutorialLayer/dialog")
@@ -98,16 +98,17 @@ def test_the_first_lesson_lets_only_its_button_through_and_darkens_the_rest_afte
     game.tap("mainControls/modulesContainer/modulesTreeButton")
     game.wait_for_screen("ModulesTreeScreen")
     game.wait_for_text("These turrets fit your vehicle.")
+    game.advance(2)
     values = game.kit("crashReporter").values
     assert values.get("HANGAR TUTORIAL UNKNOWN CONTROL", "") == ""
     assert "LessonTurretUnlock" in values.get("HANGAR TUTORIAL", "")
     game.shot("lessons/turret")
 
     wire = Wire(game)
-    game.advance(2)
     game.tap((512, 384), force=True)
     game.tap("ModuleInfo/StateControl/ResearchPanel/ResearchButton")
     game.tap("DialogControl/buttons/researchButton")
     assert wire.wait_for(COMPLETE_TUTORIAL)["arguments"][0] == 1
     game.wait_for_text("A better gun fits the new turret.")
+    game.advance(2)
     game.shot("lessons/turret-done")
