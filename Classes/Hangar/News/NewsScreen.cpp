@@ -43,6 +43,7 @@ NewsScreen::~NewsScreen() = default;
 UIControl* NewsScreen::LoadUIAndFindHeader()
 {
     loadingControl = MakeRef<UIControl>(Rect({}, GetSize()));
+    loadingControl->SetName("LoadingControl");
     ControlBinder::Load(loadingControl.Get(), "LoadingControl.yaml");
     return ControlBinder::Load(this, "News.yaml").Get("header");
 }

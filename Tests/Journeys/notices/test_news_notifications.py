@@ -183,3 +183,33 @@ def test_a_vehicle_bought_leads_from_its_row_to_the_garage_with_it_selected(game
     wait_for_garage(game)
     game.tap("infoButton")
     game.wait_until(lambda: "Lammergeier" in " ".join(game.texts("tankName")), "the bought vehicle selected")
+
+
+def results_kept(folder):
+    """The full results that the game keeps."""
+    return list(folder.rglob("*_full.dat"))
+
+
+def test_results_that_come_after_the_screen_was_left_change_nothing(game, server):
+    server.call("refuse_command", id=FULL_RESULTS, times=1)  # the panel's own fetch
+    enter_garage(game)
+    server.call("battle_result", vehicle="Siskin", won=True, credits=500, xp=100)
+    game.wait_until(lambda: shown_panel(game) == "BattleResults", "the battle's panel")
+    game.drag("BattleResults", by=(0, -60))
+    game.wait_until(lambda: shown_panel(game) is None, "the panel to leave")
+    open_news(game)
+    game.tap("tabs/notifications")
+    game.wait_for("Notification0/IncomeCredits")
+
+    kept = game.documents / "battle_results"
+    assert not results_kept(kept), list(kept.rglob("*"))
+    # The answer is held back until the player has gone.
+    server.call("delay", party="base", seconds=3)
+    game.tap("Notification0")
+    game.wait_for("LoadingControl")
+    game.back()
+    wait_for_garage(game)
+    server.call("delay", party="base", seconds=0)
+    game.wait_until(lambda: results_kept(kept), "the results to come")
+    game.advance(1)
+    assert game.screen == "GarageScreen"
