@@ -1,8 +1,12 @@
 // What the lessons may ask of the hangar, by `HangarPredicate`.
 
 #include "Classes/Common/Items/Equipment/Equipment.h"
+#include "Classes/Common/Items/Equipment/OptionalDevice.h"
+#include "Classes/Common/Items/Equipment/VehicleFilter.h"
 #include "Classes/Common/Items/Vehicles/Tank.h"
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
+#include "Classes/Common/Items/Vehicles/VehicleDescr.h"
+#include "Classes/Common/Items/Vehicles/VehicleType.h"
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Hangar/BattleResults/BattleResultsScreen.h"
 #include "Classes/Hangar/Crew/CrewHelpers.h"
@@ -22,12 +26,16 @@
 #include "Classes/Hangar/Tutorial/TutorialUtils.h"
 #include "Classes/Hangar/Vehicles/HangarTank.h"
 #include "Classes/Hangar/Vehicles/HangarVoduvList.h"
+#include "Classes/Hangar/VoduvTechTree/UINationContentController.h"
+#include "Classes/Hangar/VoduvTechTree/VoduvTechTreeController.h"
+#include "Classes/Hangar/VoduvTechTree/VoduvTreeScreen.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
 #include "Classes/NQ/Account/Inventory/InventoryData.h"
 #include "Classes/NQ/Account/Inventory/VehicleProperties.h"
 #include "Classes/NQ/Account/Shop/ShopData.h"
 #include "Classes/NQ/Account/Stats/StatsData.h"
+#include "Classes/Utils/Gameplay/GameplayUtils.h"
 
 #include <algorithm>
 
@@ -83,6 +91,69 @@ bool HasInstalled(const HangarTank* vehicle, auto test)
     }
     const std::vector<const Equipment*> slots = vehicle->GetEquipments();
     return std::ranges::any_of(slots, [&](const Equipment* item) { return item && test(*item); });
+}
+
+/// The generic id of the repair kit, and the platform's id of the optional device that the lessons offer.
+constexpr int kRepairKit = 5;
+constexpr int kTutorialDevice = 25;
+
+bool CostsOnlyCredits(const Price& price, int credits)
+{
+    return !price.HasGold() && price.HasCredits() && price.credits <= credits;
+}
+
+/// Equipment that fits the vehicle, costs credits the account has, and repairs.
+bool CanBuyRepairKit(const HangarTank* vehicle, int credits)
+{
+    if (!vehicle || !vehicle->GetDescriptor())
+    {
+        return false;
+    }
+    const std::vector<const Equipment*> slots = vehicle->GetEquipments();
+    const bool hasKit =
+        std::ranges::any_of(slots, [](const Equipment* item) { return item && item->id == kRepairKit; });
+    const bool hasFreeSlot =
+        slots.size() < kEquipmentSlots || std::ranges::any_of(slots, [](const Equipment* item) { return !item; });
+    if (hasKit || !hasFreeSlot)
+    {
+        return false;
+    }
+    for (const auto& [id, item] : VehicleCache::Instance()->GetEquipments())
+    {
+        if (item->CheckCompatibilityWithVehicle(vehicle->GetDescriptor()) == VehicleFilter::COMPATIBLE &&
+            CostsOnlyCredits(item->price, credits) && item->scriptKind == Equipment::ScriptKind::Repairkit)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The optional device that the lessons offer: none mounted yet, a free slot, and enough credits for it.
+bool CanBuyTutorialDevice(const HangarTank* vehicle, int credits)
+{
+    const VehicleDescr* descriptor = vehicle ? vehicle->GetDescriptor() : nullptr;
+    if (!descriptor)
+    {
+        return false;
+    }
+    const auto& devices = descriptor->optionalDevices;
+    const bool hasDevice = std::ranges::any_of(
+        devices, [](const OptionalDevice* device) { return device && device->tarvoId == kTutorialDevice; });
+    const bool hasFreeSlot = std::ranges::any_of(devices, [](const OptionalDevice* device) { return !device; });
+    if (hasDevice || !hasFreeSlot)
+    {
+        return false;
+    }
+    for (const auto& [id, device] : VehicleCache::Instance()->GetOptionalDevices())
+    {
+        if (device->tarvoId == kTutorialDevice)
+        {
+            return device->CheckCompatibilityWithVehicle(descriptor) == VehicleFilter::COMPATIBLE &&
+                   CostsOnlyCredits(device->price, credits);
+        }
+    }
+    return false;
 }
 
 /// The module tree's selected node, while that screen is the current one.

@@ -172,3 +172,15 @@ TEST_F(HangarTutorialTest, AfterTheTutorialAPressedButtonMarksItsHintUnseenAndOn
     EXPECT_FALSE(tutorial->GetPredicate(HangarPredicate(32)));
     EXPECT_FALSE(tutorial->GetPredicate(HangarPredicate(100)));
 }
+
+TEST_F(HangarTutorialTest, WithoutEquipmentOrResultsOnScreenTheConditionsSaySo)
+{
+    const RefPtr<HangarTutorial> tutorial = Begin(0b11, 0);
+    ASSERT_NE(Repository().GetHangarVoduvList()->GetSelectedTank(), nullptr);
+    EXPECT_TRUE(tutorial->GetPredicate(PRED_NO_TUTORIAL_EQUIPMENT)) << "none is installed";
+    EXPECT_FALSE(tutorial->GetPredicate(PRED_EQUIPMENT_SLOTS_FULL));
+    EXPECT_FALSE(tutorial->GetPredicate(PRED_RESULTS_WITH_PREMIUM));
+    EXPECT_TRUE(tutorial->GetPredicate(PRED_RESULTS_WITHOUT_PREMIUM));
+    EXPECT_TRUE(tutorial->GetPredicate(PRED_MODULES_TREE_INACTIVE));
+    EXPECT_FALSE(tutorial->GetPredicate(PRED_ONE_FIRST_LEVEL_VEHICLE)) << "the rookie has three of the first level";
+}
