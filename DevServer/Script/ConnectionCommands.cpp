@@ -59,6 +59,16 @@ void AddNetworkFaults(CommandRegistry& commands, LoginServer& login, BaseServer&
                      }
                  });
 
+    commands.Add("duplicate",
+                 "party (login or base), [host: index], ratio. Sends that share of the party's packets twice.",
+                 [&](const json& request, json&) {
+                     const float ratio = std::clamp(request.at("ratio").get<float>(), 0.f, 1.f);
+                     for (LoopbackSocket* socket : ChosenSockets(request, login, base))
+                     {
+                         socket->SetDuplicateRatio(ratio);
+                     }
+                 });
+
     commands.Add("delay", "party (login or base), [host: index], seconds. Holds the party's packets back.",
                  [&](const json& request, json&) {
                      for (LoopbackSocket* socket : ChosenSockets(request, login, base))

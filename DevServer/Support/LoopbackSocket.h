@@ -28,6 +28,7 @@ public:
     void SetStalled(bool stalled);
     void SetLossRatio(float ratio);
     void SetDelay(float seconds) { network.setLatency(seconds, seconds); }
+    void SetDuplicateRatio(float ratio) { network.setDuplicateRatio(ratio); }
 
     Ostrel::NetworkInterface& Interface() { return network; }
     const Ostrel::Address& Address() const { return network.address(); }

@@ -471,8 +471,16 @@ bool NetworkInterface::rescheduleSend(const Address& address, Packet* pPacket)
 
 Reason NetworkInterface::sendRescheduledPacket(const Address& address, Packet* pPacket, Channel* pChannel)
 {
-    return pChannel && pChannel->pFilter() ? pChannel->pFilter()->send(*this, address, pPacket)
-                                           : basicSendWithRetries(address, pPacket);
+    const auto sendOne = [&] {
+        return pChannel && pChannel->pFilter() ? pChannel->pFilter()->send(*this, address, pPacket)
+                                               : basicSendWithRetries(address, pPacket);
+    };
+    const Reason reason = sendOne();
+    if (reason == REASON_SUCCESS && duplicatePerMillion_ > 0 && std::rand() % MILLION < duplicatePerMillion_)
+    {
+        sendOne();
+    }
+    return reason;
 }
 
 Reason NetworkInterface::basicSendWithRetries(const Address& address, Packet* pPacket)
@@ -594,6 +602,11 @@ void NetworkInterface::setLatency(float minSeconds, float maxSeconds)
 void NetworkInterface::setLossRatio(float ratio)
 {
     lossPerMillion_ = static_cast<int>(ratio * MILLION);
+}
+
+void NetworkInterface::setDuplicateRatio(float ratio)
+{
+    duplicatePerMillion_ = static_cast<int>(ratio * MILLION);
 }
 
 } // namespace Ostrel

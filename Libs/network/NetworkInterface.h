@@ -119,7 +119,8 @@ public:
     void send(const Address& address, Bundle& bundle, Channel* pChannel = nullptr);
     void sendPacket(const Address& address, Packet* pPacket, Channel* pChannel, bool isResend);
 
-    /// Applies the simulated loss and latency. Returns whether they took the packet.
+    /// Applies the simulated loss and latency. Returns whether they took the packet. The simulated duplicates are sent
+    /// with the packet, whenever it goes.
     bool rescheduleSend(const Address& address, Packet* pPacket);
 
     Reason sendRescheduledPacket(const Address& address, Packet* pPacket, Channel* pChannel);
@@ -147,6 +148,8 @@ public:
 
     void setLatency(float minSeconds, float maxSeconds);
     void setLossRatio(float ratio);
+    /// The share of the datagrams that arrive twice.
+    void setDuplicateRatio(float ratio);
     void dropNextSend(bool shouldDrop = true) { shouldDropNextSend_ = shouldDrop; }
     bool isDroppingNextSend() const { return shouldDropNextSend_; }
 
@@ -206,6 +209,7 @@ private:
 
     bool shouldDropNextSend_ = false;
     int lossPerMillion_ = 0;
+    int duplicatePerMillion_ = 0;
     int minLatencyMilliseconds_ = 0;
     int maxLatencyMilliseconds_ = 0;
 };

@@ -260,6 +260,26 @@ TEST_F(ExternalChannel, ASimulatedLossCountsWhatItDropsAsSentAndAShortLatencyNon
     EXPECT_THAT(sent(), SizeIs(1));
 }
 
+TEST_F(ExternalChannel, ASimulatedDuplicateSendsTheSameDatagramAgainAlsoWhenItIsHeldBack)
+{
+    net.setDuplicateRatio(1.f);
+    send("a");
+    const Strings twice = sent();
+    ASSERT_THAT(twice, SizeIs(2));
+    EXPECT_EQ(twice[0], twice[1]);
+
+    net.setLatency(0.15f, 0.15f);
+    send("b");
+    EXPECT_THAT(sent(), IsEmpty());
+    passSeconds(0.2);
+    EXPECT_THAT(sent(), SizeIs(2));
+
+    net.setDuplicateRatio(0.f);
+    send("c");
+    passSeconds(0.2);
+    EXPECT_THAT(sent(), SizeIs(1));
+}
+
 TEST_F(ExternalChannel, AnAddressLeftTwiceIsIgnoredForAMinuteFromTheSecondTimeButNotWhileInUse)
 {
     channel.addr(Address::NONE);
