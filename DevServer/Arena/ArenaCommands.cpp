@@ -111,7 +111,11 @@ void AddArenaCommands(CommandRegistry& commands, BaseServer& base)
                          Arena::ChatBan{request.at("reason").get<std::string>(), request.value("end", 0u)};
                  });
     commands.Add("arena_report", "[login]. The battle: its period, vehicles and the player's calls.",
-                 [&base](const json& request, json& answer) { answer["battle"] = Report(ChosenArena(request, base)); });
+                 [&base](const json& request, json& answer) {
+                     answer["battle"] = Report(ChosenArena(request, base));
+                     // Of every client: the measures of the download hold a single one.
+                     answer["battle"]["down_bytes"] = base.Socket().Interface().sendingStats().bytesSent.total();
+                 });
     commands.Add("arena_base",
                  "team, points, [stopped: false], [login]. Holds that team's base at these capture points from now on; "
                  "at 100 it is captured.",

@@ -28,11 +28,13 @@ constexpr std::int32_t kCommonChannel = Arena::COMMON_CHAT_CHANNEL;
 constexpr std::int32_t kFirstTeamChannel = Arena::FIRST_TEAM_CHAT_CHANNEL;
 } // namespace
 
-AvatarEntity::AvatarEntity(Session& session, Arena::Setup arenaSetup, ResultsHandler onResults, ReturnHandler onReturn)
+AvatarEntity::AvatarEntity(Session& session, Arena::Setup arenaSetup, ResultsHandler onResults, ReturnHandler onReturn,
+                           AbandonHandler onAbandon)
     : session(session)
     , setup(std::move(arenaSetup))
     , onResults(std::move(onResults))
     , onReturn(std::move(onReturn))
+    , onAbandon(std::move(onAbandon))
 {
 }
 
@@ -104,6 +106,15 @@ bool AvatarEntity::OnCellMethod(EntityID entity, int index, BinaryIStream& argum
         return ServerSide::Vehicle::CellMethods::dispatchCellMethod(index, arguments);
     }
     return false;
+}
+
+void AvatarEntity::OnSessionClosed()
+{
+    // A client that died in battle must find its vehicle in the garage when it comes back.
+    if (!std::exchange(isReturning, true) && onAbandon)
+    {
+        onAbandon();
+    }
 }
 
 void AvatarEntity::AnnounceKick(const std::string& reason, std::uint32_t banExpiry)

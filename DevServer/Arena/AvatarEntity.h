@@ -22,8 +22,11 @@ public:
     using ReturnHandler = std::function<void(Session&, const Arena&)>;
     /// Makes the results of a battle that has ended, and answers what the client is sent of them.
     using ResultsHandler = std::function<std::string(const Arena&)>;
+    /// Called when the client has gone for good before it went back to the garage.
+    using AbandonHandler = std::function<void()>;
 
-    AvatarEntity(Session& session, Arena::Setup setup, ResultsHandler onResults, ReturnHandler onReturn);
+    AvatarEntity(Session& session, Arena::Setup setup, ResultsHandler onResults, ReturnHandler onReturn,
+                 AbandonHandler onAbandon);
     ~AvatarEntity() override;
 
     Arena& GetArena() { return *arena; }
@@ -37,6 +40,7 @@ public:
     bool OnBaseMethod(int index, BinaryIStream& arguments) override;
     bool OnCellMethod(EntityID entity, int index, BinaryIStream& arguments) override;
     void AnnounceKick(const std::string& reason, std::uint32_t banExpiry) override;
+    void OnSessionClosed() override;
 
 private:
     void ReturnToGarage();
@@ -70,6 +74,7 @@ private:
     std::unique_ptr<Arena> arena;
     ResultsHandler onResults;
     ReturnHandler onReturn;
+    AbandonHandler onAbandon;
     int confirmedResults = 0;
     int botsAdded = 0;
     bool isReturning = false;

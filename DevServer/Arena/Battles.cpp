@@ -215,7 +215,8 @@ void Battles::Start(AccountEntity& account)
     const AccountRecord who = session.Who().account;
     session.SetPlayer(std::make_unique<AvatarEntity>(
         session, std::move(setup), [this, who](const Arena& arena) { return Record(arena, who); },
-        [this, who, vehicleId](Session& s, const Arena&) { Return(s, who, vehicleId); }));
+        [this, who, vehicleId](Session& s, const Arena&) { Return(s, who, vehicleId); },
+        [this, who, vehicleId] { Unlock(who, vehicleId); }));
 }
 
 namespace
@@ -379,6 +380,12 @@ std::string Battles::Record(const Arena& arena, const AccountRecord& who)
 
 void Battles::Return(Session& session, const AccountRecord& who, InventoryId vehicleId)
 {
+    Unlock(who, vehicleId);
+    session.SetPlayer(server.Base().CreateAccount(session));
+}
+
+void Battles::Unlock(const AccountRecord& who, InventoryId vehicleId)
+{
     Economy& economy = server.GetEconomy();
     PlayerState state = economy.Load(who);
     if (auto owned = state.vehicles.find(vehicleId); owned != state.vehicles.end())
@@ -386,6 +393,5 @@ void Battles::Return(Session& session, const AccountRecord& who, InventoryId veh
         owned->second.lock = LOCK_REASON::NONE;
     }
     economy.Save(who.id, state);
-    session.SetPlayer(server.Base().CreateAccount(session));
 }
 } // namespace DevServer

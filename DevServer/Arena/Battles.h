@@ -39,6 +39,8 @@ private:
 
     std::string Record(const Arena& arena, const AccountRecord& who);
     void Return(Session& session, const AccountRecord& who, InventoryId vehicle);
+    /// The vehicle leaves the battle, back in its owner's garage.
+    void Unlock(const AccountRecord& who, InventoryId vehicle);
 
     Server& server;
     std::uint64_t lastArenaId = 0;

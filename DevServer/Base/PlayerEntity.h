@@ -32,6 +32,9 @@ public:
     /// for OnBaseMethod.
     virtual bool OnCellMethod(EntityID /*entity*/, int /*index*/, BinaryIStream& /*arguments*/) { return false; }
 
+    /// The session has ended, its client gone or sent away, and nothing more can be sent to it.
+    virtual void OnSessionClosed() {}
+
     /// Tells the client why its session is about to end. `banExpiry` is a Unix time.
     virtual void AnnounceKick(const std::string& reason, std::uint32_t banExpiry) = 0;
 };

@@ -146,6 +146,14 @@ void Session::LogOff()
     Close();
 }
 
+void Session::Close()
+{
+    if (!std::exchange(isClosed, true) && player)
+    {
+        player->OnSessionClosed();
+    }
+}
+
 void Session::Tick(GameTime now)
 {
     this->now = now;

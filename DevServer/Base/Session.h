@@ -54,7 +54,8 @@ public:
     void LogOff();
 
     /// Ends the session in silence.
-    void Close() { isClosed = true; }
+    /// Ends it at the next flush; the player is told at once.
+    void Close();
 
     /// Makes the next stream one that cannot be inflated.
     void CorruptNextStream() { corruptNextStream = true; }
