@@ -83,3 +83,42 @@ class Monkey:
     def _disturb(self):
         command, arguments = self._chance.choice(EVENTS)
         self.game.server.call(command, **arguments)
+
+
+class BattleMonkey(Monkey):
+    """The same player in a battle: it drives, turns, aims and shoots with keys, fingers and a gamepad, opens and
+    closes what the HUD offers, and is taken back into a battle whenever it has found its way out."""
+
+    BATTLE_KEYS = ["W", "A", "S", "D", "Up", "Down", "Left", "Right", "Space", "Left Shift", "Return", "Escape", "Tab",
+                   "1", "2", "3", "F3"]
+    LOOK_EVERY = 10  # steps between two looks at the screen: out of the battle it must not wander far
+
+    def play_battle(self, steps, into_battle):
+        """`into_battle(game)` starts the next battle from wherever the game is."""
+        weights = {self._tap_button: 20, self._tap_anywhere: 15, self._drag: 12, self._battle_key: 25,
+                   self._gamepad: 20, self._move_finger: 5, self._wait: 3}
+        self.game.expect_error(".")  # refused commands are errors
+        for step, action in enumerate(self._chance.choices(list(weights), weights.values(), k=steps)):
+            with contextlib.suppress(DriverError):
+                action()
+            if step % self.LOOK_EVERY == 0:
+                self._look()
+                if self.game.screen != "BattleScreen":
+                    self._release_everything()
+                    into_battle(self.game)
+
+    def _battle_key(self):
+        self.game.key(self._chance.choice(self.BATTLE_KEYS), hold=self._chance.choice([0, 0, 0.1, 0.3]))
+
+    def _gamepad(self):
+        element = self._chance.randrange(14)
+        buttons = 8  # the first elements are buttons and triggers; the rest are axes
+        value = self._chance.choice([0.0, 1.0]) if element < buttons else self._chance.uniform(-1, 1)
+        self.game.gamepad(element, value)
+
+    def _release_everything(self):
+        for finger in list(self._fingers_down):
+            self.game.touch("up", self._point(), finger)
+        self._fingers_down.clear()
+        for element in range(14):
+            self.game.gamepad(element, 0.0)

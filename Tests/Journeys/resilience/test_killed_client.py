@@ -6,10 +6,12 @@ import time
 
 import pytest
 
-from harness.garage import enter_garage, select_vehicle, wait_for_garage
+from harness.battle import enter_battle, report
+from harness.garage import enter_garage, owned, select_vehicle, wait_for_garage
 from harness.login import open_login_form
 
 KILLS = 12
+BATTLE = 3
 
 
 def toggle_favourite(game):
@@ -94,3 +96,26 @@ def test_a_first_start_that_can_write_nothing_offers_the_regions_that_ship(start
     game.start()
     game.tap("RegionsList/Local")
     open_login_form(game)
+
+
+def battle_from_the_garage(game, server):
+    game.tap("battleButton")
+    game.wait_for("HUDLayer/rightShoot")
+    game.wait_until(lambda: report(server)["period"] == BATTLE, "the battle to run")
+
+
+def test_killed_in_battle_it_finds_its_account_its_vehicle_and_then_the_results(game, server):
+    enter_battle(game, server)
+    game.kill()
+    game.start()
+    wait_for_garage(game)
+    assert owned(server, "Siskin")["lock"] == 0, "the battle has let its vehicle go"
+
+    battle_from_the_garage(game, server)
+    server.call("arena_finish", winner=1)
+    game.kill()
+    game.start()
+    wait_for_garage(game)
+    # The server has the results of the battle that ended without the game, and hands them over.
+    game.wait_for_text("Victory!")
+    game.wait_for_text("Salt Flats")

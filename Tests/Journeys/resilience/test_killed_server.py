@@ -1,6 +1,7 @@
 """The server dies without a word on each step of the way, and comes back."""
 import pytest
 
+from harness.battle import report
 from harness.garage import enter_garage, wait_for_garage
 from harness.login import log_in, open_login_form, try_to_log_in
 
@@ -51,6 +52,35 @@ def in_the_battle_queue(game, server):
     server.kill()
 
 
+def into_a_battle(game, server):
+    # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    server.call("arena", map="salt_flats", seed=7, countdown=0)
+    enter_garage(game, "Veteran").tap("battleButton")
+
+
+def while_the_battle_loads(game, server):
+    into_a_battle(game, server)
+    game.wait_until(lambda: game.screen == "ArenaLoadingScreen", "the loading screen")
+    server.kill()
+
+
+def in_the_battle(game, server):
+    into_a_battle(game, server)
+    game.wait_for("HUDLayer/rightShoot")
+    game.wait_until(lambda: report(server)["period"] == 3, "the battle to run")
+    server.kill()
+
+
+def on_the_results(game, server):
+    into_a_battle(game, server)
+    game.wait_for("HUDLayer/rightShoot")
+    server.call("arena_finish", winner=1)
+    game.wait_for_screen("BattleResultsScreen")
+    server.kill()
+
+
 def wait_for_message(game):
     """Hurries the transport's clock, for nobody is left to answer."""
     skipped = 0
@@ -69,7 +99,9 @@ def wait_for_message(game):
 @pytest.mark.parametrize("kill_server, message", [
     (on_the_form, "does not answer"), (on_the_registration, "Cannot reach the server"), (while_connecting, "Try again"),
     (in_the_login_queue, "You were disconnected"), (while_the_garage_loads, "You were disconnected"),
-    (in_the_garage, "You were disconnected"), (in_the_battle_queue, "You were disconnected")])
+    (in_the_garage, "You were disconnected"), (in_the_battle_queue, "You were disconnected"),
+    (while_the_battle_loads, "You were disconnected"), (in_the_battle, "You were disconnected"),
+    (on_the_results, "You were disconnected")])
 def test_the_player_is_told_and_can_log_in_again(game, server, kill_server, message):
     game.expect_error("Curl: ")
     game.expect_error("auth token")  # the portal has come back on another port
