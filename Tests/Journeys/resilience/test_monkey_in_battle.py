@@ -1,29 +1,41 @@
 """Nothing that a player does in a battle, with keys, fingers and a gamepad, crashes the game or leaks: 20,000 inputs
 in all, in parallel parts."""
+import contextlib
+
 import pytest
 
 from harness.battle import enter_battle, report
-from harness.garage import wait_for_garage
+from harness.client import DriverError
+from harness.garage import select_vehicle
 from harness.monkey import BattleMonkey
 
 PARTS = 4
 STEPS = 20_000 // PARTS
+VEHICLE = "Siskin"  # the one it takes into battle
 
 
 def into_battle(game):
-    """Back, as often as it takes to reach the garage, and into the next battle."""
+    """Back, as often as it takes to reach the garage with its battle button free, and into the next battle with a
+    vehicle that is ready."""
     server = game.server
 
-    def in_the_garage():
-        if game.screen == "GarageScreen":
-            return True
+    def started():
+        button = game.find_all("battleButton") if game.screen == "GarageScreen" else []
+        if button and button[-1].disabled:
+            with contextlib.suppress(DriverError):
+                select_vehicle(game, VEHICLE)
+            return False
+        try:
+            if button:
+                game.tap("battleButton", wait=False)
+                return True
+        except DriverError:
+            pass
         game.back()
         game.advance(0.5)
         return False
 
-    game.wait_until(in_the_garage, "the way back to the garage")
-    wait_for_garage(game)
-    game.tap("battleButton")
+    game.wait_until(started, "the way back into a battle")
     game.wait_for("HUDLayer/rightShoot")
     game.wait_until(lambda: report(server)["period"] >= 3, "the battle to run")
 
