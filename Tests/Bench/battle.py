@@ -1,5 +1,6 @@
-"""A battle of seven against seven on SaltFlats, seen from the player's arcade camera, beside a plain fill; then the
-memory that five more battles in the same game leave behind."""
+"""A battle of seven against seven on SaltFlats, seen from the player's arcade camera, beside a plain fill: the whole
+frame, and the 3D view alone with the HUD hidden; what the server sends the player meanwhile; then the memory that
+twenty more battles in the same game leave behind."""
 import pathlib
 import sys
 
@@ -13,7 +14,21 @@ from harness.battle import fight_battle
 from harness.bench import frame_seconds, report, start_fill
 from harness.garage import enter_garage, wait_for_garage
 
-MORE_BATTLES = 5
+MORE_BATTLES = 20
+READINGS = 5  # each end of the growth is the least of a few readings, so that no single one decides
+DOWNLOAD_SECONDS = 30  # of the battle's time, over which the download is counted
+BITS_A_BYTE = 8  # the server counts bytes, the IP and UDP headers among them
+
+
+def battle(server):
+    return server.call("arena_report")["battle"]
+
+
+def resident_megabytes(game):
+    """What the game holds, with the heap's free pages handed back first: the pictures of the hangar and the battle
+    that were freed stay resident in the heap otherwise, and come and go from one reading to the next."""
+    game.call("release_free_memory")
+    return game.resident_megabytes
 
 
 def shown(game):
@@ -36,20 +51,39 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     game.wait_until(lambda: len(shown(game)) >= 14, "every vehicle of the battle in the scene")
     game.advance(1)
 
+    # The whole frame, and then the 3D view alone, each beside the fill.
     battle_frame, fill_frame = frame_seconds([game, fill])
-    status = game.status()
-    report("battle_scene_vs_fill", battle_frame / fill_frame)
+    with_hud = game.status()
+    game.call("battle_hud", shown=False)
+    game.advance(0.1)
+    scene_frame, scene_fill_frame = frame_seconds([game, fill])
+    scene = game.status()
+    game.call("battle_hud", shown=True)
+    game.advance(0.1)
+    report("battle_frame_vs_fill", battle_frame / fill_frame)
     report("battle_frame_ms", battle_frame * 1000)
-    report("battle_triangles", status.triangles)
-    report("battle_draw_calls", status.draw_calls)
+    report("battle_scene_vs_fill", scene_frame / scene_fill_frame)
+    report("battle_scene_ms", scene_frame * 1000)
+    report("battle_triangles", scene.triangles)
+    report("battle_draw_calls", scene.draw_calls)
+    report("battle_hud_draw_calls", with_hud.draw_calls - scene.draw_calls)
     report("battle_rss_mb", round(game.resident_megabytes))
+
+    # Every datagram that the server sends the game, headers included, over a stretch of the battle's own time.
+    start = battle(server)
+    while (end := battle(server))["seconds"] - start["seconds"] < DOWNLOAD_SECONDS:
+        game.advance(1)
+    kilobits = (end["down_bytes"] - start["down_bytes"]) * BITS_A_BYTE / 1000
+    report("battle_down_kbps", kilobits / (end["seconds"] - start["seconds"]))
 
     # The first battle ends; what the game holds back in the garage is the measure for the battles that follow.
     server.call("arena_finish", winner=1)
     game.wait_for_screen("BattleResultsScreen")
     game.back()
     wait_for_garage(game)
-    after_first = game.resident_megabytes
-    for battle in range(MORE_BATTLES):
-        fight_battle(game, server, seed=8 + battle)
-    report("battle_rss_growth", game.resident_megabytes / after_first)
+    after_first = min(resident_megabytes(game) for _ in range(READINGS))
+    for number in range(MORE_BATTLES):
+        fight_battle(game, server, seed=8 + number)
+    after_all = min(resident_megabytes(game) for _ in range(READINGS))
+    report("battle_rss_after_first_mb", round(after_first))
+    report("battle_rss_growth", after_all / after_first)
