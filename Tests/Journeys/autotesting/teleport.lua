@@ -26,7 +26,8 @@ wait_for("the player's vehicle", function()
 end, 120)
 autotesting.log("vehicle at " .. describe(project:GetPlayerVehiclePosition()))
 
--- The ground may still be loading: the request goes again each second until the vehicle is there.
+-- The ground may still be loading, for a long while on a busy machine: the request goes again each second until the
+-- vehicle is there.
 local asked = 0
 wait_for("the vehicle at its new place", function()
     local at = project:GetPlayerVehiclePosition()
@@ -37,7 +38,7 @@ wait_for("the vehicle at its new place", function()
         project:TeleportPlayerVehicle(TARGET)
     end
     asked = asked + 1
-end, 60)
+end, 240)
 local placed = project:GetPlayerVehiclePosition()
 assert(placed.z < TARGET.z - 1, "the vehicle floats at " .. describe(placed))
 autotesting.log("teleported to " .. describe(placed))

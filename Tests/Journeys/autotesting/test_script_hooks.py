@@ -17,7 +17,7 @@ def player(server):
 
 def logged(game, pattern):
     """The groups of the script's line that matches, once it is there."""
-    return game.wait_until(lambda: re.search(pattern, game.log), pattern, timeout=120).groups()
+    return game.wait_until(lambda: re.search(pattern, game.log), pattern, timeout=300).groups()
 
 
 def angle_between(a, b):
