@@ -15,9 +15,16 @@ def player(server):
     return next(vehicle for vehicle in report(server)["vehicles"] if not vehicle["bot"])
 
 
-def logged(game, pattern):
-    """The groups of the script's line that matches, once it is there."""
-    return game.wait_until(lambda: re.search(pattern, game.log), pattern, timeout=300).groups()
+def logged(game, server, pattern):
+    """The groups of the script's line that matches, once it is there. The game runs its frames meanwhile, for between
+    two commands it would go at a low frame rate, and the script a step a frame."""
+
+    def found():
+        game.advance(0.1)
+        return re.search(pattern, game.log)
+
+    return game.wait_until(found, lambda: f"{pattern}; the server had {report(server)['calls'][-5:]}",
+                           timeout=300).groups()
 
 
 def angle_between(a, b):
@@ -33,18 +40,18 @@ def test_a_script_teleports_the_vehicle_turns_the_camera_and_reads_the_memory(st
     for bot in (vehicle for vehicle in report(server)["vehicles"] if vehicle["bot"]):
         server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
 
-    ground = float(logged(game, r"Autotesting: teleported to \S+ \S+ (\S+)")[0])
+    ground = float(logged(game, server, r"Autotesting: teleported to \S+ \S+ (\S+)")[0])
     own = player(server)
     x, y, z = own["position"]
     assert (round(x, 1), round(z, 1)) == (TARGET_X, TARGET_Z)
     assert abs(y - ground) < 0.5, "the server and the game see it on the same ground"
     assert "vehicle_teleport" in report(server)["calls"]
 
-    logged(game, r"Autotesting: camera turned")
+    logged(game, server, r"Autotesting: camera turned")
     game.wait_until(lambda: angle_between(player(server)["yaw"] + player(server)["turret_yaw"], CAMERA_YAW) < 0.2,
                     lambda: f"the gun to follow the camera: {player(server)}")
 
-    memory, textures = map(float, logged(game, r"Autotesting: memory (\d+) bytes, textures (\S+) MB"))
+    memory, textures = map(float, logged(game, server, r"Autotesting: memory (\d+) bytes, textures (\S+) MB"))
     assert 0.5 < memory / (game.resident_megabytes * 2**20) < 2
     assert textures > 1
     game.wait_for_log("Autotesting: teleport.lua has passed")
