@@ -51,13 +51,15 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     game.wait_until(lambda: len(shown(game)) >= 14, "every vehicle of the battle in the scene")
     game.advance(1)
 
-    # The whole frame, and then the 3D view alone, each beside the fill.
+    # The whole frame, and then the 3D view alone, each beside the fill. The draw calls are counted on frames of
+    # their own, as the HUD's bench does.
     battle_frame, fill_frame = frame_seconds([game, fill])
+    game.advance(0.1)
     with_hud = game.status()
     game.call("battle_hud", shown=False)
     game.advance(0.1)
-    scene_frame, scene_fill_frame = frame_seconds([game, fill])
     scene = game.status()
+    scene_frame, scene_fill_frame = frame_seconds([game, fill])
     game.call("battle_hud", shown=True)
     game.advance(0.1)
     report("battle_frame_vs_fill", battle_frame / fill_frame)
