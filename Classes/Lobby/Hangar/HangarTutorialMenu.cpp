@@ -9,6 +9,7 @@
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/Shop/ShopData.h"
 #include "Classes/UICommon/Dialogs/WarningDialog.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Screens/UIScreenManager.h"
 

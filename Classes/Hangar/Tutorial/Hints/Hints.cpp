@@ -13,6 +13,7 @@
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/Inventory/InventoryData.h"
 #include "Classes/Utils/UIHelpers.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/UI/Controls/UIScrollView.h"
 
 #include <optional>

@@ -136,10 +136,10 @@ LessonVehicleUnlockPart2::LessonVehicleUnlockPart2(HangarTutorial* tutorial)
     : HangarLesson(tutorial, LESSON_NEW_TANK_2)
 {
     SetLabel("LessonVehicleUnlockPart2");
-    constexpr char kVehicleButtons[] = "ModuleInfo/StateControl/VehiclelPanel/ButtonContainer/";
-    const std::string modulesButton = std::string(kVehicleButtons) + "ModulesButton";
-    const std::string researchButton = std::string(kVehicleButtons) + "ResearchButton";
-    const std::string buyButton = std::string(kVehicleButtons) + "BuyButton";
+    // The layout names its panel so.
+    constexpr char modulesButton[] = "ModuleInfo/StateControl/VehiclelPanel/ButtonContainer/ModulesButton";
+    constexpr char researchButton[] = "ModuleInfo/StateControl/VehiclelPanel/ButtonContainer/ResearchButton";
+    constexpr char buyButton[] = "ModuleInfo/StateControl/VehiclelPanel/ButtonContainer/BuyButton";
     constexpr char kGetButton[] = "showcase/getTankButton";
     constexpr char kToHangar[] = "showcase/congratsDialog/toHangarButton";
 

@@ -77,10 +77,9 @@ LessonBattle::LessonBattle(HangarTutorial* tutorial, Enum lesson)
                 tutorial->GetHangarContext()->GetAccountRepository()->GetHangarVoduvList()->GetSelectedTank())
         {
             const Tank* tank = VehicleCache::Instance()->GetVehicleList().FindTank(selected->GetItemCompactDescr());
-            const std::wstring name = tank ? LocalizedString(tank->userString) : std::wstring();
-            SetTutorialObjective(
-                StringFormat(LocalizedString("#hangar_tutorial:task/battle_4"), "vehicle:%ls", name.c_str()),
-                LESSON_BATTLE_4_REWARD, kAnimated);
+            SetTutorialObjective(StringFormat(LocalizedString("#hangar_tutorial:task/battle_4"), "vehicle:Localized",
+                                              tank ? tank->userString : std::string()),
+                                 LESSON_BATTLE_4_REWARD, kAnimated);
         }
         else
         {
