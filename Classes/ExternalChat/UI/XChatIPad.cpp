@@ -40,6 +40,9 @@ XChatIPad::~XChatIPad()
     {
         Session()->RemoveNotificationsListener(contactsList.get());
     }
+    contactsList.reset();
+    // The tabs and the conversation window may be out of the tree, kept alive by this view alone.
+    ReleasePanels();
 }
 
 void XChatIPad::Load()

@@ -48,6 +48,8 @@ XChatIPhone::~XChatIPhone()
         searchUserBtn->RemoveEvent(UIControl::EVENT_TOUCH_UP_INSIDE, toSearch);
         contactsBtn->RemoveEvent(UIControl::EVENT_TOUCH_UP_INSIDE, toContacts);
     }
+    contactsList.reset();
+    ReleasePanels();
 }
 
 void XChatIPhone::Load()

@@ -86,6 +86,12 @@ XChatUIBase::XChatUIBase(UIControl* root, XChatSelection* selection, HangarConte
 
 XChatUIBase::~XChatUIBase()
 {
+    ReleasePanels();
+    squadInviteDialog.Reset();
+}
+
+void XChatUIBase::ReleasePanels()
+{
     if (squadButton)
     {
         PlayerEvents& events = AccountSingleton::Instance()->GetPlayerEvents();
@@ -95,6 +101,7 @@ XChatUIBase::~XChatUIBase()
             events.RemoveEvent(event, squadEventMessage);
         }
         squadButton->RemoveEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {this, &XChatUIBase::OnSquadButton});
+        squadButton = nullptr;
     }
     if (UIControl* entry = ControlBinder(root).Find("searchEntryBg"))
     {

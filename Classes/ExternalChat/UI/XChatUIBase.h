@@ -116,6 +116,10 @@ protected:
     void UpdateEmptyNotes();
     void OnSearchEntryClick(Pelma::BaseObject* sender, void* data, void* touch);
 
+    /// Takes the panels down while the controls that they use still stand; a view whose controls it keeps out of the
+    /// tree calls it before it lets go of them.
+    void ReleasePanels();
+
     Pelma::UIControl* GetRoot() const { return root; }
     XChatSelection* GetSelection() const { return selection; }
     HangarContext* GetContext() const { return hangarContext.Get(); }

@@ -3,6 +3,7 @@
 #include "Classes/ExternalChat/UI/XChatListMenu.h"
 #include "Classes/ExternalChat/UI/XChatPrebattlePanel.h"
 #include "Classes/ExternalChat/XChatService.h"
+#include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Maps/MapsList.h"
 #include "Classes/UICommon/Dialogs/ErrorDialog.h"
@@ -109,6 +110,7 @@ root (UIControl):
 
     const MapsList maps;
     GameOptions options;
+    UISounds sounds;   ///< silent: no sound system is loaded
     XChatService chat; ///< never connected
     UIControl* root = nullptr;
     std::vector<XChatSelection::eListType> switches;

@@ -6,6 +6,7 @@
 #include "Classes/ExternalChat/UI/XChatIPhone.h"
 #include "Classes/ExternalChat/UI/XChatMessagingPanel.h"
 #include "Classes/ExternalChat/XChatService.h"
+#include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/NQ/Account/Invites/PrebattleInvites.h"
 #include "Engine/UI/Controls/UIButton.h"
 #include "Engine/UI/Controls/UIList.h"
@@ -55,6 +56,7 @@ protected:
     void HideGarageButton() override { garageButtonShown = false; }
     void ShowGarageButton() override { garageButtonShown = true; }
 
+    UISounds sounds; ///< silent: no sound system is loaded
     XChatService service;
     XChatSelection selection;
     bool garageButtonShown = true;

@@ -1,6 +1,7 @@
 #include "Classes/Common/AccountProtocol/AccountCommands.h"
 #include "Classes/ExternalChat/Logic/XChatInstance.h"
 #include "Classes/ExternalChat/XChatService.h"
+#include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/Notifications/HangarNotification.h"
 #include "Classes/Hangar/Notifications/UISquadInviteNotification.h"
 #include "Classes/Hangar/Squad/SquadInviteDialog.h"
@@ -98,6 +99,7 @@ protected:
         item.isOnline = online;
     }
 
+    UISounds sounds;   ///< silent: no sound system is loaded
     XChatService chat; ///< never connected; its roster is filled by hand
     XChatSelection selection;
 };
