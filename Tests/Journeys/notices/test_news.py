@@ -131,3 +131,15 @@ def test_a_pushed_notification_opens_the_story_whose_slug_it_names(game, server,
     game.wait_for_screen("NewsScreen")
     game.wait_until(lambda: "It came first." in page_text(game), "the story of the slug")
     assert server.call("news_pages")["pages"][-1].startswith("older?width=")
+
+
+@pytest.mark.parametrize("device", ["phone"])
+def test_a_slug_that_no_story_has_opens_none(game, server, device):
+    server.call("news", items=STORIES[:2])
+    enter_garage(game)
+    game.set_state("inactive")
+    game.raise_event("push", {"goto": "showNews", "slug": "missing"})
+    game.set_state("active")
+    game.wait_for_screen("NewsScreen")
+    game.wait_until(lambda: rows(game) == ["Newest story", "Older story"], "the stories")
+    assert not game.is_visible("Viewer") and server.call("news_pages")["pages"] == []
