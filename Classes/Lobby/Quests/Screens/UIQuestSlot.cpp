@@ -3,13 +3,19 @@
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/Params/UIHangarTankBaseParamBar.h"
 #include "Classes/Lobby/LobbyBasePackageLoader.h"
+#include "Classes/Lobby/Quests/Screens/UICroppedControl.h"
 #include "Classes/Utils/Text/StringFormat.h"
+#include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Animation/Animation.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/Layout/UIPackage.h"
+#include "Engine/UI/UIControlBackground.h"
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Pelma;
 
@@ -21,6 +27,15 @@ constexpr Color kClear{1, 1, 1, 0};
 constexpr float kAppearScale = 0.8f;
 constexpr float kAppearWait = 0.6666667f;
 constexpr float kAppearPart = 0.30555555f;
+constexpr float kBurnOvershoot = 20.0f;
+constexpr float kBurnAngle = 0.7853982f;
+constexpr Vector2 kBurnDirection{-0.70710677f, -0.70710677f};
+constexpr int kBurnTrack = 2;
+constexpr int kRewardInTrack = 5;
+constexpr int kRewardOutTrack = 6;
+constexpr float kRewardSmall = 0.5f;
+constexpr float kRewardHold = 0.6f;
+constexpr Color kDimmed{1, 1, 1, 0.3f};
 
 constexpr const char* RewardImage(QuestsStructs::eRewardType type)
 {
@@ -51,6 +66,13 @@ UIControl* ClearImage(UIControl* block)
         holder->GetChildren().back()->RemoveFromParent();
     }
     return holder;
+}
+
+/// A copy of the package's control of that name; an empty control when there is none.
+RefPtr<UIControl> CloneOrBlank(UIPackage* package, const char* name)
+{
+    UIControl* prototype = package ? package->GetControl(name) : nullptr;
+    return prototype ? prototype->Clone() : MakeRef<UIControl>();
 }
 } // namespace
 
@@ -137,8 +159,9 @@ void UIQuestSlot::RefreshImage()
     {
         return;
     }
+    const std::string picture = Format("ImageType_%02d", type);
     const RefPtr<UIPackage> package =
-        packages->LoadPackage(Format("~res:/UI/Screens/Lobby/Quests/Cards/ImageType_%02d.yaml", type));
+        packages->LoadPackage(Format("~res:/UI/Screens/Lobby/Quests/Cards/%s.yaml", picture.c_str()));
     if (UIControl* image = package ? package->GetControl("QuestImage") : nullptr)
     {
         holder->AddControl(image);
@@ -292,6 +315,11 @@ void UIQuestSlot::StateAppearAnimation(float delay, float duration)
     status->ColorAnimation(Color::White, duration, Interpolation::EaseIn, 1);
 }
 
+void UIQuestSlot::StateDisappearAnimation(float /*delay*/, float /*duration*/)
+{
+    // The old badge simply gives way: the new one stamps itself over it.
+}
+
 void UIQuestSlot::CardTitleDisappearAnimation(float delay, float duration)
 {
     for (const auto [path, cloneName] : {std::pair{"Title", "OldHeader"}, std::pair{"Progress", "oldFooter"}})
@@ -329,48 +357,117 @@ void UIQuestSlot::CardTitleAppearAnimation(float delay, float duration)
 
 void UIQuestSlot::CardContentDisappearAnimation(float delay, float duration)
 {
-    // TODO(UICroppedControl): burn the old body away along the diagonal, with the fire line riding on the cut.
     UIControl* content = FindByPath("Clip/Content");
-    if (!content || quest->IsNone() || !packages)
+    UIControl* holder = FindByPath("Clip/ContentAnimationHolder");
+    if (!content || !holder || quest->IsNone() || !packages)
     {
         return;
     }
-    content->WaitAnimation(delay, 2);
-    content->CallAnimation([] { UISounds::TriggerSound(SOUND_QUESTS_REFRESH); }, 2);
-    // Gone by the time the new body starts to grow in.
-    content->ColorAnimation(kClear, duration * kAppearWait, Interpolation::Linear, 2);
+    const RefPtr<UIPackage> package = packages->LoadPackage(PACKAGE);
+    const RefPtr<Sprite> picture = RenderControlToSprite(content);
+    content->SetVisible(false);
+    holder->SetVisible(true);
+
+    const RefPtr<UIControl> effect = CloneOrBlank(package.Get(), "ContentDisappear");
+    holder->AddControl(effect.Get());
+    const Vector2 size = holder->GetSize();
+    effect->SetSize(size);
+
+    // The cut runs along the diagonal from the bottom left corner to the top right one, starting and ending a little
+    // beyond the corners so that the fire line enters and leaves the card whole.
+    const float diagonal = std::max(std::sqrt(size.x * size.x + size.y * size.y), 1.0f);
+    const Vector2 margin(kBurnOvershoot * size.x / diagonal, kBurnOvershoot * size.y / diagonal);
+    const Vector2 start(-margin.x, size.y + margin.y);
+    const Vector2 end(size.x + margin.x, -margin.y);
+
+    auto* crop = effect->FindByName<UICroppedControl>("Crop", false);
+    UIControl* fireLine = effect->FindByName("FireLine", false);
+    if (crop)
+    {
+        crop->SetSprite(picture.Get());
+        crop->SetCropPoint(start);
+        crop->SetCropDirection(kBurnDirection);
+    }
+    if (fireLine)
+    {
+        fireLine->SetPosition(start);
+        fireLine->SetAngle(kBurnAngle);
+    }
+
+    holder->StopAnimations();
+    holder->WaitAnimation(delay + duration, 0);
+    holder->VisibleAnimation(false, 0);
+    if (crop)
+    {
+        crop->WaitAnimation(delay, kBurnTrack);
+        crop->CropPointAnimation(end, duration, Interpolation::Linear, kBurnTrack);
+        crop->RemoveControlAnimation(kBurnTrack);
+    }
+    if (fireLine)
+    {
+        fireLine->WaitAnimation(delay, kBurnTrack);
+        fireLine->CallAnimation([] { UISounds::TriggerSound(SOUND_QUESTS_REFRESH); }, kBurnTrack);
+        fireLine->PositionAnimation(end, duration, Interpolation::Linear, kBurnTrack);
+        fireLine->RemoveControlAnimation(kBurnTrack);
+    }
 }
 
 void UIQuestSlot::CardContentAppearAnimation(float delay, float duration)
 {
     UIControl* content = FindByPath("Clip/Content");
-    if (!content || quest->IsNone() || !packages)
+    UIControl* holder = FindByPath("Clip/ContentAnimationHolder");
+    if (!content || !holder || quest->IsNone() || !packages)
     {
         return;
     }
-    // The new body grows in over the last part of the time, once the old one has gone.
-    content->SetScale({kAppearScale, kAppearScale});
-    content->WaitAnimation(delay + duration * kAppearWait, 0);
-    content->ColorAnimation(Color::White, duration * kAppearPart, Interpolation::Linear, 0);
-    content->WaitAnimation(delay + duration * kAppearWait, 1);
-    content->ScaleAnimation({1, 1}, duration * kAppearPart, Interpolation::Linear, 1);
+    const RefPtr<UIPackage> package = packages->LoadPackage(PACKAGE);
+    content->SetVisible(true);
+    const RefPtr<Sprite> picture = RenderControlToSprite(content);
+    content->SetVisible(false);
+    content->WaitAnimation(delay + duration, 0);
+    content->VisibleAnimation(true, 0);
+
+    holder->SetVisible(true);
+    const RefPtr<UIControl> effect = CloneOrBlank(package.Get(), "ContentAppear");
+    holder->AddControl(effect.Get());
+    holder->BringChildBack(effect.Get());
+
+    // The new body grows in over the last part of the time, once the old one has burnt away.
+    if (UIControl* scale = effect->FindByName("Scale", false))
+    {
+        const Vector2 half = scale->GetSize() / 2.0f;
+        scale->SetPivotPoint(half);
+        scale->SetPosition(effect->GetSize() / 2.0f);
+        scale->SetSprite(picture.Get());
+        scale->SetScale({kAppearScale, kAppearScale});
+        scale->GetBackground()->SetColor(kClear);
+        const float wait = delay + duration * kAppearWait;
+        scale->WaitAnimation(wait, 0);
+        scale->ScaleAnimation({1, 1}, duration * kAppearPart, Interpolation::Linear, 0);
+        scale->WaitAnimation(wait, 1);
+        scale->ColorAnimation(Color::White, duration * kAppearPart, Interpolation::Linear, 1);
+    }
+    holder->StopAnimations();
+    holder->WaitAnimation(delay + duration, 0);
+    holder->VisibleAnimation(false, 0);
+    effect->WaitAnimation(delay + duration, 0);
+    effect->RemoveControlAnimation(0);
 }
 
 void UIQuestSlot::PlayRewardAnimation(float delay, float duration, bool playOut)
 {
-    constexpr int kInTrack = 5;
-    constexpr int kOutTrack = 6;
-    constexpr float kRewardSmall = 0.5f;
-    constexpr float kRewardHold = 0.6f;
-    constexpr Color kDimmed{1, 1, 1, 0.3f};
-    UIControl* holder = FindByName("RewardAnimationHolder", false);
-    UIControl* reward = FindByPath("Clip/Content/Reward");
-    if (!holder || quest->IsNone() || !packages)
+    UIControl* layer = FindByName("RewardAnimationHolder", false);
+    UIControl* content = FindByPath("Clip/Content");
+    UIControl* holder = FindByPath("Clip/ContentAnimationHolder");
+    if (!layer || !content || !holder || quest->IsNone() || !packages)
     {
         return;
     }
+    const RefPtr<UIPackage> package = packages->LoadPackage(PACKAGE);
     const float end = delay + duration;
+
     // The small reward of the card gives way to the large one, and comes back when that has gone.
+    UIControl* reward = FindByPath("Clip/Content/Reward");
     for (const char* part : {"Image", "Text"})
     {
         if (UIControl* shown = reward ? reward->FindByName(part, false) : nullptr)
@@ -378,16 +475,39 @@ void UIQuestSlot::PlayRewardAnimation(float delay, float duration, bool playOut)
             shown->SetVisible(false);
             if (playOut)
             {
-                shown->WaitAnimation(end, kOutTrack);
-                shown->VisibleAnimation(true, kOutTrack);
+                shown->WaitAnimation(end, kRewardOutTrack);
+                shown->VisibleAnimation(true, kRewardOutTrack);
             }
         }
     }
+
+    // The body stands still as a picture while the card dims around the reward.
+    content->SetVisible(true);
+    const RefPtr<Sprite> picture = RenderControlToSprite(content);
+    content->SetVisible(false);
+    if (playOut)
+    {
+        content->WaitAnimation(end, kRewardOutTrack);
+        content->VisibleAnimation(true, kRewardOutTrack);
+    }
+    const RefPtr<UIControl> still = MakeRef<UIControl>(Rect(Vector2(), content->GetSize()));
+    still->SetPivotPoint(content->GetSize() / 2.0f);
+    still->SetPosition(content->GetPosition() + content->GetSize() / 2.0f);
+    still->SetSprite(picture.Get());
+    still->GetBackground()->SetColorInheritType(UIControlBackground::COLOR_MULTIPLY_ALPHA_ONLY);
+    holder->AddControl(still.Get());
     holder->SetVisible(true);
+    if (playOut)
+    {
+        holder->WaitAnimation(end, kRewardOutTrack);
+        holder->VisibleAnimation(false, kRewardOutTrack);
+    }
+    layer->SetVisible(true);
+
     const auto fadeOthers = [&](const Color& to, int track) {
         for (const RefPtr<UIControl>& child : GetChildren())
         {
-            if (child.Get() != holder)
+            if (child.Get() != layer)
             {
                 child->WaitAnimation(delay, track);
                 child->ColorAnimation(to, duration, Interpolation::Linear, track);
@@ -396,33 +516,30 @@ void UIQuestSlot::PlayRewardAnimation(float delay, float duration, bool playOut)
     };
     if (!playOut)
     {
-        const RefPtr<UIPackage> package = packages->LoadPackage(PACKAGE);
-        UIControl* prototype = package ? package->GetControl("RewardScaling") : nullptr;
-        const RefPtr<UIControl> large = prototype ? prototype->Clone() : MakeRef<UIControl>();
+        const RefPtr<UIControl> large = CloneOrBlank(package.Get(), "RewardScaling");
         large->SetName("RewardScaling");
+        layer->AddControl(large.Get());
         SetBonusData(large.Get(), true);
         large->SetScale({kRewardSmall, kRewardSmall});
+        // It grows out of its own picture, which sits where it would sit in a layer of the reward's size.
         const UIControl* image = large->FindByName("Image", false);
         const Vector2 point = image ? image->GetPosition() : Vector2();
         const Vector2 size = large->GetSize();
         large->SetPivotPoint(point);
-        large->SetPosition(Vector2(size.x > 0 ? point.x / size.x * holder->GetSize().x : 0.0f,
-                                   size.y > 0 ? point.y / size.y * holder->GetSize().y : 0.0f));
-        holder->AddControl(large.Get());
-        large->WaitAnimation(delay, kInTrack);
-        large->CallAnimation([] { UISounds::TriggerSound(SOUND_QUESTS_REWARD); }, kInTrack);
-        large->ScaleAnimation({1, 1}, duration, Interpolation::EaseIn, kInTrack);
-        large->WaitAnimation(kRewardHold, kInTrack);
-        fadeOthers(kDimmed, kInTrack);
+        large->SetPosition(Vector2(size.x > 0 ? point.x / size.x * layer->GetSize().x : 0.0f,
+                                   size.y > 0 ? point.y / size.y * layer->GetSize().y : 0.0f));
+        large->WaitAnimation(delay, kRewardInTrack);
+        large->CallAnimation([] { UISounds::TriggerSound(SOUND_QUESTS_REWARD); }, kRewardInTrack);
+        large->ScaleAnimation({1, 1}, duration, Interpolation::EaseIn, kRewardInTrack);
+        large->WaitAnimation(kRewardHold, kRewardInTrack);
+        fadeOthers(kDimmed, kRewardInTrack);
         return;
     }
-    if (UIControl* large = holder->FindByName("RewardScaling", false))
+    if (UIControl* large = FindByPath("RewardAnimationHolder/RewardScaling"))
     {
-        large->WaitAnimation(delay, kOutTrack);
-        large->ScaleAnimation({kRewardSmall, kRewardSmall}, duration, Interpolation::EaseOut, kOutTrack);
-        large->VisibleAnimation(false, kOutTrack);
+        large->WaitAnimation(delay, kRewardOutTrack);
+        large->ScaleAnimation({kRewardSmall, kRewardSmall}, duration, Interpolation::EaseOut, kRewardOutTrack);
+        large->VisibleAnimation(false, kRewardOutTrack);
     }
-    holder->WaitAnimation(end, kOutTrack);
-    holder->VisibleAnimation(false, kOutTrack);
-    fadeOthers(Color::White, kOutTrack);
+    fadeOthers(Color::White, kRewardOutTrack);
 }

@@ -28,6 +28,7 @@ public:
 
     // Each waits `delay` seconds and then takes `duration`.
     void StateAppearAnimation(float delay, float duration);
+    void StateDisappearAnimation(float delay, float duration);
     void CardTitleDisappearAnimation(float delay, float duration);
     void CardTitleAppearAnimation(float delay, float duration);
     void CardContentDisappearAnimation(float delay, float duration);

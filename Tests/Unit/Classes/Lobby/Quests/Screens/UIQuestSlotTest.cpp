@@ -1,8 +1,15 @@
 #include "Classes/Lobby/Quests/Screens/UIQuestSlot.h"
 
 #include "Classes/Hangar/Params/UIHangarTankBaseParamBar.h"
+#include "Classes/Lobby/LobbyBasePackageLoader.h"
+#include "Classes/Lobby/Quests/Screens/UICroppedControl.h"
 #include "Engine/UI/Controls/UIStaticText.h"
-#include "Tests/Support/EngineTest.h"
+#include "Engine/UI/Layout/UIPackage.h"
+#include "Engine/UI/Layout/UIPackageLoader.h"
+#include "Engine/UI/UIControlBackground.h"
+#include "Tests/Support/UI/UITest.h"
+
+#include <cmath>
 
 using namespace Pelma;
 using OC::Arr;
@@ -117,4 +124,127 @@ TEST_F(UIQuestSlotTest, OnlyTheSameQuestUpdatesTheProgressAndTheBadge)
     card->UpdateStatus(Driving("tour", 10, 10, 1).Get());
     EXPECT_TRUE(Part("Status")->GetVisible());
     EXPECT_EQ(Part("Status")->GetBackground()->GetFrame(), 1);
+}
+
+namespace
+{
+class FilePackages final : public LobbyBasePackageLoader
+{
+public:
+    RefPtr<UIPackage> LoadPackage(const FilePath& path) override { return UIPackageLoader().LoadPackage(path); }
+    bool CachePackage(const FilePath& /*path*/) override { return true; }
+};
+
+/// The game's own card, on the screen, loading its pictures and effects from the game's layouts.
+class QuestCardTest : public Testing::UITest
+{
+protected:
+    QuestCardTest()
+    {
+        const RefPtr<UIPackage> package = UIPackageLoader().LoadPackage(UIQuestSlot::PACKAGE);
+        card = RefPtr(package->GetControl<UIQuestSlot>("QuestSlot"));
+        card->SetPackageLoader(&packages);
+        screen->AddControl(card.Get());
+    }
+
+    RefPtr<QuestsStructs::Quest> Pictured(int imageType, int32_t rewards = 0)
+    {
+        RefPtr<QuestsStructs::Quest> quest = Driving("tour", 3, 10, rewards);
+        quest->imageType = imageType;
+        return quest;
+    }
+    UIControl* Part(std::string_view path) const { return card->FindByPath(path); }
+
+    FilePackages packages;
+    RefPtr<UIQuestSlot> card;
+};
+} // namespace
+
+TEST_F(QuestCardTest, OnlyImageTypesOneToSeventeenHaveAPicture)
+{
+    for (const int type : {1, 17, 0, 18, -1})
+    {
+        card->SetQuest(Pictured(type).Get());
+        const bool pictured = Part("Clip/Content/Image/QuestImage") != nullptr;
+        EXPECT_EQ(pictured, type >= 1 && type <= 17) << type;
+        EXPECT_TRUE(Part("Clip/Content/Image")->GetVisible());
+    }
+    card->SetQuest(MakeRef<QuestsStructs::Quest>().Get());
+    EXPECT_FALSE(Part("Clip/Content/Image")->GetVisible());
+}
+
+TEST_F(QuestCardTest, TheOldBodyBurnsAwayAlongTheDiagonalAndTheNewOneGrowsIn)
+{
+    card->SetQuest(Pictured(3).Get());
+    UIControl* holder = Part("Clip/ContentAnimationHolder");
+    card->CardContentDisappearAnimation(0.2f, 0.7f);
+    EXPECT_FALSE(Part("Clip/Content")->GetVisible());
+    EXPECT_TRUE(holder->GetVisible());
+    // Held here, as the sweep removes them.
+    const RefPtr<UICroppedControl> crop(
+        card->FindByPath<UICroppedControl>("Clip/ContentAnimationHolder/ContentDisappear/Crop"));
+    const RefPtr<UIControl> fire(Part("Clip/ContentAnimationHolder/ContentDisappear/FireLine"));
+    ASSERT_NE(crop.Get(), nullptr);
+    ASSERT_NE(fire.Get(), nullptr);
+    const Vector2 size = holder->GetSize();
+    const float f = std::sqrt(size.x * size.x + size.y * size.y);
+    const Vector2 start(-20 * size.x / f, size.y + 20 * size.y / f);
+    EXPECT_EQ(crop->GetCropPoint(), start);
+    EXPECT_EQ(fire->GetPosition(), start);
+    EXPECT_NEAR(fire->GetAngle(), 0.7853982f, 1e-6f);
+
+    card->CardContentAppearAnimation(0.2f, 0.7f);
+    const RefPtr<UIControl> grow(Part("Clip/ContentAnimationHolder/ContentAppear/Scale"));
+    ASSERT_NE(grow.Get(), nullptr);
+    EXPECT_EQ(holder->GetChildren().front()->GetName(), "ContentAppear") << "behind the burning body";
+    EXPECT_EQ(grow->GetScale(), Vector2(0.8f, 0.8f));
+
+    Advance(0.55f);
+    EXPECT_GT(crop->GetCropPoint().x, start.x) << "the cut is on its way";
+    EXPECT_EQ(grow->GetScale(), Vector2(0.8f, 0.8f)) << "the new body waits for two thirds of the burn";
+    Advance(0.4f);
+    EXPECT_EQ(crop->GetParent(), nullptr);
+    EXPECT_EQ(crop->GetCropPoint(), Vector2(size.x + 20 * size.x / f, -20 * size.y / f));
+    EXPECT_EQ(fire->GetPosition(), crop->GetCropPoint());
+    EXPECT_EQ(fire->GetParent(), nullptr);
+    EXPECT_EQ(Part("Clip/ContentAnimationHolder/ContentAppear"), nullptr);
+    EXPECT_FALSE(holder->GetVisible());
+    EXPECT_TRUE(Part("Clip/Content")->GetVisible());
+}
+
+TEST_F(QuestCardTest, TheRewardGrowsOverTheDimmedCardAndShrinksBack)
+{
+    card->SetQuest(Pictured(3, 1).Get());
+    card->StateAppearAnimation(0, 0.3f);
+    EXPECT_EQ(Part("Status")->GetScale(), Vector2(3, 3));
+
+    card->PlayRewardAnimation(0.1f, 0.4f, false);
+    UIControl* large = Part("RewardAnimationHolder/RewardScaling");
+    ASSERT_NE(large, nullptr);
+    EXPECT_NE(large->FindByPath("Image/RewardImageCredit2x"), nullptr);
+    EXPECT_EQ(large->GetScale(), Vector2(0.5f, 0.5f));
+    Advance(0.6f);
+    EXPECT_EQ(large->GetScale(), Vector2(1, 1));
+    EXPECT_FLOAT_EQ(Part("Title")->GetBackground()->GetColor().a, 0.3f);
+
+    card->PlayRewardAnimation(0.1f, 0.4f, true);
+    Advance(0.6f);
+    EXPECT_FALSE(large->GetVisible());
+    EXPECT_EQ(Part("Title")->GetBackground()->GetColor(), Color::White);
+    EXPECT_TRUE(Part("Clip/Content/Reward/Image")->GetVisible());
+    EXPECT_TRUE(Part("Clip/Content")->GetVisible());
+    EXPECT_FALSE(Part("Clip/ContentAnimationHolder")->GetVisible());
+}
+
+TEST_F(QuestCardTest, PlayingOutWithoutPlayingInStillBringsTheCardBack)
+{
+    card->SetQuest(Pictured(3).Get());
+    card->StateAppearAnimation(0, 0.3f);
+    EXPECT_EQ(Part("Status")->GetScale(), Vector2(1, 1)) << "no badge for a quest that is not completed";
+
+    Part("Title")->GetBackground()->SetColor({1, 1, 1, 0.3f});
+    card->PlayRewardAnimation(0, 0.2f, true);
+    Advance(0.3f);
+    EXPECT_TRUE(Part("RewardAnimationHolder")->GetChildren().empty());
+    EXPECT_EQ(Part("Title")->GetBackground()->GetColor(), Color::White);
 }
