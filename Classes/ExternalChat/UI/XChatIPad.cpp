@@ -166,41 +166,8 @@ void XChatIPad::UpdateViewForSearch(bool mark)
     XChatSearchPanel& search = *GetSearchPanel();
     const std::string jid = search.GetSelectedJID();
     playerName->SetText(search.GetSelectedNickName());
-    XChatInstance* session = Session();
-    XChatContactPopup& popup = *GetContactPopup();
-    popup.Close();
-    popup.SetNotBlocked(!session->IsBlocked(jid));
-
-    if (const XChatInstance::LocalRosterItem* item = session->FindRosterItem(jid))
-    {
-        if (item->NotSubscribed() && !item->isFriend)
-        {
-            popup.ConfigForSearch();
-            if (!search.IsSelectedClickedAndMark(mark))
-            {
-                popup.Show();
-            }
-        }
-        else
-        {
-            popup.Disable();
-        }
-        XChatSessionStorage* conversation = session->GetMsgSessionForContact(jid);
-        conversation->ClearUnreadCount();
-        GetMessagingPanel()->SetStorage(conversation->GetStorage(), jid, MESSAGING_CONTACT);
-    }
-    else
-    {
-        popup.ConfigForSearch();
-        if (!search.IsSelectedClickedAndMark(mark))
-        {
-            popup.Show();
-        }
-        GetMessagingPanel()->SetUninitStorage(jid, MESSAGING_CONTACT);
-    }
-    EnableMsgInput();
-    GetMessagingPanel()->Refresh();
-    PostBufMessages(false);
+    // A listed player who is no friend is offered what a search result is; a friend, nothing.
+    OpenSearchConversation(jid, mark, &XChatContactPopup::ConfigForSearch, &XChatContactPopup::Disable);
 }
 
 void XChatIPad::OnRosterWillChange()

@@ -199,42 +199,9 @@ void XChatIPhone::UpdateViewForSearch(bool mark)
     searchPersonMode = true;
     XChatSearchPanel& search = *GetSearchPanel();
     selectedJid = search.GetSelectedJID();
-    XChatInstance* session = Session();
-    XChatContactPopup& popup = *GetContactPopup();
-    popup.AlignContactName(search.GetSelectedNickName(), session->GetOnlineStatus(selectedJid));
-    popup.Close();
-    popup.SetNotBlocked(!session->IsBlocked(selectedJid));
-
-    if (const XChatInstance::LocalRosterItem* item = session->FindRosterItem(selectedJid))
-    {
-        if (item->NotSubscribed() && !item->isFriend)
-        {
-            popup.ConfigForContact();
-            if (!search.IsSelectedClickedAndMark(mark))
-            {
-                popup.Show();
-            }
-        }
-        else
-        {
-            popup.ConfigForFriend();
-        }
-        XChatSessionStorage* conversation = session->GetMsgSessionForContact(selectedJid);
-        conversation->ClearUnreadCount();
-        GetMessagingPanel()->SetStorage(conversation->GetStorage(), selectedJid, MESSAGING_CONTACT);
-    }
-    else
-    {
-        popup.ConfigForSearch();
-        if (!search.IsSelectedClickedAndMark(mark))
-        {
-            popup.Show();
-        }
-        GetMessagingPanel()->SetUninitStorage(selectedJid, MESSAGING_CONTACT);
-    }
-    EnableMsgInput();
-    GetMessagingPanel()->Refresh();
-    PostBufMessages(false);
+    GetContactPopup()->AlignContactName(search.GetSelectedNickName(), Session()->GetOnlineStatus(selectedJid));
+    OpenSearchConversation(selectedJid, mark, &XChatContactPopup::ConfigForContact,
+                           &XChatContactPopup::ConfigForFriend);
 }
 
 void XChatIPhone::OnSearchSelectionClick()

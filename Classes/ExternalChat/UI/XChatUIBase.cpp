@@ -388,6 +388,36 @@ void XChatUIBase::OpenRoomConversation()
     PostBufMessages(true);
 }
 
+void XChatUIBase::OpenSearchConversation(const std::string& jid, bool mark, PopupConfig forListed,
+                                         PopupConfig forFriend)
+{
+    XChatInstance* session = Session();
+    XChatContactPopup& popup = *contactPopup;
+    popup.Close();
+    popup.SetNotBlocked(!session->IsBlocked(jid));
+
+    const XChatInstance::LocalRosterItem* item = session->FindRosterItem(jid);
+    const bool isFriend = item && (!item->NotSubscribed() || item->isFriend);
+    (popup.*(isFriend ? forFriend : item ? forListed : &XChatContactPopup::ConfigForSearch))();
+    if (!isFriend && !searchPanel->IsSelectedClickedAndMark(mark))
+    {
+        popup.Show();
+    }
+    if (item)
+    {
+        XChatSessionStorage* conversation = session->GetMsgSessionForContact(jid);
+        conversation->ClearUnreadCount();
+        messagingPanel->SetStorage(conversation->GetStorage(), jid, MESSAGING_CONTACT);
+    }
+    else
+    {
+        messagingPanel->SetUninitStorage(jid, MESSAGING_CONTACT);
+    }
+    EnableMsgInput();
+    messagingPanel->Refresh();
+    PostBufMessages(false);
+}
+
 void XChatUIBase::UpdateEmptyNotes()
 {
     const XChatInstance* session = Session();

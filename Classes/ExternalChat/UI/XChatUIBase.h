@@ -112,6 +112,12 @@ protected:
     void OpenContactConversation(const XChatRoomOrContactEntry& entry, XChatContactsRoomsList& list);
     /// The general room bound to the panel.
     void OpenRoomConversation();
+    /// How a view makes the contact popup for a player that the search chose.
+    using PopupConfig = void (XChatContactPopup::*)();
+    /// The conversation with the search's chosen player bound to the panel, and the contact popup made for him:
+    /// `forListed` for a player in the roster who is no friend, `forFriend` for a friend, the search's for anyone
+    /// else. `mark` marks the result opened.
+    void OpenSearchConversation(const std::string& jid, bool mark, PopupConfig forListed, PopupConfig forFriend);
     /// The empty notes, for the contact list's kind.
     void UpdateEmptyNotes();
     void OnSearchEntryClick(Pelma::BaseObject* sender, void* data, void* touch);

@@ -1,49 +1,19 @@
 #include "Classes/Chat/ChatResponses.h"
-#include "Classes/ExternalChat/Logic/XChatInstance.h"
 #include "Classes/ExternalChat/UI/XChatContactsRoomsList.h"
 #include "Classes/ExternalChat/UI/XChatSearchList.h"
-#include "Classes/ExternalChat/XChatService.h"
-#include "Classes/NQ/Account/Invites/PrebattleInvites.h"
 #include "Classes/UICommon/Indicators/UIUnreadIcon.h"
 #include "Engine/UI/Controls/UIList.h"
 #include "Engine/UI/Controls/UIStaticText.h"
-#include "Libs/pickle/Val.h"
-#include "Tests/Unit/Classes/Hangar/GarageWidgetTest.h"
+#include "Tests/Unit/Classes/ExternalChat/UI/ChatRosterTest.h"
 
 using namespace Pelma;
 
 namespace
 {
-constexpr std::int64_t kWingman = 1'000'000;
-
-/// The veteran in the garage, with a chat session that never connects: its roster is filled by hand.
-class XChatListsTest : public GarageWidgetTest, public XChatContactsRoomsListListener
+/// The chat's lists over a hand-filled roster.
+class XChatListsTest : public ChatRosterTest, public XChatContactsRoomsListListener
 {
 protected:
-    static XChatInstance& Session() { return *XChatService::Instance()->GetChatInstance(); }
-
-    static XChatInstance::LocalRosterItem& Contact(std::int64_t id, const std::string& name)
-    {
-        XChatInstance::LocalRosterItem& item = Session().FindOrCreate(XChatService::DbId2JId(id, false), false);
-        item.name = name;
-        return item;
-    }
-
-    static void Friend(std::int64_t id, const std::string& name, bool online = true)
-    {
-        XChatInstance::LocalRosterItem& item = Contact(id, name);
-        item.subscriptionTo = item.subscriptionFrom = KVXmppRosterItem::SUBSCRIPTION_SUBSCRIBED;
-        item.isFriend = true;
-        item.isOnline = online;
-    }
-
-    static void InviteFrom(std::int64_t id, const char* name)
-    {
-        const OC::Tab invite{{"creator", name}, {"creatorDBID", id}, {"state", 1}, {"type", 1}, {"createTime", 10}};
-        Repository().GetPrebattleInvites()->SynchronizePrebattleInvites(
-            OC::Tab{{"prebattleInvites", OC::Tab{{OC::Tup{77, 0}, invite}}}});
-    }
-
     /// 'h' a header, 'c' a contact, 'r' the room; upper case for the selected row.
     static std::string Rows(const XChatContactsRoomsList& list)
     {
@@ -72,7 +42,6 @@ protected:
     void OnContactSelected(const XChatRoomOrContactEntry& entry) override { selected.push_back(entry.GetJID()); }
     void OnContactButtonClick(const XChatRoomOrContactEntry&, XChatMixedList::eButtons) override {}
 
-    XChatService service;
     XChatSelection selection;
     std::vector<std::string> selected;
 };

@@ -1,53 +1,22 @@
 #include "Classes/Chat/ChatResponses.h"
-#include "Classes/ExternalChat/Logic/XChatInstance.h"
 #include "Classes/ExternalChat/UI/IPhoneUISupport.h"
 #include "Classes/ExternalChat/UI/XChatContactsRoomsList.h"
 #include "Classes/ExternalChat/UI/XChatIPad.h"
 #include "Classes/ExternalChat/UI/XChatIPhone.h"
 #include "Classes/ExternalChat/UI/XChatMessagingPanel.h"
-#include "Classes/ExternalChat/XChatService.h"
-#include "Classes/Framework/Sound/UISounds.h"
-#include "Classes/NQ/Account/Invites/PrebattleInvites.h"
 #include "Engine/UI/Controls/UIButton.h"
 #include "Engine/UI/Controls/UIList.h"
 #include "Engine/UI/Controls/UIStaticText.h"
-#include "Libs/pickle/Val.h"
-#include "Tests/Unit/Classes/Hangar/GarageWidgetTest.h"
+#include "Tests/Unit/Classes/ExternalChat/UI/ChatRosterTest.h"
 
 using namespace Pelma;
 
 namespace
 {
-constexpr std::int64_t kWingman = 1'000'000;
-
-/// The veteran in the garage, with a chat session that never connects: its roster is filled by hand.
-class XChatViewsTest : public GarageWidgetTest, public IPhoneUISupport
+/// The chat's views over a hand-filled roster.
+class XChatViewsTest : public ChatRosterTest, public IPhoneUISupport
 {
 protected:
-    static XChatInstance& Session() { return *XChatService::Instance()->GetChatInstance(); }
-
-    static XChatInstance::LocalRosterItem& Contact(std::int64_t id, const std::string& name)
-    {
-        XChatInstance::LocalRosterItem& item = Session().FindOrCreate(XChatService::DbId2JId(id, false), false);
-        item.name = name;
-        return item;
-    }
-
-    static void Friend(std::int64_t id, const std::string& name, bool online = true)
-    {
-        XChatInstance::LocalRosterItem& item = Contact(id, name);
-        item.subscriptionTo = item.subscriptionFrom = KVXmppRosterItem::SUBSCRIPTION_SUBSCRIBED;
-        item.isFriend = true;
-        item.isOnline = online;
-    }
-
-    static void InviteFrom(std::int64_t id, const char* name)
-    {
-        const OC::Tab invite{{"creator", name}, {"creatorDBID", id}, {"state", 1}, {"type", 1}, {"createTime", 10}};
-        Repository().GetPrebattleInvites()->SynchronizePrebattleInvites(
-            OC::Tab{{"prebattleInvites", OC::Tab{{OC::Tup{77, 0}, invite}}}});
-    }
-
     void LoadChatLayout(const char* device)
     {
         Pelma::UIYamlLoader::Load(root.Get(), std::string("~res:/UI/") + device + "/ExternalChatScreen.yaml");
@@ -56,8 +25,6 @@ protected:
     void HideGarageButton() override { garageButtonShown = false; }
     void ShowGarageButton() override { garageButtonShown = true; }
 
-    UISounds sounds; ///< silent: no sound system is loaded
-    XChatService service;
     XChatSelection selection;
     bool garageButtonShown = true;
 };
