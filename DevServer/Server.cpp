@@ -29,6 +29,7 @@ Server::Server(const std::string& folder, Settings settings)
     , economy(*this)
     , matchmaker(*this)
     , battles(*this)
+    , training(*this)
 {
     CreateSampleAccounts();
     WriteResource("loginapp_frw.pubkey", keys.publicPem);

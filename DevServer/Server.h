@@ -3,6 +3,7 @@
 #include "DevServer/Accounts/AccountStore.h"
 #include "DevServer/Accounts/Database.h"
 #include "DevServer/Arena/Battles.h"
+#include "DevServer/Arena/TrainingBattles.h"
 #include "DevServer/Base/BaseServer.h"
 #include "DevServer/Content/ContentServer.h"
 #include "DevServer/Content/NewsFeed.h"
@@ -61,6 +62,7 @@ public:
     RegionDirectory& Regions() { return regions; }
     Portal& GetPortal() { return portal; }
     Economy& GetEconomy() { return economy; }
+    LoginQueue& GetLoginQueue() { return loginQueue; }
     CommandRegistry& Commands() { return commands; }
     GameThreadTasks& GameThread() { return gameThread; }
 
@@ -88,5 +90,6 @@ private:
     Economy economy;
     Matchmaker matchmaker;
     Battles battles;
+    TrainingBattles training;
 };
 } // namespace DevServer

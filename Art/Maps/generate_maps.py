@@ -55,6 +55,15 @@ TIMBER = Finish(rgb("#7b5b3c"), material("timber"))
 GRASS = Finish(rgb("#6f8a3a"), material("grass"))
 WATER_FINISH = Finish(rgb("#3d6a86"), material("water", blended=True))
 MARKER = Finish(rgb("#ff00ff"), material("marker"))
+# The training's guides: amber rings and arrows that the lessons show, and the props that they point at.
+GUIDE = Finish(rgb("#f2a33a"), material("tutorial_guide"))
+GUIDE_DOT = Finish(rgb("#ffd36a"), material("tutorial_dot"))
+TRUCK = Finish(rgb("#5d6b4a"), material("truck"))
+CONCRETE = Finish(rgb("#9a968c"), material("concrete"))
+# An eye: a slow column of light over what the player should look at.
+EYE_EFFECT = {"duration": 2, "loops": True, "layers": [
+    {"sprite": "~res:/Gfx/FX/Glow", "rate": 3, "life": 2.2, "position": [0, 0, 1], "speed": [1.5, 2.5],
+     "direction": [0, 0, 1], "sizes": [3, 5], "colors": [[1, 0.75, 0.3, 0], [1, 0.7, 0.25, 0.55], [1, 0.6, 0.2, 0]]}]}
 
 
 def height_field(description):
@@ -250,6 +259,50 @@ class StatesNode(Node):
     pass
 
 
+def guide_ring(radius):
+    """A flat ring on the ground, its inner edge a metre in."""
+    return lathe([(radius, 0.12), (radius - 1.0, 0.12)], GUIDE, 40, caps=(False, False))
+
+
+def guide_arrow():
+    """An arrow that points down at the ground from above a ring."""
+    return lathe([(0.0, 1.5), (1.3, 3.0), (0.55, 3.0), (0.55, 5.5), (0.0, 5.5)], GUIDE, 12)
+
+
+def path_dot():
+    return lathe([(0.7, 0.0), (0.7, 0.18)], GUIDE_DOT, 12)
+
+
+def truck():
+    cab = block(2.4, 2.2, 2.4, TRUCK, bevel=0.2, underside=True).moved(y=2.6)
+    bed = block(2.5, 4.2, 1.4, TRUCK.shade(0.8), underside=True).moved(y=-0.8)
+    wheels = [part for x in (-1.3, 1.3) for y in (-2.0, 2.4)
+              for part in lathe([(0.55, -0.2), (0.55, 0.2)], STONE, 10, axis=(1, 0, 0)).moved(x, y, 0.55)]
+    return cab + bed.moved(z=0.6) + wheels
+
+
+def bunker():
+    return block(7, 5, 2.6, CONCRETE, bevel=0.4, underside=True) + block(4, 0.4, 0.5, STONE).moved(y=2.6, z=1.5)
+
+
+def add_tutorial_objects(tutorial, place, nodes, server):
+    """The guides and props of the training, by the names that its lessons use."""
+    for name, x, y, radius in tutorial.get("circles", []):
+        nodes.append(Node(name, {None: batches(Mesh(guide_ring(radius)))}, translation=place(x, y, -0.05)))
+    for name, x, y in tutorial.get("arrows", []):
+        nodes.append(Node(name, {None: batches(Mesh(guide_arrow()))}, translation=place(x, y, 0)))
+    for path, points in tutorial.get("paths", {}).items():
+        for number, (x, y) in enumerate(points, 1):
+            nodes.append(Node(f"{path}-{number}.sc2", {None: batches(Mesh(path_dot()))}, translation=place(x, y, 0)))
+    for name, kind, x, y, yaw in tutorial.get("props", []):
+        shape, half = (truck(), (1.3, 3.3, 1.5)) if kind == "truck" else (bunker(), (3.5, 2.5, 1.6))
+        nodes.append(Node(name, {None: batches(Mesh(shape))}, translation=place(x, y, 0.1), yaw=yaw,
+                          extras=properties(CollisionType=SOLID)))
+        server["obstacles"].append((x, y, place(x, y)[2], half[0], half[1], 2 * half[2], yaw))
+    for name, x, y in tutorial.get("eyes", []):
+        nodes.append(Node(name, translation=place(x, y, 0), extras={"particles": EYE_EFFECT}))
+
+
 def levels(make, scale):
     """A detailed and a plain level of detail of a tree."""
     return {0: batches(Mesh(make(scale, 8))), 1: batches(Mesh(make(scale, 4)))}
@@ -336,6 +389,9 @@ def build(name, description, output):
     for x, y in description["markers"]:
         nodes.append(Node("editor_marker", {None: batches(block(1, 1, 1, MARKER))}, translation=place(x, y, 0),
                           extras=properties(CollisionType=HIDDEN)))
+
+    if "tutorial" in description:
+        add_tutorial_objects(description["tutorial"], place, nodes, server)
 
     folder = output / "3d/Maps" / name
     write_scene_with(writer, folder / f"{name}.sc2", nodes)

@@ -14,5 +14,7 @@ struct Identity
 
     /// They have come for the tutorial battle, and have no account.
     bool isTutorial = false;
+    /// The nation whose vehicle they chose for it.
+    int tutorialNation = 0;
 };
 } // namespace DevServer

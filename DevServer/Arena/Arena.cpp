@@ -57,7 +57,7 @@ std::int64_t Ticks(float seconds)
 } // namespace
 
 Arena::Arena(Session& session, Setup arenaSetup)
-    : session(session)
+    : session(&session)
     , setup(std::move(arenaSetup))
     , chance(setup.seed)
     , collisions(*setup.map)
@@ -90,6 +90,7 @@ ArenaVehicle& Arena::AddVehicle(const Entrant& entrant, int team, bool isBot)
     vehicle->playerName = entrant.name;
     vehicle->isBot = isBot;
     vehicle->squad = entrant.squad;
+    vehicle->path = entrant.path;
     vehicle->health = vehicle->spec->maxHealth;
     vehicle->clipLeft = vehicle->spec->clipSize;
 
@@ -185,7 +186,7 @@ void Arena::Enter(EntityID avatar)
     avatarData.name = own.playerName;
     avatarData.team = static_cast<std::uint8_t>(own.team);
     avatarData.playerVehicleID = own.id;
-    Ostrel::Bundle& bundle = session.Bundle();
+    Ostrel::Bundle& bundle = session->Bundle();
     bundle.startMessage(ClientInterface::createCellPlayer, Ostrel::RELIABLE_DRIVER);
     bundle << kSpace << NULL_ENTITY_ID << own.position << Direction3D(own.roll, own.pitch, own.yaw);
     avatarData.writeCellPlayerData(bundle);
@@ -225,7 +226,21 @@ void Arena::Enter(EntityID avatar)
             SendArena(ArenaUpdate::AvatarReady, vehicle->id);
         }
     }
-    SetPeriod(Period::Waiting, setup.times.waiting);
+    if (period == Period::None)
+    {
+        SetPeriod(Period::Waiting, setup.times.waiting);
+        return;
+    }
+    // A client that comes back finds the battle where it is.
+    SendArena(ArenaUpdate::AvatarReady, Player().id);
+    SendPeriod(float(periodEndsAt - ticks) / kTicksPerSecond);
+}
+
+void Arena::Rebind(Session& next)
+{
+    session = &next;
+    sinks.clear();
+    inSight.clear();
 }
 
 void Arena::OnClientReady()
@@ -242,7 +257,13 @@ void Arena::SetPeriod(Period next, float length)
 {
     period = next;
     periodEndsAt = ticks + Ticks(length);
-    const double serverTime = double(session.Now()) / kTicksPerSecond + length;
+    SendPeriod(length);
+}
+
+void Arena::SendPeriod(float length)
+{
+    const Period next = period;
+    const double serverTime = double(session->Now()) / kTicksPerSecond + length;
     const OC::Val extra = outcome ? OC::Val(OC::Tup{outcome->winner, int(outcome->reason)}) : OC::Val(OC::None);
     SendArena(ArenaUpdate::Period, OC::Tup{int(next), serverTime, int(std::lround(length)), extra});
 }
@@ -304,12 +325,17 @@ void Arena::RunTick()
     FlyShells(kTick);
     if (period == Period::Battle)
     {
-        UpdateBases(kTick);
+        // The training has no bases, and its last kill is the client's to close: only the player's death or the
+        // time ends it.
+        if (!setup.training)
+        {
+            UpdateBases(kTick);
+        }
         for (const int team : {1, 2})
         {
             const bool anyAlive =
                 std::ranges::any_of(vehicles, [team](const auto& v) { return v->team == team && v->IsAlive(); });
-            if (!anyAlive && !outcome)
+            if (!anyAlive && !outcome && !(setup.training && team != Player().team))
             {
                 Finish(3 - team, FinishReason::Destroyed);
             }
@@ -374,7 +400,7 @@ void Arena::SendChatAction(const ChatActionData& action) const
 
 ServerSide::Avatar::Client Arena::Avatar() const
 {
-    return ServerSide::Avatar::Client(session);
+    return ServerSide::Avatar::Client(*session);
 }
 
 ServerSide::Vehicle::Client Arena::VehicleCalls(const ArenaVehicle& vehicle) const
@@ -382,7 +408,7 @@ ServerSide::Vehicle::Client Arena::VehicleCalls(const ArenaVehicle& vehicle) con
     std::unique_ptr<EntityCalls>& sink = sinks[vehicle.id];
     if (!sink)
     {
-        sink = std::make_unique<EntityCalls>(session, vehicle.id);
+        sink = std::make_unique<EntityCalls>(*session, vehicle.id);
     }
     return ServerSide::Vehicle::Client(*sink);
 }
@@ -522,7 +548,8 @@ void Arena::SendDamageCode(const ArenaVehicle& vehicle, std::uint8_t code, int e
 bool Arena::IsSeenByPlayersTeam(const ArenaVehicle& vehicle) const
 {
     const ArenaVehicle& own = Player();
-    if (vehicle.team == own.team)
+    // The tutorial points the player to its bots wherever they are.
+    if (vehicle.team == own.team || setup.training)
     {
         return true;
     }
@@ -560,11 +587,11 @@ void Arena::UpdateAreaOfInterest()
         // The dead stay where the client last saw them.
         const bool seen = InSight(*vehicle) ? (!vehicle->IsAlive() || IsSeenByPlayersTeam(*vehicle))
                                             : (vehicle->IsAlive() && IsSeenByPlayersTeam(*vehicle));
-        const bool shown = seen && distance < kFarthestInSight;
+        const bool shown = seen && (setup.training || distance < kFarthestInSight);
         if (shown && !InSight(*vehicle))
         {
             inSight.insert(vehicle->id);
-            Ostrel::Bundle& bundle = session.Bundle();
+            Ostrel::Bundle& bundle = session->Bundle();
             addStructMessage(bundle, ClientInterface::enterAoI,
                              ClientInterface::enterAoIArgs{vehicle->id, vehicle->alias});
             bundle.startMessage(ClientInterface::createEntity, Ostrel::RELIABLE_DRIVER);
@@ -579,8 +606,8 @@ void Arena::UpdateAreaOfInterest()
         else if (!shown && InSight(*vehicle) && vehicle.get() != &own)
         {
             inSight.erase(vehicle->id);
-            session.Bundle().startMessage(ClientInterface::leaveAoI, Ostrel::RELIABLE_DRIVER);
-            session.Bundle() << vehicle->id;
+            session->Bundle().startMessage(ClientInterface::leaveAoI, Ostrel::RELIABLE_DRIVER);
+            session->Bundle() << vehicle->id;
         }
     }
 }
@@ -588,7 +615,7 @@ void Arena::UpdateAreaOfInterest()
 void Arena::SendPositions()
 {
     const ArenaVehicle& own = Player();
-    Ostrel::Bundle& bundle = session.Bundle();
+    Ostrel::Bundle& bundle = session->Bundle();
     // The Avatar keeps to its vehicle, and what the client is told of positions counts from there.
     addStructMessage(bundle, ClientInterface::forcedPosition,
                      ClientInterface::forcedPositionArgs{avatarId, kSpace, NULL_ENTITY_ID, own.position,

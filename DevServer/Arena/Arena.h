@@ -84,6 +84,8 @@ public:
         std::vector<std::pair<ItemKey, int>> shells;
         OwnedVehicle::Equipment equipment{};
         std::uint32_t squad = 0; ///< 0 for none
+        /// Where a training bot drives once it is bidden to, in order.
+        std::vector<NQ::Vector3> path;
     };
 
     struct Setup
@@ -102,6 +104,9 @@ public:
         std::uint8_t kind = 0;
         /// The Avatar's arena GUI type: 1 a random battle, 4 the tutorial's training battle.
         std::uint8_t guiType = 1;
+        /// The tutorial's battle: its bots stand still and hold their fire unless the client bids them otherwise,
+        /// and the player always sees them.
+        bool training = false;
         /// The compact descriptor of a stock vehicle of that name, or empty: for the bots that the client adds.
         std::function<std::string(const std::string& name)> describeVehicle;
     };
@@ -115,7 +120,10 @@ public:
     // From the player's Avatar.
 
     /// The client has the Avatar: tells it of the space, the vehicles and the battle.
+    /// Again after `Rebind`: a client that comes back into a battle finds it as it is.
     void Enter(EntityID avatar);
+    /// A new connection of the same player takes over the battle: whatever the old client held is sent anew.
+    void Rebind(Session& next);
     void Tick();
     void OnClientReady();
     void OnMoveWith(std::uint16_t flags);
@@ -177,6 +185,18 @@ public:
     };
     const TickCost& CombatCost() const { return combatCost; }
     void SetDevelopmentFeature(const std::string& name, std::int32_t value);
+
+    /// A bidding of the tutorial's script, from the cell of a vehicle of this battle.
+    struct TutorialFeature
+    {
+        EntityID vehicle = 0;
+        std::string name;
+        std::int32_t value = 0;
+    };
+    /// Only in a training battle; the others are refused.
+    void OnTutorialFeature(EntityID from, const std::string& name, std::int32_t value);
+    const std::vector<TutorialFeature>& TutorialFeatures() const { return tutorialFeatures; }
+    bool IsTraining() const { return setup.training; }
     /// Another bot, while the battle has not begun. False when there is no room or the vehicle is unknown.
     bool AddBot(const std::string& compactDescr, int team, const std::string& name);
 
@@ -244,6 +264,8 @@ private:
     ArenaVehicle& AddVehicle(const Entrant& entrant, int team, bool isBot);
     void RunTick();
     void SetPeriod(Period next, float length);
+    /// The current period, with this many seconds left.
+    void SendPeriod(float length);
     void Finish(int winner, FinishReason reason);
 
     // The client.
@@ -290,8 +312,10 @@ private:
 
     // Bots.
     void DriveBot(ArenaVehicle& bot, float dt);
+    /// Along its path when bidden, and at the player when bidden.
+    void DriveTrainingBot(ArenaVehicle& bot);
 
-    Session& session;
+    Session* session; ///< the client's, which a returning client replaces
     Setup setup;
     std::mt19937 chance;
     CollisionWorld collisions;
@@ -316,5 +340,6 @@ private:
     FinishHandler onFinished;
     mutable std::map<EntityID, std::unique_ptr<EntityCalls>> sinks;
     bool autoShoot = false;
+    std::vector<TutorialFeature> tutorialFeatures;
 };
 } // namespace DevServer

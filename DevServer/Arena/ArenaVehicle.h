@@ -133,6 +133,12 @@ struct ArenaVehicle
     std::string playerName;
     bool isBot = true;
     std::uint32_t squad = 0; ///< 0 for none
+
+    // A training bot's script.
+    std::vector<NQ::Vector3> path;
+    std::size_t pathStep = 0;
+    bool drivingPath = false;
+    bool shootingAtPlayer = false;
     std::unique_ptr<VehicleSpec> spec;
 
     // Where it is: position of the chassis's origin, on the ground.

@@ -30,7 +30,7 @@ constexpr std::int32_t kFirstTeamChannel = Arena::FIRST_TEAM_CHAT_CHANNEL;
 
 AvatarEntity::AvatarEntity(Session& session, Arena::Setup arenaSetup, ResultsHandler onResults, ReturnHandler onReturn,
                            AbandonHandler onAbandon)
-    : session(session)
+    : session(&session)
     , setup(std::move(arenaSetup))
     , onResults(std::move(onResults))
     , onReturn(std::move(onReturn))
@@ -53,14 +53,21 @@ void AvatarEntity::WriteBasePlayerData(BinaryOStream& stream) const
 
 void AvatarEntity::OnCreated()
 {
-    arena = std::make_unique<Arena>(session, setup);
+    if (arena)
+    {
+        // A client that came back: the battle goes on where it was.
+        arena->Rebind(*session);
+        arena->Enter(session->PlayerId());
+        return;
+    }
+    arena = std::make_unique<Arena>(*session, setup);
     arena->OnFinished([this](const ArenaOutcome&, const ArenaVehicle&) {
         if (onResults)
         {
-            session.SendStream(kResultsStream, "", onResults(*arena));
+            session->SendStream(kResultsStream, "", onResults(*arena));
         }
     });
-    arena->Enter(session.PlayerId());
+    arena->Enter(session->PlayerId());
 }
 
 void AvatarEntity::Tick()
@@ -82,7 +89,7 @@ void AvatarEntity::ReturnToGarage()
     if (!std::exchange(isReturning, true) && onReturn)
     {
         // May replace this very entity; the session keeps it alive until the pass ends.
-        onReturn(session, *arena);
+        onReturn(*session, *arena);
     }
 }
 
@@ -97,12 +104,14 @@ bool AvatarEntity::OnCellMethod(EntityID entity, int index, BinaryIStream& argum
     {
         return false;
     }
-    if (entity == session.PlayerId())
+    if (entity == session->PlayerId())
     {
         return ServerSide::Avatar::CellMethods::dispatchCellMethod(index, arguments);
     }
-    if (entity == arena->Player().id)
+    // The tutorial's script bids the bots through their own cells.
+    if (entity == arena->Player().id || (arena->IsTraining() && arena->Find(entity) != nullptr))
     {
+        cellCaller = entity;
         return ServerSide::Vehicle::CellMethods::dispatchCellMethod(index, arguments);
     }
     return false;
@@ -119,7 +128,7 @@ void AvatarEntity::OnSessionClosed()
 
 void AvatarEntity::AnnounceKick(const std::string& reason, std::uint32_t banExpiry)
 {
-    ServerSide::Avatar::Client(session).onKickedFromServer(reason, 1, banExpiry);
+    ServerSide::Avatar::Client(*session).onKickedFromServer(reason, 1, banExpiry);
 }
 
 void AvatarEntity::setClientReady()
@@ -136,7 +145,7 @@ ChatActionData AvatarEntity::ChatAction(std::uint8_t action, std::int64_t reques
     chat.action = action;
     chat.time = chat.sentTime = static_cast<double>(std::time(nullptr));
     chat.channel = channel;
-    chat.originator = session.PlayerId();
+    chat.originator = session->PlayerId();
     chat.originatorNickName = setup.player.name;
     chat.data = data;
     return chat;
@@ -228,6 +237,21 @@ void AvatarEntity::trackPointWithGun(const NQ::Vector3& point)
     arena->OnTrackPoint(point);
 }
 
+void AvatarEntity::setTutorialFeature(const std::string& name, const int32_t& value)
+{
+    arena->OnTutorialFeature(cellCaller, name, value);
+}
+
+void AvatarEntity::MoveTo(Session& next)
+{
+    session = &next;
+}
+
+bool AvatarEntity::AwaitsItsClient() const
+{
+    return arena && arena->IsTraining() && !isReturning;
+}
+
 void AvatarEntity::setDevelopmentFeature(const std::string& name, const int32_t& value)
 {
     arena->SetDevelopmentFeature(name, value);
@@ -244,7 +268,7 @@ void AvatarEntity::addBotToArena(const std::string& vehicleName, const uint8_t& 
     // The client passes the player's own name, by which its arena finds the player: the bot is named apart.
     const std::string name = botName + " bot " + std::to_string(++botsAdded);
     const bool added = !descriptor.empty() && arena->AddBot(descriptor, team, name);
-    ServerSide::Avatar::Client(session).showDevelopmentInfo(added ? 1 : 0,
+    ServerSide::Avatar::Client(*session).showDevelopmentInfo(added ? 1 : 0,
                                                             added ? "bot added" : "no room or no such vehicle");
 }
 

@@ -41,6 +41,9 @@ public:
     bool OnCellMethod(EntityID entity, int index, BinaryIStream& arguments) override;
     void AnnounceKick(const std::string& reason, std::uint32_t banExpiry) override;
     void OnSessionClosed() override;
+    /// A training battle waits for a player whose client went away.
+    bool AwaitsItsClient() const override;
+    void MoveTo(Session& next) override;
 
 private:
     void ReturnToGarage();
@@ -68,8 +71,10 @@ private:
     ChatActionData ChatAction(std::uint8_t action, std::int64_t requestId, std::int32_t channel,
                               const std::string& data) const;
     void trackPointWithGun(const NQ::Vector3& point) override;
+    /// From the cell of `cellCaller`.
+    void setTutorialFeature(const std::string& name, const int32_t& value) override;
 
-    Session& session;
+    Session* session; ///< the client's, which a returning client replaces
     Arena::Setup setup;
     std::unique_ptr<Arena> arena;
     ResultsHandler onResults;
@@ -78,5 +83,7 @@ private:
     int confirmedResults = 0;
     int botsAdded = 0;
     bool isReturning = false;
+    /// The vehicle whose cell method is being dispatched.
+    EntityID cellCaller = 0;
 };
 } // namespace DevServer

@@ -40,6 +40,11 @@ std::uint16_t Steer(float bearing, bool forward)
 
 void Arena::DriveBot(ArenaVehicle& bot, float)
 {
+    if (setup.training)
+    {
+        DriveTrainingBot(bot);
+        return;
+    }
     // The nearest enemy that it can see.
     ArenaVehicle* target = nullptr;
     float nearest = kSightRange;

@@ -179,7 +179,8 @@ void Arena::LaunchShell(ArenaVehicle& vehicle)
     const Shot& shot = *ammunition->shot;
 
     // The spread: an angle within the dispersion cone, denser toward its middle.
-    const float cone = vehicle.spec->dispersionAngle * vehicle.dispersion;
+    // A training bot that is bidden to fire at the player is meant to hit him.
+    const float cone = vehicle.shootingAtPlayer ? 0.f : vehicle.spec->dispersionAngle * vehicle.dispersion;
     std::normal_distribution<float> around(0.f, 0.5f);
     std::uniform_real_distribution<float> turn(0.f, Angle::kTurn);
     const float off = std::min(std::fabs(around(chance)), 1.f) * cone;

@@ -169,6 +169,7 @@ void BaseServer::Start(Session& session)
     tickets.erase(session.Ticket());
 
     const AccountId account = session.Who().account.id;
+    std::unique_ptr<PlayerEntity> waiting;
     for (const auto& [address, other] : sessions)
     {
         if (other.get() == &session || other->IsClosed())
@@ -181,11 +182,22 @@ void BaseServer::Start(Session& session)
         }
         else if (other->IsStarted() && account != 0 && other->Who().account.id == account)
         {
+            // A battle that went on while its client was away takes the player straight back.
+            if (other->Player() != nullptr && other->Player()->AwaitsItsClient())
+            {
+                waiting = other->TakePlayer();
+            }
             other->LogOff();
         }
     }
 
     session.Start(gameTime);
+    if (waiting)
+    {
+        waiting->MoveTo(session);
+        session.SetPlayer(std::move(waiting));
+        return;
+    }
     session.SetPlayer(firstPlayer ? firstPlayer(session) : CreateAccount(session));
 }
 

@@ -9,6 +9,8 @@ class BinaryOStream;
 
 namespace DevServer
 {
+class Session;
+
 /// The server's half of the entity that a client plays as. Owned by its session.
 class PlayerEntity
 {
@@ -37,5 +39,10 @@ public:
 
     /// Tells the client why its session is about to end. `banExpiry` is a Unix time.
     virtual void AnnounceKick(const std::string& reason, std::uint32_t banExpiry) = 0;
+
+    /// True when a new log-on of the same account should take this entity over rather than start afresh.
+    virtual bool AwaitsItsClient() const { return false; }
+    /// The entity now belongs to the new session; `OnCreated` follows once its client has it.
+    virtual void MoveTo(Session& /*next*/) {}
 };
 } // namespace DevServer

@@ -32,6 +32,8 @@ public:
 
     /// Replaces the player. The client is first told to drop its entities, and gets the new one when it has done so.
     void SetPlayer(std::unique_ptr<PlayerEntity> next);
+    /// Hands the player over to another session of the same account, leaving this one without.
+    std::unique_ptr<PlayerEntity> TakePlayer() { return std::move(player); }
 
     BinaryOStream& startMethod(int index, int streamSize) override;
     BinaryOStream& startProperty(int index, int streamSize) override;

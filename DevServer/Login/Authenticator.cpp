@@ -64,7 +64,8 @@ Verdict Authenticator::ByPassword(const json& user, const std::string& password)
 {
     if (user.value("tutorial", false))
     {
-        return {LogOnStatus::LOGGED_ON, "{}", Identity{.account = {}, .isTutorial = true}};
+        return {LogOnStatus::LOGGED_ON, "{}",
+                Identity{.account = {}, .isTutorial = true, .tutorialNation = user.value("nation_id", 0)}};
     }
     const std::optional<AccountRecord> account = accounts.FindByLogin(user.at("login"));
     if (!account || !accounts.CheckPassword(account->id, password))

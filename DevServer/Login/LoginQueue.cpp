@@ -48,6 +48,12 @@ public:
         }
         if (GetSession().Who().isTutorial)
         {
+            const std::int64_t waited = std::int64_t(ticks) * 1000 / Session::kTicksPerSecond;
+            if (queue.startTraining && queue.tutorialWait >= 0 && waited >= queue.tutorialWait)
+            {
+                GetSession().SetPlayer(queue.startTraining(GetSession()));
+                return;
+            }
             Client().receiveLoginQueueNumber(1, queue.tutorialWait);
         }
         else if (queue.position != 0)

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 namespace DevServer
 {
 class BaseServer;
 class CommandRegistry;
+class PlayerEntity;
+class Session;
 
 /// Keeps clients waiting for their Account, for as long as a script says that the server is full.
 ///
@@ -16,6 +20,9 @@ class LoginQueue
 public:
     LoginQueue(BaseServer& base, CommandRegistry& commands);
     LoginQueue(const LoginQueue&) = delete;
+
+    /// Once their announced wait has passed, the guests who came for the tutorial are given this battle.
+    std::function<std::unique_ptr<PlayerEntity>(Session&)> startTraining;
 
 private:
     class WaitingPlayer;

@@ -151,6 +151,7 @@ public:
     bool IsFollowAimAllowed() const;
     FollowAimController* GetFollowAimController() const { return followAimController.get(); }
     void SetFollowAimOverride(std::int32_t value) { followAimOverride = value; }
+    std::int32_t GetFollowAimOverride() const { return followAimOverride; }
     /// Set from the replay's playback state, and by the HUD's replay-camera button. Input does nothing then.
     void SetReplayCamera(bool replay);
     bool IsReplayCamera() const { return isReplayCamera; }

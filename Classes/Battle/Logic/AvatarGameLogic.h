@@ -196,6 +196,8 @@ public:
     void LoadClientOptions() override;
     void SaveClientOptions(const std::vector<std::string>& keys, const std::vector<std::string>& values) override;
     bool SynchronizeAvalable() const override { return !tutorialAccount; }
+    /// The guest who came for the training battle, with no account of his own.
+    bool IsTutorialAccount() const { return tutorialAccount; }
 
     // ChatCommandSender
     void ChatCommand(const EntityMailBoxRef& mailbox, std::int64_t requestId, std::uint8_t command,

@@ -1,5 +1,7 @@
 #include "Classes/Battle/Logic/Battle.h"
 
+#include "Classes/Tutorial/TutorialController.h"
+
 #include "Classes/Battle/Scene/GameScene.h"
 
 #include "Classes/Analytics/AnalyticsBridge.h"
@@ -205,7 +207,15 @@ void Battle::OnPlayerShoot()
     {
         return;
     }
-    // TODO(TutorialController): with the screen's tutorial controller, shoot only while it allows, and tell it of a
-    // shot that went out.
+    // The training battle lets the player shoot only once a lesson has taught it.
+    TutorialController* tutorial = battleScreen != nullptr ? battleScreen->GetTutorialController() : nullptr;
+    if (tutorial != nullptr && !tutorial->IsShootEnabled())
+    {
+        return;
+    }
     playerAvatar->Shoot();
+    if (tutorial != nullptr)
+    {
+        tutorial->OnPlayerShoot();
+    }
 }

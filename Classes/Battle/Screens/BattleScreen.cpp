@@ -1,5 +1,7 @@
 #include "Classes/Battle/Screens/BattleScreen.h"
 
+#include "Classes/Tutorial/TutorialController.h"
+
 #include "Classes/Options/BattleControls/BattleControlsLayout.h"
 
 #include "Classes/Options/GameOptions.h"
@@ -558,6 +560,14 @@ void BattleScreen::Update(float timeElapsed)
         cameraController->Update(timeElapsed);
     }
     inputController->joypadController->Update(timeElapsed);
+    if (tutorial && !tutorial->IsFinished())
+    {
+        tutorial->Update(timeElapsed);
+    }
+    else if (tutorial && !std::exchange(tutorialLeft, true))
+    {
+        GetBattle()->GetPlayerAvatar()->LeaveArena();
+    }
 }
 
 void BattleScreen::SystemDidAppear()
@@ -566,7 +576,11 @@ void BattleScreen::SystemDidAppear()
     if (battle != nullptr && !battle->IsBattleLeft() && gameLogic)
     {
         UIScreenEx::SystemDidAppear();
-        // TODO(TutorialController): when there is one, start it and take the menu's exit away.
+        if (tutorial)
+        {
+            tutorial->Start();
+            gameMenu->HideHangarButton();
+        }
         fpsCounter.Start();
     }
 }
@@ -751,6 +765,12 @@ void BattleScreen::CreateGameLogic()
     // TODO(ArmorNodeController): the armour highlight after the chat-command animations.
     hud->SetGameLogic(gameLogic.get());
     uiLayer->SetGameLogic(gameLogic.get());
+    if (IsTraining())
+    {
+        tutorial = std::make_unique<TutorialController>(this, inputController->joypadController.get(), context.Get());
+        tutorial->SetGameLogic(gameLogic.get());
+        tutorialLeft = false;
+    }
     chatCommandAnimations->SetGameLogic(gameLogic.get());
     scene->SetGameLogic(gameLogic.get());
     arenaSounds->SetGameLogic(gameLogic.get());
@@ -774,6 +794,11 @@ void BattleScreen::DestroyGameLogic()
         return;
     }
     context->GetVehiclesInBattle()->RemoveVehiclePresenceDelegate(this);
+    if (tutorial)
+    {
+        tutorial->SetGameLogic(nullptr);
+        tutorial.reset();
+    }
     hud->SetGameLogic(nullptr);
     uiLayer->SetGameLogic(nullptr);
     if (chatCommandAnimations)
@@ -921,6 +946,10 @@ void BattleScreen::OnDevOptionsChanged()
     }
     inputLayer->OnDevOptionsChanged();
     uiLayer->OnDevOptionsChanged();
+    if (tutorial)
+    {
+        tutorial->RefreshOptions();
+    }
     inputController->dragPinchCapture->OnDevOptionsChange(GameOptions::Instance());
     cameraController->InitZoomControls();
     ShowDebugCharts();

@@ -27,6 +27,7 @@ class BattleContext;
 class GameScene;
 class GameLogicFacade;
 class InputController;
+class TutorialController;
 
 namespace Pelma
 {
@@ -102,6 +103,10 @@ public:
     CameraController* GetCameraController() const { return cameraController.get(); }
     /// Null before loading and after unloading.
     HUDLayer* GetHUD() const { return hud.Get(); }
+    /// The touches on the battle itself: drags turn the camera. Null before loading and after unloading.
+    InputLayer* GetInputLayer() const { return inputLayer.Get(); }
+    /// Only in the training battle, while its views stand.
+    TutorialController* GetTutorialController() const { return tutorial.get(); }
     ArenaSoundsController* GetArenaSoundsController() const { return arenaSounds.get(); }
     /// Null before loading and after unloading.
     GameMenuUI* GetGameMenu() const { return gameMenu.Get(); }
@@ -164,6 +169,9 @@ private:
     std::unique_ptr<PostMortemAnimationController> postMortemAnimation;
     std::unique_ptr<ArenaSoundsController> arenaSounds;
     Pelma::RefPtr<GameMenuUI> gameMenu;
+    std::unique_ptr<TutorialController> tutorial;
+    /// The tutorial has ended and the battle has been left.
+    bool tutorialLeft = false;
     Pelma::RefPtr<Pelma::UIControl> sniperShadow;
     bool highlightTouches = false;
     std::map<int, Pelma::RefPtr<Pelma::UIControl>> touchHighlights;

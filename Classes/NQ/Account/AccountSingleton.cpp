@@ -1,5 +1,8 @@
 #include "Classes/NQ/Account/AccountSingleton.h"
 
+#include "Classes/Tutorial/TutorialController.h"
+#include "Engine/Core/Files/FileSystem.h"
+
 #include "Classes/Analytics/AnalyticsBridge.h"
 #include "Classes/Analytics/ScreenTimer.h"
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
@@ -387,8 +390,11 @@ void AccountSingleton::EnqueueInTutorial(Nations::eNationId nation)
 {
     if (accountLogic)
     {
-        // TODO(TutorialController): delete the checkpoint file of this server and account, so that the battle starts
-        // anew.
+        // Joining the queue starts the training afresh.
+        if (TutorialController::CreateProgressFile(Pelma::File::OPEN | Pelma::File::READ))
+        {
+            Pelma::FileSystem::DeleteFile(TutorialController::GetProgressFilePath());
+        }
         SetBattleTutorialNation(nation);
         accountLogic->EnqueueInTutorial(nation);
     }

@@ -124,21 +124,6 @@ void ApplyCondition(OwnedVehicle& vehicle, Condition condition)
     }
 }
 
-OwnedVehicle::Equipment UsualEquipment()
-{
-    OwnedVehicle::Equipment keys{};
-    const Equipment::EquipmentID wanted[] = {Equipment::SmallRepairKit, Equipment::SmallMedkit,
-                                             Equipment::HandExtinguisher};
-    for (const auto& [id, equipment] : VehicleCache::Instance()->GetEquipments())
-    {
-        if (const auto slot = std::ranges::find(wanted, equipment->GetEquipmentID()); slot != std::end(wanted))
-        {
-            keys[slot - wanted] = equipment->compactDescr.GetValue();
-        }
-    }
-    return keys;
-}
-
 void MakeVeteran(PlayerState& state, const Shop& shop)
 {
     Garage garage(state, shop);
@@ -202,6 +187,21 @@ void GiveAll(PlayerState& state, const Shop& shop, const std::function<bool(cons
     }
 }
 } // namespace
+
+OwnedVehicle::Equipment UsualEquipment()
+{
+    OwnedVehicle::Equipment keys{};
+    const Equipment::EquipmentID wanted[] = {Equipment::SmallRepairKit, Equipment::SmallMedkit,
+                                             Equipment::HandExtinguisher};
+    for (const auto& [id, equipment] : VehicleCache::Instance()->GetEquipments())
+    {
+        if (const auto slot = std::ranges::find(wanted, equipment->GetEquipmentID()); slot != std::end(wanted))
+        {
+            keys[slot - wanted] = equipment->compactDescr.GetValue();
+        }
+    }
+    return keys;
+}
 
 PlayerState StartingState(const std::string& name, const Shop& shop)
 {

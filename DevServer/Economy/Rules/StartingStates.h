@@ -13,4 +13,7 @@ PlayerState StartingState(const std::string& name, const Shop& shop);
 
 /// By its name without the nation, such as "Siskin". Refuses an unknown one.
 ItemKey VehicleNamed(const std::string& name, const Shop& shop);
+
+/// A repair kit, a first-aid kit and an extinguisher, in the slots in that order.
+OwnedVehicle::Equipment UsualEquipment();
 } // namespace DevServer

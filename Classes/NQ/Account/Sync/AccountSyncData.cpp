@@ -19,11 +19,14 @@ AccountSyncData::AccountSyncData()
     FileSystem::CreateDirectory(kCacheFolder);
 }
 
+std::string AccountSyncData::GetOwnerName()
+{
+    return ConnectionManager::Instance()->GetHost() + ";" + AccountSingleton::Instance()->GetPlayerName();
+}
+
 FilePath AccountSyncData::GetCachePath(const std::string& folder)
 {
-    const std::string owner =
-        ConnectionManager::Instance()->GetHost() + ";" + AccountSingleton::Instance()->GetPlayerName();
-    return folder + Base32::Encode(owner) + ".dat";
+    return folder + Base32::Encode(GetOwnerName()) + ".dat";
 }
 
 bool AccountSyncData::IsFullData(const OC::Val& data)

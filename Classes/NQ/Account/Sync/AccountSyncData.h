@@ -32,6 +32,8 @@ public:
 
     /// "<folder><server and account>.dat", the name under which an account's caches are kept.
     static Pelma::FilePath GetCachePath(const std::string& folder);
+    /// The server and the account, "<host>;<name>": what the files kept for one account are named after.
+    static std::string GetOwnerName();
 
 private:
     void SendSyncRequest(int syncId, const CommandCallback& callback) override;
