@@ -23,7 +23,8 @@ TutorialCompleteDialog::TutorialCompleteDialog(const Rect& rect, eType type)
         {
             if (type == TYPE_COMPLETED)
             {
-                label->SetText(LocalizationSystem::GetLocalizedString(std::string_view("#battle_tutorial:complete/header")));
+                label->SetText(
+                    LocalizationSystem::GetLocalizedString(std::string_view("#battle_tutorial:complete/header")));
             }
             else
             {

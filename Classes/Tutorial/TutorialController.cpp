@@ -74,8 +74,7 @@ bool HasAnyJoypad(const HUDLayer* hud)
 }
 } // namespace
 
-TutorialController::TutorialController(BattleScreen* screen, JoypadController* joypadController,
-                                       BattleContext* context)
+TutorialController::TutorialController(BattleScreen* screen, JoypadController* joypadController, BattleContext* context)
     : battleScreen(screen)
     , joypadController(joypadController)
     , battleContext(context)
@@ -590,9 +589,9 @@ void TutorialController::ShowFinishDialog(bool timeout)
     {
         return;
     }
-    finishDialog = MakeRef<TutorialCompleteDialog>(
-        battleScreen->GetRect(),
-        timeout ? TutorialCompleteDialog::TYPE_TIMEOUT : TutorialCompleteDialog::TYPE_COMPLETED_WITH_REWARD);
+    finishDialog = MakeRef<TutorialCompleteDialog>(battleScreen->GetRect(),
+                                                   timeout ? TutorialCompleteDialog::TYPE_TIMEOUT
+                                                           : TutorialCompleteDialog::TYPE_COMPLETED_WITH_REWARD);
     finishDialog->SetName("tutorialFinish");
     finishDialog->AddFinishEvent({battleScreen, [this] { OnDialogOkPressed(nullptr, nullptr, nullptr); }});
     battleScreen->AddControl(finishDialog.Get());

@@ -1,10 +1,10 @@
 #include "Classes/Tutorial/TutorialHUDEffectLayer.h"
 
 #include "Classes/Battle/Controls/JoypadAnalog.h"
+#include "Classes/Battle/Controls/UITransparentButton.h"
 #include "Classes/Battle/DamagedModules/UIDamagedModules.h"
 #include "Classes/Battle/HUD/HUDLayer.h"
 #include "Classes/Battle/HUD/ShootButton.h"
-#include "Classes/Battle/Controls/UITransparentButton.h"
 #include "Classes/Options/GameOptions.h"
 #include "Engine/UI/UIControlBackground.h"
 

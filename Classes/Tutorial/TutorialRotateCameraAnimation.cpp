@@ -52,9 +52,7 @@ void TutorialRotateCameraAnimation::StartAnimation()
         picture->StopAnimations();
     }
     const Path path = GetPath(mirrored);
-    const auto pivotX = [this](const UIControl* picture, float x) {
-        return mirrored ? picture->GetSize().x - x : x;
-    };
+    const auto pivotX = [this](const UIControl* picture, float x) { return mirrored ? picture->GetSize().x - x : x; };
     tail->SetPivotPoint({pivotX(tail.Get(), 0.0f), tail->GetSize().y * 0.5f});
     circle->SetPivotPoint(circle->GetSize() * 0.5f);
     arrow->SetPivotPoint({pivotX(arrow.Get(), kArrowPivotX), kArrowPivotY});
@@ -105,8 +103,7 @@ void TutorialRotateCameraAnimation::StartAnimation()
     lift->AddEvent(Animation::EVENT_ANIMATION_END, {this, &TutorialRotateCameraAnimation::OnAnimationEnded});
 }
 
-void TutorialRotateCameraAnimation::OnAnimationEnded(BaseObject* /*caller*/, void* /*userData*/,
-                                                    void* /*callerData*/)
+void TutorialRotateCameraAnimation::OnAnimationEnded(BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
 {
     if (finishedPhases++ < PHASES - 1)
     {

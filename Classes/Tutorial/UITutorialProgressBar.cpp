@@ -1,7 +1,7 @@
 #include "Classes/Tutorial/UITutorialProgressBar.h"
 
-#include "Engine/Core/Base/ObjectRegistrator.h"
 #include "Engine/Core/Animation/Animation.h"
+#include "Engine/Core/Base/ObjectRegistrator.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/UI/UIControlBackground.h"
 

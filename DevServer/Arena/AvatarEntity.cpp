@@ -269,7 +269,7 @@ void AvatarEntity::addBotToArena(const std::string& vehicleName, const uint8_t& 
     const std::string name = botName + " bot " + std::to_string(++botsAdded);
     const bool added = !descriptor.empty() && arena->AddBot(descriptor, team, name);
     ServerSide::Avatar::Client(*session).showDevelopmentInfo(added ? 1 : 0,
-                                                            added ? "bot added" : "no room or no such vehicle");
+                                                             added ? "bot added" : "no room or no such vehicle");
 }
 
 void AvatarEntity::autoAim(const int32_t& targetID)

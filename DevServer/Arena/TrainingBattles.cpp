@@ -1,6 +1,8 @@
 #include "DevServer/Arena/TrainingBattles.h"
 
 #include "Classes/Common/AccountProtocol/AccountCommands.h"
+#include "Classes/Common/Items/Equipment/Equipment.h"
+#include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Common/Maps/ArenaMap.h"
 #include "DevServer/Arena/ArenaCommands.h"
@@ -16,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <ctime>
 
 using namespace AccountCommands;
@@ -52,6 +55,21 @@ private:
     const bool won;
     const std::uint64_t arenaId;
 };
+
+/// A kit that mends every damaged module and one that heals the whole crew: the lessons teach one tap each.
+OwnedVehicle::Equipment TrainingKits()
+{
+    OwnedVehicle::Equipment kits{};
+    const Equipment::EquipmentID wanted[] = {Equipment::LargeRepairKit, Equipment::LargeMedkit};
+    for (const auto& [id, equipment] : VehicleCache::Instance()->GetEquipments())
+    {
+        if (const auto slot = std::ranges::find(wanted, equipment->GetEquipmentID()); slot != std::end(wanted))
+        {
+            kits[std::size_t(slot - wanted)] = equipment->compactDescr.GetValue();
+        }
+    }
+    return kits;
+}
 
 bool AllBotsDestroyed(const Arena& arena)
 {
@@ -136,8 +154,7 @@ private:
 TrainingBattles::TrainingBattles(Server& server)
     : server(server)
 {
-    server.Base().AddAccountHandler(
-        [this](AccountEntity& account) { return std::make_unique<Queue>(account, *this); });
+    server.Base().AddAccountHandler([this](AccountEntity& account) { return std::make_unique<Queue>(account, *this); });
     server.GetLoginQueue().startTraining = [this](Session& session) { return StartForGuest(session); };
 
     server.Commands().Add("training", "[queue] (seconds), [battle] (seconds). Sets how the next training battles go.",
@@ -146,23 +163,21 @@ TrainingBattles::TrainingBattles(Server& server)
                                                Session::kTicksPerSecond);
                               times.battle = request.value("battle", times.battle);
                           });
-    server.Commands().Add("tutorial_features",
-                          "[login]. The tutorial's biddings that the player's battle has received, in order.",
-                          [&server](const json& request, json& reply) {
-                              auto* avatar =
-                                  dynamic_cast<AvatarEntity*>(ChosenSessions(request, server.Base()).back()->Player());
-                              if (avatar == nullptr)
-                              {
-                                  throw std::runtime_error("the player is not in a battle");
-                              }
-                              json features = json::array();
-                              for (const Arena::TutorialFeature& feature : avatar->GetArena().TutorialFeatures())
-                              {
-                                  features.push_back(
-                                      {{"vehicle", feature.vehicle}, {"name", feature.name}, {"value", feature.value}});
-                              }
-                              reply["features"] = features;
-                          });
+    server.Commands().Add(
+        "tutorial_features", "[login]. The tutorial's biddings that the player's battle has received, in order.",
+        [&server](const json& request, json& reply) {
+            auto* avatar = dynamic_cast<AvatarEntity*>(ChosenSessions(request, server.Base()).back()->Player());
+            if (avatar == nullptr)
+            {
+                throw std::runtime_error("the player is not in a battle");
+            }
+            json features = json::array();
+            for (const Arena::TutorialFeature& feature : avatar->GetArena().TutorialFeatures())
+            {
+                features.push_back({{"vehicle", feature.vehicle}, {"name", feature.name}, {"value", feature.value}});
+            }
+            reply["features"] = features;
+        });
 }
 
 Arena::Setup TrainingBattles::MakeSetup(int nation, const std::string& playerName)
@@ -184,9 +199,7 @@ Arena::Setup TrainingBattles::MakeSetup(int nation, const std::string& playerNam
     setup.training = true;
     setup.teamSize = int(Bots().size());
     // The crew comes with the vehicle, the driver among them; the kits cure what the lessons break.
-    OwnedVehicle::Equipment kits = UsualEquipment();
-    kits.back() = 0;
-    setup.player = {playerName, stock(kTutorialVehicles[nation]), {}, kits};
+    setup.player = {playerName, stock(kTutorialVehicles[nation]), {}, TrainingKits()};
     for (const Bot& bot : Bots())
     {
         Arena::Entrant entrant{bot.name, stock(bot.vehicle), {}, {}};

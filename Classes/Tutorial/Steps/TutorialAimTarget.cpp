@@ -19,9 +19,9 @@ void TutorialAimTarget::TakeObject(GameScene* scene)
 bool TutorialAimTarget::Follow(const TutorialController& controller)
 {
     const BattleContext* context = controller.GetBattleContext();
-    if (const VehicleGameLogic* enemy =
-            context != nullptr && !enemyName.empty() ? context->GetVehiclesInBattle()->FindVehicleByName(enemyName)
-                                                     : nullptr)
+    if (const VehicleGameLogic* enemy = context != nullptr && !enemyName.empty()
+                                            ? context->GetVehiclesInBattle()->FindVehicleByName(enemyName)
+                                            : nullptr)
     {
         point = enemy->GetPosition();
     }

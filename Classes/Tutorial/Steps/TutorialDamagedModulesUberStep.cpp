@@ -136,10 +136,9 @@ void TutorialDamagedModulesUberStep::Start()
         {
             child->SetVisible(false);
         }
-        UIControl* nation =
-            descr != nullptr && descr->type != nullptr
-                ? layer->FindByName(Nations::IdToName(descr->type->nation), false)
-                : nullptr;
+        UIControl* nation = descr != nullptr && descr->type != nullptr
+                                ? layer->FindByName(Nations::IdToName(descr->type->nation), false)
+                                : nullptr;
         if (nation != nullptr)
         {
             nation->SetVisible(true);
@@ -215,7 +214,8 @@ void TutorialDamagedModulesUberStep::ScheduleControlAnimation()
     }
     animations->WaitAnimation(GLOW_FADE_OUT);
     Animation* flight = animations->Animate(&flightProgress, 1.0f, FLIGHT_SECONDS);
-    flight->AddEvent(Animation::EVENT_ANIMATION_END, {this, &TutorialDamagedModulesUberStep::OnControlAnimationFinished});
+    flight->AddEvent(Animation::EVENT_ANIMATION_END,
+                     {this, &TutorialDamagedModulesUberStep::OnControlAnimationFinished});
 }
 
 void TutorialDamagedModulesUberStep::OnControlAnimationFinished()
@@ -269,9 +269,8 @@ void TutorialDamagedModulesUberStep::ShowHealed()
     UIControl* picture = partPicture;
     picture->StopAnimations();
     picture->ColorAnimation(Color(1.0f, 1.0f, 1.0f, 0.0f), kHealOut);
-    picture->CallAnimation([picture] {
-        picture->SetSpriteFrame(picture->GetBackground()->GetFrame() + kHealedFrameOffset);
-    });
+    picture->CallAnimation(
+        [picture] { picture->SetSpriteFrame(picture->GetBackground()->GetFrame() + kHealedFrameOffset); });
     picture->ColorAnimation(Color(1.0f, 1.0f, 1.0f, kHealShown), kHealIn);
     picture->ColorAnimation(Color(1.0f, 1.0f, 1.0f, 0.0f), kHealAway);
 }

@@ -36,6 +36,7 @@ void TutorialEquipmentStep::Start()
 bool TutorialEquipmentStep::IsDone()
 {
     const UIEquipmentControl* bar = GetBar(GetHUD());
-    const bool noKit = bar == nullptr || !bar->HasSlotWithAbility(static_cast<EquipmentSlot::eEquipmentAbilityFlag>(kind));
+    const bool noKit =
+        bar == nullptr || !bar->HasSlotWithAbility(static_cast<EquipmentSlot::eEquipmentAbilityFlag>(kind));
     return noKit || IsCured(GetBattleContext(), static_cast<eKind>(kind));
 }

@@ -82,8 +82,8 @@ void TutorialPlayerEnemyGunplayStep::OnShowDamageFromShot(const Pelma::Vector3& 
         const VehicleGameLogic* own = GetOwnVehicle();
         TutorialFeatures::Send(own, kDeactivateModule, EXTRA_ENGINE);
         TutorialFeatures::Send(own, kDeactivateModule, EXTRA_RADIO);
-        const int driver = own != nullptr ? GameplayUtils::GetTankmentNumberByExtra(own->GetVehicleDescr(), EXTRA_DRIVER)
-                                          : -1;
+        const int driver =
+            own != nullptr ? GameplayUtils::GetTankmentNumberByExtra(own->GetVehicleDescr(), EXTRA_DRIVER) : -1;
         if (driver != -1)
         {
             TutorialFeatures::Send(own, kDeactivateTankman, driver);

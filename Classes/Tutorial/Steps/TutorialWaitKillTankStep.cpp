@@ -108,8 +108,10 @@ void TutorialWaitKillTankStep::StopListening()
     GameCamera* camera = TutorialCamera::Get(GetController());
     if (cameraSubscribed && camera != nullptr)
     {
-        camera->GetEvents()->RemoveEvent(GameCamera::EVENT_SNIPER_MODE, {this, &TutorialWaitKillTankStep::OnSniperMode});
-        camera->GetEvents()->RemoveEvent(GameCamera::EVENT_ARCADE_MODE, {this, &TutorialWaitKillTankStep::OnArcadeMode});
+        camera->GetEvents()->RemoveEvent(GameCamera::EVENT_SNIPER_MODE,
+                                         {this, &TutorialWaitKillTankStep::OnSniperMode});
+        camera->GetEvents()->RemoveEvent(GameCamera::EVENT_ARCADE_MODE,
+                                         {this, &TutorialWaitKillTankStep::OnArcadeMode});
     }
     cameraSubscribed = false;
 }

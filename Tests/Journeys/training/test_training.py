@@ -1,0 +1,99 @@
+"""A new player's training battle against the development server's bots, from the first lesson to the garage."""
+import pytest
+
+from harness.garage import Wire
+from harness.training import (CONTENT, DIALOG, enter_training, features, fire_until, place_player, play_camera_lesson,
+                              play_first_lessons, report, shoot_until_dead, tap_until_gone, tutorial_events, use_kit,
+                              vehicle, wait_for_task)
+
+COMPLETE_LESSON = 1150
+BATTLE_TUTORIAL_LESSON = 0
+USSR = 0
+ENGINE, RADIO = 128, 131
+
+
+def shots(server):
+    return [call for call in report(server)["calls"] if call.startswith("vehicle_shoot")]
+
+
+def test_a_new_player_trains_from_driving_to_the_last_kill_and_goes_on_to_the_garage(game, server):
+    enter_training(game, server)
+    # Until a lesson teaches it, the fire key does nothing.
+    game.key("Space")
+    game.advance(0.5)
+    assert not shots(server)
+    game.shot("training/welcome")
+
+    play_first_lessons(game, server)
+    game.shot("training/look-around")
+    play_camera_lesson(game, server)
+    assert not shots(server), "no shot before the lesson that teaches it"
+
+    # Shooting: the first target is brought before the player, where the sight rests.
+    place_player(server, -70, -95)
+    tap_until_gone(game, f"{CONTENT}/tutorialControlIntroduction")
+    wait_for_task(game, "Hit the enemy")
+    game.shot("training/fire")
+    fire_until(game, lambda: game.is_visible(f"{CONTENT}/tutorialArmorTip"), "a hit")
+    game.shot("training/armor")
+    tap_until_gone(game, f"{CONTENT}/tutorialArmorTip")
+    wait_for_task(game, "Destroy the enemy")
+    shoot_until_dead(game, server, "Sparrow")
+    sparrow = vehicle(server, "Sparrow")
+    assert vehicle(server, "Rookie")["kills"] == 1, "the third hit blows the target up in the player's name"
+    assert ("explode", vehicle(server, "Rookie")["id"]) in features(server)
+
+    # The duel: the bot shoots back once provoked, and its first hit breaks the engine, the radio and the driver.
+    wait_for_task(game, "Win the duel")
+    place_player(server, 15, -85)
+    game.wait_until(lambda: vehicle(server, "Bramble")["position"][2] < -65, "the enemy to drive up", timeout=120)
+    game.wait_until(lambda: ("stop_shooting", 0) in features(server), "the enemy to hit back", timeout=120)
+    bidden = features(server)
+    first_damage = bidden.index(("deactivate_module", ENGINE))
+    assert bidden[first_damage:first_damage + 4] == [("deactivate_module", ENGINE), ("deactivate_module", RADIO),
+                                                     ("deactivate_tankman", 1), ("stop_shooting", 0)]
+    game.wait_until(lambda: game.is_visible("HUDLayer/UIBottomHud"), "the damage panels")
+    game.shot("training/duel")
+    # A beginner's duel is long: the server takes most of the enemy's health at once.
+    server.call("arena_vehicle", action="damage", vehicle=vehicle(server, "Bramble")["id"], points=200)
+    shoot_until_dead(game, server, "Bramble")
+
+    # The repairs, each kit flown into its slot and used there.
+    tap_until_gone(game, f"{CONTENT}/damageTip")
+    game.wait_for(f"{CONTENT}/tutorialDamagedModules")
+    game.shot("training/repair")
+    use_kit(game, "equipment0")
+    wait_for_task(game, "Heal your crew")
+    use_kit(game, "equipment1")
+    assert vehicle(server, "Rookie")["modules"] == {}
+
+    # The sniper view and the last enemy.
+    wait_for_task(game, "Use the sniper view")
+    place_player(server, -20, 95)
+    tap_until_gone(game, f"{CONTENT}/tutorialControlIntroduction")
+    game.tap("HUDLayer/zoomButton", force=True)
+    wait_for_task(game, "Destroy the last enemy")
+    game.shot("training/last-enemy")
+    wire = Wire(game)
+    shoot_until_dead(game, server, "Thistle")
+
+    finish = game.wait_for("tutorialFinish")
+    assert game.is_visible("tutorialFinish/finishWithMoneyDialog") and not game.is_visible("tutorialFinish/finishDialog")
+    prompt = "tutorialFinish/tapToContinue"
+    game.advance(1.9)
+    assert not game.is_visible(prompt), "the prompt waits two seconds"
+    game.advance(0.2)
+    assert game.is_visible(prompt)
+    game.advance(0.6)
+    assert game.find(prompt).text_color[3] == pytest.approx(1.0, abs=0.01), "opaque after half a second, and rests"
+    game.advance(1.3)
+    assert game.find(prompt).text_color[3] < 0.9, "and then it pulses"
+    game.shot("training/complete")
+
+    events = tutorial_events(game)
+    # The queue tells of the start; the battle of each lesson entered and of the end.
+    assert events == ["start_tutor"] + [f"step{lesson}_tutor" for lesson in range(1, 5)] + ["end_tutor"], events
+    game.tap("tutorialFinish")
+    game.wait_for_screen("GarageScreen")
+    completed = wire.wait_for(COMPLETE_LESSON)
+    assert completed["arguments"][:2] == [BATTLE_TUTORIAL_LESSON, USSR], completed
