@@ -132,3 +132,27 @@ def play_camera_lesson(game, server):
     wait_for_task(game, "Find the bunker")
     place_player(server, -75, -200)
     wait_for_task(game, "Aim at the enemy")
+
+
+def read_checkpoint(path):
+    """The keys of a checkpoint file: booleans and 32-bit numbers, as the training writes them."""
+    import struct
+    data = path.read_bytes()
+    assert data[:4] == b"PKA1", data[:4]
+    count, offset = struct.unpack_from("<I", data, 4)[0], 8
+    values = {}
+    for _ in range(count):
+        length = struct.unpack_from("<I", data, offset)[0]
+        key = data[offset + 4:offset + 4 + length].decode()
+        offset += 4 + length
+        kind = data[offset]
+        offset += 1
+        if kind == 1:
+            values[key] = data[offset] != 0
+            offset += 1
+        elif kind == 2:
+            values[key] = struct.unpack_from("<i", data, offset)[0]
+            offset += 4
+        else:
+            raise AssertionError(f"{key} has the type {kind}")
+    return values

@@ -180,9 +180,9 @@ def test_the_training_battle_leaves_the_controls_to_the_tutorial(game, server):
     enter_garage(game, "Veteran")
     game.tap("battleButton")
     game.wait_for_screen("BattleScreen")
-    game.wait_for("HUDLayer/menuButton")
+    game.wait_for("HUDLayer/tutorialDialog")
     game.advance(1)
-    for absent in ("chatButton", "zoomButton", "joypadAn", "pingLabel", "fpsLabel", "ammo", "UIFollowAimSwitchButton",
+    for absent in ("menuButton", "chatButton", "zoomButton", "joypadAn", "pingLabel", "fpsLabel", "ammo", "UIFollowAimSwitchButton",
                    "UIBeforeBattleCountdown", "replayCameraButton"):
         assert not game.is_visible(f"HUDLayer/{absent}"), absent
     for attached_but_hidden in ("chatCommands", "rightShoot"):

@@ -1,0 +1,97 @@
+"""Where a player who comes back to the training resumes, how the training ends when it is lost, and the guest's
+training."""
+import base64
+
+from harness.garage import Wire
+from harness.login import start_tutorial, tap_to_play
+from harness.training import (CONTENT, DIALOG, enter_training, place_player, play_first_lessons, read_checkpoint,
+                              report, tap_until_gone, tutorial_events, vehicle, wait_for_task)
+
+FOLLOW_AIM_NEVER = 1
+
+
+def checkpoint_files(game):
+    folder = game.documents / "tutorial_progress"
+    return sorted(folder.iterdir()) if folder.exists() else []
+
+
+def owner_of(path):
+    text = path.name
+    return base64.b32decode(text + "=" * (-len(text) % 8)).decode()
+
+
+def test_a_player_whose_game_died_resumes_at_the_last_checkpoint_with_the_same_controls(game, server):
+    enter_training(game, server)
+    play_first_lessons(game, server)
+    [path] = game.wait_until(lambda: checkpoint_files(game), "the checkpoint")
+    assert owner_of(path).endswith(";Rookie"), owner_of(path)
+    saved = read_checkpoint(path)
+    assert saved == {"finished": False, "lesson": 1, "task": 0, "step": 0, "joypad": True, "shootButtons": False,
+                     "sniperButtons": False, "shellTypeSelector": False, "aim": FOLLOW_AIM_NEVER}, saved
+
+    game.kill()
+    game.start()
+    game.wait_for_screen("BattleScreen")
+    # The controls come back at once; the lesson, after a moment to find one's bearings.
+    game.wait_for("HUDLayer/joypadAn")
+    assert not game.is_visible(DIALOG)
+    game.advance(1.8)
+    assert not game.is_visible(DIALOG)
+    wait_for_task(game, "Look around")
+    assert [v["name"] for v in report(server)["vehicles"] if not v["bot"]] == ["Rookie"], "the same battle"
+    assert not game.is_visible("HUDLayer/rightShoot") and not game.is_visible("HUDLayer/zoomButton")
+    game.shot("training/resumed")
+
+    # Lost after all, the training is tried again: joining the queue starts it afresh.
+    server.call("arena_vehicle", action="kill")
+    game.wait_for("tutorialFinish/tapToContinue")
+    game.tap("tutorialFinish")
+    game.wait_for_screen("TutorialRetryScreen")
+    assert checkpoint_files(game)
+    game.tap("@Try again")
+    game.wait_for_screen("TutorialVoduvScreen")
+    start_tutorial(game)
+    game.wait_for_screen("BattleScreen")
+    game.wait_for(f"{CONTENT}/welcome")
+    assert not checkpoint_files(game)
+
+
+def task_shown(game, text):
+    return any(text in shown for shown in game.texts(DIALOG))
+
+
+def test_a_player_destroyed_while_bots_live_is_told_that_the_time_ran_out_and_gets_out(game, server):
+    enter_training(game, server)
+    tap_until_gone(game, f"{CONTENT}/welcome")
+    server.call("arena_vehicle", action="kill")
+    game.wait_for("tutorialFinish")
+    assert game.is_visible("tutorialFinish/finishDialog") and not game.is_visible("tutorialFinish/finishWithMoneyDialog")
+    assert "ran out" in game.text("tutorialFinish/tutorialCompleteLabel")
+    assert not game.is_visible("tutorialFinish/tutorialCompleteLabel2")
+    assert tutorial_events(game).count("timeout_tutor") == 1
+    game.shot("training/timeout")
+    game.wait_for("tutorialFinish/tapToContinue")
+    game.tap("tutorialFinish")
+    game.wait_for_screen("TutorialRetryScreen")
+
+
+def test_a_guest_trains_without_a_checkpoint_and_hears_of_the_win(game, server):
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    server.call("tutorial_wait", milliseconds=0)
+    tap_to_play(game)
+    game.tap("StartBtn")
+    game.wait_for_screen("BattleScreen")
+    game.wait_for(DIALOG)
+    assert vehicle(server, "#tutorial_account")
+    tap_until_gone(game, f"{CONTENT}/welcome")
+    tap_until_gone(game, f"{CONTENT}/tutorialControlIntroduction")
+    for bot in ("Sparrow", "Bramble", "Thistle"):
+        server.call("arena_vehicle", action="kill", vehicle=vehicle(server, bot)["id"])
+    game.wait_for("tutorialFinish")
+    assert game.is_visible("tutorialFinish/finishWithMoneyDialog")
+    game.wait_for("tutorialFinish/tapToContinue")
+    game.tap("tutorialFinish")
+    game.wait_until(lambda: "receiveBattleResults" in game.log or not server.call("sessions")["sessions"],
+                    "the guest's result")
+    assert not checkpoint_files(game)

@@ -1,0 +1,165 @@
+#include "Classes/Tutorial/TutorialCompleteDialog.h"
+#include "Classes/Tutorial/TutorialDialog.h"
+#include "Classes/Tutorial/UITutorialProgressBar.h"
+#include "Engine/UI/Controls/UIStaticText.h"
+#include "Tests/Support/UI/UITest.h"
+
+#include <gtest/gtest.h>
+
+using Pelma::Rect;
+using Pelma::UIControl;
+using Pelma::UIStaticText;
+
+namespace
+{
+const Rect kScreen(0.0f, 0.0f, 1024.0f, 768.0f);
+
+class Dialogs : public Testing::UITest
+{
+protected:
+    TutorialDialog* MakeDialog()
+    {
+        auto* dialog = Add<TutorialDialog>(kScreen, nullptr);
+        RunFrames();
+        return dialog;
+    }
+};
+
+TEST_F(Dialogs, TheTaskSwitchesOnlyForNewKeys)
+{
+    TutorialDialog* dialog = MakeDialog();
+    EXPECT_EQ(dialog->GetCurrentTaskPanel(), nullptr);
+    dialog->SetTask("", "", Pelma::Color::White);
+    EXPECT_EQ(dialog->GetCurrentTaskPanel(), nullptr) << "the keys shown are empty already";
+    dialog->SetTask("#battle_tutorial:move/task", "#battle_tutorial:move/description", Pelma::Color::White);
+    UIControl* first = dialog->GetCurrentTaskPanel();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->FindByName<UIStaticText>("taskText")->GetText(), L"Drive to the circle");
+    dialog->SetTask("#battle_tutorial:move/task", "#battle_tutorial:move/description", Pelma::Color::White);
+    EXPECT_EQ(dialog->GetCurrentTaskPanel(), first);
+    dialog->SetTask("", "", Pelma::Color::White);
+    EXPECT_NE(dialog->GetCurrentTaskPanel(), first);
+}
+
+TEST_F(Dialogs, TheDimFadesInOnceAndBeginsBelowWhatStaysInView)
+{
+    TutorialDialog* dialog = MakeDialog();
+    UIControl* content = dialog->FindByName("customContent");
+    UIControl* panel = dialog->FindByName("tutorialDialog");
+    dialog->ShowCustomContentOverlay(TutorialDialog::CONTENT_MODE_FULLSCREEN, true);
+    EXPECT_TRUE(content->GetVisible());
+    EXPECT_FALSE(panel->GetVisible());
+    EXPECT_EQ(content->GetAnchorDistance(UIControl::Anchor::Top), 0.0f);
+    Advance(0.3f);
+    EXPECT_NEAR(content->GetBackground()->GetColor().a, 0.85f, 1e-3f);
+
+    dialog->ShowCustomContentOverlay(TutorialDialog::CONTENT_MODE_PROGRESS_BAR_AND_TASK, true);
+    EXPECT_TRUE(panel->GetVisible());
+    EXPECT_EQ(content->GetAnchorDistance(UIControl::Anchor::Top), panel->GetRect(true).GetBottom());
+    EXPECT_FALSE(content->IsAnimating()) << "no second fade";
+
+    dialog->HideCustomContentOverlay();
+    Advance(0.4f);
+    EXPECT_FALSE(content->GetVisible());
+    EXPECT_EQ(dialog->GetOverlayMode(), TutorialDialog::CONTENT_MODE_NONE);
+}
+
+TEST_F(Dialogs, TheArrowTurnsToTheSideOfTheTarget)
+{
+    TutorialDialog* dialog = MakeDialog();
+    UIControl* arrow = dialog->FindByName("arrowMarker");
+    EXPECT_FALSE(arrow->GetVisible());
+    dialog->ShowLeftArrow(50.0f);
+    EXPECT_TRUE(arrow->GetVisible());
+    EXPECT_EQ(arrow->GetPosition().x, 50.0f);
+    EXPECT_LT(arrow->GetAngle(), 0.0f);
+    dialog->ShowRightArrow(400.0f);
+    EXPECT_EQ(arrow->GetPosition().x, 1024.0f - 400.0f);
+    EXPECT_GT(arrow->GetAngle(), 0.0f);
+    dialog->HideArrow();
+    EXPECT_FALSE(arrow->GetVisible());
+}
+
+TEST_F(Dialogs, AFinishAfterTheTimeShowsWhyAndTheRewardOnlyAfterAWin)
+{
+    auto* timeout = Add<TutorialCompleteDialog>(kScreen, TutorialCompleteDialog::TYPE_TIMEOUT);
+    EXPECT_TRUE(timeout->FindByName("finishDialog")->GetVisible());
+    EXPECT_FALSE(timeout->FindByName("finishWithMoneyDialog")->GetVisible());
+    EXPECT_FALSE(timeout->FindByName("tutorialCompleteLabel2")->GetVisible());
+    EXPECT_NE(timeout->FindByName<UIStaticText>("tutorialCompleteLabel")->GetText().find(L"ran out"),
+              std::wstring::npos);
+    auto* won = Add<TutorialCompleteDialog>(kScreen, TutorialCompleteDialog::TYPE_COMPLETED_WITH_REWARD);
+    EXPECT_TRUE(won->FindByName("finishWithMoneyDialog")->GetVisible());
+    EXPECT_FALSE(won->FindByName("finishDialog")->GetVisible());
+    EXPECT_TRUE(won->GetInputEnabled());
+}
+
+TEST_F(Dialogs, TapToContinueShowsAfterTwoSecondsIsOpaqueAtTwoAndAHalfAndPulsesFromThreeAndAHalf)
+{
+    auto* dialog = Add<TutorialCompleteDialog>(kScreen, TutorialCompleteDialog::TYPE_COMPLETED_WITH_REWARD);
+    auto* prompt = dialog->FindByName<UIStaticText>("tapToContinue");
+    Advance(1.95f);
+    EXPECT_FALSE(prompt->GetVisible());
+    Advance(0.1f);
+    EXPECT_TRUE(prompt->GetVisible());
+    Advance(0.5f);
+    EXPECT_NEAR(prompt->GetTextColor().a, 1.0f, 1e-3f);
+    Advance(0.9f);
+    EXPECT_NEAR(prompt->GetTextColor().a, 1.0f, 1e-3f) << "it rests a second";
+    // Each turn of the chain starts on the frame after the last one ended.
+    Advance(0.5f);
+    EXPECT_NEAR(prompt->GetTextColor().a, 0.7f, 0.06f);
+    Advance(0.5f);
+    EXPECT_NEAR(prompt->GetTextColor().a, 1.0f, 0.06f);
+}
+
+class ProgressBar : public Testing::UITest
+{
+protected:
+    ProgressBar()
+    {
+        dialog = Add<TutorialDialog>(kScreen, nullptr);
+        RunFrames();
+        bar = dialog->FindByName<UITutorialProgressBar>("progressBar");
+    }
+
+    float Width(int lesson) const { return bar->FindByName("progress" + std::to_string(lesson))->GetSize().x; }
+    float Full(int lesson) const
+    {
+        return bar->FindByName("progress" + std::to_string(lesson))->GetParent()->GetSize().x;
+    }
+
+    TutorialDialog* dialog = nullptr;
+    UITutorialProgressBar* bar = nullptr;
+};
+
+TEST_F(ProgressBar, EachTaskFillsItsShareOfTheLessonsBarAsTheFlashFades)
+{
+    ASSERT_NE(bar, nullptr);
+    bar->Init(1, 0, 4, 5);
+    EXPECT_EQ(Width(1), 0.0f);
+    EXPECT_EQ(Width(4), 0.0f);
+    EXPECT_EQ(Width(0), Full(0)) << "earlier lessons keep the layout's length";
+    bar->NextTask();
+    Advance(0.7f);
+    EXPECT_EQ(Width(1), 0.0f) << "the bar waits for the flash";
+    Advance(0.2f);
+    EXPECT_NEAR(Width(1), Full(1) / 4.0f, 0.01f);
+}
+
+TEST_F(ProgressBar, ExtraTasksKeepTheBarFullAndANewLessonStartsEmpty)
+{
+    bar->Init(0, 2, 3, 5);
+    bar->NextTask();
+    bar->NextTask();
+    Advance(1.0f);
+    EXPECT_NEAR(Width(0), Full(0), 0.01f);
+    EXPECT_EQ(bar->GetFinishedTasks(), 3);
+    bar->NextLesson(0);
+    Advance(1.0f);
+    EXPECT_EQ(Width(1), 0.0f);
+    bar->NextTask();
+    Advance(1.0f);
+    EXPECT_EQ(Width(1), 0.0f) << "a lesson without tasks never fills";
+}
+} // namespace
