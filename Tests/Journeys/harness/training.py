@@ -75,6 +75,8 @@ def fire_until(game, condition, what):
     def done():
         if not condition():
             aim_at_enemy(game)
+        # A shell still in flight may have done it meanwhile; a tap then would land on the next lesson's page.
+        if not condition():
             game.tap("HUDLayer/rightShoot", force=True)
             game.advance(1.0)
         return condition()
