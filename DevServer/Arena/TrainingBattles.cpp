@@ -121,7 +121,9 @@ public:
         account.Client().onArenaCreated();
         session.SetPlayer(std::make_unique<AvatarEntity>(
             session, battles.MakeSetup(chosen, who.nickname), nullptr,
-            [&server](Session& s, const Arena&) { s.SetPlayer(server.Base().CreateAccount(s)); }));
+            [&server](Session& s, const Arena&) { s.SetPlayer(server.Base().CreateAccount(s)); },
+            // The training locks no vehicle of the garage: nothing is left to undo.
+            AvatarEntity::AbandonHandler()));
     }
 
 private:
@@ -212,8 +214,11 @@ Arena::Setup TrainingBattles::MakeSetup(int nation, const std::string& playerNam
 std::unique_ptr<PlayerEntity> TrainingBattles::StartForGuest(Session& session)
 {
     Arena::Setup setup = MakeSetup(session.Who().tutorialNation, kGuestName);
-    return std::make_unique<AvatarEntity>(session, std::move(setup), nullptr, [](Session& s, const Arena& arena) {
-        s.SetPlayer(std::make_unique<GuestResult>(s, AllBotsDestroyed(arena), arena.Id()));
-    });
+    return std::make_unique<AvatarEntity>(
+        session, std::move(setup), nullptr,
+        [](Session& s, const Arena& arena) {
+            s.SetPlayer(std::make_unique<GuestResult>(s, AllBotsDestroyed(arena), arena.Id()));
+        },
+        AvatarEntity::AbandonHandler());
 }
 } // namespace DevServer
