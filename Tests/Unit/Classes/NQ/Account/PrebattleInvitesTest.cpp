@@ -78,7 +78,6 @@ TEST_F(PrebattleInvitesTest, InvitationsWaitForTheSquadAndAnAcceptanceForItsEnd)
     Invites().SendInvite(7);
     Invites().SendInvite(kScriptedTeammate);
     Advance(0.5f);
-    Arrange(R"({"command": "squad", "action": "form"})");
     Invites().SendInvite(9);
     Advance(0.5f);
     EXPECT_THAT(calls, ElementsAre("create", "create", "{ 7, 1000000 }", "{ 9 }"));
