@@ -29,13 +29,16 @@ def fill_room(game, server, count):
 
 
 def drag_frame(games):
-    """The cost of a frame while the room coasts after a flick, in each. They take turns and the best round counts."""
+    """The cost of a frame while the room coasts after a flick, in each. They take turns and the best round counts.
+    The flicks go down and up by turns, so that even the short room never comes to rest against an end."""
     rounds = []
-    for _ in range(ROUNDS):
+    for turn in range(ROUNDS):
         times = []
         for game in games:
             x, y, width, height = game.find("chatBg").rect
-            game.flick((x + width / 2, y + height * 0.8), by=(0, -height * 0.6))
+            down = turn % 2 == 0
+            start = (x + width / 2, y + height * (0.7 if down else 0.3))
+            game.flick(start, by=(0, -height * 0.3 if down else height * 0.3))
             times.append(game.call("time_frames", count=FRAMES))
         rounds.append(times)
     return [min(times) for times in zip(*rounds)]
