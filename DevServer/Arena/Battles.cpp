@@ -29,6 +29,9 @@ namespace
 {
 // The maps of random battles, by the arena list's ids.
 constexpr std::pair<int, const char*> kRandomMaps[] = {{1, "salt_flats"}, {2, "pine_ridge"}, {3, "old_foundry"}};
+// Every map that a script may ask for, by the same ids: the training's too.
+constexpr std::pair<int, const char*> kMapIds[] = {
+    {1, "salt_flats"}, {2, "pine_ridge"}, {3, "old_foundry"}, {4, "tutorial"}};
 constexpr char kBotNames[][16] = {"Abel",   "Birgit",  "Casimir", "Dagny", "Edvin",  "Frida",  "Gunnar", "Hedda",
                                   "Ivar",   "Jorunn",  "Knut",    "Liv",   "Magnus", "Nanna",  "Oddvar", "Pia",
                                   "Ragnar", "Sigrid",  "Trond",   "Ulla",  "Vidar",  "Wenche", "Yngve",  "Aase",
@@ -163,7 +166,7 @@ void Battles::Start(AccountEntity& account)
     Arena::Setup setup;
     const auto [mapId, map] =
         mapName ? std::pair<int, const char*>{1, mapName->c_str()} : kRandomMaps[chance() % std::size(kRandomMaps)];
-    for (const auto& [id, name] : kRandomMaps)
+    for (const auto& [id, name] : kMapIds)
     {
         setup.mapId = mapName && *mapName == name ? id : setup.mapId;
     }
