@@ -265,14 +265,18 @@ void TutorialController::RestoreCheckpoint()
     const int lesson = archive->GetInt32(kLessonKey);
     const int task = archive->GetInt32(kTaskKey);
     const int step = archive->GetInt32(kStepKey);
-    // A checkpoint that names no step of this file (an older file, or a damaged one) starts from the beginning.
+    // A checkpoint that names no step of this file (one of an older file, or a damaged one) is not to be trusted:
+    // the training starts from the beginning, with nothing unlocked.
     const TutorialTask* named = GetLesson(lesson) != nullptr ? GetLesson(lesson)->GetTask(task) : nullptr;
-    if (named != nullptr && step >= 0 && step < named->GetStepsCount())
+    if (named == nullptr || step < 0 || step >= named->GetStepsCount())
     {
-        lessonIndex = lesson;
-        taskIndex = task;
-        stepIndex = step;
+        Logger::Warning("TutorialController: the checkpoint names lesson %d, task %d, step %d, which do not exist",
+                        lesson + 1, task + 1, step + 1);
+        return;
     }
+    lessonIndex = lesson;
+    taskIndex = task;
+    stepIndex = step;
     finishedBefore = archive->GetBool(kFinishedKey);
     if (archive->GetBool(kLegacyFinishedKey) && account != nullptr)
     {

@@ -158,3 +158,13 @@ def read_checkpoint(path):
         else:
             raise AssertionError(f"{key} has the type {kind}")
     return values
+
+
+def write_checkpoint(path, values):
+    """A checkpoint file of booleans and 32-bit numbers, in the engine's binary archive."""
+    import struct
+    data = b"PKA1" + struct.pack("<I", len(values))
+    for key, value in values.items():
+        data += struct.pack("<I", len(key)) + key.encode()
+        data += bytes([1, int(value)]) if isinstance(value, bool) else bytes([2]) + struct.pack("<i", value)
+    path.write_bytes(data)

@@ -2,9 +2,12 @@
 training."""
 import base64
 
+import pytest
+
 from harness.garage import Wire
 from harness.login import start_tutorial, tap_to_play
 from harness.training import (CONTENT, DIALOG, enter_training, place_player, play_first_lessons, read_checkpoint,
+                              write_checkpoint,
                               report, tap_until_gone, tutorial_events, vehicle, wait_for_task)
 
 FOLLOW_AIM_NEVER = 1
@@ -20,7 +23,7 @@ def owner_of(path):
     return base64.b32decode(text + "=" * (-len(text) % 8)).decode()
 
 
-def test_a_player_whose_game_died_resumes_at_the_last_checkpoint_with_the_same_controls(game, server):
+def test_a_player_whose_game_died_resumes_at_the_last_checkpoint_with_the_same_controls(game, server, device):
     enter_training(game, server)
     play_first_lessons(game, server)
     [path] = game.wait_until(lambda: checkpoint_files(game), "the checkpoint")
@@ -56,17 +59,69 @@ def test_a_player_whose_game_died_resumes_at_the_last_checkpoint_with_the_same_c
     assert not checkpoint_files(game)
 
 
+# A step of a type that the game does not know comes first: it is passed over.
+UNKNOWN_FIRST_STEP = """lesson 1:
+  archive:
+    task 1:
+      archive:
+        step 1:
+          archive:
+            type: {string: "fly"}
+        step 2:
+          archive:
+            type: {string: "set overlay visibility"}
+            mode: {string: "fullscreen"}
+        step 3:
+          archive:
+            type: {string: "show yaml"}
+            file: {string: "TutorialWelcome.yaml"}
+        step 4:
+          archive:
+            type: {string: "set overlay visibility"}
+            mode: {string: "hidden"}
+        step 5:
+          archive:
+            type: {string: "new step"}
+            checkpoint: {bool: true}
+            task: {string: "#battle_tutorial:move/task"}
+        step 6:
+          archive:
+            type: {string: "wait"}
+            time: {float: 600}
+"""
+
+
+@pytest.mark.parametrize("damage", ["lesson 9", "cut short"])
+def test_an_unknown_step_and_a_checkpoint_of_no_lesson_or_a_damaged_one_start_the_training_afresh(start_game, server,
+                                                                                                damage):
+    game = start_game(files={"tutorial.yaml": UNKNOWN_FIRST_STEP})
+    enter_training(game, server)
+    tap_until_gone(game, f"{CONTENT}/welcome")
+    wait_for_task(game, "Drive to the circle")
+    [path] = game.wait_until(lambda: checkpoint_files(game), "the checkpoint")
+    game.kill()
+    if damage == "lesson 9":
+        write_checkpoint(path, {"finished": False, "lesson": 8, "task": 0, "step": 0, "joypad": True})
+    else:
+        path.write_bytes(path.read_bytes()[:11])
+    game.start()
+    game.wait_for_screen("BattleScreen")
+    # Back in the same battle, from the first lesson and at once.
+    game.wait_for(f"{CONTENT}/welcome")
+    assert not game.is_visible("HUDLayer/joypadAn")
+
+
 def task_shown(game, text):
     return any(text in shown for shown in game.texts(DIALOG))
 
 
-def test_a_player_destroyed_while_bots_live_is_told_that_the_time_ran_out_and_gets_out(game, server):
+def test_a_player_destroyed_while_bots_live_is_told_that_the_time_ran_out_and_gets_out(game, server, device):
     enter_training(game, server)
     tap_until_gone(game, f"{CONTENT}/welcome")
     server.call("arena_vehicle", action="kill")
     game.wait_for("tutorialFinish")
     assert game.is_visible("tutorialFinish/finishDialog") and not game.is_visible("tutorialFinish/finishWithMoneyDialog")
-    assert "ran out" in game.text("tutorialFinish/tutorialCompleteLabel")
+    assert game.text("tutorialFinish/tutorialCompleteLabel") == "Training over: try once more"
     assert not game.is_visible("tutorialFinish/tutorialCompleteLabel2")
     assert tutorial_events(game).count("timeout_tutor") == 1
     game.shot("training/timeout")
@@ -92,6 +147,8 @@ def test_a_guest_trains_without_a_checkpoint_and_hears_of_the_win(game, server):
     assert game.is_visible("tutorialFinish/finishWithMoneyDialog")
     game.wait_for("tutorialFinish/tapToContinue")
     game.tap("tutorialFinish")
-    game.wait_until(lambda: "receiveBattleResults" in game.log or not server.call("sessions")["sessions"],
-                    "the guest's result")
+    # Told of the win, the guest goes on to an account of his own; a loss would bring the retry screen.
+    game.wait_until(lambda: [s for s in server.call("sessions")["sessions"] if s["player"] == "Account"],
+                    "the guest's new account")
+    assert game.screen != "TutorialRetryScreen"
     assert not checkpoint_files(game)

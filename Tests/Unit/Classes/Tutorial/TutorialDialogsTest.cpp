@@ -86,8 +86,7 @@ TEST_F(Dialogs, AFinishAfterTheTimeShowsWhyAndTheRewardOnlyAfterAWin)
     EXPECT_TRUE(timeout->FindByName("finishDialog")->GetVisible());
     EXPECT_FALSE(timeout->FindByName("finishWithMoneyDialog")->GetVisible());
     EXPECT_FALSE(timeout->FindByName("tutorialCompleteLabel2")->GetVisible());
-    EXPECT_NE(timeout->FindByName<UIStaticText>("tutorialCompleteLabel")->GetText().find(L"ran out"),
-              std::wstring::npos);
+    EXPECT_EQ(timeout->FindByName<UIStaticText>("tutorialCompleteLabel")->GetText(), L"Training over: try once more");
     auto* won = Add<TutorialCompleteDialog>(kScreen, TutorialCompleteDialog::TYPE_COMPLETED_WITH_REWARD);
     EXPECT_TRUE(won->FindByName("finishWithMoneyDialog")->GetVisible());
     EXPECT_FALSE(won->FindByName("finishDialog")->GetVisible());
