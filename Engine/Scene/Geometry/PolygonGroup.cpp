@@ -25,6 +25,15 @@ void PolygonGroup::SetData(Vector<Vertex> newVertices, Vector<uint16> newIndices
     }
 }
 
+void PolygonGroup::SetVertexColor(std::size_t index, const std::array<uint8, 4>& color)
+{
+    if (index < vertices.size() && vertices[index].color != color)
+    {
+        vertices[index].color = color;
+        buffersAreCurrent = false;
+    }
+}
+
 void PolygonGroup::Bind(DrawCall& call)
 {
     if (!std::exchange(buffersAreCurrent, true))

@@ -25,6 +25,8 @@ public:
     void SetData(Vector<Vertex> newVertices, Vector<uint16> newIndices);
 
     const Vector<Vertex>& GetVertices() const { return vertices; }
+    /// Rewrites one vertex's colour; the next draw takes it, with no call of its own. The box is left as it is.
+    void SetVertexColor(std::size_t index, const std::array<uint8, 4>& color);
     const Vector<uint16>& GetIndices() const { return indices; }
     const AABBox3& GetBoundingBox() const { return box; }
     /// Changes with the data, for those who keep something made from them.

@@ -18,6 +18,18 @@ void RenderObject::AddRenderBatch(RenderBatch batch)
     batches.push_back(std::move(batch));
 }
 
+void RenderObject::ReplaceBatchGeometry(std::size_t index, RefPtr<PolygonGroup> polygons, RefPtr<NMaterial> material)
+{
+    if (index >= batches.size() || !polygons)
+    {
+        return;
+    }
+    box.AddAABBox(polygons->GetBoundingBox());
+    batches[index].polygons = std::move(polygons);
+    batches[index].material = std::move(material);
+    batches[index].data = nullptr;
+}
+
 bool RenderObject::IsShown(const RenderBatch& batch) const
 {
     return !hidden && lodIndex >= 0 && (batch.lodIndex == lodIndex || batch.lodIndex == RenderBatch::kEveryLod) &&

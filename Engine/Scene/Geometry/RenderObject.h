@@ -62,6 +62,8 @@ public:
 
     void AddRenderBatch(RenderBatch batch);
     const Vector<RenderBatch>& GetRenderBatches() const { return batches; }
+    /// Gives batch `index` other triangles and another material, and grows the box by them; no batch, no change.
+    void ReplaceBatchGeometry(std::size_t index, RefPtr<PolygonGroup> polygons, RefPtr<NMaterial> material);
     /// Around all batches, in the entity's space.
     const AABBox3& GetBoundingBox() const { return box; }
 
