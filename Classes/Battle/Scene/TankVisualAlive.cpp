@@ -11,6 +11,7 @@
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Battle/Scene/TankSound.h"
 #include "Classes/Battle/Scene/VehicleAppearance.h"
+#include "Classes/Battle/Visuals/ArmorNode.h"
 #include "Classes/Common/Items/Components/Chassi.h"
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Components/Hull.h"
@@ -21,8 +22,10 @@
 #include "Classes/Framework/Sound/SoundId.h"
 #include "Classes/Options/Graphics/GraphicsDetect.h"
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
+#include "Engine/Core/Data/KeyedArchive.h"
 #include "Engine/Core/Files/FileSystem.h"
 #include "Engine/Core/Math/MathConstants.h"
+#include "Engine/Core/Quality/QualitySettingsSystem.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Components/LodComponent.h"
@@ -42,6 +45,12 @@ constexpr char kDefaultSmoke[] = "~res:/3d/FX/smoke_tank_type_black_new.sc2";
 constexpr char kDefaultFire[] = "~res:/3d/FX/SmokeFire_tank_movement_new.sc2";
 constexpr char kSmallGunShot[] = "~res:/3d/FX/gun_shot_small.sc2";
 constexpr char kGunShot[] = "~res:/3d/FX/gun_shot.sc2";
+constexpr char kArmorFolder[] = "~res:/3d/Voduv/CollisionMeshes/";
+/// The armour sits just outside the hull and the turret, and further out on the thin gun.
+constexpr float kArmorScale = 1.03f;
+constexpr float kGunArmorScale = 1.065f;
+/// Loads every vertex attribute of a file, the armour's thickness in its texture coordinates among them.
+constexpr std::int32_t kEveryVertexAttribute = 0x7fffffff;
 /// The exhaust, the fire and the dust follow the speed about three times a second.
 constexpr float kExhaustPeriod = 0.3003003f;
 constexpr float kKmhPerMetrePerSecond = 3.6f;
@@ -155,7 +164,71 @@ TankVisualAlive::TankVisualAlive(VehicleDescr* descr, GameScene* scene, TankMode
             dustSideOffset = std::max(std::abs(trackPoints[0].x - box.min.x), kLeastDustSideOffset);
         }
     }
+    if (model != nullptr && model->IsEnemy())
+    {
+        SetupArmor();
+    }
     HideArmor();
+}
+
+void TankVisualAlive::SetupArmor()
+{
+    QualitySettingsSystem* quality = QualitySettingsSystem::Instance();
+    const std::int32_t savedFormat = quality ? quality->GetPrerequiredVertexFormat() : 0;
+    if (quality)
+    {
+        quality->SetPrerequiredVertexFormat(kEveryVertexAttribute);
+    }
+    armorPath = std::string(kArmorFolder) + Nations::NAMES[descriptor->type->nation] + "-" +
+                descriptor->type->tank->name + ".sc2";
+    armorRoot = scene ? scene->GetRootNode(armorPath) : nullptr;
+    if (quality)
+    {
+        quality->SetPrerequiredVertexFormat(savedFormat);
+    }
+    if (!armorRoot)
+    {
+        armorPath.clear();
+        return;
+    }
+    auto cloneArmor = [this](const std::string& name) -> RefPtr<Entity> {
+        Entity* original = name.empty() ? nullptr : armorRoot->FindByName(name);
+        RefPtr<Entity> clone = original ? original->Clone() : nullptr;
+        return clone && clone->GetRenderObject() ? clone : nullptr;
+    };
+    if (RefPtr<Entity> clone = cloneArmor("hull"))
+    {
+        hullArmor = std::make_unique<ArmorNodeController>(clone.Get(), 0.0f);
+        AddNode(clone);
+        clone->SetLocalTransform(Matrix4::MakeScale(kArmorScale) * Matrix4::MakeTranslation(hullPosition));
+    }
+    const std::string& turretName = descriptor->turret->partName;
+    if (RefPtr<Entity> clone = turretJointOut ? cloneArmor(turretName) : nullptr)
+    {
+        turretArmor = std::make_unique<ArmorNodeController>(clone.Get(), 0.0f);
+        turretJointOut->AddNode(clone);
+        clone->SetLocalTransform(Matrix4::MakeScale(kArmorScale));
+    }
+    if (RefPtr<Entity> clone = gunJointOut ? cloneArmor(descriptor->gun->partName) : nullptr)
+    {
+        // Behind the mantlet a gun is as thick as the turret that carries it.
+        const KeyedArchive* properties = clone->GetCustomProperties();
+        const float offset = properties ? properties->GetFloat(turretName, 0.0f) : 0.0f;
+        gunArmor = std::make_unique<ArmorNodeController>(clone.Get(), offset);
+        gunJointOut->AddNode(clone);
+        clone->SetLocalTransform(Matrix4::MakeScale(kGunArmorScale));
+    }
+}
+
+void TankVisualAlive::ReleaseRootNode()
+{
+    if (scene && !armorPath.empty())
+    {
+        scene->ReleaseRootNode(armorPath);
+    }
+    armorRoot = nullptr;
+    armorPath.clear();
+    TankVisual::ReleaseRootNode();
 }
 
 TankVisualAlive::~TankVisualAlive() = default;
@@ -436,6 +509,14 @@ void TankVisualAlive::UpdateAfterTransform(float timeElapsed)
         bulletTank->UpdatePosition(&GetWorldTransform(), turretModel ? &GetTurretMatrix() : nullptr, &GetGunMatrix());
     }
     PlaceMarker();
+    const Camera* camera = scene && (hullArmor || turretArmor || gunArmor) ? scene->GetCurrentCamera() : nullptr;
+    for (ArmorNodeController* armor : {hullArmor.get(), gunArmor.get(), turretArmor.get()})
+    {
+        if (armor)
+        {
+            armor->Update(camera);
+        }
+    }
     if (IsInWater())
     {
         UpdateWaterTrails();
@@ -812,11 +893,27 @@ void TankVisualAlive::SetSilhouetteWidth(float width)
     silhouetteWidth = width;
 }
 
-void TankVisualAlive::ShowArmor(const Shot*, const Shot*)
+void TankVisualAlive::ShowArmor(const Shot* current, const Shot* reference)
 {
-    // TODO(ArmorNodeController): enemies show their armour, coloured for the shell.
+    for (ArmorNodeController* armor : {hullArmor.get(), turretArmor.get(), gunArmor.get()})
+    {
+        if (armor)
+        {
+            armor->SetShowArmor(true);
+            armor->SetShot(current, reference);
+        }
+    }
 }
 
-void TankVisualAlive::HideArmor() {}
+void TankVisualAlive::HideArmor()
+{
+    for (ArmorNodeController* armor : {hullArmor.get(), turretArmor.get(), gunArmor.get()})
+    {
+        if (armor)
+        {
+            armor->SetShowArmor(false);
+        }
+    }
+}
 
 void TankVisualAlive::OnDevOptionsChanged() {}

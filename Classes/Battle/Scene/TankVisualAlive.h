@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+class ArmorNodeController;
 class ChassisEffectPool;
 class DustWaveEffectPool;
 class ParticleEffectPool;
@@ -61,6 +62,7 @@ public:
     void ShowArmor(const Shot* current, const Shot* previous) override;
     void HideArmor() override;
     void OnDevOptionsChanged();
+    void ReleaseRootNode() override;
     /// A shot: the muzzle flash, small from the player's own sniper view, the wave it throws up around the vehicle,
     /// and the gun's sound with its cannonade.
     void GunShoot(bool withWave);
@@ -124,6 +126,10 @@ public:
     TankSound* GetTrackRepairSound() const { return trackRepairSound.Get(); }
     Pelma::SoundEvent* GetCannonade() const { return cannonade.Get(); }
     bool IsPlayingPlayerSounds() const { return playerSoundSet; }
+    /// Null on vehicles of the player's team and on vehicles whose model has no such armour part.
+    ArmorNodeController* GetHullArmor() const { return hullArmor.get(); }
+    ArmorNodeController* GetTurretArmor() const { return turretArmor.get(); }
+    ArmorNodeController* GetGunArmor() const { return gunArmor.get(); }
 
 protected:
     ~TankVisualAlive() override;
@@ -139,6 +145,8 @@ private:
     /// Hangs the pool's clones at the tracks: forwards facing back, backwards facing on.
     void AddChassisPoolEffects(ChassisEffectPool& pool);
     void SetupWaterTrails();
+    /// An enemy's armour meshes, each hung where its part is and hidden until the sniper view asks for it.
+    void SetupArmor();
     /// Keeps the trails level on the water, at the end of each track that leads, as strong as it runs.
     void UpdateWaterTrails();
     /// Shows the broken track of the side in place of the whole one, with the sound of its breaking or mending.
@@ -190,4 +198,10 @@ private:
     Pelma::RefPtr<Pelma::Entity> waterWave;
     Pelma::RefPtr<Pelma::Entity> chassisEffectsHolder;
     Pelma::RefPtr<Pelma::Entity> waterTrailsHolder;
+
+    Pelma::RefPtr<Pelma::Entity> armorRoot;
+    std::string armorPath;
+    std::unique_ptr<ArmorNodeController> hullArmor;
+    std::unique_ptr<ArmorNodeController> turretArmor;
+    std::unique_ptr<ArmorNodeController> gunArmor;
 };

@@ -43,6 +43,7 @@
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Battle/Screens/GameMenuUI.h"
+#include "Classes/Battle/Visuals/ArmorHighlightController.h"
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Components/Shell.h"
 #include "Classes/Common/Items/Components/Turret.h"
@@ -178,6 +179,7 @@ void BattleScreen::LoadResources()
     inputController->postMortemSwitchListeners.insert(postMortemSwitcher.Get());
     postMortemAnimation = std::make_unique<PostMortemAnimationController>(scene.Get(), cameraController.get());
     arenaSounds = std::make_unique<ArenaSoundsController>(context.Get());
+    armorHighlight = Pelma::MakeRef<ArmorHighlightController>();
     CreateGameMenu();
     CreateTankDirectionIndicator();
     WaitUntilReadyToAppear();
@@ -762,7 +764,6 @@ void BattleScreen::CreateGameLogic()
     gameLogic->SetBulletManager(scene->GetBulletManager());
     // The HUD first, then the world layer; both after the camera, whose mode events they hear. The camera, the
     // post-mortem switcher and the camera controller follow in AttachCamera.
-    // TODO(ArmorNodeController): the armour highlight after the chat-command animations.
     hud->SetGameLogic(gameLogic.get());
     uiLayer->SetGameLogic(gameLogic.get());
     if (IsTraining())
@@ -772,6 +773,7 @@ void BattleScreen::CreateGameLogic()
         tutorialLeft = false;
     }
     chatCommandAnimations->SetGameLogic(gameLogic.get());
+    armorHighlight->SetGameLogic(gameLogic.get());
     scene->SetGameLogic(gameLogic.get());
     arenaSounds->SetGameLogic(gameLogic.get());
     if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance())
@@ -804,6 +806,10 @@ void BattleScreen::DestroyGameLogic()
     if (chatCommandAnimations)
     {
         chatCommandAnimations->SetGameLogic(nullptr);
+    }
+    if (armorHighlight)
+    {
+        armorHighlight->SetGameLogic(nullptr);
     }
     DetachCamera();
     if (VehicleGunRotator* rotator = gameLogic->GetVehicleGunRotator())
@@ -1093,6 +1099,7 @@ void BattleScreen::UnloadResources()
     }
     postMortemAnimation.reset();
     arenaSounds.reset();
+    armorHighlight.Reset();
     if (gameMenu)
     {
         gameMenu->GetDevelopmentFunctionsDialog()->SetDelegate(nullptr);

@@ -14,6 +14,7 @@
 
 class AnalyticsBridge;
 class ArenaSoundsController;
+class ArmorHighlightController;
 class ScreenTimer;
 class Battle;
 class BattleUILayer;
@@ -109,6 +110,8 @@ public:
     TutorialController* GetTutorialController() const { return tutorial.get(); }
     ArenaSoundsController* GetArenaSoundsController() const { return arenaSounds.get(); }
     /// Null before loading and after unloading.
+    ArmorHighlightController* GetArmorHighlight() const { return armorHighlight.Get(); }
+    /// Null before loading and after unloading.
     GameMenuUI* GetGameMenu() const { return gameMenu.Get(); }
 
     /// The HUD's menu button and the back key open the menu.
@@ -168,6 +171,7 @@ private:
     Pelma::RefPtr<PostMortemSwitcher> postMortemSwitcher;
     std::unique_ptr<PostMortemAnimationController> postMortemAnimation;
     std::unique_ptr<ArenaSoundsController> arenaSounds;
+    Pelma::RefPtr<ArmorHighlightController> armorHighlight;
     Pelma::RefPtr<GameMenuUI> gameMenu;
     std::unique_ptr<TutorialController> tutorial;
     /// The tutorial has ended and the battle has been left.
