@@ -10,12 +10,10 @@
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/Hangar/HangarContext.h"
 #include "Classes/Hangar/ModulesTechTree/ModulesTreeScreen.h"
-#include "Classes/Hangar/Params/UIHangarTankBaseParamBar.h"
 #include "Classes/Hangar/Showcase/ShowcaseScreen.h"
 #include "Classes/Hangar/TechTree/TreeNodeState.h"
 #include "Classes/Hangar/TechTree/VoduvGameLogic.h"
 #include "Classes/Hangar/TechTree/VoduvTreeInfoCache.h"
-#include "Classes/Hangar/UIHangarHelpers.h"
 #include "Classes/Lobby/LobbyBaseScreen.h"
 #include "Classes/Lobby/Quests/Conditions/QuestCondition.h"
 #include "Classes/Lobby/Quests/QuestsSlotsManager.h"
@@ -26,14 +24,11 @@
 #include "Classes/NQ/Account/Inventory/VehicleProperties.h"
 #include "Classes/NQ/Account/Quests/QuestsData.h"
 #include "Classes/NQ/Account/Quests/QuestsRequester.h"
-#include "Classes/UICommon/Buttons/UICheckBox.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/UICommon/Dialogs/WarningDialog.h"
 #include "Classes/UICommon/UITable/UITable.h"
-#include "Classes/Utils/Text/StringFormat.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Controls/UIButton.h"
-#include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/Layout/UIPackage.h"
 #include "Engine/UI/Screens/UIScreen.h"
 
@@ -41,65 +36,17 @@
 
 using namespace Pelma;
 
-namespace
-{
-constexpr float kStackGap = 10;
-constexpr char kColumn[] = "Content/scrollContainerControl";
-
-std::wstring RewardText(const QuestsStructs::Quest& quest)
-{
-    const QuestsStructs::QuestBonus& bonus = quest.bonus;
-    switch (quest.GetRewardType())
-    {
-    case QuestsStructs::REWARD_CREDITS:
-        return StringFormat(L"%(amount)", "amount:Currency", bonus.credits);
-    case QuestsStructs::REWARD_GOLD:
-        return StringFormat(L"%(amount)", "amount:Currency", bonus.gold);
-    case QuestsStructs::REWARD_XP:
-        return StringFormat(L"%(amount)", "amount:Currency", bonus.xp);
-    case QuestsStructs::REWARD_FREE_XP:
-        return StringFormat(L"%(amount)", "amount:Currency", bonus.freeXP);
-    case QuestsStructs::REWARD_CREW_XP:
-        return StringFormat(L"%(amount)", "amount:Currency", bonus.tankmenXP);
-    case QuestsStructs::REWARD_PREMIUM:
-        return StringFormat(LocalizedString("#quests:DescrScreen/RewardType/Premium"), "days:%d", bonus.premium);
-    default:
-        return {};
-    }
-}
-
-/// The currency icon's frame by reward type; -1 for none.
-int RewardFrame(QuestsStructs::eRewardType type)
-{
-    switch (type)
-    {
-    case QuestsStructs::REWARD_CREDITS:
-        return UIHangarHelpers::CURRENCY_ICON_FRAME_CREDIT;
-    case QuestsStructs::REWARD_GOLD:
-        return UIHangarHelpers::CURRENCY_ICON_FRAME_GOLD;
-    case QuestsStructs::REWARD_XP:
-        return UIHangarHelpers::CURRENCY_ICON_FRAME_XP;
-    case QuestsStructs::REWARD_FREE_XP:
-        return UIHangarHelpers::CURRENCY_ICON_FRAME_FREE_XP;
-    case QuestsStructs::REWARD_CREW_XP:
-        return UIHangarHelpers::CURRENCY_ICON_FRAME_CREW_XP;
-    default:
-        return -1;
-    }
-}
-} // namespace
-
 QuestDescriptionController::QuestDescriptionController(LobbyBaseScreen* screen, const QuestsStructs::Quest& shown)
     : LobbyBaseController(screen)
     , quest(MakeRef<QuestsStructs::Quest>(shown))
     , package(LoadPackage(PACKAGE))
     , rules(MakeRef<VoduvGameLogic>(GetHangarContext()))
 {
-    page = package ? package->GetControl("QuestDescription") : nullptr;
+    page = RefPtr(package ? package->GetControl<UIQuestDescription>("QuestDescription") : nullptr);
     headerRight = package ? package->GetControl("HeaderRightControl") : nullptr;
     if (!page)
     {
-        page = MakeRef<UIControl>();
+        page = MakeRef<UIQuestDescription>();
     }
     if (!headerRight)
     {
@@ -112,25 +59,13 @@ QuestDescriptionController::QuestDescriptionController(LobbyBaseScreen* screen, 
         const QuestsData* data = GetHangarContext()->GetAccountRepository()->GetQuestsData();
         skip->SetVisible(data && data->GetSkip() < 1 && quest->GetStatus() != QuestsStructs::QUEST_COMPLETED);
     }
-    if (UICheckBox* box = Box())
-    {
-        box->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE, SoundMessage(SOUND_BUTTON_CHECKBOX));
-        box->SetDelegate(this);
-        box->SetChecked(true, false);
-    }
+    // No delegate yet: only the box is ticked, and the table is narrowed once it is filled.
+    page->FilterInHangar(true);
 }
 
 QuestDescriptionController::~QuestDescriptionController()
 {
-    if (UICheckBox* box = Box())
-    {
-        box->SetDelegate(nullptr);
-    }
-}
-
-UICheckBox* QuestDescriptionController::Box() const
-{
-    return page->FindByPath<UICheckBox>(std::string(kColumn) + "/Voduv/InHangar");
+    page->SetDelegate(nullptr);
 }
 
 void QuestDescriptionController::Activate(UIControl* contentControl)
@@ -141,9 +76,9 @@ void QuestDescriptionController::Activate(UIControl* contentControl)
         contentControl->AddControl(page.Get());
         contentControl->UpdateChildrenLayout();
     }
-    FillPage();
-    active = true;
-    FilterInHangar(IsFilterInHangar());
+    SetQuestDescription();
+    page->SetDelegate(this);
+    page->FilterInHangar(page->IsFilterInHangar());
     if (QuestsSlotsManager* slots = GetHangarContext()->GetQuestsSlotsManager())
     {
         slots->AddEvent(QuestsSlotsManager::EVENT_DESCRIPTION_CHANGED,
@@ -158,12 +93,12 @@ void QuestDescriptionController::Deactivate()
         slots->RemoveEvent(QuestsSlotsManager::EVENT_DESCRIPTION_CHANGED,
                            {this, &QuestDescriptionController::OnQuestUpdated});
     }
-    if (auto* table = page->FindByPath<UITable>(std::string(kColumn) + "/VoduvTable"))
+    model.Reset();
+    if (UITable* table = page->GetVoduvTable())
     {
         table->SetModel(nullptr);
     }
-    model.Reset();
-    active = false;
+    page->SetDelegate(nullptr);
     page->RemoveFromParent();
 }
 
@@ -173,44 +108,23 @@ void QuestDescriptionController::OnQuestUpdated()
     if (const QuestsStructs::Quest* updated = slots ? slots->GetQuest(quest->id) : nullptr)
     {
         quest = MakeRef<QuestsStructs::Quest>(*updated);
-        FillPage();
-        FilterInHangar(IsFilterInHangar());
+        SetQuestDescription();
+        // The new table is narrowed as the old one was.
+        page->FilterInHangar(page->IsFilterInHangar());
     }
 }
 
-bool QuestDescriptionController::IsFilterInHangar() const
+void QuestDescriptionController::OnTableFilterChanged(bool onlyInHangar)
 {
-    const UICheckBox* box = Box();
-    return box && box->GetChecked();
-}
-
-void QuestDescriptionController::FilterInHangar(bool onlyOwned)
-{
-    if (UICheckBox* box = Box())
-    {
-        box->SetChecked(onlyOwned, false);
-    }
-    if (!active)
-    {
-        return;
-    }
-    if (auto* table = page->FindByPath<UITable>(std::string(kColumn) + "/VoduvTable"); table && model)
+    if (UITable* table = page->GetVoduvTable(); table && model)
     {
         QuestVoduvTableModelFilter filter(model.Get());
-        table->ApplyFilter(onlyOwned ? &filter : nullptr);
+        table->ApplyFilter(onlyInHangar ? &filter : nullptr);
     }
-    RefreshScroll();
+    page->RefreshScroll();
 }
 
-void QuestDescriptionController::ValueChanged(UICheckBox* /*box*/, bool checked)
-{
-    if (active)
-    {
-        FilterInHangar(checked);
-    }
-}
-
-void QuestDescriptionController::FillPage()
+void QuestDescriptionController::SetQuestDescription()
 {
     SetHeaderTitle(quest->name);
     int32_t current = 0;
@@ -218,59 +132,28 @@ void QuestDescriptionController::FillPage()
     quest->GetProgressValues(current, target);
     page->UpdateChildrenLayout();
 
-    auto* table = page->FindByPath<UITable>(std::string(kColumn) + "/VoduvTable");
+    InitVoduvTable();
+    if (UITable* table = page->GetVoduvTable())
+    {
+        table->SetModel(model.Get());
+    }
+    page->SetQuestProgress(current, target);
+    page->SetQuestReward(quest->GetRewardType(), quest->bonus);
+    page->SetQuestDescription(quest->description);
+    page->SetMatchVoduvCount(model->GetVehiclesInHangar(), model->GetTotalVehicles());
+    page->RefreshScroll();
+}
+
+void QuestDescriptionController::InitVoduvTable()
+{
     model = MakeRef<QuestVoduvTableModel>(package.Get());
     model->SetVehiclePressedMessage({this, &QuestDescriptionController::OnVehiclePressed});
-    if (table)
+    if (const UITable* table = page->GetVoduvTable())
     {
         model->SetColumnWidth((page->GetSize().x - 2 * table->GetPosition().x) /
                               static_cast<float>(std::max(1, model->GetColumnsCount())));
     }
     LoadVehiclesToModel();
-    if (table)
-    {
-        table->SetModel(model.Get());
-    }
-
-    const ControlBinder column(page->FindByPath(kColumn) ? page->FindByPath(kColumn) : page.Get());
-    if (UIControl* progress = column.Find("Progress"))
-    {
-        progress->SetVisible(target > 0);
-        if (target > 0)
-        {
-            column.SetText("Progress/Value", StringFormat(L"%(current) / %(total)", "current:Currency", current,
-                                                          "total:Currency", target));
-            if (auto* bar = column.Find<UIHangarTankBaseParamBar>("Progress/Bar"))
-            {
-                // In 64 bits: a large target would wrap the product.
-                bar->SetValue(static_cast<float>(static_cast<int64_t>(current) * 100 / target));
-            }
-        }
-    }
-    if (UIControl* reward = page->FindByPath("Reward/Content"))
-    {
-        const ControlBinder line(reward);
-        line.SetText("Amount", RewardText(*quest));
-        const int frame = RewardFrame(quest->GetRewardType());
-        if (UIControl* icon = line.Find("Icon"))
-        {
-            icon->SetVisible(frame >= 0);
-            icon->SetSpriteFrame(std::max(frame, 0));
-        }
-    }
-    if (auto* text = column.Find<UIStaticText>("Conditions/Description"))
-    {
-        text->SetText(quest->description, {text->GetSize().x, -1});
-        text->SetSize({text->GetSize().x, text->GetTextSize().y});
-        if (UIControl* conditions = column.Find("Conditions"))
-        {
-            conditions->SetSize({conditions->GetSize().x, text->GetPosition().y + text->GetSize().y});
-        }
-    }
-    column.SetText("Voduv/InHangarCaptionMatch",
-                   StringFormat(LocalizedString("#quests:DescrScreen/VoduvMatch"), "matchedVehicles:C",
-                                model->GetVehiclesInHangar(), "totalVehicles:C", model->GetTotalVehicles()));
-    RefreshScroll();
 }
 
 void QuestDescriptionController::LoadVehiclesToModel()
@@ -312,25 +195,6 @@ void QuestDescriptionController::LoadVehiclesToModel()
     {
         model->AddVehicle(vehicle, inHangar);
     }
-}
-
-void QuestDescriptionController::RefreshScroll()
-{
-    UIControl* column = page->FindByPath(kColumn);
-    if (!column)
-    {
-        return;
-    }
-    float y = kStackGap;
-    for (const RefPtr<UIControl>& child : column->GetChildren())
-    {
-        if (child->GetVisible())
-        {
-            child->SetPosition({child->GetPosition().x, y});
-            y += child->GetSize().y + kStackGap;
-        }
-    }
-    column->SetSize({column->GetSize().x, y});
 }
 
 void QuestDescriptionController::OnVehiclePressed(BaseObject* /*caller*/, void* /*userData*/, void* data)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Classes/Lobby/LobbyBaseController.h"
+#include "Classes/Lobby/Quests/Screens/UIQuestDescription.h"
 #include "Classes/NQ/Account/Quests/QuestsStructs.h"
-#include "Classes/UICommon/Buttons/UICheckBoxDelegate.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ class UIPackage;
 
 /// A quest's page: its reward, progress and description, and the vehicles that it accepts, owned ones first. A vehicle
 /// leads to the garage, its showcase or its module tree; the header offers the day's skip.
-class QuestDescriptionController final : public LobbyBaseController, public UICheckBoxDelegate
+class QuestDescriptionController final : public LobbyBaseController, public UIQuestDescriptionDelegate
 {
 public:
     static constexpr char PACKAGE[] = "~res:/UI/Screens/Lobby/Quests/QuestDescription.yaml";
@@ -29,17 +29,14 @@ public:
     void Activate(Pelma::UIControl* contentControl) override;
     void Deactivate() override;
 
-    bool IsFilterInHangar() const;
-    void FilterInHangar(bool onlyOwned);
+    void OnTableFilterChanged(bool onlyInHangar) override;
     const QuestVoduvTableModel* GetModel() const { return model.Get(); }
 
 private:
-    void FillPage();
+    void SetQuestDescription();
+    void InitVoduvTable();
     void LoadVehiclesToModel();
-    void RefreshScroll();
     void OnQuestUpdated();
-    void ValueChanged(UICheckBox* box, bool checked) override;
-    UICheckBox* Box() const;
     void OnVehiclePressed(Pelma::BaseObject* caller, void* userData, void* vehicle);
     void OnSkipPressed();
     void OnSkipConfirmed();
@@ -47,9 +44,8 @@ private:
 
     Pelma::RefPtr<QuestsStructs::Quest> quest;
     Pelma::RefPtr<Pelma::UIPackage> package;
-    Pelma::RefPtr<Pelma::UIControl> page;
+    Pelma::RefPtr<UIQuestDescription> page;
     Pelma::RefPtr<Pelma::UIControl> headerRight;
     Pelma::RefPtr<QuestVoduvTableModel> model;
     Pelma::RefPtr<VoduvGameLogic> rules;
-    bool active = false;
 };
