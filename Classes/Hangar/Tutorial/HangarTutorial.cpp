@@ -478,6 +478,38 @@ bool HangarTutorial::HasResearchableTankInModulesGameLogic(const ModulesGameLogi
     return false;
 }
 
+bool HangarTutorial::HasResearchableTankInNation(Nations::eNationId nation) const
+{
+    VoduvTreeInfoCache& trees = *voduvTreeCache;
+    if (!trees.IsLoadedNationVoduv(nation))
+    {
+        trees.LoadNationSettings(nation);
+    }
+    const VoduvTreeNationData* tree = trees.GetNationVoduvTechTreeData(nation);
+    if (!tree)
+    {
+        return false;
+    }
+    for (uint32_t i = 0; i < tree->GetNationTankListSize(); ++i)
+    {
+        const TreeTankInfo* vehicle = tree->GetTankTechTreeInfoByIndex(i);
+        if (!vehicle->vehicleType || !ItemsInfo::IsUnlocked(vehicle->vehicle))
+        {
+            continue;
+        }
+        const RefPtr<ModulesGameLogic> rules = MakeRef<ModulesGameLogic>(vehicle->vehicleType, context);
+        const ModulesTreeData& modules = *rules->GetTreeData();
+        for (uint32_t j = 0; j < modules.GetModuleListSize(); ++j)
+        {
+            if (CanResearchTank(*rules, modules.GetModuleTreeInfoByIndex(j)->item))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 int HangarTutorial::GetVehicleClassWithFullMasteryVoduv() const
 {
     const AvatarDescr& crews = repository->GetInventoryData()->GetAvatarDescr();

@@ -113,6 +113,9 @@ public:
     /// Whether some vehicle of the module tree may be researched now, from a vehicle that leads to it or from a
     /// module of the tree.
     bool HasResearchableTankInModulesGameLogic(const ModulesGameLogic& rules) const;
+    /// Whether some researched vehicle of the nation's research tree may research a vehicle now. Loads the nation's
+    /// tree when it is not loaded yet.
+    bool HasResearchableTankInNation(Nations::eNationId nation) const;
     // Of the lessons' turret and gun for the nation of the vehicle that the module tree shows.
     bool IsTurretResearched() const;
     bool IsTurretInstalled() const;

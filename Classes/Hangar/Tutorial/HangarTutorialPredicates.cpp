@@ -273,6 +273,10 @@ bool HangarTutorial::GetPredicate(HangarPredicate predicate) const
     }
     case PRED_MODULES_TREE_NO_RESEARCHABLE:
         return !GetPredicate(PRED_MODULES_TREE_HAS_RESEARCHABLE);
+    case PRED_NATION_HAS_RESEARCHABLE_VEHICLE:
+        return selected && HasResearchableTankInNation(selected->GetNation());
+    case PRED_NATION_NO_RESEARCHABLE_VEHICLE:
+        return !GetPredicate(PRED_NATION_HAS_RESEARCHABLE_VEHICLE);
     case PRED_NO_PREMIUM_CELL:
     {
         const UIScreen* screen = UIScreenManager::Instance()->GetScreen();

@@ -2,6 +2,7 @@
 #include "Classes/Hangar/TechTree/ModulesTreeInfoCache.h"
 #include "Classes/Hangar/TechTree/TreeNodeState.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
+#include "Classes/Hangar/Vehicles/HangarVoduvList.h"
 #include "Classes/NQ/Account/Inventory/InventoryData.h"
 #include "Tests/Unit/Classes/Hangar/TechTree/TechTreeTest.h"
 
@@ -188,5 +189,27 @@ TEST_F(ModulesTreeTest, TheLessonsFindAVehicleToResearchFromAModuleTreeOrTheVehi
         << "not a vehicle";
     EXPECT_TRUE(tutorial.HasResearchableTankInModulesGameLogic(*bustard));
     EXPECT_TRUE(tutorial.HasResearchableTankInModulesGameLogic(*next)) << "from the Bustard, which leads to it";
+}
+TEST_F(ModulesTreeTest, TheLessonsAskWhetherAResearchedVehicleOfTheSelectedNationLeadsFurther)
+{
+    const int32_t cost =
+        Rules("Bustard")->GetTreeData()->GetModuleTreeInfoByCompDescr(VehicleNamed("Lammergeier"))->unlock->xpCost;
+    const HangarTutorial& tutorial = *Context()->GetHangarTutorial();
+    HangarVoduvList& owned = *Repository().GetHangarVoduvList();
+    owned.SelectTankByCompDescr(VehicleNamed("Siskin"));
+    Trees().UnloadNationSettings(Nations::USSR);
+
+    Arrange(R"({"command": "player", "free_xp": 0, "vehicle_xp": {"Bustard": )" + std::to_string(cost - 1) + "}}");
+    EXPECT_FALSE(tutorial.GetPredicate(PRED_NATION_HAS_RESEARCHABLE_VEHICLE));
+    EXPECT_TRUE(tutorial.GetPredicate(PRED_NATION_NO_RESEARCHABLE_VEHICLE));
+    EXPECT_TRUE(Trees().IsLoadedNationVoduv(Nations::USSR)) << "the tree is read for the question";
+
+    Arrange(R"({"command": "player", "free_xp": 1})");
+    EXPECT_TRUE(tutorial.GetPredicate(PRED_NATION_HAS_RESEARCHABLE_VEHICLE))
+        << "from the Bustard, though the Siskin is selected";
+    EXPECT_FALSE(tutorial.GetPredicate(PRED_NATION_NO_RESEARCHABLE_VEHICLE));
+
+    owned.SelectTankByCompDescr(VehicleNamed("Anvil"));
+    EXPECT_FALSE(tutorial.GetPredicate(PRED_NATION_HAS_RESEARCHABLE_VEHICLE)) << "another nation's tree";
 }
 } // namespace
