@@ -4,6 +4,8 @@
 #include "DevServer/Economy/Rules/Quests.h"
 
 #include "Classes/Common/Dossiers/v2/DossiersV2.h"
+#include "Classes/Common/Items/Equipment/Equipment.h"
+#include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Common/Items/Vehicles/Vehicles.h"
 #include "DevServer/Base/AccountEntity.h"
@@ -129,6 +131,19 @@ json DescribeCrew(const PlayerState& state, std::int32_t tankClass)
     return {{"xp", skills.unspentXP}, {"active", skills.activeSkill}, {"levels", skills.levels}};
 }
 
+/// A consumable's key by its name in the item definitions; an unknown name is refused.
+ItemKey EquipmentNamed(const std::string& name)
+{
+    for (const auto& [id, equipment] : VehicleCache::Instance()->GetEquipments())
+    {
+        if (equipment->name == name)
+        {
+            return equipment->compactDescr.GetValue();
+        }
+    }
+    throw std::invalid_argument("no such consumable: " + name);
+}
+
 void SetVehicle(const json& request, PlayerState& state, const Shop& shop)
 {
     const ItemCompactDescr type(VehicleNamed(request.at("name"), shop));
@@ -155,6 +170,20 @@ void SetVehicle(const json& request, PlayerState& state, const Shop& shop)
     vehicle.lock = request.value("lock", vehicle.lock);
     vehicle.settings = request.value("settings", vehicle.settings);
     vehicle.damage = std::clamp(request.value("damage", vehicle.damage), 0, described->maxHealth);
+    if (request.contains("equipment"))
+    {
+        const auto names = request["equipment"].get<std::vector<std::string>>();
+        if (names.size() > vehicle.equipment.size())
+        {
+            throw std::invalid_argument("more consumables than slots");
+        }
+        OwnedVehicle::Equipment keys{};
+        for (std::size_t slot = 0; slot < names.size(); ++slot)
+        {
+            keys[slot] = EquipmentNamed(names[slot]);
+        }
+        vehicle.equipment = vehicle.equipmentLayout = keys;
+    }
     if (request.contains("shells"))
     {
         for (std::int32_t left = request["shells"]; auto& [shell, count] : vehicle.shells)
@@ -495,7 +524,8 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
     commands.Add(
         "vehicle",
         "name, [login], [researched], [give: stock or top], [top_modules], [remove], [damage], [shells], [lock], "
-        "[settings], [xp]. Only marks it researched when the account does not own it and it is not given.",
+        "[settings], [xp], [equipment: consumable names, slot by slot]. Only marks it researched when the account does "
+        "not own it and it is not given.",
         [=](const json& request, json&) {
             Player& player = playerOf(request);
             player.Change([&](PlayerState& state) { SetVehicle(request, state, player.GetShop()); });

@@ -1,5 +1,5 @@
-"""The battle HUD on SaltFlats while fifteen fight fifteen, the chat-command wheel open and the kill feed full of the
-player's messages: the draw calls of the HUD alone (the frame less the same frame without it), and the texts shaped a
+"""The battle HUD on SaltFlats while fifteen fight fifteen, the chat-command wheel open, the kill feed full of the
+player's messages and three consumables cooling down: the draw calls of the HUD alone (the frame less the same frame without it), and the texts shaped a
 frame while no shown text changes (the least of a few short stretches, since the clock and the frame-rate label do
 change now and then)."""
 import pathlib
@@ -14,6 +14,8 @@ from harness import Client, Server
 from harness.bench import report
 from harness.garage import enter_garage
 
+# Three consumables that show their cool-downs on their buttons.
+COOLING = ["berserk", "smallRecoverKit", "fieldWorkshop"]
 # More messages than the kill feed has lines.
 MESSAGES = 8
 # A stretch shorter than a second: the battle's clock and the frame-rate label change at most once in it.
@@ -28,6 +30,8 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     server.call("arena", map="salt_flats", seed=7, countdown=0, team=15)
     game = enter_garage(Client(folder / "player", server), "Veteran")
     stack.callback(game.finish)
+    for vehicle in server.call("player")["player"]["vehicles"]:
+        server.call("vehicle", name=vehicle, equipment=COOLING)
     # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
     game.expect_problem("base_flag")
     game.expect_error("wrong fire effect specified")
@@ -45,6 +49,11 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
         game.key("Return")
     game.tap((512, 200))
     game.wait_gone("UIBattleTextChatDialog")
+    server.call("arena_vehicle", action="cool", seconds=60)
+    game.wait_until(
+        lambda: all(game.is_visible(f"HUDLayer/equipment_panel/equipment{slot}/seconds") for slot in range(3)),
+        "the three consumables to cool down",
+    )
     game.tap("HUDLayer/chatCommands")
     game.wait_for("HUDLayer/chatCommands/outerSector/command3")
     game.advance(1)

@@ -303,6 +303,9 @@ TEST_F(ShippedItems, EquipmentKnowsItsParametersAndWhatItExcludes)
     EXPECT_EQ(named("smallMedkit")->kitKind, Equipment::KitKind::Medical);
     EXPECT_EQ(named("smallRecoverKit")->GetEquipmentID(), 20);
     EXPECT_EQ(named("smallRecoverKit")->cooldownTime, 90);
+    EXPECT_EQ(named("fieldWorkshop")->GetEquipmentID(), 19);
+    EXPECT_TRUE(named("fieldWorkshop")->reusable);
+    EXPECT_EQ(named("fieldWorkshop")->cooldownTime, 150);
     EXPECT_EQ(named("berserk")->accelerated.timeFactor, 0.75f);
     EXPECT_EQ(named("berserk")->decelerated.duration, 8);
 
