@@ -1,18 +1,8 @@
 """A quest's page: its vehicles, the way to each of them, and the day's skip."""
 from harness.garage import Wire, enter_garage, wait_until_idle
+from harness.quests import COLUMN, open_description
 
 SKIP = 124
-COLUMN = "Content/scrollContainerControl"
-
-
-def open_description(game, slot):
-    game.tap("questsButton", force=True)
-    game.wait_for_screen("QuestsScreen")
-    wait_until_idle(game)
-    game.advance(3)  # the first quests are played in
-    game.tap(f"Content/Quests/Quest{slot}")
-    game.wait_for("QuestDescription")
-    wait_until_idle(game)
 
 
 def test_the_page_lists_owned_vehicles_first_and_skips_once(game, server, device):

@@ -1,11 +1,17 @@
 #include "Classes/Common/Items/Vehicles/VehicleType.h"
 #include "Classes/Lobby/Quests/Conditions/QuestConditionBuilder.h"
 #include "Classes/NQ/Account/Quests/QuestsStructs.h"
+#include "DevServer/Economy/Rules/Quests.h"
 #include "Tests/Support/ItemsTest.h"
+
+#include <map>
+#include <set>
 
 using OC::Arr;
 using OC::Tup;
 using OC::Val;
+using Pelma::MakeRef;
+using Pelma::RefPtr;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
@@ -86,4 +92,53 @@ TEST_F(QuestConditionsTest, CountersReportInOrderAndNeverBeyondTheirTargets)
                                  Entry("battles", Entry("count", Value(0)))),
                            {}),
                 IsEmpty());
+}
+
+TEST_F(QuestConditionsTest, TheDevelopmentServersQuestsAskForWhatTheySay)
+{
+    std::map<std::string, RefPtr<QuestsStructs::Quest>> quests;
+    std::set<int> images;
+    std::set<int> rewards;
+    for (const Val& described : DevServer::Quests::Descriptions())
+    {
+        QuestsStructs::QuestDescr descr;
+        QuestsStructs::QuestDescr::ParseData(described, descr);
+        const auto quest = MakeRef<QuestsStructs::Quest>(descr, QuestsStructs::QuestProgress{});
+        images.insert(quest->imageType);
+        rewards.insert(quest->GetRewardType());
+        quests[quest->id] = quest;
+    }
+    EXPECT_TRUE(images.contains(0) && images.contains(18));
+    EXPECT_EQ(rewards, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+
+    const Tank* siskin = Cache().GetVehicle(VehicleNamed("ussr:Siskin"))->tank;
+    const Tank* anvil = Cache().GetVehicle(VehicleNamed("germany:Anvil"))->tank;
+    const Tank* homesteader = Cache().GetVehicle(VehicleNamed("usa:Homesteader"))->tank;
+    const struct
+    {
+        const char* id;
+        bool siskin, anvil, homesteader;
+        int target; // 0 for a quest that shows no progress
+    } cases[] = {
+        {"iron_wall", false, true, true, 5},    {"young_guns", true, false, false, 2},
+        {"homeland", true, false, true, 1000},  {"old_friends", true, false, false, 1},
+        {"heavy_metal", false, true, false, 3}, {"surgeon", true, true, true, 4},
+        {"sprint", true, true, true, 3},        {"plain_sailing", true, true, true, 5},
+        {"open_road", true, true, true, 0},
+    };
+    for (const auto& each : cases)
+    {
+        ASSERT_TRUE(quests.contains(each.id)) << each.id;
+        const QuestsStructs::Quest& quest = *quests[each.id];
+        const QuestCondition* tree = quest.conditions.GetQuestCondition();
+        const auto accepts = [tree](const Tank* tank) { return !tree || tree->CanAcceptVehicle(tank); };
+        EXPECT_EQ(accepts(siskin), each.siskin) << each.id;
+        EXPECT_EQ(accepts(anvil), each.anvil) << each.id;
+        EXPECT_EQ(accepts(homesteader), each.homesteader) << each.id;
+        int32_t current = -1;
+        int32_t target = -1;
+        quest.GetProgressValues(current, target);
+        EXPECT_EQ(target, each.target) << each.id;
+    }
+    EXPECT_EQ(quests["open_road"]->conditions.GetQuestCondition(), nullptr);
 }
