@@ -25,7 +25,7 @@ class TutorialStep : public Pelma::BaseObject
 {
 public:
     /// Sprite of the step's marker on the minimap: frame 0 a place to look at, frame 1 a place to go to.
-    static constexpr char MINIMAP_MARKER_SPRITE[] = "~res:/Gfx/UI/Tutorial/markers";
+    static constexpr char MINIMAP_MARKER_SPRITE[] = "~res:/Gfx/UI/Tutorial/markers.txt";
     static constexpr int MARKER_LOOK = 0;
     static constexpr int MARKER_GO = 1;
 

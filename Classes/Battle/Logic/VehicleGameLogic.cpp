@@ -871,4 +871,9 @@ void VehicleGameLogic::DisconnectFromModel()
         tankModel->OnVehicleLeave();
         tankModel = nullptr;
     }
+    // The appearance borrows the model as well, and is stopped only when the entity leaves, which may come later.
+    if (appearance)
+    {
+        appearance->ForgetTankModel();
+    }
 }

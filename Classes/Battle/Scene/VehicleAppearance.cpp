@@ -129,6 +129,12 @@ void VehicleAppearance::SetupVehicleFashion(bool)
     fashion->setTracks("track_mat_L_skinned", "track_mat_R_skinned", -0.66f);
 }
 
+void VehicleAppearance::ForgetTankModel()
+{
+    tankModel = nullptr;
+    fashion.reset();
+}
+
 void VehicleAppearance::SetTankModel(TankModel* model)
 {
     tankModel = model;

@@ -37,6 +37,8 @@ public:
     void Start(VehicleGameLogic* newVehicle);
     void SetupVehicleFashion(bool unused = false);
     void SetTankModel(TankModel* model);
+    /// The model's scene has gone: nothing of it may be touched any more.
+    void ForgetTankModel();
     /// Starts the periodic update after a random first delay, so that vehicles take turns.
     void RunVisualization();
     /// `changed` only from the server's engine mode, which alone pushes the hull.

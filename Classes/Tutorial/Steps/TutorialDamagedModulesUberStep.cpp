@@ -32,7 +32,6 @@ constexpr float kHealOut = 0.15f;
 constexpr float kHealIn = 0.95f;
 constexpr float kHealShown = 0.9f;
 constexpr float kHealAway = 0.7f;
-/// The healed picture is two frames after the damaged one.
 constexpr int kHealedFrameOffset = 2;
 
 EquipmentSlot::eEquipmentAbilityFlag Ability(std::int32_t kind)
@@ -258,6 +257,11 @@ void TutorialDamagedModulesUberStep::Update(float timeElapsed)
     {
         remaining -= timeElapsed;
     }
+}
+
+void TutorialDamagedModulesUberStep::SwitchPartFrameToHealed(UIControl* picture)
+{
+    picture->SetSpriteFrame(picture->GetBackground()->GetFrame() + kHealedFrameOffset);
 }
 
 void TutorialDamagedModulesUberStep::ShowHealed()

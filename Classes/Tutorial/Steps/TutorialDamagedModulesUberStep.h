@@ -61,6 +61,8 @@ private:
     void ScheduleControlAnimation();
     void OnControlAnimationFinished();
     static void StartPartAnimation(Pelma::UIControl* picture);
+    /// The healed picture is two frames after the damaged one.
+    static void SwitchPartFrameToHealed(Pelma::UIControl* picture);
     void ShowHealed();
 
     Pelma::Rect startRect;
