@@ -1,5 +1,6 @@
 #include "Platform/GameDriverCommands.h"
 
+#include "Classes/Battle/Ground/PlayerController.h"
 #include "Classes/Battle/HUD/BattleUILayer.h"
 #include "Classes/Battle/HUD/HUDLayer.h"
 #include "Classes/Battle/HUD/VehicleUIObject.h"
@@ -17,6 +18,7 @@
 #include "Classes/Battle/Scene/VehicleAppearance.h"
 #include "Classes/Battle/Screens/BattleScreen.h"
 #include "Classes/Battle/Screens/GameMenuUI.h"
+#include "Classes/Battle/Visuals/ArmorNode.h"
 #include "Classes/Common/Dossiers/Dossiers.h"
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
@@ -43,6 +45,8 @@
 #include "Engine/Core/Platform/DeviceInfo.h"
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
+#include "Engine/Scene/Geometry/PolygonGroup.h"
+#include "Engine/Scene/Geometry/RenderObject.h"
 #include "Engine/Sound/SoundEvent.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/Screens/UIScreen.h"
@@ -236,6 +240,36 @@ Json DescribeVehicleSounds(const TankModel& model, const TankVisualAlive* alive)
     });
 }
 
+/// The armour overlay of an enemy: how many parts carry it, whether any shows, how far the hull has faded in, and
+/// the alpha of every vertex added up, which changes with the shell.
+Json DescribeArmor(const TankVisualAlive* alive)
+{
+    int parts = 0;
+    bool shown = false;
+    int alphaTotal = 0;
+    for (const ArmorNodeController* armor :
+         {alive ? alive->GetHullArmor() : nullptr, alive ? alive->GetTurretArmor() : nullptr,
+          alive ? alive->GetGunArmor() : nullptr})
+    {
+        if (!armor)
+        {
+            continue;
+        }
+        ++parts;
+        shown = shown || armor->IsNodeVisible();
+        for (const RenderBatch& batch : armor->GetNode()->GetRenderObject()->GetRenderBatches())
+        {
+            for (const PolygonGroup::Vertex& vertex : batch.polygons->GetVertices())
+            {
+                alphaTotal += vertex.color[3];
+            }
+        }
+    }
+    const ArmorNodeController* hull = alive ? alive->GetHullArmor() : nullptr;
+    return Json::Object(
+        {{"parts", parts}, {"shown", shown}, {"fade", hull ? hull->GetFade() : 0.0f}, {"alpha_total", alphaTotal}});
+}
+
 Json DescribeVehicle(const TankModel& model)
 {
     TankVisual* visual = model.GetVisual();
@@ -269,6 +303,7 @@ Json DescribeVehicle(const TankModel& model)
         {"burning_sound", wreck && wreck->GetBurningSound() && wreck->GetBurningSound()->IsActive()},
         {"sounds", DescribeVehicleSounds(model, alive)},
         {"in_water", alive && alive->AreWaterEffectsRunning()},
+        {"armour", DescribeArmor(alive)},
     });
 }
 
@@ -305,7 +340,11 @@ Json DescribeBattleScene(const YamlNode&)
     {
         pools.emplace_back(path, Json(pool->GetUseCount()));
     }
+    const PlayerController* player = PlayerController::Instance();
+    const VehicleGameLogic* vehicleUnderAim = player ? player->GetObjectUnderCameraAim().vehicle : nullptr;
+    const TankModel* underAim = vehicleUnderAim ? vehicleUnderAim->GetTankModel() : nullptr;
     return Json::Object({{"vehicles", Json::Array(vehicles)},
+                         {"under_aim", underAim ? underAim->GetVehicleId() : -1},
                          {"tracers", Json::Array(tracers)},
                          {"effects", Json::Object(pools)},
                          {"camera", ToJson(scene->GetCurrentCamera()->GetPosition())}});
