@@ -67,6 +67,8 @@ struct GarageTutorial
 {
     static constexpr std::int32_t kLastLesson = 17; ///< the hints come after it
     static constexpr std::int32_t kLessonsAndHints = 30;
+    /// The training battle, which the client marks with the nation that the player chose for it.
+    static constexpr std::int32_t kBattleTutorial = 0;
     /// Not a lesson: the mark that a guest has given the account a login and a password.
     static constexpr std::int32_t kAccountCompleted = 63;
     /// Paid once, with that mark.

@@ -1,5 +1,9 @@
 #include "DevServer/Economy/Rules/PurchaseCommands.h"
 
+#include "Classes/Common/Items/Crew/AvatarDescr.h"
+#include "Classes/Common/Items/Vehicles/Tank.h"
+#include "Classes/Common/Items/Vehicles/VehicleDescr.h"
+#include "Classes/Common/Items/Vehicles/VehicleType.h"
 #include "DevServer/Economy/Rules/Command.h"
 #include "DevServer/Economy/Rules/Garage.h"
 #include "DevServer/Economy/Rules/Quests.h"
@@ -33,6 +37,18 @@ Ammunition ReadAmmunition(const std::vector<std::int32_t>& values)
         shells.emplace_back(values[i], values[i + 1]);
     }
     return shells;
+}
+
+/// The nation's first level-1 vehicle sold for credits, given with a crew of the usual mastery.
+void GiveStarter(PlayerState& state, const Shop& shop, std::int64_t nation)
+{
+    const auto found = std::ranges::find_if(shop.AllVehicles(), [&](const VehicleType* type) {
+        return type->tank->nation == nation && type->tank->level == 1 && !type->tank->IsPremium();
+    });
+    Require(found != shop.AllVehicles().end(), "NO_SUCH_NATION");
+    const ItemCompactDescr starter = (*found)->tank->compactDescr;
+    Garage(state, shop).GiveVehicle(*VehicleDescr::CreateStock(starter));
+    state.mastery.try_emplace(starter.GetValue(), AvatarDescr::DEFAULT_MASTERY_LEVEL);
 }
 } // namespace
 
@@ -92,6 +108,11 @@ void ApplyCommand(const Command& command, PlayerState& state, const Shop& shop)
         state.pushMask = command[0];
         return;
     case CMD_COMPLETE_TUTORIAL:
+        // The battle tutorial names the nation that the player chose; an account without a vehicle gets its starter.
+        if (command[0] == GarageTutorial::kBattleTutorial && command[2] == 1 && state.vehicles.empty())
+        {
+            GiveStarter(state, shop, command[1]);
+        }
         if (command[0] == GarageTutorial::kAccountCompleted && !state.tutorial.IsCompleted(command[0]))
         {
             state.gold += GarageTutorial::kAccountCompletionGold;

@@ -1,4 +1,7 @@
 #include "Classes/Common/AccountProtocol/AccountDataChecksum.h"
+#include "Classes/Common/Items/Crew/AvatarDescr.h"
+#include "Classes/Common/Items/Vehicles/Tank.h"
+#include "Classes/Common/Items/Vehicles/VehicleType.h"
 #include "DevServer/Economy/AccountData.h"
 #include "DevServer/Economy/Rules/Command.h"
 #include "DevServer/Economy/Rules/Garage.h"
@@ -183,4 +186,35 @@ TEST_F(EconomyTest, ASaleCutsPricesAndRaisesRatesUntilItEnds)
     sale.PutOnSale(false);
     EXPECT_EQ(sale.Revision(), rev);
     EXPECT_EQ(sale.SlotsPrice(5), slots);
+}
+
+TEST_F(EconomyTest, TheTrainingBattleGivesAnAccountWithoutVehiclesTheStarterOfTheChosenNation)
+{
+    state = StartingState("empty", shop);
+    EXPECT_EQ(Run(CMD_COMPLETE_TUTORIAL, {0, Nations::Germany, 0}), "");
+    EXPECT_TRUE(state.vehicles.empty()) << "only the mark that names a nation gives one";
+
+    state = StartingState("empty", shop);
+    state.tutorial = {.lessons = 0, .status = GarageTutorial::kInProgress};
+    EXPECT_EQ(Run(CMD_COMPLETE_TUTORIAL, {0, Nations::Unknown, 1}), "NO_SUCH_NATION");
+    EXPECT_FALSE(state.tutorial.IsCompleted(0)) << "a refusal leaves the lesson open";
+
+    EXPECT_EQ(Run(CMD_COMPLETE_TUTORIAL, {0, Nations::Germany, 1}), "");
+    ASSERT_EQ(state.vehicles.size(), 1u);
+    const ItemKey starter = TypeKey(state.vehicles.begin()->second);
+    const Tank& tank = *Cache().GetVehicle(ItemCompactDescr(starter))->tank;
+    EXPECT_EQ(tank.nation, Nations::Germany);
+    EXPECT_EQ(tank.level, 1);
+    EXPECT_FALSE(tank.IsPremium());
+    EXPECT_EQ(state.mastery.at(starter), AvatarDescr::DEFAULT_MASTERY_LEVEL) << "it comes with its crew";
+    EXPECT_FALSE(state.vehicles.begin()->second.shells.empty());
+    EXPECT_TRUE(state.tutorial.IsCompleted(0));
+
+    EXPECT_EQ(Run(CMD_COMPLETE_TUTORIAL, {0, Nations::USSR, 1}), "");
+    EXPECT_EQ(state.vehicles.size(), 1u) << "an account with a vehicle gets no other";
+
+    state = StartingState("new", shop);
+    const std::size_t owned = state.vehicles.size();
+    EXPECT_EQ(Run(CMD_COMPLETE_TUTORIAL, {0, Nations::USSR, 1}), "");
+    EXPECT_EQ(state.vehicles.size(), owned);
 }
