@@ -35,7 +35,8 @@ bool AutotestingProject::LoadWrappedLuaObjects(lua_State* state)
 
 void AutotestingProject::TeleportPlayerVehicle(const Pelma::Vector3& position, float yaw)
 {
-    GameScene* scene = battle == nullptr ? nullptr : battle->GetScene();
+    // A scene that is still loading has no ground yet, and would keep the empty one that it was asked for.
+    GameScene* scene = battle == nullptr || battle->GetLoadingState() != Battle::LOADED ? nullptr : battle->GetScene();
     if (scene == nullptr)
     {
         return;

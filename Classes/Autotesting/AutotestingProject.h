@@ -23,7 +23,7 @@ public:
     Battle* GetBattle() const { return battle; }
 
     /// Asks the server to put the player's vehicle on the ground under `position` (scene axes, z up), turned to
-    /// `yaw` radians. Nothing is asked where there is no ground.
+    /// `yaw` radians. Nothing is asked where there is no ground, nor while the battle loads.
     void TeleportPlayerVehicle(const Pelma::Vector3& position, float yaw = 0);
     /// In scene axes; zero without a battle, a player or its entity.
     Pelma::Vector3 GetPlayerVehiclePosition() const;
