@@ -63,8 +63,11 @@ void ProfileScreen::LoadResources()
         ui.OnTap("PlayerInfo/btnAdd", {this, &ProfileScreen::OnAddFriend});
         ui.OnTap("PlayerInfo/btnRemove", {this, &ProfileScreen::OnRemoveFriend});
         ui.SetText("PlayerInfo/Nickname", playerNickname);
-        XChatService::Instance()->GetChatInstance()->AddListener(this);
-        followsChat = true;
+        if (XChatInstance* session = XChatService::Session())
+        {
+            session->AddListener(this);
+            followsChat = true;
+        }
     }
     else
     {
@@ -191,8 +194,9 @@ void ProfileScreen::UpdateHeaderStatus()
     const ControlBinder ui(this);
     ui.SetVisible("PlayerInfo/Status", false);
     ui.SetVisible("PlayerInfo/btnRemove", false);
-    XChatInstance* session = XChatService::Instance()->GetChatInstance();
-    if (session->IsBlocked(playerJid))
+    XChatInstance* session = XChatService::Session();
+    // Without the chat, or its address of the player, friendship can be neither shown nor asked for.
+    if (!session || playerJid.empty() || session->IsBlocked(playerJid))
     {
         ui.SetVisible("PlayerInfo/btnAdd", false);
         return;

@@ -36,12 +36,13 @@ public:
     ~ProfileScreen() override;
 
     // Another player's profile: the opener sets these and the record before the screen loads. All go on unloading.
-    /// The player's bare chat address; empty for the own profile.
+    /// The player's bare chat address; empty when the chat cannot name it, as without a chat service.
     std::string playerJid;
+    /// Names the other player; empty for the own profile.
     std::wstring playerNickname;
     std::int64_t playerAccountId = 0;
 
-    bool IsOwnProfile() const { return playerJid.empty(); }
+    bool IsOwnProfile() const { return playerNickname.empty(); }
     void SetPlayerDossierDescr(DossierDescr* record);
     DossierDescr* GetPlayerDossierDescr() const { return playerDossier.Get(); }
 
