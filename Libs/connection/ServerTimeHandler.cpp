@@ -12,6 +12,11 @@ constexpr int TICKS_PER_SEQUENCE = 256;
 constexpr double ERROR_TOLERANCE = 0.05;
 constexpr double SLEW_STEP = 0.005;
 
+// A clock that has run this far ahead of the server would take minutes to slew back, and everything stamped with the
+// last message time would be shown that far in the past meanwhile; the client clock itself may not run backwards, so
+// the sequence start jumps instead. Ticks that come early are the frame clock's to catch up with.
+constexpr double RESYNC_ERROR = 1.0;
+
 double ticksToSeconds(int ticks)
 {
     return ticks / static_cast<double>(ServerConnection::updateFrequency());
@@ -33,7 +38,11 @@ std::optional<double> ServerTimeHandler::tickSync(std::uint8_t tickByte, double 
     }
     lastTickByte_ = tickByte;
     const double error = followWraps(now);
-    if (std::abs(error) > ERROR_TOLERANCE)
+    if (error > RESYNC_ERROR)
+    {
+        sequenceStartTime_ += error;
+    }
+    else if (std::abs(error) > ERROR_TOLERANCE)
     {
         sequenceStartTime_ += std::copysign(SLEW_STEP, error);
     }

@@ -12,7 +12,8 @@ public:
     /// The server's whole tick count was `gameTime` at the local time `now`.
     void gameTime(GameTime gameTime, double now);
 
-    /// Slews towards the server's clock. Returns how late the tick came, or nothing before the first gameTime().
+    /// Slews towards the server's clock, or jumps to it when the tick came more than a second late. Returns how late
+    /// the tick came, or nothing before the first gameTime().
     std::optional<double> tickSync(std::uint8_t tickByte, double now);
 
     /// Advances by one tick, as a replay does in place of the server.

@@ -24,6 +24,9 @@ TEST(ServerTime, SlewsOnlyBeyondTheToleranceAndFollowsTheTickByteRound)
         {233, 50.16, 0.06, 100.995},
         {233, 50.04, -0.06, 101.005},
         {0, 52.41, 0.01, 101.0}, // tick 1024
+        // A client clock that ran 1.9 s ahead: the next tick is due when it comes.
+        {233, 52.0, 1.9, 99.1},
+        {233, 48.2, -1.9, 101.005},
     };
     for (const auto& [tickByte, arrival, error, serverTimeAt51] : cases)
     {

@@ -1,5 +1,6 @@
 #include "Classes/Battle/Logic/KVVehicleFilter2.h"
 #include "Libs/connection/Filters/FilterEnvironment.h"
+#include "Libs/connection/ServerTimeHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,43 @@ TEST_F(DrivingVehicle, RunsOnWhenTheServerStallsThenSlowsAndStands)
     nextInput = clock;
     Run(clock + 1.0, true);
     EXPECT_FALSE(helper.IsExtrapolating());
+}
+
+TEST_F(DrivingVehicle, StampedByAClockThatRanAheadItIsStillFollowedAtItsSpeed)
+{
+    // Since the server's game time came, the client's clock has run 1.9 s further than the server's; each tick's
+    // positions come just before its tick sync and carry the time of the last message, as the connection stamps them.
+    constexpr double AHEAD = 1.9;
+    ServerTimeHandler server;
+    server.gameTime(0, 0.0);
+    int tick = 0;
+    float slowest = SPEED;
+    float fastest = SPEED;
+    double furthestBehind = 0.0;
+    while (clock < 10.0 + AHEAD)
+    {
+        clock += FRAME;
+        if (clock - AHEAD >= (tick + 1) * 0.1)
+        {
+            ++tick;
+            helper.input(server.lastMessageTime(), 1, 0, {0.0f, 0.0f, tick * 0.1f * SPEED}, {0.1f, 0.1f, 0.1f}, {});
+            server.tickSync(static_cast<std::uint8_t>(tick), clock);
+        }
+        SpaceID space = 0;
+        EntityID vehicle = 0;
+        NQ::Vector3 velocity;
+        Direction3D direction;
+        lastShown = helper.output(clock, space, vehicle, shown, velocity, direction);
+        if (clock > 2.0 + AHEAD)
+        {
+            slowest = std::min(slowest, helper.GetSmoothedSpeed());
+            fastest = std::max(fastest, helper.GetSmoothedSpeed());
+            furthestBehind = std::max(furthestBehind, clock - lastShown);
+        }
+    }
+    EXPECT_GT(slowest, 0.8f * SPEED);
+    EXPECT_LT(fastest, 1.2f * SPEED);
+    EXPECT_LT(furthestBehind, 0.5);
 }
 
 TEST_F(DrivingVehicle, GunAnglesCloseTogetherReplaceEachOtherAndTheHistoryIsCut)
