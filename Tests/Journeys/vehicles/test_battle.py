@@ -1,4 +1,6 @@
 """Vehicles in battle: every one stands assembled where the server puts it, dies, burns and is mended."""
+import math
+
 from harness.garage import enter_garage
 from harness.program import PATIENCE
 
@@ -66,6 +68,38 @@ def test_a_driving_vehicle_turns_its_wheels_scrolls_its_tracks_and_smokes_with_i
 
     # The bots choose when to drive and when to stop and fire, so one may take a while to be seen on the move.
     game.wait_until(driving, "a bot that drives, with its wheels, tracks and exhaust in step", timeout=3 * PATIENCE)
+
+
+TURNING = 0x4 | 0x8  # the movement flags of a turn either way
+KMH_PER_METRE_PER_SECOND = 3.6
+EXHAUST_KMH_SCALE = 50  # the exhaust's "Velosity" is its vehicle's km/h over this: 10 m/s gives 0.72
+
+
+def test_a_bot_driving_straight_is_shown_where_it_drives_and_smokes_and_sounds_its_speed(game, server):
+    enter_battle(game, server)
+
+    def straight_at_its_speed():
+        report = server.call("arena_report")["battle"]
+        straight = {vehicle["id"]: vehicle for vehicle in report["vehicles"]
+                    if vehicle["bot"] and abs(vehicle["speed"]) > 5 and not vehicle["flags"] & TURNING}
+        for shown in battle_scene(game)["vehicles"]:
+            driving = straight.get(shown["id"])
+            if not driving:
+                continue
+            speed = abs(driving["speed"])
+            kmh = speed * KMH_PER_METRE_PER_SECOND
+            # The scene stands z up: its x and y are the server's x and z.
+            behind = math.dist(shown["position"][:2], (driving["position"][0], driving["position"][2]))
+            if behind < 0.5 * speed + 1 \
+                    and abs(shown["exhaust_velocity"] - kmh / EXHAUST_KMH_SCALE) < 0.1 * kmh / EXHAUST_KMH_SCALE \
+                    and abs(shown["sounds"]["track_speed"] - kmh) < 0.1 * kmh:
+                return shown
+        return None
+
+    # The journeys' hurried frames run the game's clock ahead of the server's. A bot shown seconds behind would be
+    # taken for teleported at each position it is sent, and its filter's speed would stay 0 until the clocks had
+    # slewed together, long after the bots' first straight drives.
+    game.wait_until(straight_at_its_speed, "a bot shown where it drives straight, its exhaust and track sound in step")
 
 
 LEFT_TRACK = 132  # the extra of the left track, the fifth device
