@@ -771,6 +771,7 @@ void BattleScreen::CreateGameLogic()
         tutorial = std::make_unique<TutorialController>(this, inputController->joypadController.get(), context.Get());
         tutorial->SetGameLogic(gameLogic.get());
         tutorialLeft = false;
+        GameOptions::Instance()->GetPlayerOptions()->AddDelegate(this);
     }
     chatCommandAnimations->SetGameLogic(gameLogic.get());
     armorHighlight->SetGameLogic(gameLogic.get());
@@ -798,6 +799,7 @@ void BattleScreen::DestroyGameLogic()
     context->GetVehiclesInBattle()->RemoveVehiclePresenceDelegate(this);
     if (tutorial)
     {
+        GameOptions::Instance()->GetPlayerOptions()->RemoveDelegate(this);
         tutorial->SetGameLogic(nullptr);
         tutorial.reset();
     }
@@ -937,6 +939,14 @@ void BattleScreen::DetachCamera()
     cameraController->SetGameLogic(nullptr);
     postMortemSwitcher->SetGameLogic(nullptr);
     camera->SetGameLogic(nullptr);
+}
+
+void BattleScreen::OnPlayerOptionsChanged()
+{
+    if (tutorial)
+    {
+        tutorial->RefreshOptions();
+    }
 }
 
 void BattleScreen::OnDevOptionsChanged()

@@ -6,6 +6,7 @@
 #include "Classes/Battle/Notifications/ChatCommandAnimatedControlProvider.h"
 #include "Classes/Battle/Screens/GameMenuUI.h"
 #include "Classes/Battle/Screens/UIScreenEx.h"
+#include "Classes/Options/Player/PlayerOptions.h"
 #include "Classes/Utils/Diagnostics/FpsCounter.h"
 #include "Engine/Core/Base/RefPtr.h"
 
@@ -44,7 +45,8 @@ class BattleScreen final : public UIScreenEx,
                            public VehiclePresenceDelegate,
                            public PostMortemListener,
                            public GameMenuDelegate,
-                           public ChatCommandAnimatedControlProvider
+                           public ChatCommandAnimatedControlProvider,
+                           public PlayerOptionsDelegate
 {
 public:
     BattleScreen();
@@ -113,6 +115,8 @@ public:
     ArmorHighlightController* GetArmorHighlight() const { return armorHighlight.Get(); }
     /// Null before loading and after unloading.
     GameMenuUI* GetGameMenu() const { return gameMenu.Get(); }
+    /// The training's highlights follow a changed layout of the HUD.
+    void OnPlayerOptionsChanged() override;
 
     /// The HUD's menu button and the back key open the menu.
     void OnMenuButtonPressed();
