@@ -101,10 +101,10 @@ ChatComponent::~ChatComponent()
     impl->component.disconnect();
 }
 
-void ChatComponent::Connect(int seconds)
+void ChatComponent::Connect(int seconds, const std::function<bool()>& starting)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < deadline)
+    while (std::chrono::steady_clock::now() < deadline && starting())
     {
         if (impl->component.state() == gloox::StateDisconnected && !impl->component.connect(false))
         {

@@ -24,8 +24,9 @@ public:
     ChatComponent(const std::string& jid, const std::string& domain, const std::string& secret, int port);
     ~ChatComponent();
 
-    /// Waits until the chat server has accepted the component. Throws when it does not within the time.
-    void Connect(int seconds);
+    /// Waits until the chat server has accepted the component, for as long as `starting` says the server is still
+    /// on its way and at most `seconds`. Throws when it does not accept it.
+    void Connect(int seconds, const std::function<bool()>& starting);
     void Process();
     int Descriptor() const;
 

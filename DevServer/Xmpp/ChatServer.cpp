@@ -45,6 +45,8 @@ constexpr std::uint8_t kCommandRefused = 2;
 constexpr std::int32_t kChatBanType = 3;
 constexpr int kFoundUsers = 20;
 constexpr char kProsody[] = "/usr/bin/prosody";
+/// How long the chat server may take to start while it still runs.
+constexpr int kProsodyStartSeconds = 90;
 constexpr char kAuthorityResource[] = "xmpp_ca.pem";
 
 /// A port that is free on loopback now.
@@ -242,12 +244,19 @@ ChatServer::ChatServer(Server& server)
         std::make_unique<ChatComponent>(std::string("control.") + kDomain, kDomain, componentSecret, componentPort);
     try
     {
-        component->Connect(20);
+        // On a busy machine the chat server can take far longer than usual to open its ports: wait while it runs.
+        component->Connect(kProsodyStartSeconds, [this] { return ProsodyRuns(); });
     }
-    catch (...)
+    catch (const std::exception& error)
     {
+        const bool ran = ProsodyRuns();
         StopProsody();
-        throw;
+        if (ran)
+        {
+            throw;
+        }
+        throw std::runtime_error(std::string(error.what()) +
+                                 "; it ended, saying: " + ReadFile(folder + "/prosody.out").value_or(""));
     }
 
     const std::string caFile = server.ResourcesFolder() + "/" + kAuthorityResource;
@@ -378,6 +387,15 @@ void ChatServer::StartProsody()
         execl(kProsody, kProsody, "--config", config.c_str(), "-F", static_cast<char*>(nullptr));
         _exit(127);
     }
+}
+
+bool ChatServer::ProsodyRuns()
+{
+    if (prosody > 0 && waitpid(prosody, nullptr, WNOHANG) == prosody)
+    {
+        prosody = -1;
+    }
+    return prosody > 0;
 }
 
 void ChatServer::StopProsody()

@@ -67,6 +67,8 @@ private:
     void WriteConfiguration();
     void StartProsody();
     void StopProsody();
+    /// Whether the chat server's process still runs; reaps it once it has ended.
+    bool ProsodyRuns();
     void Feed(const std::string& items, std::function<void()> then = {});
     void AddCommands();
     ChatBot& Bot(const std::string& name);
