@@ -153,6 +153,14 @@ public:
     /// The battle's own chat channel, and each team's after it.
     static constexpr std::int32_t COMMON_CHAT_CHANNEL = 900;
     static constexpr std::int32_t FIRST_TEAM_CHAT_CHANNEL = 901;
+    /// The channel of the player's squad, when he fights in one.
+    static constexpr std::int32_t SQUAD_CHAT_CHANNEL = 904;
+    enum class ChatAudience
+    {
+        Team,
+        All,
+        Squad,
+    };
 
     /// A chat action for the player's client.
     void SendChatAction(const ChatActionData& action) const;
@@ -246,7 +254,7 @@ public:
     /// A vehicle's player sends a battle command, naming `target` or none, as the client's player would.
     void SendChatCommand(const ArenaVehicle& sender, std::int32_t command, std::int32_t target);
     /// A vehicle's player writes to his team, or with `toAll` to everybody.
-    void SendChatMessage(const ArenaVehicle& sender, const std::string& text, bool toAll);
+    void SendChatMessage(const ArenaVehicle& sender, const std::string& text, ChatAudience audience);
     /// The account that stands for a vehicle's player in the chat and in the vehicle list: the player's own id, the
     /// others numbered apart by their vehicles.
     std::uint64_t AccountOf(const ArenaVehicle& vehicle) const;

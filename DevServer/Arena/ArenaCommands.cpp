@@ -43,6 +43,7 @@ json Report(const Arena& arena)
         vehicles.push_back({{"id", vehicle->id},
                             {"name", vehicle->playerName},
                             {"team", vehicle->team},
+                            {"squad", vehicle->squad},
                             {"bot", vehicle->isBot},
                             {"health", vehicle->health},
                             {"max_health", vehicle->spec->maxHealth},
@@ -141,21 +142,30 @@ void AddArenaCommands(CommandRegistry& commands, BaseServer& base)
                 arena.SendCurrentShell(request.at("current_shell"));
             }
         });
-    commands.Add("arena_chat",
-                 "vehicle, (shortcut: a battle command [target: vehicle id] | text [to: team or all]), [login]. The "
-                 "a battle chat command or a message.",
-                 [&base](const json& request, json&) {
-                     Arena& arena = ChosenArena(request, base);
-                     const ArenaVehicle& sender = ChosenVehicle(request, arena);
-                     if (request.contains("shortcut"))
-                     {
-                         arena.SendChatCommand(sender, request.at("shortcut"), request.value("target", 0));
-                     }
-                     else
-                     {
-                         arena.SendChatMessage(sender, request.at("text"), request.value("to", "team") == "all");
-                     }
-                 });
+    commands.Add(
+        "arena_chat",
+        "vehicle, (shortcut: a battle command [target: vehicle id] | text [to: team, all or squad]), [login]. The "
+        "a battle chat command or a message.",
+        [&base](const json& request, json&) {
+            Arena& arena = ChosenArena(request, base);
+            const ArenaVehicle& sender = ChosenVehicle(request, arena);
+            if (request.contains("shortcut"))
+            {
+                arena.SendChatCommand(sender, request.at("shortcut"), request.value("target", 0));
+            }
+            else
+            {
+                const std::string to = request.value("to", "team");
+                if (to != "team" && to != "all" && to != "squad")
+                {
+                    throw std::runtime_error("a message goes to team, all or squad");
+                }
+                arena.SendChatMessage(sender, request.at("text"),
+                                      to == "all"     ? Arena::ChatAudience::All
+                                      : to == "squad" ? Arena::ChatAudience::Squad
+                                                      : Arena::ChatAudience::Team);
+            }
+        });
     commands.Add("arena_shore",
                  "from: [x, y, z], yaw, [range: 300], [login]. The first point of water straight on along the yaw, "
                  "as shore: [x, y, z], or null when there is none.",

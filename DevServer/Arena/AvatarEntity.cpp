@@ -7,6 +7,7 @@
 #include "Libs/pickle/PickleWriter.h"
 
 #include <ctime>
+#include <vector>
 
 namespace DevServer
 {
@@ -24,6 +25,7 @@ constexpr std::uint8_t kChatBannedResult = 27;
 constexpr std::uint8_t kBroadcastCommand = 47;
 constexpr std::int32_t kBattleChannelFlag = 0x2;
 constexpr std::int32_t kTeamChannelFlag = 0x1;
+constexpr std::int32_t kSquadChannelFlag = 0x40;
 constexpr std::int32_t kCommonChannel = Arena::COMMON_CHAT_CHANNEL;
 constexpr std::int32_t kFirstTeamChannel = Arena::FIRST_TEAM_CHAT_CHANNEL;
 } // namespace
@@ -159,10 +161,16 @@ void AvatarEntity::EnterBattleChannels()
                        {"isReadOnly", false}, {"id", id},       {"flags", flags},   {"notifyFlags", 0},
                        {"owner", 0},          {"ownerName", ""}};
     };
-    const OC::Arr channels{channel(kCommonChannel, kBattleChannelFlag, "battle"),
-                           channel(team, kBattleChannelFlag | kTeamChannelFlag, "team")};
+    OC::Arr channels{channel(kCommonChannel, kBattleChannelFlag, "battle"),
+                     channel(team, kBattleChannelFlag | kTeamChannelFlag, "team")};
+    std::vector<std::int32_t> entered{kCommonChannel, team};
+    if (arena->Player().squad != 0)
+    {
+        channels.append(channel(Arena::SQUAD_CHAT_CHANNEL, kSquadChannelFlag, "squad"));
+        entered.push_back(Arena::SQUAD_CHAT_CHANNEL);
+    }
     arena->SendChatAction(ChatAction(kRequestChannelsAction, 0, 0, OC::Dumps(channels)));
-    for (const std::int32_t id : {kCommonChannel, team})
+    for (const std::int32_t id : entered)
     {
         arena->SendChatAction(ChatAction(kSelfEnterAction, 0, id, OC::Dumps(OC::Tup{setup.player.name, ""})));
     }

@@ -40,16 +40,21 @@ void Arena::SendChatCommand(const ArenaVehicle& sender, std::int32_t command, st
     SendChatAction(chat);
 }
 
-void Arena::SendChatMessage(const ArenaVehicle& sender, const std::string& text, bool toAll)
+void Arena::SendChatMessage(const ArenaVehicle& sender, const std::string& text, ChatAudience audience)
 {
-    if (!toAll && sender.team != Player().team)
+    // The player hears his own team, and his own squad, only.
+    const bool ally = sender.team == Player().team;
+    const bool squadmate = ally && sender.squad != 0 && sender.squad == Player().squad;
+    if ((audience == ChatAudience::Team && !ally) || (audience == ChatAudience::Squad && !squadmate))
     {
         return;
     }
     ChatActionData chat{};
     chat.action = kBroadcastAction;
     chat.time = chat.sentTime = static_cast<double>(std::time(nullptr));
-    chat.channel = toAll ? COMMON_CHAT_CHANNEL : FIRST_TEAM_CHAT_CHANNEL + sender.team;
+    chat.channel = audience == ChatAudience::All     ? COMMON_CHAT_CHANNEL
+                   : audience == ChatAudience::Squad ? SQUAD_CHAT_CHANNEL
+                                                     : FIRST_TEAM_CHAT_CHANNEL + sender.team;
     chat.originator = static_cast<std::int64_t>(AccountOf(sender));
     chat.originatorNickName = sender.playerName;
     chat.data = OC::Dumps(OC::Val(text));

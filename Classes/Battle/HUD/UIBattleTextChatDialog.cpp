@@ -100,6 +100,7 @@ void UIBattleTextChatDialog::Show(UIControl* parent)
         panel->SetPosition({panel->GetPosition().x, GetSize().y - panel->GetSize().y + panel->GetPivotPoint().y});
     }
     DraggableModalDialog::Show(parent);
+    RefreshSquadChannel();
     if (textField != nullptr)
     {
         Pelma::UIControlSystem::Instance()->SetFocusedControl(textField);
@@ -143,7 +144,13 @@ void UIBattleTextChatDialog::CloseWithSound()
 
 void UIBattleTextChatDialog::OnGameLogicComes()
 {
-    ClientChat* chat = gameLogic->GetChat();
+    RefreshSquadChannel();
+}
+
+void UIBattleTextChatDialog::RefreshSquadChannel()
+{
+    // The channels come once the battle is loaded, which may be after the game logic.
+    ClientChat* chat = gameLogic != nullptr ? gameLogic->GetChat() : nullptr;
     squadChannelAvailable = chat != nullptr && chat->channels.GetChannelByID(chat->channels.GetSquadChannelId());
     EnableButtons(sendDisabled);
 }

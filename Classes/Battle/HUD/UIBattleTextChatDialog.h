@@ -59,6 +59,7 @@ private:
     void SendTextFieldContentsToChannel(int channelId);
     /// The buttons follow whether there is a message, the squad's also whether there is a squad channel.
     void EnableButtons(bool messageEmpty);
+    void RefreshSquadChannel();
     void OnClose(Pelma::BaseObject* caller, void* userData, void* callerData);
     void OnButtonPressed(Pelma::BaseObject* caller, void* userData, void* callerData);
     void CloseWithSound();

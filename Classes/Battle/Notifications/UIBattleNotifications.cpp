@@ -398,7 +398,9 @@ void UIBattleNotifications::ListenTo(int channelId, bool listen)
 void UIBattleNotifications::OnChannelComes(ChatChannels::Channel& channel)
 {
     ClientChat* chat = gameLogic ? gameLogic->GetChat() : nullptr;
-    if (chat && (channel.id == chat->channels.GetTeamChannelId() || channel.id == chat->channels.GetCommonChannelId()))
+    // A squad's channel may come after the feed, as the others do: its messages would be lost otherwise.
+    if (chat && (channel.id == chat->channels.GetTeamChannelId() || channel.id == chat->channels.GetCommonChannelId() ||
+                 channel.id == chat->channels.GetSquadChannelId()))
     {
         channel.messageListeners.Add(this);
     }

@@ -12,6 +12,10 @@ def calls(server):
     return report(server)["calls"]
 
 
+def feed(game):
+    return [control.text for control in game.find_all(":UIBattleNotifications/:UIStaticText") if control.text]
+
+
 def enter_battle(game, server, countdown=0, kind=0):
     # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
     game.expect_problem("base_flag")
@@ -245,3 +249,35 @@ def test_attack_names_the_enemy_under_the_aim(game, server):
     command, channel, target = chat_calls(server)[0].split()[1:4]
     assert (command, target) == ("29", str(enemy["id"])), chat_calls(server)
     assert int(channel) > 900, "the team's channel"
+
+
+def test_in_a_squad_a_typed_message_goes_to_the_squad_and_the_squadmate_is_heard(game, server):
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    server.call("arena", map="salt_flats", seed=7, countdown=0)
+    enter_garage(game, "Veteran")
+    server.call("squad", action="form", player_leads=True)
+    game.tap("ReadyButton")
+    server.call("squad", action="ready")
+    game.wait_for("Teammate/@Siskin")
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: report(server)["period"] == 3, "the battle to run")
+    me = next(vehicle for vehicle in report(server)["vehicles"] if not vehicle["bot"])
+    mate = next(v for v in report(server)["vehicles"] if v["bot"] and v["squad"] != 0 and v["squad"] == me["squad"])
+
+    game.tap("HUDLayer/chatButton")
+    game.wait_for("UIBattleTextChatDialog/chatDialog")
+    game.fill("UIBattleTextChatDialog/chatMessage", "flank left")
+    game.wait_until(lambda: not game.find("UIBattleTextChatDialog/sendSquad").disabled, "the squad's channel")
+    game.tap("UIBattleTextChatDialog/sendSquad")
+    game.wait_until(lambda: len(chat_calls(server)) == 1, "the message to go out")
+    assert chat_calls(server)[0] == "chatCommand 47 904 0 flank left", chat_calls(server)
+
+    server.call("arena_chat", vehicle=mate["id"], text="right behind you", to="squad")
+    game.wait_until(lambda: "right behind you" in feed(game), "the squadmate's message")
+    enemy = next(v for v in report(server)["vehicles"] if v["team"] != me["team"])
+    server.call("arena_chat", vehicle=enemy["id"], text="not for you", to="squad")
+    server.call("arena_chat", vehicle=mate["id"], text="after it", to="squad")
+    game.wait_until(lambda: "after it" in feed(game), "the squadmate's second message")
+    assert "not for you" not in feed(game), "an enemy has no say in the player's squad"
