@@ -49,3 +49,32 @@ def test_the_cards_show_names_progress_and_completion(game, server, device):
     game.wait_for_screen("GarageScreen")
     settle(game, server, 200_002)
     assert not game.is_visible("questsButton/Indicator") or game.text("questsButton/Indicator") == ""
+
+
+def test_progress_plays_first_then_the_new_cards_burn_in_one_after_the_other(game, server, device):
+    enter_garage(game)
+    open_quests(game)
+    game.wait_until(lambda: game.is_visible(f"{card(game, 2)}/Title"), "the first quests played in")
+    game.back()
+    game.wait_for_screen("GarageScreen")
+    server.call("quest", slot=0, id="school_run")
+    server.call("quest", slot=1, id="veteran_eye")
+    server.call("quest_counters", slot=2, counters={"spotted": 4})
+    settle(game, server, 200_003)
+
+    open_quests(game)
+    fire = [f"{card(game, slot)}/Clip/ContentAnimationHolder/ContentDisappear/FireLine" for slot in (0, 1)]
+    game.wait_until(lambda: game.find_all(fire[0]), "the old bodies start to burn")
+    assert "4 / 8" in game.texts(card(game, 2)), "the progress came first"
+    start = [game.find(line).x for line in fire]
+    game.wait_until(lambda: game.find(fire[0]).x > start[0], "the first card burns")
+    assert game.find(fire[1]).x == start[1], "the second one waits its turn"
+    game.wait_until(lambda: game.find(fire[1]).x > start[1], "the second card burns")
+    game.advance(0.2)
+    game.shot("quests/home-burning", settle=0)
+
+    game.wait_until(lambda: not game.find_all(fire[1]), "the fire has passed")
+    assert game.sounds().count("gui/menu/quests_refresh") >= 2
+    assert game.text(f"{card(game, 0)}/Title") == "School Run" and game.is_visible(f"{card(game, 0)}/Title")
+    assert game.text(f"{card(game, 1)}/Title") == "Veteran Eye" and game.is_visible(f"{card(game, 1)}/Clip/Content")
+    game.shot("quests/home-renewed")

@@ -33,12 +33,12 @@ Animation* UICroppedControl::CropPointAnimation(const Vector2& target, float sec
 void UICroppedControl::Update(float timeElapsed)
 {
     UIControl::Update(timeElapsed);
-    outline = GetLocalGeometricData().GetPolygon();
     ClipOutline();
 }
 
 void UICroppedControl::ClipOutline()
 {
+    outline = GetLocalGeometricData().GetPolygon();
     clipped.Clear();
     const Line cut(cropPoint, cropDirection);
     const int count = outline.GetPointCount();
@@ -61,6 +61,8 @@ void UICroppedControl::ClipOutline()
 
 void UICroppedControl::Draw(const UIGeometricData& geometry)
 {
+    // Again, as the animations of this frame may have moved the point since the update.
+    ClipOutline();
     UIControlBackground* background = GetCurrentBackground();
     if (clipped.GetPointCount() == 0 || !background->GetSprite())
     {

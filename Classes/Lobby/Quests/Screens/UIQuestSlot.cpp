@@ -68,6 +68,12 @@ UIControl* ClearImage(UIControl* block)
     return holder;
 }
 
+/// The sound plays as the wait ends, so that what is queued after the wait starts in the same frame.
+void SoundAtEnd(Animation* wait, eSoundId sound)
+{
+    wait->AddEvent(Animation::EVENT_ANIMATION_END, Message([sound] { UISounds::TriggerSound(sound); }));
+}
+
 /// A copy of the package's control of that name; an empty control when there is none.
 RefPtr<UIControl> CloneOrBlank(UIPackage* package, const char* name)
 {
@@ -308,8 +314,7 @@ void UIQuestSlot::StateAppearAnimation(float delay, float duration)
     }
     status->SetScale({3, 3});
     status->GetBackground()->SetColor(kClear);
-    status->WaitAnimation(delay, 0);
-    status->CallAnimation([] { UISounds::TriggerSound(SOUND_QUESTS_STATUS_COMPLETE); }, 0);
+    SoundAtEnd(status->WaitAnimation(delay, 0), SOUND_QUESTS_STATUS_COMPLETE);
     status->ScaleAnimation({1, 1}, duration, Interpolation::EaseIn, 0);
     status->WaitAnimation(delay, 1);
     status->ColorAnimation(Color::White, duration, Interpolation::EaseIn, 1);
@@ -405,8 +410,7 @@ void UIQuestSlot::CardContentDisappearAnimation(float delay, float duration)
     }
     if (fireLine)
     {
-        fireLine->WaitAnimation(delay, kBurnTrack);
-        fireLine->CallAnimation([] { UISounds::TriggerSound(SOUND_QUESTS_REFRESH); }, kBurnTrack);
+        SoundAtEnd(fireLine->WaitAnimation(delay, kBurnTrack), SOUND_QUESTS_REFRESH);
         fireLine->PositionAnimation(end, duration, Interpolation::Linear, kBurnTrack);
         fireLine->RemoveControlAnimation(kBurnTrack);
     }
@@ -528,8 +532,7 @@ void UIQuestSlot::PlayRewardAnimation(float delay, float duration, bool playOut)
         large->SetPivotPoint(point);
         large->SetPosition(Vector2(size.x > 0 ? point.x / size.x * layer->GetSize().x : 0.0f,
                                    size.y > 0 ? point.y / size.y * layer->GetSize().y : 0.0f));
-        large->WaitAnimation(delay, kRewardInTrack);
-        large->CallAnimation([] { UISounds::TriggerSound(SOUND_QUESTS_REWARD); }, kRewardInTrack);
+        SoundAtEnd(large->WaitAnimation(delay, kRewardInTrack), SOUND_QUESTS_REWARD);
         large->ScaleAnimation({1, 1}, duration, Interpolation::EaseIn, kRewardInTrack);
         large->WaitAnimation(kRewardHold, kRewardInTrack);
         fadeOthers(kDimmed, kRewardInTrack);
