@@ -553,7 +553,7 @@ bool AvatarGameLogic::CheckIfCanMove() const
 
 // Reports of the own vehicle
 
-void AvatarGameLogic::updateVehicleHealth(const int16_t& health, const uint8_t& isCrewActive)
+void AvatarGameLogic::updateVehicleHealth(const int16_t& health, const uint8_t& crewActive)
 {
     const bool wasStanding =
         playerVehicle != nullptr && playerVehicle->entity() != nullptr && playerVehicle->entity()->health() >= 1;
@@ -565,7 +565,7 @@ void AvatarGameLogic::updateVehicleHealth(const int16_t& health, const uint8_t& 
         }
         Play(SOUND_VEHICLE_DESTROYED, 0);
     }
-    else if (isCrewActive == 0)
+    else if (crewActive == 0)
     {
         AddNotification(NotificationQueue::VEHICLE_CREW_DESTROYED);
     }

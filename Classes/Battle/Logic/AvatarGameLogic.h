@@ -216,7 +216,7 @@ public:
 
     // What the server calls and changes.
     void onAutoAimVehicleLost(const uint8_t& reasonCode) override;
-    void updateVehicleHealth(const int16_t& health, const uint8_t& isCrewActive) override;
+    void updateVehicleHealth(const int16_t& health, const uint8_t& crewActive) override;
     void updateVehicleSetting(const uint8_t& code, const int32_t& value) override;
     void showOwnVehicleHitDirection(const float& angle, const uint8_t& flag) override;
     void updateVehicleGunReloadTime(const int32_t& vehicleID, const float& time) override;
