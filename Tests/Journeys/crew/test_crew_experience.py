@@ -134,7 +134,7 @@ def test_free_experience_buys_crew_experience_for_the_skill_in_training(game, se
     wire.wait_for(FREE_XP_TO_SKILL, count=2)
     assert wire.sent(FREE_XP_TO_SKILL)[1]["arguments"] == [201, HEAVY, 0]
     game.wait_for("CrewScreen/Footer/ForceTrainButton")
-    game.wait_until(lambda: game.find("CrewScreen/fieldRepairs/Level").frame == 2, "level 3")
+    game.wait_until(lambda: game.find("CrewScreen/repair/Level").frame == 2, "level 3")
 
 
 def test_collected_experience_moves_to_another_skill_after_a_preview(game, server, device):

@@ -95,4 +95,29 @@ TEST_F(GunInfo, ASkillThatTheOverlayDoesNotTrackOnlyMovesTheStateOn)
     EXPECT_EQ(Line(overlay->GetLeftPanel(), "gunReloadTimeText")->GetText(), L"Time to reload gun: 1.000");
     EXPECT_EQ(Line(overlay->GetRightPanel(), "activeSkillsText")->GetText(), L"Skills: ");
 }
+
+TEST_F(GunInfo, TrackedSkillsOfTheShippedCrewListOnTheSkillsLineWhileActive)
+{
+    const Crew* crew = items.GetCrew();
+    ASSERT_NE(crew, nullptr);
+    const SkillID repair = crew->GetSkillIDByName("repair");
+    const SkillID desperado = crew->GetSkillIDByName("desperado");
+    ASSERT_NE(repair, SkillID::INVALID_ID);
+    ASSERT_NE(desperado, SkillID::INVALID_ID);
+    for (const char* name : {"fire_fighting", "deadly_accuracy"})
+    {
+        EXPECT_NE(crew->GetSkillIDByName(name), SkillID::INVALID_ID) << name;
+    }
+
+    overlay->OnSkillStateUpdated(repair, true);
+    overlay->OnSkillStateUpdated(desperado, true);
+    const std::wstring both = Line(overlay->GetRightPanel(), "activeSkillsText")->GetText();
+    EXPECT_NE(both.find(L"repair, "), std::wstring::npos) << both;
+    EXPECT_NE(both.find(L"desperado, "), std::wstring::npos) << both;
+    EXPECT_THAT(Green(overlay->GetRightPanel()), testing::ElementsAre("activeSkillsText"));
+
+    overlay->OnSkillStateUpdated(repair, false);
+    EXPECT_EQ(Line(overlay->GetRightPanel(), "activeSkillsText")->GetText(), L"Skills: desperado, ");
+    EXPECT_EQ(Line(overlay->GetLeftPanel(), "activeSkillsText")->GetText(), both) << "the state before";
+}
 } // namespace
