@@ -24,3 +24,14 @@ module:hook_global("tarvo-moderator", function(event)
 	end
 	general_room():set_affiliation(true, event.jid, "admin");
 end);
+
+-- Who has entered the room, for those that watch the server: a line "join <room> <bare address>" each time.
+local sessions_log = module:get_option_string("tarvo_sessions_log");
+
+module:hook("muc-occupant-joined", function(event)
+	local file = sessions_log and io.open(sessions_log, "a");
+	if file then
+		file:write("join ", event.room.jid, " ", event.occupant.bare_jid, "\n");
+		file:close();
+	end
+end);

@@ -1,4 +1,5 @@
 """A moderator bans a player from the room for two days; nobody else gets the ban dialog."""
+from harness.chat import wait_in_room
 from harness.chatscreen import lines, open_chat, open_room, write
 from harness.garage import enter_garage
 
@@ -19,9 +20,10 @@ def raise_days(game, times):
 def test_a_moderator_bans_a_player_for_two_days(start_game, server, device):
     rookie = enter_garage(start_game(), "Rookie")
     veteran = enter_garage(start_game(), "Veteran")
-    for game in (rookie, veteran):
+    for game, nickname in ((rookie, "Rookie"), (veteran, "Veteran")):
         open_chat(game)
         open_room(game)
+        wait_in_room(game, server, nickname)
     write(rookie, "Buy gold cheap here")
     veteran.wait_for_text("Buy gold cheap here", below="chatBg")
 

@@ -1,5 +1,5 @@
 """The chat screen's general room: joined on opening, the player's own lines once, others' heard."""
-from harness.chat import bot, sessions
+from harness.chat import bot, sessions, wait_in_room
 from harness.chatscreen import lines, open_chat, open_room, write
 from harness.garage import enter_garage
 
@@ -8,6 +8,7 @@ def test_the_room_is_joined_on_opening_and_an_own_line_comes_back_once(game, ser
     enter_garage(game, "Rookie")
     open_chat(game)
     open_room(game)
+    wait_in_room(game, server, "Rookie")
     write(game, "Hello, tankers")
     game.wait_for_text("Hello, tankers", below="chatBg")
     game.advance(1)

@@ -36,3 +36,14 @@ def chat_logs(server):
 
 def bot(server, name, action, **arguments):
     return server.call("chat_bot", bot=name, action=action, **arguments)
+
+
+def wait_in_room(game, server, nickname):
+    """Until that player is in the general room: a line written before the room has taken him in is refused."""
+    __tracebackhide__ = True
+
+    def joined():
+        account = account_of(server, nickname)
+        return account is not None and f"join general@standard.{DOMAIN} {account}@{DOMAIN}" in sessions(server)
+
+    game.wait_until(joined, f"{nickname} in the general room")

@@ -11,8 +11,16 @@ def open_chat(game):
 
 
 def open_room(game):
-    game.tap("contactsList/@General chat")
-    game.wait_for_text("General chat", below="playerName")
+    """The contacts list rebuilds its rows as the roster, the block list and the room arrive after log-in; a row
+    rebuilt between the finger's touch and its lift loses the tap, and a player taps again: so does this."""
+
+    def is_open():
+        if any("General chat" in shown for shown in game.texts("playerName")):
+            return True
+        game.tap("contactsList/@General chat")
+        return any("General chat" in shown for shown in game.texts("playerName"))
+
+    game.wait_until(is_open, "the general room open")
 
 
 def write(game, text):
