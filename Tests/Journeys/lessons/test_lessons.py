@@ -112,3 +112,39 @@ def test_the_first_lesson_lets_only_its_button_through_and_darkens_the_rest_afte
     game.wait_for_text("A better gun fits the new turret.")
     game.advance(2)
     game.shot("lessons/turret-done")
+
+
+
+def lessons_completed(game):
+    return [event["name"] for event in game.kit_calls("analytics", "SendCustomEvent")
+            if event.get("st1") == "hangar_tutorial" and event.get("st2") == "lesson_complete"]
+
+
+def test_the_first_battle_is_marked_by_the_server_and_its_results_by_the_client(game, server):
+    enter_garage(game)
+    server.call("tutorial", lessons=2)  # the training battle and the turret
+    game.restart()
+    wait_for_garage(game)
+    wire = Wire(game)
+    server.call("arena", map="salt_flats", seed=7, countdown=0)
+    # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+
+    game.wait_for("TutorialLayer/tapHookControl")
+    game.wait_until(lambda: not game.find("mainControls/topPanel/battleButton").disabled, "the battle button")
+    game.tap("mainControls/topPanel/battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: "setClientReady" in server.call("arena_report")["battle"]["calls"], "the battle to load")
+    server.call("arena_finish", winner=1)
+    game.wait_for_screen("BattleResultsScreen")
+
+    game.wait_for("btnGet")
+    game.advance(1)
+    game.shot("lessons/offer")
+    game.tap("btnGet")
+    marked = wire.wait_for(COMPLETE_TUTORIAL)
+    assert marked["arguments"] == [3, marked["arguments"][1], 0] and marked["result"] >= 0
+    game.wait_until(lambda: "excellent_battle" in lessons_completed(game), "the lesson's analytics")
+    game.advance(1)
+    assert [command["arguments"][0] for command in wire.sent(COMPLETE_TUTORIAL)] == [3], "the battle's is the server's"
