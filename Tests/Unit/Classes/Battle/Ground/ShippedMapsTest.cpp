@@ -9,7 +9,7 @@
 #include "Engine/Scene/Geometry/NMaterial.h"
 #include "Engine/Scene/Landscape/Landscape.h"
 #include "Engine/Scene/Scene.h"
-#include "Tests/Support/EngineTest.h"
+#include "Tests/Support/UI/UITest.h"
 
 #include <random>
 #include <set>
@@ -48,7 +48,8 @@ int CollisionTypeOf(const Entity* entity)
                                                                                : -1;
 }
 
-class ShippedMapsTest : public Testing::EngineTest
+// Maps carry particle effects, whose sprites need the engine running.
+class ShippedMapsTest : public Testing::UITest
 {
 protected:
     Entity* Load(const std::string& path) { return scene->GetRootNode(FilePath(path)); }
