@@ -3,6 +3,10 @@
 #include "Classes/Battle/Notifications/UIBattleNotification.h"
 #include "Classes/Chat/ChatCommandsMetaInfo.h"
 #include "Classes/Chat/ChatResponses.h"
+#include "Classes/Framework/Sound/IngameSoundNotifications.h"
+#include "Classes/Framework/Sound/SfxSystem.h"
+#include "Engine/Sound/SoundEvent.h"
+#include "Engine/Sound/SoundSystem.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/UIControlBackground.h"
 #include "Tests/Unit/Classes/Battle/OwnVehicleBattle.h"
@@ -166,6 +170,35 @@ TEST_F(KillFeed, ChatCommandsShowTheirTextAndIconAndSomeOnlyAnimate)
     }
     Command(ChatCommand::HELPME, 99);
     EXPECT_EQ(Name(Line(0)->GetFirstPlayer()), L"Dan") << "an account without a vehicle";
+}
+
+TEST_F(KillFeed, EachCommandPlaysItsOwnSoundAndTheSilentOnesNone)
+{
+    SfxSystem sfx;
+    sfx.LoadGameSfx();
+    Pelma::SoundSystem& sound = *Pelma::SoundSystem::Instance();
+    const std::pair<int, std::uint32_t> rules[] = {
+        {ChatCommand::POSITIVE, 33}, {ChatCommand::NEGATIVE, 34},    {ChatCommand::RELOADINGGUN, 35},
+        {ChatCommand::HELPME, 36},   {ChatCommand::FOLLOWME, 37},    {ChatCommand::BACKTOBASE, 38},
+        {ChatCommand::ATTACK, 39},   {ChatCommand::ATTACKENEMY, 40}, {ChatCommand::ATTENTIONTOCELL, 0},
+        {ChatCommand::STOP, 0},
+    };
+    for (const auto& [command, rule] : rules)
+    {
+        // A queue of its own each time, so that no sound waits behind the one before.
+        IngameSoundNotifications notifications;
+        notifications.EnableCategoryAll(true);
+        sound.TakeStartedEvents();
+        Command(command, kDan, kEve);
+        if (rule == 0)
+        {
+            EXPECT_THAT(sound.TakeStartedEvents(), testing::IsEmpty()) << command;
+            continue;
+        }
+        const Pelma::SoundEvent* expected = sfx.FindSound(rule);
+        ASSERT_NE(expected, nullptr) << "sound " << rule << " ships";
+        EXPECT_THAT(sound.TakeStartedEvents(), testing::ElementsAre(expected->GetName())) << command;
+    }
 }
 
 TEST_F(KillFeed, WithoutLinesNothingIsShownAndNoTypedTextFits)
