@@ -7,7 +7,7 @@ ACCOUNT_COMPLETED = 1 << 63
 ALL_LESSONS_AND_HINTS = (1 << 30) - 1
 
 
-def test_skipping_names_the_gold_given_up_and_brings_back_the_usual_menu(game, server):
+def test_skipping_names_the_gold_given_up_and_brings_back_the_usual_menu(game, server, device):
     enter_garage(game)
     # The training battle and three lessons taken: of the lessons left, two pay 50 gold each.
     server.call("tutorial", lessons=4)
@@ -120,7 +120,7 @@ def lessons_completed(game):
             if event.get("st1") == "hangar_tutorial" and event.get("st2") == "lesson_complete"]
 
 
-def test_the_first_battle_is_marked_by_the_server_and_its_results_by_the_client(game, server):
+def test_the_first_battle_is_marked_by_the_server_and_its_results_by_the_client(game, server, device):
     enter_garage(game)
     server.call("tutorial", lessons=2)  # the training battle and the turret
     game.restart()
