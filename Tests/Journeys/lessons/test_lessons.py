@@ -148,3 +148,5 @@ def test_the_first_battle_is_marked_by_the_server_and_its_results_by_the_client(
     game.wait_until(lambda: "excellent_battle" in lessons_completed(game), "the lesson's analytics")
     game.advance(1)
     assert [command["arguments"][0] for command in wire.sent(COMPLETE_TUTORIAL)] == [3], "the battle's is the server's"
+    game.tap("header/menuButton")
+    wait_for_garage(game)
