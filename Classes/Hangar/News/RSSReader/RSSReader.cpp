@@ -117,14 +117,14 @@ void RSSReader::ParseFeed(const void* bytes, std::size_t size)
         TellLoadFailed();
         return;
     }
-    const int unread = GetUnreadCount();
-    // A delegate may leave while it is told.
+    // A delegate may leave while it is told, and may read a story when the feed is complete (the news tab opens the
+    // first): each is told the count as it stands after its own call, never one taken before.
     for (RSSReaderDelegate* delegate : std::set(delegates))
     {
         if (delegates.contains(delegate))
         {
             delegate->OnRSSComplete();
-            delegate->OnUnreadChanged(unread);
+            delegate->OnUnreadChanged(GetUnreadCount());
         }
     }
 }

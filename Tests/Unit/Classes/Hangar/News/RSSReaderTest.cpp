@@ -31,6 +31,24 @@ public:
     std::vector<std::string> heard;
 };
 
+/// Reads the first story as soon as the feed is complete, as the news tab does on a tablet, when told to.
+class FirstStoryReader final : public RSSReaderDelegate
+{
+public:
+    void OnRSSComplete() override
+    {
+        if (reader)
+        {
+            reader->OnItemReaded(0);
+        }
+    }
+    void OnLoadFailed() override {}
+    void OnUnreadChanged(int unreadCount) override { lastUnread = unreadCount; }
+
+    RSSReader* reader = nullptr;
+    int lastUnread = -1;
+};
+
 std::string Item(const std::string& guid, const std::string& title, const std::string& date,
                  const std::string& extra = {})
 {
@@ -219,4 +237,30 @@ TEST_F(FeedStoreTest, OldEntriesGiveUpTheirPicturesAndOnlyThose)
     EXPECT_FALSE(pruned->IsKeyExists("old"));
     EXPECT_FALSE(FileSystem::IsFile(oldPicture));
     EXPECT_TRUE(FileSystem::IsFile(keptPicture));
+}
+
+TEST_F(RSSReaderTest, AStoryReadWhileTheFeedIsToldLeavesEveryoneWithTheCountThatFollows)
+{
+    // Delegates are told in the order of their addresses: the reading one goes first, then last.
+    for (const int reading : {0, 1})
+    {
+        FirstStoryReader delegates[2];
+        delegates[reading].reader = reader.Get();
+        for (FirstStoryReader& delegate : delegates)
+        {
+            reader->AddDelegate(&delegate);
+        }
+        const std::string round = std::to_string(reading);
+        feed = Feed(Item("one" + round, "One", "Mon, 02 Mar 2026 10:00:00 GMT") +
+                    Item("two" + round, "Two", "Mon, 02 Mar 2026 09:00:00 GMT"));
+        Load(web.Url("/rss"));
+
+        EXPECT_EQ(reader->GetUnreadCount(), 1);
+        for (FirstStoryReader& delegate : delegates)
+        {
+            EXPECT_EQ(delegate.lastUnread, 1);
+            reader->RemoveDelegate(&delegate);
+        }
+        EXPECT_EQ(listener.heard.back(), "unread 1");
+    }
 }
