@@ -34,6 +34,15 @@ namespace
 {
 constexpr const char* kLevelNumerals[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
 
+/// The busy overlay covers the screen while a nation builds, where there is a screen flow to show it.
+void Fade(bool on)
+{
+    if (ScreensFlow* flow = ScreensFlow::Instance())
+    {
+        on ? flow->StartFading({}) : flow->StopFading();
+    }
+}
+
 void TellTutorial(HangarContext* context, HangarAction action)
 {
     if (HangarTutorial* tutorial = context ? context->GetHangarTutorial() : nullptr)
@@ -274,13 +283,13 @@ void VoduvTechTreeController::SelectNationTree(Nations::eNationId nation)
 
 void VoduvTechTreeController::OnLoadingContentStart()
 {
-    ScreensFlow::Instance()->StartFading({});
+    Fade(true);
 }
 
 void VoduvTechTreeController::OnLoadingContentFinish()
 {
     ApplyScrollOffset();
-    ScreensFlow::Instance()->StopFading();
+    Fade(false);
     ScreenStartedEvent();
 }
 

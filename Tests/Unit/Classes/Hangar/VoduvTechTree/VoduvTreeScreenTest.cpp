@@ -1,0 +1,98 @@
+#include "Classes/Hangar/TechTree/UIVoduvTreeContent.h"
+#include "Classes/Hangar/VoduvTechTree/UINationContentController.h"
+#include "Classes/Hangar/VoduvTechTree/VoduvTechTreeController.h"
+#include "Classes/Hangar/VoduvTechTree/VoduvTreeScreen.h"
+#include "Classes/UICommon/ControlBinder.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/Render/RenderServices.h"
+#include "Engine/Render/Text/FontManager.h"
+#include "Engine/Render/VirtualCoordinatesSystem.h"
+#include "Engine/UI/Controls/UIScrollView.h"
+#include "Engine/UI/UIControlSystem.h"
+#include "Tests/Unit/Classes/Hangar/TechTree/TechTreeTest.h"
+
+using namespace Pelma;
+
+namespace
+{
+/// The vehicle tree screen opened from the garage with a germany vehicle of level 5 selected.
+class VoduvTreeScreenTest : public TechTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        VirtualCoordinatesSystem::Instance()->RegisterAvailableResourceSize(1024, 768, "Gfx");
+        FontManager::Instance()->LoadFontsForLocale("en");
+        LocalizationSystem::Init();
+        Enter(kVeteran);
+        screen->SetHangarContext(Context());
+        screen->LoadResources();
+        screen->SetPendingNationAndLevel(Nations::Germany, 5);
+        screen->WillAppear();
+        screen->DidAppear();
+    }
+
+    void TearDown() override
+    {
+        screen->WillDisappear();
+        screen->UnloadResources();
+    }
+
+    UIControl* Button(const char* nation) const
+    {
+        return ControlBinder(screen.Get()).Get(Format("BottomControl/CheckboxContainer/%sButton", nation));
+    }
+
+    void Tap(const char* nation) const { Button(nation)->PerformEvent(UIControl::EVENT_TOUCH_UP_INSIDE); }
+
+    VoduvTechTreeController& Tree() const { return *screen->GetTreeController(); }
+    UINationContentController& Nation(Nations::eNationId nation) const { return *Tree().GetNationController(nation); }
+
+    /// The frames it takes until the nation's content is built, at most 100.
+    int FramesUntilBuilt(Nations::eNationId nation) const
+    {
+        int frames = 0;
+        while (!Nation(nation).IsLoaded() && frames < 100)
+        {
+            ++frames;
+            screen->SystemUpdate(0);
+        }
+        return frames;
+    }
+
+    RenderServices render;
+    UIControlSystem controls;
+    RefPtr<VoduvTreeScreen> screen = MakeRef<VoduvTreeScreen>();
+};
+
+TEST_F(VoduvTreeScreenTest, ANationTappedWhileAnotherBuildsChangesNothing)
+{
+    ASSERT_EQ(Tree().GetCurrentNation(), Nations::Germany);
+    EXPECT_TRUE(Button("germany")->GetSelected());
+
+    screen->SystemUpdate(0);
+    screen->SystemUpdate(0);
+    ASSERT_TRUE(Nation(Nations::Germany).IsLoading());
+    Tap("ussr");
+    EXPECT_EQ(Tree().GetCurrentNation(), Nations::Germany);
+    EXPECT_FALSE(Button("ussr")->GetSelected());
+    EXPECT_TRUE(Button("germany")->GetSelected());
+
+    // The build goes on to its end, nine vehicles and four steps, and germany stays in view.
+    EXPECT_EQ(FramesUntilBuilt(Nations::Germany), 9 + 4 - 2);
+    auto* container = ControlBinder(screen.Get()).Get<UIScrollView>("TreeScrollView")->GetContainer();
+    EXPECT_EQ(Nation(Nations::Germany).GetContent()->GetParent(), container);
+    EXPECT_EQ(Nation(Nations::Germany).GetNodes().size(), 9u);
+    EXPECT_FALSE(Nation(Nations::USSR).IsLoaded());
+    EXPECT_FALSE(Nation(Nations::USSR).IsLoading());
+
+    // Once it is built, the same tap switches.
+    Tap("ussr");
+    EXPECT_EQ(Tree().GetCurrentNation(), Nations::USSR);
+    EXPECT_TRUE(Button("ussr")->GetSelected());
+    EXPECT_FALSE(Button("germany")->GetSelected());
+    EXPECT_EQ(Nation(Nations::Germany).GetContent()->GetParent(), nullptr);
+    EXPECT_EQ(FramesUntilBuilt(Nations::USSR), 9 + 4);
+}
+} // namespace
