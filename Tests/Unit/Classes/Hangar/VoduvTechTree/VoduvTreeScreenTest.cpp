@@ -1,7 +1,7 @@
+#include "Classes/Hangar/VoduvTechTree/VoduvTreeScreen.h"
 #include "Classes/Hangar/TechTree/UIVoduvTreeContent.h"
 #include "Classes/Hangar/VoduvTechTree/UINationContentController.h"
 #include "Classes/Hangar/VoduvTechTree/VoduvTechTreeController.h"
-#include "Classes/Hangar/VoduvTechTree/VoduvTreeScreen.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
