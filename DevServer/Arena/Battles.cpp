@@ -12,6 +12,7 @@
 #include "DevServer/Economy/Mailbox.h"
 #include "DevServer/Economy/Player.h"
 #include "DevServer/Economy/Rules/Shop.h"
+#include "DevServer/Economy/Rules/TutorialRewards.h"
 #include "DevServer/Lobby/RandomQueue.h"
 #include "DevServer/Lobby/Squad.h"
 #include "DevServer/Server.h"
@@ -307,7 +308,17 @@ std::string Battles::Record(const Arena& arena, const AccountRecord& who)
 {
     const ArenaVehicle& own = arena.Player();
     const bool won = arena.Outcome() && arena.Outcome()->winner == own.team;
-    const auto [credits, xp] = Earnings(own, won);
+    Economy& economy = server.GetEconomy();
+    PlayerState state = economy.Load(who);
+    auto [credits, xp] = Earnings(own, won);
+    // The garage's lesson on these results shows them as a basic account's, a third less, beside a premium account's
+    // earnings, which are what this battle's lesson pays: so the battle earns exactly those.
+    if (state.tutorial.DueLesson() == GarageTutorial::kFirstBattle)
+    {
+        const TutorialReward& lesson = kTutorialRewards[GarageTutorial::kFirstBattle];
+        credits = lesson.credits;
+        xp = lesson.xp;
+    }
     const ItemKey vehicleType = VehicleDescr::ExtractItemCompDescr(own.spec->compactDescr).GetValue();
     // The record puts the player's side first, whichever it was on the map.
     std::vector<BattleParticipant> others;
@@ -352,8 +363,6 @@ std::string Battles::Record(const Arena& arena, const AccountRecord& who)
                            {"directHits", own.hits},
                            {"duration", static_cast<std::int32_t>(std::time(nullptr) - arena.StartedAt())}},
     };
-    Economy& economy = server.GetEconomy();
-    PlayerState state = economy.Load(who);
     state.credits += credits;
     state.vehicleXP[vehicleType] += xp;
     state.battleResults[result.arenaId] = OC::Dumps(result.FullRecord());

@@ -90,7 +90,7 @@ void BattleResultsScreen::SetAccountDossierDescr(int64_t accountId, DossierDescr
 
 UIControl* BattleResultsScreen::LoadUIAndFindHeader()
 {
-    return ControlBinder::Load(this, "BattleResults.yaml").Get("header");
+    return ControlBinder::Load(this, "BattleResults.yaml").Get("Header");
 }
 
 void BattleResultsScreen::LoadResources()

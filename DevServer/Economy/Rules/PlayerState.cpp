@@ -36,20 +36,25 @@ void GarageTutorial::Complete(std::int64_t lesson)
 
 void GarageTutorial::CompleteBattleLesson()
 {
+    constexpr std::int64_t kBattleLessons[] = {kFirstBattle, 6, 10, 13};
+    if (const std::int64_t due = DueLesson(); std::ranges::find(kBattleLessons, due) != std::end(kBattleLessons))
+    {
+        Complete(due);
+    }
+}
+
+std::int64_t GarageTutorial::DueLesson() const
+{
     if (status != kInProgress)
     {
-        return;
+        return -1;
     }
     std::int64_t due = 0;
     while (due <= kLastLesson && IsCompleted(due))
     {
         ++due;
     }
-    constexpr std::int64_t kBattleLessons[] = {2, 6, 10, 13};
-    if (std::ranges::find(kBattleLessons, due) != std::end(kBattleLessons))
-    {
-        Complete(due);
-    }
+    return due <= kLastLesson ? due : -1;
 }
 
 bool GarageTutorial::IsCompleted(std::int64_t lesson) const

@@ -115,6 +115,10 @@ def test_the_first_lesson_lets_only_its_button_through_and_darkens_the_rest_afte
 
 
 
+OFFER_VALUES = ["xpIncomeBase/xpValueBase/text", "creditsIncomeBase/creditsValueBase/text",
+                "xpIncomePrem/xpValuePrem/text", "creditsIncomePrem/creditsValuePrem/text"]
+
+
 def lessons_completed(game):
     return [event["name"] for event in game.kit_calls("analytics", "SendCustomEvent")
             if event.get("st1") == "hangar_tutorial" and event.get("st2") == "lesson_complete"]
@@ -141,6 +145,9 @@ def test_the_first_battle_is_marked_by_the_server_and_its_results_by_the_client(
 
     game.wait_for("btnGet")
     game.advance(1)
+    # The battle earned 1500 credits and 300 experience: shown as a basic account's, beside the premium's.
+    offer = "dialog/content/benefits/"
+    assert [game.texts(offer + value)[0] for value in OFFER_VALUES] == ["200", "1000", "300", "1500"]
     game.shot("lessons/offer")
     game.tap("btnGet")
     marked = wire.wait_for(COMPLETE_TUTORIAL)
@@ -148,5 +155,9 @@ def test_the_first_battle_is_marked_by_the_server_and_its_results_by_the_client(
     game.wait_until(lambda: "excellent_battle" in lessons_completed(game), "the lesson's analytics")
     game.advance(1)
     assert [command["arguments"][0] for command in wire.sent(COMPLETE_TUTORIAL)] == [3], "the battle's is the server's"
-    game.tap("header/menuButton")
+    game.back()  # the device's key is kept from a lesson; the header's button leaves
+    game.advance(0.5)
+    assert game.status().screen_name == "BattleResultsScreen"
+    game.tap("Header/menuButton")
     wait_for_garage(game)
+    assert game.kit("crashReporter").values.get("HANGAR TUTORIAL UNKNOWN CONTROL", "") == ""

@@ -28,7 +28,7 @@ def test_a_lost_battle_is_followed_by_its_results_with_music_once_and_back_leads
     return_from_battle(game, server, vehicle="Bustard", won=False, credits=1000, xp=640, finish_reason=1)
 
     game.wait_for_screen("BattleResultsScreen")
-    game.wait_for_text("Battle results", below="header")
+    game.wait_for_text("Battle results", below="Header")
     assert game.is_visible("Tabs")
     game.wait_for_text("Defeat", below="Banner/ResultText")
     game.wait_for_text("All allied vehicles destroyed", below="Banner/ReasonText")
