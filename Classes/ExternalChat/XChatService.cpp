@@ -64,6 +64,7 @@ void XChatService::ConnectIfNeeded()
 void XChatService::Update(float dt)
 {
     DeferredCallbackManager::g_instance.tick(dt);
+    instance->Update(dt);
 }
 
 std::int64_t XChatService::BareJIdToDbId(std::string bareJid)

@@ -111,7 +111,7 @@ public:
 
     void requestToken(const std::uint16_t& requestID, const std::uint8_t& tokenType) override
     {
-        if (tokenType != kChatToken)
+        if (tokenType != kChatToken || chat.LoseTokenAnswer())
         {
             return;
         }
@@ -499,6 +499,16 @@ void ChatServer::Ban(std::int64_t accountId, std::int64_t expiresAt, const std::
              .dump());
 }
 
+bool ChatServer::LoseTokenAnswer()
+{
+    if (tokensToLose <= 0)
+    {
+        return false;
+    }
+    --tokensToLose;
+    return true;
+}
+
 bool ChatServer::IsModerator(std::int64_t accountId) const
 {
     return moderators.contains(accountId);
@@ -594,6 +604,12 @@ void ChatServer::AddCommands()
                  [this](const json& request, json&) {
                      Feed(json{{"refuse", {{"count", std::to_string(request.at("count").get<int>())}}}}.dump());
                  });
+    commands.Add("chat_drop", "the chat server closes the next \"count\" connections as they ask for encryption",
+                 [this](const json& request, json&) {
+                     Feed(json{{"drop", {{"count", std::to_string(request.at("count").get<int>())}}}}.dump());
+                 });
+    commands.Add("chat_lose_tokens", "the game server leaves the next \"count\" requests of chat tokens unanswered",
+                 [this](const json& request, json&) { tokensToLose = request.at("count").get<int>(); });
     commands.Add("chat_stall", "the chat server leaves encryption requests unanswered while \"on\" is true",
                  [this](const json& request, json&) {
                      Feed(json{{"stall", {{"on", request.value("on", true) ? "1" : "0"}}}}.dump());

@@ -49,6 +49,8 @@ public:
     /// A chat ban until `expiresAt` (Unix seconds); 0 lifts it.
     void Ban(std::int64_t accountId, std::int64_t expiresAt, const std::string& reason);
     bool IsModerator(std::int64_t accountId) const;
+    /// Whether the next answer to a request of a chat token is to be left out, as a lost message would be.
+    bool LoseTokenAnswer();
     /// A moderator's ban, as the game server received it.
     void RecordBan(const std::string& nickname, std::int32_t channel, std::int64_t minutes, int type,
                    const std::string& reason);
@@ -84,5 +86,6 @@ private:
     std::map<std::string, std::unique_ptr<ChatBot>> bots;
     std::map<std::int64_t, bool> moderators;
     std::vector<std::string> bans;
+    int tokensToLose = 0;
 };
 } // namespace DevServer

@@ -19,6 +19,7 @@ state.accounts = state.accounts or {};
 state.bans = state.bans or {};
 state.refuse = state.refuse or 0;
 state.stall = state.stall or false;
+state.drop = state.drop or 0;
 
 function state.record(line)
 	local file = io.open(sessions_log, "a");
@@ -121,7 +122,13 @@ module:hook("iq-get/self/" .. BLOCKING .. ":blocklist", function(event)
 end, 100);
 
 -- What the development server's tests look at: each secured stream and each log-in.
-module:hook("stanza/urn:ietf:params:xml:ns:xmpp-tls:starttls", function()
+module:hook("stanza/urn:ietf:params:xml:ns:xmpp-tls:starttls", function(event)
+	if state.drop > 0 then
+		state.drop = state.drop - 1;
+		state.record("dropped");
+		event.origin:close();
+		return true;
+	end
 	if state.stall then
 		state.record("stalled");
 		return true;
@@ -154,6 +161,8 @@ module:hook("iq-set/host/" .. FEED .. ":feed", function(event)
 			state.tokens[a.id] = a.token;
 		elseif item.name == "refuse" then
 			state.refuse = tonumber(a.count) or 0;
+		elseif item.name == "drop" then
+			state.drop = tonumber(a.count) or 0;
 		elseif item.name == "stall" then
 			state.stall = a.on == "1";
 		elseif item.name == "ban" then

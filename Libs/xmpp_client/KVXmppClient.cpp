@@ -184,6 +184,9 @@ public:
         std::string text;
         KVXmppClient::translateConnectionError(error, ClientForTexts(), disconnectReasonText, reason, text);
         ZR_ERROR("%s", text.c_str());
+        lastDisconnectMayPass = error == gloox::ConnIoError || error == gloox::ConnConnectionRefused ||
+                                error == gloox::ConnDnsError || error == gloox::ConnStreamClosed ||
+                                error == gloox::ConnNotConnected;
         if (handler)
         {
             handler->onDisconnect(reason, text);
@@ -511,6 +514,7 @@ public:
     KVXmppHandler* handler = nullptr;
     std::string disconnectReasonText;
     bool rosterReceived = false;
+    bool lastDisconnectMayPass = false;
     std::string privateXmlText;
     std::map<std::string, KVXmppRosterItem> pendingRosterChanges;
     SubscriptionQueue pendingSubscriptionRequests;
@@ -581,6 +585,11 @@ int KVXmppClient::setPresence(Presence presence)
     }
     d->client->setPresence(static_cast<gloox::Presence::PresenceType>(presence - 1), 1);
     return 0;
+}
+
+bool KVXmppClient::lastDisconnectMayPass() const
+{
+    return d->lastDisconnectMayPass;
 }
 
 int KVXmppClient::connectionState() const

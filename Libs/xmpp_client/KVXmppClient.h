@@ -71,6 +71,10 @@ public:
     /// 0 on success, -1 without a client or for a value outside 1 to 6.
     int setPresence(Presence presence);
     int connectionState() const;
+    /// Whether the last disconnect reported to the handler came from the network (a refused, dropped or closed
+    /// connection) rather than from the server's answer, the certificate, the data or a disconnect() of ours: such a
+    /// failure may pass, and trying again makes sense.
+    bool lastDisconnectMayPass() const;
 
     /// Queued; they leave on the next frame, or at ForceSync(). A later call for one JID replaces an earlier one.
     void remove(const std::string& jid);

@@ -44,6 +44,11 @@ constexpr char kFriendRequestStatus[] = "empty msg frwtarvo";
 /// The authority that signs the development server's chat certificate; it lies beside its public key.
 constexpr char kServerAuthority[] = "~res:/xmpp_ca.pem";
 constexpr char kSystemRoots[] = "/etc/ssl/certs/ca-certificates.crt";
+/// The pause before the first new attempt after a failure; it doubles with each further failure, up to the longest.
+constexpr float kFirstRetrySeconds = 1.0f;
+constexpr float kLongestRetrySeconds = 30.0f;
+/// How long an answer to a token request may take before it counts as lost.
+constexpr float kTokenPatienceSeconds = 15.0f;
 
 std::string BareOf(const std::string& jid)
 {
@@ -310,8 +315,10 @@ void XChatInstance::InitSettingsFromServer(const std::string& pickled)
 
 void XChatInstance::Connect()
 {
+    retryIn = -1.0f;
     if (tokenReceived)
     {
+        keepConnected = true;
         DoConnect();
         return;
     }
@@ -327,9 +334,50 @@ void XChatInstance::Connect()
     if (!provider || !provider->RequestTXAAuthToken(KV_TOKEN_TYPE::XMPP_CHAT, {tokenWaiter.Get(), onToken}))
     {
         Logger::Debug("%s", "XChatInstance::Connect - no requestProvider is set!");
+        // Without an account there is nobody to connect for: the next log-on connects again.
+        keepConnected = false;
         return;
     }
+    keepConnected = true;
+    waitedForToken = 0.0f;
     state = WaitingForToken;
+}
+
+void XChatInstance::Update(float dt)
+{
+    if (state == WaitingForToken)
+    {
+        waitedForToken += dt;
+        if (waitedForToken >= kTokenPatienceSeconds)
+        {
+            Logger::Warning("%s", "XChatInstance: the token request went unanswered; asking again later.");
+            tokenWaiter.Reset();
+            state = Disconnected;
+            RetryLater();
+        }
+        return;
+    }
+    if (retryIn < 0.0f)
+    {
+        return;
+    }
+    retryIn -= dt;
+    if (retryIn <= 0.0f && state == Disconnected)
+    {
+        Logger::Debug("%s", "XChatInstance: trying to connect again.");
+        Connect();
+    }
+}
+
+void XChatInstance::RetryLater()
+{
+    if (!keepConnected)
+    {
+        return;
+    }
+    retryIn = std::min(kFirstRetrySeconds * static_cast<float>(1 << std::min(failuresInARow, 5)), kLongestRetrySeconds);
+    ++failuresInARow;
+    Logger::Debug("XChatInstance: connecting again in %.0f s.", retryIn);
 }
 
 void XChatInstance::OnTXAAuthTokenReceived(const AuthTokenResult& result)
@@ -350,6 +398,7 @@ void XChatInstance::OnTXAAuthTokenReceived(const AuthTokenResult& result)
     }
     tokenReceived = false;
     token.clear();
+    keepConnected = false;
     Logger::Error("OnTXAAuthTokenReceived error: %s", result.error);
     Tell(&XChatListener::OnTokenFailed, result.error);
     state = Disconnected;
@@ -357,6 +406,8 @@ void XChatInstance::OnTXAAuthTokenReceived(const AuthTokenResult& result)
 
 void XChatInstance::OnTXAAuthTokenUnavailable()
 {
+    // Without the account no token can be had: connecting waits for the next time it is there.
+    retryIn = -1.0f;
     if (state == WaitingForToken)
     {
         state = Disconnected;
@@ -408,6 +459,7 @@ void XChatInstance::onClientCreated()
 void XChatInstance::onConnect()
 {
     reconnectCount = 0;
+    failuresInARow = 0;
     state = Connected;
     Logger::Debug("%s", "onConnect");
     Logger::Debug("presence = %d, conn state = %d", static_cast<int>(client->presence()), client->connectionState());
@@ -438,10 +490,16 @@ void XChatInstance::onDisconnect(KVXmppClient::DisconnectReason reason, const st
             Connect();
         }
     }
+    else if (reason == KVXmppClient::DISCONNECT_ERROR && client->lastDisconnectMayPass())
+    {
+        RetryLater();
+    }
 }
 
 void XChatInstance::Disconnect()
 {
+    keepConnected = false;
+    retryIn = -1.0f;
     state = Disconnected;
     gloox->room.reset();
     tokenReceived = false;

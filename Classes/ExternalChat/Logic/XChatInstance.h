@@ -74,6 +74,11 @@ public:
     void Connect();
     void Disconnect();
     void OnTXAAuthTokenUnavailable();
+    /// Once a frame: a session that is meant to be up and lost its connection, could not make one or got no answer
+    /// to its token request tries again, after a pause that grows with each failure in a row.
+    void Update(float dt);
+    /// Seconds until the next attempt; negative when none is due.
+    float GetRetryIn() const { return retryIn; }
     eState GetState() const { return state; }
     void SetNickname(const std::string& value) { nickname = value; }
 
@@ -151,6 +156,7 @@ private:
     friend class GlooxSide;
 
     void DoConnect();
+    void RetryLater();
     void SaveFriends();
     void AddRoomMessage(XChatMessagesStorage::CellDataItem item);
     template <class Method, class... Args>
@@ -174,6 +180,10 @@ private:
     std::unique_ptr<KVXmppClient> client;
     std::unique_ptr<GlooxSide> gloox;
     int reconnectCount = 0;
+    bool keepConnected = false; ///< a connect was asked for and no disconnect since
+    int failuresInARow = 0;
+    float retryIn = -1.0f;
+    float waitedForToken = 0.0f;
     eState state = Disconnected;
     Roster roster;
     std::deque<XChatSessionStorage> roomSessions;

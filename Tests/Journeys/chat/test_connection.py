@@ -43,6 +43,27 @@ def test_two_refused_logins_ask_for_two_tokens_and_no_third(start_game, server):
     assert len(logins(server)) == 2
 
 
+def test_the_chat_connects_again_after_its_first_connections_drop(start_game, server):
+    server.call("chat_drop", count=2)
+    game = enter_garage(start_game(log_level=0), "Rookie")
+    game.wait_until(lambda: any(line.startswith("bind ") for line in sessions(server)), "the chat to bind")
+    seen = sessions(server)
+    assert seen.count("dropped") == 2, seen
+    assert seen.index("dropped") < seen.index("starttls")
+    # Each attempt asks for a token of its own: the one of a dropped connection is not used again.
+    assert game.log.count("XChatInstance::Connect - requesting token") == 3
+
+
+def test_a_token_request_left_unanswered_is_made_again(start_game, server):
+    server.call("chat_lose_tokens", count=1)
+    game = enter_garage(start_game(log_level=0), "Rookie")
+    game.wait_for_log("XChatInstance::Connect - requesting token")
+    assert not any(line.startswith("bind ") for line in sessions(server))
+    game.advance(16)
+    game.wait_until(lambda: any(line.startswith("bind ") for line in sessions(server)), "the chat to bind")
+    assert game.log.count("XChatInstance::Connect - requesting token") == 2
+
+
 def logins_account(game, server):
     __tracebackhide__ = True
     game.wait_until(lambda: logins(server), "a login")

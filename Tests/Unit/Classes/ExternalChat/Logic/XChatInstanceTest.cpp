@@ -196,6 +196,57 @@ TEST_F(XChatConnectTest, ConnectsToOneOfTheListedServersWithTheHostsDomainAndKee
     WaitForTheAttempt();
 }
 
+TEST_F(XChatConnectTest, AFailedConnectOrALostTokenAnswerIsTriedAgainAfterAGrowingPause)
+{
+    chat.Connect();
+    server.Answer("42");
+    WaitForTheAttempt();
+    EXPECT_FLOAT_EQ(chat.GetRetryIn(), 1.0f);
+    service.Update(0.5f);
+    EXPECT_EQ(chat.GetState(), XChatInstance::Disconnected);
+    EXPECT_EQ(server.requests.size(), 1u);
+    service.Update(0.6f);
+    ASSERT_EQ(chat.GetState(), XChatInstance::WaitingForToken);
+    EXPECT_EQ(server.requests.size(), 2u); // the token went with the failed connection: a fresh one is asked for
+
+    // The answer never comes: the wait is given up, and a late answer connects nothing.
+    service.Update(14.0f);
+    EXPECT_EQ(chat.GetState(), XChatInstance::WaitingForToken);
+    service.Update(1.0f);
+    EXPECT_EQ(chat.GetState(), XChatInstance::Disconnected);
+    EXPECT_FLOAT_EQ(chat.GetRetryIn(), 2.0f);
+    server.Answer("42");
+    EXPECT_EQ(chat.GetState(), XChatInstance::Disconnected);
+
+    service.Update(2.0f);
+    ASSERT_EQ(server.requests.size(), 3u);
+    server.Answer("42");
+    EXPECT_EQ(chat.GetState(), XChatInstance::Connecting);
+    WaitForTheAttempt();
+    EXPECT_FLOAT_EQ(chat.GetRetryIn(), 4.0f);
+
+    // A disconnect of the game's own ends the attempts.
+    chat.Disconnect();
+    service.Update(100.0f);
+    EXPECT_EQ(chat.GetState(), XChatInstance::Disconnected);
+    EXPECT_EQ(server.requests.size(), 3u);
+}
+
+TEST_F(XChatConnectTest, TheAttemptsWaitWhileTheAccountIsAway)
+{
+    chat.Connect();
+    server.Answer("42");
+    WaitForTheAttempt();
+    service.OnTXAAuthTokenUnavailable();
+    service.Update(60.0f);
+    EXPECT_EQ(chat.GetState(), XChatInstance::Disconnected);
+    EXPECT_EQ(server.requests.size(), 1u);
+    // The chat screen, or the account's return, connects at once.
+    chat.Connect();
+    EXPECT_EQ(chat.GetState(), XChatInstance::WaitingForToken);
+    EXPECT_EQ(server.requests.size(), 2u);
+}
+
 TEST_F(XChatInstanceTest, FriendRequestsAreAnnouncedCountedAndAcceptedForFriends)
 {
     Subscribe(gloox::Subscription::Subscribe, "5@chat.test");
