@@ -1,4 +1,6 @@
 """The account screen: a guest completes the account, a player renames it and binds outside services."""
+import re
+
 from harness.garage import Wire, enter_garage, open_menu, wait_for_garage_of, wait_until_idle
 from harness.login import open_entry, start_tutorial, tap_to_play
 
@@ -71,7 +73,8 @@ def test_a_guest_completes_the_account_with_a_mailed_code(game, server, device):
     game.shot("account/completion_code")
 
     wire = Wire(game)
-    game.fill("CodeTextField/TextField", server.call("mail")["codes"][EMAIL])
+    code = server.call("mail")["codes"][EMAIL]
+    game.fill("CodeTextField/TextField", code)
     game.tap("DialogBackground/ApplyButton")
     assert wire.wait_for(COMPLETE_TUTORIAL)["arguments"][0] == ACCOUNT_COMPLETED
     game.wait_for_text("250", below="DialogBackground/Description")
@@ -79,13 +82,15 @@ def test_a_guest_completes_the_account_with_a_mailed_code(game, server, device):
     assert server.call("player")["player"]["gold"] == gold + 250
     assert set(server.call("last_log_on")["externals"]) <= {"email"}
     game.tap("DialogBackground")
+    # Signed in by e-mail, and with a password of its own.
     game.wait_for("KorvexBlock/ChangePasswordButton")
     assert not game.is_visible("KorvexBlock/CompleteButton")
+    assert "Change password" in game.texts("KorvexBlock/ChangePasswordButton")
     log = game.log
-    assert PASSWORD not in log and server.call("mail")["codes"].get(EMAIL, "none") not in log
+    assert PASSWORD not in log and not re.search(rf"(?<!\d){code}(?!\d)", log)
 
 
-def test_a_captcha_that_fails_to_load_is_reported(game, server):
+def test_a_captcha_that_fails_to_load_is_reported(game, server, device):
     become_guest(game, server)
     open_account(game)
     server.call("web_answer", path="/captcha/", status=500, times=1)
@@ -133,6 +138,7 @@ def test_a_paid_rename_needs_2500_gold(game, server, device):
     wait_until_idle(game)
     game.fill("NicknameTextField/TextField", "Rookie_Two")
     game.tap("Dialog/@Confirm")
+    # The portal takes the gold only for a rename sent at the full cost.
     game.wait_for_text("next log-in", below=":ErrorDialog")
     assert server.call("player")["player"]["gold"] == 0
     game.shot("account/rename_sent")
@@ -161,6 +167,8 @@ def test_a_guest_binds_the_social_network_and_becomes_a_full_account(game, serve
 
     # The guest's own login is forgotten, and the outside one takes the player in.
     game.quit()
+    kept = (game.documents / "DeviceData.archive").read_bytes()
+    assert b"DemoLogin" not in kept and b"ExternalServiceName" in kept
     game.start()
     wait_for_garage_of(game, guest)
     assert "facebook" in server.call("last_log_on")["externals"]
@@ -191,7 +199,7 @@ def test_the_last_outside_service_goes_only_after_a_warning(game, server, device
     assert not switch_is_on(game, "Facebook")
 
 
-def test_credentials_that_wait_for_a_stronger_password_ask_for_one(game, server):
+def test_credentials_that_wait_for_a_stronger_password_ask_for_one(game, server, device):
     become_guest(game, server)
     open_account(game)
     ask_for_a_code(game, server)
@@ -222,7 +230,7 @@ def test_credentials_activated_elsewhere_complete_the_account(game, server):
     game.wait_for("KorvexBlock/ChangePasswordButton")
 
 
-def test_a_binding_refused_for_want_of_an_address_says_why(game, server):
+def test_a_binding_refused_for_want_of_an_address_says_why(game, server, device):
     become_guest(game, server)
     game.kit("social", name="Big Tank")
     open_account(game)
@@ -235,7 +243,7 @@ def test_a_binding_refused_for_want_of_an_address_says_why(game, server):
     assert not switch_is_on(game, "Facebook")
 
 
-def test_renaming_follows_the_portals_status(game, server):
+def test_renaming_follows_the_portals_status(game, server, device):
     enter_garage(game, "Rookie")
     server.call("renaming", login="rookie@tarvo.test", backyard=True, period=3600)
     server.call("player", gold=0)

@@ -73,9 +73,11 @@ def test_statistics_and_histograms(game, server, device):
 
 
 def test_vehicles_sort_by_battles_and_show_their_own_record(game, server, device):
-    enter_garage(game, "Veteran")
-    # More battles than any other vehicle of the veteran's, so that it comes first.
-    server.call("record", vehicle="Siskin", values={"battlesCount": 300, "wins": 210, "xp": 299_700, "frags": 450})
+    enter_garage(game, "Rookie")
+    # Siskin's whole record is kept; the other two have only their lines in the account's summary.
+    server.call("record", vehicles={"Rivet": {"battles": 4, "wins": 1, "xp": 400},
+                                    "Tenderfoot": {"battles": 2, "wins": 2, "xp": 300}})
+    server.call("record", vehicle="Siskin", values={"battlesCount": 10, "wins": 7, "xp": 9999, "frags": 15})
     wire = Wire(game)
     open_profile(game)
     game.tap("tabs/vehicles")
@@ -85,20 +87,23 @@ def test_vehicles_sort_by_battles_and_show_their_own_record(game, server, device
     def battles():
         return [int(control.text.replace(" ", "")) for control in game.find_all("tabVoduv/list/Battles")]
 
-    shown = battles()
-    assert shown == sorted(shown, reverse=True) and len(shown) > 3
-    assert game.texts("tabVoduv/list")[:4] == ["Siskin", "300", "70%", "999"]
-    assert game.text("tankStats/frags/value") == "450" and game.text("tankStats/avgFrags/value") == "1.5"
+    assert battles() == [10, 4, 2]
+    # 9 999 over 10 battles is 999.9: the average drops what is left over.
+    assert game.texts("tabVoduv/list")[:4] == ["Siskin", "10", "70%", "999"]
+    assert game.text("tankStats/frags/value") == "15" and game.text("tankStats/avgFrags/value") == "1.5"
     assert not wire.sent(VEHICLE_RECORD)
     game.shot("profile/vehicles")
 
     game.tap("sortByBattles")
-    game.wait_until(lambda: battles() == sorted(battles()), "the order to turn over")
+    game.wait_until(lambda: battles() == [2, 4, 10], "the order to turn over")
     assert game.find("sortByBattles/sortDirImage").frame == 9
+    assert not wire.sent(VEHICLE_RECORD), "the own vehicles' records are the synchronised ones"
 
 
 def test_another_players_profile_asks_for_each_vehicles_record_once(game, server, device):
     enter_garage(game, "Rookie")
+    # Fewer wins than make the garage offer notifications on the way back.
+    server.call("record", values={"battlesCount": 7, "wins": 1})
     game.call("player_profile", nickname="Veteran", jid="veteran-chat-address")
     game.wait_for_screen("profileScreen")
     wait_until_idle(game)
@@ -113,7 +118,11 @@ def test_another_players_profile_asks_for_each_vehicles_record_once(game, server
     wire = Wire(game)
     game.tap("tabs/vehicles")
     first = wire.wait_for(VEHICLE_RECORD)
-    assert first["result"] == -5
+    # Asked for by the other player's account id; the records below are the veteran's, which the server finds
+    # only under that id.
+    assert first["result"] == -5 and first["arguments"][0] != 0
+    game.advance(0.5)
+    assert len(wire.sent(VEHICLE_RECORD)) == 1, "a refusal as too early is asked again only after a pause"
     second = wire.wait_for(VEHICLE_RECORD, count=2)
     assert second["result"] == 0 and second["arguments"][:2] == first["arguments"][:2]
     wait_until_idle(game)
@@ -132,6 +141,8 @@ def test_another_players_profile_asks_for_each_vehicles_record_once(game, server
     game.wait_for_screen("GarageScreen")
     open_profile(game)
     assert not game.is_visible("PlayerInfo") and "Service Record" in game.texts("header")
+    game.wait_until(lambda: figure(game, "battlesCount") == "7", "the own record")
+    assert figure(game, "wins") == "14.29%"
 
 
 def test_the_veterans_medals_open_their_dialog_and_each_vehicle_shows_its_own(game, server, device):

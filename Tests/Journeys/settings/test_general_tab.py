@@ -91,7 +91,6 @@ def test_the_left_hand_a_moved_fire_button_and_the_enemy_name_reach_the_battle_a
     game.wait_until(lambda: game.find("PlayerName/Switch").frame == 0, "the enemy's rows")
     game.tap("PlayerName/Switch")
     game.wait_until(lambda: game.find("PlayerName/Switch").frame == 1, "the name switched on")
-    game.shot("settings/markers_enemy")
     game.back()
     game.wait_gone("PlayerOptionsDialog")
 

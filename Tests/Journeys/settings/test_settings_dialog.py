@@ -28,6 +28,9 @@ def test_the_dialog_stands_over_the_hangar_with_its_tabs(game, device):
     game.tap("PlayerOptionsDialog/markersTab")
     game.wait_for("markers/MarkerPoint")
     game.shot("settings/markers")
+    game.tap("markerTypeSwitcher/enemy")
+    game.wait_until(lambda: game.find("PlayerName/Switch").frame == 0, "the enemy's rows")
+    game.shot("settings/markers_enemy")
 
     game.back()
     game.wait_gone("PlayerOptionsDialog")

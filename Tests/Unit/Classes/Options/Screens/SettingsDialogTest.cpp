@@ -14,6 +14,7 @@
 #include "Classes/Options/Screens/Settings/UIGeneralOptionsController.h"
 #include "Classes/Options/Screens/Settings/UIMarkerOptionsController.h"
 #include "Classes/Utils/Timers/TimeScheduler.h"
+#include "Engine/Core/Files/FileSystem.h"
 #include "Engine/Core/Time/SystemTimer.h"
 #include "Engine/Render/2D/Sprite.h"
 #include "Engine/Sound/SoundSystem.h"
@@ -157,32 +158,25 @@ TEST_F(SettingsDialogTest, AFireOnThePreviewBurnsHalfOfWhatItBurntBeforeAndStops
     dialog->SwitchToTab(PlayerOptionsDialog::TAB_MARKERS);
     VehicleUIObjectMarker* preview = dialog->GetMarkersTab()->GetPreview();
     ASSERT_NE(preview, nullptr);
-    const int maximum = preview->GetMaximumHealth();
-    EXPECT_EQ(preview->GetCurrentHealth(), maximum / 2);
+    // The preview vehicle's health as the roster has it.
+    ASSERT_EQ(preview->GetMaximumHealth(), 505);
+    EXPECT_EQ(preview->GetCurrentHealth(), 252);
 
     UIControl* ammo = dialog->FindByName("Ammo");
     Tap(ammo);
     EXPECT_EQ(preview->GetCurrentHealth(), 0);
     Tap(ammo);
-    EXPECT_EQ(preview->GetCurrentHealth(), maximum);
+    EXPECT_EQ(preview->GetCurrentHealth(), 505);
 
     Tap(dialog->FindByName("Fire"));
     std::vector<int> readings;
-    int expected = maximum;
-    std::vector<int> wanted;
-    for (int burn = maximum; burn >= 1 && expected - burn / 2 >= 1; burn /= 2)
-    {
-        expected -= burn / 2;
-        wanted.push_back(expected);
-    }
-    for (std::size_t second = 0; second < wanted.size() + 2; ++second)
+    for (int second = 0; second < 11; ++second)
     {
         Seconds(1.0f);
         readings.push_back(preview->GetCurrentHealth());
     }
-    wanted.push_back(wanted.back());
-    wanted.push_back(wanted.back());
-    EXPECT_EQ(readings, wanted);
+    // Each second burns half of what the one before burnt, until nothing is left to burn.
+    EXPECT_EQ(readings, (std::vector<int>{253, 127, 64, 33, 18, 11, 8, 7, 7, 7, 7}));
 }
 
 TEST_F(SettingsDialogTest, TheHiddenSequencesWriteTheLogLevelAndRepeatingOneDeletesIt)
@@ -196,9 +190,12 @@ TEST_F(SettingsDialogTest, TheHiddenSequencesWriteTheLogLevelAndRepeatingOneDele
             Tap(control);
         }
     };
+    const auto stored = [] { return FileSystem::ReadFile("~doc:/loglevel").value_or("none"); };
     sequence(general, controls);
+    EXPECT_EQ(stored(), std::string("\x01\x00\x00\x00", 4));
     EXPECT_EQ(LogLevelFile::Read(), Logger::LEVEL_DEBUG);
     sequence(controls, general);
+    EXPECT_EQ(stored(), std::string(4, '\0'));
     EXPECT_EQ(LogLevelFile::Read(), Logger::LEVEL_FRAMEWORK);
     sequence(controls, general);
     EXPECT_FALSE(FilePath("~doc:/loglevel").Exists());
