@@ -9,7 +9,7 @@ TRAIN = "CrewScreen/Footer/TrainAvatarButton"
 
 
 def academy_payments(game):
-    return [(event["st2"], event["name"], int(event["v"]))
+    return [(event["st2"], event["name"], int(event["v"]), int(event.get("l", 0)))
             for event in game.kit_calls("analytics", "SendCustomEvent")
             if event.get("st1") == "Monetization" and event.get("st2") == "crew"]
 
@@ -77,7 +77,7 @@ def test_a_crew_is_trained_at_the_schools_above_its_mastery(game, server, device
     wire.wait_for(SET_MASTERY, count=3)
     assert wire.sent(SET_MASTERY)[2]["arguments"][1:] == [crucible, 100]
     wait_until_idle(game)
-    game.wait_until(lambda: academy_payments(game) == [("crew", "academy", 240)], "the payment")
+    game.wait_until(lambda: academy_payments(game) == [("crew", "academy", 240, 0)], "the payment")
     # The skills page takes the training page's place, under the congratulation on the full mastery.
     game.wait_for("CrewScreen/SkillDescription")
     assert not game.is_visible(TRAIN)
