@@ -25,6 +25,9 @@ protected:
         VirtualCoordinatesSystem::Instance()->RegisterAvailableResourceSize(1024, 768, "Gfx");
         FontManager::Instance()->LoadFontsForLocale("en");
         LocalizationSystem::Init();
+        // Two columns: narrower than the view.
+        WriteResource("UI/TechTree/usa_tree.yaml",
+                      "voduv: {Tenderfoot: {position: [1, 1]}, Drover: {position: [2, 1]}}");
         Enter(kVeteran);
         screen->SetHangarContext(Context());
         screen->LoadResources();
@@ -61,6 +64,8 @@ protected:
         return frames;
     }
 
+    UIScrollView& View() const { return *ControlBinder(screen.Get()).Get<UIScrollView>("TreeScrollView"); }
+
     RenderServices render;
     UIControlSystem controls;
     RefPtr<VoduvTreeScreen> screen = MakeRef<VoduvTreeScreen>();
@@ -81,7 +86,7 @@ TEST_F(VoduvTreeScreenTest, ANationTappedWhileAnotherBuildsChangesNothing)
 
     // The build goes on to its end, nine vehicles and four steps, and germany stays in view.
     EXPECT_EQ(FramesUntilBuilt(Nations::Germany), 9 + 4 - 2);
-    auto* container = ControlBinder(screen.Get()).Get<UIScrollView>("TreeScrollView")->GetContainer();
+    auto* container = View().GetContainer();
     EXPECT_EQ(Nation(Nations::Germany).GetContent()->GetParent(), container);
     EXPECT_EQ(Nation(Nations::Germany).GetNodes().size(), 9u);
     EXPECT_FALSE(Nation(Nations::USSR).IsLoaded());
@@ -94,5 +99,23 @@ TEST_F(VoduvTreeScreenTest, ANationTappedWhileAnotherBuildsChangesNothing)
     EXPECT_FALSE(Button("germany")->GetSelected());
     EXPECT_EQ(Nation(Nations::Germany).GetContent()->GetParent(), nullptr);
     EXPECT_EQ(FramesUntilBuilt(Nations::USSR), 9 + 4);
+}
+
+TEST_F(VoduvTreeScreenTest, TheTreeKeepsItsScrollAcrossNationsAndANarrowOneStandsAtItsStart)
+{
+    FramesUntilBuilt(Nations::Germany);
+    // Level 5 asks for four grid steps of 200; germany is not that much wider than its view.
+    const float room = View().GetContainer()->GetSize().x - View().GetSize().x;
+    ASSERT_GT(room, 0);
+    ASSERT_LT(room, 4 * 200);
+    EXPECT_EQ(View().GetHorizontalScrollPosition(), -room);
+
+    Tap("usa");
+    FramesUntilBuilt(Nations::USA);
+    ASSERT_LT(Nation(Nations::USA).GetContent()->GetSize().x, View().GetSize().x);
+    EXPECT_EQ(View().GetHorizontalScrollPosition(), 0);
+
+    Tap("germany");
+    EXPECT_EQ(View().GetHorizontalScrollPosition(), 0) << "the offset remembered from the narrow tree";
 }
 } // namespace
