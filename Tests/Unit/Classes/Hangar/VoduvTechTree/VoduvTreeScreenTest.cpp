@@ -1,5 +1,7 @@
 #include "Classes/Hangar/VoduvTechTree/VoduvTreeScreen.h"
 #include "Classes/Hangar/TechTree/UIVoduvTreeContent.h"
+#include "Classes/Hangar/Tutorial/HangarTutorial.h"
+#include "Classes/Hangar/Tutorial/Overlay/UIHangarTutorialLayer.h"
 #include "Classes/Hangar/VoduvTechTree/UINationContentController.h"
 #include "Classes/Hangar/VoduvTechTree/VoduvTechTreeController.h"
 #include "Classes/UICommon/ControlBinder.h"
@@ -38,7 +40,10 @@ protected:
 
     void TearDown() override
     {
-        screen->WillDisappear();
+        if (shown)
+        {
+            screen->WillDisappear();
+        }
         screen->UnloadResources();
     }
 
@@ -69,6 +74,7 @@ protected:
     RenderServices render;
     UIControlSystem controls;
     RefPtr<VoduvTreeScreen> screen = MakeRef<VoduvTreeScreen>();
+    bool shown = true;
 };
 
 TEST_F(VoduvTreeScreenTest, ANationTappedWhileAnotherBuildsChangesNothing)
@@ -117,5 +123,17 @@ TEST_F(VoduvTreeScreenTest, TheTreeKeepsItsScrollAcrossNationsAndANarrowOneStand
 
     Tap("germany");
     EXPECT_EQ(View().GetHorizontalScrollPosition(), 0) << "the offset remembered from the narrow tree";
+}
+
+TEST_F(VoduvTreeScreenTest, TheTutorialLayerStandsOverTheTreeOnlyWhileTheScreenShows)
+{
+    const UIControl* layer = Context()->GetHangarTutorial()->GetUILayer();
+    EXPECT_EQ(layer->GetParent(), nullptr) << "not before the tree is built";
+    FramesUntilBuilt(Nations::Germany);
+    EXPECT_EQ(layer->GetParent(), screen->GetContent());
+
+    screen->WillDisappear();
+    shown = false;
+    EXPECT_EQ(layer->GetParent(), nullptr);
 }
 } // namespace
