@@ -34,7 +34,6 @@ using Pelma::Vector2;
 
 namespace
 {
-constexpr char HUD_SPRITES[] = "~res:/Gfx/UI/BattleScreenHUD/";
 constexpr float PI = std::numbers::pi_v<float>;
 /// The in-battle sound rule of the first enemy seen.
 constexpr std::uint32_t FIRST_ENEMY_SOUND = 2;
@@ -42,11 +41,6 @@ constexpr std::uint32_t FIRST_ENEMY_SOUND = 2;
 /// of its height, so that the team lists, the minimap with its letters and the score strip fit side by side.
 constexpr float kPictureScreenHeight = 768.0f;
 const Color TEAM_KILLER{0.0f, 0.0f, 175.0f / 255.0f, 1.0f};
-
-std::string Sprite(const char* name)
-{
-    return std::string(HUD_SPRITES) + name;
-}
 
 int ClassFrame(const ArenaVehicleInfo* info)
 {
@@ -87,7 +81,7 @@ void Detach(UIControl* control)
 FirstEncounterAnimation::FirstEncounterAnimation()
 {
     SetName("FirstEncounterAnimation");
-    SetSprite(Sprite("MinimapFirstEncounterAnimation"), 0);
+    SetSprite("~res:/Gfx/UI/BattleScreenHUD/MinimapFirstEncounterAnimation", 0);
     SetSizeFromBg(false);
     SetPivotPoint(GetSize() / 2.0f);
     SetInputEnabled(false);
@@ -117,7 +111,8 @@ UIMinimap::UIMinimap(const Vector2& position, const Pelma::AABBox2& allySpawn, c
     , firstEncounter(Pelma::MakeRef<FirstEncounterAnimation>())
 {
     SetName("UIMinimap");
-    chatAnimations = std::make_unique<ChatCommandAnimationManager>(this, Sprite("NotificationsAboveVoduv"), false);
+    chatAnimations = std::make_unique<ChatCommandAnimationManager>(
+        this, "~res:/Gfx/UI/BattleScreenHUD/NotificationsAboveVoduv", false);
     SetAlwaysOnScreenEnabled(false);
     SetPosition(GetPosition() + GetSize() / 2.0f);
     ParseMappingToBigMap();
@@ -137,7 +132,7 @@ UIMinimap::UIMinimap(const Vector2& position, const Pelma::AABBox2& allySpawn, c
 
     lookDirection = Pelma::MakeRef<UIControl>();
     lookDirection->SetName("lookDirection");
-    lookDirection->SetSprite(Sprite("MinimapLookDirection"), 0);
+    lookDirection->SetSprite("~res:/Gfx/UI/BattleScreenHUD/MinimapLookDirection", 0);
     lookDirection->SetSizeFromBg(false);
     lookDirection->SetPivotPoint({lookDirection->GetSize().x / 2.0f, lookDirection->GetSize().y});
     lookDirection->SetInputEnabled(false);
@@ -162,7 +157,7 @@ UIMinimap::~UIMinimap()
 
 void UIMinimap::SetAlwaysOnScreenEnabled(bool /*enabled*/)
 {
-    SetSprite(std::string(HUD_SPRITES) + "minimap/" + mapName + "/MiniMapSmall", 0);
+    SetSprite("~res:/Gfx/UI/BattleScreenHUD/minimap/" + mapName + "/MiniMapSmall", 0);
     SetSizeFromBg(false);
     const float screenHeight = Pelma::UIControlSystem::GetVirtualScreenRect().dy;
     if (screenHeight > 0.0f && screenHeight < kPictureScreenHeight)
@@ -211,9 +206,10 @@ std::wstring UIMinimap::SquareName(const Vector2& onMinimap) const
     const auto clampIndex = [side](float value) {
         return side > 0.0f ? std::clamp(static_cast<int>(std::floor(value / side)), 0, kSquares - 1) : 0;
     };
+    const std::wstring row(1, static_cast<wchar_t>(L'A' + clampIndex(onMinimap.y)));
+    const std::wstring column(1, static_cast<wchar_t>(L'1' + clampIndex(onMinimap.x)));
     wchar_t name[8];
-    std::swprintf(name, std::size(name), L"%lc%lc", static_cast<wchar_t>(L'A' + clampIndex(onMinimap.y)),
-                  static_cast<wchar_t>(L'1' + clampIndex(onMinimap.x)));
+    std::swprintf(name, std::size(name), L"%ls%ls", row.c_str(), column.c_str());
     return name;
 }
 
@@ -221,7 +217,7 @@ void UIMinimap::SetBaseFlag(const Vector2& position)
 {
     if (!baseFlag)
     {
-        baseFlag = CreateAndPlaceMarker(Sprite("MinimapFlags"), 0, position);
+        baseFlag = CreateAndPlaceMarker("~res:/Gfx/UI/BattleScreenHUD/MinimapFlags", 0, position);
     }
 }
 
@@ -236,12 +232,12 @@ UIControl* UIMinimap::CreateAndPlaceMarker(const std::string& sprite, int frame,
 
 void UIMinimap::AddAlliesSpawnArea(int index, const Pelma::AABBox2& box)
 {
-    CreateAndPlaceMarker(Sprite("MinimapRespawn"), index - 1, box.GetCenter());
+    CreateAndPlaceMarker("~res:/Gfx/UI/BattleScreenHUD/MinimapRespawn", index - 1, box.GetCenter());
 }
 
 void UIMinimap::AddEnemySpwanArea(int index, const Pelma::AABBox2& box)
 {
-    CreateAndPlaceMarker(Sprite("MinimapRespawn"), index + 3, box.GetCenter());
+    CreateAndPlaceMarker("~res:/Gfx/UI/BattleScreenHUD/MinimapRespawn", index + 3, box.GetCenter());
 }
 
 void UIMinimap::AddCustomMarker(const Pelma::Vector3& position, UIControl* control)
@@ -404,7 +400,7 @@ void UIMinimap::AddPlayerControls()
     {
         entry.marker = PointMarker();
         entry.marker->SetName("player");
-        entry.marker->SetSprite(Sprite("MinimapPlayer"), 0);
+        entry.marker->SetSprite("~res:/Gfx/UI/BattleScreenHUD/MinimapPlayer", 0);
         entry.marker->GetBackground()->SetColor(Color::White);
     }
     ShowMarker(entry.marker.Get());
@@ -426,7 +422,7 @@ RefPtr<UIControl> UIMinimap::CreateMarker(const ArenaVehicleInfo* info)
                                      squad != 0 && squad == arena->GetPrebattleIndex(arena->GetPlayerVehicleId()),
                                      info->isTeamKiller);
     marker->GetBackground()->SetColor(GameplayUtils::MarkerColor(colours[5]));
-    marker->SetSprite(Sprite("MinimapTank"), ClassFrame(info));
+    marker->SetSprite("~res:/Gfx/UI/BattleScreenHUD/MinimapTank", ClassFrame(info));
     entries[info->vehicleId].marker = marker;
     return marker;
 }

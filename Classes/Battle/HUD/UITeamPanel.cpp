@@ -23,17 +23,11 @@ using Pelma::Vector2;
 
 namespace
 {
-constexpr char HUD_SPRITES[] = "~res:/Gfx/UI/BattleScreenHUD/";
 constexpr float DEAD_ALPHA = 0.7f;
 
 float Scale(const char* key)
 {
     return GameOptions::Instance() != nullptr ? GameOptions::GetOptionValue<float>("HUD", key) : 1.0f;
-}
-
-std::string Sprite(const char* name)
-{
-    return std::string(HUD_SPRITES) + name;
 }
 
 Color WithAlpha(Color colour, float alpha)
@@ -104,7 +98,7 @@ UITankPanel::UITankPanel(const Vector2& size, Pelma::Sprite* rowBackground, int 
     levelBadge->SetName("level");
     levelBadge->SetInputEnabled(false);
     levelBadge->GetBackground()->SetPerPixelAccuracyType(UIControlBackground::PER_PIXEL_ACCURACY_ENABLED);
-    levelBadge->SetSprite(Sprite("Levels"), 0);
+    levelBadge->SetSprite("~res:/Gfx/UI/BattleScreenHUD/Levels", 0);
     levelBadge->GetBackground()->SetDrawType(UIControlBackground::DRAW_SCALE_PROPORTIONAL);
 
     InvalidatePanel();
@@ -159,7 +153,7 @@ void UITankPanel::CreateSquadNumber()
     squadBadge = Pelma::MakeRef<UIControl>(Pelma::Rect(0.0f, 0.0f, 29.0f * hs, 25.0f * hs));
     squadBadge->SetName("squad");
     squadBadge->SetInputEnabled(false);
-    squadBadge->SetSprite(Sprite("vzvods"), 0);
+    squadBadge->SetSprite("~res:/Gfx/UI/BattleScreenHUD/vzvods", 0);
     squadBadge->GetBackground()->SetAlign(Pelma::ALIGN_HCENTER | Pelma::ALIGN_VCENTER);
     squadBadge->GetBackground()->SetDrawType(UIControlBackground::DRAW_ALIGNED);
     squadNumber =
@@ -293,11 +287,11 @@ UITeamPanel::UITeamPanel(int panelSide, ePanelType panelType, const Vector2& pla
     , position(place)
 {
     SetName("UITeamPanel");
-    background = Pelma::Sprite::Create(Sprite("TankIconBG"));
+    background = Pelma::Sprite::Create("~res:/Gfx/UI/BattleScreenHUD/TankIconBG");
     arrow = Pelma::MakeRef<UIControl>();
     arrow->SetName("arrow");
     arrow->SetInputEnabled(false);
-    arrow->SetSprite(Sprite("Arrow"), 0);
+    arrow->SetSprite("~res:/Gfx/UI/BattleScreenHUD/Arrow", 0);
     arrow->SetSizeFromBg(false);
     AddControl(arrow.Get());
     SetVisible(false);

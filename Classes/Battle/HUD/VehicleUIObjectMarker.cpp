@@ -29,16 +29,10 @@ using Pelma::Vector2;
 
 namespace
 {
-constexpr char HUD_SPRITES[] = "~res:/Gfx/UI/BattleScreenHUD/";
 constexpr char NAME_FONT[] = "KestrinCondC_Bold_%d";
 constexpr char MARKER_FONT[] = "KestrinCondC_Bold_%d_markers";
 const Color TEXT_COLOR{232.0f / 255.0f, 232.0f / 255.0f, 232.0f / 255.0f, 1.0f};
 const Color EXTINGUISHED_END{0.1f, 1.0f, 0.1f, 0.0f};
-
-std::string HudSprite(const char* name)
-{
-    return std::string(HUD_SPRITES) + name;
-}
 
 const char* ClassWord(int tankClass)
 {
@@ -115,9 +109,10 @@ VehicleUIObjectMarker::VehicleUIObjectMarker(const VehicleDescr* descr, const st
 
     iconRow = Plain();
 
-    const std::string classSprite = HudSprite("OTM_Icon") + ClassWord(tank != nullptr ? tank->tankClass : -1);
+    const std::string classSprite =
+        std::string("~res:/Gfx/UI/BattleScreenHUD/OTM_Icon") + ClassWord(tank != nullptr ? tank->tankClass : -1);
     classIconPlate = Plain();
-    classIconPlate->SetSprite(HudSprite("OTM_IconShadow"), 0);
+    classIconPlate->SetSprite("~res:/Gfx/UI/BattleScreenHUD/OTM_IconShadow", 0);
     classIcon = Plain();
     classIcon->SetSprite(classSprite, 0);
     classIcon->GetBackground()->SetAlign(Pelma::ALIGN_HCENTER | Pelma::ALIGN_VCENTER);
@@ -142,21 +137,21 @@ VehicleUIObjectMarker::VehicleUIObjectMarker(const VehicleDescr* descr, const st
         levelIcon->GetBackground()->SetPerPixelAccuracyType(UIControlBackground::PER_PIXEL_ACCURACY_ENABLED);
         levelIcon->GetBackground()->SetDrawType(UIControlBackground::DRAW_ALIGNED);
         levelIcon->GetBackground()->SetAlign(Pelma::ALIGN_HCENTER | Pelma::ALIGN_BOTTOM);
-        levelIcon->SetSprite(HudSprite("Levels"), 2 * level - 2);
+        levelIcon->SetSprite("~res:/Gfx/UI/BattleScreenHUD/Levels", 2 * level - 2);
         levelIcon->SetSizeFromBg(false);
     }
 
     const Vector2 barSize{options.healthBarWidth, options.healthBarHeight};
     healthFrame = Plain({Vector2(), barSize});
-    healthFrame->SetSprite(HudSprite("OTM_HealthBar"), 0);
+    healthFrame->SetSprite("~res:/Gfx/UI/BattleScreenHUD/OTM_HealthBar", 0);
     healthFrame->GetBackground()->SetDrawType(UIControlBackground::DRAW_SCALE_TO_RECT);
     healthDamage = Plain({Vector2(), barSize});
-    healthDamage->SetSprite(HudSprite("OTM_HealthBar"), 2);
+    healthDamage->SetSprite("~res:/Gfx/UI/BattleScreenHUD/OTM_HealthBar", 2);
     healthDamage->GetBackground()->SetDrawType(UIControlBackground::DRAW_SCALE_TO_RECT);
     healthDamage->SetClipContents(true);
     healthFrame->AddControl(healthDamage.Get());
     healthFill = Plain({Vector2(), barSize});
-    healthFill->SetSprite(HudSprite("OTM_HealthBar"), 1);
+    healthFill->SetSprite("~res:/Gfx/UI/BattleScreenHUD/OTM_HealthBar", 1);
     healthFill->GetBackground()->SetDrawType(UIControlBackground::DRAW_SCALE_TO_RECT);
     healthFill->GetBackground()->SetShader(Pelma::RenderSystem2D::TEXTURE_ADD_FLAT_COLOR);
     healthFill->SetClipContents(true);
@@ -186,7 +181,7 @@ VehicleUIObjectMarker::~VehicleUIObjectMarker() = default;
 RefPtr<UIControl> VehicleUIObjectMarker::MakeNamePlate(const std::wstring& text, RefPtr<UIStaticText>& label)
 {
     RefPtr<UIControl> plate = Plain();
-    plate->SetSprite(HudSprite("OTM_NameShadow"), 0);
+    plate->SetSprite("~res:/Gfx/UI/BattleScreenHUD/OTM_NameShadow", 0);
     plate->GetBackground()->SetDrawType(UIControlBackground::DRAW_SCALE_TO_RECT);
     label = Pelma::MakeRef<UIStaticText>();
     label->SetInputEnabled(false);
@@ -327,7 +322,7 @@ void VehicleUIObjectMarker::PlayDamageAnimation(int delta)
         damageText->SetFittingOption(Pelma::TextBlock::FITTING_ENLARGE);
         damageText->SetShadowOffset({0.0f, -1.0f});
         damagePlate = Plain();
-        damagePlate->SetSprite(HudSprite("OTM_NameShadow"), 0);
+        damagePlate->SetSprite("~res:/Gfx/UI/BattleScreenHUD/OTM_NameShadow", 0);
         damagePlate->GetBackground()->SetDrawType(UIControlBackground::DRAW_SCALE_TO_RECT);
         damagePlate->AddControl(damageText.Get());
         damageRow->AddControl(damagePlate.Get());
@@ -402,7 +397,7 @@ void VehicleUIObjectMarker::PlayFireAnimation()
 {
     DropFireIcon();
     fireIcon = Plain();
-    fireIcon->SetSprite(HudSprite("OTM_IconFire"), 0);
+    fireIcon->SetSprite("~res:/Gfx/UI/BattleScreenHUD/OTM_IconFire", 0);
     fireIcon->SetSizeFromBg(false);
     fireIcon->GetBackground()->SetColor(WithAlpha(damageColor, 0.1f));
     damageRow->AddControl(fireIcon.Get());
@@ -450,7 +445,7 @@ void VehicleUIObjectMarker::PlayAmmoBangAnimation()
         ammoIcon = nullptr;
     }
     ammoIcon = Plain();
-    ammoIcon->SetSprite(HudSprite("OTM_IconAmmo"), 0);
+    ammoIcon->SetSprite("~res:/Gfx/UI/BattleScreenHUD/OTM_IconAmmo", 0);
     ammoIcon->SetSizeFromBg(false);
     ammoIcon->GetBackground()->SetColor(damageColor);
     damageRow->AddControl(ammoIcon.Get());
