@@ -104,7 +104,8 @@ TEST_F(GunInfo, TrackedSkillsOfTheShippedCrewListOnTheSkillsLineWhileActive)
     const SkillID desperado = crew->GetSkillIDByName("desperado");
     ASSERT_NE(repair, SkillID::INVALID_ID);
     ASSERT_NE(desperado, SkillID::INVALID_ID);
-    for (const char* name : {"fire_fighting", "deadly_accuracy"})
+    for (const char* name :
+         {"surrounded_by_enemy", "battle_rage", "close_combat_master", "fire_fighting", "deadly_accuracy"})
     {
         EXPECT_NE(crew->GetSkillIDByName(name), SkillID::INVALID_ID) << name;
     }
