@@ -28,11 +28,23 @@ struct Markers final : ChatCommandAnimatedControlProvider
     std::map<int, Pelma::UIControl*> hosts;
 };
 
-class CommandAnimations : public Testing::OwnVehicleBattle
+/// Ally "Cid" and "Dan" beside the player "Ann", enemy "Bob", each with a marker host; the shipped options, or short
+/// cycles.
+class ShippedCommandAnimations : public Testing::OwnVehicleBattle
 {
 public:
-    CommandAnimations()
+    explicit ShippedCommandAnimations(bool shortCycles = false)
     {
+        if (shortCycles)
+        {
+            // Half-second cycles; a call for help lasts 2 s, the player's own commands three cycles.
+            SetOption("Battle notifications", "Animation frame time", Pelma::VariantType(0.5f));
+            SetOption("Battle notifications", "Animation on player frames", Pelma::VariantType(3));
+            SetOption("Chat commands", "Duration help me", Pelma::VariantType(2.0f));
+            SetOption("Chat commands", "Duration attack", Pelma::VariantType(2.0f));
+            SetOption("Chat commands", "Duration reload", Pelma::VariantType(1.0f));
+            SetOption("Chat commands", "Duration negative", Pelma::VariantType(0.4f));
+        }
         AddVehicle(kCid, "Cid", 1);
         AddVehicle(kDan, "Dan", 1);
         for (int vehicle : {kAnn, kBob, kCid, kDan})
@@ -40,18 +52,11 @@ public:
             markers.hosts[vehicle] =
                 Add<Pelma::UIControl>(Pelma::Rect(100.0f * vehicle - 5000.0f, 100.0f, 0.0f, 16.0f));
         }
-        // Half-second cycles; a call for help lasts 2 s, the player's own commands three cycles.
-        SetOption("Battle notifications", "Animation frame time", Pelma::VariantType(0.5f));
-        SetOption("Battle notifications", "Animation on player frames", Pelma::VariantType(3));
-        SetOption("Chat commands", "Duration help me", Pelma::VariantType(2.0f));
-        SetOption("Chat commands", "Duration attack", Pelma::VariantType(2.0f));
-        SetOption("Chat commands", "Duration reload", Pelma::VariantType(1.0f));
-        SetOption("Chat commands", "Duration negative", Pelma::VariantType(0.4f));
         meta = std::make_unique<ChatCommandsMetaInfo>(&options);
         manager.ConfigureAnimations(0.4f, 0.8f, 2.0f);
         manager.SetGameLogic(facade.get());
     }
-    ~CommandAnimations() override { manager.SetGameLogic(nullptr); }
+    ~ShippedCommandAnimations() override { manager.SetGameLogic(nullptr); }
 
     void SetOption(const char* group, const char* name, const Pelma::VariantType& value)
     {
@@ -83,6 +88,34 @@ public:
     std::unique_ptr<ChatCommandsMetaInfo> meta;
     ChatCommandAnimationManager manager{&markers, "~res:/Gfx/UI/BattleScreenHUD/NotificationsAboveVoduv", false};
 };
+
+class CommandAnimations : public ShippedCommandAnimations
+{
+public:
+    CommandAnimations()
+        : ShippedCommandAnimations(true)
+    {
+    }
+};
+
+TEST_F(ShippedCommandAnimations, AnAllysCallForHelpRunsSixCyclesAndThePlayersOwnTwo)
+{
+    // A call for help lasts 5 s in cycles of 0.8 s: six whole ones, 4.8 s.
+    Command(ChatCommand::HELPME, kCid);
+    ASSERT_TRUE(Playing(kCid));
+    const UIChatCommandAnimation& help = *manager.GetPlaying(kCid);
+    EXPECT_EQ(help.GetMainIcon()->GetBackground()->GetFrame(), 1);
+    Advance(4.7f);
+    EXPECT_TRUE(Playing(kCid)) << "still in its sixth cycle";
+    Advance(0.2f);
+    EXPECT_FALSE(Playing(kCid)) << "a seventh cycle would have begun";
+
+    Command(ChatCommand::HELPME, kAnn);
+    Advance(1.5f);
+    EXPECT_TRUE(Playing(kAnn));
+    Advance(0.2f);
+    EXPECT_FALSE(Playing(kAnn)) << "the player's own command: two cycles, 1.6 s";
+}
 
 TEST_F(CommandAnimations, ACommandRunsItsDurationInCyclesAndThePlayersOwnTheirOwnCount)
 {
