@@ -69,6 +69,9 @@ void Batcher2D::Add(const Material& material, std::span<const Vertex2D> triangle
 
 Batcher2D::Batch& Batcher2D::ChooseBatch(const Material& material, const Bounds& shape)
 {
+    // A new batch goes below every batch it passed: they lie beside the shape, not under it. Later shapes of their
+    // materials then find them on top, not behind this one.
+    size_t place = batchCount;
     for (size_t depth = 1; depth <= std::min(batchCount, kSearchDepth); ++depth)
     {
         Batch& batch = batches[batchCount - depth];
@@ -80,13 +83,19 @@ Batcher2D::Batch& Batcher2D::ChooseBatch(const Material& material, const Bounds&
         {
             break;
         }
+        place = batchCount - depth;
     }
 
     if (batchCount == batches.size())
     {
         batches.emplace_back();
     }
-    Batch& batch = batches[batchCount++];
+    // The spare at the end, with its memory, moves down into the place.
+    std::rotate(batches.begin() + static_cast<std::ptrdiff_t>(place),
+                batches.begin() + static_cast<std::ptrdiff_t>(batchCount),
+                batches.begin() + static_cast<std::ptrdiff_t>(batchCount) + 1);
+    ++batchCount;
+    Batch& batch = batches[place];
     batch.material = material;
     batch.retainedTexture = material.texture;
     batch.retainedShader = material.shader;

@@ -8,7 +8,9 @@
 namespace Pelma
 {
 /// Gathers 2D triangles into few draw calls. A shape joins an earlier batch of the same material when nothing that was
-/// added in between touches it, so alternating icons and labels cost two calls, and the picture is unchanged.
+/// added in between touches it, so alternating icons and labels cost two calls, and the picture is unchanged. A shape
+/// of a new material starts its batch below those it does not touch, so that rows of icons from several sheets, each
+/// with the same badge over it, cost a call per sheet and one for the badges.
 class Batcher2D
 {
 public:

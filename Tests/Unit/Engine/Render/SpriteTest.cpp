@@ -77,4 +77,33 @@ TEST_F(SpriteTest, DrawsShareACallUnlessThatWouldChangeWhatLiesOnTop)
     EXPECT_EQ(countCalls(30), 2);
     EXPECT_EQ(countCalls(12), 20);
 }
+
+TEST_F(SpriteTest, RowsOfIconsFromSeveralSheetsUnderOneBadgeCostACallPerSheetAndOneForTheBadges)
+{
+    const RefPtr<Sprite> icons[] = {Sprite::Create("~res:/Gfx/UI/Icons/Gold"),
+                                    Sprite::Create("~res:/Gfx/UI/BattleScreenHUD/MinimapTank"),
+                                    Sprite::Create("~res:/Gfx/UI/BattleScreenHUD/OTM_IconFire")};
+    const RefPtr<Sprite> badge = Sprite::Create("~res:/Gfx/UI/BattleScreenHUD/Levels");
+    // Each row: an icon, a badge over its corner, and in the second case a third sheet's icon over that badge.
+    const auto countCalls = [&](bool coverBadge) {
+        RenderManager::Instance()->BeginFrame();
+        SpriteDrawState state;
+        for (int row = 0; row < 9; ++row)
+        {
+            state.rect = {0, row * 30.0f, 24, 24};
+            RenderSystem2D::Instance()->Draw(icons[coverBadge ? 0 : row % 3].Get(), state);
+            state.rect = {16, row * 30.0f, 12, 12};
+            RenderSystem2D::Instance()->Draw(badge.Get(), state);
+            if (coverBadge)
+            {
+                state.rect = {20, row * 30.0f, 12, 12};
+                RenderSystem2D::Instance()->Draw(icons[2].Get(), state);
+            }
+        }
+        RenderManager::Instance()->EndFrame();
+        return Gpu::Instance()->GetCounters().drawCalls;
+    };
+    EXPECT_EQ(countCalls(false), 4);
+    EXPECT_EQ(countCalls(true), 3) << "what lies on the badge still comes after it";
+}
 } // namespace
