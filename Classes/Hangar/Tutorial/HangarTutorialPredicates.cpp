@@ -156,6 +156,23 @@ bool CanBuyTutorialDevice(const HangarTank* vehicle, int credits)
     return false;
 }
 
+/// The shop's price of the vehicle as it would be bought now, with its gun's usual shells.
+bool CanAffordVehicle(ItemCompactDescr vehicle, const StatsData& stats)
+{
+    const RefPtr<VehicleDescr> bought = VehicleDescr::CreateServerBoughtConfig(vehicle, stats.GetUnlocks());
+    return bought && GameplayUtils::MayAffordPrice(GameplayUtils::GetServerPrice(vehicle) +
+                                                   GameplayUtils::GetDefaultAmmoPrice(bought->gun));
+}
+
+/// Whether the vehicle tree has the nation's tree built and shown.
+bool TreeShowsNation(Nations::eNationId nation)
+{
+    const auto* screen = Screens::Get<VoduvTreeScreen>(SCREEN_VODUV_TREE);
+    const VoduvTechTreeController* tree = screen ? screen->GetTreeController() : nullptr;
+    const UINationContentController* shown = tree ? tree->GetNationController(tree->GetCurrentNation()) : nullptr;
+    return shown && shown->IsLoaded() && tree->GetCurrentNation() == nation;
+}
+
 /// The module tree's selected node, while that screen is the current one.
 const UIItemTreeNode* SelectedModuleNode()
 {
@@ -240,6 +257,13 @@ bool HangarTutorial::GetPredicate(HangarPredicate predicate) const
         return inventory && inventory->GetActiveTab() != tab;
     }
 
+    case PRED_CAN_BUY_REPAIR_KIT:
+        return CanBuyRepairKit(selected, stats.GetCredits());
+    case PRED_CAN_BUY_TUTORIAL_DEVICE:
+        return CanBuyTutorialDevice(selected, stats.GetCredits());
+    case PRED_CANNOT_BUY_TUTORIAL_DEVICE:
+        return !GetPredicate(PRED_CAN_BUY_TUTORIAL_DEVICE);
+
     case PRED_NO_RESEARCHABLE_MODULE_SELECTED:
     {
         const UIItemTreeNode* node = SelectedModuleNode();
@@ -258,6 +282,10 @@ bool HangarTutorial::GetPredicate(HangarPredicate predicate) const
     }
     case PRED_OWN_VEHICLE_SELECTED:
         return !GetPredicate(PRED_OWN_VEHICLE_NOT_SELECTED);
+    case PRED_CAN_AFFORD_VEHICLE:
+        return CanAffordVehicle(currentVehicle, stats);
+    case PRED_CANNOT_AFFORD_VEHICLE:
+        return !GetPredicate(PRED_CAN_AFFORD_VEHICLE);
     case PRED_SELECTED_TANK_LOCKED:
         return vehicles.GetSelectedIndex() >= 0 && vehicles.IsTankLocked(vehicles.GetSelectedIndex());
     case PRED_MODULES_TREE_OTHER_VEHICLE:
@@ -289,6 +317,10 @@ bool HangarTutorial::GetPredicate(HangarPredicate predicate) const
         const int price = day != costs.end() && day->cost != 0 ? day->cost : kDefaultPremiumDayGold;
         return stats.GetGold() >= price;
     }
+    case PRED_TREE_SHOWS_SELECTED_NATION:
+        return selected && TreeShowsNation(selected->GetNation());
+    case PRED_TREE_SHOWS_OTHER_NATION:
+        return !GetPredicate(PRED_TREE_SHOWS_SELECTED_NATION);
     case PRED_IN_SQUAD:
         return ClientPrebattle::GetCurrentTeamMate() != nullptr;
 
