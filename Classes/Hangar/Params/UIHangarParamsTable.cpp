@@ -171,6 +171,16 @@ void UIHangarParamsTable::AddBarParam(const std::string& key, float current, flo
     Append(row, column);
 }
 
+std::vector<UIControl*> UIHangarParamsTable::GetBarRows() const
+{
+    std::vector<UIControl*> rows;
+    for (std::size_t index = 0; index < bars.used; ++index)
+    {
+        rows.push_back(bars.rows[index].Get());
+    }
+    return rows;
+}
+
 void UIHangarParamsTable::AddNumberParam(const std::string& key, float current, float compared, int precision,
                                          bool higherIsBetter, bool indented, int column)
 {

@@ -42,6 +42,8 @@ public:
     void RecalcSize();
 
     const std::vector<BarInfo>& GetChanges() const { return changes; }
+    /// Those made by `AddBarParam` since the last `Clear`, in order.
+    std::vector<Pelma::UIControl*> GetBarRows() const;
 
     /// The copy has no rows.
     Pelma::RefPtr<Pelma::UIControl> Clone() override;

@@ -396,31 +396,42 @@ HighlightMasteryParamsStep::HighlightMasteryParamsStep(HangarTutorial* tutorial,
 {
 }
 
-void HighlightMasteryParamsStep::Start()
+std::optional<Rect> HighlightMasteryParamsStep::FrameOf(const UIControl& panel)
 {
-    UIControl* panel = GetControlByPath(controlPath);
-    UIControl* title = panel ? panel->FindByName("Title", false) : nullptr;
+    const UIControl* title = panel.FindByName("Title", false);
     if (!title)
     {
-        ReportUnknownControl(controlPath + "/Title");
-        Finish();
-        return;
+        return std::nullopt;
     }
     Rect rect = title->GetRect(true);
-    if (const UIControl* content = panel->FindByName("Content"))
+    if (const UIControl* content = panel.FindByName("Content"))
     {
         for (const RefPtr<UIControl>& child : content->GetChildren())
         {
             if (typeid(*child) == typeid(UIHangarParamsTable))
             {
-                for (const UIHangarParamsTable::BarInfo& bar : static_cast<UIHangarParamsTable&>(*child).GetChanges())
+                for (const UIControl* row : static_cast<const UIHangarParamsTable&>(*child).GetBarRows())
                 {
-                    rect = rect.Combine(bar.row->GetRect(true));
+                    rect = rect.Combine(row->GetRect(true));
                 }
                 break;
             }
         }
     }
+    return rect;
+}
+
+void HighlightMasteryParamsStep::Start()
+{
+    UIControl* panel = GetControlByPath(controlPath);
+    std::optional<Rect> frame = panel ? FrameOf(*panel) : std::nullopt;
+    if (!frame)
+    {
+        ReportUnknownControl(controlPath + "/Title");
+        Finish();
+        return;
+    }
+    Rect rect = *frame;
     TutorialUtils::AdjustRect(rect, 0, margins);
     UIControl* highlight = GetUILayer()->HighlightRect(rect, true, nullptr);
     // The key is written so in the strings, with a space after "task_".

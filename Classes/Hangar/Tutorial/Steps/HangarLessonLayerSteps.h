@@ -4,6 +4,8 @@
 #include "Classes/Hangar/Tutorial/Overlay/UIHangarTutorialLayer.h"
 #include "Classes/Hangar/Tutorial/Steps/HangarLessonStep.h"
 
+#include <optional>
+
 /// A dialog that points at a control, and stays until the overlay is cleared.
 class HangarLessonDialogStep final : public HangarLessonStep
 {
@@ -139,6 +141,10 @@ class HighlightMasteryParamsStep final : public HangarLessonStep
 public:
     HighlightMasteryParamsStep(HangarTutorial* tutorial, std::string controlPath, const Pelma::Vector4& margins);
     void Start() override;
+
+    /// The panel's title and the bar rows of the first parameter table in its "Content", before the margins; none
+    /// without a title.
+    static std::optional<Pelma::Rect> FrameOf(const Pelma::UIControl& panel);
 
 private:
     std::string controlPath;
