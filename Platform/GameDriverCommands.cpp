@@ -45,6 +45,7 @@
 #include "Engine/Core/Platform/DeviceInfo.h"
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
+#include "Engine/Scene/Components/SkeletonComponent.h"
 #include "Engine/Scene/Geometry/PolygonGroup.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 #include "Engine/Sound/SoundEvent.h"
@@ -273,10 +274,14 @@ Json DescribeArmor(const TankVisualAlive* alive)
 Json DescribeVehicle(const TankModel& model)
 {
     TankVisual* visual = model.GetVisual();
+    // Turret and gun are joints of the hull's skinned mesh.
+    const Entity* hull = visual->FindByName("hull");
+    const auto* skeleton = hull ? hull->GetComponent<SkeletonComponent>() : nullptr;
     std::vector<Json> parts;
     for (const char* part : {"hull", "turret", "gun", "track_L", "track_R", "chassis_L", "chassis_R"})
     {
-        if (visual->FindByName(part))
+        if (visual->FindByName(part) ||
+            (skeleton && skeleton->GetJointIndex(FastName(part)) != SkeletonComponent::kNoJoint))
         {
             parts.emplace_back(part);
         }

@@ -12,6 +12,12 @@ uniform vec3 skyColor;
 uniform vec3 groundColor;
 #endif
 
+#ifdef SKINNED
+// Each vertex follows one joint of its skeleton; as many as a skeleton has at most.
+uniform mat4 joints[32];
+in float inJoint;
+#endif
+
 in vec3 inPosition;
 in vec3 inNormal;
 in vec4 inColor;
@@ -24,13 +30,18 @@ out float eyeDistance;
 
 void main()
 {
-    vec4 position = world * vec4(inPosition, 1.0);
+#ifdef SKINNED
+    mat4 bend = world * joints[int(inJoint + 0.5)];
+#else
+    mat4 bend = world;
+#endif
+    vec4 position = bend * vec4(inPosition, 1.0);
     vec3 toEye = eye - position.xyz;
     tint = inColor;
     glow = vec3(0.0);
 
 #ifdef LIT
-    vec3 normal = normalize(mat3(world) * inNormal);
+    vec3 normal = normalize(mat3(bend) * inNormal);
     tint.rgb *= mix(groundColor, skyColor, normal.z * 0.5 + 0.5) + keyColor * max(dot(normal, keyDirection), 0.0);
 #endif
 

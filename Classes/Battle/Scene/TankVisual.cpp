@@ -15,11 +15,14 @@
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Files/FileSystem.h"
+#include "Engine/Core/Math/FastMath.h"
 #include "Engine/Core/Math/MathConstants.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/Components/LodComponent.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Engine/Scene/Components/RenderComponent.h"
+#include "Engine/Scene/Components/SkeletonComponent.h"
+#include "Engine/Scene/Geometry/MeshUtils.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 
 #include <cmath>
@@ -154,8 +157,11 @@ void TankVisual::UpdateAfterTransform(float)
 void TankVisual::SetVehicle(VehicleGameLogic* newVehicle)
 {
     vehicle = newVehicle;
-    // TODO(SkeletonComponent): place the gun joint of the hull's skeleton at the gun position and the turret joint at
-    // hull position + turret position. Until the hull is skinned the joint entities carry the meshes.
+    if (SkeletonComponent* skeleton = hull ? hull->GetComponent<SkeletonComponent>() : nullptr)
+    {
+        skeleton->SetJointPosition(gunJointIndex, gunPosition);
+        skeleton->SetJointPosition(turretJointIndex, hullPosition + turretPosition);
+    }
 }
 
 void TankVisual::OnSceneDestroyed()
@@ -230,15 +236,15 @@ void TankVisual::ReleaseRootNode()
 
 void TankVisual::SetTurretAngle(float angle)
 {
-    ApplyAngle(angle, turretAngle, turretJointOut.Get(), 2);
+    ApplyAngle(angle, turretAngle, turretJointOut.Get(), turretJointIndex, 2);
 }
 
 void TankVisual::SetGunAngle(float angle)
 {
-    ApplyAngle(angle, gunAngle, gunJointOut.Get(), 0);
+    ApplyAngle(angle, gunAngle, gunJointOut.Get(), gunJointIndex, 0);
 }
 
-void TankVisual::ApplyAngle(float angle, float& stored, Entity* jointOut, int axis)
+void TankVisual::ApplyAngle(float angle, float& stored, Entity* jointOut, uint16 jointIndex, int axis)
 {
     while (angle > kTwoPi)
     {
@@ -256,6 +262,14 @@ void TankVisual::ApplyAngle(float angle, float& stored, Entity* jointOut, int ax
     if (jointOut)
     {
         jointOut->SetLocalTransform(MakeJointRotation(angle, axis));
+    }
+    if (SkeletonComponent* skeleton = hull ? hull->GetComponent<SkeletonComponent>() : nullptr)
+    {
+        // The same turn as the joint entity's: +y towards +x about z, +y towards -z about x.
+        const float sine = SinFast(-angle / 2.0f);
+        const float cosine = CosFast(-angle / 2.0f);
+        skeleton->SetJointOrientation(jointIndex, axis == 2 ? Quaternion{0.0f, 0.0f, sine, cosine}
+                                                            : Quaternion{sine, 0.0f, 0.0f, cosine});
     }
 }
 
@@ -438,27 +452,57 @@ void TankVisual::BuildTurretAndGun(const std::string& turretNode, const std::str
     turretJointOut = MakeRef<Entity>("turretJointOut");
     turretJoint->AddNode(turretJointOut);
 
-    RefPtr<Entity> turret = CloneNode(turretNode, "turret");
-    turretModel = turret != nullptr;
-    if (!turret)
+    turretMesh = CloneNode(turretNode, "turret");
+    turretModel = turretMesh != nullptr;
+    if (!turretMesh)
     {
-        turret = MakeRef<Entity>("turret");
+        turretMesh = MakeRef<Entity>("turret");
     }
-    // Until the hull is skinned the turret hangs from its joint, which carries it about the ring. The point node's
-    // translation is the negated pivot, which takes the mesh back to the joint's origin.
-    turret->SetLocalTransform(Matrix4::MakeTranslation(turretPointOffset));
-    turretJointOut->AddNode(turret);
+    AddNode(turretMesh);
 
     gunJoint = MakeRef<Entity>("gunJoint");
     gunJoint->SetLocalTransform(Matrix4::MakeTranslation(gunPosition));
     turretJointOut->AddNode(gunJoint);
     gunJointOut = MakeRef<Entity>("gunJointOut");
     gunJoint->AddNode(gunJointOut);
-    if (RefPtr<Entity> gun = CloneNode(gunNode, "gun"))
+    // Apart from the turret until the hull is skinned, so that each is a collision part of its own.
+    gunMesh = CloneNode(gunNode, "gun");
+    if (gunMesh)
     {
-        gun->SetLocalTransform(Matrix4::MakeTranslation(gunPointOffset));
-        gunJointOut->AddNode(gun);
+        AddNode(gunMesh);
     }
+}
+
+void TankVisual::BuildSkinnedHull(const std::string& path)
+{
+    if (!hull || !turretMesh)
+    {
+        return;
+    }
+    // The point nodes hold the negated pivots: so each part's joint sits at its pivot, and the bind pose is the
+    // vehicle as the file has it.
+    RefPtr<Entity> assembly = MakeRef<Entity>(Format("HULL %s", path));
+    assembly->AddNode(hull);
+    assembly->AddNode(turretMesh);
+    turretMesh->SetLocalTransform(Matrix4::MakeTranslation(-turretPointOffset));
+    if (gunMesh)
+    {
+        turretMesh->AddNode(gunMesh);
+        gunMesh->SetLocalTransform(Matrix4::MakeTranslation(turretPointOffset - gunPointOffset));
+    }
+    Vector<SkeletonComponent::JointConfig> joints;
+    RefPtr<RenderObject> skinned = MeshUtils::CreateSkinnedMesh(assembly.Get(), joints);
+    hull->GetOrCreateComponent<RenderComponent>()->SetRenderObject(skinned.Get());
+    hull->RemoveAllChildren();
+    AddNode(hull);
+    assembly = nullptr;
+    turretMesh = nullptr;
+    gunMesh = nullptr;
+
+    auto skeleton = std::make_unique<SkeletonComponent>(std::move(joints));
+    turretJointIndex = skeleton->GetJointIndex(FastName("turret"));
+    gunJointIndex = skeleton->GetJointIndex(FastName("gun"));
+    hull->AddComponent(std::move(skeleton));
 }
 
 void TankVisual::SetupBoxes()

@@ -124,8 +124,10 @@ protected:
     void BuildGuiPoint(const std::string& node, Pelma::Entity& parent);
     /// Tells the vehicle's object in the world layer where the marker point now is.
     void PlaceMarker() const;
-    /// The joints, with the turret and gun meshes cloned from the nodes hanging from them.
+    /// The joints, and the turret and gun meshes cloned from the nodes where the model file has them.
     void BuildTurretAndGun(const std::string& turretNode, const std::string& gunNode);
+    /// Hull, turret and gun become one skinned mesh of the hull, whose skeleton turns the turret and the gun.
+    void BuildSkinnedHull(const std::string& modelPath);
     /// The definitions' boxes, in the look's space.
     void SetupBoxes();
     /// Rx(pitch) · Ry(roll) · Rz(yaw) · T(position), for a direction of roll, pitch and yaw.
@@ -155,6 +157,11 @@ protected:
     Pelma::RefPtr<Pelma::Entity> gunFireJoint;
     Pelma::RefPtr<Pelma::Entity> chassis;
     Pelma::RefPtr<Pelma::Entity> hull;
+    /// Until they are merged into the hull's skinned mesh.
+    Pelma::RefPtr<Pelma::Entity> turretMesh;
+    Pelma::RefPtr<Pelma::Entity> gunMesh;
+    Pelma::uint16 turretJointIndex = 0; ///< in the hull's skeleton
+    Pelma::uint16 gunJointIndex = 0;
     Pelma::Vector3 gunPosition;    ///< of the gun's pivot, from the turret's
     Pelma::Vector3 turretPosition; ///< of the turret's pivot, from the hull's origin
     Pelma::Vector3 hullPosition;   ///< of the hull's origin, from the chassis's
@@ -176,5 +183,5 @@ private:
                                               {-1000000.0f, -1000000.0f, -1000000.0f}};
 
     /// Rotates the joint entity and the hull's skeleton joint; the turret about z, the gun about x.
-    void ApplyAngle(float angle, float& stored, Pelma::Entity* jointOut, int axis);
+    void ApplyAngle(float angle, float& stored, Pelma::Entity* jointOut, Pelma::uint16 jointIndex, int axis);
 };

@@ -24,16 +24,22 @@
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
 #include "Engine/Core/Data/KeyedArchive.h"
 #include "Engine/Core/Files/FileSystem.h"
+#include "Engine/Core/Math/FastMath.h"
 #include "Engine/Core/Math/MathConstants.h"
 #include "Engine/Core/Quality/QualitySettingsSystem.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Components/LodComponent.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
+#include "Engine/Scene/Components/RenderComponent.h"
+#include "Engine/Scene/Components/SkeletonComponent.h"
+#include "Engine/Scene/Drawing/LodSystem.h"
+#include "Engine/Scene/Geometry/MeshUtils.h"
 #include "Engine/Scene/Geometry/NMaterial.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 #include "Engine/Sound/SoundEvent.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Pelma;
@@ -92,16 +98,6 @@ void ShiftTrackTexture(Entity* track, float shift)
     }
 }
 
-Matrix4 MakeRotationX(float angle)
-{
-    Matrix4 rotation;
-    rotation.m[1][1] = std::cos(angle);
-    rotation.m[1][2] = -std::sin(angle);
-    rotation.m[2][1] = std::sin(angle);
-    rotation.m[2][2] = std::cos(angle);
-    return rotation;
-}
-
 } // namespace
 
 TankVisualAlive::TankVisualAlive(VehicleDescr* descr, GameScene* scene, TankModel* model)
@@ -149,11 +145,13 @@ TankVisualAlive::TankVisualAlive(VehicleDescr* descr, GameScene* scene, TankMode
     {
         bulletTank = scene->GetBulletManager()->CreateTank(descr, this, true);
     }
+    BuildSkinnedWheels();
     SetupExhaust();
     InitFireAndSmoke("HP_Fire_01", kModelFolder + descr->type->fireEffectPathAlive, kDefaultFire);
     SetupBoxes();
-    // TODO(SkeletonComponent): hull, turret and gun merged into one skinned mesh, the wheels of each side another.
+    BuildSkinnedHull(descr->type->modelPath);
     MoveOpaqueToAlphatestLayer(this);
+    LodSystem::MergeChildLods(this);
     CreateSoundEntities(this, hullPosition + turretPosition);
     OnDevOptionsChanged();
     if (const Entity* side = FindByName("chassis_L"); side && !trackPoints.empty())
@@ -373,8 +371,18 @@ void TankVisualAlive::SetupTracks()
 
 void TankVisualAlive::SetupWheels()
 {
-    RefPtr<Entity> sides[2] = {MakeRef<Entity>(Format("chassis_wheels_L %s", descriptor->type->modelPath)),
-                               MakeRef<Entity>(Format("chassis_wheels_R %s", descriptor->type->modelPath))};
+    wheelSides = {MakeRef<Entity>(Format("chassis_wheels_L %s", descriptor->type->modelPath)),
+                  MakeRef<Entity>(Format("chassis_wheels_R %s", descriptor->type->modelPath))};
+    // One level of detail serves every wheel.
+    const Entity* first = modelRoot->FindByName("chassis_wheel_R_01");
+    const auto* lod = first ? first->GetComponent<LodComponent>() : nullptr;
+    for (const RefPtr<Entity>& side : wheelSides)
+    {
+        if (lod)
+        {
+            side->AddComponent(lod->Clone());
+        }
+    }
     for (int number = 1;; ++number)
     {
         bool found = false;
@@ -391,24 +399,45 @@ void TankVisualAlive::SetupWheels()
             const RenderObject* mesh = wheel->GetRenderObject();
             const AABBox3 box = mesh ? mesh->GetBoundingBox() : AABBox3();
             const float radius = box.IsEmpty() ? 0.0f : std::abs(box.max.z - box.min.z) * 0.5f;
-            Wheel record{left, radius > 0.0f ? 1.0f / radius : 0.0f, wheel->GetName(), 0.0f,
-                         box.IsEmpty() ? Vector3() : box.GetCenter()};
-            // The wheel turns about its own middle.
-            RefPtr<Entity> pivot = MakeRef<Entity>();
-            pivot->SetLocalTransform(Matrix4::MakeTranslation(record.centre));
-            record.rotator = pivot->AddNode(MakeRef<Entity>());
-            wheel->SetLocalTransform(Matrix4::MakeTranslation(-record.centre));
-            record.rotator->AddNode(wheel);
-            sides[left ? 0 : 1]->AddNode(pivot);
-            wheels.push_back(record);
+            wheels.push_back({left, radius > 0.0f ? 1.0f / radius : 0.0f, wheel->GetName(), 0.0f,
+                              box.IsEmpty() ? Vector3() : box.GetCenter()});
+            wheelSides[left ? 0 : 1]->AddNode(wheel);
         }
         if (!found)
         {
             break;
         }
     }
-    chassis->AddNode(sides[0]);
-    chassis->AddNode(sides[1]);
+    chassis->AddNode(wheelSides[0]);
+    chassis->AddNode(wheelSides[1]);
+}
+
+void TankVisualAlive::BuildSkinnedWheels()
+{
+    for (std::size_t side = 0; side < wheelSides.size(); ++side)
+    {
+        Entity& entity = *wheelSides[side];
+        Vector<SkeletonComponent::JointConfig> joints;
+        RefPtr<RenderObject> skinned = MeshUtils::CreateSkinnedMesh(&entity, joints);
+        entity.GetOrCreateComponent<RenderComponent>()->SetRenderObject(skinned.Get());
+        entity.RemoveAllChildren();
+        // Each wheel turns about its own middle.
+        for (Wheel& wheel : wheels)
+        {
+            if (wheel.left != (side == 0))
+            {
+                continue;
+            }
+            const auto found = std::ranges::find(joints, wheel.name, &SkeletonComponent::JointConfig::name);
+            if (found != joints.end())
+            {
+                wheel.jointIndex = std::uint32_t(found - joints.begin());
+                found->position = wheel.centre;
+            }
+        }
+        wheelSkeletons[side] = static_cast<SkeletonComponent*>(
+            entity.AddComponent(std::make_unique<SkeletonComponent>(std::move(joints))));
+    }
 }
 
 void TankVisualAlive::SetupExhaust()
@@ -779,6 +808,12 @@ void TankVisualAlive::UpdateWheels(float leftDistance, float rightDistance, floa
     {
         return;
     }
+    // Nothing is seen of the turning further off.
+    const auto* lod = GetComponent<LodComponent>();
+    if (!lod || lod->GetCurrentLod() != 0)
+    {
+        return;
+    }
     for (Wheel& wheel : wheels)
     {
         wheel.angle += (wheel.left ? leftDistance : rightDistance) * wheel.inverseRadius + turn;
@@ -790,7 +825,11 @@ void TankVisualAlive::UpdateWheels(float leftDistance, float rightDistance, floa
         {
             wheel.angle += kTwoPi;
         }
-        wheel.rotator->SetLocalTransform(MakeRotationX(wheel.angle));
+        if (SkeletonComponent* skeleton = wheelSkeletons[wheel.left ? 0 : 1])
+        {
+            skeleton->SetJointOrientation(std::uint16_t(wheel.jointIndex),
+                                          {SinFast(-wheel.angle / 2.0f), 0.0f, 0.0f, CosFast(-wheel.angle / 2.0f)});
+        }
     }
     leftTrackShift = KeepFraction(leftTrackShift + (leftDistance + turn) * trackTextureScale);
     rightTrackShift = KeepFraction(rightTrackShift + (rightDistance + turn) * trackTextureScale);
@@ -872,6 +911,12 @@ void TankVisualAlive::ShowTrackCrash(bool crashed, bool& broken, Entity* track, 
     Entity* shown = crashed ? brokenTrack : track;
     (crashed ? track : brokenTrack)->RemoveFromParent();
     chassis->AddNode(RefPtr<Entity>(shown));
+    // At the level that the rest of the vehicle is drawn at, until the next choice of it.
+    const auto* lod = GetComponent<LodComponent>();
+    if (RenderObject* object = shown->GetRenderObject(); object && lod)
+    {
+        object->SetLodIndex(lod->GetCurrentLod());
+    }
     if (TankSound* sound = crashed ? trackBreakdownSound.Get() : trackRepairSound.Get())
     {
         sound->TriggerCurrent();

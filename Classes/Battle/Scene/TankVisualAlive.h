@@ -15,8 +15,9 @@ class TankSound;
 
 namespace Pelma
 {
+class SkeletonComponent;
 class SoundEvent;
-}
+} // namespace Pelma
 
 /// The look of a vehicle that is alive: chassis, tracks, road wheels, hull, turret and gun put together from the model
 /// file, with the joints, the marker point, the exhaust, the fire, the dust, mud and water its tracks throw up, and its
@@ -44,7 +45,7 @@ public:
         Pelma::FastName name;
         float angle = 0.0f; ///< radians
         Pelma::Vector3 centre;
-        Pelma::Entity* rotator = nullptr; ///< turns about x through the centre
+        std::uint32_t jointIndex = 0; ///< in the skeleton of its side's wheels
     };
 
     TankVisualAlive(VehicleDescr* descr, GameScene* scene, TankModel* model);
@@ -139,6 +140,8 @@ private:
     void SetupGunFireJoint();
     void SetupTracks();
     void SetupWheels();
+    /// Each side's wheels become one skinned mesh, whose skeleton turns them.
+    void BuildSkinnedWheels();
     void SetupExhaust();
     /// The dust and mud pools and the wave, as the graphics level allows.
     void SetupChassisEffects();
@@ -173,6 +176,8 @@ private:
     float trackTextureScale = 1.0f;
     std::vector<Pelma::RefPtr<Pelma::Entity>> exhaustEffects;
     std::vector<Wheel> wheels;
+    std::array<Pelma::RefPtr<Pelma::Entity>, 2> wheelSides;    ///< left and right
+    std::array<Pelma::SkeletonComponent*, 2> wheelSkeletons{}; ///< of the sides, which own them
     float exhaustTimer = -1.0f;
     static void SetExhaustVelocity(Pelma::Entity* effect, float velocity);
     std::vector<Pelma::Vector3> trackPoints;

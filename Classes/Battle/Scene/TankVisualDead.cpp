@@ -62,7 +62,7 @@ TankVisualDead::TankVisualDead(VehicleDescr* descr, GameScene* scene, TankModel*
     {
         bulletTank = scene->GetBulletManager()->CreateTank(descr, this, true);
     }
-    // TODO(SkeletonComponent): hull, turret and gun merged into one skinned mesh.
+    BuildSkinnedHull(descr->type->destroyedModelPath);
     MoveOpaqueToAlphatestLayer(this);
 }
 

@@ -27,6 +27,7 @@ public:
         SPEEDTREE_COMPONENT = 20,
         ANIMATION_COMPONENT = 21,
         USER_COMPONENT = 22,
+        SKELETON_COMPONENT = 23,
 
         COMPONENT_COUNT
     };

@@ -39,6 +39,11 @@ public:
     uint32 GetFlags() const { return flags; }
     void SetFlags(uint32 newFlags) { flags = newFlags; }
 
+    /// Whether the level also serves the render objects below the entity, down to those that have a component of
+    /// their own.
+    bool GovernsChildren() const { return governsChildren; }
+    void SetGovernsChildren(bool governs) { governsChildren = governs; }
+
     int GetCurrentLod() const { return currentLod; }
     void SelectLod(float distance);
 
@@ -49,5 +54,6 @@ private:
     int layerCount = 1;
     int currentLod = 0;
     uint32 flags = 0;
+    bool governsChildren = false;
 };
 } // namespace Pelma

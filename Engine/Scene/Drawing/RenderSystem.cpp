@@ -8,6 +8,7 @@
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Engine/Scene/Components/RenderComponent.h"
+#include "Engine/Scene/Components/SkeletonComponent.h"
 #include "Engine/Scene/Drawing/Frustum.h"
 #include "Engine/Scene/Geometry/RenderDataObject.h"
 #include "Engine/Scene/Scene.h"
@@ -81,6 +82,8 @@ void RenderSystem::CollectVisible(const Scene& scene)
             return;
         }
         const Matrix4& transform = component.GetEntity()->GetWorldTransform();
+        const SkeletonComponent* skeleton = component.GetEntity()->GetComponent<SkeletonComponent>();
+        const Vector<Matrix4>* joints = skeleton != nullptr ? &skeleton->GetSkinMatrices() : nullptr;
         for (const RenderBatch& batch : object->GetRenderBatches())
         {
             if (!object->IsShown(batch))
@@ -99,8 +102,8 @@ void RenderSystem::CollectVisible(const Scene& scene)
             if (!culls || frustum.Touches(box))
             {
                 Vector<Item>& items = batch.material->GetEffectiveBlending() == Blending::Opaque ? opaque : blended;
-                items.push_back(
-                    {batch.polygons.Get(), batch.material.Get(), &transform, Distance(eye, box.GetCenter())});
+                items.push_back({batch.polygons.Get(), batch.material.Get(), &transform, Distance(eye, box.GetCenter()),
+                                 batch.polygons->IsSkinned() ? joints : nullptr});
             }
         }
     });
@@ -120,6 +123,12 @@ void RenderSystem::DrawOpaque()
         parts.clear();
         for (; item != opaque.end() && item->material->GetSortingKey() == material.GetSortingKey(); ++item)
         {
+            // What bends is drawn as it is: one call already, and moved by its joints rather than its place.
+            if (item->joints != nullptr)
+            {
+                Submit(*item->polygons, material.GetSurface(), *item->transform, item->material, item->joints);
+                continue;
+            }
             parts.push_back({item->polygons, item->polygons->GetRevision(), *item->transform});
         }
 
@@ -142,7 +151,7 @@ void RenderSystem::DrawBlended()
     {
         NMaterial::Surface surface = item.material->GetSurface();
         surface.blending = item.material->GetEffectiveBlending();
-        Submit(*item.polygons, surface, *item.transform, item.material);
+        Submit(*item.polygons, surface, *item.transform, item.material, item.joints);
     }
 }
 
@@ -190,15 +199,21 @@ void RenderSystem::DrawParticles(const Scene& scene, const Camera& camera)
 }
 
 void RenderSystem::Submit(PolygonGroup& polygons, const NMaterial::Surface& surface, const Matrix4& transform,
-                          const NMaterial* material)
+                          const NMaterial* material, const Vector<Matrix4>* joints)
 {
     DrawCall call;
-    call.shader = GetShader(surface);
+    call.shader = GetShader(surface, joints != nullptr);
     if (call.shader == nullptr)
     {
         return;
     }
     call.shader->SetUniform("world", transform);
+    if (joints != nullptr && !joints->empty())
+    {
+        constexpr std::size_t kJointFloats = sizeof(Matrix4) / sizeof(float);
+        call.shader->SetUniformFloats(call.shader->FindUniformIndexByName("joints"),
+                                      {reinterpret_cast<const float*>(joints->data()), joints->size() * kJointFloats});
+    }
     call.shader->SetUniform("viewProjection", viewProjection);
     call.shader->SetUniform("eye", eye);
     call.shader->SetUniform("fog", Vector4(environment.fogColor, environment.fogDensity));
@@ -249,7 +264,7 @@ void RenderSystem::Submit(PolygonGroup& polygons, const NMaterial::Surface& surf
     Gpu::Instance()->Draw(call);
 }
 
-Shader* RenderSystem::GetShader(const NMaterial::Surface& surface)
+Shader* RenderSystem::GetShader(const NMaterial::Surface& surface, bool skinned)
 {
     const bool lit = surface.lit && RenderManager::IsOptionEnabled(RenderOptions::LIGHTING_ENABLE);
     const auto quality = QualitySettingsSystem::Instance()->GetMaterialLevel(surface.qualityGroup);
@@ -263,6 +278,7 @@ Shader* RenderSystem::GetShader(const NMaterial::Surface& surface)
         {kLit, "LIT", lit},
         {kSheen, "SHEEN", lit && quality != QualitySettingsSystem::Level::Low},
         {kAdditive, "ADDITIVE", surface.blending == Blending::Additive},
+        {kSkinned, "SKINNED", skinned},
     };
 
     unsigned variant = 0;

@@ -24,6 +24,8 @@ private:
         const NMaterial* material;
         const Matrix4* transform;
         float distance;
+        /// Of the skeleton that bends the polygons; null for those that do not bend.
+        const Vector<Matrix4>* joints = nullptr;
     };
 
     enum Variant : unsigned
@@ -32,8 +34,9 @@ private:
         kLit = 2,
         kSheen = 4,
         kAdditive = 8,
+        kSkinned = 16,
 
-        kVariantCount = 16
+        kVariantCount = 32
     };
 
     void CollectVisible(const Scene& scene);
@@ -42,8 +45,8 @@ private:
     void DrawParticles(const Scene& scene, const Camera& camera);
     /// The material, when given, adds what was set on its instance: flat colour, leaf cutting, culling.
     void Submit(PolygonGroup& polygons, const NMaterial::Surface& surface, const Matrix4& transform,
-                const NMaterial* material);
-    Shader* GetShader(const NMaterial::Surface& surface);
+                const NMaterial* material, const Vector<Matrix4>* joints = nullptr);
+    Shader* GetShader(const NMaterial::Surface& surface, bool skinned);
 
     // Of the frame being drawn.
     Environment environment;

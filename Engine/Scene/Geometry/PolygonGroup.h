@@ -21,8 +21,12 @@ public:
         Vector2 texCoord;
     };
 
-    /// Every index must name a vertex.
+    /// Every index must name a vertex. Forgets the joints.
     void SetData(Vector<Vertex> newVertices, Vector<uint16> newIndices);
+    /// The skeleton joint that each vertex follows, one a vertex; empty for geometry that does not bend.
+    void SetJoints(Vector<uint8> newJoints);
+    const Vector<uint8>& GetJoints() const { return joints; }
+    bool IsSkinned() const { return !joints.empty(); }
 
     const Vector<Vertex>& GetVertices() const { return vertices; }
     /// Rewrites one vertex's colour; the next draw takes it, with no call of its own. The box is left as it is.
@@ -38,6 +42,7 @@ public:
 private:
     Vector<Vertex> vertices;
     Vector<uint16> indices;
+    Vector<uint8> joints;
     AABBox3 box;
     uint32 revision = 0;
     bool buffersAreCurrent = false;

@@ -6,6 +6,7 @@
 #include "Engine/Core/Math/MathConstants.h"
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
+#include "Engine/Scene/Components/SkeletonComponent.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
 
@@ -28,7 +29,7 @@ TEST_F(TankModelTest, TheLiveVehicleStandsAssembledWithEveryPart)
 {
     const TankModel* model = Model();
     Entity* visual = model->GetVisual();
-    for (const char* part : {"hull", "turret", "gun", "track_L", "track_R", "chassis_L", "chassis_R"})
+    for (const char* part : {"hull", "track_L", "track_R", "chassis_L", "chassis_R"})
     {
         EXPECT_NE(visual->FindByName(part), nullptr) << part;
     }
@@ -44,12 +45,50 @@ TEST_F(TankModelTest, TheLiveVehicleStandsAssembledWithEveryPart)
     EXPECT_THAT(alive->GetExhaustEffects(), testing::Not(testing::IsEmpty()));
     EXPECT_NE(model->GetGunFireJoint(), nullptr);
     EXPECT_FALSE(model->GetHullBbox().IsEmpty());
-    // The file's parts stand where they are modelled: each joint takes its mesh back to the origin.
-    for (const char* part : {"hull", "turret", "gun"})
-    {
-        EXPECT_LT(visual->FindByName(part)->GetWorldTransform().GetTranslationVector().Length(), 1e-5f) << part;
-    }
     EXPECT_TRUE(IsInScene(model));
+}
+
+TEST_F(TankModelTest, HullTurretAndGunAreOneSkinnedMeshWhoseJointsTurnWithTheAngles)
+{
+    TankModel* model = Model();
+    TankVisual* visual = model->GetVisual();
+    Entity* hull = visual->FindByName("hull");
+    ASSERT_NE(hull, nullptr);
+    EXPECT_EQ(visual->FindByName("turret"), nullptr);
+    EXPECT_EQ(visual->FindByName("gun"), nullptr);
+    ASSERT_NE(hull->GetRenderObject(), nullptr);
+    EXPECT_EQ(hull->GetRenderObject()->GetType(), RenderObject::TYPE_SKINNED_MESH);
+    const auto* skeleton = hull->GetComponent<SkeletonComponent>();
+    ASSERT_NE(skeleton, nullptr);
+    const uint16 turret = skeleton->GetJointIndex(FastName("turret"));
+    const uint16 gun = skeleton->GetJointIndex(FastName("gun"));
+    ASSERT_LT(turret, skeleton->GetJointsCount());
+    ASSERT_LT(gun, skeleton->GetJointsCount());
+    EXPECT_EQ(skeleton->GetConfigJoints()[gun].parentIndex, turret);
+
+    // Bound, each part of the skinned mesh goes where its joint entity is, turned as it is.
+    visual->SetVehicle(nullptr);
+    const Matrix4 toVisual = hull->AccamulateLocalTransform(visual);
+    for (const float yaw : {0.0f, 1.2f})
+    {
+        visual->SetTurretAngle(yaw);
+        visual->SetGunAngle(0.1f);
+        for (const auto& [joint, entity] :
+             {std::pair(turret, visual->GetTurretJointOut()), std::pair(gun, visual->GetGunJointOut())})
+        {
+            const uint16 parent = skeleton->GetConfigJoints()[joint].parentIndex;
+            const Vector3 pivot = skeleton->GetConfigJoints()[joint].position +
+                                  (parent == turret ? skeleton->GetConfigJoints()[turret].position : Vector3());
+            const Matrix4 expected = entity->AccamulateLocalTransform(visual);
+            const Matrix4 actual = skeleton->GetSkinMatrices()[joint] * toVisual;
+            for (const Vector3& offset : {Vector3(), Vector3(0.0f, 1.0f, 0.0f), Vector3(1.0f, 0.0f, 0.5f)})
+            {
+                const Vector3 want = offset * expected;
+                const Vector3 got = (pivot + offset) * actual;
+                EXPECT_NEAR(Distance(want, got), 0.0f, 0.01f) << yaw << " joint " << joint;
+            }
+        }
+    }
 }
 
 TEST_F(TankModelTest, ADeathInViewShowsTheWreckAfterAFifthOfASecondAndTheFireAtThreeSeconds)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Engine/Core/Base/RefPtr.h"
+#include "Engine/Scene/Components/SkeletonComponent.h"
+
+namespace Pelma
+{
+class Entity;
+class PolygonGroup;
+class RenderObject;
+
+/// Building geometry out of other geometry.
+class MeshUtils
+{
+public:
+    /// One skinned mesh of every mesh below `root`, and a joint for every entity below it, meshes or not, in depth
+    /// first order with their hierarchy; `root` itself gives none. The batches of one material, level of detail and
+    /// switch state become one, their vertices as the meshes have them, each following the joint of its entity. A
+    /// joint's position is its entity's local translation, and can be edited before it goes to a skeleton. The tree
+    /// is left as it is. Past `SkeletonComponent::kMaxJoints` entities, the rest are left out.
+    static RefPtr<RenderObject> CreateSkinnedMesh(Entity* root, Vector<SkeletonComponent::JointConfig>& joints);
+};
+} // namespace Pelma
