@@ -16,7 +16,7 @@
 #include "Engine/Scene/Geometry/PolygonGroup.h"
 #include "Engine/Scene/Geometry/RenderDataObject.h"
 #include "Engine/Sound/SoundSystem.h"
-#include "Tests/Support/UI/UITest.h"
+#include "Tests/Unit/Engine/Scene/SceneViewTest.h"
 
 using namespace Pelma;
 
@@ -36,17 +36,9 @@ RefPtr<PolygonGroup> Triangles(int count)
     return polygons;
 }
 
-/// A scene in a view, with a camera at the origin that looks along +y and has a zoom factor of 1.
-class SceneTest : public Testing::UITest
+class SceneTest : public Testing::SceneViewTest
 {
 protected:
-    SceneTest()
-    {
-        camera->SetupPerspective(90.0f, 1.0f, 0.5f, 500.0f);
-        scene->SetCurrentCamera(camera.Get());
-        Add<UI3DView>(Rect(0, 0, 400, 200))->SetScene(scene.Get());
-    }
-
     /// With a batch of so many triangles for each level of detail.
     Entity* Place(const Vector3& position, std::initializer_list<int> triangles = {1})
     {
@@ -60,16 +52,6 @@ protected:
         entity->SetLocalTransform(Matrix4::MakeTranslation(position));
         return entity;
     }
-
-    Gpu::Counters DrawFrame()
-    {
-        RunFrames();
-        return Gpu::Instance()->GetCounters();
-    }
-
-    RefPtr<Scene> scene = MakeRef<Scene>();
-    RefPtr<Camera> camera = MakeRef<Camera>();
-    RefPtr<NMaterial> paint = MakeRef<NMaterial>(FastName("paint"), NMaterial::Surface());
 };
 
 TEST_F(SceneTest, AmbienceStartsWhenShownFollowsItsEntityAndStopsWhenThatLeaves)

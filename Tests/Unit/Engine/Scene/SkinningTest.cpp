@@ -11,7 +11,7 @@
 #include "Engine/Scene/Geometry/NMaterial.h"
 #include "Engine/Scene/Geometry/PolygonGroup.h"
 #include "Engine/Scene/Scene.h"
-#include "Tests/Support/UI/UITest.h"
+#include "Tests/Unit/Engine/Scene/SceneViewTest.h"
 
 #include <gmock/gmock.h>
 
@@ -65,25 +65,9 @@ Quaternion Yaw(float angle)
     return {0.0f, 0.0f, std::sin(-angle / 2.0f), std::cos(-angle / 2.0f)};
 }
 
-class SkinningTest : public Testing::UITest
+class SkinningTest : public Testing::SceneViewTest
 {
 protected:
-    SkinningTest()
-    {
-        camera->SetupPerspective(90.0f, 1.0f, 0.5f, 500.0f);
-        scene->SetCurrentCamera(camera.Get());
-        Add<UI3DView>(Rect(0, 0, 400, 200))->SetScene(scene.Get());
-    }
-
-    Gpu::Counters DrawFrame()
-    {
-        RunFrames();
-        return Gpu::Instance()->GetCounters();
-    }
-
-    RefPtr<Scene> scene = MakeRef<Scene>();
-    RefPtr<Camera> camera = MakeRef<Camera>();
-    RefPtr<NMaterial> paint = MakeRef<NMaterial>(FastName("paint"), NMaterial::Surface());
     RefPtr<NMaterial> steel = MakeRef<NMaterial>(FastName("steel"), NMaterial::Surface());
 };
 
