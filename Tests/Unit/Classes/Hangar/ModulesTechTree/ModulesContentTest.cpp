@@ -138,6 +138,34 @@ TEST_F(ModulesContentTest, AHandMadeLayoutPlacesEachEntryWhereItsFileSays)
     EXPECT_EQ(Node(rivet.chassis.at(1)->compactDescr).GetPosition(), Cell(2, 4));
 }
 
+TEST_F(ModulesContentTest, EntriesThatNoLayoutPlacedGetNoNodeAndTakeNoRow)
+{
+    WriteResource("UI/TechTree/germany/Anvil.yaml", R"(
+modules:
+  "#vehicleGun:K86": {position: [3, 2]}
+  "#vehicle:Crucible": {position: [4, 2]}
+)");
+    Load(kVeteran, "Anvil");
+    const ItemCompactDescr anvil = VehicleNamed("Anvil");
+    EXPECT_EQ(Node(ModuleNamed(anvil, ItemType::Gun, "K86")).GetPosition(), Cell(3, 2));
+    EXPECT_EQ(Node(VehicleNamed("Crucible")).GetPosition(), Cell(4, 2));
+    const ModulesTreeData& tree = *moduleRules->GetTreeData();
+    size_t unplaced = 0;
+    for (uint32_t i = 0; i < tree.GetModuleListSize(); ++i)
+    {
+        const ModuleTreeInfo& entry = *tree.GetModuleTreeInfoByIndex(i);
+        if (entry.x == ModuleTreeInfo::UNPLACED)
+        {
+            EXPECT_EQ(controller->GetNode(entry.item), nullptr) << entry.item.GetValue();
+            ++unplaced;
+        }
+    }
+    EXPECT_GT(unplaced, 0u);
+    // The vehicle stands level with the middle of the two rows that hold placed entries.
+    const UIItemTreeNode& root = Node(anvil);
+    EXPECT_EQ(root.GetPosition().y, kStart.y + (2 * kStep.y - (kGap.y + root.GetSize().y)) / 2);
+}
+
 TEST_F(ModulesContentTest, ADoubleTapIsReportedAndLeavesTheSelection)
 {
     Load(kVeteran, "Goshawk");
