@@ -96,6 +96,9 @@ def test_a_module_is_researched_and_mounted_with_a_double_tap(game, server):
     assert mount["arguments"][2:] == [siskin["id"], 0, 0, 0]
     game.wait_until(lambda: game.is_visible(f"{TREE}/{gun.name}/CheckMark"), "the check mark")
     game.wait_for_text(f"{1000 - cost:,}".replace(",", " "), below="TankXP")
+    # The panel follows the selection again: the gun is mounted now.
+    game.wait_until(lambda: game.is_visible("StateControl/EmptyPanel"), "the mounted gun's panel")
+    assert panel(game) == "EmptyPanel"
 
     game.restart()
     wait_for_garage(game)
