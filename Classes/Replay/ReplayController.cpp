@@ -2,11 +2,11 @@
 
 #include "Classes/Battle/Camera/CameraController.h"
 #include "Classes/Battle/Camera/GameCamera.h"
+#include "Classes/Common/ReplayFormat/ReplayRecord.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/NQ/NQApp.h"
 #include "Classes/Replay/ReplayFile.h"
 #include "Classes/Replay/ReplayMessageHandler.h"
-#include "Classes/Replay/ReplayRecord.h"
 #include "Classes/ScreenId.h"
 #include "Classes/Utils/Diagnostics/FrameDataIOHelper.h"
 #include "Engine/Core/Base/Logger.h"

@@ -1,12 +1,10 @@
 #include "Classes/Replay/ReplayFile.h"
 
-#include "Classes/Replay/ReplayRecord.h"
+#include "Classes/Common/ReplayFormat/ReplayRecord.h"
 #include "Engine/Core/Files/FileSystem.h"
 
 namespace
 {
-
-constexpr uint32_t kMagic = 0x12343210;
 
 struct FileHeader
 {
@@ -35,7 +33,7 @@ bool ReplayFile::openFromMemory(std::string_view contents)
     }
 
     const auto header = loadUnaligned<FileHeader>(contents.data());
-    if (header.magic != kMagic)
+    if (header.magic != REPLAY_FILE_MAGIC)
     {
         return false;
     }

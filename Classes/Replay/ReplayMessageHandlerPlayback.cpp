@@ -1,9 +1,9 @@
 // The half of ReplayMessageHandler that turns records into calls.
 
+#include "Classes/Common/ReplayFormat/ReplayRecord.h"
 #include "Classes/Replay/ReplayEventListener.h"
 #include "Classes/Replay/ReplayFile.h"
 #include "Classes/Replay/ReplayMessageHandler.h"
-#include "Classes/Replay/ReplayRecord.h"
 #include "Libs/math/Direction3D.h"
 
 #include <map>

@@ -15,6 +15,7 @@
 #include "Libs/connection/Protocol/PackedAngles.h"
 #include "Libs/connection/Protocol/PackedPosition.h"
 #include "Libs/connection/Protocol/StructMessage.h"
+#include "Libs/connection/ServerMessageHandler.h"
 #include "Libs/math/Angle.h"
 #include "Libs/pickle/PickleWriter.h"
 
@@ -186,10 +187,17 @@ void Arena::Enter(EntityID avatar)
     avatarData.name = own.playerName;
     avatarData.team = static_cast<std::uint8_t>(own.team);
     avatarData.playerVehicleID = own.id;
+    MemoryOStream cellData;
+    avatarData.writeCellPlayerData(cellData);
     Ostrel::Bundle& bundle = session->Bundle();
     bundle.startMessage(ClientInterface::createCellPlayer, Ostrel::RELIABLE_DRIVER);
     bundle << kSpace << NULL_ENTITY_ID << own.position << Direction3D(own.roll, own.pitch, own.yaw);
-    avatarData.writeCellPlayerData(bundle);
+    bundle.addBlob(cellData.data(), cellData.size());
+    if (ServerMessageHandler* recorder = session->Recorder())
+    {
+        recorder->onCellPlayerCreate(avatarId, kSpace, NULL_ENTITY_ID, own.position, own.yaw, own.pitch, own.roll,
+                                     cellData);
+    }
 
     OC::Arr list;
     for (const auto& vehicle : vehicles)
@@ -591,14 +599,26 @@ void Arena::UpdateAreaOfInterest()
         if (shown && !InSight(*vehicle))
         {
             inSight.insert(vehicle->id);
+            const ServerSide::Vehicle::Properties properties = PropertiesOf(*vehicle);
+            MemoryOStream propertyBlock;
+            properties.writePropertyBlock(propertyBlock);
+            const std::int8_t yaw = angleToInt8(vehicle->yaw);
+            const std::int8_t pitch = angleToInt8(vehicle->pitch);
+            const std::int8_t roll = angleToInt8(vehicle->roll);
             Ostrel::Bundle& bundle = session->Bundle();
             addStructMessage(bundle, ClientInterface::enterAoI,
                              ClientInterface::enterAoIArgs{vehicle->id, vehicle->alias});
             bundle.startMessage(ClientInterface::createEntity, Ostrel::RELIABLE_DRIVER);
-            bundle << std::uint8_t{0} << vehicle->id << ServerSide::Vehicle::kTypeID << vehicle->position
-                   << angleToInt8(vehicle->yaw) << angleToInt8(vehicle->pitch) << angleToInt8(vehicle->roll);
-            const ServerSide::Vehicle::Properties properties = PropertiesOf(*vehicle);
-            properties.writePropertyBlock(bundle);
+            bundle << std::uint8_t{0} << vehicle->id << ServerSide::Vehicle::kTypeID << vehicle->position << yaw
+                   << pitch << roll;
+            bundle.addBlob(propertyBlock.data(), propertyBlock.size());
+            if (ServerMessageHandler* recorder = session->Recorder())
+            {
+                recorder->onEntityEnter(vehicle->id, kSpace, NULL_ENTITY_ID);
+                recorder->onEntityCreate(vehicle->id, ServerSide::Vehicle::kTypeID, kSpace, NULL_ENTITY_ID,
+                                         vehicle->position, int8ToAngle(yaw), int8ToAngle(pitch), int8ToAngle(roll),
+                                         propertyBlock);
+            }
             vehicle->sentGunAngles = properties.gunAnglesPacked;
             vehicle->sentEngineMode = properties.engineMode;
             vehicle->sentModifiers = properties.publicStateModifiers;
@@ -608,6 +628,10 @@ void Arena::UpdateAreaOfInterest()
             inSight.erase(vehicle->id);
             session->Bundle().startMessage(ClientInterface::leaveAoI, Ostrel::RELIABLE_DRIVER);
             session->Bundle() << vehicle->id;
+            if (ServerMessageHandler* recorder = session->Recorder())
+            {
+                recorder->onEntityLeave(vehicle->id, {});
+            }
         }
     }
 }
@@ -615,14 +639,20 @@ void Arena::UpdateAreaOfInterest()
 void Arena::SendPositions()
 {
     const ArenaVehicle& own = Player();
-    Ostrel::Bundle& bundle = session->Bundle();
+    ServerMessageHandler* const recorder = session->Recorder();
     // The Avatar keeps to its vehicle, and what the client is told of positions counts from there.
-    addStructMessage(bundle, ClientInterface::forcedPosition,
+    addStructMessage(session->Bundle(), ClientInterface::forcedPosition,
                      ClientInterface::forcedPositionArgs{avatarId, kSpace, NULL_ENTITY_ID, own.position,
                                                          Direction3D(own.roll, own.pitch, own.yaw)});
+    if (recorder)
+    {
+        recorder->onEntityMoveWithError(avatarId, kSpace, NULL_ENTITY_ID, own.position, Vector3::s_zero, own.yaw,
+                                        own.pitch, own.roll, false);
+    }
     const Vector3 reference(std::floor(own.position.x + 0.5f), std::floor(own.position.y + 0.5f),
                             std::floor(own.position.z + 0.5f));
-    addStructMessage(bundle, ClientInterface::relativePosition, ClientInterface::relativePositionArgs{reference});
+    addStructMessage(session->Bundle(), ClientInterface::relativePosition,
+                     ClientInterface::relativePositionArgs{reference});
 
     constexpr AvatarUpdateFormat kFormat{AvatarUpdateFormat::Who::Alias, AvatarUpdateFormat::Position::FullPos,
                                          AvatarUpdateFormat::Direction::YawPitchRoll};
@@ -642,10 +672,18 @@ void Arena::SendPositions()
         direction.set(vehicle->yaw, vehicle->pitch, vehicle->roll);
         const auto id = static_cast<Ostrel::MessageID>(range.firstMsgID() + kIndex);
         constexpr int kSize = sizeof(IDAlias) + sizeof(PackedXYZ) + sizeof(YawPitchRoll);
+        // Fetched afresh each time: the property calls below may have written to it in between.
+        Ostrel::Bundle& bundle = session->Bundle();
         bundle.startMessage({"avatarUpdate", id, Ostrel::FIXED_LENGTH_MESSAGE, kSize}, Ostrel::RELIABLE_DRIVER);
         bundle << vehicle->alias;
         bundle.addBlob(&packed, sizeof(packed));
         bundle.addBlob(&direction, sizeof(direction));
+        if (recorder)
+        {
+            // The place as it is, which is what the packed one stands for.
+            recorder->onEntityMoveWithError(vehicle->id, kSpace, NULL_ENTITY_ID, vehicle->position, Vector3::s_zero,
+                                            vehicle->yaw, vehicle->pitch, vehicle->roll, true);
+        }
 
         const ServerSide::Vehicle::Properties properties = PropertiesOf(*vehicle);
         if (properties.engineMode != vehicle->sentEngineMode)

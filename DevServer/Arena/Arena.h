@@ -107,6 +107,8 @@ public:
         /// The tutorial's battle: its bots stand still and hold their fire unless the client bids them otherwise,
         /// and the player always sees them.
         bool training = false;
+        /// Where the battle is written down as a replay of what its client is told; empty for none.
+        std::string replayPath;
         /// The compact descriptor of a stock vehicle of that name, or empty: for the bots that the client adds.
         std::function<std::string(const std::string& name)> describeVehicle;
     };

@@ -38,6 +38,10 @@ AvatarEntity::AvatarEntity(Session& session, Arena::Setup arenaSetup, ResultsHan
     , onReturn(std::move(onReturn))
     , onAbandon(std::move(onAbandon))
 {
+    if (!setup.replayPath.empty())
+    {
+        recorder = std::make_unique<ReplayRecorder>(setup.replayPath);
+    }
 }
 
 AvatarEntity::~AvatarEntity() = default;
@@ -78,6 +82,10 @@ void AvatarEntity::Tick()
     {
         return;
     }
+    if (recorder)
+    {
+        recorder->SetTime(static_cast<double>(session->Now()) / Session::kTicksPerSecond);
+    }
     arena->Tick();
     const auto& outcome = arena->Outcome();
     if (outcome && arena->Seconds() >= outcome->seconds + setup.times.results + 0.1f)
@@ -88,6 +96,7 @@ void AvatarEntity::Tick()
 
 void AvatarEntity::ReturnToGarage()
 {
+    StopRecording();
     if (!std::exchange(isReturning, true) && onReturn)
     {
         // May replace this very entity; the session keeps it alive until the pass ends.
@@ -119,8 +128,18 @@ bool AvatarEntity::OnCellMethod(EntityID entity, int index, BinaryIStream& argum
     return false;
 }
 
+void AvatarEntity::StopRecording()
+{
+    if (recorder)
+    {
+        session->SetRecorder(nullptr);
+        recorder->Close();
+    }
+}
+
 void AvatarEntity::OnSessionClosed()
 {
+    StopRecording();
     // A client that died in battle must find its vehicle in the garage when it comes back.
     if (!std::exchange(isReturning, true) && onAbandon)
     {
@@ -135,6 +154,10 @@ void AvatarEntity::AnnounceKick(const std::string& reason, std::uint32_t banExpi
 
 void AvatarEntity::setClientReady()
 {
+    if (recorder)
+    {
+        recorder->OnClientReady();
+    }
     arena->OnClientReady();
     EnterBattleChannels();
 }
@@ -252,6 +275,9 @@ void AvatarEntity::setTutorialFeature(const std::string& name, const int32_t& va
 
 void AvatarEntity::MoveTo(Session& next)
 {
+    // The recording is of one client's battle: it ends where that client went away.
+    StopRecording();
+    recorder.reset();
     session = &next;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DevServer/Arena/Arena.h"
+#include "DevServer/Arena/ReplayRecorder.h"
 #include "DevServer/Base/PlayerEntity.h"
 #include "Libs/entity_server/Avatar.h"
 
@@ -35,6 +36,7 @@ public:
     EntityTypeID Type() const override { return ServerSide::Avatar::kTypeID; }
     const char* TypeName() const override { return "Avatar"; }
     void WriteBasePlayerData(BinaryOStream& stream) const override;
+    ServerMessageHandler* Recorder() override { return recorder.get(); }
     void OnCreated() override;
     void Tick() override;
     bool OnBaseMethod(int index, BinaryIStream& arguments) override;
@@ -47,6 +49,7 @@ public:
 
 private:
     void ReturnToGarage();
+    void StopRecording();
 
     // The client's calls.
     void setClientReady() override;
@@ -83,6 +86,8 @@ private:
     int confirmedResults = 0;
     int botsAdded = 0;
     bool isReturning = false;
+    /// The battle as its first client heard it, while it goes on. Closed when the player leaves or the client goes.
+    std::unique_ptr<ReplayRecorder> recorder;
     /// The vehicle whose cell method is being dispatched.
     EntityID cellCaller = 0;
 };

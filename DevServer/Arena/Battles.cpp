@@ -174,6 +174,8 @@ void Battles::Start(AccountEntity& account)
     setup.mapId = mapName ? setup.mapId : mapId;
     setup.map = &ArenaMaps::Get(map);
     setup.arenaId = std::uint64_t(std::time(nullptr)) * 1000 + (++lastArenaId % 1000);
+    // The game never records a battle; the replays that it plays are these, which it finds among its resources.
+    setup.replayPath = server.ResourcesFolder() + "/replays/" + std::to_string(setup.arenaId) + ".frwreplay";
     setup.seed = seed;
     setup.times = times;
     setup.kind = kind;

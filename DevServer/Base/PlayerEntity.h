@@ -6,6 +6,7 @@
 
 class BinaryIStream;
 class BinaryOStream;
+class ServerMessageHandler;
 
 namespace DevServer
 {
@@ -20,6 +21,9 @@ public:
     virtual EntityTypeID Type() const = 0;
     virtual const char* TypeName() const = 0;
     virtual void WriteBasePlayerData(BinaryOStream& stream) const = 0;
+
+    /// What hears everything that the client is told while this entity is its player, or null.
+    virtual ServerMessageHandler* Recorder() { return nullptr; }
 
     /// The client has its half now, and can be called.
     virtual void OnCreated() {}

@@ -5,6 +5,7 @@
 #include "Libs/connection/DataDownload.h"
 #include "Libs/connection/Protocol/ClientInterface.h"
 #include "Libs/connection/Protocol/StructMessage.h"
+#include "Libs/connection/ServerMessageHandler.h"
 
 #include <utility>
 
@@ -52,6 +53,7 @@ void Session::Start(GameTime now)
 
 void Session::SetPlayer(std::unique_ptr<PlayerEntity> next)
 {
+    SetRecorder(nullptr);
     nextPlayer = std::move(next);
     if (player)
     {
@@ -68,10 +70,23 @@ void Session::OnEnableEntities(EntityID nextPlayerId)
     }
     player = std::move(nextPlayer);
     playerId = nextPlayerId;
+    SetRecorder(player->Recorder());
+    MemoryOStream data;
+    player->WriteBasePlayerData(data);
     Bundle().startMessage(ClientInterface::createBasePlayer, Ostrel::RELIABLE_DRIVER);
     Bundle() << playerId << player->Type();
-    player->WriteBasePlayerData(Bundle());
+    Bundle().addBlob(data.data(), data.size());
+    if (recorder)
+    {
+        recorder->onBasePlayerCreate(playerId, player->Type(), data);
+    }
     player->OnCreated();
+}
+
+void Session::SetRecorder(ServerMessageHandler* next)
+{
+    CommitCall();
+    recorder = next;
 }
 
 BinaryOStream& Session::startMethod(int index, int streamSize)
@@ -86,6 +101,10 @@ BinaryOStream& Session::startProperty(int index, int streamSize)
 
 BinaryOStream& Session::StartEntityMessage(EntityID entity, bool isProperty, int index, int streamSize)
 {
+    if (recorder)
+    {
+        return StartCall(entity, isProperty, index, streamSize);
+    }
     addStructMessage(Bundle(), ClientInterface::selectEntity, ClientInterface::selectEntityArgs{entity});
     const auto& firstOfRange = isProperty ? ClientInterface::entityProperty : ClientInterface::entityMethod;
     const auto id = static_cast<Ostrel::MessageID>(firstOfRange.id() + index);
@@ -96,6 +115,10 @@ BinaryOStream& Session::StartEntityMessage(EntityID entity, bool isProperty, int
 
 BinaryOStream& Session::StartPlayerMessage(const Ostrel::InterfaceElement& firstOfRange, int index, int streamSize)
 {
+    if (recorder)
+    {
+        return StartCall(NULL_ENTITY_ID, &firstOfRange == &ClientInterface::entityProperty, index, streamSize);
+    }
     addStructMessage(Bundle(), ClientInterface::selectPlayerEntity, ClientInterface::selectPlayerEntityArgs{});
 
     // No entity has so many methods that one would need a sub-id.
@@ -103,6 +126,41 @@ BinaryOStream& Session::StartPlayerMessage(const Ostrel::InterfaceElement& first
     const auto style = streamSize >= 0 ? Ostrel::FIXED_LENGTH_MESSAGE : Ostrel::VARIABLE_LENGTH_MESSAGE;
     Bundle().startMessage({firstOfRange.name(), id, style, std::abs(streamSize)}, Ostrel::RELIABLE_DRIVER);
     return Bundle();
+}
+
+BinaryOStream& Session::StartCall(EntityID entity, bool isProperty, int index, int streamSize)
+{
+    CommitCall();
+    pendingCall.emplace(entity, isProperty, index, streamSize, MemoryOStream());
+    return pendingCall->arguments;
+}
+
+void Session::CommitCall()
+{
+    if (!pendingCall)
+    {
+        return;
+    }
+    PendingCall call = std::move(*pendingCall);
+    pendingCall.reset();
+    // Written as it would be without a recorder; the recorder hears of it once it is complete.
+    ServerMessageHandler* const listener = std::exchange(recorder, nullptr);
+    BinaryOStream& message =
+        call.entity == NULL_ENTITY_ID
+            ? StartPlayerMessage(call.isProperty ? ClientInterface::entityProperty : ClientInterface::entityMethod,
+                                 call.index, call.streamSize)
+            : StartEntityMessage(call.entity, call.isProperty, call.index, call.streamSize);
+    message.addBlob(call.arguments.data(), call.arguments.size());
+    recorder = listener;
+    const EntityID entity = call.entity == NULL_ENTITY_ID ? playerId : call.entity;
+    if (call.isProperty)
+    {
+        recorder->onEntityProperty(entity, call.index, call.arguments);
+    }
+    else
+    {
+        recorder->onEntityMethod(entity, call.index, call.arguments);
+    }
 }
 
 void Session::SendStream(std::uint16_t id, const std::string& description, std::string_view payload)
@@ -113,6 +171,12 @@ void Session::SendStream(std::uint16_t id, const std::string& description, std::
         packed.back() = static_cast<char>(~packed.back()); // the checksum
     }
 
+    if (recorder)
+    {
+        MemoryOStream data;
+        data.addBlob(packed.data(), static_cast<int>(packed.size()));
+        recorder->onStreamComplete(id, description, data);
+    }
     Bundle().startMessage(ClientInterface::resourceHeader, Ostrel::RELIABLE_DRIVER);
     Bundle() << id << description;
 
@@ -187,6 +251,7 @@ void Session::Tick(GameTime now)
 
 void Session::Flush()
 {
+    CommitCall();
     formerPlayer.reset();
     if (channel->hasUnsentData())
     {

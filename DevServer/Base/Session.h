@@ -2,12 +2,16 @@
 
 #include "DevServer/Accounts/Identity.h"
 #include "DevServer/Base/PlayerEntity.h"
+#include "Libs/cstdzr/Streams/MemoryOStream.h"
 #include "Libs/entity_server/ClientCallSink.h"
 #include "Libs/network/Channel.h"
 #include "Libs/network/Ciphers/EncryptionFilter.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
+
+class ServerMessageHandler;
 
 namespace DevServer
 {
@@ -47,8 +51,18 @@ public:
     /// Compresses the payload and sends it as a download.
     void SendStream(std::uint16_t id, const std::string& description, std::string_view payload);
 
-    /// For messages that have no function here.
-    Ostrel::Bundle& Bundle() { return channel->bundle(); }
+    /// For messages that have no function here. Whoever writes to it tells the recorder what the client will make of
+    /// it, and holds on to it no longer than until the next call of this session.
+    Ostrel::Bundle& Bundle()
+    {
+        CommitCall();
+        return channel->bundle();
+    }
+
+    /// From here on, what the client is told of its player, of calls and of downloads is also told to `recorder`,
+    /// as the client's connection will hand it on. Null stops that.
+    void SetRecorder(ServerMessageHandler* next);
+    ServerMessageHandler* Recorder() const { return recorder; }
 
     void Kick(const std::string& reason, std::uint32_t banExpiry);
 
@@ -79,7 +93,20 @@ public:
     void Flush();
 
 private:
+    /// A call whose arguments are being written. While recording, it reaches the bundle only once they are all
+    /// there, so that the recorder hears it whole.
+    struct PendingCall
+    {
+        EntityID entity; ///< NULL_ENTITY_ID for the player
+        bool isProperty;
+        int index;
+        int streamSize;
+        MemoryOStream arguments;
+    };
+
     BinaryOStream& StartPlayerMessage(const Ostrel::InterfaceElement& firstOfRange, int index, int streamSize);
+    BinaryOStream& StartCall(EntityID entity, bool isProperty, int index, int streamSize);
+    void CommitCall();
 
     const Identity identity;
     const Ostrel::EncryptionFilterPtr filter;
@@ -95,6 +122,8 @@ private:
     std::unique_ptr<PlayerEntity> player;
     std::unique_ptr<PlayerEntity> nextPlayer;
     std::unique_ptr<PlayerEntity> formerPlayer; // may be the very caller of SetPlayer, so it dies later
+    ServerMessageHandler* recorder = nullptr;
+    std::optional<PendingCall> pendingCall;
 };
 
 /// Addresses the calls of a generated client class to one entity other than the player.

@@ -1,7 +1,10 @@
 """Recorded battles played back from the replay lists."""
+import re
 import struct
 
+from harness.battle import report
 from harness.client import save_shot
+from harness.garage import enter_garage, wait_for_garage
 from harness.login import open_login_form
 
 MAGIC = 0x12343210
@@ -44,3 +47,59 @@ def test_a_replay_of_no_records_ends_on_its_results_and_leads_back_to_the_login_
     game.shot("screens/replay-results")
     game.tap("CloseButton")
     game.wait_for_screen("LoginScreen")
+
+
+def wrecks(game):
+    scene = game.call("battle_scene") or {"vehicles": []}
+    return {vehicle["id"] for vehicle in scene["vehicles"] if vehicle["shown"] and vehicle["wreck"]}
+
+
+def test_a_battle_that_the_server_recorded_plays_back_with_its_kills_and_ends_on_its_results(game, server):
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    server.call("arena", map="salt_flats", seed=7, countdown=0)
+    enter_garage(game, "Veteran")
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: "setClientReady" in report(server)["calls"], "the battle to be loaded")
+
+    # Two of the vehicles that the player sees are destroyed, and the battle ends.
+    battle = report(server)
+    seen = {vehicle["id"] for vehicle in (game.call("battle_scene") or {"vehicles": []})["vehicles"]
+            if vehicle["shown"] and not vehicle["player"]}
+    victims = [vehicle["id"] for vehicle in battle["vehicles"] if vehicle["bot"] and vehicle["id"] in seen][:2]
+    assert len(victims) == 2, "two bots in sight"
+    for victim in victims:
+        server.call("arena_vehicle", action="kill", vehicle=victim)
+    game.wait_until(lambda: set(victims) <= wrecks(game), "both to lie wrecked")
+    killed = wrecks(game)
+    # Long enough for the replay to show them.
+    after_kills = report(server)["seconds"]
+    game.wait_until(lambda: report(server)["seconds"] > after_kills + 3, "the battle to go on a while")
+    assert wrecks(game) == killed
+    server.call("arena_finish", winner=1)
+    game.wait_for_screen("BattleResultsScreen")
+    game.back()
+    wait_for_garage(game)
+
+    # The server has laid the battle among the game's resources, where the developer's list finds it.
+    game.tap("menuButton")
+    game.tap("logoutButton")
+    game.wait_for_screen("LoginScreen")
+    arena = battle["arena"]
+    game.call("replays", list="all")
+    game.wait_for("replaysDialog")
+    game.tap(f"replaysList/{arena}_noFPS")
+    game.tap("okButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: wrecks(game) == killed, "the same wrecks in the replay")
+    game.wait_for_screen("ReplayResultsScreen")
+    stats = game.text("CurrentFPSText")
+    assert re.fullmatch(r"Current stats:\nMin: [\d.]+\nMax: [\d.]+\nAvg: [\d.]+\nAvg weighted: [\d.]+", stats), stats
+    game.tap("CloseButton")
+    game.wait_for_screen("LoginScreen")
+
+    # The run has left its frame rates beside the replay.
+    game.call("replays", list="all")
+    game.wait_until(lambda: {f"{arena}_noFPS", f"{arena}_FPS1"} <= {
+        cell.name for cell in game.find_all("replaysList/:UIListCell")}, "the replay and its frame rates listed")

@@ -1,7 +1,7 @@
+#include "Classes/Common/ReplayFormat/ReplayRecord.h"
 #include "Classes/NQ/TarvoServerMessageHandler.h"
 #include "Classes/Replay/ReplayFile.h"
 #include "Classes/Replay/ReplayMessageHandler.h"
-#include "Classes/Replay/ReplayRecord.h"
 #include "Engine/Core/Files/FilePath.h"
 #include "Tests/Unit/Classes/Replay/MockReplayEventListener.h"
 #include "Tests/Unit/Libs/connection_model/EntityWorld.h"

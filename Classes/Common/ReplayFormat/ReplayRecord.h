@@ -2,7 +2,14 @@
 
 #include <cstdint>
 
-/// The kinds of record in a replay file. Docs/Entities.md describes the file.
+/// The first four bytes of every replay file.
+constexpr uint32_t REPLAY_FILE_MAGIC = 0x12343210;
+/// The id of the record that closes a file, and the size of the digest that it holds.
+constexpr uint32_t REPLAY_CLOSING_RECORD = 0xFFFFFFFF;
+constexpr uint32_t REPLAY_DIGEST_SIZE = 16;
+
+/// The kinds of record in a replay file, which the game reads and the development server writes. Docs/Entities.md
+/// describes the file.
 enum eReplayRecord : uint32_t
 {
     ON_BASE_PLAYER_CREATE = 0,
