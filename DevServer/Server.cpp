@@ -1,5 +1,6 @@
 #include "DevServer/Server.h"
 
+#include "DevServer/Regions/Realms.h"
 #include "DevServer/Script/ConnectionCommands.h"
 #include "DevServer/Support/Files.h"
 #include "DevServer/Web/WebCommands.h"
@@ -11,6 +12,26 @@
 
 namespace DevServer
 {
+namespace
+{
+/// The realm of each login host. The hosts of a region that has every host come first, as they always did.
+std::vector<std::string> HostRealms(const Settings& settings)
+{
+    std::vector<std::string> realms;
+    for (const bool everyHost : {true, false})
+    {
+        for (const Realm& realm : kRealms)
+        {
+            if (realm.hasEveryHost == everyHost)
+            {
+                realms.insert(realms.end(), everyHost ? settings.loginHosts : 1, realm.name);
+            }
+        }
+    }
+    return realms;
+}
+} // namespace
+
 Server::Server(const std::string& folder, Settings settings)
     : folder(CreatePrivateFolder(folder))
     , settings(std::move(settings))
@@ -19,7 +40,7 @@ Server::Server(const std::string& folder, Settings settings)
     , accounts(database)
     , authenticator(accounts)
     , base(dispatcher, this->settings)
-    , login(dispatcher, this->settings.loginHosts, folder + "/login.ports", keys, authenticator, base)
+    , login(dispatcher, HostRealms(this->settings), folder + "/login.ports", keys, authenticator, base)
     , loginQueue(base, commands)
     , availability(web, commands)
     , regions(*this)
@@ -46,9 +67,12 @@ void Server::CreateSampleAccounts()
 {
     for (const SampleAccount& sample : settings.accounts)
     {
-        if (!accounts.FindByLogin(sample.login))
+        for (const Realm& realm : kRealms)
         {
-            accounts.Create(sample.login, sample.password, sample.nickname);
+            if (!accounts.FindByLogin(realm.name, sample.login))
+            {
+                accounts.Create(realm.name, sample.login, sample.password, sample.nickname);
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "DevServer/Accounts/AccountStore.h"
 
 #include "DevServer/Accounts/Database.h"
+#include "DevServer/Regions/Realms.h"
 #include "DevServer/Support/Secrets.h"
 
 namespace DevServer
@@ -8,6 +9,12 @@ namespace DevServer
 namespace
 {
 constexpr std::size_t kTokenBytes = 20;
+constexpr char kColumns[] = "id, login, nickname, realm";
+
+AccountRecord ReadAccount(const Database::Row& row)
+{
+    return {row.Integer(0), row.Text(1), row.Text(2), row.Text(3)};
+}
 
 std::optional<AccountRecord> FirstAccount(const std::vector<Database::Row>& rows)
 {
@@ -15,42 +22,96 @@ std::optional<AccountRecord> FirstAccount(const std::vector<Database::Row>& rows
     {
         return std::nullopt;
     }
-    return AccountRecord{rows[0].Integer(0), rows[0].Text(1), rows[0].Text(2)};
+    return ReadAccount(rows[0]);
+}
+
+std::string Select(const char* condition)
+{
+    return std::string("SELECT ") + kColumns + " FROM accounts WHERE " + condition;
+}
+
+/// The statement that makes the table of accounts under `name`.
+std::string CreateAccountsTable(const std::string& name)
+{
+    return "CREATE TABLE IF NOT EXISTS " + name + R"( (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        realm TEXT NOT NULL,
+        login TEXT NOT NULL COLLATE NOCASE,
+        nickname TEXT NOT NULL COLLATE NOCASE,
+        password_hash TEXT NOT NULL,
+        UNIQUE (realm, login),
+        UNIQUE (realm, nickname)))";
+}
+
+/// A table of the time before realms has no realm column, and its logins and nicknames are unique across all: its
+/// accounts move, with their ids, into the new table as accounts of the first realm.
+void MoveIntoRealms(Database& database)
+{
+    bool hasRealms = false;
+    for (const Database::Row& column : database.Run("PRAGMA table_info(accounts)"))
+    {
+        hasRealms = hasRealms || column.Text(1) == "realm";
+    }
+    if (hasRealms)
+    {
+        return;
+    }
+    // The tokens, flags and players that refer to the accounts stay as they are while the table is replaced.
+    database.Run("PRAGMA foreign_keys = OFF");
+    database.Run("BEGIN");
+    database.Run(CreateAccountsTable("accounts_in_realms").c_str());
+    database.Run("INSERT INTO accounts_in_realms (id, realm, login, nickname, password_hash) "
+                 "SELECT id, ?, login, nickname, password_hash FROM accounts",
+                 {std::string(kFirstRealm)});
+    database.Run("DROP TABLE accounts");
+    database.Run("ALTER TABLE accounts_in_realms RENAME TO accounts");
+    database.Run("COMMIT");
+    database.Run("PRAGMA foreign_keys = ON");
 }
 } // namespace
 
 AccountStore::AccountStore(Database& database)
     : database(database)
 {
-    database.Run(R"(CREATE TABLE IF NOT EXISTS accounts (
-        id INTEGER PRIMARY KEY AUTOINCREMENT,
-        login TEXT NOT NULL UNIQUE COLLATE NOCASE,
-        nickname TEXT NOT NULL UNIQUE COLLATE NOCASE,
-        password_hash TEXT NOT NULL))");
+    database.Run(CreateAccountsTable("accounts").c_str());
+    MoveIntoRealms(database);
     database.Run(R"(CREATE TABLE IF NOT EXISTS login_tokens (
         token_hash TEXT PRIMARY KEY,
         account_id INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE))");
 }
 
-std::optional<AccountRecord> AccountStore::Create(const std::string& login, const std::string& password,
-                                                  const std::string& nickname)
+std::optional<AccountRecord> AccountStore::Create(const std::string& realm, const std::string& login,
+                                                  const std::string& password, const std::string& nickname)
 {
-    return FirstAccount(database.Run("INSERT OR IGNORE INTO accounts (login, nickname, password_hash) "
-                                     "VALUES (?, ?, ?) RETURNING id, login, nickname",
-                                     {login, nickname, HashPassword(password)}));
+    return FirstAccount(database.Run((std::string("INSERT OR IGNORE INTO accounts (realm, login, nickname, "
+                                                  "password_hash) VALUES (?, ?, ?, ?) RETURNING ") +
+                                      kColumns)
+                                         .c_str(),
+                                     {realm, login, nickname, HashPassword(password)}));
 }
 
 std::optional<AccountRecord> AccountStore::FindById(AccountId id) const
 {
-    return FirstAccount(database.Run("SELECT id, login, nickname FROM accounts WHERE id = ?", {id}));
+    return FirstAccount(database.Run(Select("id = ?").c_str(), {id}));
 }
 
-std::optional<AccountRecord> AccountStore::FindByLogin(const std::string& login) const
+std::optional<AccountRecord> AccountStore::FindByLogin(const std::string& realm, const std::string& login) const
 {
-    return FirstAccount(database.Run("SELECT id, login, nickname FROM accounts WHERE login = ?", {login}));
+    return FirstAccount(database.Run(Select("realm = ? AND login = ?").c_str(), {realm, login}));
 }
 
-std::vector<AccountRecord> AccountStore::SearchByNickname(const std::string& prefix, int limit) const
+std::vector<AccountRecord> AccountStore::FindEveryByLogin(const std::string& login) const
+{
+    std::vector<AccountRecord> found;
+    for (const Database::Row& row : database.Run(Select("login = ? ORDER BY id").c_str(), {login}))
+    {
+        found.push_back(ReadAccount(row));
+    }
+    return found;
+}
+
+std::vector<AccountRecord> AccountStore::SearchByNickname(const std::string& realm, const std::string& prefix,
+                                                          int limit) const
 {
     // The prefix is a value of the query, with its own wildcards escaped.
     std::string pattern;
@@ -65,18 +126,17 @@ std::vector<AccountRecord> AccountStore::SearchByNickname(const std::string& pre
     pattern += '%';
     std::vector<AccountRecord> found;
     for (const Database::Row& row :
-         database.Run("SELECT id, login, nickname FROM accounts WHERE nickname LIKE ? ESCAPE '\\' ORDER BY nickname "
-                      "LIMIT ?",
-                      {pattern, std::int64_t{limit}}))
+         database.Run(Select("realm = ? AND nickname LIKE ? ESCAPE '\\' ORDER BY nickname LIMIT ?").c_str(),
+                      {realm, pattern, std::int64_t{limit}}))
     {
-        found.push_back({row.Integer(0), row.Text(1), row.Text(2)});
+        found.push_back(ReadAccount(row));
     }
     return found;
 }
 
-std::optional<AccountRecord> AccountStore::FindByNickname(const std::string& nickname) const
+std::optional<AccountRecord> AccountStore::FindByNickname(const std::string& realm, const std::string& nickname) const
 {
-    return FirstAccount(database.Run("SELECT id, login, nickname FROM accounts WHERE nickname = ?", {nickname}));
+    return FirstAccount(database.Run(Select("realm = ? AND nickname = ?").c_str(), {realm, nickname}));
 }
 
 bool AccountStore::SetLogin(AccountId id, const std::string& login)

@@ -29,7 +29,9 @@ Enquiries::Enquiries(AccountEntity& account, Server& server)
 
 Player::Answer Enquiries::TellPlayerInfo(const Command& command) const
 {
-    const std::optional<AccountRecord> account = server.Accounts().FindByNickname(command.text);
+    // Only the players of the asker's own region are found.
+    const std::optional<AccountRecord> account =
+        server.Accounts().FindByNickname(this->account.GetSession().Who().account.realm, command.text);
     if (const std::optional<std::int64_t> bot = account ? std::nullopt : FindBot(command.text))
     {
         return {.extra = OC::Tab{{"databaseID", *bot}, {"dossier", BotRecord(*bot).EncodeForAccount()}}};

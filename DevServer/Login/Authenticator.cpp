@@ -11,8 +11,11 @@ namespace DevServer
 Authenticator::Authenticator(AccountStore& accounts)
     : accounts(accounts)
 {
-    SetMethod("basic", [this](const json& user, const std::string& password) { return ByPassword(user, password); });
-    SetMethod("token2", [this](const json& user, const std::string&) { return ByToken(user); });
+    SetMethod("basic", [this](const std::string& realm, const json& user, const std::string& password) {
+        return ByPassword(realm, user, password);
+    });
+    SetMethod("token2",
+              [this](const std::string& realm, const json& user, const std::string&) { return ByToken(realm, user); });
 }
 
 void Authenticator::SetMethod(const std::string& name, Method method)
@@ -20,7 +23,8 @@ void Authenticator::SetMethod(const std::string& name, Method method)
     methods[name] = std::move(method);
 }
 
-Verdict Authenticator::Authenticate(const std::string& username, const std::string& password)
+Verdict Authenticator::Authenticate(const std::string& realm, const std::string& username,
+                                    const std::string& password)
 {
     try
     {
@@ -30,7 +34,7 @@ Verdict Authenticator::Authenticate(const std::string& username, const std::stri
         {
             return {LogOnStatus::LOGIN_MALFORMED_REQUEST, "Unknown authentication method."};
         }
-        Verdict verdict = method->second(user, password);
+        Verdict verdict = method->second(realm, user, password);
         verdict.identity.authMethod = method->first;
         return verdict;
     }
@@ -60,14 +64,14 @@ Verdict Authenticator::Admit(const AccountRecord& account, const std::string& to
     return {LogOnStatus::LOGGED_ON, message.dump(), Identity{account}};
 }
 
-Verdict Authenticator::ByPassword(const json& user, const std::string& password)
+Verdict Authenticator::ByPassword(const std::string& realm, const json& user, const std::string& password)
 {
     if (user.value("tutorial", false))
     {
         return {LogOnStatus::LOGGED_ON, "{}",
                 Identity{.account = {}, .isTutorial = true, .tutorialNation = user.value("nation_id", 0)}};
     }
-    const std::optional<AccountRecord> account = accounts.FindByLogin(user.at("login"));
+    const std::optional<AccountRecord> account = accounts.FindByLogin(realm, user.at("login"));
     if (!account || !accounts.CheckPassword(account->id, password))
     {
         return {LogOnStatus::LOGIN_REJECTED_INVALID_PASSWORD, "Invalid login or password."};
@@ -75,14 +79,15 @@ Verdict Authenticator::ByPassword(const json& user, const std::string& password)
     return Admit(*account);
 }
 
-Verdict Authenticator::ByToken(const json& user)
+Verdict Authenticator::ByToken(const std::string& realm, const json& user)
 {
     // A log-on through an outside account names the account by its id, and leaves the login empty.
     const std::optional<AccountRecord> account =
         user.contains("account_id") ? accounts.FindById(std::atoll(user["account_id"].get<std::string>().c_str()))
-                                    : accounts.FindByLogin(user.at("login"));
+                                    : accounts.FindByLogin(realm, user.at("login"));
     const std::string token = user.at("token2");
-    if (!account || !accounts.CheckToken(account->id, token))
+    // An id names an account of any realm: another realm's is as unknown here as a wrong one.
+    if (!account || account->realm != realm || !accounts.CheckToken(account->id, token))
     {
         return {LogOnStatus::LOGIN_REJECTED_INVALID_PASSWORD, "Invalid token."};
     }

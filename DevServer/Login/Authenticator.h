@@ -27,8 +27,9 @@ struct Verdict
 class Authenticator
 {
 public:
-    /// May throw when the user name lacks a key or holds the wrong type in it.
-    using Method = std::function<Verdict(const nlohmann::json& user, const std::string& password)>;
+    /// May throw when the user name lacks a key or holds the wrong type in it. `realm` is that of the login host.
+    using Method =
+        std::function<Verdict(const std::string& realm, const nlohmann::json& user, const std::string& password)>;
 
     /// Starts with the methods "basic" (a password) and "token2" (the token of an earlier log-on).
     explicit Authenticator(AccountStore& accounts);
@@ -49,14 +50,15 @@ public:
     };
     SignInMethods MethodsOf(const AccountRecord& account) const;
 
-    Verdict Authenticate(const std::string& username, const std::string& password);
+    /// Only an account of the realm is let in.
+    Verdict Authenticate(const std::string& realm, const std::string& username, const std::string& password);
 
     /// Lets the account in, with a new login token unless one is given.
     Verdict Admit(const AccountRecord& account, const std::string& token = {});
 
 private:
-    Verdict ByPassword(const nlohmann::json& user, const std::string& password);
-    Verdict ByToken(const nlohmann::json& user);
+    Verdict ByPassword(const std::string& realm, const nlohmann::json& user, const std::string& password);
+    Verdict ByToken(const std::string& realm, const nlohmann::json& user);
 
     AccountStore& accounts;
     std::map<std::string, Method> methods;

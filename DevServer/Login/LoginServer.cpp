@@ -40,12 +40,15 @@ std::string Admission(const LoginReplyRecord& record, const std::string& message
 }
 } // namespace
 
-LoginServer::LoginServer(Ostrel::EventDispatcher& dispatcher, int numHosts, const std::string& portsFile,
-                         const KeyPair& keys, Authenticator& authenticator, BaseServer& base)
+LoginServer::LoginServer(Ostrel::EventDispatcher& dispatcher, std::vector<std::string> realms,
+                         const std::string& portsFile, const KeyPair& keys, Authenticator& authenticator,
+                         BaseServer& base)
     : authenticator(authenticator)
     , base(base)
     , decoder(/*keyIsPrivate*/ true)
+    , hostRealms(std::move(realms))
 {
+    const std::size_t numHosts = hostRealms.size();
     if (!decoder.initFromKeyString(keys.privatePem))
     {
         throw std::runtime_error("the login server's key is no RSA key");
@@ -53,7 +56,7 @@ LoginServer::LoginServer(Ostrel::EventDispatcher& dispatcher, int numHosts, cons
 
     std::istringstream formerPorts(ReadFile(portsFile).value_or(""));
     std::string ports;
-    for (int i = 0; i < numHosts; ++i)
+    for (std::size_t i = 0; i < numHosts; ++i)
     {
         std::uint16_t formerPort = 0;
         formerPorts >> formerPort;
@@ -68,6 +71,19 @@ LoginServer::LoginServer(Ostrel::EventDispatcher& dispatcher, int numHosts, cons
         });
     }
     WriteFile(portsFile, ports);
+}
+
+std::vector<std::size_t> LoginServer::HostsOf(const std::string& realm) const
+{
+    std::vector<std::size_t> indices;
+    for (std::size_t i = 0; i < hostRealms.size(); ++i)
+    {
+        if (hostRealms[i] == realm)
+        {
+            indices.push_back(i);
+        }
+    }
+    return indices;
 }
 
 void LoginServer::Refuse(LogOnStatus status, std::string message, int count)
@@ -118,7 +134,7 @@ std::string LoginServer::Decide(std::size_t host, const LogOnParams& params)
         return Refusal(LogOnStatus::LOGIN_MALFORMED_REQUEST, "Unusable session key.");
     }
 
-    const Verdict verdict = authenticator.Authenticate(params.username(), params.password());
+    const Verdict verdict = authenticator.Authenticate(hostRealms.at(host), params.username(), params.password());
     if (!verdict.status.succeeded())
     {
         return Refusal(verdict.status, verdict.message);

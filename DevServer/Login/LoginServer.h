@@ -23,10 +23,13 @@ class LoginServer
 public:
     /// A client names its caches after the host that it logs on to. So `portsFile` keeps the ports from one run to the
     /// next, and each is taken again if it is free.
-    LoginServer(Ostrel::EventDispatcher& dispatcher, int numHosts, const std::string& portsFile, const KeyPair& keys,
-                Authenticator& authenticator, BaseServer& base);
+    /// A host for each of `hostRealms`, which lets in only the accounts of its realm.
+    LoginServer(Ostrel::EventDispatcher& dispatcher, std::vector<std::string> hostRealms, const std::string& portsFile,
+                const KeyPair& keys, Authenticator& authenticator, BaseServer& base);
 
     const std::vector<std::unique_ptr<LoopbackSocket>>& Hosts() const { return hosts; }
+    /// The indices of the realm's hosts in `Hosts`, in order.
+    std::vector<std::size_t> HostsOf(const std::string& realm) const;
 
     /// Refuses the next log-ons, whoever they are from. A count of 0 ends that.
     void Refuse(LogOnStatus status, std::string message, int count);
@@ -58,6 +61,7 @@ private:
     BaseServer& base;
     RSAStreamEncoder decoder;
     std::vector<std::unique_ptr<LoopbackSocket>> hosts;
+    const std::vector<std::string> hostRealms;
     std::map<std::pair<std::string, std::uint32_t>, RecentReply> recentReplies; // by session key and nonce
 
     Admitted lastAdmitted;

@@ -144,12 +144,15 @@ void PersonalPages::AddScriptCommands(CommandRegistry& commands)
                      renamingPeriod = request.value("period", renamingPeriod);
                      if (request.contains("backyard"))
                      {
-                         const std::optional<AccountRecord> account = accounts.FindByLogin(request.at("login"));
-                         if (!account)
+                         const std::vector<AccountRecord> found = accounts.FindEveryByLogin(request.at("login"));
+                         if (found.empty())
                          {
                              throw std::invalid_argument("no such login");
                          }
-                         profiles.Set(account->id, Profiles::Flag::BackyardFreeRenaming, request["backyard"]);
+                         for (const AccountRecord& account : found)
+                         {
+                             profiles.Set(account.id, Profiles::Flag::BackyardFreeRenaming, request["backyard"]);
+                         }
                      }
                  });
 }
@@ -226,7 +229,8 @@ json PersonalPages::Rename(AccountId id, const HttpRequest& request)
         throw FormError{"can_not_request"};
     }
     const std::string name = request.Field("name");
-    if (const std::optional<AccountRecord> holder = accounts.FindByNickname(name); holder && holder->id != id)
+    if (const std::optional<AccountRecord> holder = accounts.FindByNickname(accounts.FindById(id).value().realm, name);
+        holder && holder->id != id)
     {
         throw FormError{"txa_conflicted_nickname"};
     }
@@ -307,7 +311,7 @@ json PersonalPages::CreateCredentials(AccountId id, const HttpRequest& request)
     {
         throw FormError{"txa_already_has_login"};
     }
-    if (accounts.FindByLogin(request.Field("login")))
+    if (accounts.FindByLogin(accounts.FindById(id).value().realm, request.Field("login")))
     {
         throw FormError{"txa_login_already_taken"};
     }

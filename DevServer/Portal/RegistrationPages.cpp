@@ -2,6 +2,7 @@
 
 #include "Classes/Common/AccountProtocol/PortalPaths.h"
 #include "DevServer/Portal/Forms.h"
+#include "DevServer/Regions/Realms.h"
 #include "DevServer/Server.h"
 
 using nlohmann::json;
@@ -41,16 +42,22 @@ RegistrationPages::RegistrationPages(Server& server, Profiles& profiles, Captcha
     web.Post(PortalPaths::kExternalTokenPath, form(&RegistrationPages::IssueExternalToken));
 
     Authenticator& authenticator = server.GetAuthenticator();
-    authenticator.SetMethod("token", [this, &authenticator](const json& user, const std::string&) {
-        const std::optional<AccountId> id = logOnTokens.Redeem(user.at("account_id"), user.at("token"));
-        return id ? authenticator.Admit(accounts.FindById(*id).value())
-                  : Verdict{LogOnStatus::LOGIN_REJECTED_INVALID_PASSWORD, "Invalid token."};
-    });
+    authenticator.SetMethod(
+        "token", [this, &authenticator](const std::string& realm, const json& user, const std::string&) {
+            const std::optional<AccountId> id = logOnTokens.Redeem(user.at("account_id"), user.at("token"));
+            const std::optional<AccountRecord> account = id ? accounts.FindById(*id) : std::nullopt;
+            return account && account->realm == realm
+                       ? authenticator.Admit(*account)
+                       : Verdict{LogOnStatus::LOGIN_REJECTED_INVALID_PASSWORD, "Invalid token."};
+        });
 
-    server.Commands().Add("external_account", "external (gamecenter or facebook), uid, nickname. Registers it.",
+    server.Commands().Add("external_account",
+                          "external (gamecenter or facebook), uid, nickname, [realm]. Registers it.",
                           [this](const json& request, json& answer) {
                               const ExternalIdentity identity{request.at("external"), request.at("uid")};
-                              answer["id"] = CreateExternalAccount(identity, request.at("nickname")).id;
+                              answer["id"] = CreateExternalAccount(RealmOrFirst(request.value("realm", "")),
+                                                                   identity, request.at("nickname"))
+                                                 .id;
                           });
 }
 
@@ -66,24 +73,25 @@ HttpResponse RegistrationPages::CheckNickname(const HttpRequest& request) const
         return HttpResponse::Status(HttpResponse::kConflict);
     }
 
-    const std::optional<AccountRecord> owner = accounts.FindByNickname(nickname);
+    const std::string realm = RealmOrFirst(request.realm);
+    const std::optional<AccountRecord> owner = accounts.FindByNickname(realm, nickname);
     const bool isBanned = IsBannedNickname(nickname);
     json reply = {{"banned", isBanned}, {"txa_id", owner ? json(owner->id) : json()}};
     const bool wantsSuggestions = request.Query("suggestions") == "1" || request.Field("suggestions") == "1";
     for (int i = 0; i < kSuggestions && wantsSuggestions && (owner || isBanned); ++i)
     {
-        reply["suggestions"].push_back(FreeNickname(isBanned ? "Tanker" : nickname));
+        reply["suggestions"].push_back(FreeNickname(realm, isBanned ? "Tanker" : nickname));
     }
     return HttpResponse::Json(reply);
 }
 
-std::string RegistrationPages::FreeNickname(const std::string& stem) const
+std::string RegistrationPages::FreeNickname(const std::string& realm, const std::string& stem) const
 {
     std::string nickname;
     do
     {
         nickname = stem.substr(0, kMaxStemLength) + "_" + std::to_string(RandomKey() % kNicknameNumbers);
-    } while (accounts.FindByNickname(nickname));
+    } while (accounts.FindByNickname(realm, nickname));
     return nickname;
 }
 
@@ -92,7 +100,9 @@ json RegistrationPages::RegisterBasic(const HttpRequest& request)
 {
     FormCheck(request).Login().Nickname().Password().Captcha(captchas).Done();
     RequireStrongPassword(request.Field("password"));
-    const AccountId id = CreateAccount(request.Field("login"), request.Field("password"), request.Field("name")).id;
+    const AccountId id = CreateAccount(RealmOrFirst(request.realm), request.Field("login"), request.Field("password"),
+                                       request.Field("name"))
+                             .id;
     return {{"status_url", statusUrl + "?id=" + std::to_string(id) + "&ticket=" + statusTickets.Issue(id)}};
 }
 
@@ -114,7 +124,7 @@ json RegistrationPages::RegisterExternal(const HttpRequest& request)
     {
         throw FormError{"invalid_nickname"};
     }
-    const AccountRecord account = CreateExternalAccount(identity, nickname);
+    const AccountRecord account = CreateExternalAccount(RealmOrFirst(request.realm), identity, nickname);
     json reply = Describe(account);
     if (request.Field("request_token") == "1")
     {
@@ -126,8 +136,9 @@ json RegistrationPages::RegisterExternal(const HttpRequest& request)
 json RegistrationPages::RegisterGuest(const HttpRequest& request)
 {
     FormCheck(request).Login().Password().Done();
+    const std::string realm = RealmOrFirst(request.realm);
     const AccountRecord account =
-        CreateAccount(request.Field("login"), request.Field("password"), FreeNickname("Guest"));
+        CreateAccount(realm, request.Field("login"), request.Field("password"), FreeNickname(realm, "Guest"));
     profiles.Set(account.id, Profiles::Flag::Guest, true);
     profiles.Set(account.id, Profiles::Flag::FreeRenaming, true);
     return Describe(account);
@@ -136,31 +147,35 @@ json RegistrationPages::RegisterGuest(const HttpRequest& request)
 json RegistrationPages::IssueExternalToken(const HttpRequest& request)
 {
     const std::optional<AccountId> id = profiles.FindOwner(ReadExternalIdentity(request));
-    if (!id)
+    const std::optional<AccountRecord> owner = id ? accounts.FindById(*id) : std::nullopt;
+    if (!owner || owner->realm != RealmOrFirst(request.realm))
     {
         throw FormError{"txa_uid_not_registered"};
     }
     return {{"txa_id", *id}, {"txa_token", logOnTokens.Issue(*id)}};
 }
 
-AccountRecord RegistrationPages::CreateAccount(const std::string& login, const std::string& password,
-                                               const std::string& nickname)
+AccountRecord RegistrationPages::CreateAccount(const std::string& realm, const std::string& login,
+                                               const std::string& password, const std::string& nickname)
 {
-    const std::optional<AccountRecord> account = accounts.Create(login, password, nickname);
+    const std::optional<AccountRecord> account = accounts.Create(realm, login, password, nickname);
     if (!account)
     {
-        throw FormError{accounts.FindByLogin(login) ? "txa_conflicted_login" : "txa_conflicted_nickname"};
+        throw FormError{accounts.FindByLogin(realm, login) ? "txa_conflicted_login" : "txa_conflicted_nickname"};
     }
     return *account;
 }
 
-AccountRecord RegistrationPages::CreateExternalAccount(const ExternalIdentity& identity, const std::string& nickname)
+AccountRecord RegistrationPages::CreateExternalAccount(const std::string& realm, const ExternalIdentity& identity,
+                                                       const std::string& nickname)
 {
+    // An outside identity is bound to one account, of whichever realm.
     if (profiles.FindOwner(identity))
     {
         throw FormError{"txa_conflicted_uid"};
     }
-    const AccountRecord account = CreateAccount(ExternalLogin(identity), RandomHex(kUnknownPasswordBytes), nickname);
+    const AccountRecord account =
+        CreateAccount(realm, ExternalLogin(identity), RandomHex(kUnknownPasswordBytes), nickname);
     profiles.Bind(account.id, identity);
     return account;
 }

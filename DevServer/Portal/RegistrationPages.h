@@ -18,7 +18,7 @@ public:
 
 private:
     HttpResponse CheckNickname(const HttpRequest& request) const;
-    std::string FreeNickname(const std::string& stem) const;
+    std::string FreeNickname(const std::string& realm, const std::string& stem) const;
 
     nlohmann::json RegisterBasic(const HttpRequest& request);
     nlohmann::json ReportRegistration(const HttpRequest& request);
@@ -26,8 +26,10 @@ private:
     nlohmann::json RegisterGuest(const HttpRequest& request);
     nlohmann::json IssueExternalToken(const HttpRequest& request);
 
-    AccountRecord CreateAccount(const std::string& login, const std::string& password, const std::string& nickname);
-    AccountRecord CreateExternalAccount(const ExternalIdentity& identity, const std::string& nickname);
+    AccountRecord CreateAccount(const std::string& realm, const std::string& login, const std::string& password,
+                                const std::string& nickname);
+    AccountRecord CreateExternalAccount(const std::string& realm, const ExternalIdentity& identity,
+                                        const std::string& nickname);
 
     AccountStore& accounts;
     Profiles& profiles;

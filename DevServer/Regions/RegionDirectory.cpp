@@ -1,5 +1,6 @@
 #include "DevServer/Regions/RegionDirectory.h"
 
+#include "DevServer/Regions/Realms.h"
 #include "DevServer/Server.h"
 
 #include <nlohmann/json.hpp>
@@ -14,20 +15,22 @@ namespace
 constexpr const char* kConfigurationServers[] = {"/config/a", "/config/b"};
 constexpr int kIndent = 2;
 
-/// Hosts are named `prefix` and their periphery id, which counts from 1.
-ordered_json DescribeRegion(Server& server, const std::string& realm, const std::string& prefix, std::size_t numHosts)
+/// Hosts are named `prefix` and their periphery id, which counts from 1. The region's portal has an address of its
+/// own, so that it registers and finds only the region's accounts.
+ordered_json DescribeRegion(Server& server, const std::string& realm, const std::string& prefix)
 {
     ordered_json region = {{"realm", realm},
-                           {"kvxwn", server.Web().Url()},
+                           {"kvxwn", server.Web().RealmUrl(realm)},
                            {"facebook", server.Web().Url()},
                            {"news", server.Web().Url(NewsFeed::kFeedTemplate)}};
-    if (numHosts > 1)
+    const std::vector<std::size_t> hosts = server.Login().HostsOf(realm);
+    if (hosts.size() > 1)
     {
         region["csis"] = server.Web().Url(AvailabilityService::kPath);
     }
-    for (std::size_t id = 1; id <= numHosts; ++id)
+    for (std::size_t id = 1; id <= hosts.size(); ++id)
     {
-        region["hosts"][prefix + std::to_string(id)] = {{"url", server.Login().Hosts()[id - 1]->Host()},
+        region["hosts"][prefix + std::to_string(id)] = {{"url", server.Login().Hosts()[hosts[id - 1]]->Host()},
                                                         {"peripheryID", id}};
     }
     return region;
@@ -40,9 +43,12 @@ RegionDirectory::RegionDirectory(Server& server)
     document["Common"] = {{"public", true},
                           {"appleAppStore", server.Web().Url("/store/")},
                           {"dlc", server.Web().Url(ContentServer::kPath)}};
-    document["Regions"]["North America"] = DescribeRegion(server, "us", "NA", 1);
-    document["Regions"]["Europe"] = DescribeRegion(server, "eu", "EU", server.Login().Hosts().size());
+    for (const Realm& realm : kRealms)
+    {
+        document["Regions"][realm.region] = DescribeRegion(server, realm.name, realm.hostPrefix);
+    }
     text = document.dump(kIndent);
+    server.Web().ServeRealms(RealmNames());
 
     json addresses;
     for (const std::string path : kConfigurationServers)
@@ -53,7 +59,7 @@ RegionDirectory::RegionDirectory(Server& server)
     server.WriteResource("server_config_urls.yaml", addresses.dump());
 
     ordered_json development;
-    development["Regions"]["AUTOTESTS_TRUNK"] = DescribeRegion(server, "us", "Trunk", 1);
+    development["Regions"]["AUTOTESTS_TRUNK"] = DescribeRegion(server, kFirstRealm, "Trunk");
     server.WriteResource("regions_development.yaml", development.dump());
 
     server.Commands().Add("regions", "[patch: keys to merge into it]. Gives the regions file as \"text\".",

@@ -9,8 +9,9 @@ namespace DevServer
 {
 class Server;
 
-/// The two configuration servers, "/config/a" and "/config/b". Both offer two regions: "North America", with the
-/// first login host, and "Europe", with all of them and an availability service.
+/// The two configuration servers, "/config/a" and "/config/b". Both offer two regions, each with login hosts and a
+/// portal address of its own: "North America", with one host, and "Europe", with as many as the settings ask for and
+/// an availability service.
 class RegionDirectory
 {
 public:

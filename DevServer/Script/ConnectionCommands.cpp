@@ -114,14 +114,18 @@ void AddLogOnCommands(CommandRegistry& commands, LoginServer& login, AccountStor
                      answer["host"] = login.LastAdmitted().host;
                  });
 
-    commands.Add("revoke_tokens", "login. The account needs its password again.", [&](const json& request, json&) {
-        const std::optional<AccountRecord> account = accounts.FindByLogin(request.at("login"));
-        if (!account)
-        {
-            throw std::runtime_error("no such account");
-        }
-        accounts.RevokeTokens(account->id);
-    });
+    commands.Add("revoke_tokens", "login. Its accounts, in every region, need their passwords again.",
+                 [&](const json& request, json&) {
+                     const std::vector<AccountRecord> found = accounts.FindEveryByLogin(request.at("login"));
+                     if (found.empty())
+                     {
+                         throw std::runtime_error("no such account");
+                     }
+                     for (const AccountRecord& account : found)
+                     {
+                         accounts.RevokeTokens(account.id);
+                     }
+                 });
 }
 
 void AddSessionCommands(CommandRegistry& commands, BaseServer& base)
@@ -133,6 +137,8 @@ void AddSessionCommands(CommandRegistry& commands, BaseServer& base)
             const Identity& who = session->Who();
             answer["sessions"].push_back({{"login", who.account.login},
                                           {"nickname", who.account.nickname},
+                                          {"id", who.account.id},
+                                          {"realm", who.account.realm},
                                           {"auth_method", who.authMethod},
                                           {"player", session->Player() ? session->Player()->TypeName() : ""}});
         }

@@ -27,6 +27,8 @@ struct HttpRequest
     /// The fields of a multipart form; any other body is in `body`.
     HttpValues form;
     std::string body;
+    /// The region whose address the request was sent to; empty for one sent to the server's own paths.
+    std::string realm;
 };
 
 struct HttpResponse

@@ -126,9 +126,26 @@ std::vector<HttpRequest> HttpServer::Requests() const
     return {history.begin(), history.end()};
 }
 
-HttpServer::Outcome HttpServer::Serve(const HttpRequest& request)
+void HttpServer::ServeRealms(std::vector<std::string> names)
+{
+    const std::lock_guard lock(mutex);
+    realms = std::move(names);
+}
+
+HttpServer::Outcome HttpServer::Serve(HttpRequest request)
 {
     std::unique_lock lock(mutex);
+    for (const std::string& realm : realms)
+    {
+        const std::string prefix = "/" + realm;
+        if (request.path == prefix || request.path.starts_with(prefix + "/"))
+        {
+            request.path.erase(0, prefix.size());
+            request.path = request.path.empty() ? "/" : request.path;
+            request.realm = realm;
+            break;
+        }
+    }
     history.push_back(request);
     if (history.size() > kHistoryLength)
     {

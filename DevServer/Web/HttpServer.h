@@ -56,6 +56,14 @@ public:
     /// "http://127.0.0.1:port" and the path.
     std::string Url(const std::string& path = {}) const { return origin + path; }
 
+    /// Paths below "/realm" are served, recorded and disturbed as the same paths without it, with `realm` set: each
+    /// region has an address of its own, and the routes serve them all.
+    void ServeRealms(std::vector<std::string> names);
+    std::string RealmUrl(const std::string& realm, const std::string& path = {}) const
+    {
+        return origin + "/" + realm + path;
+    }
+
     void AddFault(Fault fault);
     void ClearFaults();
 
@@ -76,11 +84,12 @@ private:
         bool isCut = false;
     };
 
-    Outcome Serve(const HttpRequest& request);
+    Outcome Serve(HttpRequest request);
     Handler FindHandler(const HttpRequest& request) const;
 
     mutable std::mutex mutex;
     std::vector<Route> routes;
+    std::vector<std::string> realms;
     std::vector<Fault> faults;
     std::condition_variable faultsCleared;
     int timesCleared = 0;

@@ -3,6 +3,7 @@
 #include "DevServer/Base/AccountEntity.h"
 #include "DevServer/Base/Session.h"
 #include "DevServer/Lobby/Squad.h"
+#include "DevServer/Regions/Realms.h"
 #include "DevServer/Script/ChosenAccount.h"
 #include "DevServer/Server.h"
 #include "DevServer/Support/Files.h"
@@ -173,7 +174,9 @@ private:
         OC::Arr users;
         if (!text.empty())
         {
-            for (const AccountRecord& record : chat.GetServer().Accounts().SearchByNickname(text, kFoundUsers))
+            // The players of the searcher's own region.
+            const std::string& realm = account.GetSession().Who().account.realm;
+            for (const AccountRecord& record : chat.GetServer().Accounts().SearchByNickname(realm, text, kFoundUsers))
             {
                 chat.FeedAccount(record.id, record.nickname);
                 OC::Tup user;
@@ -190,7 +193,8 @@ private:
     void BanUser(std::int64_t requestID, std::int32_t channel, std::int64_t minutes, std::int16_t type,
                  const std::string& nickname, const std::string& reason) const
     {
-        const auto target = chat.GetServer().Accounts().FindByNickname(nickname);
+        const auto target =
+            chat.GetServer().Accounts().FindByNickname(account.GetSession().Who().account.realm, nickname);
         // Only the room's moderators ban, and only a player who exists, for a time.
         if (!chat.IsModerator(account.GetSession().Who().account.id) || !target || minutes <= 0)
         {
@@ -268,19 +272,22 @@ ChatServer::ChatServer(Server& server)
         bots[names[i]] = std::make_unique<ChatBot>(players[i].first, players[i].second, kDomain, clientPort, caFile);
         FeedAccount(players[i].first, players[i].second);
     }
-    for (const SampleAccount& sample : server.GetSettings().accounts)
+    for (const Realm& realm : kRealms)
     {
-        if (const auto record = server.Accounts().FindByLogin(sample.login))
+        for (const SampleAccount& sample : server.GetSettings().accounts)
         {
-            FeedAccount(record->id, record->nickname);
+            if (const auto record = server.Accounts().FindByLogin(realm.name, sample.login))
+            {
+                FeedAccount(record->id, record->nickname);
+            }
         }
-    }
-    for (const std::string& nickname : server.GetSettings().chatModerators)
-    {
-        if (const auto record = server.Accounts().FindByNickname(nickname))
+        for (const std::string& nickname : server.GetSettings().chatModerators)
         {
-            moderators[record->id] = true;
-            Feed(R"({"moderator": {"id": ")" + std::to_string(record->id) + "\"}}");
+            if (const auto record = server.Accounts().FindByNickname(realm.name, nickname))
+            {
+                moderators[record->id] = true;
+                Feed(R"({"moderator": {"id": ")" + std::to_string(record->id) + "\"}}");
+            }
         }
     }
     server.Base().AddAccountHandler(

@@ -19,6 +19,7 @@
 #include "Classes/Options/Maps/MapsList.h"
 #include "Classes/Utils/Timers/TimeScheduler.h"
 #include "DevServer/Base/AccountEntity.h"
+#include "DevServer/Regions/Realms.h"
 #include "DevServer/Server.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Files/FilePath.h"
@@ -70,7 +71,7 @@ public:
         NQWrapper::CreateNQApp();
         NQWrapper::InitConnection(server.ResourcesFolder() + "/loginapp_frw.pubkey", &connection);
         server.Base().SetFirstPlayer(std::bind_front(&World::MuteAccount, this));
-        account = *server.Accounts().Create("fuzzer", "", "Fuzzer");
+        account = *server.Accounts().Create(DevServer::kFirstRealm, "fuzzer", "", "Fuzzer");
         token = server.Accounts().IssueToken(account.id);
     }
 

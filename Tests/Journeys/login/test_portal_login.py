@@ -130,6 +130,36 @@ def test_a_dropped_player_finds_the_token_in_place_of_the_password(game, server)
     game.wait_for_text("6 or more", below="PasswordTextField")
 
 
+def test_an_account_is_known_only_in_the_region_it_was_made_in_and_the_samples_are_in_each(start_game, server):
+    game = start_game(log_level=0)
+    open_registration(game)
+    register(game, "Newcomer")
+    assert wait_for_garage_of(game, "Newcomer")["realm"] == "us"
+
+    server.call("log_off")
+    game.wait_for_screen("LoginScreen")
+    game.tap("RegionButton")
+    game.tap("RegionsList/Europe")
+    game.wait_for_screen("LoginScreen")
+    submit_login(game, EMAIL, PASSWORD)
+    game.wait_for_text("Wrong e-mail address or password", below="LoginErrorText")
+
+    veteran = server.account("Veteran")
+    submit_login(game, veteran["login"], veteran["password"])
+    european = wait_for_garage_of(game, "Veteran")
+    assert european["realm"] == "eu"
+
+    # The Veteran of North America is another account, with the same sample's login.
+    server.call("log_off")
+    game.wait_for_screen("LoginScreen")
+    game.tap("RegionButton")
+    game.tap("RegionsList/North America")
+    game.wait_for_screen("LoginScreen")
+    submit_login(game, veteran["login"], veteran["password"])
+    american = wait_for_garage_of(game, "Veteran")
+    assert american["realm"] == "us" and american["id"] != european["id"]
+
+
 def test_the_regions_opened_from_the_form_mark_the_current_one_and_lead_back_to_it(start_game, device):
     game = start_game(log_level=0)
     open_login_form(game)

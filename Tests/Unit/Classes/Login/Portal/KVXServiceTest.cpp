@@ -58,6 +58,22 @@ TEST_F(KVXServiceTest, RegistersAnAccountThatTheLoginServerKnows)
                 ElementsAre(Pair("cap", ElementsAre(HasSubstr(L"did not match"))), Key("login")));
 }
 
+TEST_F(KVXServiceTest, AnAccountIsKnownOnlyInTheRegionItWasMadeIn)
+{
+    const int64 west = Register("ann@example.com", "Ann").txaId;
+    EXPECT_FALSE(AcceptsPassword("ann@example.com", "tracks77", "eu"));
+
+    service.GetPredefinedHosts()->SetCurrentRegion("Europe");
+    Reply<KVXNicknameValidationAPI::Response> check;
+    service.ValidateNickname({.nickname = "Ann"}, check);
+    EXPECT_THAT(check.Take(), FieldsAre(true, false, false, IsEmpty(), "")) << "the name is free in Europe";
+    const KVXRegistrationAPI::Response east = Register("ann@example.com", "Ann");
+    EXPECT_EQ(east.errorCode, ErrorCode::none);
+    EXPECT_NE(east.txaId, west);
+    EXPECT_TRUE(AcceptsPassword("ann@example.com", "tracks77", "eu"));
+    EXPECT_EQ(server.Accounts().FindByLogin(kRealm, "ann@example.com")->id, west);
+}
+
 TEST_F(KVXServiceTest, ChecksNicknames)
 {
     CreateAccount("Ann");
@@ -82,7 +98,7 @@ TEST_F(KVXServiceTest, ChecksNicknames)
 TEST_F(KVXServiceTest, AddressesFollowTheRegion)
 {
     EXPECT_TRUE(service.IsAvailable());
-    EXPECT_EQ(service.GetChangePasswordUrl(), server.Web().Url("/personal/password_reset/new/"));
+    EXPECT_EQ(service.GetChangePasswordUrl(), server.Web().RealmUrl(kRealm, "/personal/password_reset/new/"));
 
     Region other;
     other.kvxwn = server.Web().Url("/other");

@@ -45,6 +45,8 @@ class PortalFixture : public DevServerFixture, private TXAAuthTokenProvider
 protected:
     using Status = KVXCommonAPI::Status;
     using ErrorCode = KVXCommonAPI::ErrorCode;
+    /// The realm of "North America".
+    static constexpr char kRealm[] = "us";
 
     PortalFixture()
     {
@@ -70,20 +72,20 @@ protected:
 
     DevServer::AccountId CreateAccount(const std::string& nickname)
     {
-        return server.Accounts().Create(nickname + "@example.com", "unused", nickname).value().id;
+        return server.Accounts().Create(kRealm, nickname + "@example.com", "unused", nickname).value().id;
     }
 
-    bool AcceptsPassword(const std::string& login, const std::string& password)
+    bool AcceptsPassword(const std::string& login, const std::string& password, const std::string& realm = kRealm)
     {
         const nlohmann::json user = {{"auth_method", "basic"}, {"login", login}};
-        return server.GetAuthenticator().Authenticate(user.dump(), password).status.succeeded();
+        return server.GetAuthenticator().Authenticate(realm, user.dump(), password).status.succeeded();
     }
 
-    bool AcceptsToken(Pelma::int64 account, const std::string& token)
+    bool AcceptsToken(Pelma::int64 account, const std::string& token, const std::string& realm = kRealm)
     {
         const nlohmann::json user = {
             {"auth_method", "token"}, {"account_id", std::to_string(account)}, {"token", token}};
-        return server.GetAuthenticator().Authenticate(user.dump(), "").status.succeeded();
+        return server.GetAuthenticator().Authenticate(realm, user.dump(), "").status.succeeded();
     }
 
     /// Makes the portal refuse the next request below the path.

@@ -86,6 +86,9 @@ protected:
         return chosen.value_or("no answer");
     }
 
+    /// Europe's three come first.
+    static constexpr int kNorthAmericasHost = 4;
+
     void Report(int host, double ping, double loss = 0)
     {
         hosts->onGetPingResult(server.Login().Hosts()[host - 1]->Host(), ping, loss);
@@ -283,6 +286,7 @@ TEST_F(PredefinedHostsTest, OnlyTheQueriedRegionsPingsCompleteTheQuery)
     hosts->PingAllRegions();
     AskForHost();
 
+    Report(kNorthAmericasHost, 0.5);
     Report(1, 0.5);
     Report(1, 0.5);
     Report(2, 0.5);
