@@ -29,8 +29,8 @@ public:
     explicit AccountStore(Database& database);
 
     /// Nothing when the login or the nickname is taken in the realm.
-    std::optional<AccountRecord> Create(const std::string& realm, const std::string& login,
-                                        const std::string& password, const std::string& nickname);
+    std::optional<AccountRecord> Create(const std::string& realm, const std::string& login, const std::string& password,
+                                        const std::string& nickname);
 
     std::optional<AccountRecord> FindById(AccountId id) const;
     std::optional<AccountRecord> FindByLogin(const std::string& realm, const std::string& login) const;
@@ -38,8 +38,7 @@ public:
     std::vector<AccountRecord> FindEveryByLogin(const std::string& login) const;
     std::optional<AccountRecord> FindByNickname(const std::string& realm, const std::string& nickname) const;
     /// Those of the realm whose nickname begins with `prefix`, without regard to ASCII case, in order of nickname.
-    std::vector<AccountRecord> SearchByNickname(const std::string& realm, const std::string& prefix,
-                                                int limit) const;
+    std::vector<AccountRecord> SearchByNickname(const std::string& realm, const std::string& prefix, int limit) const;
 
     // False when another account of the realm has it.
     bool SetLogin(AccountId id, const std::string& login);

@@ -23,8 +23,7 @@ void Authenticator::SetMethod(const std::string& name, Method method)
     methods[name] = std::move(method);
 }
 
-Verdict Authenticator::Authenticate(const std::string& realm, const std::string& username,
-                                    const std::string& password)
+Verdict Authenticator::Authenticate(const std::string& realm, const std::string& username, const std::string& password)
 {
     try
     {

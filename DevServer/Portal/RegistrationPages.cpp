@@ -51,14 +51,13 @@ RegistrationPages::RegistrationPages(Server& server, Profiles& profiles, Captcha
                        : Verdict{LogOnStatus::LOGIN_REJECTED_INVALID_PASSWORD, "Invalid token."};
         });
 
-    server.Commands().Add("external_account",
-                          "external (gamecenter or facebook), uid, nickname, [realm]. Registers it.",
-                          [this](const json& request, json& answer) {
-                              const ExternalIdentity identity{request.at("external"), request.at("uid")};
-                              answer["id"] = CreateExternalAccount(RealmOrFirst(request.value("realm", "")),
-                                                                   identity, request.at("nickname"))
-                                                 .id;
-                          });
+    server.Commands().Add(
+        "external_account", "external (gamecenter or facebook), uid, nickname, [realm]. Registers it.",
+        [this](const json& request, json& answer) {
+            const ExternalIdentity identity{request.at("external"), request.at("uid")};
+            answer["id"] =
+                CreateExternalAccount(RealmOrFirst(request.value("realm", "")), identity, request.at("nickname")).id;
+        });
 }
 
 HttpResponse RegistrationPages::CheckNickname(const HttpRequest& request) const
