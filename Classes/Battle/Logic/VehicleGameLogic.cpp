@@ -159,12 +159,16 @@ Vector3 VehicleGameLogic::GetDirection() const
     return {direction.roll, direction.pitch, direction.yaw};
 }
 
+VehicleGunRotator* VehicleGameLogic::GetPlayerGunRotator() const
+{
+    return isPlayer && playerAvatar != nullptr ? playerAvatar->GetVehicleGunRotator() : nullptr;
+}
+
 void VehicleGameLogic::GetGunAngles(float& yaw, float& pitch) const
 {
     yaw = pitch = 0.0f;
     // The player's own gun stands where the player's aim turns it.
-    if (const VehicleGunRotator* rotator =
-            isPlayer && playerAvatar != nullptr ? playerAvatar->GetVehicleGunRotator() : nullptr)
+    if (const VehicleGunRotator* rotator = GetPlayerGunRotator())
     {
         yaw = rotator->GetShownTurretYaw();
         pitch = rotator->GetShownGunPitch();
@@ -220,7 +224,7 @@ void VehicleGameLogic::StartVisual()
         subscribedToResume = true;
     }
     SyncFilterGunAngles();
-    if (VehicleGunRotator* rotator = isPlayer && playerAvatar ? playerAvatar->GetVehicleGunRotator() : nullptr;
+    if (VehicleGunRotator* rotator = GetPlayerGunRotator();
         rotator != nullptr && entity() != nullptr && vehicleDescr && vehicleDescr->gun != nullptr)
     {
         float yaw = 0.0f;

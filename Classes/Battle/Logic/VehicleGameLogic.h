@@ -15,6 +15,7 @@
 
 class AvatarGameLogic;
 class BattleContext;
+class VehicleGunRotator;
 class KVVehicleFilter2;
 class KVVehicleFilterHelper;
 class EntityExtra;
@@ -102,6 +103,8 @@ public:
     /// `isCrewActive` set and health above 0.
     bool IsAlive() const;
     bool IsPlayer() const { return isPlayer; }
+    /// The gun rotator of the player's avatar, on the player's own vehicle only.
+    VehicleGunRotator* GetPlayerGunRotator() const;
     void SetIsPlayer(bool player) { isPlayer = player; }
     bool IsVisualStarted() const { return visualStarted; }
     int GetTeamId() const;

@@ -3,6 +3,7 @@
 #include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Ground/BulletTankModel.h"
+#include "Classes/Battle/Ground/VehicleGunRotator.h"
 #include "Classes/Battle/Logic/KVVehicleFilter2.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Scene/ChassisEffectPool.h"
@@ -20,7 +21,9 @@
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Framework/Sound/SfxSystem.h"
 #include "Classes/Framework/Sound/SoundId.h"
+#include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Graphics/GraphicsDetect.h"
+#include "Classes/Utils/Diagnostics/DebugChartControl.h"
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
 #include "Engine/Core/Data/KeyedArchive.h"
 #include "Engine/Core/Files/FileSystem.h"
@@ -502,6 +505,7 @@ void TankVisualAlive::UpdateBeforeTransform(float timeElapsed)
         vehicle->GetGunAngles(yaw, pitch);
         SetTurretAngle(yaw);
         SetGunAngle(pitch);
+        FeedGunChart();
     }
     exhaustTimer -= timeElapsed;
     if (vehicle && exhaustTimer < 0.0f && !(player && sniper))
@@ -527,6 +531,21 @@ void TankVisualAlive::UpdateBeforeTransform(float timeElapsed)
         age += timeElapsed;
         engineStartDone = engineStartDone || age > 1.0f;
         firstSeconds = firstSeconds && age <= 2.0f;
+    }
+}
+
+void TankVisualAlive::FeedGunChart() const
+{
+    const GameOptions* options = GameOptions::Instance();
+    if (!player || options == nullptr || !(options->debugCharts.gunYaw || options->debugCharts.gunPitch))
+    {
+        return;
+    }
+    VehicleGunRotator* rotator = vehicle->IsAlive() ? vehicle->GetPlayerGunRotator() : nullptr;
+    if (rotator != nullptr)
+    {
+        rotator->GetDebugChart()->AddData({options->debugCharts.gunYaw ? turretAngle / Pelma::kTwoPi : 0.0f,
+                                           options->debugCharts.gunPitch ? gunAngle / Pelma::kTwoPi : 0.0f});
     }
 }
 

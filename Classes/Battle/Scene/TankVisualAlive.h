@@ -136,6 +136,8 @@ protected:
     ~TankVisualAlive() override;
 
 private:
+    /// The developer chart of the player's own gun, while the options ask for it: turret and gun angle in turns.
+    void FeedGunChart() const;
     void SetupTrackPoints();
     void SetupGunFireJoint();
     void SetupTracks();
