@@ -39,3 +39,30 @@ def test_commands_that_name_nothing_show_nothing_and_lose_nothing(game, server):
     server.call("arena_chat", vehicle=ally["id"], shortcut=58)
     game.wait_until(lambda: "Reloading!" in feed(game), "the reload after the bad commands")
     assert len([text for text in feed(game) if text.startswith("Reloading")]) == 1, feed(game)
+
+
+def layers(game, host):
+    """The layers of the chat-command animation playing over a host, shown or not."""
+    return [child for found in game.call("find", path=host, children=True) for child in found.get("children", [])]
+
+
+def test_a_call_for_help_plays_over_the_allys_marker_and_minimap_mark_and_the_players_own_only_on_the_minimap(
+    game, server
+):
+    enter_battle(game, server)
+    ally = bots(server, True)[0]
+    marker, mark = f"vehicle{ally['id']}/notificationSpace", f"UIMinimap/vehicle{ally['id']}"
+    server.call("arena_chat", vehicle=ally["id"], shortcut=22)
+    game.wait_until(lambda: layers(game, marker) and layers(game, mark), "the call for help over the ally")
+    # Six cycles of 0.8 s: well within them, it plays on in both places.
+    game.advance(3.5)
+    assert layers(game, marker) and layers(game, mark), "the call for help ended before its sixth cycle"
+    game.wait_until(lambda: not layers(game, marker) and not layers(game, mark), "the call for help to end")
+
+    game.wait_until(lambda: not game.find("HUDLayer/chatCommands").disabled, "the wheel to work")
+    game.tap("HUDLayer/chatCommands")
+    game.tap("HUDLayer/chatCommands/outerSector/command1")
+    game.wait_until(lambda: layers(game, "UIMinimap/playerChatAnchor"), "the player's call on the minimap")
+    player = next(vehicle for vehicle in report(server)["vehicles"] if not vehicle["bot"])
+    assert not layers(game, f"vehicle{player['id']}/notificationSpace"), "nothing over the player's own vehicle"
+    game.wait_until(lambda: not layers(game, "UIMinimap/playerChatAnchor"), "the player's call to end")
