@@ -4,7 +4,11 @@
 #include "Classes/Battle/Equipment/UIEquipmentItemControl.h"
 #include "Classes/Battle/Logic/InputController.h"
 #include "Classes/Common/Items/Equipment/Equipment.h"
+#include "Classes/Framework/Sound/SfxSystem.h"
+#include "Classes/Framework/Sound/SoundId.h"
 #include "Engine/Core/Time/SystemTimer.h"
+#include "Engine/Sound/SoundEvent.h"
+#include "Engine/Sound/SoundSystem.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/UIControlBackground.h"
 #include "Tests/Unit/Classes/Battle/OwnVehicleBattle.h"
@@ -73,6 +77,9 @@ public:
 
 TEST_F(ConsumablesBar, AFirstAidKitIsReadyUnpulsedUntilACrewMemberIsHurtAndAPressAsksTheServer)
 {
+    SfxSystem sfx;
+    sfx.LoadGameSfx();
+    Pelma::SoundSystem& sound = *Pelma::SoundSystem::Instance();
     Carry({Equipment::LargeMedkit});
     UIEquipmentItemControl* kit = Button(0);
     EXPECT_EQ(Frame(kit), UIEquipmentItemControl::FRAME_READY);
@@ -84,8 +91,12 @@ TEST_F(ConsumablesBar, AFirstAidKitIsReadyUnpulsedUntilACrewMemberIsHurtAndAPres
     EXPECT_TRUE(kit->pulse);
     EXPECT_TRUE(kit->GetHighlightOverlay()->GetVisible());
     Sent();
+    sound.TakeStartedEvents();
     Tap(kit);
     EXPECT_THAT(Sent(), HasSubstr(ChangeSetting(kActivateEquipment, Equipment::LargeMedkit).substr(0, 4)));
+    const Pelma::SoundEvent* used = sfx.FindSound(SOUND_EQUIPMENT_MEDIKIT);
+    ASSERT_NE(used, nullptr);
+    EXPECT_THAT(sound.TakeStartedEvents(), testing::Contains(used->GetName())) << "the kit's own sound";
     EXPECT_FALSE(kit->pulse) << "a press ends the pulse";
     EXPECT_EQ(Frame(kit), UIEquipmentItemControl::FRAME_PRESSED);
     Advance(0.4f);
