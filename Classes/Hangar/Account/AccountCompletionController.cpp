@@ -493,11 +493,14 @@ void AccountCompletionController::OnOpenChangePasswordUrl(BaseObject*, void*, vo
     const auto* result = static_cast<const AuthTokenResult*>(data);
     const bool hasPassword = (AuthMethods() & StatsData::AUTH_PASSWORD) != 0;
     LogStep(hasPassword ? "stat_profile_passw_reset" : "stat_profile_add_passw");
-    // The id and the token come from the server and go into the query escaped; the next page is escaped already.
-    const std::string address =
-        Format("%s/id/signin/token/?account_id=%s&token=%s&next=%s", KVXService::Instance()->GetAddress(""),
-               UrlRequest::EscapeUrl(result ? result->databaseId : std::string()),
-               UrlRequest::EscapeUrl(result ? result->token : std::string()),
-               hasPassword ? kPasswordResetNext : kPasswordChangeNext);
-    OpenURL(address);
+    OpenURL(PasswordPageAddress(KVXService::Instance()->GetAddress(""), result ? result->databaseId : std::string(),
+                                result ? result->token : std::string(), hasPassword));
+}
+
+std::string AccountCompletionController::PasswordPageAddress(const std::string& portal, const std::string& accountId,
+                                                             const std::string& token, bool hasPassword)
+{
+    // The id and the token come from the server; the next page is escaped already.
+    return Format("%s/id/signin/token/?account_id=%s&token=%s&next=%s", portal, UrlRequest::EscapeUrl(accountId),
+                  UrlRequest::EscapeUrl(token), hasPassword ? kPasswordResetNext : kPasswordChangeNext);
 }

@@ -33,6 +33,11 @@ public:
 
     UIAccountCompletionDialog* GetDialog() const { return completionDialog.Get(); }
 
+    /// The portal's page for the password, signed in by a one-time token: its reset page for an account that has a
+    /// password, else the page that gives it one. The id and the token go into the query escaped.
+    static std::string PasswordPageAddress(const std::string& portal, const std::string& accountId,
+                                           const std::string& token, bool hasPassword);
+
 private:
     void OnAuthMethodsUpdated();
     void OnCompletePressed();

@@ -228,6 +228,10 @@ def test_credentials_activated_elsewhere_complete_the_account(game, server):
     game.wait_for_text("250", below="DialogBackground/Description")
     game.tap("DialogBackground")
     game.wait_for("KorvexBlock/ChangePasswordButton")
+    # The device signs in by the address from now on, and forgets the guest.
+    game.quit()
+    kept = (game.documents / "DeviceData.archive").read_bytes()
+    assert EMAIL.encode("utf-32-le") in kept and b"DemoLogin" not in kept
 
 
 def test_a_binding_refused_for_want_of_an_address_says_why(game, server, device):

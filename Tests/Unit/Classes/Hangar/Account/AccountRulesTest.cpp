@@ -1,3 +1,4 @@
+#include "Classes/Hangar/Account/AccountCompletionController.h"
 #include "Classes/Hangar/Account/AccountScreenController.h"
 #include "Classes/Hangar/Account/NicknameChangeController.h"
 #include "Classes/Hangar/Account/SocialNetworksController.h"
@@ -81,4 +82,13 @@ TEST(NicknameChangeController, ChecksTheNameBeforeItIsSent)
     {
         EXPECT_EQ(NicknameChangeController::CheckNickname(name), problem);
     }
+}
+
+TEST(AccountCompletionController, SignsInToThePasswordPageWithTheIdAndTokenEscaped)
+{
+    EXPECT_EQ(AccountCompletionController::PasswordPageAddress("http://portal", "42", "a+b/c&next=/evil", true),
+              "http://portal/id/signin/token/?account_id=42&token=a%2Bb%2Fc%26next%3D%2Fevil"
+              "&next=/personal/password_reset/new");
+    EXPECT_EQ(AccountCompletionController::PasswordPageAddress("http://portal", "4 2", "", false),
+              "http://portal/id/signin/token/?account_id=4%202&token=&next=/personal/%23password_change");
 }
