@@ -92,3 +92,34 @@ def test_the_dialog_opens_and_closes_thirty_times_and_leaves_the_garage_as_it_wa
         game.wait_gone("PlayerOptionsDialog")
         wait_for_garage(game)
     assert game.screen == "GarageScreen"
+
+
+def overlaps(a, b):
+    return a.x < b.x + b.width and b.x < a.x + a.width and a.y < b.y + b.height and b.y < a.y + a.height
+
+
+def test_a_fire_button_dragged_onto_an_obstacle_stops_clear_of_it_and_keeps_its_scale_panel(game, device):
+    enter_garage(game)
+    open_settings(game)
+    game.tap("PlayerOptionsDialog/controlsTab")
+    game.wait_for("battleControlsField/rightShoot")
+    obstacle = game.find("battleControlsField/obstacleModules")
+
+    game.touch("down", game.find("battleControlsField/rightShoot").centre)
+    for step in range(1, 6):
+        start = game.find("battleControlsField/rightShoot").centre
+        game.touch("move", (start[0] + (obstacle.centre[0] - start[0]) * step / 5,
+                            start[1] + (obstacle.centre[1] - start[1]) * step / 5))
+        game.advance(0.05)
+    # While it moves, its zone is framed and the controls it may not cover are marked.
+    game.shot("settings/controls_drag")
+    game.touch("up", obstacle.centre)
+    game.advance(0.2)
+
+    placed = game.find("battleControlsField/rightShoot")
+    assert not overlaps(placed, obstacle), (placed.rect, obstacle.rect)
+    # The scale panel stays once the finger has lifted, with the limits of the shoot buttons as shipped.
+    assert game.text("minScaleText") == "0.7X" and game.text("maxScaleText") == "1.6X"
+    game.advance(1)
+    assert game.is_visible("minScaleText")
+    game.shot("settings/controls_scale")
