@@ -1,6 +1,8 @@
 """The account screen: a guest completes the account, a player renames it and binds outside services."""
 import re
 
+import pytest
+
 from harness.garage import Wire, enter_garage, open_menu, wait_for_garage_of, wait_until_idle
 from harness.login import open_entry, start_tutorial, tap_to_play
 
@@ -218,6 +220,32 @@ def test_credentials_that_wait_for_a_stronger_password_ask_for_one(game, server,
     game.wait_for_text("250", below="DialogBackground/Description")
 
 
+def test_credentials_whose_address_was_taken_start_again_and_a_taken_address_is_refused(game, server, device):
+    become_guest(game, server)
+    open_account(game)
+    ask_for_a_code(game, server)
+    server.call("credentials", state="txa_login_already_taken")
+    game.tap("DialogBackground/CancelButton")
+    game.wait_gone("DialogBackground/CodeTextField")
+    game.tap("KorvexBlock/CompleteButton")
+    game.wait_for("DialogBackground/CaptchaPanel")
+    wait_until_idle(game)
+    assert visible_parts(game) == ["LoginTextField", "PasswordTextField", "ConfirmPasswordTextField", "CaptchaPanel"]
+
+    # Another account signs in with this address: the error stands under the address, which is kept.
+    taken = server.account("Rookie")["login"]
+    game.fill("LoginTextField/TextField", taken)
+    game.fill("PasswordTextField/TextField", PASSWORD)
+    game.fill("ConfirmPasswordTextField/TextField", PASSWORD)
+    game.fill("CaptchaTextField/TextField", server.call("captcha")["answer"])
+    game.tap("DialogBackground/ApplyButton")
+    game.wait_for_text("This e-mail address is taken", below="LoginTextField")
+    wait_until_idle(game)
+    assert game.find("LoginTextField/TextField").text == taken
+    assert not game.is_visible("DialogBackground/CodeTextField")
+    game.shot("account/completion_login_taken")
+
+
 def test_credentials_activated_elsewhere_complete_the_account(game, server):
     become_guest(game, server)
     open_account(game)
@@ -234,14 +262,16 @@ def test_credentials_activated_elsewhere_complete_the_account(game, server):
     assert EMAIL.encode("utf-32-le") in kept and b"DemoLogin" not in kept
 
 
-def test_a_binding_refused_for_want_of_an_address_says_why(game, server, device):
+@pytest.mark.parametrize("refusal, reason", [("no_external_email", "shares no e-mail address"),
+                                             ("txa_conflicted_login", "belongs to another account")])
+def test_a_refused_binding_says_why(game, server, device, refusal, reason):
     become_guest(game, server)
     game.kit("social", name="Big Tank")
     open_account(game)
-    server.call("bind_refusal", error="no_external_email")
+    server.call("bind_refusal", error=refusal)
     game.tap("Facebook/switch")
-    game.wait_for_text("shares no e-mail address", below=":ErrorDialog")
-    game.shot("account/bind_refused")
+    game.wait_for_text(reason, below=":ErrorDialog")
+    game.shot(f"account/bind_refused_{refusal}")
     game.tap(":ErrorDialog/OkButton")
     wait_until_idle(game)
     assert not switch_is_on(game, "Facebook")
