@@ -137,3 +137,24 @@ def test_the_left_hand_a_moved_fire_button_and_the_enemy_name_reach_the_battle_a
     game.wait_until(lambda: game.find("PlayerName/Switch").frame == 1, "the enemy's name still chosen")
     game.tap("PlayerOptionsDialog/header/menuButton")
     game.wait_gone("PlayerOptionsDialog")
+
+
+def test_notifications_refused_on_the_platforms_own_question_are_explained(game, device):
+    enter_garage(game)
+    open_settings(game)
+    game.kit("remoteNotifications", permission="deny")
+    # On a phone the page scrolls down to the notifications.
+    game.drag((300, 500), by=(0, -300))
+    game.tap("PushNotificationsMode/buttonPrevious")
+    game.wait_until(lambda: game.kit_calls("remoteNotifications", "PermissionDialog"), "the platform's question")
+    game.wait_for(":ErrorDialog/Dialog/TitleText")
+    game.shot("settings/push_instructions")
+    assert game.text("PushNotificationsMode/spinnerText") == "Off"
+    game.tap(":ErrorDialog/OkButton")
+    game.wait_gone(":ErrorDialog")
+
+    # The platform asks only once: from then on the player is told where to allow them.
+    game.tap("PushNotificationsMode/buttonPrevious")
+    game.wait_for(":ErrorDialog/Dialog/TitleText")
+    assert len(game.kit_calls("remoteNotifications", "Register")) == 1
+    assert game.text("PushNotificationsMode/spinnerText") == "Off"
