@@ -93,6 +93,7 @@ TEST_F(OwnProfileTest, AnIdenticalCopyOfTheRecordThatCameWhileATabWasHiddenReach
     Advance(1.5f);
     for (const SentCommand& command : TakeCommands())
     {
-        EXPECT_NE(command.id, AccountCommands::CMD_REQ_VEHICLE_DOSSIER) << "the own vehicles' records are all here already";
+        EXPECT_NE(command.id, AccountCommands::CMD_REQ_VEHICLE_DOSSIER)
+            << "the own vehicles' records are all here already";
     }
 }
