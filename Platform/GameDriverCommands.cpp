@@ -309,6 +309,8 @@ Json DescribeVehicle(const TankModel& model)
         {"sounds", DescribeVehicleSounds(model, alive)},
         {"in_water", alive && alive->AreWaterEffectsRunning()},
         {"armour", DescribeArmor(alive)},
+        {"outline", Json::Object({{"shown", alive && alive->IsSilhouetteShown()},
+                                  {"batches", alive ? alive->GetSilhouetteBatchCount() : 0}})},
     });
 }
 

@@ -23,6 +23,8 @@
 #include "Engine/Scene/Components/RenderComponent.h"
 #include "Engine/Scene/Components/SkeletonComponent.h"
 #include "Engine/Scene/Geometry/MeshUtils.h"
+#include "Engine/Scene/Geometry/NMaterial.h"
+#include "Engine/Scene/Geometry/NMaterialHelper.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 
 #include <cmath>
@@ -366,10 +368,26 @@ void TankVisual::InitFireAndSmoke(const std::string& markerPart, const std::stri
     }
 }
 
-void TankVisual::MoveOpaqueToAlphatestLayer(Entity*)
+void TankVisual::MoveOpaqueToAlphatestLayer(Entity* entity)
 {
-    // TODO(RenderLayers): the opaque materials below the entity move into the alpha-test layer, so that vehicles are
-    // drawn after the map's opaque geometry.
+    // Drawn after the map's opaque geometry, so that a vehicle behind cover meets it and can still mark its pixels.
+    static const FastName layer(NMaterial::kAlphaTestLayer);
+    if (!entity)
+    {
+        return;
+    }
+    const RenderObject* object = entity->GetRenderObject();
+    for (const RenderBatch& batch : object ? object->GetRenderBatches() : Vector<RenderBatch>())
+    {
+        if (NMaterialHelper::IsOpaque(batch.material.Get()))
+        {
+            batch.material->SetRenderLayer(layer);
+        }
+    }
+    for (const RefPtr<Entity>& child : entity->GetChildren())
+    {
+        MoveOpaqueToAlphatestLayer(child.Get());
+    }
 }
 
 bool TankVisual::LoadModel(const std::string& path)

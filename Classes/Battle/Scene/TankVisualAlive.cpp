@@ -31,6 +31,7 @@
 #include "Engine/Core/Math/MathConstants.h"
 #include "Engine/Core/Quality/QualitySettingsSystem.h"
 #include "Engine/Core/Strings/Format.h"
+#include "Engine/Render/Gpu/RenderState.h"
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Components/LodComponent.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
@@ -39,6 +40,8 @@
 #include "Engine/Scene/Drawing/LodSystem.h"
 #include "Engine/Scene/Geometry/MeshUtils.h"
 #include "Engine/Scene/Geometry/NMaterial.h"
+#include "Engine/Scene/Geometry/NMaterialHelper.h"
+#include "Engine/Scene/Geometry/PolygonGroup.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 #include "Engine/Sound/SoundEvent.h"
 
@@ -152,7 +155,13 @@ TankVisualAlive::TankVisualAlive(VehicleDescr* descr, GameScene* scene, TankMode
     SetupExhaust();
     InitFireAndSmoke("HP_Fire_01", kModelFolder + descr->type->fireEffectPathAlive, kDefaultFire);
     SetupBoxes();
+    CreateSilhouetteVolumes();
     BuildSkinnedHull(descr->type->modelPath);
+    CollectSilhouetteSwitchData();
+    if (model != nullptr && model->IsEnemy())
+    {
+        SetupArmor();
+    }
     MoveOpaqueToAlphatestLayer(this);
     LodSystem::MergeChildLods(this);
     CreateSoundEntities(this, hullPosition + turretPosition);
@@ -164,10 +173,6 @@ TankVisualAlive::TankVisualAlive(VehicleDescr* descr, GameScene* scene, TankMode
         {
             dustSideOffset = std::max(std::abs(trackPoints[0].x - box.min.x), kLeastDustSideOffset);
         }
-    }
-    if (model != nullptr && model->IsEnemy())
-    {
-        SetupArmor();
     }
     HideArmor();
 }
@@ -526,6 +531,7 @@ void TankVisualAlive::UpdateBeforeTransform(float timeElapsed)
             UpdateDustPosition(camera->GetDirection());
         }
     }
+    UpdateSilhouette(timeElapsed);
     if (!engineStartDone || firstSeconds)
     {
         age += timeElapsed;
@@ -867,6 +873,13 @@ void TankVisualAlive::SetIsPlayer(bool isPlayer)
     }
     if (isPlayer)
     {
+        // Marked apart, so that no outline and no direction arrow is drawn over it.
+        static const FastName pass(NMaterial::kForwardPass);
+        for (const RefPtr<NMaterial>& material : switchMaterials)
+        {
+            NMaterialHelper::SetStencilFunc(pass, material.Get(), CMP_ALWAYS, CMP_ALWAYS, 192, 192);
+            NMaterialHelper::EnableStateFlags(pass, material.Get(), NMaterial::kStateStencilTest);
+        }
         SetIsPlayerCharacterSounds(true);
     }
 }
@@ -950,11 +963,167 @@ void TankVisualAlive::SetSilhouetteVisible(bool visible)
 void TankVisualAlive::SetSilhouetteColor(const Color& color)
 {
     silhouetteColor = color;
+    if (silhouetteMaterial)
+    {
+        silhouetteMaterial->SetPropertyValue(FastName(UNIFORM_SILHOUETTE_COLOR),
+                                             Vector4(color.r, color.g, color.b, color.a));
+    }
 }
 
 void TankVisualAlive::SetSilhouetteWidth(float width)
 {
     silhouetteWidth = width;
+}
+
+void TankVisualAlive::CreateSilhouetteVolumes()
+{
+    silhouetteMaterial =
+        NMaterial::CreateMaterial(FastName("SilhouetteVolume_material"), FastName(NMaterialName::SILHOUETTE),
+                                  FastName(NMaterial::DEFAULT_QUALITY_NAME));
+    SetSilhouetteColor(silhouetteColor);
+    for (Entity* entity : {static_cast<Entity*>(this), leftTrackCrash.Get(), rightTrackCrash.Get()})
+    {
+        if (entity)
+        {
+            AddSilhouetteVolumes(*entity);
+        }
+    }
+}
+
+void TankVisualAlive::AddSilhouetteVolumes(Entity& entity)
+{
+    // What turns with the tracks would only thicken the outline along the ground.
+    const std::string_view name = entity.GetName().c_str();
+    if (name.find("wheel") != std::string_view::npos || name.find("chassis_") != std::string_view::npos)
+    {
+        return;
+    }
+    for (const RefPtr<Entity>& child : std::vector(entity.GetChildren()))
+    {
+        AddSilhouetteVolumes(*child);
+    }
+    RenderObject* object = entity.GetRenderObject();
+    if (!object || !entity.GetComponent<LodComponent>() || entity.GetComponent<ParticleEffectComponent>() ||
+        (object->GetType() != RenderObject::TYPE_MESH && object->GetType() != RenderObject::TYPE_SKINNED_MESH))
+    {
+        return;
+    }
+    static const FastName volume(NMaterialName::SHADOW_VOLUME);
+    RefPtr<PolygonGroup> geometry;
+    for (const RenderBatch& batch : object->GetRenderBatches())
+    {
+        if (batch.material->GetTemplateName() == volume)
+        {
+            geometry = batch.polygons;
+            break;
+        }
+    }
+    // Otherwise the coarsest level, the same shape from near and far.
+    const int coarsest = object->GetMaxLodIndex();
+    for (const RenderBatch& batch : object->GetRenderBatches())
+    {
+        if (!geometry && batch.lodIndex == coarsest && batch.material->GetTemplateName() != volume)
+        {
+            geometry = MeshUtils::CreateShadowPolygonGroup(*batch.polygons);
+        }
+    }
+    // A mesh with nothing at its coarsest level gives no outline.
+    if (geometry && !geometry->GetIndices().empty())
+    {
+        object->AddRenderBatch({geometry, MakeRef<NMaterial>(silhouetteMaterial)});
+    }
+}
+
+void TankVisualAlive::CollectSilhouetteSwitchData()
+{
+    for (Entity* entity : {static_cast<Entity*>(this), leftTrackCrash.Get(), rightTrackCrash.Get()})
+    {
+        if (entity)
+        {
+            CollectSilhouetteSwitchData(*entity);
+        }
+    }
+    // The vehicle marks its pixels, behind cover too, and the outline keeps outside them.
+    static const FastName pass(NMaterial::kForwardPass);
+    for (const RefPtr<NMaterial>& material : switchMaterials)
+    {
+        NMaterialHelper::SetStencilFunc(pass, material.Get(), CMP_ALWAYS, CMP_ALWAYS, 64, 64);
+        NMaterialHelper::SetStencilOp(pass, material.Get(), STENCILOP_REPLACE, STENCILOP_REPLACE, STENCILOP_REPLACE,
+                                      STENCILOP_REPLACE, STENCILOP_REPLACE, STENCILOP_REPLACE);
+    }
+    UpdateSilhoetteVisibility();
+}
+
+void TankVisualAlive::CollectSilhouetteSwitchData(Entity& entity)
+{
+    for (const RefPtr<Entity>& child : entity.GetChildren())
+    {
+        CollectSilhouetteSwitchData(*child);
+    }
+    RenderObject* object = entity.GetRenderObject();
+    static const FastName outline(NMaterialName::SILHOUETTE);
+    static const FastName volume(NMaterialName::SHADOW_VOLUME);
+    for (const RenderBatch& batch : object ? object->GetRenderBatches() : Vector<RenderBatch>())
+    {
+        const FastName& kind = batch.material->GetTemplateName();
+        if (kind == outline)
+        {
+            silhouetteBatches.push_back(batch);
+            silhouetteObjects.emplace_back(object);
+        }
+        else if (kind != volume && std::ranges::find(switchMaterials, batch.material) == switchMaterials.end())
+        {
+            switchMaterials.push_back(batch.material);
+        }
+    }
+}
+
+void TankVisualAlive::UpdateSilhoetteVisibility()
+{
+    silhouetteTimer = silhouettePeriod;
+    static const FastName pass(NMaterial::kForwardPass);
+    for (const RefPtr<NMaterial>& material : switchMaterials)
+    {
+        // The player's own vehicle marks its pixels for good.
+        if (silhouetteShown || player)
+        {
+            NMaterialHelper::EnableStateFlags(pass, material.Get(), NMaterial::kStateStencilTest);
+        }
+        else
+        {
+            NMaterialHelper::DisableStateFlags(pass, material.Get(), NMaterial::kStateStencilTest);
+        }
+    }
+    for (std::size_t index = 0; index < silhouetteBatches.size(); ++index)
+    {
+        RenderObject& object = *silhouetteObjects[index];
+        object.RemoveRenderBatch(silhouetteBatches[index]);
+        if (silhouetteShown)
+        {
+            object.AddRenderBatch(silhouetteBatches[index]);
+        }
+    }
+}
+
+void TankVisualAlive::UpdateSilhouette(float timeElapsed)
+{
+    if (silhouetteShown != silhouetteVisible)
+    {
+        silhouetteShown = silhouetteVisible;
+        UpdateSilhoetteVisibility();
+    }
+    silhouetteTimer += timeElapsed;
+    if (silhouetteTimer < silhouettePeriod)
+    {
+        return;
+    }
+    silhouetteTimer = 0.0f;
+    const Camera* camera = scene ? scene->GetCurrentCamera() : nullptr;
+    if (silhouetteVisible && camera && silhouetteMaterial)
+    {
+        silhouetteScale = camera->GetZoomFactor() * silhouetteWidth;
+        silhouetteMaterial->SetPropertyValue(FastName(UNIFORM_SILHOUETTE_SCALE), silhouetteScale);
+    }
 }
 
 void TankVisualAlive::ShowArmor(const Shot* current, const Shot* reference)
@@ -980,4 +1149,16 @@ void TankVisualAlive::HideArmor()
     }
 }
 
-void TankVisualAlive::OnDevOptionsChanged() {}
+void TankVisualAlive::OnDevOptionsChanged()
+{
+    const auto option = [](const char* name, float absent) {
+        return GameOptions::Instance() != nullptr ? GameOptions::GetOptionValue<float>("Silhouette", name) : absent;
+    };
+    SetSilhouetteWidth(option("Silhouette Width", 2.0f));
+    silhouettePeriod = option("Update Time", 0.5f);
+    silhouetteExponent = option("Silhouette exponent", 0.6f);
+    if (silhouetteMaterial)
+    {
+        silhouetteMaterial->SetPropertyValue(FastName(UNIFORM_SILHOUETTE_EXPONENT), silhouetteExponent);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "Classes/Battle/Scene/TankVisual.h"
 #include "Classes/Common/Items/Effects/MaterialIndex.h"
+#include "Engine/Scene/Geometry/RenderObject.h"
 
 #include <array>
 #include <cstdint>
@@ -28,6 +29,11 @@ class SoundEvent;
 class TankVisualAlive : public TankVisual
 {
 public:
+    // The uniforms of the outline.
+    static constexpr const char* UNIFORM_SILHOUETTE_SCALE = "silhouetteScale";
+    static constexpr const char* UNIFORM_SILHOUETTE_COLOR = "silhouetteColor";
+    static constexpr const char* UNIFORM_SILHOUETTE_EXPONENT = "silhouetteExponent";
+
     /// The water trails: at the front and the rear of each track.
     enum WaterTrail
     {
@@ -105,6 +111,10 @@ public:
     void UpdateTrackSoundFlyParam(float value);
 
     const std::vector<Wheel>& GetWheels() const { return wheels; }
+    /// Whether the outline is drawn now, and by how many batches of its volumes.
+    bool IsSilhouetteShown() const { return silhouetteShown; }
+    int GetSilhouetteBatchCount() const { return int(silhouetteBatches.size()); }
+    const Pelma::NMaterial* GetSilhouetteMaterial() const { return silhouetteMaterial.Get(); }
     /// Left front, right front, left rear, right rear follow the two carrying points.
     const std::vector<Pelma::Vector3>& GetTrackPoints() const { return trackPoints; }
     const std::vector<Pelma::RefPtr<Pelma::Entity>>& GetExhaustEffects() const { return exhaustEffects; }
@@ -161,9 +171,27 @@ private:
     float GetWaterTrailSpeed(int side) const;
     bool IsInWater() const;
 
-    bool silhouetteVisible = false;
-    Pelma::Color silhouetteColor{1.0f, 1.0f, 1.0f, 1.0f};
+    /// Outline volumes of the meshes that are drawn, beside them in their render objects while the outline shows.
+    void CreateSilhouetteVolumes();
+    void AddSilhouetteVolumes(Pelma::Entity& entity);
+    /// The outline's batches, and the materials that mark the vehicle's pixels for it.
+    void CollectSilhouetteSwitchData();
+    void CollectSilhouetteSwitchData(Pelma::Entity& entity);
+    void UpdateSilhoetteVisibility();
+    void UpdateSilhouette(float timeElapsed);
+
+    Pelma::RefPtr<Pelma::NMaterial> silhouetteMaterial; ///< the parent of the volumes' materials
+    std::vector<Pelma::RenderBatch> silhouetteBatches;
+    std::vector<Pelma::RefPtr<Pelma::RenderObject>> silhouetteObjects; ///< of each batch
+    std::vector<Pelma::RefPtr<Pelma::NMaterial>> switchMaterials;
+    bool silhouetteShown = false;
+    bool silhouetteVisible = false; ///< wanted
     float silhouetteWidth = 2.0f;
+    float silhouetteTimer = 0.0f;
+    float silhouettePeriod = 0.5f;
+    float silhouetteExponent = 0.6f;
+    float silhouetteScale = 0.0f;
+    Pelma::Color silhouetteColor{1.0f, 1.0f, 1.0f, 1.0f};
     float age = 0.0f;
     bool engineStartDone = false;
     bool firstSeconds = true;

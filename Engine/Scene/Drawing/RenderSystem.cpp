@@ -14,6 +14,7 @@
 #include "Engine/Scene/Scene.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace Pelma
 {
@@ -66,6 +67,7 @@ void RenderSystem::Draw(const Scene& scene, const Camera& camera)
     {
         DrawParticles(scene, camera);
     }
+    DrawOutlines();
     merger.EndFrame();
 }
 
@@ -75,6 +77,9 @@ void RenderSystem::CollectVisible(const Scene& scene)
     const bool culls = RenderManager::IsOptionEnabled(RenderOptions::FRUSTUM_CULLING);
     opaque.clear();
     blended.clear();
+    outlines.clear();
+    static const FastName outline(NMaterialName::SILHOUETTE);
+    static const FastName volume(NMaterialName::SHADOW_VOLUME);
     scene.ForEachComponent<RenderComponent>([&](const RenderComponent& component) {
         const RenderObject* object = component.GetRenderObject();
         if (object == nullptr)
@@ -98,10 +103,17 @@ void RenderSystem::CollectVisible(const Scene& scene)
             {
                 continue;
             }
+            const FastName& kind = batch.material->GetTemplateName();
+            if (kind == volume)
+            {
+                continue;
+            }
             const AABBox3 box = batch.polygons->GetBoundingBox().GetTransformedBox(transform);
             if (!culls || frustum.Touches(box))
             {
-                Vector<Item>& items = batch.material->GetEffectiveBlending() == Blending::Opaque ? opaque : blended;
+                Vector<Item>& items = kind == outline                                              ? outlines
+                                      : batch.material->GetEffectiveBlending() == Blending::Opaque ? opaque
+                                                                                                   : blended;
                 items.push_back({batch.polygons.Get(), batch.material.Get(), &transform, Distance(eye, box.GetCenter()),
                                  batch.polygons->IsSkinned() ? joints : nullptr});
             }
@@ -111,9 +123,12 @@ void RenderSystem::CollectVisible(const Scene& scene)
 
 void RenderSystem::DrawOpaque()
 {
-    // What has its light baked is the backdrop. Drawn last, much of it fails the depth test before it is shaded.
+    // What has its light baked is the backdrop. Drawn last, much of it fails the depth test before it is shaded. The
+    // alpha-test layer comes after all of it: vehicles meet the cover in front of them there, which an outline needs.
+    static const FastName alphaTest(NMaterial::kAlphaTestLayer);
     std::ranges::sort(opaque, {}, [](const Item& item) {
-        return std::pair(!item.material->GetSurface().lit, item.material->GetSortingKey());
+        return std::tuple(item.material->GetRenderLayer() == alphaTest, !item.material->GetSurface().lit,
+                          item.material->GetSortingKey());
     });
 
     Vector<BatchMerger::Part> parts;
@@ -123,8 +138,9 @@ void RenderSystem::DrawOpaque()
         parts.clear();
         for (; item != opaque.end() && item->material->GetSortingKey() == material.GetSortingKey(); ++item)
         {
-            // What bends is drawn as it is: one call already, and moved by its joints rather than its place.
-            if (item->joints != nullptr)
+            // What bends is drawn as it is: one call already, and moved by its joints rather than its place. So is
+            // what marks the stencil, which a merged call would mark for all or none.
+            if (item->joints != nullptr || item->material->IsStateFlagOn(NMaterial::kStateStencilTest))
             {
                 Submit(*item->polygons, material.GetSurface(), *item->transform, item->material, item->joints);
                 continue;
@@ -198,6 +214,53 @@ void RenderSystem::DrawParticles(const Scene& scene, const Camera& camera)
     flush();
 }
 
+void RenderSystem::DrawOutlines()
+{
+    static const FastName scaleName("silhouetteScale");
+    static const FastName colorName("silhouetteColor");
+    static const FastName exponentName("silhouetteExponent");
+    constexpr uint8 kOutlinedMark = 64;
+    for (const Item& item : outlines)
+    {
+        DrawCall call;
+        call.shader = GetOutlineShader(item.joints != nullptr);
+        if (call.shader == nullptr)
+        {
+            continue;
+        }
+        const auto property = [&](const FastName& name, const Vector4& absent) {
+            const Vector4* value = item.material->GetPropertyValue(name);
+            return value != nullptr ? *value : absent;
+        };
+        call.shader->SetUniform("world", *item.transform);
+        call.shader->SetUniform("viewProjection", viewProjection);
+        call.shader->SetUniform("eye", eye);
+        SetJoints(*call.shader, item.joints);
+        call.shader->SetUniform("silhouetteScale", property(scaleName, Vector4(2.0f, 0, 0, 0)).x);
+        call.shader->SetUniform("silhouetteColor", property(colorName, Vector4(1.0f, 1.0f, 1.0f, 1.0f)));
+        call.shader->SetUniform("silhouetteExponent", property(exponentName, Vector4(0.6f, 0, 0, 0)).x);
+
+        RenderStateData& state = call.state = StateFor(Blending::Alpha);
+        state.state &= ~(RenderStateData::STATE_DEPTH_TEST | RenderStateData::STATE_DEPTH_WRITE);
+        state.state |= RenderStateData::STATE_STENCIL_TEST | RenderStateData::STATE_CULL;
+        state.stencilFunc = CMP_NOTEQUAL;
+        state.stencilRef = kOutlinedMark;
+        state.stencilMask = kOutlinedMark;
+        item.polygons->Bind(call);
+        Gpu::Instance()->Draw(call);
+    }
+}
+
+void RenderSystem::SetJoints(Shader& shader, const Vector<Matrix4>* joints)
+{
+    if (joints != nullptr && !joints->empty())
+    {
+        constexpr std::size_t kJointFloats = sizeof(Matrix4) / sizeof(float);
+        shader.SetUniformFloats(shader.FindUniformIndexByName("joints"),
+                                {reinterpret_cast<const float*>(joints->data()), joints->size() * kJointFloats});
+    }
+}
+
 void RenderSystem::Submit(PolygonGroup& polygons, const NMaterial::Surface& surface, const Matrix4& transform,
                           const NMaterial* material, const Vector<Matrix4>* joints)
 {
@@ -255,6 +318,18 @@ void RenderSystem::Submit(PolygonGroup& polygons, const NMaterial::Surface& surf
         {
             call.state.state &= ~RenderStateData::STATE_CULL;
         }
+        if (material->IsStateFlagOn(NMaterial::kStateStencilTest))
+        {
+            const NMaterial::Stencil& stencil = material->GetStencil();
+            const auto operation = [](int value) { return static_cast<eStencilOp>(std::clamp(value, 0, 2)); };
+            call.state.state |= RenderStateData::STATE_STENCIL_TEST;
+            call.state.stencilFunc = static_cast<eCmpFunc>(std::clamp(stencil.frontFunction, 0, 7));
+            call.state.stencilRef = stencil.reference;
+            call.state.stencilMask = stencil.mask;
+            call.state.stencilFail = operation(stencil.operations[0]);
+            call.state.stencilDepthFail = operation(stencil.operations[1]);
+            call.state.stencilPass = operation(stencil.operations[2]);
+        }
     }
     call.shader->SetUniform("flatColor", flatColor);
     call.shader->SetUniform("textureShift", textureShift);
@@ -262,6 +337,17 @@ void RenderSystem::Submit(PolygonGroup& polygons, const NMaterial::Surface& surf
     call.textures[0] = surface.albedo.Get();
     polygons.Bind(call);
     Gpu::Instance()->Draw(call);
+}
+
+Shader* RenderSystem::GetOutlineShader(bool skinned)
+{
+    RefPtr<Shader>& shader = outlineShaders[skinned ? 1 : 0];
+    if (!shader)
+    {
+        shader = ShaderCache::Instance()->Get("~res:/Shaders/Silhouette",
+                                              skinned ? Vector<String>{"SKINNED"} : Vector<String>{});
+    }
+    return shader.Get();
 }
 
 Shader* RenderSystem::GetShader(const NMaterial::Surface& surface, bool skinned)

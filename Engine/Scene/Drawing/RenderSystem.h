@@ -43,10 +43,14 @@ private:
     void DrawOpaque();
     void DrawBlended();
     void DrawParticles(const Scene& scene, const Camera& camera);
+    /// Over everything, through cover, outside what the outlined shapes marked in the stencil.
+    void DrawOutlines();
     /// The material, when given, adds what was set on its instance: flat colour, leaf cutting, culling.
     void Submit(PolygonGroup& polygons, const NMaterial::Surface& surface, const Matrix4& transform,
                 const NMaterial* material, const Vector<Matrix4>* joints = nullptr);
     Shader* GetShader(const NMaterial::Surface& surface, bool skinned);
+    Shader* GetOutlineShader(bool skinned);
+    static void SetJoints(Shader& shader, const Vector<Matrix4>* joints);
 
     // Of the frame being drawn.
     Environment environment;
@@ -54,9 +58,11 @@ private:
     Vector3 eye;
     Vector<Item> opaque;
     Vector<Item> blended;
+    Vector<Item> outlines;
 
     BatchMerger merger;
     RefPtr<PolygonGroup> particleQuads = MakeRef<PolygonGroup>();
     std::array<RefPtr<Shader>, kVariantCount> shaders;
+    std::array<RefPtr<Shader>, 2> outlineShaders; ///< still, and skinned
 };
 } // namespace Pelma

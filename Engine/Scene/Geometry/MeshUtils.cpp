@@ -6,6 +6,9 @@
 #include "Engine/Scene/Geometry/RenderObject.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
 #include <tuple>
 
 namespace Pelma
@@ -72,6 +75,73 @@ void Collect(Entity& entity, uint16 parent, Vector<SkeletonComponent::JointConfi
     }
 }
 } // namespace
+
+RefPtr<PolygonGroup> MeshUtils::CreateShadowPolygonGroup(const PolygonGroup& polygons)
+{
+    const Vector<PolygonGroup::Vertex>& source = polygons.GetVertices();
+    const Vector<uint16>& triangles = polygons.GetIndices();
+    const Vector<uint8>& sourceJoints = polygons.GetJoints();
+    Vector<PolygonGroup::Vertex> vertices;
+    Vector<uint8> joints;
+    Vector<uint16> indices;
+
+    // Corners are the same where their positions are, whichever vertex of the file holds them.
+    constexpr float kWeld = 1e4f;
+    const auto corner = [&](uint16 index) {
+        const Vector3& p = source[index].position;
+        return std::tuple(std::lround(p.x * kWeld), std::lround(p.y * kWeld), std::lround(p.z * kWeld));
+    };
+    using Corner = decltype(corner(0));
+    // The edges met once so far, from their first corner to their second, with the new vertices at both ends.
+    std::map<std::pair<Corner, Corner>, std::pair<uint16, uint16>> open;
+
+    for (std::size_t first = 0; first + 2 < triangles.size(); first += 3)
+    {
+        if (vertices.size() + 3 > PolygonGroup::kMaxVertices)
+        {
+            break;
+        }
+        const std::array<uint16, 3> old{triangles[first], triangles[first + 1], triangles[first + 2]};
+        const Vector3 normal = (source[old[1]].position - source[old[0]].position)
+                                   .CrossProduct(source[old[2]].position - source[old[0]].position)
+                                   .Normalized();
+        std::array<uint16, 3> made{};
+        for (std::size_t k = 0; k < 3; ++k)
+        {
+            made[k] = static_cast<uint16>(vertices.size());
+            PolygonGroup::Vertex vertex = source[old[k]];
+            vertex.normal = normal;
+            vertices.push_back(vertex);
+            joints.push_back(sourceJoints.empty() ? uint8(0) : sourceJoints[old[k]]);
+            indices.push_back(made[k]);
+        }
+        for (std::size_t k = 0; k < 3; ++k)
+        {
+            const std::size_t next = (k + 1) % 3;
+            const Corner from = corner(old[k]);
+            const Corner to = corner(old[next]);
+            // The neighbour runs along the shared edge the other way.
+            if (const auto found = open.find({to, from}); found != open.end())
+            {
+                const auto [otherFrom, otherTo] = found->second; // at `to` and at `from`
+                indices.insert(indices.end(), {made[next], made[k], otherTo, made[next], otherTo, otherFrom});
+                open.erase(found);
+            }
+            else
+            {
+                open[{from, to}] = {made[k], made[next]};
+            }
+        }
+    }
+
+    auto volume = MakeRef<PolygonGroup>();
+    volume->SetData(std::move(vertices), std::move(indices));
+    if (!sourceJoints.empty())
+    {
+        volume->SetJoints(std::move(joints));
+    }
+    return volume;
+}
 
 RefPtr<RenderObject> MeshUtils::CreateSkinnedMesh(Entity* root, Vector<SkeletonComponent::JointConfig>& joints)
 {

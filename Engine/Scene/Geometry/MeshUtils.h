@@ -19,5 +19,8 @@ public:
     /// joint's position is its entity's local translation, and can be edited before it goes to a skeleton. The tree
     /// is left as it is. Past `SkeletonComponent::kMaxJoints` entities, the rest are left out.
     static RefPtr<RenderObject> CreateSkinnedMesh(Entity* root, Vector<SkeletonComponent::JointConfig>& joints);
+    /// The triangles of `polygons` apart, each with its own normal, and every edge that two of them share closed by
+    /// a quad that has no area at rest. Pushed out along the normals, the shape stays closed.
+    static RefPtr<PolygonGroup> CreateShadowPolygonGroup(const PolygonGroup& polygons);
 };
 } // namespace Pelma

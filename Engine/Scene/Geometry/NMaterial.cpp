@@ -20,6 +20,23 @@ NMaterial::NMaterial(RefPtr<NMaterial> parent)
 {
 }
 
+RefPtr<NMaterial> NMaterial::CreateMaterial(const FastName& name, const FastName& templateName, const FastName&)
+{
+    // The templates differ in their shader and passes, which the renderer picks by the name; the surface only tells
+    // how the colour is laid on. One quality serves them all.
+    const std::string_view kind = templateName.c_str();
+    Surface surface;
+    surface.lit = false;
+    if (kind == NMaterialName::SILHOUETTE || kind == NMaterialName::TEXTURED_ALPHABLEND ||
+        kind == NMaterialName::VERTEXCOLOR_ALPHABLEND)
+    {
+        surface.blending = Blending::Alpha;
+    }
+    auto material = MakeRef<NMaterial>(name, std::move(surface));
+    material->templateName = templateName;
+    return material;
+}
+
 bool NMaterial::IsFlagEffective(const FastName& flag) const
 {
     for (const NMaterial* material = this; material != nullptr; material = material->parent.Get())

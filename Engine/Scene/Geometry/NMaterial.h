@@ -5,8 +5,21 @@
 #include "Engine/Core/Strings/FastName.h"
 #include "Engine/Render/Gpu/Texture.h"
 
+#include <array>
+
 namespace Pelma
 {
+/// The names of the material templates that the game asks for by name.
+namespace NMaterialName
+{
+inline constexpr const char* TEXTURED_ALPHABLEND = "TexturedAlphablend";
+inline constexpr const char* VERTEXCOLOR_ALPHABLEND = "VertexColorAlphablend";
+/// An outline round the shape, drawn only outside the pixels that the shape's own materials marked in the stencil.
+inline constexpr const char* SILHOUETTE = "Silhouette";
+/// Closed volume geometry that is never drawn as a surface; it also serves the outline.
+inline constexpr const char* SHADOW_VOLUME = "ShadowVolume";
+} // namespace NMaterialName
+
 /// What a batch is drawn with. A file's material describes a surface; each batch has an instance of it as its own.
 class NMaterial final : public BaseObject
 {
@@ -28,7 +41,21 @@ public:
 
     // Render state flags of a pass, as `RenderStateData` has them.
     static constexpr uint32 kStateBlend = 1;
+    static constexpr uint32 kStateStencilTest = 8;
     static constexpr uint32 kStateCull = 16;
+    static constexpr const char* DEFAULT_QUALITY_NAME = "HIGH";
+
+    /// The stencil of a pass: compare functions and operations as `eCmpFunc` and `eStencilOp` number them. One set is
+    /// drawn with for both sides: the front one.
+    struct Stencil
+    {
+        int frontFunction = 7; // always
+        int backFunction = 7;
+        uint8 reference = 0;
+        uint8 mask = 0xFF;
+        /// Front fail, depth fail and pass, then the same for back faces.
+        std::array<int, 6> operations{};
+    };
     // Names that the scene's shader knows.
     static constexpr const char* kForwardPass = "ForwardPass";
     static constexpr const char* kFlagFlatColor = "FLATCOLOR";
@@ -42,10 +69,18 @@ public:
     NMaterial(const FastName& name, Surface surface);
     /// An instance, which has its parent's surface.
     explicit NMaterial(RefPtr<NMaterial> parent);
+    /// A material of one of the templates of `NMaterialName`, with the surface that the template draws.
+    static RefPtr<NMaterial> CreateMaterial(const FastName& name, const FastName& templateName,
+                                            const FastName& quality);
 
     const FastName& GetName() const { return name; }
     NMaterial* GetParent() const { return parent.Get(); }
     const Surface& GetSurface() const { return parent ? parent->GetSurface() : surface; }
+    /// The parent's when the material has none of its own; empty for what the files describe.
+    const FastName& GetTemplateName() const
+    {
+        return parent && !templateName.IsValid() ? parent->GetTemplateName() : templateName;
+    }
     /// Equal for materials with the same surface, and growing in the order in which the surfaces were made.
     uint32 GetSortingKey() const { return sortingKey; }
 
@@ -74,6 +109,8 @@ public:
     bool IsStateFlagOn(uint32 stateFlag) const;
     void SetBlendFactors(const FastName& pass, int source, int destination);
     std::pair<int, int> GetBlendFactors() const { return blendFactors; }
+    void SetStencil(const Stencil& newStencil) { stencil = newStencil; }
+    const Stencil& GetStencil() const { return stencil; }
     /// Layer 2 "AlphaTestLayer", layer 4 "TransclucentRenderLayer"; 0 until it is set.
     void SetRenderLayer(const FastName& layer) { renderLayer = layer; }
     const FastName& GetRenderLayer() const { return renderLayer; }
@@ -83,8 +120,10 @@ public:
 
 private:
     FastName name;
+    FastName templateName;
     RefPtr<NMaterial> parent;
     Surface surface;
+    Stencil stencil;
     uint32 sortingKey;
     Map<FastName, bool> flags;
     Map<FastName, Vector4> properties;

@@ -18,6 +18,17 @@ void RenderObject::AddRenderBatch(RenderBatch batch)
     batches.push_back(std::move(batch));
 }
 
+void RenderObject::RemoveRenderBatch(const RenderBatch& batch)
+{
+    const auto found = std::ranges::find_if(batches, [&](const RenderBatch& candidate) {
+        return candidate.polygons == batch.polygons && candidate.material == batch.material;
+    });
+    if (found != batches.end())
+    {
+        batches.erase(found);
+    }
+}
+
 void RenderObject::ReplaceBatchGeometry(std::size_t index, RefPtr<PolygonGroup> polygons, RefPtr<NMaterial> material)
 {
     if (index >= batches.size() || !polygons)

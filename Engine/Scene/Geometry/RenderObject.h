@@ -61,6 +61,8 @@ public:
     void SetStaticOcclusionIndex(uint16 index) { staticOcclusionIndex = index; }
 
     void AddRenderBatch(RenderBatch batch);
+    /// The batch with the same polygons and material; harmless when there is none.
+    void RemoveRenderBatch(const RenderBatch& batch);
     const Vector<RenderBatch>& GetRenderBatches() const { return batches; }
     /// Gives batch `index` other triangles and another material, and grows the box by them; no batch, no change.
     void ReplaceBatchGeometry(std::size_t index, RefPtr<PolygonGroup> polygons, RefPtr<NMaterial> material);

@@ -44,6 +44,9 @@ def test_the_enemy_under_the_sight_fades_its_armour_in_and_a_new_shell_recolours
     enemy = next(bot for bot in bots if bot["team"] != me["team"])
     set_before_the_player(server, me, enemy)
     game.wait_until(lambda: under_aim(game, enemy), "the camera's aim on the enemy")
+    game.wait_until(lambda: vehicle_in_scene(game, enemy["id"])["outline"]["shown"], "the enemy outlined")
+    assert vehicle_in_scene(game, enemy["id"])["outline"]["batches"] > 0
+    game.shot("vehicles/outline")
     assert armour(game, enemy["id"])["parts"] == 3
     assert not armour(game, enemy["id"])["shown"], "the arcade view shows no armour"
 

@@ -131,6 +131,48 @@ TEST(SkeletonComponent, AJointTurnsAboutItsPlaceAndCarriesItsChildren)
     ExpectNear(Skinned(skeleton, 0, {0, 3, 0}), {6, 2, 0});
 }
 
+TEST(MeshUtils, AVolumeKeepsEveryFaceApartAndClosesEachSharedEdge)
+{
+    // A tetrahedron whose faces share their corners through vertices of their own, as flat-shaded files have them.
+    const Vector3 corners[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    const int faces[][3] = {{0, 2, 1}, {0, 1, 3}, {0, 3, 2}, {1, 2, 3}};
+    Vector<PolygonGroup::Vertex> vertices;
+    Vector<uint16> indices;
+    for (const auto& face : faces)
+    {
+        for (const int corner : face)
+        {
+            indices.push_back(uint16(vertices.size()));
+            vertices.push_back({corners[corner]});
+        }
+    }
+    auto solid = MakeRef<PolygonGroup>();
+    solid->SetData(vertices, indices);
+
+    const RefPtr<PolygonGroup> volume = MeshUtils::CreateShadowPolygonGroup(*solid);
+    ASSERT_EQ(volume->GetVertices().size(), 12u);
+    // Four faces and a quad of two triangles on each of the six edges.
+    EXPECT_EQ(volume->GetIndices().size(), (4 + 6 * 2) * 3u);
+    ExpectNear(volume->GetVertices()[0].normal, {0, 0, -1});
+    ExpectNear(volume->GetVertices()[9].normal, Vector3(1, 1, 1).Normalized());
+    // Pushed out along the normals, every quad has area and faces outwards, so the shell stays closed.
+    Vector<Vector3> pushed;
+    for (const PolygonGroup::Vertex& vertex : volume->GetVertices())
+    {
+        pushed.push_back(vertex.position + vertex.normal * 0.1f);
+    }
+    const Vector3 middle(0.25f, 0.25f, 0.25f);
+    for (std::size_t first = 12; first < volume->GetIndices().size(); first += 3)
+    {
+        const Vector3& a = pushed[volume->GetIndices()[first]];
+        const Vector3& b = pushed[volume->GetIndices()[first + 1]];
+        const Vector3& c = pushed[volume->GetIndices()[first + 2]];
+        const Vector3 normal = (b - a).CrossProduct(c - a);
+        EXPECT_GT(normal.Length(), 1e-4f);
+        EXPECT_GT(normal.DotProduct((a + b + c) / 3.0f - middle), 0.0f) << "triangle at " << first;
+    }
+}
+
 TEST_F(SkinningTest, ASkinnedMeshIsNeverMergedWithWhatStandsStill)
 {
     for (const float x : {0.0f, 1.0f})
