@@ -6,6 +6,11 @@ def feed(game):
     return [control.text for control in game.find_all(":UIBattleNotifications/:UIStaticText") if control.text]
 
 
+def line(game, text):
+    """The text of a line of the feed, with the line's icon."""
+    return next(control for control in game.find_all(":UIBattleNotifications/:UIStaticText") if control.text == text)
+
+
 def bots(server, allied):
     battle = report(server)
     team = next(vehicle["team"] for vehicle in battle["vehicles"] if not vehicle["bot"])
@@ -24,6 +29,11 @@ def test_an_allys_call_for_help_and_an_enemys_message_to_all_show_in_the_feed(ga
     game.wait_until(lambda: "on my way" in feed(game), "the ally's message to the team")
     server.call("arena_chat", vehicle=enemy["id"], text="gg", to="all")
     game.wait_until(lambda: "gg" in feed(game), "the enemy's message")
+    # The team's icon on the ally's line; the common channel's on the enemy's, in red.
+    team, common = line(game, "on my way"), line(game, "gg")
+    assert (team.frame, common.frame) == (1, 2), (team, common)
+    red, green, blue = common.text_color[:3]
+    assert red > 0.8 and green < 0.5 and blue < 0.5, common
     # Heard as from the team, then as from all.
     heard = game.sounds()
     allies, everyone = "gui/battle/chat_from_allies", "gui/battle/chat_from_all"

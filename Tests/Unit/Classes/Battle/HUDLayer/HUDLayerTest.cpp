@@ -69,7 +69,7 @@ protected:
     HUDLayer* hud = nullptr;
 };
 
-TEST_F(HUD, ANormalBattleAttachesItsControlsAndATrainingBattleOnlyTheMenu)
+TEST_F(HUD, ANormalBattleAttachesEveryWidgetItsOptionsAskForAndATrainingBattleOnlyAFew)
 {
     struct Case
     {
@@ -81,12 +81,34 @@ TEST_F(HUD, ANormalBattleAttachesItsControlsAndATrainingBattleOnlyTheMenu)
                           {"chatButton", true, false},
                           {"zoomButton", true, false},
                           {"rightShoot", true, true},
+                          {"leftShoot", true, false},
                           {"UIFollowAimSwitchButton", true, false},
+                          {"UIFreeCameraZone", true, false},
+                          {"playerTeamPanel", true, false},
+                          {"enemyTeamPanel", true, false},
+                          {"BattleStatusControl", true, false},
+                          {"UIBattleNotifications", true, false},
+                          {"UIBaseCapturePanel", true, true},
+                          {"UIBottomHud", true, true},
+                          {"UIFireIcon", true, true},
+                          {"UILamp", true, true},
+                          {"UIDestroyTimer", true, true},
+                          {"squareLabel", true, true},
+                          {"chatCommands", true, true},
+                          {"UIMinimap", true, false},
                           {"fpsLabel", true, false},
                           {"pingLabel", true, false},
                           {"UIBeforeBattleCountdown", true, false},
                           {"ammo", true, false},
+                          {"equipment_panel", true, false},
+                          {"UIBattleTextChatDialog", false, false},
+                          {"exitButton", false, false},
                           {"replayCameraButton", false, false}};
+    // The player asks for the left shoot button and the free-camera zone as well.
+    PlayerOptions& player = *options.GetPlayerOptions();
+    player.Set(PLAYER_OPTIONS_LEFT_SHOOT_BUTTON, true);
+    player.Set(PLAYER_OPTIONS_LOOKBACK, true);
+    player.CommitChanges(false);
     for (const bool training : {false, true})
     {
         Build(training);
@@ -96,6 +118,10 @@ TEST_F(HUD, ANormalBattleAttachesItsControlsAndATrainingBattleOnlyTheMenu)
         }
         EXPECT_EQ(hud->GetActiveJoypad() != nullptr, !training) << "the tutorial brings the joypad itself";
         EXPECT_EQ(hud->GetRightShootButton()->GetVisible(), !training) << "attached, but hidden in training";
+        if (training)
+        {
+            EXPECT_FALSE(hud->FindByName("chatCommands")->GetVisible()) << "the wheel too";
+        }
         hud->RemoveFromParent();
     }
 }
