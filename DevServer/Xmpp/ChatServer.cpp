@@ -241,27 +241,7 @@ ChatServer::ChatServer(Server& server)
     }
     server.WriteResource(kAuthorityResource, authority.certificate);
     WriteCertificate(CertificateKind::Proper);
-    WriteConfiguration();
-    StartProsody();
-
-    component =
-        std::make_unique<ChatComponent>(std::string("control.") + kDomain, kDomain, componentSecret, componentPort);
-    try
-    {
-        // On a busy machine the chat server can take far longer than usual to open its ports: wait while it runs.
-        component->Connect(kProsodyStartSeconds, [this] { return ProsodyRuns(); });
-    }
-    catch (const std::exception& error)
-    {
-        const bool ran = ProsodyRuns();
-        StopProsody();
-        if (ran)
-        {
-            throw;
-        }
-        throw std::runtime_error(std::string(error.what()) +
-                                 "; it ended, saying: " + ReadFile(folder + "/prosody.out").value_or(""));
-    }
+    StartAndConnect();
 
     const std::string caFile = server.ResourcesFolder() + "/" + kAuthorityResource;
     const std::pair<std::int64_t, const char*> players[] = {
@@ -394,6 +374,64 @@ void ChatServer::StartProsody()
         execl(kProsody, kProsody, "--config", config.c_str(), "-F", static_cast<char*>(nullptr));
         _exit(127);
     }
+}
+
+void ChatServer::StartAndConnect()
+{
+    // The ports are free when chosen, but another program may listen on one before the chat server does; the chat
+    // server then runs without it. Such a start is given up and made again on other ports.
+    constexpr int kAttempts = 3;
+    for (int attempt = 1;; ++attempt)
+    {
+        const std::size_t logStart = ReadFile(folder + "/prosody.log").value_or("").size();
+        WriteConfiguration();
+        StartProsody();
+        component =
+            std::make_unique<ChatComponent>(std::string("control.") + kDomain, kDomain, componentSecret, componentPort);
+        bool taken = false;
+        try
+        {
+            // On a busy machine the chat server can take far longer than usual to open its ports: wait while it runs.
+            component->Connect(kProsodyStartSeconds, [&] {
+                taken = PortTaken(logStart);
+                return !taken && ProsodyRuns();
+            });
+            // Every port is opened before the first connection is taken, so a refused one is in the log by now.
+            taken = PortTaken(logStart);
+        }
+        catch (const std::exception& error)
+        {
+            if (!taken)
+            {
+                const bool ran = ProsodyRuns();
+                StopProsody();
+                if (ran)
+                {
+                    throw;
+                }
+                throw std::runtime_error(std::string(error.what()) +
+                                         "; it ended, saying: " + ReadFile(folder + "/prosody.out").value_or(""));
+            }
+        }
+        if (!taken)
+        {
+            return;
+        }
+        component.reset();
+        StopProsody();
+        if (attempt == kAttempts)
+        {
+            throw std::runtime_error("the chat server found no free ports");
+        }
+        clientPort = FreePort();
+        componentPort = FreePort();
+    }
+}
+
+bool ChatServer::PortTaken(std::size_t from) const
+{
+    const std::optional<std::string> log = ReadFile(folder + "/prosody.log");
+    return log && log->size() > from && log->find("Failed to open server port", from) != std::string::npos;
 }
 
 bool ChatServer::ProsodyRuns()

@@ -71,6 +71,10 @@ private:
     void StopProsody();
     /// Whether the chat server's process still runs; reaps it once it has ended.
     bool ProsodyRuns();
+    /// Starts the chat server and connects the component to it, on other ports when another program took one.
+    void StartAndConnect();
+    /// Whether the chat server's log, from byte `from` on, says it could not listen on one of its ports.
+    bool PortTaken(std::size_t from) const;
     void Feed(const std::string& items, std::function<void()> then = {});
     void AddCommands();
     ChatBot& Bot(const std::string& name);
