@@ -659,12 +659,14 @@ void ChatServer::AddCommands()
                  [this](const json& request, json&) {
                      Feed(json{{"stall", {{"on", request.value("on", true) ? "1" : "0"}}}}.dump());
                  });
-    commands.Add("chat_inject", "sends the raw \"xml\" to every session of \"account\"",
+    commands.Add("chat_inject",
+                 "sends the raw \"xml\" to every session of \"account\"; or \"hex\", bytes that need not be text",
                  [this](const json& request, json&) {
-                     Feed(json{{"inject",
-                                {{"id", std::to_string(request.at("account").get<std::int64_t>())},
-                                 {"#text", request.at("xml").get<std::string>()}}}}
-                              .dump());
+                     const std::string id = std::to_string(request.at("account").get<std::int64_t>());
+                     // The feed is XML itself, which cannot carry bytes that are no UTF-8: those go as digits.
+                     Feed(request.contains("hex")
+                              ? json{{"inject", {{"id", id}, {"hex", request["hex"].get<std::string>()}}}}.dump()
+                              : json{{"inject", {{"id", id}, {"#text", request.at("xml").get<std::string>()}}}}.dump());
                  });
     commands.Add("chat_certificate",
                  "the chat server shows a \"kind\" of certificate from its next connection: proper, foreign or "

@@ -175,8 +175,12 @@ module:hook("iq-set/host/" .. FEED .. ":feed", function(event)
 		elseif item.name == "moderator" then
 			prosody.events.fire_event("tarvo-moderator", { muc_host = muc_host, jid = a.id .. "@" .. module.host });
 		elseif item.name == "inject" then
+			local raw = item:get_text() or "";
+			if a.hex then
+				raw = a.hex:gsub("%x%x", function(digits) return string.char(tonumber(digits, 16)); end);
+			end
 			for _, session in pairs(user_sessions(a.id)) do
-				session.send(item:get_text() or "");
+				session.send(raw);
 			end
 		end
 	end

@@ -2,6 +2,7 @@
 import re
 
 from harness.chat import DOMAIN, sessions
+from harness.chatscreen import lines, open_chat, open_conversation
 from harness.garage import enter_garage
 
 NS = "urn:tarvo:chat:extensions"
@@ -33,9 +34,20 @@ def test_odd_stanzas_are_handled_and_bad_xml_ends_the_chat_without_a_reconnect(s
            "<delay xmlns='urn:xmpp:delay' stamp='some day soon'/></message>")
     inject(f"<message type='chat' from='779@{DOMAIN}/x' to='{own}'><body>{'long ' * 40_000}</body></message>")
     game.wait_for_log(f"XChatInstance::handleMessage from x = {'long ' * 3}")
+    # Bytes that are no UTF-8: a stray continuation, a lead byte without its follower, an overlong form, and a
+    # sequence cut short by the end of the body. The XML library drops such text: the line comes, empty.
+    garbled = b"bad \xff\xfe \xc3( \xc0\xaf end \xe2\x82"
+    server.call("chat_inject", account=int(me), hex=(
+        f"<message type='chat' from='780@{DOMAIN}/x' to='{own}'><body>".encode() + garbled +
+        f"</body><nickname xmlns='{NS}'>Garbler</nickname></message>".encode()).hex())
+    game.wait_for_log(f"XChatInstance::handleMessageSession for 780@{DOMAIN}/x")
     game.wait_for_log("XChatInstance::onSubscribe without nickname ext!")
     assert f"onNewRosterItem 555@{DOMAIN}" not in game.log
     assert "XChatInstance::handleMessage from x = old news" in game.log
+
+    open_chat(game)
+    open_conversation(game, "Garbler")
+    assert not any("bad" in line for line in lines(game))
 
     inject("<message><body>broken</message>")
     game.wait_for_log("XML parse error")

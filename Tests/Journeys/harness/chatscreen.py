@@ -10,17 +10,20 @@ def open_chat(game):
     wait_until_idle(game)
 
 
-def open_room(game):
-    """The contacts list rebuilds its rows as the roster, the block list and the room arrive after log-in; a row
-    rebuilt between the finger's touch and its lift loses the tap, and a player taps again: so does this."""
+def open_conversation(game, name):
+    """Taps the row of that contact or room until its conversation is open."""
 
     def is_open():
-        if any("General chat" in shown for shown in game.texts("playerName")):
+        if any(name in shown for shown in game.texts("playerName")):
             return True
-        game.tap("contactsList/@General chat")
-        return any("General chat" in shown for shown in game.texts("playerName"))
+        game.tap(f"contactsList/@{name}")
+        return any(name in shown for shown in game.texts("playerName"))
 
-    game.wait_until(is_open, "the general room open")
+    game.wait_until(is_open, f"the conversation with {name} open")
+
+
+def open_room(game):
+    open_conversation(game, "General chat")
 
 
 def write(game, text):
