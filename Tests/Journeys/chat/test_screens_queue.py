@@ -2,7 +2,7 @@
 import re
 
 from harness.chatscreen import CHAT_SCREEN
-from harness.garage import enter_garage, wait_until_idle
+from harness.garage import enter_garage, wait_for_garage, wait_until_idle
 
 
 def test_from_the_queue_the_chat_shows_the_wait_and_offers_no_squad(game, server, device):
@@ -20,5 +20,14 @@ def test_from_the_queue_the_chat_shows_the_wait_and_offers_no_squad(game, server
     waited = game.wait_until(lambda: re.fullmatch(r"\d\d:\d\d", game.text("WaitTimeHolder/Value")), "the wait")[0]
     game.wait_until(lambda: game.text("WaitTimeHolder/Value") != waited, "the wait to go on")
     game.shot("chat/from_queue")
+
+    # No hangar notification shows over the chat of the queue: the teammate's invitation waits for the garage.
+    server.call("chat_bot", bot="wingman", action="invite")
+    shown = game.text("WaitTimeHolder/Value")
+    game.wait_until(lambda: game.text("WaitTimeHolder/Value") != shown, "a second in the chat")
+    assert not game.is_visible("SquadInvite")
     game.back()
     game.wait_for_screen("RandomPrebattleScreen")
+    game.tap("BackToHangarButton")
+    wait_for_garage(game)
+    game.wait_for("SquadInvite/DeclineButton")
