@@ -12,6 +12,8 @@ PELMA_REGISTER_CLASS(UIList);
 namespace
 {
 constexpr char kContainerName[] = "scrollContainer";
+/// A delegate that never asks for spare cells must not pile them up.
+constexpr std::size_t kMaxSpareCells = 128;
 } // namespace
 
 UIList::UIList(const Rect& rect, eListOrientation orientation)
@@ -53,6 +55,15 @@ void UIList::SetOrientation(eListOrientation newOrientation)
 
 RefPtr<UIListCell> UIList::GetReusableCell(const std::string& identifier)
 {
+    // A row filled again by a refresh gets the cell that it had, when that is of the kind asked for.
+    const auto own = std::find_if(spareCells.begin(), spareCells.end(), [&](const RefPtr<UIListCell>& cell) {
+        const auto former = formerRows.find(cell.Get());
+        return cell->identifier == identifier && former != formerRows.end() && former->second == rowBeingShown;
+    });
+    if (own != spareCells.end())
+    {
+        return *own;
+    }
     const auto spare = std::find_if(spareCells.begin(), spareCells.end(),
                                     [&](const RefPtr<UIListCell>& cell) { return cell->identifier == identifier; });
     return spare == spareCells.end() ? nullptr : *spare;
@@ -174,7 +185,17 @@ bool UIList::SystemInput(UIEvent* event)
 void UIList::FullRefresh()
 {
     needRefresh = false;
-    HideAllRows();
+    // The shown cells become spares but stay where they are until the rows are filled again: a row keeps its cell,
+    // and a finger on it keeps its touch. Those that no row takes back leave at the end.
+    std::vector<RefPtr<UIListCell>> retired;
+    for (const auto& [index, cell] : shownCells)
+    {
+        formerRows[cell.Get()] = index;
+        cell->index = -1;
+        retired.push_back(cell);
+    }
+    shownCells.clear();
+    spareCells.insert(spareCells.begin(), retired.begin(), retired.end());
 
     std::vector<float> offsets{0};
     const int count = delegate ? delegate->ElementsCount(this) : 0;
@@ -198,6 +219,19 @@ void UIList::FullRefresh()
     }
     MoveContainer();
     ShowRowsInView();
+
+    formerRows.clear();
+    for (const RefPtr<UIListCell>& cell : retired)
+    {
+        if (cell->index < 0 && cell->GetParent() == scrollContainer.Get())
+        {
+            scrollContainer->RemoveControl(cell.Get());
+        }
+    }
+    if (spareCells.size() > kMaxSpareCells)
+    {
+        spareCells.resize(kMaxSpareCells);
+    }
 }
 
 void UIList::ShowRowsInView()
@@ -228,7 +262,9 @@ void UIList::ShowRowsInView()
 
 void UIList::ShowRow(int index)
 {
+    rowBeingShown = index;
     const RefPtr<UIListCell> cell = delegate->CellAtIndex(this, index);
+    rowBeingShown = -1;
     if (!cell || index >= GetRowCount())
     {
         return;
@@ -282,8 +318,6 @@ void UIList::HideRow(int index)
     scrollContainer->RemoveControl(cell.Get());
     cell->index = -1;
 
-    // A delegate that never asks for spare cells must not pile them up.
-    constexpr std::size_t kMaxSpareCells = 128;
     if (spareCells.size() < kMaxSpareCells)
     {
         spareCells.push_back(cell);

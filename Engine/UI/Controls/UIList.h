@@ -98,6 +98,9 @@ private:
     std::vector<float> rowOffsets{0}; ///< Where each row starts, and then where the last one ends.
     std::map<int, RefPtr<UIListCell>> shownCells;
     std::vector<RefPtr<UIListCell>> spareCells;
+    /// During a full refresh: the row that each cell showed before it, and the row being filled now.
+    std::map<const UIListCell*, int> formerRows;
+    int rowBeingShown = -1;
     std::optional<int> wantedRow; ///< To scroll to once the rows are known.
     bool needRefresh = true;
 };

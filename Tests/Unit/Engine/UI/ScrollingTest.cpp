@@ -81,6 +81,27 @@ TEST_F(ScrollingTest, ATouchOnACoastingListOnlyStopsIt)
     EXPECT_THAT(selections, ElementsAre(RowsInView()[1]));
 }
 
+TEST_F(ScrollingTest, ATapOutlivesARefreshWhileTheFingerIsDownUnlessItsRowGoes)
+{
+    const UIListCell* second = list->GetVisibleCells()[1];
+    Press(CentreOf(second));
+    list->Refresh();
+    RunFrames(2);
+    EXPECT_EQ(list->GetVisibleCells()[1], second) << "the row keeps its cell";
+    Release(CentreOf(second));
+    EXPECT_THAT(selections, ElementsAre(1));
+
+    // The selection's own refresh has come and gone; now the row under the finger goes away.
+    RunFrames(2);
+    Press(CentreOf(list->GetVisibleCells()[1]));
+    rowCount = 1;
+    list->Refresh();
+    RunFrames(2);
+    Release(CentreOf(second));
+    EXPECT_THAT(selections, ElementsAre(1));
+    EXPECT_THAT(RowsInView(), ElementsAre(0));
+}
+
 TEST_F(ScrollingTest, APullPastTheStartIsPositiveAndEndsAtExactlyZero)
 {
     Press({100, 10});
