@@ -51,6 +51,7 @@ def test_odd_stanzas_are_handled_and_bad_xml_ends_the_chat_without_a_reconnect(s
 
     inject("<message><body>broken</message>")
     game.wait_for_log("XML parse error")
+    game.wait_for_text("The chat is offline.", below="chatBg")
     game.advance(2)
     assert game.log.count("XChatInstance::Connect - requesting token") == 1
     assert sum(line.startswith("auth ") for line in sessions(server)) == 1

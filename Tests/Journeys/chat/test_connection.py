@@ -4,6 +4,7 @@ import re
 import pytest
 
 from harness.chat import DOMAIN, TOKEN, chat_logs, sessions, wait_for_session
+from harness.chatscreen import open_chat
 from harness.garage import enter_garage
 
 
@@ -30,6 +31,9 @@ def test_a_certificate_that_is_not_ours_gets_no_login(start_game, server, kind):
     game = enter_garage(start_game(log_level=0), "Rookie")
     wait_for_session(game, server, "starttls")
     game.wait_for_log("server's certificate could not be verified")
+    # The chat screen tries once more as it opens, and tells that the chat is offline.
+    open_chat(game)
+    game.wait_for_text("The chat is offline.", below="chatBg")
     assert logins(server) == []
 
 
