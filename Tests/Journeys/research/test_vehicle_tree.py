@@ -43,7 +43,14 @@ def test_the_tree_opens_at_the_selected_vehicle_and_switches_nations(game, serve
     assert game.find("ussrButton").selected and game.is_visible("PremiumInfoNode")
     assert game.find(f"{TREE}/NationContent/premTank_1")
     assert scrolled(game) == min(4 * STEP, nation_content(game).width - view.width)
+    assert len(game.find_all(f"{TREE}/NationContent/:UIVehicleTechTreeNode", hidden=True)) == 9
     game.shot("research/tree-ussr")
+
+    game.tap("usaButton")
+    wait_until_idle(game)
+    assert game.find("usaButton").selected and game.is_visible("PremiumInfoNode")
+    assert len(game.find_all(f"{TREE}/NationContent/:UIVehicleTechTreeNode", hidden=True)) == 9
+    game.shot("research/tree-usa")
 
 
 def test_the_premium_card_explains_and_closes_three_ways(game, server, device):
