@@ -11,7 +11,7 @@ import tempfile
 
 from harness import Client, Server
 from harness.battle import fight_battle
-from harness.bench import frame_seconds, report, start_fill
+from harness.bench import frame_seconds, held_megabytes, report, start_fill
 from harness.garage import enter_garage, wait_for_garage
 
 MORE_BATTLES = 20
@@ -22,13 +22,6 @@ BITS_A_BYTE = 8  # the server counts bytes, the IP and UDP headers among them
 
 def battle(server):
     return server.call("arena_report")["battle"]
-
-
-def resident_megabytes(game):
-    """What the game holds, with the heap's free pages handed back first: the pictures of the hangar and the battle
-    that were freed stay resident in the heap otherwise, and come and go from one reading to the next."""
-    game.call("release_free_memory")
-    return game.resident_megabytes
 
 
 def shown(game):
@@ -83,9 +76,9 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     game.wait_for_screen("BattleResultsScreen")
     game.back()
     wait_for_garage(game)
-    after_first = min(resident_megabytes(game) for _ in range(READINGS))
+    after_first = min(held_megabytes(game) for _ in range(READINGS))
     for number in range(MORE_BATTLES):
         fight_battle(game, server, seed=8 + number)
-    after_all = min(resident_megabytes(game) for _ in range(READINGS))
+    after_all = min(held_megabytes(game) for _ in range(READINGS))
     report("battle_rss_after_first_mb", round(after_first))
     report("battle_rss_growth", after_all / after_first)

@@ -8,7 +8,7 @@ import contextlib
 import tempfile
 
 from harness import Client, Server
-from harness.bench import frame_seconds, report, start_fill
+from harness.bench import frame_seconds, held_megabytes, report, start_fill
 from harness.garage import enter_garage, select_vehicle, wait_for_garage
 
 LOG_INS = 20
@@ -23,11 +23,7 @@ def log_in_again(game):
     game.tap("LoginButton")
     wait_for_garage(game)
     game.picture()
-    # Each load of the hangar frees pictures of 2 to 22 MB, which the allocator keeps in its heap, resident, for later:
-    # 15 to 50 MB that come and go from one log-in to the next while what is in use stays the same. Handed back, they
-    # leave what the game itself holds.
-    game.call("release_free_memory")
-    return game.resident_megabytes
+    return held_megabytes(game)
 
 
 with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:

@@ -8,7 +8,7 @@ import contextlib
 import tempfile
 
 from harness import Client, Server
-from harness.bench import frame_seconds, report
+from harness.bench import frame_seconds, held_megabytes, report
 from harness.garage import enter_garage, open_menu, wait_for_garage, wait_until_idle
 
 FEW, MANY = 3, 300
@@ -50,8 +50,7 @@ def reopen(game):
     game.back()
     wait_for_garage(game)
     game.picture()
-    game.call("release_free_memory")
-    return game.resident_megabytes
+    return held_megabytes(game)
 
 
 with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:

@@ -8,7 +8,7 @@ import contextlib
 import tempfile
 
 from harness import Client, Server
-from harness.bench import report
+from harness.bench import held_megabytes, report
 from harness.garage import enter_garage, owned, wait_for_garage, wait_until_idle
 
 VISITS = 20
@@ -34,10 +34,7 @@ def visit(game, vehicle_type):
     game.back()
     wait_for_garage(game)
     game.picture()
-    # As for the log-ins of the garage's bench: pictures freed on the way stay in the allocator's heap until handed
-    # back, and would be counted as what the game holds.
-    game.call("release_free_memory")
-    return game.resident_megabytes
+    return held_megabytes(game)
 
 
 with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:

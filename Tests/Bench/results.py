@@ -9,7 +9,7 @@ import contextlib
 import tempfile
 
 from harness import Client, Server
-from harness.bench import frame_seconds, report, start_fill
+from harness.bench import frame_seconds, held_megabytes, report, start_fill
 from harness.garage import enter_garage, wait_for_garage, wait_until_idle
 from harness.results import come_back
 
@@ -31,9 +31,7 @@ def open_results(game, arena):
     game.back()
     wait_for_garage(game)
     game.picture()
-    # Pictures freed on the way stay in the allocator's heap until handed back, and would count as held.
-    game.call("release_free_memory")
-    return game.resident_megabytes
+    return held_megabytes(game)
 
 
 with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:

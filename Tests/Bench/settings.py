@@ -8,7 +8,7 @@ import contextlib
 import tempfile
 
 from harness import Client, Server
-from harness.bench import report
+from harness.bench import held_megabytes, report
 from harness.garage import enter_garage, open_menu, wait_for_garage
 
 OPENINGS = 30
@@ -24,12 +24,6 @@ def open_and_close(game):
     wait_for_garage(game)
 
 
-def resident(game):
-    # The allocator keeps freed pages for later; handed back, what remains is what the game holds.
-    game.call("release_free_memory")
-    return game.resident_megabytes
-
-
 with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     folder = pathlib.Path(name)
     server = Server(folder / "server")
@@ -40,12 +34,12 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     first = []
     for _ in range(READINGS):
         open_and_close(game)
-        first.append(resident(game))
+        first.append(held_megabytes(game))
     for _ in range(OPENINGS):
         open_and_close(game)
     last = []
     for _ in range(READINGS):
         open_and_close(game)
-        last.append(resident(game))
+        last.append(held_megabytes(game))
     # Each end is the least of a few readings, so that no single one decides.
     report("settings_rss_growth", min(last) / min(first))

@@ -8,7 +8,7 @@ import contextlib
 import tempfile
 
 from harness import Client, Server
-from harness.bench import report
+from harness.bench import held_megabytes, report
 from harness.garage import enter_garage, select_vehicle, wait_for_garage, wait_until_idle
 
 ROUNDS = 20
@@ -40,9 +40,7 @@ def round_trip(game):
     game.back()
     wait_for_garage(game)
     game.picture()
-    # What the allocator keeps for later is handed back, so that what is read is what the game holds.
-    game.call("release_free_memory")
-    return game.resident_megabytes
+    return held_megabytes(game)
 
 
 with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:

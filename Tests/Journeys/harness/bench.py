@@ -20,3 +20,10 @@ def start_fill(folder):
 
 def report(name, value):
     print(name, value if isinstance(value, int) else f"{value:.3f}", flush=True)
+
+
+def held_megabytes(game):
+    """What the game holds. Pictures freed on the way (a hangar's load alone frees 2 to 22 MB) stay resident in the
+    allocator's heap for later, and come and go from one reading to the next; they are handed back first."""
+    game.call("release_free_memory")
+    return game.resident_megabytes
