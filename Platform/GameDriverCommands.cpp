@@ -19,6 +19,7 @@
 #include "Classes/Battle/Screens/BattleScreen.h"
 #include "Classes/Battle/Screens/GameMenuUI.h"
 #include "Classes/Battle/Visuals/ArmorNode.h"
+#include "Classes/Battle/Visuals/JoyDirNode.h"
 #include "Classes/Common/Dossiers/Dossiers.h"
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
@@ -314,6 +315,22 @@ Json DescribeVehicle(const TankModel& model)
     });
 }
 
+/// The direction arrows: their side, whether they are drawn, and their elements.
+Json DescribeArrows(const JoyDirNode* node)
+{
+    const JoyDirNode::JoyDirNodeDynamic* arrows = node ? node->GetDynamic() : nullptr;
+    if (!arrows)
+    {
+        return {};
+    }
+    const RenderObject* object = arrows->GetArrow()->GetRenderObject();
+    return Json::Object({{"side", arrows->GetActiveSide()},
+                         {"shown", node->GetScene() != nullptr && !object->IsHidden()},
+                         {"under_player", node->GetVehicleGameLogic() != nullptr},
+                         {"elements", arrows->GetElementCount()},
+                         {"filled", arrows->GetFilledCount()}});
+}
+
 Json DescribeBattleScene(const YamlNode&)
 {
     RequireLaunch();
@@ -354,7 +371,8 @@ Json DescribeBattleScene(const YamlNode&)
                          {"under_aim", underAim ? underAim->GetVehicleId() : -1},
                          {"tracers", Json::Array(tracers)},
                          {"effects", Json::Object(pools)},
-                         {"camera", ToJson(scene->GetCurrentCamera()->GetPosition())}});
+                         {"camera", ToJson(scene->GetCurrentCamera()->GetPosition())},
+                         {"arrows", DescribeArrows(scene->GetJoyDirNode())}});
 }
 Json ShowBattleHud(const YamlNode& request)
 {

@@ -34,6 +34,22 @@ Entity* Entity::AddNode(const RefPtr<Entity>& child)
     return added.Get();
 }
 
+Entity* Entity::InsertBeforeNode(const RefPtr<Entity>& child, Entity* before)
+{
+    const RefPtr<Entity> added = child;
+    if (added)
+    {
+        added->RemoveFromParent();
+        const auto place =
+            std::ranges::find_if(children, [&](const RefPtr<Entity>& present) { return present == before; });
+        children.insert(place, added);
+        added->parent = this;
+        added->ForgetWorldTransform();
+        added->SetScene(scene);
+    }
+    return added.Get();
+}
+
 void Entity::RemoveNode(Entity* child)
 {
     if (child == nullptr || child->parent != this)

@@ -32,6 +32,10 @@ public:
 
     /// Takes the child from its former parent, keeps its local transform, and lends it back. Null is ignored.
     Entity* AddNode(const RefPtr<Entity>& child);
+    /// As `AddNode`, but before `before`, or last when that is no child; so `GetFirstChild` puts it first.
+    Entity* InsertBeforeNode(const RefPtr<Entity>& child, Entity* before);
+    /// Null without children.
+    Entity* GetFirstChild() const { return children.empty() ? nullptr : children.front().Get(); }
     /// Harmless for an entity that is no child.
     void RemoveNode(Entity* child);
     void RemoveFromParent();

@@ -13,6 +13,7 @@
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Battle/Scene/TankVisualAlive.h"
 #include "Classes/Battle/Scene/VehicleAppearance.h"
+#include "Classes/Battle/Visuals/JoyDirNode.h"
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Extras/EntityExtra.h"
 #include "Classes/Common/Items/Extras/TrackHealthEntityExtra.h"
@@ -272,7 +273,15 @@ void VehicleGameLogic::ConnectToModel()
             ApplyExtra(extra, true);
         }
         ColourSilhouette();
-        // TODO(JoyDirNode): for the player's vehicle, hung first under the model's look.
+        // The arrows move with the player's vehicle.
+        if (JoyDirNode* arrows = isPlayer ? scene->GetJoyDirNode() : nullptr)
+        {
+            const Pelma::RefPtr<JoyDirNode> held = arrows;
+            held->RemoveFromParent();
+            held->SetVehicleGameLogic(this);
+            TankVisual* visual = tankModel->GetVisual();
+            visual->InsertBeforeNode(held, visual->GetFirstChild());
+        }
     }
     ConnectUIObject();
     if (!IsAlive())

@@ -12,6 +12,7 @@
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Battle/Scene/TankVisualAlive.h"
 #include "Classes/Battle/Scene/TracerManager.h"
+#include "Classes/Battle/Visuals/JoyDirNode.h"
 #include "Classes/Common/Items/Effects/ShotEffectDict.h"
 #include "Classes/Common/Items/Vehicles/CommonConfig.h"
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
@@ -104,6 +105,10 @@ GameScene::~GameScene()
         explosion.effect->RemoveFromParent();
     }
     explosions.clear();
+    if (joyDirNode)
+    {
+        joyDirNode->SetJoypadController(nullptr);
+    }
     RemoveAllChildren();
     ReleaseAllRootNodes();
     for (auto& [id, model] : tankModels)
@@ -156,7 +161,9 @@ void GameScene::OnLevelLoaded()
     PrepereLODs();
     tanksRoot = MakeRef<Entity>("tanks");
     AddNode(tanksRoot);
-    // TODO(JoyDirNode): the joypad direction node, with its model.
+    joyDirNode = MakeRef<JoyDirNode>(false, true);
+    AddNode(joyDirNode);
+    joyDirNode->LoadModel();
     AddNode(cameraEntity);
     CheckForInvisible(this);
     waterManager.BuildWaters(this);
@@ -342,7 +349,13 @@ Vector2 GameScene::GetFlagPosition(uint32_t index) const
 
 void GameScene::AdjustAfterLoad()
 {
-    // TODO(JoyDirNode): the player's hull box, for the direction arrows.
+    const VehiclesInBattle* vehicles = GetGameLogic() ? GetGameLogic()->GetVehiclesInBattle() : nullptr;
+    const VehicleGameLogic* own = vehicles ? vehicles->GetPlayerVehicle() : nullptr;
+    const TankModel* model = own ? own->GetTankModel() : nullptr;
+    if (joyDirNode && joyDirNode->GetDynamic() && model)
+    {
+        joyDirNode->GetDynamic()->SetHullBox(model->GetHullBbox());
+    }
     // TODO(ShadowVolume): the shadow rectangle takes the shadow colour.
 }
 
@@ -560,12 +573,16 @@ void GameScene::OnGameLogicLeaves()
     tracerManager->SetGameLogic(nullptr);
 }
 
-void GameScene::OnGameLogicChange(GameLogicFacade*)
+void GameScene::OnGameLogicChange(GameLogicFacade* facade)
 {
-    // TODO(JoyDirNode): the direction node gets the facade.
+    // The scene still holds the facade that goes: they take the one that comes.
+    if (joyDirNode)
+    {
+        joyDirNode->SetGameLogic(facade);
+    }
     for (BaseCircleNode* circle : baseCircles)
     {
-        circle->SetGameLogic(GetGameLogic());
+        circle->SetGameLogic(facade);
     }
 }
 

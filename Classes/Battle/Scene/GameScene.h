@@ -25,6 +25,7 @@ class GameCamera;
 class EffectPoolManager;
 class TankModel;
 class TracerManager;
+class JoyDirNode;
 class VehicleDescr;
 class VehicleGameLogic;
 
@@ -125,6 +126,8 @@ public:
     const TreeFading& GetTreeFading() const { return treeFading; }
     EffectPoolManager* GetEffectPoolManager() const { return effectPoolManager.Get(); }
     TracerManager* GetTracerManager() const { return tracerManager.Get(); }
+    /// The arrows round the player's vehicle; null before the level is loaded.
+    JoyDirNode* GetJoyDirNode() const { return joyDirNode.Get(); }
     const SpawnAreas& GetOwnSpawnAreas() const { return ownSpawnAreas; }
     const SpawnAreas& GetEnemySpawnAreas() const { return enemySpawnAreas; }
     const Pelma::Color& GetShadowColor() const { return shadowColor; }
@@ -167,6 +170,7 @@ private:
     SpawnAreas enemySpawnAreas;
     Pelma::RefPtr<EffectPoolManager> effectPoolManager;
     Pelma::RefPtr<TracerManager> tracerManager;
+    Pelma::RefPtr<JoyDirNode> joyDirNode;
     Pelma::Color shadowColor{1.0f, 0.0f, 1.0f, 1.0f};
     Pelma::RefPtr<Pelma::SoundEvent> deathSound;
     Pelma::RefPtr<Pelma::SoundEvent> collisionSound;

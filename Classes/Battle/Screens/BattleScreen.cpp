@@ -44,6 +44,7 @@
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Battle/Screens/GameMenuUI.h"
 #include "Classes/Battle/Visuals/ArmorHighlightController.h"
+#include "Classes/Battle/Visuals/JoyDirNode.h"
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Components/Shell.h"
 #include "Classes/Common/Items/Components/Turret.h"
@@ -315,7 +316,10 @@ void BattleScreen::LoadLevel()
     scene->GetLandscape();
     scene->CreateDominantMap(mapPath);
     scene->OnLevelLoaded();
-    // TODO(JoyDirNode): the direction node gets the joypad controller.
+    if (JoyDirNode* arrows = scene->GetJoyDirNode())
+    {
+        arrows->SetJoypadController(inputController->joypadController.get());
+    }
     ClientArena* arena = context->GetClientArena();
     for (const auto& [id, info] : arena->GetVehiclesMap())
     {

@@ -115,7 +115,7 @@ void RenderSystem::CollectVisible(const Scene& scene)
                                       : batch.material->GetEffectiveBlending() == Blending::Opaque ? opaque
                                                                                                    : blended;
                 items.push_back({batch.polygons.Get(), batch.material.Get(), &transform, Distance(eye, box.GetCenter()),
-                                 batch.polygons->IsSkinned() ? joints : nullptr});
+                                 batch.polygons->IsSkinned() ? joints : nullptr, batch.sortingKey});
             }
         }
     });
@@ -162,7 +162,7 @@ void RenderSystem::DrawOpaque()
 
 void RenderSystem::DrawBlended()
 {
-    std::ranges::sort(blended, std::greater(), &Item::distance);
+    std::ranges::sort(blended, {}, [](const Item& item) { return std::pair(item.sortingKey, -item.distance); });
     for (const Item& item : blended)
     {
         NMaterial::Surface surface = item.material->GetSurface();

@@ -26,6 +26,7 @@ private:
         float distance;
         /// Of the skeleton that bends the polygons; null for those that do not bend.
         const Vector<Matrix4>* joints = nullptr;
+        int sortingKey = 0; ///< of the batch
     };
 
     enum Variant : unsigned

@@ -21,6 +21,8 @@ struct RenderBatch
     int switchIndex = kEveryLod;
     /// Geometry in the game's own arrays, gathered into `polygons` each time it is drawn; null for most batches.
     RefPtr<RenderDataObject> data = nullptr;
+    /// Among blended batches, a higher key draws later; 10 puts overlays on the ground after the rest.
+    int sortingKey = 0;
 };
 
 /// The batches of one entity, for all its levels of detail.
