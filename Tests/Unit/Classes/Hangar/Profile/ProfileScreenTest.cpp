@@ -2,7 +2,11 @@
 
 #include "Classes/Common/AccountProtocol/AccountCommands.h"
 #include "Classes/ExternalChat/XChatService.h"
+#include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
+#include "Classes/Hangar/Profile/UIAchievementIcon.h"
+#include "Classes/Hangar/Profile/UIAchievementItem.h"
+#include "Classes/Hangar/Profile/UIMedalsTabController.h"
 #include "Classes/Hangar/Profile/UIProfileController.h"
 #include "Classes/Login/Portal/KVXService.h"
 #include "Classes/NQ/Account/Stats/StatsData.h"
@@ -10,6 +14,7 @@
 #include "Engine/Render/RenderServices.h"
 #include "Engine/Render/Text/FontManager.h"
 #include "Engine/Render/VirtualCoordinatesSystem.h"
+#include "Engine/UI/Controls/UISwitch.h"
 #include "Engine/UI/UIControlSystem.h"
 #include "Libs/pickle/Val.h"
 #include "Tests/Support/Online/AccountTest.h"
@@ -34,13 +39,20 @@ public:
         ASSERT_TRUE(Url::Initialize());
         portal.emplace(nullptr);
         flow.emplace();
+        // The one that the flow keeps, which its tabs find.
+        profile = Screens::Get<ProfileScreen>(SCREEN_PROFILE);
+        ASSERT_NE(profile, nullptr);
         profile->SetHangarContext(Hub().GetHangarContext());
         profile->LoadResources();
     }
 
     void TearDown() override
     {
-        profile->UnloadResources();
+        if (profile)
+        {
+            profile->UnloadResources();
+        }
+        profile.Reset();
         flow.reset();
         portal.reset();
     }
@@ -57,7 +69,7 @@ public:
     // The flow's busy overlay covers the vehicles tab while records are awaited; its login manager needs the portal.
     std::optional<KVXService> portal;
     std::optional<ScreensFlow> flow;
-    RefPtr<ProfileScreen> profile = MakeRef<ProfileScreen>();
+    RefPtr<ProfileScreen> profile;
 };
 } // namespace
 
@@ -96,4 +108,28 @@ TEST_F(OwnProfileTest, AnIdenticalCopyOfTheRecordThatCameWhileATabWasHiddenReach
         EXPECT_NE(command.id, AccountCommands::CMD_REQ_VEHICLE_DOSSIER)
             << "the own vehicles' records are all here already";
     }
+}
+
+TEST_F(OwnProfileTest, AnOpenedGroupOfAllTheMedalsShowsThoseNotEarnedGrey)
+{
+    Arrange(R"({"command": "record", "clear": true, "values": {"battlesCount": 1, "firstBlood": 1}})");
+    Select(ProfileScreen::TAB_MEDALS);
+    UIControl* content = profile->GetTabController(ProfileScreen::TAB_MEDALS)->GetContent();
+    content->FindByName<UISwitch>("switch")->SetIsLeftSelected(false); // every medal, by group
+    UIControl* groups = content->FindByName("medalsGroups");
+    ASSERT_NE(groups, nullptr);
+    groups->FindByName("PROFILE_COMMEMORATIVE_ACHIEVEMENTS")->PerformEvent(UIControl::EVENT_TOUCH_UP_INSIDE);
+
+    const UIControl* grid = groups->FindByName("container");
+    ASSERT_NE(grid, nullptr);
+    std::vector<bool> grey;
+    for (const RefPtr<UIControl>& child : grid->GetChildren())
+    {
+        if (const auto* item = dynamic_cast<UIAchievementItem*>(child.Get()))
+        {
+            grey.push_back(item->FindByName<UIAchievementIcon>("image")->disabled);
+        }
+    }
+    // The one earned, first, in colour; the five others grey.
+    EXPECT_EQ(grey, (std::vector<bool>{false, true, true, true, true, true}));
 }
