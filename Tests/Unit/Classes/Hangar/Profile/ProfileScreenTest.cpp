@@ -4,6 +4,7 @@
 #include "Classes/ExternalChat/XChatService.h"
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
+#include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/Profile/UIAchievementIcon.h"
 #include "Classes/Hangar/Profile/UIAchievementItem.h"
 #include "Classes/Hangar/Profile/UIMedalsTabController.h"
@@ -66,6 +67,7 @@ public:
 
     RenderServices render;
     UIControlSystem controls;
+    UISounds sounds; // silent: no sound system is loaded
     // The flow's busy overlay covers the vehicles tab while records are awaited; its login manager needs the portal.
     std::optional<KVXService> portal;
     std::optional<ScreensFlow> flow;
