@@ -28,8 +28,8 @@ void CameraCollision::Calculate(float fovDegrees, float aspect, float newNearPla
         rayEndOffsets[ray] = {x, y, 0};
     }
     nearPlaneCentre = {0, 0, -nearPlane};
-    history.fill(-nearPlane);
-    historyIndex = 0;
+    collisionHistory.fill(-nearPlane);
+    collisionHistoryIndex = 0;
 }
 
 std::array<CameraCollision::Segment, CameraCollision::kRays> CameraCollision::GetSegments(const Matrix4& inverse) const
@@ -74,10 +74,10 @@ Vector3 CameraCollision::Place(const Vector3& wanted, const Matrix4& view, const
     {
         return wanted;
     }
-    history[historyIndex] = NearestObstruction(view, inverse, rayTest);
-    historyIndex = (historyIndex + 1) % kHistory;
+    collisionHistory[collisionHistoryIndex] = NearestObstruction(view, inverse, rayTest);
+    collisionHistoryIndex = (collisionHistoryIndex + 1) % kHistory;
 
-    const float nearest = *std::min_element(history.begin(), history.end());
+    const float nearest = *std::min_element(collisionHistory.begin(), collisionHistory.end());
     if (nearest == -nearPlane)
     {
         return wanted;

@@ -41,6 +41,7 @@ private:
     std::array<Pelma::Vector3, kRays> rayEndOffsets{};
     Pelma::Vector3 nearPlaneCentre;
     float nearPlane = 2.0f;
-    std::array<float, kHistory> history{};
-    unsigned historyIndex = 0;
+    std::array<float, kHistory>
+        collisionHistory{};             ///< how far in front of the wanted place each of the last frames had to be
+    unsigned collisionHistoryIndex = 0; ///< the next slot
 };
