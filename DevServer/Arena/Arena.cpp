@@ -585,17 +585,35 @@ bool Arena::IsSeenByPlayersTeam(const ArenaVehicle& vehicle) const
     return false;
 }
 
+void Arena::BindTo(EntityID id)
+{
+    const ArenaVehicle* vehicle = Find(id);
+    if (!vehicle || vehicle->team != Player().team)
+    {
+        return;
+    }
+    boundId = vehicle == &Player() ? NULL_ENTITY_ID : id;
+    UpdateAreaOfInterest();
+}
+
+const ArenaVehicle& Arena::Viewer() const
+{
+    const ArenaVehicle* bound = boundId != NULL_ENTITY_ID ? Find(boundId) : nullptr;
+    return bound ? *bound : Player();
+}
+
 void Arena::UpdateAreaOfInterest()
 {
     const ArenaVehicle& own = Player();
+    const ArenaVehicle& viewer = Viewer();
     for (const auto& vehicle : vehicles)
     {
-        const float distance =
-            std::max(std::fabs(vehicle->position.x - own.position.x), std::fabs(vehicle->position.z - own.position.z));
+        const float distance = std::max(std::fabs(vehicle->position.x - viewer.position.x),
+                                        std::fabs(vehicle->position.z - viewer.position.z));
         // The dead stay where the client last saw them.
         const bool seen = InSight(*vehicle) ? (!vehicle->IsAlive() || IsSeenByPlayersTeam(*vehicle))
                                             : (vehicle->IsAlive() && IsSeenByPlayersTeam(*vehicle));
-        const bool shown = seen && (setup.training || distance < kFarthestInSight);
+        const bool shown = vehicle.get() == &viewer || (seen && (setup.training || distance < kFarthestInSight));
         if (shown && !InSight(*vehicle))
         {
             inSight.insert(vehicle->id);
@@ -638,9 +656,9 @@ void Arena::UpdateAreaOfInterest()
 
 void Arena::SendPositions()
 {
-    const ArenaVehicle& own = Player();
+    const ArenaVehicle& own = Viewer();
     ServerMessageHandler* const recorder = session->Recorder();
-    // The Avatar keeps to its vehicle, and what the client is told of positions counts from there.
+    // The Avatar keeps to the vehicle that it watches, and what the client is told of positions counts from there.
     addStructMessage(session->Bundle(), ClientInterface::forcedPosition,
                      ClientInterface::forcedPositionArgs{avatarId, kSpace, NULL_ENTITY_ID, own.position,
                                                          Direction3D(own.roll, own.pitch, own.yaw)});

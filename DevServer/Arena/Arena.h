@@ -128,6 +128,8 @@ public:
     void Rebind(Session& next);
     void Tick();
     void OnClientReady();
+    /// The client watches `vehicle` from now on, when it is the player's or an ally's.
+    void BindTo(EntityID vehicle);
     void OnMoveWith(std::uint16_t flags);
     void OnTrackPoint(const NQ::Vector3& point);
     void OnStopTracking();
@@ -146,6 +148,9 @@ public:
     std::vector<ArenaVehicle*> Vehicles() const;
     ArenaVehicle* Find(EntityID id) const;
     ArenaVehicle& Player() const { return *vehicles.front(); }
+    /// The vehicle that the client watches, from whose place it is told what it sees: the player's own, or the ally to
+    /// which it has bound itself since.
+    const ArenaVehicle& Viewer() const;
     const ArenaMap& Map() const { return *setup.map; }
     const CollisionWorld& World() const { return collisions; }
     std::mt19937& Chance() { return chance; }
@@ -331,6 +336,7 @@ private:
     CollisionWorld collisions;
     std::vector<std::unique_ptr<ArenaVehicle>> vehicles; ///< the player's first; in the order of their ids
     EntityID avatarId = 0;
+    EntityID boundId = 0; ///< the vehicle that the client watches, when it is not its own
     Period period = Period::None;
     std::int64_t ticks = 0;
     std::int64_t startedAt = 0;    ///< Unix time

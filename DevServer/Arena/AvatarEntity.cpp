@@ -314,5 +314,6 @@ void AvatarEntity::autoAim(const int32_t& targetID)
 void AvatarEntity::bindToVehicle(const int32_t& vehicleID)
 {
     arena->Record("bindToVehicle " + std::to_string(vehicleID));
+    arena->BindTo(vehicleID);
 }
 } // namespace DevServer

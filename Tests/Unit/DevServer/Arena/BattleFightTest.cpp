@@ -1,5 +1,8 @@
 #include "Tests/Unit/DevServer/Arena/ArenaTestFixture.h"
 
+#include "Classes/Battle/Logic/AvatarGameLogic.h"
+#include "Classes/Battle/Logic/Battle.h"
+#include "Classes/Battle/Logic/BattleContext.h"
 #include "Classes/Common/AccountProtocol/LockReason.h"
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Equipment/Equipment.h"
@@ -271,4 +274,39 @@ TEST_F(BattleFight, TheTurretTurnsAtItsSpeedToThePointTrackedAndTheClientReadsIt
     const float pitch = own.spec->minPitch + (own.spec->maxPitch - own.spec->minPitch) * float(packed & 0x3F) / 63.f;
     EXPECT_NEAR(yaw, own.turretYaw, 0.01f);
     EXPECT_NEAR(pitch, own.gunPitch, (own.spec->maxPitch - own.spec->minPitch) / 63.f);
+}
+
+TEST_F(BattleFight, AClientBoundToAnAllyWatchesFromItsPlaceAndSeesWhatIsNearIt)
+{
+    FreezeBots();
+    ASSERT_TRUE(StartFighting());
+    ArenaVehicle& own = Battle().Player();
+    ArenaVehicle* ally = nullptr;
+    for (ArenaVehicle* vehicle : Battle().Vehicles())
+    {
+        ally = vehicle != &own && vehicle->team == own.team ? vehicle : ally;
+    }
+    ASSERT_NE(ally, nullptr);
+    ArenaVehicle& enemy = Enemy();
+    // Corner to corner: too far for the player to be told of the enemy beside the ally.
+    own.position = Vector3(-280.f, own.position.y, -280.f);
+    ally->position = Vector3(280.f, own.position.y, 280.f);
+    enemy.position = Vector3(270.f, own.position.y, 280.f);
+    Advance(1.f);
+    ASSERT_EQ(ClientVehicle(enemy.id), nullptr);
+
+    // An enemy is no vehicle to watch.
+    Hub().GetBattleContext()->GetBattle()->GetPlayerAvatar()->BindToVehicle(enemy.id);
+    Advance(1.f);
+    EXPECT_EQ(ClientVehicle(enemy.id), nullptr);
+
+    Hub().GetBattleContext()->GetBattle()->GetPlayerAvatar()->BindToVehicle(ally->id);
+    ASSERT_TRUE(RunUntil([&] { return ClientVehicle(enemy.id) != nullptr; }));
+    EXPECT_TRUE(RunUntil([&] { return (ClientAvatar()->position() - ally->position).length() < 1.f; }));
+    EXPECT_NE(ClientVehicle(own.id), nullptr) << "the player's own vehicle stays";
+
+    // Back home: the far enemy goes again.
+    Hub().GetBattleContext()->GetBattle()->GetPlayerAvatar()->BindToVehicle(own.id);
+    ASSERT_TRUE(RunUntil([&] { return ClientVehicle(enemy.id) == nullptr; }));
+    EXPECT_TRUE(RunUntil([&] { return (ClientAvatar()->position() - own.position).length() < 1.f; }));
 }
