@@ -221,17 +221,23 @@ void AddArenaCommands(CommandRegistry& commands, BaseServer& base)
                  });
     commands.Add(
         "arena_vehicle",
-        "action (damage [points], module extra state (damaged, destroyed, repaired), ignite, kill, move x z [yaw], "
+        "action (damage [points] [by], module extra state (damaged, destroyed, repaired), ignite, kill [by], "
+        "move x z [yaw], "
         "freeze [on: true], cool [seconds: 60]: each consumable it carries cools down that long, fire: it shoots "
-        "along its gun now, and fails when it cannot), [vehicle: id, else the player's], [login]. Changes a vehicle "
-        "of the battle.",
+        "along its gun now, and fails when it cannot), [vehicle: id, else the player's], [by: the id of the vehicle "
+        "to blame, else none], [login]. Changes a vehicle of the battle.",
         [&base](const json& request, json&) {
             Arena& arena = ChosenArena(request, base);
             ArenaVehicle& vehicle = ChosenVehicle(request, arena);
             const std::string action = request.at("action");
+            const EntityID by = request.value("by", EntityID{0});
+            if (by != 0 && !arena.Find(by))
+            {
+                throw std::runtime_error("no vehicle " + std::to_string(by) + " to blame");
+            }
             if (action == "damage")
             {
-                arena.Damage(vehicle, request.value("points", 100), 0);
+                arena.Damage(vehicle, request.value("points", 100), by);
             }
             else if (action == "module")
             {
@@ -243,7 +249,7 @@ void AddArenaCommands(CommandRegistry& commands, BaseServer& base)
             }
             else if (action == "kill")
             {
-                arena.Kill(vehicle, 0, kByScript);
+                arena.Kill(vehicle, by, kByScript);
             }
             else if (action == "move")
             {

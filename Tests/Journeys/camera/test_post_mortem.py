@@ -1,0 +1,48 @@
+"""After the player's death: the camera looks at the killer, and the player watches the allies fight on."""
+import math
+
+from harness.battle import enter_battle, report
+
+
+def vehicles(server):
+    return {vehicle["id"]: vehicle for vehicle in report(server)["vehicles"]}
+
+
+def camera_distance_to(game, vehicle):
+    # The server's y is up; the scene's z is.
+    x, up, y = vehicle["position"]
+    camera = game.call("battle_scene")["camera"]
+    return math.dist(camera, (x, y, up))
+
+
+def test_a_dead_player_sees_the_killer_and_then_watches_one_ally_after_another(game, server):
+    enter_battle(game, server)
+    everyone = vehicles(server)
+    me = next(vehicle for vehicle in everyone.values() if not vehicle["bot"])
+    allies = {vehicle["id"] for vehicle in everyone.values() if vehicle["team"] == me["team"] and vehicle["bot"]}
+    for vehicle in everyone.values():
+        server.call("arena_vehicle", action="freeze", vehicle=vehicle["id"])
+    # An enemy in plain sight makes the kill.
+    killer = next(vehicle for vehicle in everyone.values() if vehicle["team"] != me["team"])
+    server.call("arena_vehicle", action="move", vehicle=killer["id"], x=me["position"][0] + 30,
+                z=me["position"][2] + 60)
+    game.wait_until(lambda: any(vehicle["id"] == killer["id"] and vehicle["shown"]
+                                for vehicle in game.call("battle_scene")["vehicles"]), "the killer in sight")
+    server.call("arena_vehicle", action="kill", vehicle=me["id"], by=killer["id"])
+    game.wait_for("nextVehicleButton")
+    game.advance(2)
+    game.shot("camera/killed")
+
+    # Each tap binds the avatar to an ally; the server then tells what that ally sees, and the camera goes there.
+    game.tap("nextVehicleButton")
+    bound = game.wait_until(lambda: next((int(call.split()[1]) for call in report(server)["calls"]
+                                         if call.startswith("bindToVehicle ") and int(call.split()[1]) in allies),
+                                        None), "the avatar bound to an ally")
+    ally = vehicles(server)[bound]
+    game.wait_until(lambda: camera_distance_to(game, ally) < 30, "the camera over the ally")
+    game.shot("camera/watching-an-ally")
+
+    # Back from the first ally goes home.
+    game.tap("previousVehicleButton")
+    game.wait_until(lambda: f"bindToVehicle {me['id']}" in report(server)["calls"], "the avatar bound home again")
+    game.wait_until(lambda: camera_distance_to(game, vehicles(server)[me["id"]]) < 30, "the camera over the wreck")
