@@ -1,5 +1,6 @@
 #include "Platform/GameDriverCommands.h"
 
+#include "Classes/Battle/Ground/DestructibleManager.h"
 #include "Classes/Battle/Ground/PlayerController.h"
 #include "Classes/Battle/HUD/BattleUILayer.h"
 #include "Classes/Battle/HUD/HUDLayer.h"
@@ -47,6 +48,7 @@
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Engine/Scene/Components/SkeletonComponent.h"
+#include "Engine/Scene/Components/StateComponents.h"
 #include "Engine/Scene/Geometry/PolygonGroup.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 #include "Engine/Sound/SoundEvent.h"
@@ -331,6 +333,23 @@ Json DescribeArrows(const JoyDirNode* node)
                          {"filled", arrows->GetFilledCount()}});
 }
 
+Json DescribeDestructible(const YamlNode& request)
+{
+    RequireLaunch();
+    const DestructibleManager* manager = DestructibleManager::Instance();
+    Pelma::Entity* node = manager ? manager->GetBoundNode(static_cast<uint32_t>(request["key"].AsInt64())) : nullptr;
+    if (!node)
+    {
+        return Json::Object({{"bound", false}});
+    }
+    Vector3 up = node->GetWorldTransform().GetAxis(2);
+    up.Normalize();
+    const auto* state = node->GetComponent<SwitchComponent>();
+    return Json::Object({{"bound", true},
+                         {"tilt", std::acos(std::clamp(up.z, -1.0f, 1.0f))},
+                         {"switch", state ? state->GetSwitchIndex() : 0}});
+}
+
 Json DescribeBattleScene(const YamlNode&)
 {
     RequireLaunch();
@@ -513,6 +532,7 @@ GameDriverCommands::GameDriverCommands()
     , skipNetworkTime("skip_network_time", SkipNetworkTime)
     , crewDialog("crew_dialog", ShowCrewDialog)
     , battleScene("battle_scene", DescribeBattleScene)
+    , battleDestructible("battle_destructible", DescribeDestructible)
     , battleHud("battle_hud", ShowBattleHud)
     , battleMarkers("battle_markers", ShowBattleMarkers)
     , developerDialog("developer_dialog", ShowDeveloperDialog)

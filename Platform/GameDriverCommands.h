@@ -27,6 +27,9 @@ private:
     Pelma::DriverCommand crewDialog;
     /// "battle_scene": the vehicles that the battle's scene holds, each with its look, place and parts.
     Pelma::DriverCommand battleScene;
+    /// "battle_destructible", with `key`: the node of that destructible of the battle's map, whether its key is bound,
+    /// how far it leans from upright (radians) and its switch index.
+    Pelma::DriverCommand battleDestructible;
     /// "battle_hud", with `shown`: the battle's HUD drawn or not, so that a bench can tell its cost.
     Pelma::DriverCommand battleHud;
     /// "battle_markers", with `shown`: the columns over the other vehicles drawn or not, so that a bench can tell

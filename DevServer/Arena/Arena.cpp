@@ -41,6 +41,8 @@ constexpr float kDefaultVisionRadius = 400.f;
 constexpr float kFarthestInSight = 500.f;
 /// The first vehicle id of the battles of this server, far above those of the sessions' players.
 constexpr EntityID kFirstVehicleId = 1'000'000;
+/// The aliases of the scenery's chunks, past those of any battle's vehicles.
+constexpr IDAlias kFirstSceneryAlias = 128;
 
 EntityID nextVehicleId = kFirstVehicleId;
 
@@ -73,6 +75,8 @@ Arena::Arena(Session& session, Setup arenaSetup)
     {
         AddVehicle(enemy, 2, true);
     }
+    destructibles = std::make_unique<Destructibles>(*setup.map, nextVehicleId);
+    nextVehicleId += EntityID(destructibles->Chunks().size());
 }
 
 Arena::~Arena() = default;
@@ -206,6 +210,7 @@ void Arena::Enter(EntityID avatar)
     }
     SendArena(ArenaUpdate::VehicleList, list);
     UpdateAreaOfInterest();
+    SendScenery();
 
     SendTargetingInfo();
     for (const ShellStock& ammunition : own.ammunition)
@@ -411,14 +416,19 @@ ServerSide::Avatar::Client Arena::Avatar() const
     return ServerSide::Avatar::Client(*session);
 }
 
-ServerSide::Vehicle::Client Arena::VehicleCalls(const ArenaVehicle& vehicle) const
+EntityCalls& Arena::CallsTo(EntityID entity) const
 {
-    std::unique_ptr<EntityCalls>& sink = sinks[vehicle.id];
+    std::unique_ptr<EntityCalls>& sink = sinks[entity];
     if (!sink)
     {
-        sink = std::make_unique<EntityCalls>(*session, vehicle.id);
+        sink = std::make_unique<EntityCalls>(*session, entity);
     }
-    return ServerSide::Vehicle::Client(*sink);
+    return *sink;
+}
+
+ServerSide::Vehicle::Client Arena::VehicleCalls(const ArenaVehicle& vehicle) const
+{
+    return ServerSide::Vehicle::Client(CallsTo(vehicle.id));
 }
 
 void Arena::SendArena(ArenaUpdate kind, const OC::Val& payload)
@@ -585,6 +595,67 @@ bool Arena::IsSeenByPlayersTeam(const ArenaVehicle& vehicle) const
     return false;
 }
 
+void Arena::CreateEntity(EntityID id, IDAlias alias, EntityTypeID type, const Vector3& position, float yaw, float pitch,
+                         float roll, MemoryOStream& properties)
+{
+    const std::int8_t packedYaw = angleToInt8(yaw);
+    const std::int8_t packedPitch = angleToInt8(pitch);
+    const std::int8_t packedRoll = angleToInt8(roll);
+    Ostrel::Bundle& bundle = session->Bundle();
+    addStructMessage(bundle, ClientInterface::enterAoI, ClientInterface::enterAoIArgs{id, alias});
+    bundle.startMessage(ClientInterface::createEntity, Ostrel::RELIABLE_DRIVER);
+    bundle << std::uint8_t{0} << id << type << position << packedYaw << packedPitch << packedRoll;
+    bundle.addBlob(properties.data(), properties.size());
+    if (ServerMessageHandler* recorder = session->Recorder())
+    {
+        recorder->onEntityEnter(id, kSpace, NULL_ENTITY_ID);
+        recorder->onEntityCreate(id, type, kSpace, NULL_ENTITY_ID, position, int8ToAngle(packedYaw),
+                                 int8ToAngle(packedPitch), int8ToAngle(packedRoll), properties);
+    }
+}
+
+void Arena::SendScenery()
+{
+    // Aliases past those of the vehicles, which are numbered from 0.
+    IDAlias alias = kFirstSceneryAlias;
+    for (const Destructibles::Chunk& chunk : destructibles->Chunks())
+    {
+        MemoryOStream properties;
+        chunk.state.writePropertyBlock(properties);
+        CreateEntity(chunk.entity, alias++, ServerSide::AreaDestructibles::kTypeID, chunk.centre, 0.f, 0.f, 0.f,
+                     properties);
+    }
+    isScenerySent = true;
+}
+
+bool Arena::KnockOver(std::uint32_t key, float yaw)
+{
+    const ArenaMapData::Destructible* thing = destructibles->Find(key);
+    const Destructibles::Chunk* chunk = destructibles->KnockOver(key, yaw);
+    if (!chunk)
+    {
+        return false;
+    }
+    callLog.push_back("knocked over " + std::to_string(key));
+    if (isScenerySent)
+    {
+        const ServerSide::AreaDestructibles::Client calls(CallsTo(chunk->entity));
+        switch (thing->kind)
+        {
+        case Destructibles::Kind::Column:
+            calls.set_fallenColumns(chunk->state.fallenColumns);
+            break;
+        case Destructibles::Kind::Tree:
+            calls.set_fallenTrees(chunk->state.fallenTrees);
+            break;
+        case Destructibles::Kind::Fragile:
+            calls.set_destroyedFragiles(chunk->state.destroyedFragiles);
+            break;
+        }
+    }
+    return true;
+}
+
 void Arena::BindTo(EntityID id)
 {
     const ArenaVehicle* vehicle = Find(id);
@@ -620,23 +691,8 @@ void Arena::UpdateAreaOfInterest()
             const ServerSide::Vehicle::Properties properties = PropertiesOf(*vehicle);
             MemoryOStream propertyBlock;
             properties.writePropertyBlock(propertyBlock);
-            const std::int8_t yaw = angleToInt8(vehicle->yaw);
-            const std::int8_t pitch = angleToInt8(vehicle->pitch);
-            const std::int8_t roll = angleToInt8(vehicle->roll);
-            Ostrel::Bundle& bundle = session->Bundle();
-            addStructMessage(bundle, ClientInterface::enterAoI,
-                             ClientInterface::enterAoIArgs{vehicle->id, vehicle->alias});
-            bundle.startMessage(ClientInterface::createEntity, Ostrel::RELIABLE_DRIVER);
-            bundle << std::uint8_t{0} << vehicle->id << ServerSide::Vehicle::kTypeID << vehicle->position << yaw
-                   << pitch << roll;
-            bundle.addBlob(propertyBlock.data(), propertyBlock.size());
-            if (ServerMessageHandler* recorder = session->Recorder())
-            {
-                recorder->onEntityEnter(vehicle->id, kSpace, NULL_ENTITY_ID);
-                recorder->onEntityCreate(vehicle->id, ServerSide::Vehicle::kTypeID, kSpace, NULL_ENTITY_ID,
-                                         vehicle->position, int8ToAngle(yaw), int8ToAngle(pitch), int8ToAngle(roll),
-                                         propertyBlock);
-            }
+            CreateEntity(vehicle->id, vehicle->alias, ServerSide::Vehicle::kTypeID, vehicle->position, vehicle->yaw,
+                         vehicle->pitch, vehicle->roll, propertyBlock);
             vehicle->sentGunAngles = properties.gunAnglesPacked;
             vehicle->sentEngineMode = properties.engineMode;
             vehicle->sentModifiers = properties.publicStateModifiers;

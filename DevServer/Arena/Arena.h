@@ -2,6 +2,8 @@
 
 #include "DevServer/Arena/ArenaVehicle.h"
 #include "DevServer/Arena/CollisionWorld.h"
+#include "DevServer/Arena/Destructibles.h"
+#include "Libs/cstdzr/Streams/MemoryOStream.h"
 #include "Libs/entity_server/Avatar.h"
 #include "Libs/entity_server/Vehicle.h"
 #include "Libs/pickle/Val.h"
@@ -225,6 +227,10 @@ public:
     /// Along its gun, when it is loaded and may fire; false when it may not.
     bool Fire(ArenaVehicle& vehicle);
     void Teleport(ArenaVehicle& vehicle, const NQ::Vector3& position, float yaw);
+    /// A column or a tree falls towards `yaw`, a fragile breaks, and the client hears of it. False when the key names
+    /// nothing that still stands.
+    bool KnockOver(std::uint32_t key, float yaw);
+    const Destructibles& Scenery() const { return *destructibles; }
     /// The first point of water straight on from `from` along `yaw`, within `range` metres; none when there is none.
     std::optional<NQ::Vector3> FindShore(const NQ::Vector3& from, float yaw, float range) const;
 
@@ -286,6 +292,11 @@ private:
     // The client.
     ServerSide::Avatar::Client Avatar() const;
     ServerSide::Vehicle::Client VehicleCalls(const ArenaVehicle& vehicle) const;
+    EntityCalls& CallsTo(EntityID entity) const;
+    /// Brings an entity into the client's world, as it is.
+    void CreateEntity(EntityID id, IDAlias alias, EntityTypeID type, const NQ::Vector3& position, float yaw,
+                      float pitch, float roll, MemoryOStream& properties);
+    void SendScenery();
     void SendArena(ArenaUpdate kind, const OC::Val& payload);
     OC::Val VehicleTuple(const ArenaVehicle& vehicle) const;
     ServerSide::Vehicle::Properties PropertiesOf(const ArenaVehicle& vehicle) const;
@@ -337,6 +348,8 @@ private:
     std::vector<std::unique_ptr<ArenaVehicle>> vehicles; ///< the player's first; in the order of their ids
     EntityID avatarId = 0;
     EntityID boundId = 0; ///< the vehicle that the client watches, when it is not its own
+    std::unique_ptr<Destructibles> destructibles;
+    bool isScenerySent = false;
     Period period = Period::None;
     std::int64_t ticks = 0;
     std::int64_t startedAt = 0;    ///< Unix time

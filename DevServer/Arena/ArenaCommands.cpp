@@ -62,11 +62,16 @@ json Report(const Arena& arena)
                             {"shots", vehicle->shots},
                             {"hits", vehicle->hits}});
     }
-    json report{{"arena", arena.Id()},
-                {"period", int(arena.GetPeriod())},
-                {"seconds", arena.Seconds()},
-                {"vehicles", vehicles},
-                {"calls", arena.CallLog()}};
+    std::vector<json> scenery;
+    for (const ArenaMapData::Destructible& thing : arena.Map().GetData().destructibles)
+    {
+        scenery.push_back({{"key", thing.key},
+                           {"kind", int(thing.kind)},
+                           {"standing", arena.Scenery().IsStanding(thing.key)},
+                           {"position", {thing.foot.x, thing.foot.y, thing.foot.z}}});
+    }
+    json report{{"arena", arena.Id()},        {"destructibles", scenery}, {"period", int(arena.GetPeriod())},
+                {"seconds", arena.Seconds()}, {"vehicles", vehicles},     {"calls", arena.CallLog()}};
     const Arena::TickCost& cost = arena.CombatCost();
     report["combat_ticks"] = cost.ticks;
     report["combat_tick_seconds"] = cost.ticks > 0 ? cost.seconds / cost.ticks : 0.0;
@@ -218,6 +223,15 @@ void AddArenaCommands(CommandRegistry& commands, BaseServer& base)
                          }
                      }
                      arena.ShowScriptedShot(shot);
+                 });
+    commands.Add("arena_destructible",
+                 "key, [yaw: 0, the way it falls, 0 along z], [login]. Knocks over a column or a tree of the map, or "
+                 "breaks a fragile; fails when the key names nothing that still stands.",
+                 [&base](const json& request, json&) {
+                     if (!ChosenArena(request, base).KnockOver(request.at("key"), request.value("yaw", 0.f)))
+                     {
+                         throw std::runtime_error("nothing standing has that key");
+                     }
                  });
     commands.Add(
         "arena_vehicle",

@@ -222,7 +222,15 @@ void Arena::FlyShells(float dt)
             const Vector3 gravity(0.f, -shell->gravity, 0.f);
             const Vector3 next = shell->position + shell->velocity * step + gravity * (0.5f * step * step);
             const ArenaVehicle* shooter = Find(shell->shooter);
-            if (const auto hit = collisions.RayTest(shell->position, next, shooter))
+            const auto hit = collisions.RayTest(shell->position, next, shooter);
+            // A column or a tree that the shell meets first falls away from it, a fragile breaks, and the shell
+            // flies on.
+            const Vector3 end = hit ? hit->point : next;
+            while (const auto struck = destructibles->OnSegment(shell->position, end))
+            {
+                KnockOver(struck->first, std::atan2(shell->velocity.x, shell->velocity.z));
+            }
+            if (hit)
             {
                 shell->travelled += (hit->point - shell->position).length();
                 ResolveHit(*shell, *hit);

@@ -28,6 +28,8 @@ constexpr float kBraking = 10.f;
 constexpr float kEdgeMargin = 3.f;  // metres the hull keeps from the field's edge
 constexpr float kDrownDepth = 1.6f; // water deeper than this floods the engine
 constexpr float kDrownSeconds = 10.f;
+constexpr float kHullRadius = 2.f; // what a hull knocks over when it drives into it
+constexpr float kHalfTurn = 3.14159265f;
 
 float Level(std::uint16_t flags, int shift)
 {
@@ -129,6 +131,12 @@ void Arena::Move(ArenaVehicle& vehicle, float dt)
             normal.normalise();
             VehicleCalls(vehicle).onStaticCollision(energy, vehicle.position, normal, 0);
         }
+    }
+
+    // What the hull runs into falls the way it drives, or breaks.
+    while (const auto rammed = destructibles->Touching(vehicle.position, kHullRadius))
+    {
+        KnockOver(*rammed, vehicle.speed < 0.f ? Angle::normalise(vehicle.yaw + kHalfTurn) : vehicle.yaw);
     }
 
     const float depth = setup.map->GetWaterDepth(vehicle.position.x, vehicle.position.z);

@@ -20,6 +20,18 @@ void AreaDestructiblesGameLogic::onEnterWorld()
     ShowTrees(0, false);
 }
 
+void AreaDestructiblesGameLogic::set_destroyedModules(const std::vector<uint16_t>& oldValue)
+{
+    const std::vector<uint16_t>& modules = entity()->destroyedModules();
+    for (std::size_t i = oldValue.size(); i < modules.size(); ++i)
+    {
+        int index = 0;
+        int module = 0;
+        bool flag = false;
+        DestructiblesCache::DecodeDestructibleModule(modules[i], index, module, flag);
+    }
+}
+
 void AreaDestructiblesGameLogic::set_destroyedFragiles(const std::vector<uint8_t>& oldValue)
 {
     ShowFragiles(oldValue.size(), true);

@@ -10,6 +10,8 @@ class AreaDestructiblesGameLogic final : public AreaDestructiblesExtension
 public:
     explicit AreaDestructiblesGameLogic(const AreaDestructibles& entity);
 
+    /// Read and set aside: a destroyed part of a destructible shows nothing of its own.
+    void set_destroyedModules(const std::vector<uint16_t>& oldValue) override;
     void set_destroyedFragiles(const std::vector<uint8_t>& oldValue) override;
     void set_fallenColumns(const std::vector<uint16_t>& oldValue) override;
     void set_fallenTrees(const std::vector<uint32_t>& oldValue) override;

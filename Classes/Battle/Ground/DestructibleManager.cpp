@@ -294,6 +294,7 @@ void DestructibleManager::Enable(const Pelma::FilePath& mapPath, GameScene* game
             if (Pelma::Entity* node = root->GetNodeByPathID(pathId))
             {
                 nodes[value.AsUInt32()] = node;
+                bound[value.AsUInt32()] = node;
             }
             else
             {
@@ -323,6 +324,7 @@ void DestructibleManager::Disable()
     queuedDestructions.clear();
     queuedDrops.clear();
     nodes.clear();
+    bound.clear();
     scene = nullptr;
     enabled = false;
 }
@@ -393,6 +395,12 @@ void DestructibleManager::OnDropDestructible(uint32_t key, float yaw, float pitc
     }
     animator->showFall(scene != nullptr ? scene->GetLandscape() : nullptr, node, yaw, pitchLimit, strength, animate);
     found->second = nullptr;
+}
+
+Pelma::Entity* DestructibleManager::GetBoundNode(uint32_t key) const
+{
+    const auto found = bound.find(key);
+    return found == bound.end() ? nullptr : found->second;
 }
 
 Pelma::Entity* DestructibleManager::GetNode(uint32_t key) const

@@ -91,7 +91,10 @@ public:
     void Switch(Pelma::Entity* node);
 
     DestructibleAnimator* GetAnimator() const { return animator.Get(); }
+    /// Null once the node has fallen or broken: it is acted on once.
     Pelma::Entity* GetNode(uint32_t key) const;
+    /// The node of the key, whatever has become of it.
+    Pelma::Entity* GetBoundNode(uint32_t key) const;
     std::size_t GetBoundCount() const { return nodes.size(); }
 
 private:
@@ -107,6 +110,7 @@ private:
     std::map<uint32_t, Pelma::Entity*>::iterator Find(uint32_t key);
 
     std::map<uint32_t, Pelma::Entity*> nodes;
+    std::map<uint32_t, Pelma::Entity*> bound;
     std::vector<uint32_t> queuedDestructions;
     std::vector<DropItem> queuedDrops;
     bool enabled = false;

@@ -222,6 +222,14 @@ std::optional<ArenaMapData> LoadShipped(const std::string& name)
         data.obstacles.push_back(
             {{boxes[i], boxes[i + 1], boxes[i + 2]}, {boxes[i + 3], boxes[i + 4], boxes[i + 5]}, boxes[i + 6]});
     }
+    const std::vector<uint32_t> keys = Values<uint32_t>(*archive, "destructibleKeys");
+    const std::vector<float> destructibles = Values<float>(*archive, "destructibles");
+    for (std::size_t i = 0; i < keys.size() && 6 * i + 6 <= destructibles.size(); ++i)
+    {
+        const float* entry = &destructibles[6 * i];
+        const auto kind = static_cast<ArenaMapData::Destructible::Kind>(std::lround(entry[0]));
+        data.destructibles.push_back({keys[i], kind, {entry[1], entry[2], entry[3]}, entry[4], entry[5]});
+    }
     for (const int team : {1, 2})
     {
         ArenaMapData::TeamPlaces& places = data.teams[team - 1];

@@ -20,6 +20,23 @@ struct ArenaMapData
         float yaw = 0.f;         ///< about y; 0 leaves the box's z along the world's
     };
 
+    /// Scenery that a vehicle or a shell knocks over (a column, a tree) or breaks (a fragile), standing upright.
+    struct Destructible
+    {
+        enum class Kind : uint8_t
+        {
+            Column = 0,
+            Tree = 1,
+            Fragile = 2,
+        };
+
+        uint32_t key = 0; ///< (100 m chunk << 16) | index within the chunk, as the client's node archive names it
+        Kind kind = Kind::Column;
+        NQ::Vector3 foot; ///< on the ground
+        float radius = 0.f;
+        float height = 0.f;
+    };
+
     struct Circle
     {
         NQ::Vector3 centre;
@@ -56,6 +73,7 @@ struct ArenaMapData
     std::optional<float> waterLevel;
 
     std::vector<Obstacle> obstacles;
+    std::vector<Destructible> destructibles;
     std::array<TeamPlaces, 2> teams;
 };
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 using NQ::Vector3;
 
 TEST(ArenaMap, TheFlatFieldIsASquareCentredWithEachTeamBeforeItsOwnBase)
@@ -106,6 +109,19 @@ TEST_F(ShippedArenaMap, BringsItsGroundWaterSolidsAndPlaces)
     const ArenaMapData::Obstacle* house = map.FindObstacle({-40.f, map.GetHeight(-40.f, 40.f) + 2.f, 40.f});
     ASSERT_NE(house, nullptr);
     EXPECT_EQ(map.FindObstacle({-40.f, map.GetHeight(-40.f, 40.f) + 30.f, 40.f}), nullptr);
+    // Its columns, trees and fragiles, each named by the chunk that it stands in.
+    std::set<ArenaMapData::Destructible::Kind> kinds;
+    for (const ArenaMapData::Destructible& thing : map.GetData().destructibles)
+    {
+        kinds.insert(thing.kind);
+        const auto column = static_cast<int>(std::floor(thing.foot.x / 100.f)) + 127;
+        const auto row = static_cast<int>(std::floor(thing.foot.z / 100.f)) + 127;
+        EXPECT_EQ(thing.key >> 16, std::uint32_t(column << 8 | row)) << thing.key;
+        EXPECT_NEAR(thing.foot.y, map.GetHeight(thing.foot.x, thing.foot.z), 0.3f) << thing.key;
+        EXPECT_GT(thing.radius, 0.f);
+        EXPECT_GT(thing.height, 0.f);
+    }
+    EXPECT_EQ(kinds.size(), 3u);
     for (const int team : {1, 2})
     {
         const float side = team == 1 ? -1.f : 1.f;
