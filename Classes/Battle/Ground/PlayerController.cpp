@@ -209,7 +209,7 @@ void PlayerController::OnFollowAimCancelled(int vehicleId)
     }
 }
 
-void PlayerController::PresenceDelegate::OnVehicleLeaveWorld(VehicleGameLogic* vehicle)
+void PlayerController::PCVehiclePresenceDelegate::OnVehicleLeaveWorld(VehicleGameLogic* vehicle)
 {
     PlayerController* controller = Instance();
     if (controller == nullptr)

@@ -77,7 +77,7 @@ protected:
     void OnGameLogicLeaves() override;
 
 private:
-    class PresenceDelegate final : public VehiclePresenceDelegate
+    class PCVehiclePresenceDelegate final : public VehiclePresenceDelegate
     {
     public:
         void OnVehicleLeaveWorld(VehicleGameLogic* vehicle) override;
@@ -94,6 +94,6 @@ private:
     TankModel* silhouetteModel = nullptr;
     VehicleGameLogic* vehicleUnderAim = nullptr;
     Pelma::Vector3 pointUnderAim;
-    PresenceDelegate presenceDelegate;
+    PCVehiclePresenceDelegate presenceDelegate;
     RayTester* rayTester = nullptr; ///< one reference, given up through `Stop`
 };

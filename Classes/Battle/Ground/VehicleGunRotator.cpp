@@ -121,7 +121,7 @@ VehicleGunRotator::VehicleGunRotator(std::unique_ptr<GunRotatorHost> host, const
     : host(std::move(host))
     , descr(descr)
     , fixedProvider(std::make_unique<FixedWorldDirectionProvider>(*this))
-    , battleHandler([this] { trackingEnabled = true; })
+    , battleHandler([this] { OnBattleEvent(); })
 {
     const Pelma::Color chartColors[] = {{1.0f, 0.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}};
     debugChart = Pelma::MakeRef<DebugChartControl>(2u, chartColors, Pelma::Rect());
@@ -144,6 +144,11 @@ void VehicleGunRotator::OnGameLogicComes()
             gameLogic->battleEvents->AddEvent(event, battleHandler);
         }
     }
+}
+
+void VehicleGunRotator::OnBattleEvent()
+{
+    trackingEnabled = true;
 }
 
 void VehicleGunRotator::OnGameLogicLeaves()

@@ -209,5 +209,7 @@ private:
     float pitchLimitMax = kNotSet;
     GunMarkerListener* gunMarkerListener = nullptr;
     PlayerController* playerController = nullptr;
+    /// The battle has started, or the player's controls are hidden: the gun tracks from now on.
+    void OnBattleEvent();
     Pelma::Message battleHandler; ///< of the battle's start and of hidden controls
 };

@@ -427,7 +427,7 @@ void AvatarGameLogic::StartWaitingForShot()
     const float latency = server == nullptr ? 0.0f : server->latency();
     const float delay = std::clamp(latency * 0.5f, SHOT_WAIT_MIN, SHOT_WAIT_MAX);
     shotWait->WaitAnimation(delay);
-    shotWait->CallAnimation([this] { OnShotWaitEnded(); });
+    shotWait->CallAnimation([this] { OnShowTimedOutShooting(); });
     waitingForShot = true;
     if (gunRotator)
     {
@@ -436,7 +436,7 @@ void AvatarGameLogic::StartWaitingForShot()
     shotBlockedUntil = ClientClock() + SHOT_BLOCK_SECONDS;
 }
 
-void AvatarGameLogic::OnShotWaitEnded()
+void AvatarGameLogic::OnShowTimedOutShooting()
 {
     if (!waitingForShot)
     {

@@ -263,7 +263,7 @@ private:
     void OnInitStepCompleted();
     void OnPlayerVehicleFound(VehicleGameLogic* vehicle);
     void OnBattleResults(const StreamResponse* response);
-    void OnShotWaitEnded();
+    void OnShowTimedOutShooting();
     void ApplyCurrentShell(std::int32_t descriptor);
     void SendShellChoice(std::int32_t descriptor);
     bool IsPlayerVehicleAlive() const;

@@ -34,6 +34,11 @@ bool OneRecoveryMessage()
 DamagedModules::DamagedModules(NotificationQueue* queue)
     : queue(queue)
 {
+    InitNotificationsForModules();
+}
+
+void DamagedModules::InitNotificationsForModules()
+{
     const auto device = [this](eExtrasTypes kind, Notification damaged, Notification destroyed) {
         notifications[kind][DamagedModule::MODULE_STATE_DAMAGED] = damaged;
         if (destroyed != NotificationQueue::NO_NOTIFICATION)

@@ -94,6 +94,8 @@ private:
     ~DamagedModules() override = default;
 
     std::vector<Pelma::RefPtr<DamagedModule>>* ListFor(const EntityExtra* extra);
+    /// What each device or crew member tells when it is damaged, destroyed or contused.
+    void InitNotificationsForModules();
     NotificationQueue::eNotificationId NotificationFor(eExtrasTypes kind, DamagedModule::eModuleState state) const;
     NotificationQueue::eNotificationId RecoveryNotificationFor(eExtrasTypes kind) const;
     NotificationQueue::eNotificationId FireRecoveryNotification() const;
