@@ -150,6 +150,11 @@ void PropertyCell::SetData(PropertyCellData* newData)
     {
         return;
     }
+    // One cell at a time shows a record: the one that showed it before lets go, or it would outlive the record.
+    if (PropertyCell* previous = data->GetCell(); previous && previous != this)
+    {
+        previous->Unbind();
+    }
     data->SetCell(this);
     keyLabel->SetText(GetLabelText(data->GetKey()));
 }

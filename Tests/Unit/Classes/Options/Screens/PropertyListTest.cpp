@@ -184,8 +184,9 @@ TEST_F(PropertyListTest, ARecycledCellLetsGoOfItsOldRecordAndNoLinkOutlivesACell
         EXPECT_EQ(first->GetCell(), nullptr);
         EXPECT_EQ(second->GetCell(), cell.Get());
 
-        // Another cell took the record meanwhile: rebinding this one must not clear that link.
+        // Another cell took the record meanwhile: this one lets go of it, and rebinding it must not clear that link.
         const auto other = MakeRef<PropertyTextCell>(list, second, 600.0f);
+        EXPECT_EQ(cell->GetData(), nullptr);
         cell->SetData(first);
         EXPECT_EQ(second->GetCell(), other.Get());
     }
@@ -199,4 +200,13 @@ TEST_F(PropertyListTest, ARecycledCellLetsGoOfItsOldRecordAndNoLinkOutlivesACell
         survivor = MakeRef<PropertyTextCell>(list, record.Get(), 600.0f);
     }
     EXPECT_EQ(survivor->GetData(), nullptr);
+
+    // Nor when another cell showed it last, as when a refresh hands a row to a cell other than its former one.
+    RefPtr<PropertyTextCell> former;
+    {
+        const auto record = MakeRef<PropertyCellData>(PropertyCellData::TYPE_INT32, PropertyCellData::CELL_TEXT);
+        former = MakeRef<PropertyTextCell>(list, record.Get(), 600.0f);
+        const auto latter = MakeRef<PropertyTextCell>(list, record.Get(), 600.0f);
+    }
+    EXPECT_EQ(former->GetData(), nullptr);
 }
