@@ -21,6 +21,7 @@
 #include "Classes/Battle/Screens/GameMenuUI.h"
 #include "Classes/Battle/Visuals/ArmorNode.h"
 #include "Classes/Battle/Visuals/JoyDirNode.h"
+#include "Classes/Battle/Visuals/TankDirectionNode.h"
 #include "Classes/Common/Dossiers/Dossiers.h"
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
@@ -49,6 +50,7 @@
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Engine/Scene/Components/SkeletonComponent.h"
 #include "Engine/Scene/Components/StateComponents.h"
+#include "Engine/Scene/Controls/UI3DView.h"
 #include "Engine/Scene/Geometry/PolygonGroup.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 #include "Engine/Sound/SoundEvent.h"
@@ -350,6 +352,23 @@ Json DescribeDestructible(const YamlNode& request)
                          {"switch", state ? state->GetSwitchIndex() : 0}});
 }
 
+/// The sniper view's tank indicator: whether it is on the screen, how its silhouette's turret is turned and its arrows.
+Json DescribeTankDirection(const BattleScreen& screen)
+{
+    const TankDirectionNode* indicator = screen.GetTankDirection();
+    const Entity* turret = indicator ? indicator->GetTurret() : nullptr;
+    if (!turret)
+    {
+        return {};
+    }
+    const Vector3 ahead = turret->GetLocalTransform().GetAxis(1);
+    const auto* view = screen.GetTankDirectionView();
+    return Json::Object({{"shown", view != nullptr && view->GetParent() != nullptr},
+                         {"follows", indicator->GetTankNode() != nullptr},
+                         {"turret_yaw", std::atan2(ahead.x, ahead.y)},
+                         {"arrows", DescribeArrows(indicator->GetJoyDirNode())}});
+}
+
 Json DescribeBattleScene(const YamlNode&)
 {
     RequireLaunch();
@@ -391,7 +410,8 @@ Json DescribeBattleScene(const YamlNode&)
                          {"tracers", Json::Array(tracers)},
                          {"effects", Json::Object(pools)},
                          {"camera", ToJson(scene->GetCurrentCamera()->GetPosition())},
-                         {"arrows", DescribeArrows(scene->GetJoyDirNode())}});
+                         {"arrows", DescribeArrows(scene->GetJoyDirNode())},
+                         {"tank_direction", DescribeTankDirection(*screen)}});
 }
 Json ShowBattleHud(const YamlNode& request)
 {

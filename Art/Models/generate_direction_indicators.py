@@ -40,25 +40,32 @@ def arrow_texture():
     return picture.resize((HALF, 2 * HALF), Image.LANCZOS)
 
 
+# Metres of the silhouette: seen from 10.6 m off, a vehicle of this size fills about a third of the indicator's view.
+SIZE = 1.0
+
+
 def hull_mesh(casemate):
-    """A hull about 12 m long around the origin, with tracks at its sides."""
-    mesh = slab([(-6.0, 0.6), (5.2, 0.6), (6.2, 1.6), (5.0, 2.5), (-6.0, 2.5)], -2.4, 2.4, BODY)
+    """A hull 12 m long around the origin, with tracks at its sides."""
+    profile = [(-6.0, 0.6), (5.2, 0.6), (6.2, 1.6), (5.0, 2.5), (-6.0, 2.5)]
+    mesh = slab([(y * SIZE, z * SIZE) for y, z in profile], -2.4 * SIZE, 2.4 * SIZE, BODY)
     for side in (-1, 1):
-        mesh += block(1.2, 12.0, 1.3, RUNNING).moved(side * 2.9, 0, 0.2)
+        mesh += block(1.2 * SIZE, 12.0 * SIZE, 1.3 * SIZE, RUNNING).moved(side * 2.9 * SIZE, 0, 0.2 * SIZE)
     if casemate:
-        mesh += slab([(-4.5, 2.5), (3.0, 2.5), (1.5, 4.0), (-4.5, 4.0)], -2.0, 2.0, TOP)
+        upper = [(-4.5, 2.5), (3.0, 2.5), (1.5, 4.0), (-4.5, 4.0)]
+        mesh += slab([(y * SIZE, z * SIZE) for y, z in upper], -2.0 * SIZE, 2.0 * SIZE, TOP)
     return mesh
 
 
 def turret_mesh():
     """A dome about its own pivot at the origin, with the gun along +y."""
-    dome = lathe([(2.3, 2.5), (2.1, 3.6), (1.2, 4.4), (0.0, 4.5)], TOP, sides=12)
-    return dome + rod((0, 1.6, 3.4), (0, 9.0, 3.4), 0.22, BODY, sides=6)
+    profile = [(2.3, 2.5), (2.1, 3.6), (1.2, 4.4), (0.0, 4.5)]
+    dome = lathe([(r * SIZE, z * SIZE) for r, z in profile], TOP, sides=12)
+    return dome + rod((0, 1.6 * SIZE, 3.4 * SIZE), (0, 9.0 * SIZE, 3.4 * SIZE), 0.22 * SIZE, BODY, sides=6)
 
 
 def casemate_gun():
     """The gun of a casemate, which turns a little about the origin."""
-    return rod((0, 3.0, 3.2), (0, 9.5, 3.2), 0.25, BODY, sides=6)
+    return rod((0, 3.0 * SIZE, 3.2 * SIZE), (0, 9.5 * SIZE, 3.2 * SIZE), 0.25 * SIZE, BODY, sides=6)
 
 
 def silhouette(turret):

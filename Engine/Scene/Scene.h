@@ -22,6 +22,11 @@ public:
     void SetCurrentCamera(Camera* camera);
     Camera* GetCurrentCamera() const { return currentCamera.Get(); }
 
+    /// What `Draw` clears first, as `Gpu` numbers it: colour 1, depth 2, stencil 4. A scene drawn over another keeps
+    /// the colour with 6.
+    void SetClearBuffers(uint32 flags) { clearBuffers = flags; }
+    uint32 GetClearBuffers() const { return clearBuffers; }
+
     LodSystem& GetLodSystem() const { return *lodSystem; }
     ParticleEffectSystem& GetParticleEffectSystem() { return particleEffectSystem; }
     const ParticleEffectSystem& GetParticleEffectSystem() const { return particleEffectSystem; }
@@ -65,6 +70,7 @@ private:
     std::array<Vector<Component*>, Component::COMPONENT_COUNT> componentsByType;
     Vector<RefPtr<Camera>> cameras;
     RefPtr<Camera> currentCamera;
+    uint32 clearBuffers = 7;
     Map<FilePath, RefPtr<Entity>> rootNodes;
     std::unique_ptr<LodSystem> lodSystem;
     std::unique_ptr<RenderSystem> renderSystem;

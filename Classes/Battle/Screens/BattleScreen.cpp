@@ -45,6 +45,7 @@
 #include "Classes/Battle/Screens/GameMenuUI.h"
 #include "Classes/Battle/Visuals/ArmorHighlightController.h"
 #include "Classes/Battle/Visuals/JoyDirNode.h"
+#include "Classes/Battle/Visuals/TankDirectionNode.h"
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Components/Shell.h"
 #include "Classes/Common/Items/Components/Turret.h"
@@ -190,9 +191,20 @@ void BattleScreen::CreateTankDirectionIndicator()
 {
     const Pelma::Rect place = GameOptions::Instance()->GetBattleControlsLayout()->GetControlRect(
         BattleControlsLayout::CONTROL_TANK_DIRECTION);
-    // TODO(TankDirectionNode): a scene of the player's vehicle on the battle camera and the joypad controller, with the
-    // clear-buffers flags 6, in a 3D view of this rectangle with input off, inserted below the world layer in sniper
-    // mode.
+    // Over the view through the gun, a silhouette of the player's vehicle shows how its hull lies.
+    tankDirection = Pelma::MakeRef<TankDirectionNode>(scene->GetCamera(), inputController->joypadController.get());
+    // The view reaches well beyond the shadow beneath it, so that the arrows round the silhouette fit.
+    const float scale =
+        GameOptions::GetOptionValue<float>(SNIPER_MODE_TANK_INDICATOR, SNIPER_MODE_TANK_INDICATOR_BASE_SCALE) * 3.75f;
+    Pelma::Rect view = place;
+    view.dx *= scale;
+    view.dy *= scale;
+    view.x -= (view.dx - place.dx) / 2;
+    view.y -= (view.dy - place.dy) / 2;
+    tankDirectionView = Pelma::MakeRef<Pelma::UI3DView>(view);
+    tankDirectionView->SetName("tankDirectionView");
+    tankDirectionView->SetScene(tankDirection.Get());
+    tankDirectionView->SetInputEnabled(false);
     sniperShadow = Pelma::MakeRef<Pelma::UIControl>(place);
     sniperShadow->SetName("sniperTankShadow");
     sniperShadow->SetSprite(Pelma::FilePath(SNIPER_SHADOW_SPRITE));
@@ -202,15 +214,25 @@ void BattleScreen::CreateTankDirectionIndicator()
 
 void BattleScreen::OnEnterSniperMode()
 {
+    if (tankDirectionView && !tankDirectionView->GetParent())
+    {
+        InsertChildBelow(tankDirectionView.Get(), uiLayer.Get());
+    }
     if (sniperShadow && !sniperShadow->GetParent())
     {
-        InsertChildBelow(sniperShadow.Get(), uiLayer.Get());
+        Pelma::UIControl* above =
+            tankDirectionView ? static_cast<Pelma::UIControl*>(tankDirectionView.Get()) : uiLayer.Get();
+        InsertChildBelow(sniperShadow.Get(), above);
     }
     scene->GetLodSystem().SetForceUpdateAll();
 }
 
 void BattleScreen::OnLeaveSniperMode()
 {
+    if (tankDirectionView)
+    {
+        tankDirectionView->RemoveFromParent();
+    }
     if (sniperShadow)
     {
         sniperShadow->RemoveFromParent();
@@ -502,6 +524,10 @@ void BattleScreen::SetSightLimits()
         limits.right = turret.max;
     }
     uiLayer->GetSightCursor()->SetLimits(GameplayUtils::VehicleHasTurretRotator(descr), limits);
+    if (tankDirection)
+    {
+        tankDirection->LoadModel(GameplayUtils::VehicleHasTurretRotator(descr));
+    }
 }
 
 void BattleScreen::OnBattleResultsReceived()
@@ -553,7 +579,12 @@ void BattleScreen::Update(float timeElapsed)
     }
     else if (startupStage == STARTUP_FIRST_FRAME)
     {
-        uiLayer->GetSightCursor()->SetTankModel(scene->GetTankModel(context->GetClientArena()->GetPlayerVehicleId()));
+        TankModel* own = scene->GetTankModel(context->GetClientArena()->GetPlayerVehicleId());
+        uiLayer->GetSightCursor()->SetTankModel(own);
+        if (tankDirection)
+        {
+            tankDirection->SetTankNode(own);
+        }
         cameraController->InitCameraBeforeBattle();
         if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance())
         {
@@ -790,6 +821,10 @@ void BattleScreen::CreateGameLogic()
         player->SetScene(scene.Get());
         player->SetGameLogic(gameLogic.get());
     }
+    if (JoyDirNode* arrows = tankDirection ? tankDirection->GetJoyDirNode() : nullptr)
+    {
+        gameLogic->AddCanPlayerMoveListener(arrows);
+    }
     pendingSpectatedId = 0;
     context->GetVehiclesInBattle()->AddVehiclePresenceDelegate(this);
 }
@@ -828,6 +863,10 @@ void BattleScreen::DestroyGameLogic()
         player->SetScene(nullptr);
     }
     scene->SetGameLogic(nullptr);
+    if (JoyDirNode* arrows = tankDirection ? tankDirection->GetJoyDirNode() : nullptr)
+    {
+        gameLogic->RemoveCanPlayerMoveListener(arrows);
+    }
     arenaSounds->SetGameLogic(nullptr);
     if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance())
     {
@@ -851,6 +890,10 @@ void BattleScreen::OnLeaveBattle()
     {
         inputController->joypadController->ResetState();
         inputController->joypadController->SetJoypad(nullptr);
+    }
+    if (tankDirection)
+    {
+        tankDirection->SetTankNode(nullptr);
     }
     if (scene)
     {
@@ -985,6 +1028,10 @@ void BattleScreen::OnDevOptionsChanged()
         touchHighlights.clear();
     }
     hud->OnDevOptionsChanged();
+    if (tankDirection)
+    {
+        tankDirection->OnDevOptionsChanged();
+    }
 }
 
 Pelma::UIControl* BattleScreen::GetChatCommandAnimatedControl(int vehicleID)
@@ -1121,6 +1168,8 @@ void BattleScreen::UnloadResources()
     }
     gameMenu.Reset();
     sniperShadow.Reset();
+    tankDirectionView.Reset();
+    tankDirection.Reset();
     if (cameraController && inputController)
     {
         cameraController->UnloadResources(inputController.get());

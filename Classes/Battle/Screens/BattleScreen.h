@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 
+class TankDirectionNode;
 class AnalyticsBridge;
 class ArenaSoundsController;
 class ArmorHighlightController;
@@ -63,6 +64,9 @@ public:
     GameScene* GetScene() const { return scene.Get(); }
     /// The world-anchored layer, from the screen's loading on.
     BattleUILayer* GetUILayer() const { return uiLayer.Get(); }
+    /// The sniper view's tank indicator, and its view, which is on the screen in the sniper view only.
+    TankDirectionNode* GetTankDirection() const { return tankDirection.Get(); }
+    Pelma::UI3DView* GetTankDirectionView() const { return tankDirectionView.Get(); }
 
     /// The battle has been left: the views let go of it, and only a wait message stays.
     void OnLeaveBattle();
@@ -181,6 +185,8 @@ private:
     /// The tutorial has ended and the battle has been left.
     bool tutorialLeft = false;
     Pelma::RefPtr<Pelma::UIControl> sniperShadow;
+    Pelma::RefPtr<TankDirectionNode> tankDirection;
+    Pelma::RefPtr<Pelma::UI3DView> tankDirectionView;
     bool highlightTouches = false;
     std::map<int, Pelma::RefPtr<Pelma::UIControl>> touchHighlights;
     /// Frames since appearing: the camera is set up before the battle on the second, and drawing starts there.

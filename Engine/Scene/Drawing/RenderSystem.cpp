@@ -53,7 +53,7 @@ void RenderSystem::Draw(const Scene& scene, const Camera& camera)
     eye = camera.GetPose().position;
 
     const Vector3& space = environment.fogColor;
-    Gpu::Instance()->Clear(Gpu::CLEAR_ALL, Color(space.x, space.y, space.z));
+    Gpu::Instance()->Clear(scene.GetClearBuffers(), Color(space.x, space.y, space.z));
     CollectVisible(scene);
     if (RenderManager::IsOptionEnabled(RenderOptions::OPAQUE_DRAW))
     {
