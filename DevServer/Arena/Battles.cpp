@@ -313,13 +313,14 @@ std::string Battles::Record(const Arena& arena, const AccountRecord& who)
     Economy& economy = server.GetEconomy();
     PlayerState state = economy.Load(who);
     auto [credits, xp] = Earnings(own, won);
-    // The garage's lesson on these results shows them as a basic account's, a third less, beside a premium account's
-    // earnings, which are what this battle's lesson pays: so the battle earns exactly those.
-    if (state.tutorial.DueLesson() == GarageTutorial::kFirstBattle)
+    // A battle that a lesson of the garage's tutorial sends the player to earns what that lesson pays, so that the
+    // lessons after it find the experience and credits that they count on. The lesson on the first battle's results
+    // shows them as a basic account's, a third less, beside a premium account's, which are those figures.
+    if (const std::int64_t lesson = state.tutorial.DueLesson(); GarageTutorial::IsBattleLesson(lesson))
     {
-        const TutorialReward& lesson = kTutorialRewards[GarageTutorial::kFirstBattle];
-        credits = lesson.credits;
-        xp = lesson.xp;
+        const TutorialReward& reward = kTutorialRewards[lesson];
+        credits = reward.credits;
+        xp = reward.xp;
     }
     const ItemKey vehicleType = VehicleDescr::ExtractItemCompDescr(own.spec->compactDescr).GetValue();
     // The record puts the player's side first, whichever it was on the map.

@@ -259,8 +259,13 @@ void SetRecord(const json& request, PlayerState& state, const Shop& shop)
 
 json DescribePlayer(const PlayerState& state)
 {
-    json player = {{"credits", state.credits}, {"gold", state.gold},         {"free_xp", state.freeXP},
-                   {"slots", state.slots},     {"vehicles", json::object()}, {"options", state.clientOptions}};
+    json player = {{"credits", state.credits},
+                   {"gold", state.gold},
+                   {"free_xp", state.freeXP},
+                   {"slots", state.slots},
+                   {"vehicles", json::object()},
+                   {"options", state.clientOptions},
+                   {"tutorial", {{"lessons", state.tutorial.lessons}, {"status", state.tutorial.status}}}};
     for (const auto& [id, vehicle] : state.vehicles)
     {
         player["vehicles"][Describe(vehicle)->type->tank->name] = {{"id", id},
@@ -507,7 +512,7 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
     commands.Add(
         "player",
         "[login], [credits], [gold], [free_xp], [slots], [sales_left], [premium_seconds], [vehicle_xp: {name: xp}, all "
-        "others 0]. Sets these, and tells all.",
+        "others 0]. Sets these, and tells all; answers with the player's state, the garage's tutorial included.",
         [=](const json& request, json& answer) {
             Player& player = playerOf(request);
             player.Change([&](PlayerState& state) { SetBalances(request, state, player.GetShop()); });

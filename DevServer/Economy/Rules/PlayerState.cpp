@@ -36,11 +36,16 @@ void GarageTutorial::Complete(std::int64_t lesson)
 
 void GarageTutorial::CompleteBattleLesson()
 {
-    constexpr std::int64_t kBattleLessons[] = {kFirstBattle, 6, 10, 13};
-    if (const std::int64_t due = DueLesson(); std::ranges::find(kBattleLessons, due) != std::end(kBattleLessons))
+    if (const std::int64_t due = DueLesson(); IsBattleLesson(due))
     {
         Complete(due);
     }
+}
+
+bool GarageTutorial::IsBattleLesson(std::int64_t lesson)
+{
+    constexpr std::int64_t kBattleLessons[] = {2, 6, 10, 13};
+    return std::ranges::find(kBattleLessons, lesson) != std::end(kBattleLessons);
 }
 
 std::int64_t GarageTutorial::DueLesson() const

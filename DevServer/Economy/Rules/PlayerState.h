@@ -69,8 +69,6 @@ struct GarageTutorial
     static constexpr std::int32_t kLessonsAndHints = 30;
     /// The training battle, which the client marks with the nation that the player chose for it.
     static constexpr std::int32_t kBattleTutorial = 0;
-    /// The first battle after the training one; its results are the next lesson's.
-    static constexpr std::int32_t kFirstBattle = 2;
     /// Not a lesson: the mark that a guest has given the account a login and a password.
     static constexpr std::int32_t kAccountCompleted = 63;
     /// Paid once, with that mark.
@@ -88,6 +86,8 @@ struct GarageTutorial
     void CompleteBattleLesson();
     /// The lowest lesson not completed yet while the tutorial is in progress; -1 otherwise.
     std::int64_t DueLesson() const;
+    /// Whether the lesson is taken by fighting a battle.
+    static bool IsBattleLesson(std::int64_t lesson);
     void Cancel();
     bool IsCompleted(std::int64_t lesson) const;
 

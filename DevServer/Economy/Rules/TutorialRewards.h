@@ -15,7 +15,8 @@ struct TutorialReward
     std::int32_t xp = 0;
 };
 
-/// By lesson. The first battle's figures double as the premium earnings that the excellent-battle lesson offers.
+/// By lesson. A battle lesson pays them as the battle's earnings. The first battle's figures double as the premium
+/// earnings that the excellent-battle lesson offers.
 inline constexpr std::array<TutorialReward, 18> kTutorialRewards = {{
     {0, 500, 0},    // the training battle
     {0, 2000, 0},   // turret
@@ -27,7 +28,7 @@ inline constexpr std::array<TutorialReward, 18> kTutorialRewards = {{
     {0, 3000, 0},   // its reward
     {0, 2000, 0},   // equipment
     {0, 0, 100},    // experience still short
-    {0, 1500, 0},   // third battle
+    {0, 1500, 100}, // third battle, after which the second vehicle can be researched
     {0, 5000, 0},   // the second vehicle
     {0, 2000, 0},   // crew
     {0, 1500, 0},   // fourth battle
