@@ -64,8 +64,11 @@ void UICrewMasteryControl::SetCrewMastery(int current)
     {
         return;
     }
+    // In the order of their mastery, whatever order an earlier call left them in.
+    std::vector<RefPtr<UIControl>> cells(container->GetChildren().begin(), container->GetChildren().end());
+    std::ranges::stable_sort(cells, {}, [](const RefPtr<UIControl>& cell) { return cell->GetTag(); });
     float cellsWidth = 0;
-    for (const RefPtr<UIControl>& child : container->GetChildren())
+    for (const RefPtr<UIControl>& child : cells)
     {
         UIControl* cell = child.Get();
         cell->RemoveAllEvents();
@@ -78,6 +81,17 @@ void UICrewMasteryControl::SetCrewMastery(int current)
                                               reinterpret_cast<void*>(intptr_t{cell->GetTag()})});
             cell->AddEvent(EVENT_TOUCH_DOWN, SoundMessage(SOUND_BUTTON_CHOOSE));
             cellsWidth += cell->GetSize().x;
+        }
+    }
+    // Those on offer come first, so that a search by name finds a school that can be chosen.
+    for (const bool offered : {true, false})
+    {
+        for (const RefPtr<UIControl>& cell : cells)
+        {
+            if (cell->GetVisible() == offered)
+            {
+                container->BringChildFront(cell.Get());
+            }
         }
     }
     if (!schools.empty())
