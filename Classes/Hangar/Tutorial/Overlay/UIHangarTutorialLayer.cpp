@@ -17,11 +17,13 @@
 #include "Engine/Render/2D/Sprite.h"
 #include "Engine/Render/2D/SpriteDrawState.h"
 #include "Engine/Render/RenderManager.h"
+#include "Engine/UI/Controls/UIScrollView.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/Layout/UIYamlLoader.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace Pelma;
 
@@ -58,6 +60,17 @@ enum Track
 
 const Rect kNoArea;
 
+/// Lessons pass keys, and now and then a text that they have formatted themselves; only what reads like a key and is
+/// missing from the strings is reported.
+WideString Resolved(const WideString& text)
+{
+    if (std::optional<WideString> found = LocalizationSystem::FindLocalizedString(text))
+    {
+        return *std::move(found);
+    }
+    return text.starts_with(L'#') ? LocalizedString(text) : text;
+}
+
 /// Positions worked out through the tree again differ in their last bits; less than this is no move.
 constexpr float kMoveTolerance = 0.01f;
 
@@ -75,6 +88,36 @@ UIControl* HighlightTarget(UIControl* control)
 Rect AbsoluteRect(const UIControl* control)
 {
     return control->GetRect(true);
+}
+
+/// How far the control lies beyond the view on one axis: what the view must scroll by to show it.
+float Beyond(float start, float size, float viewStart, float viewSize)
+{
+    if (start + size > viewStart + viewSize)
+    {
+        return std::min(start + size - (viewStart + viewSize), start - viewStart);
+    }
+    return start < viewStart ? start - viewStart : 0;
+}
+
+/// A control that the interface is locked on must be there to touch: a scroll view that hides it, as a short screen's
+/// does, scrolls it into view, since no drag can reach the view while the interface is locked.
+void RevealInScrollView(const UIControl& control)
+{
+    for (UIControl* parent = control.GetParent(); parent; parent = parent->GetParent())
+    {
+        if (auto* view = dynamic_cast<UIScrollView*>(parent))
+        {
+            const Rect box = AbsoluteRect(&control);
+            const Rect shown = AbsoluteRect(view);
+            const Vector2 by(Beyond(box.x, box.dx, shown.x, shown.dx), Beyond(box.y, box.dy, shown.y, shown.dy));
+            if (by.x != 0 || by.y != 0)
+            {
+                view->SetScrollPosition(view->GetScrollPosition() - by);
+            }
+            return;
+        }
+    }
 }
 
 RefPtr<UIControl> MakePlainControl(const Rect& rect)
@@ -539,7 +582,7 @@ void UIHangarTutorialLayer::InitDialogCommon(const std::wstring& titleText, int 
         if (!titleText.empty())
         {
             title->SetVisible(true);
-            title->SetText(LocalizedString(titleText));
+            title->SetText(Resolved(titleText));
             icon->SetVisible(true);
             icon->SetSpriteFrame(iconFrame);
             const bool rightToLeft = title->IsTextRightToLeft();
@@ -637,7 +680,7 @@ void UIHangarTutorialLayer::SetDialogDescription(const std::wstring& text, const
     }
 
     description->SetVisible(true);
-    description->SetText(LocalizedString(text), {width, -1});
+    description->SetText(Resolved(text), {width, -1});
     const float top =
         title && title->GetVisible() ? title->GetRect().GetBottom() : description->GetAnchorDistance(Anchor::Left);
     description->SetAnchor(Anchor::Top, top, false);
@@ -790,6 +833,7 @@ void UIHangarTutorialLayer::LockInterface()
 
 void UIHangarTutorialLayer::AddLockControl(UIControl* control)
 {
+    RevealInScrollView(*control);
     if (lockControls.empty())
     {
         tapHook->Lock();
