@@ -136,6 +136,15 @@ module:hook("stanza/urn:ietf:params:xml:ns:xmpp-tls:starttls", function(event)
 	state.record("starttls");
 end, 100);
 
+-- Each friend request that a player sends, with the status that it carries.
+module:hook("pre-presence/bare", function(event)
+	local origin, stanza = event.origin, event.stanza;
+	if origin.type == "c2s" and origin.username and stanza.attr.type == "subscribe" then
+		state.record(("subscribe %s %s %s"):format(origin.username, jid.node(stanza.attr.to) or "?",
+			stanza:get_child_text("status") or ""));
+	end
+end, 200);
+
 module:hook("authentication-success", function(event)
 	local session = event.session;
 	local mechanism = session.sasl_handler and session.sasl_handler.selected or "?";

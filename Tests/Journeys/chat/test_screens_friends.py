@@ -1,4 +1,5 @@
 """Friendship between two games: found by name, asked, counted, accepted; and then blocked."""
+from harness.chat import account_of, sessions
 from harness.chatscreen import lines, open_chat, write
 from harness.garage import enter_garage
 
@@ -36,8 +37,8 @@ def contact_row(game, name):
 
 
 def test_a_player_found_by_name_is_asked_and_accepts_from_his_own_game(start_game, server, device):
-    rookie = enter_garage(start_game(), "Rookie")
-    veteran = enter_garage(start_game(), "Veteran")
+    rookie = enter_garage(start_game(log_level=0), "Rookie")
+    veteran = enter_garage(start_game(log_level=0), "Veteran")
 
     open_chat(rookie)
     search(rookie, device, "Veteran")
@@ -63,6 +64,13 @@ def test_a_player_found_by_name_is_asked_and_accepts_from_his_own_game(start_gam
             lambda: any(c.visible and c.frame == ONLINE for c in game.find_all(f"contactsList/:UIListCell/iconOnline")),
             f"{other} online on the other's list")
     assert "Friend requests" not in veteran.texts("contactsList")
+
+    # The request went with the game's own status, and each side was asked once.
+    rookie_id, veteran_id = account_of(server, "Rookie"), account_of(server, "Veteran")
+    asked = [line for line in sessions(server) if line.startswith("subscribe ")]
+    assert asked[0] == f"subscribe {rookie_id} {veteran_id} empty msg frwtarvo", asked
+    for game in (rookie, veteran):
+        assert game.log.count("XChatInstance::onSubscribe from") == 1
 
 
 def test_a_blocked_friend_is_listed_apart_and_gets_no_text(start_game, server, device):
