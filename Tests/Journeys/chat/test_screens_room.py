@@ -1,7 +1,12 @@
 """The chat screen's general room: joined on opening, the player's own lines once, others' heard."""
-from harness.chat import bot, sessions, wait_in_room
+import pytest
+
+from harness.chat import WINGMAN, bot, sessions, wait_in_room
 from harness.chatscreen import lines, open_chat, open_room, write
 from harness.garage import enter_garage
+
+TALKER = WINGMAN + 2
+PLAIN_NAME, MODERATOR_NAME = [1, 1, 1, 1], [1, 0.3137255, 0, 1]
 
 
 def test_the_room_is_joined_on_opening_and_an_own_line_comes_back_once(game, server, device):
@@ -25,6 +30,15 @@ def test_a_room_talker_is_heard_and_the_room_counts_nothing_unread(game, server)
     game.wait_until(lambda: bot(server, "talker", "status")["online"], "the talker online")
     bot(server, "talker", "say", to="room", text="Anyone for a round?")
     game.wait_for_text("Anyone for a round?", below="chatBg")
+
+    # A moderator's name stands out.
+    names = [name for name in game.find_all("chatBg/fromName") if name.text == "Chatterbox:"]
+    assert names and all(name.text_color == pytest.approx(PLAIN_NAME) for name in names)
+    server.call("chat_moderator", account=TALKER)
+    bot(server, "talker", "say", to="room", text="Order, please")
+    game.wait_for_text("Order, please", below="chatBg")
+    game.wait_until(lambda: any(name.text_color == pytest.approx(MODERATOR_NAME)
+                                for name in game.find_all("chatBg/fromName")), "the moderator's name in his colour")
     game.back()
     game.wait_for_screen("GarageScreen")
     assert game.text("chatButton/unreadCount") in ("", "0")
