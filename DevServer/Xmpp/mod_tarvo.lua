@@ -136,12 +136,33 @@ module:hook("stanza/urn:ietf:params:xml:ns:xmpp-tls:starttls", function(event)
 	state.record("starttls");
 end, 100);
 
--- Each friend request that a player sends, with the status that it carries.
+-- Each change of friendship that a player sends, a request with the status that it carries.
+local friendship = { subscribe = true, subscribed = true, unsubscribe = true, unsubscribed = true };
 module:hook("pre-presence/bare", function(event)
 	local origin, stanza = event.origin, event.stanza;
-	if origin.type == "c2s" and origin.username and stanza.attr.type == "subscribe" then
-		state.record(("subscribe %s %s %s"):format(origin.username, jid.node(stanza.attr.to) or "?",
+	if origin.type == "c2s" and origin.username and friendship[stanza.attr.type] then
+		state.record(("%s %s %s %s"):format(stanza.attr.type, origin.username, jid.node(stanza.attr.to) or "?",
 			stanza:get_child_text("status") or ""));
+	end
+end, 200);
+
+-- Each contact that a player takes off the roster, and each that a player blocks.
+module:hook("iq/self/jabber:iq:roster:query", function(event)
+	local origin, stanza = event.origin, event.stanza;
+	if stanza.attr.type ~= "set" then
+		return;
+	end
+	for item in stanza.tags[1]:childtags("item") do
+		if item.attr.subscription == "remove" then
+			state.record(("roster-remove %s %s"):format(origin.username, jid.node(item.attr.jid) or "?"));
+		end
+	end
+end, 200);
+
+module:hook("iq-set/self/" .. BLOCKING .. ":block", function(event)
+	local origin, block = event.origin, event.stanza.tags[1];
+	for item in block:childtags("item") do
+		state.record(("block %s %s"):format(origin.username, jid.node(item.attr.jid) or "?"));
 	end
 end, 200);
 

@@ -9,8 +9,7 @@ ONLINE = 0
 def search(game, device, name):
     if device == "phone":
         game.tap("searchUserBtn")
-    game.tap("searchName")
-    game.type(name)
+    game.fill("searchName", name)
     game.key("return")
     game.wait_for_text(name, below="searchList")
     game.shot("chat/search")
@@ -71,6 +70,27 @@ def test_a_player_found_by_name_is_asked_and_accepts_from_his_own_game(start_gam
     assert asked[0] == f"subscribe {rookie_id} {veteran_id} empty msg frwtarvo", asked
     for game in (rookie, veteran):
         assert game.log.count("XChatInstance::onSubscribe from") == 1
+
+    # Blocking a friend ends the friendship both ways and takes him off the roster before the block.
+    # The friend's conversation has a menu that offers the block.
+    rookie.tap(contact_row(rookie, "Veteran"))
+
+    def menu_open():
+        if not rookie.is_visible("contactMenu/blockBtn"):
+            rookie.tap("contactActionsBtn")
+            rookie.advance(0.2)
+        return rookie.is_visible("contactMenu/blockBtn")
+
+    rookie.wait_until(menu_open, "the conversation's menu")
+    rookie.tap("contactMenu/blockBtn")
+    ending = ("unsubscribe", "unsubscribed", "roster-remove", "block")
+
+    def ended():
+        return [line.split()[0] for line in sessions(server)
+                if line.split()[0] in ending and line.split()[1:3] == [str(rookie_id), str(veteran_id)]]
+
+    rookie.wait_until(lambda: "block" in ended(), "the block at the server")
+    assert sorted(ended()) == sorted(ending) and ended()[-1] == "block", ended()
 
 
 def test_a_blocked_friend_is_listed_apart_and_gets_no_text(start_game, server, device):
