@@ -35,6 +35,8 @@ def test_a_room_talker_is_heard_and_the_room_counts_nothing_unread(game, server)
     names = [name for name in game.find_all("chatBg/fromName") if name.text == "Chatterbox:"]
     assert names and all(name.text_color == pytest.approx(PLAIN_NAME) for name in names)
     server.call("chat_moderator", account=TALKER)
+    # The room tells everyone of his new role before it passes on what he says next.
+    game.wait_until(lambda: "role Chatterbox moderator" in bot(server, "talker", "status")["heard"], "his new role")
     bot(server, "talker", "say", to="room", text="Order, please")
     game.wait_for_text("Order, please", below="chatBg")
     game.wait_until(lambda: any(name.text_color == pytest.approx(MODERATOR_NAME)
