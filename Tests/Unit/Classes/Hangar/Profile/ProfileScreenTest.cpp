@@ -1,6 +1,8 @@
 #include "Classes/Hangar/Profile/ProfileScreen.h"
 
 #include "Classes/Common/AccountProtocol/AccountCommands.h"
+#include "Classes/Common/AccountProtocol/AccountResults.h"
+#include "Classes/Common/Dossiers/Dossiers.h"
 #include "Classes/ExternalChat/XChatService.h"
 #include "Classes/Framework/Screens/Screens.h"
 #include "Classes/Framework/Screens/ScreensFlow.h"
@@ -10,7 +12,9 @@
 #include "Classes/Hangar/Profile/UIMedalsTabController.h"
 #include "Classes/Hangar/Profile/UIProfileController.h"
 #include "Classes/Login/Portal/KVXService.h"
+#include "Classes/NQ/Account/Commands/CommandResponse.h"
 #include "Classes/NQ/Account/Stats/StatsData.h"
+#include "Classes/NQ/EntitiesGameLogic/AccountGameLogic.h"
 #include "Classes/Utils/Url/Url.h"
 #include "Engine/Render/RenderServices.h"
 #include "Engine/Render/Text/FontManager.h"
@@ -134,4 +138,50 @@ TEST_F(OwnProfileTest, AnOpenedGroupOfAllTheMedalsShowsThoseNotEarnedGrey)
     }
     // The one earned, first, in colour; the five others grey.
     EXPECT_EQ(grey, (std::vector<bool>{false, true, true, true, true, true}));
+}
+
+TEST_F(OwnProfileTest, AnotherPlayersVehicleRecordRefusedAsTooEarlyIsAskedForAgainASecondLater)
+{
+    // As the profile's opener does: the player's id and record from the server.
+    profile->UnloadResources();
+    std::int64_t id = 0;
+    std::string record;
+    Hub().GetAccountGameLogic()->RequestPlayerInfo("Veteran", Message([&](BaseObject*, void*, void* data) {
+        const auto* response = static_cast<const CommandResponse*>(data);
+        ASSERT_TRUE(response && response->extraData);
+        id = response->extraData->at("databaseID").as<std::int64_t>();
+        record = response->extraData->at("dossier").as<std::string>();
+    }));
+    ASSERT_TRUE(RunUntil([&] { return id != 0; }));
+    profile->playerNickname = L"Veteran";
+    profile->playerAccountId = id;
+    profile->SetPlayerDossierDescr(Dossiers::Instance()->CreateAccountDossierDescr(record).Get());
+    profile->SetHangarContext(Hub().GetHangarContext());
+    profile->LoadResources();
+
+    Arrange(R"({"command": "refuse_command", "id": 505, "result": -5})");
+    TakeCommands();
+    Select(ProfileScreen::TAB_VEHICLES);
+    std::vector<SentCommand> asked;
+    const auto askedCount = [&] {
+        for (const SentCommand& command : TakeCommands())
+        {
+            if (command.id == AccountCommands::CMD_REQ_VEHICLE_DOSSIER)
+            {
+                asked.push_back(command);
+            }
+        }
+        return asked.size();
+    };
+    ASSERT_TRUE(RunUntil([&] { return askedCount() == 1; }));
+    EXPECT_EQ(asked[0].result, AccountResults::RES_COOLDOWN);
+    ASSERT_FALSE(asked[0].arguments.empty());
+    EXPECT_EQ(asked[0].arguments[0], id) << "the other player's records";
+
+    Advance(0.9f);
+    EXPECT_EQ(askedCount(), 1u);
+    Advance(0.2f);
+    ASSERT_EQ(askedCount(), 2u);
+    EXPECT_EQ(asked[1].result, AccountResults::RES_SUCCESS);
+    EXPECT_EQ(asked[1].arguments, asked[0].arguments);
 }
