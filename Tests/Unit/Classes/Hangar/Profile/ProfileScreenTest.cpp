@@ -147,11 +147,11 @@ TEST_F(OwnProfileTest, AnotherPlayersVehicleRecordRefusedAsTooEarlyIsAskedForAga
     std::int64_t id = 0;
     std::string record;
     Hub().GetAccountGameLogic()->RequestPlayerInfo("Veteran", Message([&](BaseObject*, void*, void* data) {
-        const auto* response = static_cast<const CommandResponse*>(data);
-        ASSERT_TRUE(response && response->extraData);
-        id = response->extraData->at("databaseID").as<std::int64_t>();
-        record = response->extraData->at("dossier").as<std::string>();
-    }));
+                                                       const auto* response = static_cast<const CommandResponse*>(data);
+                                                       ASSERT_TRUE(response && response->extraData);
+                                                       id = response->extraData->at("databaseID").as<std::int64_t>();
+                                                       record = response->extraData->at("dossier").as<std::string>();
+                                                   }));
     ASSERT_TRUE(RunUntil([&] { return id != 0; }));
     profile->playerNickname = L"Veteran";
     profile->playerAccountId = id;
