@@ -179,7 +179,15 @@ void GameScene::OnLevelLoaded()
     }
     GetLodSystem().SetForceUpdateAll();
     treeFading.EnableTrees(this);
-    // TODO(VegetationRenderObject): the grass entities, for their visibility in the sniper view.
+    vegetation.clear();
+    ForEachEntity(this, [this](Entity* entity) {
+        if (const RenderObject* object = entity->GetRenderObject();
+            object && object->GetType() == RenderObject::TYPE_VEGETATION)
+        {
+            vegetation.push_back(entity);
+        }
+        return true;
+    });
 }
 
 void GameScene::PrepereLODs()
@@ -619,7 +627,16 @@ void GameScene::OnGameCameraModeChanged(BaseObject*, void*, void*)
 
 void GameScene::UpdateGrassVisibility()
 {
-    // TODO(VegetationRenderObject): grass shows unless the camera is in the sniper view and "ShowGrassInSniper" is off.
+    // Through the gun, grass hides what lies in it, unless the player wants it.
+    const PlayerOptions* options = GameOptions::Instance() ? GameOptions::Instance()->GetPlayerOptions() : nullptr;
+    const bool shown = (options && options->showGrassInSniper) || camera->GetMode() != GameCamera::MODE_SNIPER;
+    for (Entity* entity : vegetation)
+    {
+        if (RenderObject* object = entity->GetRenderObject())
+        {
+            object->SetHidden(!shown);
+        }
+    }
 }
 
 float GameScene::GetViewModeValue() const

@@ -1,9 +1,12 @@
 #include "Classes/Battle/Scene/GameScene.h"
 
+#include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Scene/EffectPoolManager.h"
 #include "Engine/Core/Data/KeyedArchive.h"
 #include "Engine/Scene/Components/CustomPropertiesComponent.h"
+#include "Engine/Scene/Components/RenderComponent.h"
 #include "Engine/Scene/Components/StateComponents.h"
+#include "Engine/Scene/Geometry/RenderObject.h"
 #include "Engine/Sound/SoundEvent.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
 
@@ -94,5 +97,32 @@ TEST_F(GameSceneTest, AHitShowsItsGroupsEffectForTheResultWhereTheShellMet)
 
     scene->OnHitDamage({5, 6, 1}, static_cast<ShotResult::Enum>(200), 2, true);
     EXPECT_EQ(pools.GetEffectPool("~res:/3d/FX/hits/armor_resisted.sc2")->GetActiveCount(), 1u);
+}
+} // namespace
+
+namespace
+{
+TEST_F(GameSceneTest, GrassHidesThroughTheGunUnlessThePlayerWantsIt)
+{
+    // A map of its own, with grass, loaded into a fresh scene.
+    scene = MakeRef<GameScene>();
+    RefPtr<Entity> grass = MakeRef<Entity>("grass");
+    auto object = MakeRef<RenderObject>(RenderObject::TYPE_VEGETATION);
+    grass->AddComponent(std::make_unique<RenderComponent>(object));
+    scene->AddNode(grass);
+    scene->OnLevelLoaded();
+    // The camera changes its mode only with a vehicle to look from.
+    scene->GetCamera()->SetOwner(scene->AddPrecachedTankModel(nullptr, 1, Vehicle().Get()));
+
+    PlayerOptions& player = *options.GetPlayerOptions();
+    for (const bool wanted : {false, true})
+    {
+        player.showGrassInSniper = wanted;
+        scene->GetCamera()->SetMode(GameCamera::MODE_SNIPER, false, false);
+        EXPECT_EQ(object->IsHidden(), !wanted) << wanted;
+        scene->GetCamera()->SetMode(GameCamera::MODE_ARCADE, false, false);
+        EXPECT_FALSE(object->IsHidden()) << wanted;
+    }
+    scene->GetCamera()->SetOwner(nullptr);
 }
 } // namespace
