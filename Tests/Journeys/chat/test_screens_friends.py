@@ -1,7 +1,7 @@
 """Friendship between two games: found by name, asked, counted, accepted; and then blocked."""
 from harness.chat import account_of, sessions
 from harness.chatscreen import lines, open_chat, write
-from harness.garage import enter_garage
+from harness.garage import enter_garage, wait_for_garage_of
 
 ONLINE = 0
 
@@ -116,3 +116,51 @@ def test_a_blocked_friend_is_listed_apart_and_gets_no_text(start_game, server, d
     write(rookie, "Still there?")
     rookie.wait_for_text("You have blocked this player. Unblock him to write.", below="chatBg")
     assert "Still there?" not in lines(rookie)
+
+
+def test_a_friend_who_dropped_the_friendship_and_asks_again_after_restarts_is_taken_back_uncounted(start_game, server,
+                                                                                                  device):
+    rookie = enter_garage(start_game(log_level=0), "Rookie")
+    veteran = enter_garage(start_game(log_level=0), "Veteran")
+    open_chat(rookie)
+    search(rookie, device, "Veteran")
+    choose_result(rookie, "Veteran")
+    rookie.tap("contactMenu/addToFriendsBtn")
+    open_chat(veteran)
+    veteran.wait_for(contact_row(veteran, "Rookie"))
+    if not veteran.is_visible("contactMenu"):
+        veteran.tap(contact_row(veteran, "Rookie"))
+    veteran.wait_for("contactMenu/denyFriendBtn")
+    veteran.tap("contactMenu/addToFriendsBtn")
+    back_to_contacts(rookie)
+    rookie.wait_until(lambda: any(c.visible and c.frame == ONLINE
+                                  for c in rookie.find_all("contactsList/:UIListCell/iconOnline")), "Veteran online")
+
+    # Veteran drops the friendship; Rookie's game still remembers him as a friend.
+    back_to_contacts(veteran)
+    veteran.tap(contact_row(veteran, "Rookie"))
+
+    def menu_open():
+        if not veteran.is_visible("contactMenu/removeFriendBtn"):
+            veteran.tap("contactActionsBtn")
+            veteran.advance(0.2)
+        return veteran.is_visible("contactMenu/removeFriendBtn")
+
+    veteran.wait_until(menu_open, "the conversation's menu")
+    veteran.tap("contactMenu/removeFriendBtn")
+    rookie.wait_for_log("unsubscribe! from")
+
+    for game, nickname in ((rookie, "Rookie"), (veteran, "Veteran")):
+        game.restart()
+        wait_for_garage_of(game, nickname)
+    open_chat(veteran)
+    search(veteran, device, "Rookie")
+    choose_result(veteran, "Rookie")
+    veteran.tap("contactMenu/addToFriendsBtn")
+
+    # Rookie takes him back at once: nothing to count, nothing to answer.
+    rookie.wait_until(lambda: rookie.log.count("XChatInstance::AcceptFriendship") >= 2, "the friendship taken back")
+    back_to_contacts(veteran)
+    veteran.wait_until(lambda: any(c.visible and c.frame == ONLINE
+                                   for c in veteran.find_all("contactsList/:UIListCell/iconOnline")), "Rookie online")
+    assert rookie.text("chatButton/unreadCount") in ("", "0")
