@@ -1,5 +1,6 @@
 #include "Platform/GameDriverCommands.h"
 
+#include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Ground/DestructibleManager.h"
 #include "Classes/Battle/Ground/PlayerController.h"
 #include "Classes/Battle/HUD/BattleUILayer.h"
@@ -411,8 +412,10 @@ Json DescribeBattleScene(const YamlNode&)
                          {"effects", Json::Object(pools)},
                          {"camera", ToJson(scene->GetCurrentCamera()->GetPosition())},
                          {"arrows", DescribeArrows(scene->GetJoyDirNode())},
-                         {"tank_direction", DescribeTankDirection(*screen)}});
+                         {"tank_direction", DescribeTankDirection(*screen)},
+                         {"collision_debug_draw", scene->GetBulletManager()->GetDebugDrawMask()}});
 }
+
 Json ShowBattleHud(const YamlNode& request)
 {
     RequireLaunch();

@@ -25,7 +25,8 @@ private:
     /// "crew_dialog", with `type` (a vehicle's full mastery) or `tank_class` and `skill` (a new skill level): the
     /// congratulation over the garage, until the notifications show it. Answers whether there was one.
     Pelma::DriverCommand crewDialog;
-    /// "battle_scene": the vehicles that the battle's scene holds, each with its look, place and parts.
+    /// "battle_scene": the vehicles that the battle's scene holds, each with its look, place and parts, and what the
+    /// collision world draws of itself.
     Pelma::DriverCommand battleScene;
     /// "battle_destructible", with `key`: the node of that destructible of the battle's map, whether its key is bound,
     /// how far it leans from upright (radians) and its switch index.

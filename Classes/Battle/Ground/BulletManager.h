@@ -75,7 +75,9 @@ public:
     bool IsSniperMode() const { return sniperMode; }
     Pelma::Scene* GetScene() const { return scene; }
     /// From the developer option "Bullet" / "Debug draw".
+    /// From the developer option "Debug draw": 1 shifted left by its choice.
     void ReadDebugDrawMask();
+    void SetDebugDrawMask(int mask) { debugDrawMask = mask; }
     int GetDebugDrawMask() const { return debugDrawMask; }
 
     /// A vehicle's collision model; this keeps the only reference. It is not in the world until the scene puts it

@@ -5,6 +5,7 @@
 #include "Classes/Options/BattleControls/BattleControlsLayout.h"
 
 #include "Classes/Options/GameOptions.h"
+#include "Engine/Application/Input/InputSystem.h"
 
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Notifications/ChatCommandAnimationManager.h"
@@ -97,6 +98,15 @@ constexpr Pelma::Color TOUCH_FADED_COLOR(1.0f, 1.0f, 1.0f, 0.0f);
 constexpr float TOUCH_FADE_SECONDS = 0.5f;
 constexpr char COLLISION_EFFECT[] = "~res:/3d/FX/collision.sc2";
 constexpr char SNIPER_SHADOW_SPRITE[] = "~res:/Gfx/UI/BattleScreenHUD/SniperTankShadow.txt";
+/// How much larger than its place in the controls layout the tank indicator is drawn, before the option's scale.
+constexpr float TANK_INDICATOR_SCALE = 3.75f;
+// The desktop's developer keys, by their place on the keyboard: B shoots while it is down; 8 and D together step the
+// collision world's debug drawing, at most twice a second, through the choices of its option.
+constexpr int KEY_SHOOT = 5;
+constexpr int KEY_DEBUG_DRAW = 37;
+constexpr int KEY_DEBUG_DRAW_SECOND = 7;
+constexpr float DEBUG_KEY_REPEAT_SECONDS = 0.5f;
+constexpr int DEBUG_DRAW_CHOICES = 4;
 constexpr std::array<const char*, 2> WATER_SPLASH_EFFECTS = {"~res:/3d/FX/water_tank_splash.sc2",
                                                              "~res:/3d/FX/water_tank_splash_low.sc2"};
 constexpr const char* SHOT_RESULT_HITS[] = {"armorRicochet", "armorResisted", "armorHit", "armorCriticalHit"};
@@ -193,15 +203,7 @@ void BattleScreen::CreateTankDirectionIndicator()
         BattleControlsLayout::CONTROL_TANK_DIRECTION);
     // Over the view through the gun, a silhouette of the player's vehicle shows how its hull lies.
     tankDirection = Pelma::MakeRef<TankDirectionNode>(scene->GetCamera(), inputController->joypadController.get());
-    // The view reaches well beyond the shadow beneath it, so that the arrows round the silhouette fit.
-    const float scale =
-        GameOptions::GetOptionValue<float>(SNIPER_MODE_TANK_INDICATOR, SNIPER_MODE_TANK_INDICATOR_BASE_SCALE) * 3.75f;
-    Pelma::Rect view = place;
-    view.dx *= scale;
-    view.dy *= scale;
-    view.x -= (view.dx - place.dx) / 2;
-    view.y -= (view.dy - place.dy) / 2;
-    tankDirectionView = Pelma::MakeRef<Pelma::UI3DView>(view);
+    tankDirectionView = Pelma::MakeRef<Pelma::UI3DView>(place);
     tankDirectionView->SetName("tankDirectionView");
     tankDirectionView->SetScene(tankDirection.Get());
     tankDirectionView->SetInputEnabled(false);
@@ -210,6 +212,7 @@ void BattleScreen::CreateTankDirectionIndicator()
     sniperShadow->SetSprite(Pelma::FilePath(SNIPER_SHADOW_SPRITE));
     sniperShadow->GetBackground()->SetDrawType(Pelma::UIControlBackground::DRAW_ALIGNED);
     sniperShadow->SetInputEnabled(false);
+    LayoutTankIndicator();
 }
 
 void BattleScreen::OnEnterSniperMode()
@@ -597,6 +600,7 @@ void BattleScreen::Update(float timeElapsed)
         cameraController->Update(timeElapsed);
     }
     inputController->joypadController->Update(timeElapsed);
+    ReadDesktopKeys(timeElapsed);
     if (tutorial && !tutorial->IsFinished())
     {
         tutorial->Update(timeElapsed);
@@ -988,12 +992,64 @@ void BattleScreen::DetachCamera()
     camera->SetGameLogic(nullptr);
 }
 
+void BattleScreen::ReadDesktopKeys(float timeElapsed)
+{
+    const Pelma::KeyboardDevice& keyboard = Pelma::InputSystem::Instance()->GetKeyboard();
+    if (keyboard.IsKeyPressed(KEY_SHOOT))
+    {
+        inputController->PlayerShoot();
+    }
+    debugKeySeconds += timeElapsed;
+    if (debugKeySeconds <= DEBUG_KEY_REPEAT_SECONDS || !keyboard.IsKeyPressed(KEY_DEBUG_DRAW) ||
+        !keyboard.IsKeyPressed(KEY_DEBUG_DRAW_SECOND))
+    {
+        return;
+    }
+    debugKeySeconds = 0.0f;
+    GameOptions* options = GameOptions::Instance();
+    const int selected = options->GetSelectedComboIndex({BULLET_DEBUG_DRAW, BULLET_GROUP});
+    if (BulletManager* world = scene ? scene->GetBulletManager() : nullptr)
+    {
+        world->SetDebugDrawMask(1 << (static_cast<unsigned>(selected) % 32));
+    }
+    options->SetSelectedComboIndex({BULLET_DEBUG_DRAW, BULLET_GROUP}, (selected + 1) % DEBUG_DRAW_CHOICES);
+    OnDevOptionsChanged();
+}
+
+void BattleScreen::LayoutTankIndicator()
+{
+    const BattleControlsLayout* layout = GameOptions::Instance()->GetBattleControlsLayout();
+    const float baseScale =
+        GameOptions::GetOptionValue<float>(SNIPER_MODE_TANK_INDICATOR, SNIPER_MODE_TANK_INDICATOR_BASE_SCALE);
+    const Pelma::Rect control = layout->GetControlRect(BattleControlsLayout::CONTROL_TANK_DIRECTION);
+    const Pelma::Vector2 centre = control.GetCenter();
+    const Pelma::Vector2 size = control.GetSize() * (baseScale * TANK_INDICATOR_SCALE);
+    // The view reaches well beyond the shadow beneath it, so that the arrows round the silhouette fit.
+    const Pelma::Rect place(centre - size / 2.0f, size);
+    if (tankDirectionView)
+    {
+        tankDirectionView->SetRect(place);
+    }
+    if (sniperShadow)
+    {
+        const float scale = layout->GetControlScale(BattleControlsLayout::CONTROL_TANK_DIRECTION) * baseScale;
+        sniperShadow->SetPivotPoint(sniperShadow->GetSize() / 2.0f);
+        sniperShadow->SetPosition(place.GetCenter());
+        sniperShadow->SetScale({scale, scale});
+    }
+}
+
 void BattleScreen::OnPlayerOptionsChanged()
 {
+    if (!gameLogic || !gameLogic->battleEvents || !gameLogic->battleEvents->AreControlsHidden())
+    {
+        inputLayer->SetupRect();
+    }
     if (tutorial)
     {
         tutorial->RefreshOptions();
     }
+    LayoutTankIndicator();
 }
 
 void BattleScreen::OnDevOptionsChanged()
@@ -1032,6 +1088,11 @@ void BattleScreen::OnDevOptionsChanged()
     {
         tankDirection->OnDevOptionsChanged();
     }
+    if (BulletManager* world = scene ? scene->GetBulletManager() : nullptr)
+    {
+        world->ReadDebugDrawMask();
+    }
+    LayoutTankIndicator();
 }
 
 Pelma::UIControl* BattleScreen::GetChatCommandAnimatedControl(int vehicleID)

@@ -199,6 +199,8 @@ private:
     eStartupStage startupStage = STARTUP_APPEARED;
     /// A vehicle chosen to follow after death that was out of sight; 0 for none.
     std::int32_t pendingSpectatedId = 0;
+    /// Since the developer's keys last stepped the collision world's debug drawing.
+    float debugKeySeconds = 0.0f;
     unsigned alliesToAdd = 0;
     unsigned enemiesToAdd = 0;
     FpsCounter fpsCounter;
@@ -207,6 +209,12 @@ private:
     void OnDevOptionsChanged();
     /// The camera's and the gun rotator's developer charts, each while one of its "Debug charts" switches is on.
     void ShowDebugCharts();
+    /// The desktop's keys beyond the gamepad that the keyboard also is: one shoots while it is down, and two held
+    /// together step the collision world's debug drawing.
+    void ReadDesktopKeys(float timeElapsed);
+    /// The sniper view's tank indicator and its shadow, where the controls layout puts it and as large as the options
+    /// say.
+    void LayoutTankIndicator();
     void AttachCamera();
     void DetachCamera();
 };

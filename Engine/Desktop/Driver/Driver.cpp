@@ -380,11 +380,26 @@ Json Driver::Key(const YamlNode& request)
         throw DriverError("there is no key \"" + request["name"].AsString() + "\"");
     }
     const Uint16 modifiers = request["shift"].AsBool() ? KMOD_SHIFT : KMOD_NONE;
+    // Another key held down around the presses, for the chords of developers.
+    const SDL_Keycode held =
+        !request["with"].IsString() ? SDLK_UNKNOWN : SDL_GetKeyFromName(request["with"].AsString().c_str());
+    if (request["with"].IsString() && held == SDLK_UNKNOWN)
+    {
+        throw DriverError("there is no key \"" + request["with"].AsString() + "\"");
+    }
+    if (held != SDLK_UNKNOWN)
+    {
+        SendKeyEvent(SDL_KEYDOWN, held, modifiers);
+    }
     for (int press = 0; press < request["count"].AsInt32(1); ++press)
     {
         SendKeyEvent(SDL_KEYDOWN, key, modifiers);
         Step(request["hold"].AsFloat());
         SendKeyEvent(SDL_KEYUP, key, modifiers);
+    }
+    if (held != SDLK_UNKNOWN)
+    {
+        SendKeyEvent(SDL_KEYUP, held, modifiers);
     }
     Step();
     return {};

@@ -43,3 +43,21 @@ def test_what_the_server_knocks_over_falls_and_what_it_breaks_turns_into_its_wre
         server.call("arena_destructible", key=0x7F7F0012)
     assert [thing["standing"] for thing in report(server)["destructibles"]
             if thing["key"] in (column["key"], tree["key"], fragile["key"])] == [False, False, False]
+
+
+def test_the_developer_keys_step_the_collision_world_through_its_drawings(game, server):
+    enter_battle(game, server)
+
+    def drawing():
+        return game.call("battle_scene")["collision_debug_draw"]
+
+    assert drawing() == 1, "nothing drawn"
+    # 8 with D held steps once however long they are down, up to twice a second from the battle's first frame on.
+    game.advance(0.6)
+    game.key("8", held="D", hold=0.3)
+    assert drawing() == 2, "the wireframe"
+    game.shot("ground/collision-wireframe")
+    for wanted in (4, 8, 1):
+        game.advance(0.6)
+        game.key("8", held="D", hold=0.3)
+        assert drawing() == wanted

@@ -307,9 +307,9 @@ class Client:
             self.key("Backspace", count=length)
         self.type(text)
 
-    def key(self, name, count=1, hold=0, shift=False):
-        """Such as "Return", "Tab", "Backspace", "Left" or "W"."""
-        self.call("key", name=name, count=count, hold=hold, shift=shift)
+    def key(self, name, count=1, hold=0, shift=False, held=None):
+        """Such as "Return", "Tab", "Backspace", "Left" or "W"; `held` is another key kept down meanwhile."""
+        self.call("key", name=name, count=count, hold=hold, shift=shift, **({"with": held} if held else {}))
 
     def back(self):
         self.key("Escape")
