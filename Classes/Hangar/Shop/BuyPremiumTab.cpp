@@ -27,6 +27,7 @@
 #include <cmath>
 
 using namespace Pelma;
+using namespace ShopTabHelpers;
 
 namespace
 {
@@ -34,13 +35,6 @@ constexpr char kCellIdentifier[] = "PremiumCell";
 constexpr float kErrorRefreshSeconds = 60;
 constexpr float kDayMarginSeconds = 30;
 constexpr float kSecondsPerDay = 86400;
-const Color kShortColor(1, 0, 0, 1);
-
-AccountRepository* Account()
-{
-    return AccountSingleton::Instance()->GetAccountRepository();
-}
-
 const std::vector<ShopPrices::PremiumCost>* Packages()
 {
     const AccountRepository* account = Account();
@@ -109,7 +103,7 @@ void BuyPremiumTab::SelectPremiumPackage(int index)
         ControlBinder(footer)
             .Get<UIDiscountLabel>("discount")
             ->SetValue(Account()->GetShopData()->GetPremiumDiscount(package.days));
-        ShopTabHelpers::AlignBesideDiscount(footer, "label");
+        AlignBesideDiscount(footer, "label");
     }
     buyButton->SetDisabled(selectedPackage < 0);
     for (UIListCell* cell : packages->GetVisibleCells())

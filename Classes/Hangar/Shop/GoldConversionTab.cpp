@@ -5,13 +5,11 @@
 #include "Classes/Hangar/Shop/ShopScreen.h"
 #include "Classes/Hangar/Shop/ShopTabHelpers.h"
 #include "Classes/NQ/Account/AccountRepository.h"
-#include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/Commands/CommandResponse.h"
 #include "Classes/NQ/Account/Shop/ShopData.h"
 #include "Classes/NQ/Account/Stats/StatsData.h"
 #include "Classes/NQ/Account/Stats/StatsRequester.h"
 #include "Classes/UICommon/ControlBinder.h"
-#include "Classes/UICommon/Labels/UIDiscountLabel.h"
 #include "Classes/UICommon/Labels/UIStaticTextWithAlignedIcon.h"
 #include "Classes/UICommon/Numeric/UINumericTextFieldWithSpinnerController.h"
 #include "Classes/UICommon/UIFormatter/ArabicLayout.h"
@@ -28,7 +26,6 @@ using namespace ShopTabHelpers;
 namespace
 {
 constexpr float kFieldFontSize = 29;
-const Color kShortColor(1, 0, 0, 1);
 
 } // namespace
 
@@ -90,12 +87,6 @@ int GoldConversionTab::GetCredits() const
     return creditsField->GetValue();
 }
 
-int GoldConversionTab::GoldBalance() const
-{
-    const AccountRepository* account = Account();
-    return account ? account->GetStatsData()->GetGold() : 0;
-}
-
 int GoldConversionTab::GoldLimit() const
 {
     return DivideOrZero(creditsLimit, exchangeRate);
@@ -114,16 +105,8 @@ void GoldConversionTab::OnShopSynced()
     creditsLimit = DivideOrZero(kMostCredits, exchangeRate) * exchangeRate;
     exchangeRateText->SetText(ConversionUtils::CurrencyFormat(exchangeRate));
 
-    const float bonus = shop ? shop->GetExchangeRateDiscount() : 0.0f;
     const ControlBinder ui(content.Get());
-    UIControl* footer = ui.Get("footerContainer");
-    for (UIControl* holder : {ui.Get("main"), footer})
-    {
-        auto* discount = ControlBinder(holder).Get<UIDiscountLabel>("discount");
-        discount->SetDisplayStyle(UIDiscountLabel::STYLE_PLUS);
-        discount->SetValue(bonus);
-    }
-    AlignBesideDiscount(footer, "willAchieveLabel");
+    ShowExchangeBonus(ui.Get("main"), ui.Get("footerContainer"), shop ? shop->GetExchangeRateDiscount() : 0.0f);
 }
 
 void GoldConversionTab::UpdateFinalLoot()
@@ -135,9 +118,7 @@ void GoldConversionTab::UpdateFinalLoot()
     }
     const StatsData& stats = *account->GetStatsData();
     const int gold = goldField->GetValue();
-    const int goldAfter = Saturate(std::int64_t{stats.GetGold()} - gold);
-    afterTransferGoldText->SetText(ConversionUtils::CurrencyFormat(std::max(goldAfter, 0)));
-    afterTransferGoldText->SetTextColor(goldAfter < 0 ? kShortColor : normalColor);
+    ShowGoldAfter(afterTransferGoldText.Get(), Saturate(std::int64_t{stats.GetGold()} - gold), normalColor);
     afterTransferSilverText->SetText(ConversionUtils::CurrencyFormat(
         Saturate(std::int64_t{stats.GetCredits()} + std::int64_t{gold} * exchangeRate)));
     convertButton->SetDisabled(gold < 1);
@@ -193,7 +174,7 @@ void GoldConversionTab::NumericTextFieldEndValueChange(NumericField* controller)
 
 void GoldConversionTab::NumericTextFieldStartValueChange(NumericField*, bool byKeyboard)
 {
-    balanceGuard = goldField->GetValue() < GoldBalance() ? byKeyboard : true;
+    balanceGuard.Start(goldField->GetValue(), GoldBalance(), byKeyboard);
 }
 
 int GoldConversionTab::NumericTextFieldGetNewValue(NumericField* controller, int value, int delta, bool typed)
@@ -216,16 +197,7 @@ int GoldConversionTab::NumericTextFieldGetNewValue(NumericField* controller, int
     {
         return 0;
     }
-    if (typed)
-    {
-        return std::max(candidate, 0);
-    }
-    // A gesture that starts below the balance stops at it; one that starts at it may pass it.
-    if (candidate < balance)
-    {
-        balanceGuard = false;
-    }
-    return balanceGuard ? std::max(candidate, 0) : std::clamp(candidate, 0, std::max(balance, 0));
+    return balanceGuard.Hold(candidate, balance, typed);
 }
 
 void GoldConversionTab::OnButtonPressed(BaseObject*)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Hangar/Shop/ShopTabHelpers.h"
 #include "Classes/UICommon/Numeric/UINumericTextFieldDelegate.h"
 #include "Classes/Utils/ScopedSubscriptions.h"
 #include "Engine/Core/Math/Color.h"
@@ -50,12 +51,11 @@ private:
     void UpdateFinalLoot();
     /// Sets the other field from this one.
     void Follow(NumericField* changed);
-    int GoldBalance() const;
     int GoldLimit() const;
     /// The gold that buys at least so many credits.
     int GoldFor(int credits) const;
 
-    bool balanceGuard = false;
+    ShopTabHelpers::BalanceGuard balanceGuard;
     std::unique_ptr<NumericField> creditsField;
     std::unique_ptr<NumericField> goldField;
     Pelma::RefPtr<Pelma::UIControl> convertButton;

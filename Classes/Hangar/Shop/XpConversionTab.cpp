@@ -13,7 +13,6 @@
 #include "Classes/NQ/Account/Stats/StatsRequester.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/UICommon/ControlBinder.h"
-#include "Classes/UICommon/Labels/UIDiscountLabel.h"
 #include "Classes/UICommon/Labels/UIStaticTextWithAlignedIcon.h"
 #include "Classes/UICommon/Numeric/UINumericTextFieldWithSpinnerController.h"
 #include "Classes/UICommon/UIFormatter/ArabicLayout.h"
@@ -44,7 +43,6 @@ constexpr float kHintMargin = 20;
 constexpr float kSlideSeconds = 0.3f; ///< of the vehicle list
 constexpr int kListClosedIcon = 8;
 constexpr int kListOpenIcon = 9;
-const Color kShortColor(1, 0, 0, 1);
 
 } // namespace
 
@@ -177,12 +175,6 @@ int XpConversionTab::GetGold() const
     return goldField->GetValue();
 }
 
-int XpConversionTab::GoldBalance() const
-{
-    const AccountRepository* account = Account();
-    return account ? account->GetStatsData()->GetGold() : 0;
-}
-
 int XpConversionTab::GoldForXp(int experience) const
 {
     const int steps = DivideOrZero(experience, xpStep) + (RemainderOrDividend(experience, xpStep) != 0 ? 1 : 0);
@@ -219,14 +211,7 @@ void XpConversionTab::OnShopSynced()
     exchangeDiscretionEliteText->SetText(ConversionUtils::CurrencyFormat(xpStep));
     exchangeCostText->SetText(ConversionUtils::CurrencyFormat(goldStep));
 
-    const float bonus = shop ? shop->GetFreeXPConversionDiscount() : 0.0f;
-    for (UIControl* holder : {mainControl.Get(), footerContainer.Get()})
-    {
-        auto* discount = ControlBinder(holder).Get<UIDiscountLabel>("discount");
-        discount->SetDisplayStyle(UIDiscountLabel::STYLE_PLUS);
-        discount->SetValue(bonus);
-    }
-    AlignBesideDiscount(footerContainer.Get(), "willAchieveLabel");
+    ShowExchangeBonus(mainControl.Get(), footerContainer.Get(), shop ? shop->GetFreeXPConversionDiscount() : 0.0f);
 }
 
 void XpConversionTab::UpdateVehicleFreeXpMap()
@@ -304,9 +289,7 @@ void XpConversionTab::UpdateFinalData()
     }
     const StatsData& stats = *account->GetStatsData();
     const int gold = goldField->GetValue();
-    const int goldAfter = Saturate(std::int64_t{stats.GetGold()} - gold);
-    afterTransferGoldText->SetText(ConversionUtils::CurrencyFormat(std::max(goldAfter, 0)));
-    afterTransferGoldText->SetTextColor(goldAfter < 0 ? kShortColor : normalColor);
+    ShowGoldAfter(afterTransferGoldText.Get(), Saturate(std::int64_t{stats.GetGold()} - gold), normalColor);
     afterTransferXpText->SetText(
         ConversionUtils::CurrencyFormat(Saturate(std::int64_t{stats.GetFreeXP()} + XpForGold(gold))));
     convertButton->SetDisabled(gold < 1);
@@ -353,7 +336,7 @@ void XpConversionTab::NumericTextFieldEndValueChange(NumericField* controller)
 
 void XpConversionTab::NumericTextFieldStartValueChange(NumericField*, bool byKeyboard)
 {
-    balanceGuard = goldField->GetValue() < GoldBalance() ? byKeyboard : true;
+    balanceGuard.Start(goldField->GetValue(), GoldBalance(), byKeyboard);
 }
 
 int XpConversionTab::NumericTextFieldGetNewValue(NumericField* controller, int value, int delta, bool typed)
@@ -361,16 +344,7 @@ int XpConversionTab::NumericTextFieldGetNewValue(NumericField* controller, int v
     const int balance = std::max(GoldBalance(), 0);
     if (controller == goldField.get())
     {
-        const int candidate = std::min(Saturate(std::int64_t{value} + delta), GoldLimit());
-        if (typed)
-        {
-            return std::max(candidate, 0);
-        }
-        if (candidate < balance)
-        {
-            balanceGuard = false;
-        }
-        return balanceGuard ? std::max(candidate, 0) : std::clamp(candidate, 0, balance);
+        return balanceGuard.Hold(std::min(Saturate(std::int64_t{value} + delta), GoldLimit()), balance, typed);
     }
     if (controller == xpField.get())
     {
@@ -382,11 +356,7 @@ int XpConversionTab::NumericTextFieldGetNewValue(NumericField* controller, int v
             return std::max(candidate, 0);
         }
         const int cost = Saturate(std::int64_t{goldStep} * DivideOrZero(candidate, xpStep));
-        if (cost < balance)
-        {
-            balanceGuard = false;
-        }
-        return balanceGuard ? std::max(candidate, 0) : XpForGold(std::clamp(cost, 0, balance));
+        return balanceGuard.MayPass(cost, balance) ? std::max(candidate, 0) : XpForGold(std::clamp(cost, 0, balance));
     }
     return 0;
 }

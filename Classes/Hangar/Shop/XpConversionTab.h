@@ -2,6 +2,7 @@
 
 #include "Classes/Common/Items/ItemCompactDescr.h"
 #include "Classes/Hangar/Carousel/TankCellFormatter.h"
+#include "Classes/Hangar/Shop/ShopTabHelpers.h"
 #include "Classes/UICommon/Numeric/UINumericTextFieldDelegate.h"
 #include "Classes/Utils/ScopedSubscriptions.h"
 #include "Engine/Core/Animation/AnimatedObject.h"
@@ -122,7 +123,6 @@ private:
     void Follow(NumericField* changed);
     void ShowSelectAll();
 
-    int GoldBalance() const;
     /// Whole steps only: the gold rounded up, the experience down.
     int GoldForXp(int experience) const;
     int XpForGold(int gold) const;
@@ -132,7 +132,7 @@ private:
 
     std::vector<VehicleXp> rows;
     int selectedCount = 0;
-    bool balanceGuard = false;
+    ShopTabHelpers::BalanceGuard balanceGuard;
     bool listOpen = false;
     std::unique_ptr<NumericField> xpField;
     std::unique_ptr<NumericField> goldField;
