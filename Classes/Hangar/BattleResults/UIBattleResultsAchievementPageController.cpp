@@ -124,49 +124,47 @@ void UIBattleResultsAchievementPageController::ExtractAchievementsProgress(
 
 void UIBattleResultsAchievementPageController::InitBattleMedals()
 {
-    const ControlBinder panel(control->FindByName("BattleMedalsPanel"));
-    auto* view = panel.Get<UIScrollView>("ScrollView");
-    panel.Get<UIScrollBar>("VerticalScrollbar")->SetDelegate(view);
-    std::vector<UIAchievementItem*> items;
-    std::vector<RefPtr<UIAchievementItem>> held;
+    std::vector<std::string> names;
     for (const BattleResultsStructs::AchievementData& medal : screen->earnedVehicleAchievements)
     {
-        const RefPtr<UIAchievementItem> item = itemPrototype->CloneAs<UIAchievementItem>();
-        UIAchievementItem::InitializeItem(item.Get(), medal.name, screen->vehicleAchievementsAfter.Get(), nullptr, true,
-                                          true, false, false);
-        if (UIControl* background = item->FindByName("background", false))
-        {
-            item->SetSize(background->GetSize());
-        }
-        item->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE,
-                       Message(this, &UIBattleResultsAchievementPageController::OnShowVehicleMedalInfo,
-                               ToMessageData(Dossiers::Instance()->GetAchievementDbIndexByName(medal.name))));
-        items.push_back(item.Get());
-        held.push_back(item);
+        names.push_back(medal.name);
     }
-    FillAchievementContainer(view, items);
+    ShowMedals("BattleMedalsPanel", names, screen->vehicleAchievementsAfter.Get(), nullptr, false,
+               &UIBattleResultsAchievementPageController::OnShowVehicleMedalInfo);
 }
 
 void UIBattleResultsAchievementPageController::InitProgressMedals()
 {
-    const ControlBinder panel(control->FindByName("ComingSoonMedalsPanel"));
+    std::vector<std::string> names;
+    for (const AchievementProgressData& goal : progressList)
+    {
+        names.push_back(goal.name);
+    }
+    ShowMedals("ComingSoonMedalsPanel", names, screen ? screen->accountAchievementsAfter.Get() : nullptr,
+               screen ? screen->accountAchievementsBefore.Get() : nullptr, true,
+               &UIBattleResultsAchievementPageController::OnShowAccountMedalInfo);
+}
+
+void UIBattleResultsAchievementPageController::ShowMedals(const char* panelName, const std::vector<std::string>& names,
+                                                          const BattleResultAchievementDescr* after,
+                                                          const BattleResultAchievementDescr* before, bool showCounts,
+                                                          MedalTap onTap)
+{
+    const ControlBinder panel(control->FindByName(panelName));
     auto* view = panel.Get<UIScrollView>("ScrollView");
     panel.Get<UIScrollBar>("VerticalScrollbar")->SetDelegate(view);
     std::vector<UIAchievementItem*> items;
     std::vector<RefPtr<UIAchievementItem>> held;
-    for (const AchievementProgressData& goal : progressList)
+    for (const std::string& name : names)
     {
         const RefPtr<UIAchievementItem> item = itemPrototype->CloneAs<UIAchievementItem>();
-        UIAchievementItem::InitializeItem(
-            item.Get(), goal.name, screen ? screen->accountAchievementsAfter.Get() : nullptr,
-            screen ? screen->accountAchievementsBefore.Get() : nullptr, true, true, true, true);
+        UIAchievementItem::InitializeItem(item.Get(), name, after, before, true, true, showCounts, showCounts);
         if (UIControl* background = item->FindByName("background", false))
         {
             item->SetSize(background->GetSize());
         }
         item->AddEvent(UIControl::EVENT_TOUCH_UP_INSIDE,
-                       Message(this, &UIBattleResultsAchievementPageController::OnShowAccountMedalInfo,
-                               ToMessageData(Dossiers::Instance()->GetAchievementDbIndexByName(goal.name))));
+                       Message(this, onTap, ToMessageData(Dossiers::Instance()->GetAchievementDbIndexByName(name))));
         items.push_back(item.Get());
         held.push_back(item);
     }
