@@ -48,7 +48,8 @@ private:
     void InitBattleMedals();
     void InitProgressMedals();
     using MedalTap = void (UIBattleResultsAchievementPageController::*)(Pelma::BaseObject*, void*, void*);
-    /// Fills the panel's view with the medals, each opening its info when tapped; `showCounts` adds their series and counts.
+    /// Fills the panel's view with the medals, each opening its info when tapped; `showCounts` adds their series and
+    /// counts.
     void ShowMedals(const char* panelName, const std::vector<std::string>& names,
                     const BattleResultAchievementDescr* after, const BattleResultAchievementDescr* before,
                     bool showCounts, MedalTap onTap);

@@ -32,10 +32,7 @@ TEST(BalanceGuardTest, AGestureStopsAtTheBalanceOnlyWhenItStartedBelowIt)
         {"from the balance, the spinner may pass it", kBalance, false, {{130, false, 130}, {160, false, 160}}},
         {"from above, coming back below shuts the guard", 150, false, {{90, false, 90}, {130, false, kBalance}}},
         {"from the keyboard below, the amount may pass", 50, true, {{130, false, 130}}},
-        {"a typed amount is never held, nor does it shut the guard",
-         150,
-         false,
-         {{20, true, 20}, {130, false, 130}}},
+        {"a typed amount is never held, nor does it shut the guard", 150, false, {{20, true, 20}, {130, false, 130}}},
         {"nothing goes below zero", kBalance, false, {{-5, false, 0}, {-5, true, 0}}},
     };
     for (const Gesture& gesture : gestures)
