@@ -47,14 +47,6 @@ RefPtr<UIControl> LoadInto(const std::string& layout)
     UIYamlLoader::Load(holder.Get(), GetPathToUIYaml(layout));
     return holder;
 }
-
-void SetText(UIControl* control, const WideString& text)
-{
-    if (auto* label = dynamic_cast<UIStaticText*>(control))
-    {
-        label->SetText(text);
-    }
-}
 } // namespace
 
 ExcellentBattleController::ExcellentBattleController(BattleResultsScreen* screen, UIControl* parent,

@@ -5,11 +5,17 @@
 #include "Classes/Common/Items/Components/VehicleComponent.h"
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Classes/Common/Items/Vehicles/VehicleType.h"
+#include "Classes/Framework/Screens/Screens.h"
+#include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/BattleResults/BattleResultAchievementDescr.h"
+#include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Shop/ShopScreen.h"
+#include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Utils/Text/StringFormat.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/UI/Controls/UIStaticText.h"
 
 #include <algorithm>
 
@@ -303,5 +309,26 @@ uint32_t GetFinishReason(const FullResultData& data)
 {
     const int32_t forced = DeveloperOptions().forceReason;
     return forced == kReasonFromData ? data.common.finishReason : static_cast<uint32_t>(forced);
+}
+
+void SetLabelText(Pelma::UIControl* control, const Pelma::WideString& text)
+{
+    if (auto* label = dynamic_cast<Pelma::UIStaticText*>(control))
+    {
+        label->SetText(text);
+    }
+}
+
+void OpenPremiumShop(HangarContext* context)
+{
+    ShopScreen::Open(ShopScreen::RESOURCE_PREMIUM, -1, Screens::GetCurrentId());
+    if (UISounds* sounds = UISounds::Instance())
+    {
+        sounds->PlayButtonOpen();
+    }
+    if (HangarTutorial* tutorial = context ? context->GetHangarTutorial() : nullptr)
+    {
+        tutorial->HandleAction(ACTION_RESULTS_BUY_PREMIUM);
+    }
 }
 } // namespace UIBattleResultsHelpers

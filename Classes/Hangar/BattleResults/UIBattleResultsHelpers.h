@@ -7,6 +7,12 @@
 #include <vector>
 
 class BattleResultAchievementDescr;
+class HangarContext;
+
+namespace Pelma
+{
+class UIControl;
+}
 
 namespace BattleResultsStructs
 {
@@ -82,4 +88,9 @@ BattleResult::Enum GetBattleResult(const FullResultData& data);
 BattleResult::Enum GetBattleResult(const FullResultData& data, int team);
 /// The server's finish reason, unless the developer options force one.
 uint32_t GetFinishReason(const FullResultData& data);
+
+/// Sets the text of a static text; any other control, or none, is left as it is.
+void SetLabelText(Pelma::UIControl* control, const Pelma::WideString& text);
+/// Opens the shop at its premium tab, over the results, and tells the garage's lessons that the player went there.
+void OpenPremiumShop(HangarContext* context);
 } // namespace UIBattleResultsHelpers

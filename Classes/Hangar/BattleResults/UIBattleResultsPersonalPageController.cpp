@@ -17,7 +17,6 @@
 #include "Classes/Hangar/Carousel/UIBigVehicleCell.h"
 #include "Classes/Hangar/HangarContext.h"
 #include "Classes/Hangar/Profile/UIMedalInfoDialog.h"
-#include "Classes/Hangar/Shop/ShopScreen.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Hangar/Tutorial/TutorialIds.h"
 #include "Classes/Hangar/Tutorial/TutorialUtils.h"
@@ -45,6 +44,7 @@
 #include "Engine/UI/Layout/UIYamlLoader.h"
 
 using namespace Pelma;
+using UIBattleResultsHelpers::SetLabelText;
 
 namespace
 {
@@ -58,14 +58,6 @@ bool TutorialActive(HangarContext* context)
 {
     const HangarTutorial* tutorial = context ? context->GetHangarTutorial() : nullptr;
     return tutorial && tutorial->IsTutorialActive();
-}
-
-void SetLabelText(UIControl* control, const WideString& text)
-{
-    if (auto* label = dynamic_cast<UIStaticText*>(control))
-    {
-        label->SetText(text);
-    }
 }
 
 void SetColumnAlpha(UIControl* content, float alpha)
@@ -640,13 +632,5 @@ void UIBattleResultsPersonalPageController::FacebookAutobindingCallback(bool bou
 
 void UIBattleResultsPersonalPageController::OnBuyPremiumPressed(BaseObject*, void*, void*)
 {
-    ShopScreen::Open(ShopScreen::RESOURCE_PREMIUM, -1, Screens::GetCurrentId());
-    if (UISounds* sounds = UISounds::Instance())
-    {
-        sounds->PlayButtonOpen();
-    }
-    if (HangarTutorial* tutorial = hangarContext ? hangarContext->GetHangarTutorial() : nullptr)
-    {
-        tutorial->HandleAction(ACTION_RESULTS_BUY_PREMIUM);
-    }
+    UIBattleResultsHelpers::OpenPremiumShop(hangarContext.Get());
 }

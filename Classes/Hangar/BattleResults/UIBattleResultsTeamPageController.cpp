@@ -17,19 +17,9 @@
 #include <algorithm>
 
 using namespace Pelma;
+using UIBattleResultsHelpers::SetLabelText;
 
 const Color UIBattleResultsTeamPageController::kOwnRowColor(1.0f, 164.0f / 255.0f, 37.0f / 255.0f, 1.0f);
-
-namespace
-{
-void SetText(UIControl* control, const WideString& text)
-{
-    if (auto* label = dynamic_cast<UIStaticText*>(control))
-    {
-        label->SetText(text);
-    }
-}
-} // namespace
 
 UITeamPageHeaderController::UITeamPageHeaderController(UIBattleResultsTeamPageController* page, UIControl* header)
     : header(header)
@@ -238,15 +228,15 @@ void UIBattleResultsTeamPageController::InitTableContent()
             squad->SetVisible(cell->squad > 0);
             squad->GetBackground()->SetFrame(SquadFrame(cell->squad));
         }
-        SetText(row->FindByName("Name", false), cell->playerName);
-        SetText(row->FindByName("Vehicle", false), cell->vehicleName);
-        SetText(row->FindByName("Damage", false), StringFormat(L"%(damage)", "damage:C", cell->damage));
+        SetLabelText(row->FindByName("Name", false), cell->playerName);
+        SetLabelText(row->FindByName("Vehicle", false), cell->vehicleName);
+        SetLabelText(row->FindByName("Damage", false), StringFormat(L"%(damage)", "damage:C", cell->damage));
         if (cell->kills > 0)
         {
-            SetText(row->FindByName("Kills", false), StringFormat(L"%(kills)", "kills:%d", cell->kills));
+            SetLabelText(row->FindByName("Kills", false), StringFormat(L"%(kills)", "kills:%d", cell->kills));
         }
-        SetText(row->FindByName("Experience", false), StringFormat(L"%(exp)", "exp:C", cell->experience));
-        SetText(row->FindByName("Achievements", false), StringFormat(L"%(medals)", "medals:%d", cell->medals));
+        SetLabelText(row->FindByName("Experience", false), StringFormat(L"%(exp)", "exp:C", cell->experience));
+        SetLabelText(row->FindByName("Achievements", false), StringFormat(L"%(medals)", "medals:%d", cell->medals));
 
         (vehicle.team == ownTeam ? ownTable : otherTable)->AddControl(row.Get());
         cell->control = row.Get();

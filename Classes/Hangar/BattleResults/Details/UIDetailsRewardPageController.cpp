@@ -1,9 +1,7 @@
 #include "Classes/Hangar/BattleResults/Details/UIDetailsRewardPageController.h"
 
-#include "Classes/Framework/Screens/Screens.h"
-#include "Classes/Framework/Sound/UISounds.h"
+#include "Classes/Hangar/BattleResults/UIBattleResultsHelpers.h"
 #include "Classes/Hangar/HangarContext.h"
-#include "Classes/Hangar/Shop/ShopScreen.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
@@ -195,15 +193,7 @@ void UIDetailsRewardPageController::SetValue(UIControl* row, int value, bool hid
 
 void UIDetailsRewardPageController::OnBuyPremiumPressed(BaseObject*, void*, void*)
 {
-    ShopScreen::Open(ShopScreen::RESOURCE_PREMIUM, -1, Screens::GetCurrentId());
-    if (UISounds* sounds = UISounds::Instance())
-    {
-        sounds->PlayButtonOpen();
-    }
-    if (HangarTutorial* tutorial = hangarContext ? hangarContext->GetHangarTutorial() : nullptr)
-    {
-        tutorial->HandleAction(ACTION_RESULTS_BUY_PREMIUM);
-    }
+    UIBattleResultsHelpers::OpenPremiumShop(hangarContext.Get());
 }
 
 void UIDetailsRewardPageController::OnAccountTypeUpdated(BaseObject*, void*, void*)
