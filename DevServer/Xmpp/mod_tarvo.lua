@@ -4,6 +4,7 @@
 local st = require "util.stanza";
 local jid = require "util.jid";
 local storagemanager = require "core.storagemanager";
+local filters = require "util.filters";
 
 local NS = "urn:tarvo:chat:extensions";
 local FEED = "urn:tarvo:devserver";
@@ -96,14 +97,21 @@ for _, kind in ipairs({ "presence", "message" }) do
 	end
 end
 
--- Roster items carry the contacts' nicknames.
-module:hook("iq-get/self/jabber:iq:roster:query", function(event)
-	for address, item in pairs(event.origin.roster or {}) do
-		if type(address) == "string" then
-			item.name = nickname_of(address) or item.name;
+-- Roster results and pushes name each contact by the nickname that the server knows. The roster module answers
+-- them itself, so the names go in on the way out.
+local function name_roster_items(stanza)
+	local query = stanza.name == "iq" and stanza:get_child("query", "jabber:iq:roster");
+	if query then
+		for item in query:childtags("item") do
+			item.attr.name = nickname_of(item.attr.jid) or item.attr.name;
 		end
 	end
-end, 100);
+	return stanza;
+end
+
+module:hook("resource-bind", function(event)
+	filters.add_filter(event.session, "stanzas/out", name_roster_items);
+end);
 
 -- The block list names each blocked player.
 module:hook("iq-get/self/" .. BLOCKING .. ":blocklist", function(event)

@@ -1,5 +1,5 @@
 """Friendship between two games: found by name, asked, counted, accepted; and then blocked."""
-from harness.chat import account_of, sessions
+from harness.chat import DOMAIN, account_of, sessions
 from harness.chatscreen import lines, open_chat, write
 from harness.garage import enter_garage, wait_for_garage_of
 
@@ -70,6 +70,9 @@ def test_a_player_found_by_name_is_asked_and_accepts_from_his_own_game(start_gam
     assert asked[0] == f"subscribe {rookie_id} {veteran_id} empty msg frwtarvo", asked
     for game in (rookie, veteran):
         assert game.log.count("XChatInstance::onSubscribe from") == 1
+    # The roster names each contact.
+    assert f"XChatInstance::onNewRosterItem {veteran_id}@{DOMAIN} as Veteran " in rookie.log
+    assert "Old name is empty too!" not in rookie.log + veteran.log
 
     # Blocking a friend ends the friendship both ways and takes him off the roster before the block.
     # The friend's conversation has a menu that offers the block.
