@@ -17,7 +17,7 @@ constexpr std::size_t kMaxBodyBytes = 1 << 20;
 
 HttpRequest Convert(const httplib::Request& source)
 {
-    HttpRequest request{source.method, source.path, source.params, {}, {}, source.body};
+    HttpRequest request{source.method, source.path, source.params, {}, {}, source.body, {}};
     for (const auto& [name, value] : source.headers)
     {
         request.headers.emplace(Pelma::ToLower(name), value);
