@@ -5,6 +5,8 @@
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Options/Screens/Developer/DevFunctionsUIDialog.h"
+#include "Classes/Options/Screens/Developer/GameOptionsUI.h"
+#include "Classes/Options/Screens/Developer/GraphicsOptionsUI.h"
 #include "Classes/Options/Screens/Settings/PlayerOptionsDialog.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/UICommon/Layout/UIVerticalBox.h"
@@ -169,10 +171,29 @@ void GameMenuUI::OnButtonPressed(BaseObject* sender, void*, void*)
         }
         OpenPlayerOptions();
     }
+    else if (sender == GetButton(BUTTON_OPTIONS))
+    {
+        if (UIControl* parent = GetParent())
+        {
+            parent->BringChildFront(this);
+        }
+        GameOptionsUI::CreateOptionsDialog(GetPathToUIYaml("DevOptionsDialog.yaml"), "optionsDialog", "optionsList")
+            ->Show(this);
+    }
     else if (sender == GetButton(BUTTON_DEV_FUNCTIONS))
     {
         UIControl* parent = GetParent();
         Hide();
         devFunctionsDialog->Show(parent);
+    }
+    else if (sender == GetButton(BUTTON_GRAPHICS_OPTIONS))
+    {
+        if (UIControl* parent = GetParent())
+        {
+            parent->BringChildFront(this);
+        }
+        GraphicsOptionsUI::CreateGraphicsOptionsDialog(GetPathToUIYaml("GraphicsOptionsDialog.yaml"),
+                                                       "graphicsOptionsDialog", "optionsList")
+            ->Show(this);
     }
 }
