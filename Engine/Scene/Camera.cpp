@@ -49,6 +49,18 @@ void Camera::SetupPerspective(float degrees, float heightOverWidth, float nearPl
     zFar = farPlane;
 }
 
+void Camera::CopyMathOnly(const Camera& other)
+{
+    pose = other.pose;
+    worldUp = other.worldUp;
+    target = other.target;
+    looksAtTarget = other.looksAtTarget;
+    fov = other.fov;
+    aspect = other.aspect;
+    zNear = other.zNear;
+    zFar = other.zFar;
+}
+
 void Camera::Face(const Vector3& direction)
 {
     if (!direction.IsZero())

@@ -38,6 +38,8 @@ public:
     void SetUp(const Vector3& up);
     /// Stores the values as they are, past the virtual setters.
     void SetupPerspective(float degrees, float heightOverWidth, float nearPlane, float farPlane);
+    /// Takes over another camera's stored values, its pose, lens and planes, as they are.
+    void CopyMathOnly(const Camera& other);
 
     float GetAspect() const { return aspect; }
     float GetZNear() const { return zNear; }

@@ -120,7 +120,7 @@ void SmartZoomController::OnGameLogicComes()
     gameCamera = gameLogic->GetCamera();
     if (gameCamera)
     {
-        probeCamera = gameCamera->Pelma::Camera::Clone();
+        probeCamera->CopyMathOnly(*gameCamera);
     }
     RefreshOptions();
 }
@@ -218,6 +218,8 @@ TankModel* SmartZoomController::FindCandidate()
         Pelma::Camera* seen = gameCamera;
         if (unobstructedFov > 0 && unobstructedFov < gameCamera->GetFovAnimated())
         {
+            // The game camera as it stands now, with the narrower lens.
+            probeCamera->CopyMathOnly(*gameCamera);
             seen = probeCamera.Get();
             seen->SetFOV(unobstructedFov);
         }

@@ -222,5 +222,5 @@ void JoyPadVis::UpdateArrowAnalogue()
 
 bool JoyPadVis::IsInsideCruiseCircle() const
 {
-    return (stick->GetPosition() - Centre()).SquareLength() < kCruiseRadiusSquared;
+    return (stick->GetPosition() - Centre()).SquareLength() < cruiseRadiusSq;
 }

@@ -26,7 +26,7 @@ public:
     static constexpr float kStickReach = 76.0f;
     static constexpr float kSideDistance = 43.0f;
     /// Squared; the cruise circle keeps its 68 units whatever the scale.
-    static constexpr float kCruiseRadiusSquared = 4624.0f;
+    static constexpr float cruiseRadiusSq = 4624.0f;
 
     JoyPadVis(const Pelma::Rect& rect, const std::string& spritePath);
 

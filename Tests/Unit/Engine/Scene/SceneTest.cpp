@@ -270,3 +270,23 @@ TEST_F(SceneTest, WhileTheSceneAllowsLowerDetailEffectsEmitAtHalfTheirRateButBur
     scene->Update(0.5f);
     EXPECT_EQ(particles.GetEffect().GetParticleCount(), 4u + 5 + 4 + 5);
 }
+
+TEST(Camera, ACopyOfTheMathsSeesWhatTheOriginalSeesUntilItsLensChanges)
+{
+    Camera original;
+    original.SetupPerspective(40.0f, 0.75f, 2.0f, 900.0f);
+    original.SetPosition({10.0f, -5.0f, 3.0f});
+    original.SetTarget({30.0f, 40.0f, 0.0f});
+    Camera copy;
+    copy.CopyMathOnly(original);
+    EXPECT_EQ(copy.GetViewProjMatrix(), original.GetViewProjMatrix());
+    EXPECT_EQ(copy.GetTarget(), original.GetTarget());
+
+    // The original moves on; the copy stays until it copies again.
+    original.SetPosition({0.0f, 0.0f, 50.0f});
+    EXPECT_NE(copy.GetPosition(), original.GetPosition());
+    copy.CopyMathOnly(original);
+    copy.SetFOV(20.0f);
+    EXPECT_EQ(copy.GetPosition(), original.GetPosition());
+    EXPECT_LT(copy.GetZoomFactor(), original.GetZoomFactor());
+}
