@@ -64,4 +64,6 @@ def test_the_table_sorts_by_a_pressed_column_and_the_box_shows_every_vehicle(gam
     game.tap(f"{table}/{by_x[3].name}")
     game.advance(1)  # or the next tap would make a double tap of it
     assert names() == list(reversed(once)) and len(once) > owned_rows
+    # The word on the light plate of the sorting column reads dark, as the icons do.
+    assert game.find(f"{table}/{by_x[3].name}/caption").text_color == [0, 0, 0, 0.75]
     game.shot("quests/description-sorted")

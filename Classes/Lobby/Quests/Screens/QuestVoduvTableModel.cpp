@@ -182,6 +182,11 @@ void UIQuestTableHeaderColumn::SetActive(bool isActive)
     {
         icon->GetBackground()->SetColor(isActive ? INACTIVE_COLOR : ACTIVE_COLOR);
     }
+    // A column named in words takes the icons' colours, so that it stays legible on the light plate.
+    if (auto* caption = FindByName<UIStaticText>("caption"))
+    {
+        caption->SetTextColor(isActive ? INACTIVE_COLOR : ACTIVE_COLOR);
+    }
     if (UIControl* arrow = FindByName("SortDirImage"))
     {
         arrow->SetVisible(isActive);
