@@ -97,7 +97,7 @@ def test_the_skills_page_describes_the_selected_skill(game, server, device):
     game.shot("crew_skills")
 
 
-def test_a_school_on_sale_shows_its_discount(game, server):
+def test_a_school_on_sale_shows_its_discount(game, server, device):
     enter_garage(game, "Veteran")
     server.call("crew", **{"class": "heavyTank", "mastery": {"Crucible": 54}})
     open_crew_screen(game, "Crucible")

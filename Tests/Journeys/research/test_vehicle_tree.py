@@ -122,7 +122,7 @@ def test_nodes_show_what_research_and_purchase_cost(game, server):
     assert not game.is_visible(f"{next_one}/Price")
 
 
-def test_the_experience_a_vehicle_needs_is_white_only_when_it_is_there(game, server):
+def test_the_experience_a_vehicle_needs_is_white_only_when_it_is_there(game, server, device):
     modules = "TreeScrollView/scrollContainerControl/TreeContent"
     enter_garage(game, "Veteran")
     select_vehicle(game, "Bustard")

@@ -153,7 +153,7 @@ def test_premium_is_bought_in_packages_up_to_a_year(game, server, device):
 
 
 
-def test_a_sale_shows_the_bonus_of_every_rate(game, server):
+def test_a_sale_shows_the_bonus_of_every_rate(game, server, device):
     enter_garage(game)
     server.call("sale")
     open_shop(game, "header/credits")
@@ -162,6 +162,7 @@ def test_a_sale_shows_the_bonus_of_every_rate(game, server):
     game.shot("shop/credits-sale")
     game.tap("header/experience")
     game.wait_for_text("+20%", below="xpConversion/main")
+    game.shot("shop/experience-sale")
     game.tap("tabsContainer/premium")
     game.wait_for_text("-20%", below="PremiumCell_30")
     game.shot("shop/premium-sale")

@@ -77,7 +77,7 @@ def test_a_purchase_is_not_sent_without_the_gold_nor_left_on_a_refusal(game, ser
     assert monetization(game) == []
 
 
-def test_a_sale_shows_what_each_pack_saves(game, server):
+def test_a_sale_shows_what_each_pack_saves(game, server, device):
     enter_garage(game)
     server.call("sale")
     open_slots(game)
