@@ -6,15 +6,7 @@
 
 using namespace Pelma;
 
-namespace
-{
-RefPtr<BaseObject> CreateUIHangarTankInventoryPanel()
-{
-    return MakeRef<UIHangarTankInventoryPanel>();
-}
-const ObjectRegistrator registrator("UIHangarTankInventoryPanel", CreateUIHangarTankInventoryPanel,
-                                    typeid(UIHangarTankInventoryPanel));
-} // namespace
+PELMA_REGISTER_CLASS(UIHangarTankInventoryPanel);
 
 void UIHangarTankInventoryPanel::SetDisabled(bool disabled, bool hierarchic)
 {

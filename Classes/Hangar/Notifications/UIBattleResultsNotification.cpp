@@ -19,15 +19,10 @@
 
 using namespace Pelma;
 
+PELMA_REGISTER_CLASS(UIBattleResultsNotification);
+
 namespace
 {
-RefPtr<BaseObject> CreateUIBattleResultsNotification()
-{
-    return MakeRef<UIBattleResultsNotification>();
-}
-const ObjectRegistrator registrator("UIBattleResultsNotification", CreateUIBattleResultsNotification,
-                                    typeid(UIBattleResultsNotification));
-
 constexpr int kPremiumModifierFrame = 5;
 constexpr int kEliteModifierFrame = 0;
 constexpr int kPremiumLevelShift = 9;

@@ -7,15 +7,7 @@
 
 using namespace Pelma;
 
-namespace
-{
-RefPtr<BaseObject> CreateUIBonusAvailableNotification()
-{
-    return MakeRef<UIBonusAvailableNotification>();
-}
-const ObjectRegistrator registrator("UIBonusAvailableNotification", CreateUIBonusAvailableNotification,
-                                    typeid(UIBonusAvailableNotification));
-} // namespace
+PELMA_REGISTER_CLASS(UIBonusAvailableNotification);
 
 int UIBonusAvailableNotification::Setup(HangarNotification* notification)
 {

@@ -11,15 +11,7 @@
 
 using namespace Pelma;
 
-namespace
-{
-RefPtr<BaseObject> CreateUIFinanceOperationNotification()
-{
-    return MakeRef<UIFinanceOperationNotification>();
-}
-const ObjectRegistrator registrator("UIFinanceOperationNotification", CreateUIFinanceOperationNotification,
-                                    typeid(UIFinanceOperationNotification));
-} // namespace
+PELMA_REGISTER_CLASS(UIFinanceOperationNotification);
 
 void UIFinanceOperationNotification::LoadFromYamlNodeCompleted()
 {

@@ -14,15 +14,7 @@
 
 using namespace Pelma;
 
-namespace
-{
-RefPtr<BaseObject> CreateUINewFriendshipNotification()
-{
-    return MakeRef<UINewFriendshipNotification>();
-}
-const ObjectRegistrator registrator("UINewFriendshipNotification", CreateUINewFriendshipNotification,
-                                    typeid(UINewFriendshipNotification));
-} // namespace
+PELMA_REGISTER_CLASS(UINewFriendshipNotification);
 
 namespace
 {

@@ -13,15 +13,7 @@
 
 using namespace Pelma;
 
-namespace
-{
-RefPtr<BaseObject> CreateUIPremiumAccountExpiryNotification()
-{
-    return MakeRef<UIPremiumAccountExpiryNotification>();
-}
-const ObjectRegistrator registrator("UIPremiumAccountExpiryNotification", CreateUIPremiumAccountExpiryNotification,
-                                    typeid(UIPremiumAccountExpiryNotification));
-} // namespace
+PELMA_REGISTER_CLASS(UIPremiumAccountExpiryNotification);
 
 int UIPremiumAccountExpiryNotification::HoursLeft(double expiryTime, double now)
 {

@@ -14,15 +14,10 @@
 
 using namespace Pelma;
 
+PELMA_REGISTER_CLASS(UISquadCreatedNotification);
+
 namespace
 {
-RefPtr<BaseObject> CreateUISquadCreatedNotification()
-{
-    return MakeRef<UISquadCreatedNotification>();
-}
-const ObjectRegistrator registrator("UISquadCreatedNotification", CreateUISquadCreatedNotification,
-                                    typeid(UISquadCreatedNotification));
-
 constexpr float kNameGap = 10;
 constexpr float kNameIndent = 8;
 

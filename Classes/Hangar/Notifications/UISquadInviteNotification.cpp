@@ -16,15 +16,10 @@
 
 using namespace Pelma;
 
+PELMA_REGISTER_CLASS(UISquadInviteNotification);
+
 namespace
 {
-RefPtr<BaseObject> CreateUISquadInviteNotification()
-{
-    return MakeRef<UISquadInviteNotification>();
-}
-const ObjectRegistrator registrator("UISquadInviteNotification", CreateUISquadInviteNotification,
-                                    typeid(UISquadInviteNotification));
-
 constexpr int kNameFontSize = 21;
 
 PrebattleInvites* Invites()

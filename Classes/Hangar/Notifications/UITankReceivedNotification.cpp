@@ -12,15 +12,7 @@
 
 using namespace Pelma;
 
-namespace
-{
-RefPtr<BaseObject> CreateUITankReceivedNotification()
-{
-    return MakeRef<UITankReceivedNotification>();
-}
-const ObjectRegistrator registrator("UITankReceivedNotification", CreateUITankReceivedNotification,
-                                    typeid(UITankReceivedNotification));
-} // namespace
+PELMA_REGISTER_CLASS(UITankReceivedNotification);
 
 void UITankReceivedNotification::LoadFromYamlNodeCompleted()
 {

@@ -11,15 +11,7 @@
 
 using namespace Pelma;
 
-namespace
-{
-RefPtr<BaseObject> CreateUITutorialLessonCompleteNotification()
-{
-    return MakeRef<UITutorialLessonCompleteNotification>();
-}
-const ObjectRegistrator registrator("UITutorialLessonCompleteNotification", CreateUITutorialLessonCompleteNotification,
-                                    typeid(UITutorialLessonCompleteNotification));
-} // namespace
+PELMA_REGISTER_CLASS(UITutorialLessonCompleteNotification);
 
 void UITutorialLessonCompleteNotification::LoadFromYamlNodeCompleted()
 {
