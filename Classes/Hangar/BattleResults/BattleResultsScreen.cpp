@@ -212,8 +212,7 @@ void BattleResultsScreen::TabSwitcherSelectTab(UIControl* tab)
 {
     if (currentPage)
     {
-        currentPage->WillBecomeInvisible();
-        currentPage->GetControl()->SetVisible(false);
+        currentPage->Hide();
         currentPage = nullptr;
     }
     const int index = tab ? tab->GetTag() : -1;
@@ -222,16 +221,10 @@ void BattleResultsScreen::TabSwitcherSelectTab(UIControl* tab)
         return;
     }
     currentPage = pages[index].get();
-    if (!currentPage)
+    if (currentPage)
     {
-        return;
+        currentPage->Show();
     }
-    if (!currentPage->IsInitialized())
-    {
-        currentPage->Init();
-    }
-    currentPage->WillBecomeVisible();
-    currentPage->GetControl()->SetVisible(true);
 }
 
 void BattleResultsScreen::DidAppear()

@@ -11,6 +11,22 @@ UITabContentController::UITabContentController(Pelma::UIControl* control)
 
 UITabContentController::~UITabContentController() = default;
 
+void UITabContentController::Show()
+{
+    if (!isInitialized)
+    {
+        Init();
+    }
+    WillBecomeVisible();
+    control->SetVisible(true);
+}
+
+void UITabContentController::Hide()
+{
+    WillBecomeInvisible();
+    control->SetVisible(false);
+}
+
 UIBattleResultsPageController::UIBattleResultsPageController(BattleResultsScreen* screen, Pelma::UIControl* control)
     : UITabContentController(control)
     , screen(screen)

@@ -33,6 +33,10 @@ public:
     Pelma::UIControl* GetControl() const { return control.Get(); }
     bool IsInitialized() const { return isInitialized; }
 
+    /// Shows the page, building it first if this is its first showing.
+    void Show();
+    void Hide();
+
 protected:
     Pelma::RefPtr<Pelma::UIControl> control;
     bool isInitialized = false;

@@ -58,8 +58,7 @@ void UIBattleResultsDetailsPageController::TabSwitcherSelectTab(UIControl* tab)
 {
     if (currentSubPage)
     {
-        currentSubPage->WillBecomeInvisible();
-        currentSubPage->GetControl()->SetVisible(false);
+        currentSubPage->Hide();
         currentSubPage = nullptr;
     }
     const unsigned tag = tab ? static_cast<unsigned>(tab->GetTag()) : static_cast<unsigned>(TAB_COUNT);
@@ -68,16 +67,10 @@ void UIBattleResultsDetailsPageController::TabSwitcherSelectTab(UIControl* tab)
         return;
     }
     currentSubPage = subPages[tag].get();
-    if (!currentSubPage)
+    if (currentSubPage)
     {
-        return;
+        currentSubPage->Show();
     }
-    if (!currentSubPage->IsInitialized())
-    {
-        currentSubPage->Init();
-    }
-    currentSubPage->WillBecomeVisible();
-    currentSubPage->GetControl()->SetVisible(true);
 }
 
 void UIBattleResultsDetailsPageController::Deinit()
