@@ -3,6 +3,7 @@
 #include "Classes/NQ/Account/Quests/QuestsStructs.h"
 #include "DevServer/Economy/Rules/Quests.h"
 #include "Tests/Support/ItemsTest.h"
+#include "Tests/Unit/Classes/Lobby/Quests/QuestConditionEntries.h"
 
 #include <map>
 #include <set>
@@ -18,12 +19,6 @@ using testing::Pair;
 
 namespace
 {
-template <class... Entries>
-Val Entry(const char* name, const Entries&... entries)
-{
-    return Tup{name, Arr::from(std::array<Val, sizeof...(entries)>{entries...})};
-}
-
 Val Value(Val value)
 {
     return Tup{"value", std::move(value)};

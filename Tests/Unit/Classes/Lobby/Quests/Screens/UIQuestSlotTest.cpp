@@ -8,6 +8,7 @@
 #include "Engine/UI/Layout/UIPackageLoader.h"
 #include "Engine/UI/UIControlBackground.h"
 #include "Tests/Support/UI/UITest.h"
+#include "Tests/Unit/Classes/Lobby/Quests/QuestConditionEntries.h"
 
 #include <cmath>
 
@@ -19,12 +20,6 @@ using OC::Val;
 
 namespace
 {
-template <class... Entries>
-Val Entry(const char* name, const Entries&... entries)
-{
-    return Tup{name, Arr::from(std::array<Val, sizeof...(entries)>{entries...})};
-}
-
 /// A quest that counts metres up to `target`, at `current`.
 RefPtr<QuestsStructs::Quest> Driving(const char* id, int32_t current, int32_t target, int32_t rewards = 0)
 {
