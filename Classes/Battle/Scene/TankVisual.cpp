@@ -390,6 +390,23 @@ void TankVisual::MoveOpaqueToAlphatestLayer(Entity* entity)
     }
 }
 
+void TankVisual::SetReflectionRefractionVisibility(Entity* entity, uint32 flags)
+{
+    constexpr uint32 kInWater = RenderObject::VISIBLE_REFLECTION | RenderObject::VISIBLE_REFRACTION;
+    if (!entity)
+    {
+        return;
+    }
+    if (RenderObject* object = entity->GetRenderObject())
+    {
+        object->SetFlags((object->GetFlags() & ~kInWater) | (flags & kInWater));
+    }
+    for (const RefPtr<Entity>& child : entity->GetChildren())
+    {
+        SetReflectionRefractionVisibility(child.Get(), flags);
+    }
+}
+
 bool TankVisual::LoadModel(const std::string& path)
 {
     modelPath = path;

@@ -110,6 +110,8 @@ protected:
                           const std::string& fallbackPath);
     /// Moves the opaque materials below `entity` into the alpha-test layer.
     static void MoveOpaqueToAlphatestLayer(Pelma::Entity* entity);
+    /// Whether the meshes below `entity` show in the water's reflection and refraction: the render-object flags 0xC00.
+    static void SetReflectionRefractionVisibility(Pelma::Entity* entity, Pelma::uint32 flags);
     /// Loads the model file through the scene's cache; false when it is missing.
     bool LoadModel(const std::string& path);
     /// A clone of the node of the model file, renamed when a name is given; null when the file has none.

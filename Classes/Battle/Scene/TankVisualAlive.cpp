@@ -166,6 +166,7 @@ TankVisualAlive::TankVisualAlive(VehicleDescr* descr, GameScene* scene, TankMode
     LodSystem::MergeChildLods(this);
     CreateSoundEntities(this, hullPosition + turretPosition);
     OnDevOptionsChanged();
+    SetReflectionRefractionVisibility(this, RenderObject::VISIBLE_REFLECTION | RenderObject::VISIBLE_REFRACTION);
     if (const Entity* side = FindByName("chassis_L"); side && !trackPoints.empty())
     {
         const AABBox3 box = side->GetWTMaximumBoundingBoxSlow();

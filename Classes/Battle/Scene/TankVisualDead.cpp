@@ -64,6 +64,7 @@ TankVisualDead::TankVisualDead(VehicleDescr* descr, GameScene* scene, TankModel*
     }
     BuildSkinnedHull(descr->type->destroyedModelPath);
     MoveOpaqueToAlphatestLayer(this);
+    SetReflectionRefractionVisibility(this, RenderObject::VISIBLE_REFLECTION | RenderObject::VISIBLE_REFRACTION);
 }
 
 TankVisualDead::~TankVisualDead()
