@@ -1230,7 +1230,16 @@ void BattleScreen::UnloadResources()
     gameMenu.Reset();
     sniperShadow.Reset();
     tankDirectionView.Reset();
+    // The arrows of both scenes let go of the joypad, which goes before the scenes may.
+    if (JoyDirNode* arrows = tankDirection ? tankDirection->GetJoyDirNode() : nullptr)
+    {
+        arrows->SetJoypadController(nullptr);
+    }
     tankDirection.Reset();
+    if (JoyDirNode* arrows = scene ? scene->GetJoyDirNode() : nullptr)
+    {
+        arrows->SetJoypadController(nullptr);
+    }
     if (cameraController && inputController)
     {
         cameraController->UnloadResources(inputController.get());
