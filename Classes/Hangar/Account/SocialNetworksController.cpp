@@ -145,8 +145,9 @@ void SocialNetworksController::UpdateSection(UIControl* section, ExternalAccount
     const bool bound = (Stats(context.Get())->GetAuthMethods() & bit) != 0;
     toggle->RemoveAllEvents();
     toggle->SetIsLeftSelected(!bound);
-    toggle->AddEvent(UIControl::EVENT_VALUE_CHANGED, {this, &SocialNetworksController::OnSwitchToggled, service});
+    // The sound comes first: a toggle may refresh the sections, which drops the handlers still due.
     toggle->AddEvent(UIControl::EVENT_VALUE_CHANGED, {UISounds::Instance(), &UISounds::TriggerSwitch});
+    toggle->AddEvent(UIControl::EVENT_VALUE_CHANGED, {this, &SocialNetworksController::OnSwitchToggled, service});
 
     UIControl* name = ui.Get("serviceName");
     name->SetAnchorDistance(UIControl::Anchor::Top, 0, false);
@@ -189,6 +190,8 @@ void SocialNetworksController::OnSwitchToggled(BaseObject* caller, void* userDat
     Logger::Debug("Bound social networks: %d", boundServices);
     if ((methods & StatsData::AUTH_PASSWORD) != 0 && boundServices == 1)
     {
+        // The service stays bound until the player confirms: the switch goes back on while he is asked.
+        UpdateControls();
         ShowLastServiceWarning(service);
         return;
     }

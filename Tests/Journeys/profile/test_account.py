@@ -188,6 +188,7 @@ def test_the_last_outside_service_goes_only_after_a_warning(game, server, device
 
     game.tap("Facebook/switch")
     game.wait_for(":WarningDialog")
+    assert switch_is_on(game, "Facebook"), "the switch is off before the player confirms"
     game.shot("account/unbind_warning")
     game.tap(":WarningDialog/CancelButton")
     game.wait_gone(":WarningDialog")
