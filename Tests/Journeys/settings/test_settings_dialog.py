@@ -18,6 +18,9 @@ def test_the_dialog_stands_over_the_hangar_with_its_tabs(game, device):
     behind = game.tree("PlayerOptionsDialog")[0].children[0]
     assert behind.visible and behind.rect == game.find("PlayerOptionsDialog").rect, behind
     assert not game.is_visible("PlayerOptionsDialog/ingameBackground")
+    # The rows scroll below the reset button, never under it.
+    reset, rows = game.find("PlayerOptionsDialog/resetButton"), game.find("PlayerOptionsDialog/scrollView")
+    assert rows.y >= reset.y + reset.height, (rows, reset)
     game.shot("settings/general")
 
     game.tap("PlayerOptionsDialog/controlsTab")
