@@ -20,7 +20,11 @@ in vec2 inPosition;
 in vec2 inTexCoord0;
 in vec4 inColor;
 out vec2 texCoord;
+#ifdef FLAT_COLOR
+flat out vec4 color;
+#else
 out vec4 color;
+#endif
 
 void main()
 {
@@ -30,10 +34,18 @@ void main()
 })";
 
 constexpr std::string_view kFragmentSource = R"(
+out vec4 result;
+#ifdef FLAT_COLOR
+flat in vec4 color;
+
+void main()
+{
+    result = color;
+}
+#else
 uniform sampler2D texture0;
 in vec2 texCoord;
 in vec4 color;
-out vec4 result;
 
 void main()
 {
@@ -43,7 +55,9 @@ void main()
 #else
     result = texel * color;
 #endif
-})";
+}
+#endif
+)";
 
 /// More tiles than this along one axis are stretched instead: a tiny sprite must not stall a frame.
 constexpr float kMaxTiles = 1024.0f;
@@ -140,6 +154,7 @@ struct RenderSystem2D::Strip
 RenderSystem2D::RenderSystem2D()
     : multiplyShader(Shader::Create("2D", kVertexSource, kFragmentSource))
     , addShader(Shader::Create("2D, additive colour", kVertexSource, kFragmentSource, {"ADD_COLOR"}))
+    , flatShader(Shader::Create("2D, flat colour", kVertexSource, kFragmentSource, {"FLAT_COLOR"}))
     , batcher(std::make_unique<Batcher2D>())
 {
     constexpr uint8_t kOpaque[] = {UINT8_MAX};
@@ -248,7 +263,9 @@ void RenderSystem2D::DrawGrid(const Sprite* sprite, const SpriteDrawState& state
             }
         }
     }
-    SubmitScratch(texture, state.renderState, state.shader);
+    // A plain fill has one colour and reads no texture, which saves a texel fetch and an interpolation for each of its
+    // pixels: most of the cost of a large translucent area, such as a shadow over the whole screen.
+    SubmitScratch(texture, state.renderState, state.shader || sprite ? state.shader : flatShader.Get());
 }
 
 void RenderSystem2D::DrawTriangles(std::span<const Vertex2D> vertices, Texture* texture, UniqueHandle renderState,

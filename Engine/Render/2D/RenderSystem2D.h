@@ -99,6 +99,7 @@ private:
     std::vector<std::optional<PixelRect>> clipStack;
     RefPtr<Shader> multiplyShader;
     RefPtr<Shader> addShader;
+    RefPtr<Shader> flatShader;
     RefPtr<Texture> whiteTexture;
     std::unique_ptr<Batcher2D> batcher;
     std::vector<Vertex2D> scratch;
