@@ -1,0 +1,55 @@
+"""What lies under the camera's aim: an enemy there is outlined, unless it is too near in the sniper view, and a wreck
+never counts."""
+import math
+
+from harness.battle import enter_battle, report
+
+
+def scene(game):
+    return game.call("battle_scene") or {"vehicles": [], "under_aim": -1}
+
+
+def outlined(game, vehicle):
+    return next(shown for shown in scene(game)["vehicles"] if shown["id"] == vehicle["id"])["outline"]["shown"]
+
+
+def place_before(server, me, vehicle, metres):
+    """Broadside before the player's gun, where the arcade sight rests."""
+    x, _, z = me["position"]
+    server.call("arena_vehicle", action="move", vehicle=vehicle["id"], x=x + metres * math.sin(me["yaw"]),
+                z=z + metres * math.cos(me["yaw"]), yaw=me["yaw"] + math.pi / 2)
+
+
+def test_the_enemy_under_the_aim_is_outlined_but_not_too_near_in_the_sniper_view_and_a_wreck_is_never_aimed_at(
+        game, server):
+    enter_battle(game, server)
+    vehicles = report(server)["vehicles"]
+    for bot in (vehicle for vehicle in vehicles if vehicle["bot"]):
+        server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
+    me = next(vehicle for vehicle in vehicles if not vehicle["bot"])
+    enemy = next(vehicle for vehicle in vehicles if vehicle["team"] != me["team"])
+
+    place_before(server, me, enemy, 16)
+    game.wait_until(lambda: scene(game)["under_aim"] == enemy["id"], "the enemy under the aim")
+    game.wait_until(lambda: outlined(game, enemy), "the enemy outlined")
+
+    # In the sniper view it stays outlined; nine metres off it is still the vehicle under the aim, but not outlined.
+    game.key("Left Shift")
+    game.wait_for("uiLayer/UISightCursor/sniperSight")
+    game.advance(1)
+    assert scene(game)["under_aim"] == enemy["id"] and outlined(game, enemy)
+    place_before(server, me, enemy, 9)
+    game.wait_until(lambda: scene(game)["under_aim"] == enemy["id"] and not outlined(game, enemy),
+                    "the near enemy under the aim without an outline")
+    game.advance(1)
+    assert scene(game)["under_aim"] == enemy["id"] and not outlined(game, enemy)
+
+    # Its wreck, where it stood, is no target.
+    game.key("Left Shift")
+    game.wait_for("uiLayer/UISightCursor/arcadeSight")
+    place_before(server, me, enemy, 16)
+    game.wait_until(lambda: scene(game)["under_aim"] == enemy["id"], "the enemy under the aim again")
+    server.call("arena_vehicle", action="kill", vehicle=enemy["id"])
+    game.wait_until(lambda: scene(game)["under_aim"] != enemy["id"], "the wreck to be no target")
+    game.advance(1)
+    assert scene(game)["under_aim"] != enemy["id"]
