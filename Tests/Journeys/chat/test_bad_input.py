@@ -32,7 +32,8 @@ def test_odd_stanzas_are_handled_and_bad_xml_ends_the_chat_without_a_reconnect(s
     inject(f"<iq type='get' id='odd1' from='{DOMAIN}'><mystery xmlns='urn:nobody:knows'/></iq>")
     inject(f"<message type='chat' from='778@{DOMAIN}/x' to='{own}'><body>old news</body>"
            "<delay xmlns='urn:xmpp:delay' stamp='some day soon'/></message>")
-    inject(f"<message type='chat' from='779@{DOMAIN}/x' to='{own}'><body>{'long ' * 40_000}</body></message>")
+    inject(f"<message type='chat' from='779@{DOMAIN}/x' to='{own}'><body>{'long ' * 40_000}</body>"
+           f"<nickname xmlns='{NS}'>Longwinded</nickname></message>")
     game.wait_for_log(f"XChatInstance::handleMessage from x = {'long ' * 3}")
     # Bytes that are no UTF-8: a stray continuation, a lead byte without its follower, an overlong form, and a
     # sequence cut short by the end of the body. The XML library drops such text: the line comes, empty.
@@ -46,6 +47,13 @@ def test_odd_stanzas_are_handled_and_bad_xml_ends_the_chat_without_a_reconnect(s
     assert "XChatInstance::handleMessage from x = old news" in game.log
 
     open_chat(game)
+    # The 200 000 characters are all kept and shown.
+    open_conversation(game, "Longwinded")
+    def long_line():
+        return next((text for text in game.find_all("chatBg/:UIStaticText") if (text.text or "").startswith("long")),
+                    None)
+
+    assert game.wait_until(long_line, "the long line shown").text.count("long") == 40_000
     open_conversation(game, "Garbler")
     assert not any("bad" in line for line in lines(game))
 

@@ -11,7 +11,7 @@ def open_chat(game):
 
 
 def open_conversation(game, name):
-    """Taps the row of that contact or room until its conversation is open."""
+    """Taps the row of that contact or room until its conversation is open, and leaves it without a menu."""
 
     def is_open():
         if any(name in shown for shown in game.texts("playerName")):
@@ -20,6 +20,10 @@ def open_conversation(game, name):
         return any(name in shown for shown in game.texts("playerName"))
 
     game.wait_until(is_open, f"the conversation with {name} open")
+    # A contact who is no friend offers his menu at the first opening; the back key closes it.
+    if game.is_visible("contactMenu"):
+        game.back()
+        game.wait_gone("contactMenu")
 
 
 def open_room(game):
