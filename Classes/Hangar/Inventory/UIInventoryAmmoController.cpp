@@ -24,13 +24,11 @@
 #include "Classes/UICommon/Labels/UIDiscountLabel.h"
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
 #include "Classes/Utils/Text/ConversionUtils.h"
-#include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Controls/UISlider.h"
 #include "Engine/UI/Controls/UIStaticText.h"
-#include "Engine/UI/Layout/UIYamlLoader.h"
 #include "Engine/UI/Screens/UIScreenManager.h"
 
 #include <algorithm>
@@ -437,8 +435,7 @@ UIInventoryAmmoController::UIInventoryAmmoController(UIControl* content, UIContr
     : UIInventoryControllerBase(content, footer, context)
 {
     const auto holder = MakeRef<UIControl>();
-    UIYamlLoader::Load(holder.Get(), GetPathToUIYaml("InventoryAmmoCell.yaml"));
-    cellPrototype = ControlBinder(holder.Get()).Get<UIAmmoSlotCell>("cell");
+    cellPrototype = ControlBinder::Load(holder.Get(), "InventoryAmmoCell.yaml").Get<UIAmmoSlotCell>("cell");
 
     const UIControl* screen = InventoryScreenControl();
     infoDialog = MakeRef<UIInventoryAmmoInfoDialog>(

@@ -18,9 +18,7 @@
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/UICommon/Dialogs/WarningDialog.h"
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
-#include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
-#include "Engine/UI/Layout/UIYamlLoader.h"
 #include "Engine/UI/Screens/UIScreenManager.h"
 
 #include <algorithm>
@@ -37,8 +35,8 @@ constexpr char kInventoryDialogs[] = "~res:/UI/Screens/Hangar/Inventory/Dialogs.
 RefPtr<UIInventoryEquipmentInfo> LoadRow(const Vector2& size)
 {
     const auto holder = MakeRef<UIControl>();
-    UIYamlLoader::Load(holder.Get(), GetPathToUIYaml("InventoryEquipmentInfo.yaml"));
-    const RefPtr<UIInventoryEquipmentInfo> row(ControlBinder(holder.Get()).Get<UIInventoryEquipmentInfo>("control"));
+    const RefPtr<UIInventoryEquipmentInfo> row(
+        ControlBinder::Load(holder.Get(), "InventoryEquipmentInfo.yaml").Get<UIInventoryEquipmentInfo>("control"));
     row->RemoveFromParent();
     row->SetSize(size);
     return row;

@@ -9,7 +9,6 @@
 #include "Classes/UICommon/Labels/UIDiscountLabel.h"
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
 #include "Classes/Utils/Text/ConversionUtils.h"
-#include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
@@ -17,7 +16,6 @@
 #include "Engine/UI/Controls/UIScrollBar.h"
 #include "Engine/UI/Controls/UIScrollView.h"
 #include "Engine/UI/Controls/UIStaticText.h"
-#include "Engine/UI/Layout/UIYamlLoader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,8 +114,8 @@ UIInventoryEquipmentInfo::UIInventoryEquipmentInfo(const Rect& rect)
     : UIControl(rect)
 {
     const auto holder = MakeRef<UIControl>();
-    UIYamlLoader::Load(holder.Get(), GetPathToUIYaml("InventoryPurchaseItem.yaml"));
-    itemPrototype = ControlBinder(holder.Get()).Get<UIInventoryPurchaseItem>("item");
+    itemPrototype =
+        ControlBinder::Load(holder.Get(), "InventoryPurchaseItem.yaml").Get<UIInventoryPurchaseItem>("item");
     itemPrototype->SetSize({kCellWidth, kCellHeight});
 }
 

@@ -15,14 +15,12 @@
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/UICommon/Labels/UIDiscountLabel.h"
 #include "Classes/Utils/Text/ConversionUtils.h"
-#include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Render/2D/Sprite.h"
 #include "Engine/UI/Controls/UIList.h"
 #include "Engine/UI/Controls/UIScrollBar.h"
 #include "Engine/UI/Controls/UIStaticText.h"
-#include "Engine/UI/Layout/UIYamlLoader.h"
 
 #include <cmath>
 
@@ -60,8 +58,7 @@ BuyPremiumTab::BuyPremiumTab(ShopScreen* screen, UIControl* content)
     }
 
     const auto holder = MakeRef<UIControl>();
-    UIYamlLoader::Load(holder.Get(), GetPathToUIYaml("ShopItemCell.yaml"));
-    cellPrototype = ControlBinder(holder.Get()).Get<ShopItemCell>("cell");
+    cellPrototype = ControlBinder::Load(holder.Get(), "ShopItemCell.yaml").Get<ShopItemCell>("cell");
 
     packages = ui.Get<UIList>("packages");
     ui.Get<UIScrollBar>("scrollbar")->SetDelegate(packages.Get());

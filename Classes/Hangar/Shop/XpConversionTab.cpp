@@ -18,14 +18,12 @@
 #include "Classes/UICommon/UIFormatter/ArabicLayout.h"
 #include "Classes/Utils/MathHelpers.h"
 #include "Classes/Utils/Text/ConversionUtils.h"
-#include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
 #include "Engine/Core/Data/KeyedArchive.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/UI/Controls/UIList.h"
 #include "Engine/UI/Controls/UIScrollBar.h"
 #include "Engine/UI/Controls/UIStaticText.h"
-#include "Engine/UI/Layout/UIYamlLoader.h"
 
 #include <algorithm>
 #include <limits>
@@ -140,8 +138,7 @@ XpConversionTab::XpConversionTab(ShopScreen* screen, UIControl* content)
     UpdateFinalData();
 
     const auto holder = MakeRef<UIControl>();
-    UIYamlLoader::Load(holder.Get(), GetPathToUIYaml("EliteXPTankCell.yaml"));
-    rowPrototype = ControlBinder(holder.Get()).Get("cell");
+    rowPrototype = ControlBinder::Load(holder.Get(), "EliteXPTankCell.yaml").Get("cell");
 
     UpdateVehicleFreeXpMap();
     RecalculateEliteXpFromMaxEliteXp();
