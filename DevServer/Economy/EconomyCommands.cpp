@@ -32,14 +32,16 @@ namespace DevServer
 {
 namespace
 {
-OC::Val ToVal(const json& value)
+/// With `numberedKeys`, a dictionary's keys that are written as whole numbers become numbers, as the server's own
+/// messages have them.
+OC::Val ToVal(const json& value, bool numberedKeys = false)
 {
     if (value.is_array())
     {
         OC::Arr list;
         for (const json& element : value)
         {
-            list.append(ToVal(element));
+            list.append(ToVal(element, numberedKeys));
         }
         return list;
     }
@@ -48,7 +50,16 @@ OC::Val ToVal(const json& value)
         OC::Tab dictionary;
         for (const auto& [key, entry] : value.items())
         {
-            dictionary[key] = ToVal(entry);
+            const bool numbered =
+                numberedKeys && !key.empty() && key.find_first_not_of("-0123456789") == std::string::npos;
+            if (numbered)
+            {
+                dictionary[std::stoll(key)] = ToVal(entry, numberedKeys);
+            }
+            else
+            {
+                dictionary[key] = ToVal(entry, numberedKeys);
+            }
         }
         return dictionary;
     }
@@ -595,11 +606,12 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
                  [=](const json& request, json&) { playerOf(request).Notify(request.at("type"), request.at("data")); });
     commands.Add("system_message",
                  "type, data | packed: a text or texts by language, sent as the zlib of their pickle, as "
-                 "administrators' texts are; [login], [now: true]. Otherwise it comes at the next log-on.",
+                 "administrators' texts are; [login], [now: true], [numbered_keys: false] to send keys such as \"1\" "
+                 "as numbers. Otherwise it comes at the next log-on.",
                  [&](const json& request, json& answer) {
                      const OC::Val data = request.contains("packed")
                                               ? OC::Val(Deflate(OC::Dumps(ToVal(request.at("packed")))))
-                                              : ToVal(request.at("data"));
+                                              : ToVal(request.at("data"), request.value("numbered_keys", false));
                      answer["id"] = ChosenAccount(request, base)
                                         .Find<Mailbox>()
                                         ->Post(request.at("type"), data, request.value("now", true));
