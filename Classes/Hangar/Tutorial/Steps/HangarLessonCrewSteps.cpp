@@ -348,7 +348,8 @@ void ShowTrainedSkillStep::SetupDialog()
             continue;
         }
         icon->SetSpriteFrame(UIHangarHelpers::ConvertTankClassToFrame(each, false));
-        std::wstring text = LocalizedString(UIHangarHelpers::GetClassName(each));
+        // The crew screen's own short name of the class, in the player's language.
+        std::wstring text = LocalizedString(Format("#crew:skills/class/%s", Vehicles::GetTankClassName(each).c_str()));
         text += each == Tank::AT_SPG ? L"" : L",";
         name->SetText(text, {-1, 0});
         name->SetSize({name->GetTextSize().x, name->GetSize().y});
