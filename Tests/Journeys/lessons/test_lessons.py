@@ -161,3 +161,30 @@ def test_the_first_battle_is_marked_by_the_server_and_its_results_by_the_client(
     game.tap("Header/menuButton")
     wait_for_garage(game)
     assert game.kit("crashReporter").values.get("HANGAR TUTORIAL UNKNOWN CONTROL", "") == ""
+
+
+SKILL_TRAINED, SKILL_TRAINED_HINT = 28, 24
+
+
+def test_a_skill_trained_to_a_new_level_is_shown_over_the_vehicles_whose_crews_learn_it(game, server, device):
+    enter_garage(game)
+    server.call("tutorial", status=2, mask=ACCOUNT_COMPLETED | ALL_LESSONS_AND_HINTS & ~(1 << SKILL_TRAINED_HINT))
+    game.restart()
+    wait_for_garage(game)
+    # The medium tanks' crews have trained their first skill a level further, and have no experience left to give.
+    server.call("system_message", type=SKILL_TRAINED, data={"1": 0}, numbered_keys=True)
+    server.call("crew", **{"class": "mediumTank"}, xp=0, levels=[1, 0, 0, 0, 0])
+    game.wait_for_text("Your crews have learned a new level!")  # the crews' own notice, over the garage
+    game.tap("@Keep training")
+    game.wait_gone("SkillTrainedDialog")
+    game.tap("modulesTreeButton")
+    game.wait_for_screen("ModulesTreeScreen")
+    game.back()
+    wait_for_garage(game)
+    game.wait_for_text("A new level of the skill, for the crews of")
+    game.advance(3)
+    assert game.texts("TutorialLayer/NewSkillLevelDialog")[1:] == ["Light,", "Medium,", "Heavy,", "TD"]
+    game.shot("lessons/skill-trained")
+    wire = Wire(game)
+    game.tap((512, 384), force=True)
+    assert wire.wait_for(COMPLETE_TUTORIAL)["arguments"][0] == SKILL_TRAINED_HINT
