@@ -173,6 +173,31 @@ void RenderSystem::DrawBlended()
 
 void RenderSystem::DrawParticles(const Scene& scene, const Camera& camera)
 {
+    // The quads of every effect, gathered first and drawn by texture: the smoke of fourteen vehicles is one call, not
+    // one for each change between smoke and dust. Within one texture they keep their order; the blended come before
+    // the additive, which are the same in any order.
+    struct Gathered
+    {
+        Texture* texture;
+        Blending blending;
+        ParticleQuad quad;
+    };
+    Vector<Gathered> quads;
+    scene.ForEachComponent<ParticleEffectComponent>([&](ParticleEffectComponent& component) {
+        if (component.IsHidden())
+        {
+            return;
+        }
+        component.GetEffect().ForEachQuad(
+            camera.GetPose().right, camera.GetPose().up, [&](const ParticleLayer& layer, const ParticleQuad& quad) {
+                quads.push_back(
+                    {layer.sprite->GetTexture(), layer.additive ? Blending::Additive : Blending::Alpha, quad});
+            });
+    });
+    std::ranges::stable_sort(quads, {}, [](const Gathered& gathered) {
+        return std::pair(gathered.blending == Blending::Additive, gathered.texture);
+    });
+
     NMaterial::Surface surface;
     surface.lit = false;
     Vector<PolygonGroup::Vertex> vertices;
@@ -184,33 +209,24 @@ void RenderSystem::DrawParticles(const Scene& scene, const Camera& camera)
             Submit(*particleQuads, surface, Matrix4::Identity, nullptr);
         }
     };
-
-    const auto addQuad = [&](const ParticleLayer& layer, const ParticleQuad& quad) {
-        const Blending blending = layer.additive ? Blending::Additive : Blending::Alpha;
-        if (surface.albedo != layer.sprite->GetTexture() || surface.blending != blending ||
-            vertices.size() + quad.corners.size() > PolygonGroup::kMaxVertices)
+    for (const Gathered& gathered : quads)
+    {
+        if (surface.albedo.Get() != gathered.texture || surface.blending != gathered.blending ||
+            vertices.size() + gathered.quad.corners.size() > PolygonGroup::kMaxVertices)
         {
             flush();
-            surface.albedo = layer.sprite->GetTexture();
-            surface.blending = blending;
+            surface.albedo = gathered.texture;
+            surface.blending = gathered.blending;
         }
         for (const int corner : ParticleQuad::kTriangles)
         {
             indices.push_back(static_cast<uint16>(vertices.size() + corner));
         }
-        for (const ParticleQuad::Corner& corner : quad.corners)
+        for (const ParticleQuad::Corner& corner : gathered.quad.corners)
         {
-            vertices.push_back({corner.position, {}, ToBytes(quad.color), corner.texCoord});
+            vertices.push_back({corner.position, {}, ToBytes(gathered.quad.color), corner.texCoord});
         }
-    };
-
-    scene.ForEachComponent<ParticleEffectComponent>([&](ParticleEffectComponent& component) {
-        if (component.IsHidden())
-        {
-            return;
-        }
-        component.GetEffect().ForEachQuad(camera.GetPose().right, camera.GetPose().up, addQuad);
-    });
+    }
     flush();
 }
 

@@ -117,6 +117,25 @@ TEST(Entity, WorldTransformsFollowEveryChangeAboveThem)
     EXPECT_EQ(muzzle(), Vector3(0, 2, 0));
 }
 
+TEST_F(SceneTest, AChildInsertedFirstComesFromItsFormerParentIntoTheScene)
+{
+    const RefPtr<Entity> vehicle = MakeRef<Entity>("vehicle");
+    vehicle->AddNode(MakeRef<Entity>("hull"));
+    const RefPtr<Entity> arrows = MakeRef<Entity>("arrows");
+    Entity* holder = scene->AddNode(MakeRef<Entity>("holder"));
+    holder->AddNode(arrows);
+    scene->AddNode(vehicle);
+
+    vehicle->InsertBeforeNode(arrows, vehicle->GetFirstChild());
+    EXPECT_EQ(vehicle->GetFirstChild(), arrows.Get());
+    EXPECT_EQ(vehicle->GetChildren().size(), 2u);
+    EXPECT_TRUE(holder->GetChildren().empty());
+    EXPECT_EQ(arrows->GetScene(), scene.Get());
+    // Before what is no child, it goes last.
+    vehicle->InsertBeforeNode(MakeRef<Entity>("last"), holder);
+    EXPECT_EQ(vehicle->GetChildren().back()->GetName(), FastName("last"));
+}
+
 TEST_F(SceneTest, AClonesPropertiesAndMaterialsAreItsOwn)
 {
     Entity* part = Place({});
@@ -251,6 +270,26 @@ TEST_F(SceneTest, AnEffectRunsFromItsStartAndOnlyInAScene)
     particles.Stop(true);
     particles.StopAfterNRepeats(1);
     EXPECT_TRUE(particles.IsStopped());
+}
+
+TEST_F(SceneTest, ParticlesOfOneSheetAndBlendingShareADrawCallWhateverTheirEffectsOrder)
+{
+    // Smoke and fire by turns, as the vehicles of a battle put them into the scene.
+    for (const bool additive : {false, true, false, true})
+    {
+        const auto entity = MakeRef<Entity>();
+        entity->SetLocalTransform(Matrix4::MakeTranslation({0, 10, 0}));
+        entity->AddComponent(std::make_unique<ParticleEffectComponent>(ParticleEffectDefinition::Read(YamlParser::Parse(
+            std::string("{duration: 1, loops: true, layers: [{sprite: '~res:/Gfx/FX/Spark', burst: 2, "
+                        "life: 5, additive: ") +
+            (additive ? "true" : "false") + "}]}"))));
+        entity->GetComponent<ParticleEffectComponent>()->Start();
+        scene->AddNode(entity);
+    }
+    scene->Update(0.1f);
+    const Gpu::Counters counters = DrawFrame();
+    EXPECT_EQ(counters.triangles, 4 * 2 * 2);
+    EXPECT_EQ(counters.drawCalls, 2);
 }
 
 TEST_F(SceneTest, WhileTheSceneAllowsLowerDetailEffectsEmitAtHalfTheirRateButBurstInFull)
