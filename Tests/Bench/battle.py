@@ -53,6 +53,11 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     game.advance(0.1)
     scene = game.status()
     scene_frame, scene_fill_frame = frame_seconds([game, fill])
+    # And the 3D view alone: the markers over the vehicles hidden too.
+    game.call("battle_markers", shown=False)
+    game.advance(0.1)
+    view = game.status()
+    game.call("battle_markers", shown=True)
     game.call("battle_hud", shown=True)
     game.advance(0.1)
     report("battle_frame_vs_fill", battle_frame / fill_frame)
@@ -61,6 +66,7 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     report("battle_scene_ms", scene_frame * 1000)
     report("battle_triangles", scene.triangles)
     report("battle_draw_calls", scene.draw_calls)
+    report("battle_view_draw_calls", view.draw_calls)
     report("battle_hud_draw_calls", with_hud.draw_calls - scene.draw_calls)
     report("battle_rss_mb", round(game.resident_megabytes))
 
