@@ -28,6 +28,9 @@ def test_skipping_names_the_gold_given_up_and_brings_back_the_usual_menu(game, s
     open_menu(game)
     assert "Skip the tutorial" not in game.texts("menuList")
     assert len(wire.sent(CANCEL_TUTORIAL)) == 1
+    cancelled = [event["name"] for event in game.kit_calls("analytics", "SendCustomEvent")
+                 if event.get("st1") == "hangar_tutorial" and event.get("st2") == "tutorial_canceled"]
+    assert cancelled == ["gun_unlock"], "once, for the lesson that was under way"
 
 
 def test_the_garage_hints_come_one_at_a_time_until_each_is_seen(game, server):

@@ -104,9 +104,17 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
     game.wait_for_screen("InventoryScreen")
     go_on(game, "These are the new gun's shells.", "ammo")
     game.wait_for_text("Drag the slider to the end")
-    game.advance(1)
-    game.shot("lessons/run/ammo-slider")
     slider = game.find("cell0/slider")
+    # A ghost of the thumb slides to the slider's end in 2 seconds, and again from the thumb, until the shells are in.
+    places, restarts, step = [], [], 0.1
+    for tick in range(50):
+        places.append(game.find("TutorialLayer/thumbSpriteControl").centre[0])
+        if tick and places[-1] < places[-2] - 20:
+            restarts.append(tick * step)
+        game.advance(step)
+    assert max(places) > slider.x + slider.width * 0.9 and min(places) < slider.x + slider.width * 0.2
+    assert len(restarts) >= 2 and all(abs(later - earlier - 2.0) < 0.25 for earlier, later in zip(restarts, restarts[1:]))
+    game.shot("lessons/run/ammo-slider")
     game.drag((slider.x + 14, slider.centre[1]), to=(slider.x + slider.width + 40, slider.centre[1]), seconds=0.5)
     game.tap("applyBtn")
     assert marked(4) == 5
