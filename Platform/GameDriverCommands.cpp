@@ -456,6 +456,7 @@ class DriverConsole final : public UIControl, public UIListDelegate
 {
 public:
     static constexpr int kLineHeight = 28;
+    static constexpr float kMargin = 16;
 
     explicit DriverConsole(const Rect& rect)
         : UIControl(rect)
@@ -463,7 +464,8 @@ public:
         SetName("developerConsole");
         GetBackground()->SetDrawType(UIControlBackground::DRAW_FILL);
         GetBackground()->SetColor({0, 0, 0, 0.75f});
-        view = AddControl(MakeRef<UIConsoleLogView>(Rect(0, 0, rect.dx, rect.dy)));
+        // The lines keep the screen's margin from both edges.
+        view = AddControl(MakeRef<UIConsoleLogView>(Rect(kMargin, 0, rect.dx - 2 * kMargin, rect.dy)));
         view->SetName("consoleLog");
         view->SetDelegate(this);
     }
@@ -486,7 +488,7 @@ public:
         RefPtr<UIListCell> cell = list->GetReusableCell("line");
         if (!cell)
         {
-            cell = MakeRef<UIListCell>(Rect(0, 0, GetSize().x, kLineHeight), "line");
+            cell = MakeRef<UIListCell>(Rect(0, 0, list->GetSize().x, kLineHeight), "line");
             cell->SetStateFont(UIControl::STATE_ALL, CloneFontFromMostSuitablePreset(16, false, 0).Get());
             cell->SetStateTextAlign(UIControl::STATE_ALL, 17);
             cell->SetStateTextColor(UIControl::STATE_ALL, {0.85f, 0.9f, 0.85f, 1});
