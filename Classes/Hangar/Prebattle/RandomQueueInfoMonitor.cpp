@@ -3,8 +3,10 @@
 #include "Classes/Hangar/Prebattle/RandomQueueInfoListener.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Engine/Core/Animation/AnimatedObject.h"
+#include "Engine/Core/Time/SystemTimer.h"
 #include "Libs/entity_defs/DataTypes.h"
 
+#include <algorithm>
 #include <numeric>
 #include <ranges>
 
@@ -35,6 +37,7 @@ void RandomQueueInfoMonitor::Start()
     lastInfo.reset();
     waitingPlayers = 0;
     seconds = 0;
+    startMS = SystemTimer::AbsoluteMS();
     UpdateQueueTimer();
     OnTickUpdateQueueInfo();
 }
@@ -80,11 +83,15 @@ void RandomQueueInfoMonitor::UpdateQueueInfo()
 void RandomQueueInfoMonitor::OnTickUpdateQueueTimer()
 {
     UpdateQueueTimer();
+    // Every tick counts at least one second; the clock adds what frames longer than the animations' step have hidden.
+    const auto waited = unsigned((SystemTimer::AbsoluteMS() - startMS) / 1000);
+    const unsigned counted = std::max(seconds + 1, waited);
     if (listener)
     {
-        listener->OnTimerUpdated(seconds);
+        // The first tick, a second after the start, shows 0: the listener always hears one second less.
+        listener->OnTimerUpdated(counted - 1);
     }
-    ++seconds;
+    seconds = counted;
 }
 
 void RandomQueueInfoMonitor::OnTickUpdateQueueInfo()

@@ -15,6 +15,8 @@ class AnimatedObject;
 
 /// While the player waits for a random battle, counts the seconds and keeps asking the server who else waits.
 /// `ScreensFlow` owns the only one. Its counts outlast `Stop`.
+/// The tick comes about once a second of frame time, but the seconds are read off the clock: a long frame or a jump of
+/// the clock is counted in full.
 class RandomQueueInfoMonitor
 {
 public:
@@ -46,4 +48,5 @@ private:
     std::unique_ptr<RandomQueueInfo> lastInfo;
     std::uint32_t waitingPlayers = 0;
     unsigned seconds = 0;
+    std::uint64_t startMS = 0; ///< the clock's milliseconds at `Start`
 };

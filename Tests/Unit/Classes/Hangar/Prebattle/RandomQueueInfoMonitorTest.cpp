@@ -2,6 +2,8 @@
 
 #include "Classes/Common/AccountProtocol/AccountCommands.h"
 #include "Classes/Hangar/Prebattle/RandomQueueInfoListener.h"
+#include "Classes/ExternalChat/UI/XChatPrebattlePanel.h"
+#include "Engine/Core/Time/SystemTimer.h"
 #include "Libs/entity_defs/DataTypes.h"
 #include "Tests/Support/Online/AccountTest.h"
 
@@ -44,6 +46,26 @@ TEST_F(RandomQueueInfoMonitorTest, TicksEverySecondAndAsksEveryFiveUntilStopped)
     monitor.Stop();
     EXPECT_EQ(Wait(6.0f), 0);
     EXPECT_EQ(monitor.GetSeconds(), 6u);
+}
+
+TEST_F(RandomQueueInfoMonitorTest, ALongFrameOrAClockJumpIsCountedInFull)
+{
+    ASSERT_TRUE(EnterHangar());
+    monitor.SetListener(this);
+    monitor.Start();
+    Advance(1.5f);
+    EXPECT_THAT(ticks, ElementsAre(0));
+
+    // The animations see one short frame of this hour; the next tick tells the whole of it.
+    Pelma::SystemTimer::AdvanceMS(3724'250);
+    Advance(1.0f);
+    EXPECT_THAT(ticks, ElementsAre(0, 3725));
+    EXPECT_EQ(XChatPrebattlePanel::FormatWaitTime(ticks.back()), L"62:05");
+    EXPECT_EQ(monitor.GetSeconds(), 3726u);
+
+    // From there on, one second a second again.
+    Advance(2.0f);
+    EXPECT_THAT(ticks, ElementsAre(0, 3725, 3726, 3727));
 }
 
 TEST_F(RandomQueueInfoMonitorTest, ALateListenerHearsTheCountsOfThisWaitOnly)
