@@ -35,10 +35,12 @@ void ScriptSquad(const json& request, json& answer, AccountEntity& account)
         {"disband", [&] { squad.Disband(); }},
         {"invite", [&] { squad.InviteFromTeammate(request.value("teammate", "Wingman")); }},
         {"invites_sent", [] {}},
+        {"answer_invites", [&] { squad.SetTeammateAccepts(request.value("accept", true)); }},
     };
     Require(actions.contains(action), "unknown action");
     actions.at(action)();
     answer["invites_sent"] = squad.InvitesSent();
+    answer["calls"] = squad.Calls();
 }
 } // namespace
 
@@ -63,8 +65,8 @@ Matchmaker::Matchmaker(Server& server)
     server.Commands().Add(
         "squad",
         "action (form [teammate] [player_leads: true], ready [vehicle], not_ready, offline, enqueue, "
-        "dequeue, leave, disband, invite [teammate], invites_sent), [login]. Plays the teammate; "
-        "answers with the ids that the player has invited.",
+        "dequeue, leave, disband, invite [teammate], invites_sent, answer_invites [accept: true]), [login]. Plays "
+        "the teammate; answers with the ids that the player has invited and the squad methods called, in order.",
         [&base](const json& request, json& answer) { ScriptSquad(request, answer, ChosenAccount(request, base)); });
 }
 } // namespace DevServer

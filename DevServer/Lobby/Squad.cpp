@@ -129,6 +129,7 @@ void Squad::Form(const std::string& teammateName, bool leads)
 
 void Squad::createSquad()
 {
+    calls.emplace_back("createSquad");
     if (std::exchange(exists, true))
     {
         return;
@@ -146,9 +147,10 @@ void Squad::createSquad()
 
 void Squad::sendPrebattleInvites(const std::vector<int64_t>& accountIDs, const std::string&)
 {
+    calls.emplace_back("sendPrebattleInvites");
     invitesSent.insert(invitesSent.end(), accountIDs.begin(), accountIDs.end());
-    // The scripted teammate accepts at once.
-    if (exists && playerLeads && teammateName.empty() &&
+    // The scripted teammate accepts at once, unless told otherwise.
+    if (teammateAccepts && exists && playerLeads && teammateName.empty() &&
         std::find(accountIDs.begin(), accountIDs.end(), kTeammatesAccount) != accountIDs.end())
     {
         teammateName = "Wingman";

@@ -25,6 +25,10 @@ public:
     void InviteFromTeammate(const std::string& teammateName);
     /// Whom the player has invited, in order.
     const std::vector<std::int64_t>& InvitesSent() const { return invitesSent; }
+    /// The names of the squad methods that the client has called, in order.
+    const std::vector<std::string>& Calls() const { return calls; }
+    /// Whether the teammate joins the player's squad as soon as he is invited, or leaves invitations unanswered.
+    void SetTeammateAccepts(bool accepts) { teammateAccepts = accepts; }
     /// `vehicle` is the bytes of a `VehicleCompactDescr`.
     void SetTeammateState(MemberState state, const std::string& vehicle);
     /// Joining takes two members who are ready.
@@ -57,6 +61,8 @@ private:
     std::string teammateName;
     std::string teammateVehicle;
     std::vector<std::int64_t> invitesSent;
+    std::vector<std::string> calls;
+    bool teammateAccepts = true;
     std::string invitingTeammate; ///< whose invitation waits for the player's answer
 };
 } // namespace DevServer

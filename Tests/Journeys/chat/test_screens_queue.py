@@ -21,6 +21,12 @@ def test_from_the_queue_the_chat_shows_the_wait_and_offers_no_squad(game, server
     game.wait_until(lambda: game.text("WaitTimeHolder/Value") != waited, "the wait to go on")
     game.shot("chat/from_queue")
 
+    # An hour that the frames did not see is counted all the same, and the wait goes on from there a second at a time.
+    minutes, seconds = map(int, game.text("WaitTimeHolder/Value").split(":"))
+    game.skip(3715 - minutes * 60 - seconds)
+    game.wait_until(lambda: game.text("WaitTimeHolder/Value").startswith("6"), "the hour counted")
+    game.wait_until(lambda: game.text("WaitTimeHolder/Value") == "62:05", "62:05 waited")
+
     # No hangar notification shows over the chat of the queue: the teammate's invitation waits for the garage.
     server.call("chat_bot", bot="wingman", action="invite")
     shown = game.text("WaitTimeHolder/Value")

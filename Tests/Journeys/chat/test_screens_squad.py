@@ -65,17 +65,49 @@ def test_the_chats_squad_button_follows_the_squad_and_its_end_is_told(game, serv
     assert [round(c, 4) for c in game.find(f"chatBg/@{line}").text_color[:3]] == WARNING
 
 
-def test_the_side_menu_offers_an_online_friend_and_invites_him(game, server):
-    enter_garage(game, "Rookie")
-    befriend_wingman(game, server)
+def open_squad_menu(game):
     game.back()
     game.wait_for_screen("GarageScreen")
     wait_until_idle(game)
     open_menu(game)
     game.tap("menuList/@Squad", force=True)
+
+
+def squad_calls(server):
+    """The squad methods that the game has called on the server, in order, once it has invited anyone."""
+    squad = server.call("squad", action="invites_sent")
+    return squad["invites_sent"] and squad
+
+
+def test_the_side_menu_offers_an_online_friend_and_invites_him(game, server):
+    enter_garage(game, "Rookie")
+    befriend_wingman(game, server)
+    open_squad_menu(game)
     game.wait_for("squadInvitesList/@Wingman")
     game.shot("garage/squad_friends")
     game.tap("squadInvitesList/@Wingman")
-    sent = game.wait_until(lambda: server.call("squad", action="invites_sent")["invites_sent"], "the invitation")
-    assert sent == [WINGMAN]
+    squad = game.wait_until(lambda: squad_calls(server), "the invitation")
+    # The squad is made first: the invitation is sent from it.
+    assert squad["calls"] == ["createSquad", "sendPrebattleInvites"]
+    assert squad["invites_sent"] == [WINGMAN]
     game.wait_for("squadDialog")
+
+
+def test_an_unanswered_invitation_shows_and_an_invitation_to_the_player_lists_first(game, server):
+    enter_garage(game, "Rookie")
+    befriend_wingman(game, server)
+    server.call("squad", action="answer_invites", accept=False)
+    open_squad_menu(game)
+    game.tap("squadInvitesList/@Wingman")
+    squad = game.wait_until(lambda: squad_calls(server), "the invitation")
+    assert squad["calls"] == ["createSquad", "sendPrebattleInvites"]
+    assert squad["invites_sent"] == [WINGMAN]
+    game.wait_for_text("Invited", below="squadInvitesList")
+    game.shot("garage/squad_invite_sent")
+
+    # His own invitation puts him at the top, among the invitations, and no longer among the friends to invite.
+    bot(server, "wingman", "invite")
+    game.wait_for_text("Invitations", below="squadInvitesList")
+    rows = [c for c in game.tree("squadInvitesList")[0].walk() if c.text in ("Invitations", "Wingman", "Invite a friend")]
+    assert [c.text for c in sorted(rows, key=lambda c: c.y)] == ["Invitations", "Wingman", "Invite a friend"]
+    game.shot("garage/squad_invitation_first")
