@@ -1,8 +1,8 @@
 #include "Classes/Hangar/Prebattle/RandomQueueInfoMonitor.h"
 
 #include "Classes/Common/AccountProtocol/AccountCommands.h"
-#include "Classes/Hangar/Prebattle/RandomQueueInfoListener.h"
 #include "Classes/ExternalChat/UI/XChatPrebattlePanel.h"
+#include "Classes/Hangar/Prebattle/RandomQueueInfoListener.h"
 #include "Engine/Core/Time/SystemTimer.h"
 #include "Libs/entity_defs/DataTypes.h"
 #include "Tests/Support/Online/AccountTest.h"
