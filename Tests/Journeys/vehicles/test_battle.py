@@ -151,8 +151,10 @@ def test_a_shot_flies_as_a_tracer_that_fades_and_frees_its_node(game, server):
     game.wait_until(fired, "the enemy's gun ready to fire")
 
     def flying():
+        # One segment makes a ribbon. A slow frame can carry the shell most of its 70 m at once, so that it lands
+        # with only two points behind it.
         return [tracer for tracer in battle_scene(game)["tracers"]
-                if tracer["shooter"] == enemy["id"] and tracer["points"] >= 3]
+                if tracer["shooter"] == enemy["id"] and tracer["points"] >= 2]
 
     tracer = game.wait_until(flying, "the shell in flight as a tracer")[0]
     assert tracer["half_width"] > 0 and 0.5 <= tracer["fade_time"] <= 2.0
