@@ -36,13 +36,14 @@ def test_the_enemy_under_the_aim_is_outlined_but_not_too_near_in_the_sniper_view
     # In the sniper view it stays outlined; nine metres off it is still the vehicle under the aim, but not outlined.
     game.key("Left Shift")
     game.wait_for("uiLayer/UISightCursor/sniperSight")
-    game.advance(1)
-    assert scene(game)["under_aim"] == enemy["id"] and outlined(game, enemy)
+    # The ray under the aim is tested on a clock of its own, ten times a second.
+    game.wait_until(lambda: scene(game)["under_aim"] == enemy["id"] and outlined(game, enemy),
+                    "the enemy under the sniper's aim, outlined")
     place_before(server, me, enemy, 9)
     game.wait_until(lambda: scene(game)["under_aim"] == enemy["id"] and not outlined(game, enemy),
                     "the near enemy under the aim without an outline")
     game.advance(1)
-    assert scene(game)["under_aim"] == enemy["id"] and not outlined(game, enemy)
+    assert not outlined(game, enemy), "the outline stays off"
 
     # Its wreck, where it stood, is no target.
     game.key("Left Shift")

@@ -3,6 +3,7 @@
 #include "Classes/Battle/Ground/RayTester.h"
 #include "Classes/Battle/Ground/Terrain.h"
 #include "Engine/Core/Math/Random.h"
+#include "Engine/Core/Threads/Thread.h"
 #include "Engine/Scene/Components/BulletComponent.h"
 #include "Engine/Scene/Components/StateComponents.h"
 #include "Engine/Scene/Scene.h"
@@ -164,7 +165,14 @@ TEST_F(CollisionWorldTest, TheRayTesterAnswersTheLatestRequestOnItsOwnThreadUnti
     ASSERT_TRUE(Testing::PumpUntil([&] { return (result = tester->GetResultAndClear()).valid != 0; }));
     EXPECT_NEAR(result.point.x, 10.3f, 0.001f) << "the building's wall";
     EXPECT_EQ(result.model, nullptr) << "scenery is no vehicle";
-    EXPECT_EQ(tester->GetResultAndClear().valid, 0) << "a second read without a test in between";
+    {
+        // The tester tests again every tenth of a second: while the world is held, none can end, so a read that
+        // takes whatever a test already under way left is followed by one that finds nothing.
+        const Pelma::LockGuard world(manager.GetWorldMutex());
+        Pelma::Thread::Sleep(20);
+        tester->GetResultAndClear();
+        EXPECT_EQ(tester->GetResultAndClear().valid, 0) << "a second read without a test in between";
+    }
 
     // Into the open: the first point of the march outside the map.
     tester->Setup({0, -20, 150}, {0, -1, 0}, 2.0f);
