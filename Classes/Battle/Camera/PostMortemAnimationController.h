@@ -18,12 +18,12 @@ class GameScene;
 /// At the player's death turns the camera to the vehicle that made the kill, raises it, shows the killer's silhouette
 /// and draws the killer's shell as a fading ribbon. Acts once a battle; a tracer of the killer that starts within
 /// `kLateTracerSeconds` of the kill is still drawn.
-class PostMortemAnimationController : public ClientArenaDelegate,
-                                      public GameLogicAware,
-                                      public VehicleDamageListener,
-                                      public TracerManagerListener,
-                                      public PostMortemListener,
-                                      public VehiclePresenceDelegate
+class PostMortemAnimationController final : public ClientArenaDelegate,
+                                            public GameLogicAware,
+                                            public VehicleDamageListener,
+                                            public TracerManagerListener,
+                                            public PostMortemListener,
+                                            public VehiclePresenceDelegate
 {
 public:
     /// Whole seconds after the kill in which a new tracer of the killer is drawn.
