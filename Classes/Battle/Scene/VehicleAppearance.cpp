@@ -371,25 +371,28 @@ void VehicleAppearance::UpdateWaterStatus()
             }
         }
     }
-    if (!splashing || wasSplashing)
+    if (splashing && !wasSplashing)
     {
-        return;
+        Splash(*scene, splashPoint, splashDepth, std::abs(GetFilterSpeed()));
     }
-    const float speed = std::abs(GetFilterSpeed());
+}
+
+void VehicleAppearance::Splash(GameScene& waterScene, const Vector3& point, float depth, float speed)
+{
     const VehicleCache* cache = VehicleCache::Instance();
     const CommonConfig* config = cache ? cache->GetCommonConfig() : nullptr;
     if (config != nullptr && speed >= config->waterContactSpeeds.x)
     {
-        const bool high = splashDepth > 0.5f && speed > config->waterContactSpeeds.y;
-        if (ParticleEffectPool* pool = scene->GetEffectPoolManager()->GetEffectPool(high ? kSplash : kLowSplash))
+        const bool high = depth > 0.5f && speed > config->waterContactSpeeds.y;
+        if (ParticleEffectPool* pool = waterScene.GetEffectPoolManager()->GetEffectPool(high ? kSplash : kLowSplash))
         {
-            pool->PutEffectToScene(splashPoint);
+            pool->PutEffectToScene(point);
         }
     }
     if (waterHitSound)
     {
         waterHitSound->SetParameterValue(SfxSystem::SOUND_PARAM_COLLISION_HARDNESS,
                                          std::min(speed / kFullHardnessSpeed, 1.0f));
-        scene->PlayGameSoundEvent(waterHitSound.Get(), splashPoint);
+        waterScene.PlayGameSoundEvent(waterHitSound.Get(), point);
     }
 }

@@ -63,6 +63,9 @@ public:
     void OnPeriodicTimer(Timer* timer, float elapsed);
     /// Splashes when the vehicle has just met water.
     void UpdateWaterStatus();
+    /// The vehicle has just met water at the point, that deep, at that speed (m/s): a splash for a fast enough
+    /// vehicle, the high one only for a fast and deep entry, and the splash sound as hard as it was fast, always.
+    void Splash(GameScene& waterScene, const Pelma::Vector3& point, float depth, float speed);
     /// The ground under each track that touches it, for the dust, the mud and the track sounds.
     void updateCurrTerrainMatKinds();
     /// The engine and the tracks follow the filter's speeds and the engine's mode; stopped with the visualisation.

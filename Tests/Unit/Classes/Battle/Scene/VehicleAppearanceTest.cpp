@@ -1,5 +1,7 @@
 #include "Classes/Battle/Scene/VehicleAppearance.h"
 
+#include "Classes/Battle/Scene/EffectPoolManager.h"
+#include "Engine/Sound/SoundEvent.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
 
 #include <gmock/gmock.h>
@@ -53,5 +55,43 @@ TEST_F(VehicleAppearanceTest, OnlyTheServersEngineModeWithANewDirectionPushesThe
 
     appearance->changeEngineMode(kIdle, kForward, false);
     EXPECT_EQ(Fashion().GetTurnValue(), 0.0f) << "an idle engine pulls nothing";
+}
+
+TEST_F(VehicleAppearanceTest, DrivingIntoWaterSplashesByItsSpeedAndDepthAndAlwaysSounds)
+{
+    constexpr char kHigh[] = "~res:/3d/FX/water_tank_splash.sc2";
+    constexpr char kLow[] = "~res:/3d/FX/water_tank_splash_low.sc2";
+    struct Case
+    {
+        float speed, depth;
+        const char* splash; ///< none below the slowest splashing speed
+        float hardness;
+    };
+    // Room for every splash of the table at once.
+    EffectPoolManager& pools = *scene->GetEffectPoolManager();
+    pools.GetEffectPool(kHigh)->Resize(8);
+    pools.GetEffectPool(kLow)->Resize(8);
+    // The shipped vehicles splash from 1.5 m/s, high from beyond 6 m/s into more than half a metre of water.
+    for (const Case& entry :
+         {Case{3.0f, 0.2f, kLow, 0.216f}, Case{1.0f, 0.2f, nullptr, 0.072f}, Case{1.5f, 2.0f, kLow, 0.108f},
+          Case{8.0f, 0.5f, kLow, 0.576f}, Case{8.0f, 0.6f, kHigh, 0.576f}, Case{6.0f, 2.0f, kLow, 0.432f},
+          Case{20.0f, 2.0f, kHigh, 1.0f}})
+    {
+        SCOPED_TRACE(testing::Message() << entry.speed << " m/s into " << entry.depth << " m");
+        const std::size_t highBefore = pools.GetEffectPool(kHigh)->GetActiveCount();
+        const std::size_t lowBefore = pools.GetEffectPool(kLow)->GetActiveCount();
+        const auto splashing = Pelma::MakeRef<VehicleAppearance>(nullptr);
+        Pelma::SoundEvent* sound = splashing->GetWaterHitSound();
+        ASSERT_NE(sound, nullptr);
+
+        splashing->Splash(*scene, Pelma::Vector3(10.0f, 20.0f, 1.0f), entry.depth, entry.speed);
+        const bool high = entry.splash == kHigh;
+        const bool low = entry.splash == kLow;
+        EXPECT_EQ(pools.GetEffectPool(kHigh)->GetActiveCount(), highBefore + (high ? 1u : 0u));
+        EXPECT_EQ(pools.GetEffectPool(kLow)->GetActiveCount(), lowBefore + (low ? 1u : 0u));
+        EXPECT_NEAR(sound->GetParameterValue(SfxSystem::SOUND_PARAM_COLLISION_HARDNESS), entry.hardness, 0.001f);
+        EXPECT_EQ(sound->GetParameterValue(SfxSystem::SOUND_PARAM_VIEWMODE), 0.0f) << "not in the sniper view";
+        EXPECT_TRUE(sound->IsActive());
+    }
 }
 } // namespace
