@@ -110,4 +110,3 @@ def test_an_unanswered_invitation_shows_and_an_invitation_to_the_player_lists_fi
     game.wait_for_text("Invitations", below="squadInvitesList")
     rows = [c for c in game.tree("squadInvitesList")[0].walk() if c.text in ("Invitations", "Wingman", "Invite a friend")]
     assert [c.text for c in sorted(rows, key=lambda c: c.y)] == ["Invitations", "Wingman", "Invite a friend"]
-    game.shot("garage/squad_invitation_first")
