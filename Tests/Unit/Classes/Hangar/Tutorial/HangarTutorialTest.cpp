@@ -12,6 +12,7 @@
 #include "Classes/NQ/Account/Stats/StatsData.h"
 #include "Classes/Options/GameOptions.h"
 #include "Engine/Core/Data/KeyedArchive.h"
+#include "Tests/Support/CapturedLog.h"
 #include "Tests/Support/Online/AccountTest.h"
 
 using namespace Pelma;
@@ -133,6 +134,41 @@ TEST_F(HangarTutorialTest, EveryNationHasSomethingToResearch)
 
     Repository().GetHangarVoduvList()->SelectTankByCompDescr(VehicleNamed("Rivet"));
     EXPECT_EQ(tutorial.Get2ndLevelVehicle(), VehicleNamed("Chisel"));
+}
+
+TEST_F(HangarTutorialTest, ANationWithoutAnUnlockPathIsLoggedByEachGetterAndGivesNothing)
+{
+    const Testing::CapturedLog log;
+    const HangarTutorial& tutorial = *Hub().GetHangarContext()->GetHangarTutorial();
+    EXPECT_EQ(tutorial.GetTurretUnlock(Nations::China), ItemCompactDescr::INVALID_VALUE);
+    EXPECT_EQ(tutorial.GetGunUnlock(Nations::China), ItemCompactDescr::INVALID_VALUE);
+    EXPECT_EQ(tutorial.GetVehicleUnlock(Nations::China), ItemCompactDescr::INVALID_VALUE);
+    EXPECT_THAT(log.Errors(), ElementsAre("HangarTutorial::GetTurretUnlock unlock doesn't exist for nation 3",
+                                          "HangarTutorial::GetGunUnlock unlock doesn't exist for nation 3",
+                                          "HangarTutorial::GetVehicleUnlock unlock doesn't exist for nation 3"));
+}
+
+TEST_F(HangarTutorialTest, ARefusedMarkIsLoggedAndTheLessonIsStillDueInTheNextSession)
+{
+    const Testing::CapturedLog log;
+    // The client keeps every bit it has heard of, so the session begins with the server already in this state.
+    Arrange(R"({"command": "tutorial", "lessons": 4})");
+    RestartClient();
+    ASSERT_TRUE(EnterHangar());
+    Arrange(R"({"command": "refuse_command", "id": 1150})");
+    HangarTutorial& tutorial = *Hub().GetHangarContext()->GetHangarTutorial();
+    ASSERT_FALSE(tutorial.IsLessonCompleted(LESSON_GUN_UNLOCK));
+    tutorial.MarkLessonCompleted(LESSON_GUN_UNLOCK, HangarTutorial::SELECTED_VEHICLE, true);
+    Advance(1);
+    EXPECT_TRUE(log.Contains("CompleteTutorial cmd error: -1"));
+    EXPECT_FALSE(tutorial.IsLessonCompleted(LESSON_GUN_UNLOCK));
+
+    RestartClient();
+    ASSERT_TRUE(EnterHangar());
+    const HangarTutorial& next = *Hub().GetHangarContext()->GetHangarTutorial();
+    EXPECT_TRUE(next.IsTutorialActive());
+    EXPECT_TRUE(next.IsLessonCompleted(LESSON_EXCELLENT_BATTLE));
+    EXPECT_FALSE(next.IsLessonCompleted(LESSON_GUN_UNLOCK)) << "the server never saw it done";
 }
 
 TEST_F(HangarTutorialTest, ProgressIsKeptUnderTheAccountsName)

@@ -1,9 +1,12 @@
+#include "Classes/CrashReports/CrashReportHelper.h"
 #include "Classes/Hangar/HangarContext.h"
 #include "Classes/Hangar/Tutorial/HangarLesson.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Hangar/Tutorial/Steps/HangarLessonParallelStep.h"
 #include "Classes/Hangar/Tutorial/Steps/HangarLessonWaitSteps.h"
+#include "Classes/Kits/CrashReporterKit.h"
 #include "Engine/UI/UIControl.h"
+#include "Platform/Kits/LocalCrashReporter.h"
 #include "Tests/Support/Online/AccountTest.h"
 
 using namespace Pelma;
@@ -192,4 +195,29 @@ TEST_F(HangarLessonStepTreeTest, APathIsResolvedWholeOrSegmentBySegmentAndALoneN
 
     step->SetControlPathGenerator([](HangarTutorial*) { return std::string("group"); });
     EXPECT_EQ(step->GetControlByPath(root.Get(), std::string(HangarLessonStep::CALL_FUNCTION) + "/button"), second);
+}
+
+TEST_F(HangarLessonStepTreeTest, AControlMissingFromTheLayoutIsReportedAndTheLessonGoesOn)
+{
+    const CrashReportHelper crashReports;
+    const auto reported = [] {
+        return dynamic_cast<LocalCrashReporter&>(*CrashReporterKit::Instance())
+            .GetValues()
+            .at("HANGAR TUTORIAL UNKNOWN CONTROL");
+    };
+    ASSERT_EQ(reported(), "");
+
+    // A step that would wait on the control goes on without it, as does one that only shows it.
+    lesson->LockOnControlAndWaitAction("lobby/menu/noSuchButton", ACTION_LOCKED_CONTROL_TAPPED, false);
+    lesson->AddStep(Step("after the lock", ACTION_TAP_HOOK));
+    lesson->HighlightControl("garage/noSuchPanel", "", 0, 0, 0, 0);
+    lesson->AddStep(Step("after the highlight"));
+    lesson->Start();
+    EXPECT_THAT(journal, ElementsAre("after the lock"));
+    EXPECT_EQ(reported(), "lobby/menu/noSuchButton");
+
+    lesson->HandleAction(ACTION_TAP_HOOK);
+    EXPECT_THAT(journal, ElementsAre("after the lock", "after the lock?11", "after the highlight"));
+    EXPECT_EQ(reported(), "garage/noSuchPanel");
+    EXPECT_TRUE(lesson->IsFinished());
 }
