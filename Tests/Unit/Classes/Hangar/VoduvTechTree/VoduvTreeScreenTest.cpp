@@ -1,4 +1,5 @@
 #include "Classes/Hangar/VoduvTechTree/VoduvTreeScreen.h"
+#include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/TechTree/UIVoduvTreeContent.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Hangar/Tutorial/Overlay/UIHangarTutorialLayer.h"
@@ -73,6 +74,7 @@ protected:
 
     RenderServices render;
     UIControlSystem controls;
+    UISounds sounds; // silent: no sound system is loaded
     RefPtr<VoduvTreeScreen> screen = MakeRef<VoduvTreeScreen>();
     bool shown = true;
 };
