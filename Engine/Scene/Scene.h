@@ -28,6 +28,7 @@ public:
     uint32 GetClearBuffers() const { return clearBuffers; }
 
     LodSystem& GetLodSystem() const { return *lodSystem; }
+    RenderSystem& GetRenderSystem() const { return *renderSystem; }
     ParticleEffectSystem& GetParticleEffectSystem() { return particleEffectSystem; }
     const ParticleEffectSystem& GetParticleEffectSystem() const { return particleEffectSystem; }
 

@@ -29,6 +29,7 @@
 #include "Engine/Scene/Components/StateComponents.h"
 #include "Engine/Scene/Components/UpdatableComponent.h"
 #include "Engine/Scene/Drawing/LodSystem.h"
+#include "Engine/Scene/Drawing/RenderSystem.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 #include "Engine/Scene/Landscape/Landscape.h"
 #include "Engine/Sound/SoundEvent.h"
@@ -364,7 +365,8 @@ void GameScene::AdjustAfterLoad()
     {
         joyDirNode->GetDynamic()->SetHullBox(model->GetHullBbox());
     }
-    // TODO(ShadowVolume): the shadow rectangle takes the shadow colour.
+    GetRenderSystem().SetShadowRectColor(shadowColor);
+    GetRenderSystem().SetShadowBlendMode(ShadowPassBlendMode::Multiply);
 }
 
 void GameScene::OnDevOptionsChanged()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Math/Color.h"
 #include "Engine/Scene/Components/EnvironmentComponent.h"
 #include "Engine/Scene/Drawing/BatchMerger.h"
 #include "Engine/Scene/Geometry/NMaterial.h"
@@ -11,11 +12,24 @@ namespace Pelma
 class Camera;
 class Scene;
 
+/// How the rectangle of the shadow colour is laid over what the shadow volumes marked in the stencil.
+enum class ShadowPassBlendMode : uint32
+{
+    Alpha = 0,
+    Multiply = 1,
+};
+
 /// Draws a scene: the opaque batches by surface, the blended ones from back to front, then the particles.
 class RenderSystem
 {
 public:
     void Draw(const Scene& scene, const Camera& camera);
+
+    /// The colour and the blending of the shadow rectangle. No pass draws shadow volumes yet, so neither shows.
+    void SetShadowRectColor(const Color& color) { shadowRectColor = color; }
+    const Color& GetShadowRectColor() const { return shadowRectColor; }
+    void SetShadowBlendMode(ShadowPassBlendMode mode) { shadowBlendMode = mode; }
+    ShadowPassBlendMode GetShadowBlendMode() const { return shadowBlendMode; }
 
 private:
     struct Item
@@ -60,6 +74,9 @@ private:
     Vector<Item> opaque;
     Vector<Item> blended;
     Vector<Item> outlines;
+
+    Color shadowRectColor = Color::Black;
+    ShadowPassBlendMode shadowBlendMode = ShadowPassBlendMode::Alpha;
 
     BatchMerger merger;
     RefPtr<PolygonGroup> particleQuads = MakeRef<PolygonGroup>();

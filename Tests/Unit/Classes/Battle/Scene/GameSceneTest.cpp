@@ -6,6 +6,7 @@
 #include "Engine/Scene/Components/CustomPropertiesComponent.h"
 #include "Engine/Scene/Components/RenderComponent.h"
 #include "Engine/Scene/Components/StateComponents.h"
+#include "Engine/Scene/Drawing/RenderSystem.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 #include "Engine/Sound/SoundEvent.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
@@ -124,5 +125,28 @@ TEST_F(GameSceneTest, GrassHidesThroughTheGunUnlessThePlayerWantsIt)
         EXPECT_FALSE(object->IsHidden()) << wanted;
     }
     scene->GetCamera()->SetOwner(nullptr);
+}
+} // namespace
+
+namespace
+{
+TEST_F(GameSceneTest, TheMapsShadowColourOrElseMagentaColoursTheShadowRectangle)
+{
+    const Color dusk(0.2f, 0.25f, 0.4f, 0.6f);
+    for (const bool painted : {true, false})
+    {
+        scene = MakeRef<GameScene>();
+        RefPtr<Entity> landscape = MakeRef<Entity>("Landscape");
+        if (painted)
+        {
+            landscape->GetOrCreateComponent<CustomPropertiesComponent>()->GetArchive()->SetColor("ShadowColor", dusk);
+        }
+        scene->AddNode(landscape);
+        scene->OnLevelLoaded();
+        scene->AdjustAfterLoad();
+        const RenderSystem& render = scene->GetRenderSystem();
+        EXPECT_EQ(render.GetShadowRectColor(), painted ? dusk : Color(1.0f, 0.0f, 1.0f, 1.0f)) << painted;
+        EXPECT_EQ(render.GetShadowBlendMode(), ShadowPassBlendMode::Multiply);
+    }
 }
 } // namespace
