@@ -140,6 +140,10 @@ UIHangarShowcaseController::UIHangarShowcaseController(ShowcaseScreen* owner, UI
     repository->GetStatsData()->AddListener(this);
     repository->GetShopData()->AddEvent(SHOP_EVENT_SYNCED, {this, &UIHangarShowcaseController::OnShopSynced});
     repository->GetStatsData()->AddEvent(STATS_EVENT_MONEY, {this, &UIHangarShowcaseController::OnMoneyUpdate});
+    repository->GetStatsData()->AddEvent(STATS_EVENT_VEHICLE_SELLS_LEFT,
+                                         {this, &UIHangarShowcaseController::OnSalesLeftUpdate});
+    repository->GetInventoryData()->AddEvent(INVENTORY_EVENT_VEHICLES_LOCKS,
+                                             {this, &UIHangarShowcaseController::OnLocksUpdate});
 
     for (UIControl* option : {baseTraining.Get(), regimentSchool.Get(), tankAcademy.Get()})
     {
@@ -159,6 +163,10 @@ UIHangarShowcaseController::~UIHangarShowcaseController()
         repository->GetStatsData()->RemoveListener(this);
         repository->GetShopData()->RemoveEvent(SHOP_EVENT_SYNCED, {this, &UIHangarShowcaseController::OnShopSynced});
         repository->GetStatsData()->RemoveEvent(STATS_EVENT_MONEY, {this, &UIHangarShowcaseController::OnMoneyUpdate});
+        repository->GetStatsData()->RemoveEvent(STATS_EVENT_VEHICLE_SELLS_LEFT,
+                                                {this, &UIHangarShowcaseController::OnSalesLeftUpdate});
+        repository->GetInventoryData()->RemoveEvent(INVENTORY_EVENT_VEHICLES_LOCKS,
+                                                    {this, &UIHangarShowcaseController::OnLocksUpdate});
     }
 }
 
@@ -606,6 +614,23 @@ void UIHangarShowcaseController::OnShopSynced()
 void UIHangarShowcaseController::OnMoneyUpdate()
 {
     Setup();
+}
+
+void UIHangarShowcaseController::OnLocksUpdate()
+{
+    // A vehicle that goes into a battle, or comes back from one, changes whether it may be sold.
+    if (state == STATE_SALE)
+    {
+        Setup();
+    }
+}
+
+void UIHangarShowcaseController::OnSalesLeftUpdate()
+{
+    if (state == STATE_SALE)
+    {
+        Setup();
+    }
 }
 
 void UIHangarShowcaseController::OnUnlocksUpdated(const std::set<ItemCompactDescr>& unlocked)

@@ -108,6 +108,8 @@ private:
 
     void OnShopSynced();
     void OnMoneyUpdate();
+    void OnLocksUpdate();
+    void OnSalesLeftUpdate();
     void OnResearchVehicle();
     void OnResearchFinished();
     void OnPurchaseVehicle();

@@ -139,20 +139,22 @@ def test_a_full_garage_and_short_credits_send_the_player_to_buy(game, server, de
 
 def test_a_sale_is_refused_while_locked_or_out_of_sales_and_otherwise_goes_back(game, server, device):
     enter_garage(game, "Veteran")
-    bustard = owned(server, "Bustard")["type"]
+    open_showcase(game, owned(server, "Bustard")["type"])
+    game.wait_until(lambda: action(game) == ("Sell", RED_BUTTON), "the sale")
+
+    # The open panel follows the vehicle into a battle and back, and the day's sales.
     server.call("vehicle", name="Bustard", lock=1)
-    open_showcase(game, bustard)
     game.wait_for_text("The vehicle is in a battle.")
     assert not game.is_visible("getTankButton") and figure(game, "priceBig") > 0
     game.shot("quests/showcase-sale-locked")
 
-    # The panel follows the money, which changes with each step here.
     server.call("vehicle", name="Bustard", lock=0)
-    server.call("player", sales_left=0, credits=1_000_000)
+    game.wait_until(lambda: action(game) == ("Sell", RED_BUTTON), "the sale after the battle")
+    server.call("player", sales_left=0)
     game.wait_for_text("You have sold as many vehicles today as you may. Come back tomorrow.")
     assert not game.is_visible("getTankButton")
 
-    server.call("player", sales_left=1, credits=1_000_001)
+    server.call("player", sales_left=1)
     game.wait_until(lambda: action(game) == ("Sell", RED_BUTTON), "the sale")
     assert figure(game, "price2") == figure(game, "price1") + figure(game, "info1") + figure(game, "info2")
     game.shot("quests/showcase-sale")
