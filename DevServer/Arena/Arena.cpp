@@ -723,42 +723,12 @@ void Arena::SendPositions()
         recorder->onEntityMoveWithError(avatarId, kSpace, NULL_ENTITY_ID, own.position, Vector3::s_zero, own.yaw,
                                         own.pitch, own.roll, false);
     }
-    const Vector3 reference(std::floor(own.position.x + 0.5f), std::floor(own.position.y + 0.5f),
-                            std::floor(own.position.z + 0.5f));
-    addStructMessage(session->Bundle(), ClientInterface::relativePosition,
-                     ClientInterface::relativePositionArgs{reference});
-
-    constexpr AvatarUpdateFormat kFormat{AvatarUpdateFormat::Who::Alias, AvatarUpdateFormat::Position::FullPos,
-                                         AvatarUpdateFormat::Direction::YawPitchRoll};
-    constexpr int kIndex = int(kFormat.who) * AvatarUpdateFormat::NUM_POSITIONS * AvatarUpdateFormat::NUM_DIRECTIONS +
-                           int(kFormat.position) * AvatarUpdateFormat::NUM_DIRECTIONS + int(kFormat.direction);
-    const auto& range = ClientInterface::Range::avatarUpdateRange;
     for (const auto& vehicle : vehicles)
     {
         if (!InSight(*vehicle))
         {
             continue;
         }
-        const Vector3 offset = vehicle->position - reference;
-        PackedXYZ packed;
-        packed.packXYZ(offset.x, offset.y, offset.z, 1.f);
-        YawPitchRoll direction;
-        direction.set(vehicle->yaw, vehicle->pitch, vehicle->roll);
-        const auto id = static_cast<Ostrel::MessageID>(range.firstMsgID() + kIndex);
-        constexpr int kSize = sizeof(IDAlias) + sizeof(PackedXYZ) + sizeof(YawPitchRoll);
-        // Fetched afresh each time: the property calls below may have written to it in between.
-        Ostrel::Bundle& bundle = session->Bundle();
-        bundle.startMessage({"avatarUpdate", id, Ostrel::FIXED_LENGTH_MESSAGE, kSize}, Ostrel::RELIABLE_DRIVER);
-        bundle << vehicle->alias;
-        bundle.addBlob(&packed, sizeof(packed));
-        bundle.addBlob(&direction, sizeof(direction));
-        if (recorder)
-        {
-            // The place as it is, which is what the packed one stands for.
-            recorder->onEntityMoveWithError(vehicle->id, kSpace, NULL_ENTITY_ID, vehicle->position, Vector3::s_zero,
-                                            vehicle->yaw, vehicle->pitch, vehicle->roll, true);
-        }
-
         const ServerSide::Vehicle::Properties properties = PropertiesOf(*vehicle);
         if (properties.engineMode != vehicle->sentEngineMode)
         {
@@ -776,6 +746,48 @@ void Arena::SendPositions()
             VehicleCalls(*vehicle).set_gunAnglesPacked(angles);
         }
     }
+
+    // Positions travel unreliable in a bundle of their own: a lost one is replaced by the next tick's, where in the
+    // reliable stream it would hold back everything behind it until it was resent. The bundle carries its own time
+    // stamp and reference, so that it can be read whichever of its neighbours went missing.
+    session->SendPending();
+    session->StampTick();
+    const Vector3 reference(std::floor(own.position.x + 0.5f), std::floor(own.position.y + 0.5f),
+                            std::floor(own.position.z + 0.5f));
+    addStructMessage(session->Bundle(), ClientInterface::relativePosition,
+                     ClientInterface::relativePositionArgs{reference}, Ostrel::UNRELIABLE);
+
+    constexpr AvatarUpdateFormat kFormat{AvatarUpdateFormat::Who::Alias, AvatarUpdateFormat::Position::FullPos,
+                                         AvatarUpdateFormat::Direction::YawPitchRoll};
+    constexpr int kIndex = int(kFormat.who) * AvatarUpdateFormat::NUM_POSITIONS * AvatarUpdateFormat::NUM_DIRECTIONS +
+                           int(kFormat.position) * AvatarUpdateFormat::NUM_DIRECTIONS + int(kFormat.direction);
+    const auto& range = ClientInterface::Range::avatarUpdateRange;
+    Ostrel::Bundle& bundle = session->Bundle();
+    for (const auto& vehicle : vehicles)
+    {
+        if (!InSight(*vehicle))
+        {
+            continue;
+        }
+        const Vector3 offset = vehicle->position - reference;
+        PackedXYZ packed;
+        packed.packXYZ(offset.x, offset.y, offset.z, 1.f);
+        YawPitchRoll direction;
+        direction.set(vehicle->yaw, vehicle->pitch, vehicle->roll);
+        const auto id = static_cast<Ostrel::MessageID>(range.firstMsgID() + kIndex);
+        constexpr int kSize = sizeof(IDAlias) + sizeof(PackedXYZ) + sizeof(YawPitchRoll);
+        bundle.startMessage({"avatarUpdate", id, Ostrel::FIXED_LENGTH_MESSAGE, kSize}, Ostrel::UNRELIABLE);
+        bundle << vehicle->alias;
+        bundle.addBlob(&packed, sizeof(packed));
+        bundle.addBlob(&direction, sizeof(direction));
+        if (recorder)
+        {
+            // The place as it is, which is what the packed one stands for.
+            recorder->onEntityMoveWithError(vehicle->id, kSpace, NULL_ENTITY_ID, vehicle->position, Vector3::s_zero,
+                                            vehicle->yaw, vehicle->pitch, vehicle->roll, true);
+        }
+    }
+    session->SendPending();
 }
 
 void Arena::SendGunMarker() const

@@ -244,15 +244,31 @@ void Session::Tick(GameTime now)
     Flush();
 
     // In a bundle of its own, or it would be resent with the others and arrive stale.
+    if (!isTickStamped)
+    {
+        StampTick();
+        Flush();
+    }
+    isTickStamped = false;
+}
+
+void Session::StampTick()
+{
     addStructMessage(Bundle(), ClientInterface::tickSync, ClientInterface::tickSyncArgs{static_cast<std::uint8_t>(now)},
                      Ostrel::UNRELIABLE);
-    Flush();
+    isTickStamped = true;
 }
 
 void Session::Flush()
 {
     CommitCall();
     formerPlayer.reset();
+    SendPending();
+}
+
+void Session::SendPending()
+{
+    CommitCall();
     if (channel->hasUnsentData())
     {
         channel->send();

@@ -91,6 +91,11 @@ public:
     void OnEnableEntities(EntityID nextPlayerId);
     void Tick(GameTime now);
     void Flush();
+    /// Sends what has been written so far, so that what is written next travels in a bundle of its own.
+    void SendPending();
+    /// Writes the tick's time stamp now, for unreliable messages that the client reads by the tick they were sent
+    /// in: they then arrive or are lost with their stamp. The tick sends no other.
+    void StampTick();
 
 private:
     /// A call whose arguments are being written. While recording, it reaches the bundle only once they are all
@@ -119,6 +124,7 @@ private:
 
     EntityID playerId = NULL_ENTITY_ID;
     GameTime now = 0;
+    bool isTickStamped = false;
     std::unique_ptr<PlayerEntity> player;
     std::unique_ptr<PlayerEntity> nextPlayer;
     std::unique_ptr<PlayerEntity> formerPlayer; // may be the very caller of SetPlayer, so it dies later

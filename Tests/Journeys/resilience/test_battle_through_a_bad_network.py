@@ -1,5 +1,9 @@
 """A whole battle while the server loses, repeats and holds back its packets: it plays to its results, and every
 shot and kill arrives."""
+import time
+
+import time
+
 from harness.battle import report
 from harness.garage import enter_garage, wait_for_garage
 from harness.server import ServerError
@@ -36,6 +40,33 @@ def fires(server, vehicle_id):
         return False
 
 
+def largest_jumps(game, server, seconds):
+    """Watches the other vehicles in view for that long, the game's clock kept to the wall's, and gives for each that
+    stays in view the largest step it took between two frames over the most that its speed allows in that time."""
+    ratios, fastest = {}, {}
+    before, then = others_in_scene(game), time.monotonic()
+    watched = set(before)
+    end = then + seconds
+    while then < end:
+        time.sleep(0.02)
+        now = time.monotonic()
+        elapsed, then = now - then, now
+        game.advance(elapsed)
+        for vehicle in report(server)["vehicles"]:
+            fastest[vehicle["id"]] = max(fastest.get(vehicle["id"], 0.0), abs(vehicle["speed"]))
+        seen = others_in_scene(game)
+        watched &= set(seen)
+        for vehicle_id in watched:
+            step = sum((a - b) ** 2 for a, b in zip(seen[vehicle_id]["position"], before[vehicle_id]["position"])) ** 0.5
+            # The smoothing may hurry a vehicle along at a few times its speed to catch up with the server, and a lost
+            # update or two costs a short catch-up; a vehicle held back until a lost packet is resent leaps much
+            # further.
+            allowed = (4.0 * fastest.get(vehicle_id, 0.0) + 2.0) * elapsed + 0.8
+            ratios[vehicle_id] = max(ratios.get(vehicle_id, 0.0), step / allowed)
+        before = seen
+    return {vehicle_id: ratios.get(vehicle_id, 0.0) for vehicle_id in watched}
+
+
 def test_a_battle_through_loss_duplicates_and_delay_plays_to_its_results(game, server):
     # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
     game.expect_problem("base_flag")
@@ -49,6 +80,16 @@ def test_a_battle_through_loss_duplicates_and_delay_plays_to_its_results(game, s
     game.tap("battleButton")
     game.wait_for_screen("BattleScreen")
     game.wait_until(lambda: report(server)["period"] == BATTLE, "the battle to begin", timeout=60)
+
+    # Other vehicles move on smoothly: a lost position holds back only itself.
+    game.wait_until(lambda: a_bot_in_sight(game, server), "a bot in sight")
+    jumps = largest_jumps(game, server, seconds=10)
+    assert jumps and max(jumps.values()) <= 1.0, jumps
+
+    # Other vehicles move on smoothly: a lost position delays only itself.
+    game.wait_until(lambda: len(others_in_scene(game)) >= 3, "bots in sight")
+    jumps = largest_jumps(game, server, seconds=10)
+    assert jumps and max(jumps.values()) <= 1.0, jumps
 
     # Each shot of a bot shows its tracer, and each kill its wreck.
     for _ in range(2):
