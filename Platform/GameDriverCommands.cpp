@@ -52,6 +52,7 @@
 #include "Engine/Scene/Components/SkeletonComponent.h"
 #include "Engine/Scene/Components/StateComponents.h"
 #include "Engine/Scene/Controls/UI3DView.h"
+#include "Engine/Scene/Entity.h"
 #include "Engine/Scene/Geometry/PolygonGroup.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 #include "Engine/Sound/SoundEvent.h"
@@ -59,6 +60,8 @@
 #include "Engine/UI/Screens/UIScreen.h"
 #include "Engine/UI/UIControlSystem.h"
 #include "Libs/cstdzr/Time/Timestamp.h"
+
+#include <algorithm>
 
 using namespace Pelma;
 
@@ -370,7 +373,55 @@ Json DescribeTankDirection(const BattleScreen& screen)
                          {"arrows", DescribeArrows(indicator->GetJoyDirNode())}});
 }
 
-Json DescribeBattleScene(const YamlNode&)
+/// What an object and those below it could draw, and how much of it is drawn.
+struct DrawnParts
+{
+    int meshes = 0;
+    int meshesShown = 0;
+    int effects = 0;
+    int effectsPlaying = 0;
+};
+
+void CountDrawnParts(const Entity& object, DrawnParts& parts)
+{
+    if (const RenderObject* mesh = object.GetRenderObject())
+    {
+        ++parts.meshes;
+        parts.meshesShown += mesh->IsHidden() ? 0 : 1;
+    }
+    if (const auto* effect = object.GetComponent<ParticleEffectComponent>())
+    {
+        ++parts.effects;
+        parts.effectsPlaying += effect->IsStopped() || effect->IsHidden() ? 0 : 1;
+    }
+    for (const RefPtr<Entity>& child : object.GetChildren())
+    {
+        CountDrawnParts(*child, parts);
+    }
+}
+
+/// The objects of the scene whose names begin with one of these, each with its place and what of it is drawn.
+void DescribeObjects(const Entity& object, const YamlNode& prefixes, Json::Members& found)
+{
+    const std::string_view name = object.GetName().c_str();
+    if (std::ranges::any_of(prefixes, [name](const YamlNode& prefix) { return name.starts_with(prefix.AsString()); }))
+    {
+        DrawnParts parts;
+        CountDrawnParts(object, parts);
+        found.emplace_back(std::string(name),
+                           Json::Object({{"meshes", parts.meshes},
+                                         {"meshes_shown", parts.meshesShown},
+                                         {"effects", parts.effects},
+                                         {"effects_playing", parts.effectsPlaying},
+                                         {"position", ToJson(object.GetWorldTransform().GetTranslationVector())}}));
+    }
+    for (const RefPtr<Entity>& child : object.GetChildren())
+    {
+        DescribeObjects(*child, prefixes, found);
+    }
+}
+
+Json DescribeBattleScene(const YamlNode& request)
 {
     RequireLaunch();
     const BattleScreen* screen = Screens::GetBattleScreen();
@@ -406,7 +457,13 @@ Json DescribeBattleScene(const YamlNode&)
     const PlayerController* player = PlayerController::Instance();
     const VehicleGameLogic* vehicleUnderAim = player ? player->GetObjectUnderCameraAim().vehicle : nullptr;
     const TankModel* underAim = vehicleUnderAim ? vehicleUnderAim->GetTankModel() : nullptr;
+    Json::Members objects;
+    if (request["objects"].IsArray())
+    {
+        DescribeObjects(*scene, request["objects"], objects);
+    }
     return Json::Object({{"vehicles", Json::Array(vehicles)},
+                         {"objects", Json::Object(objects)},
                          {"under_aim", underAim ? underAim->GetVehicleId() : -1},
                          {"tracers", Json::Array(tracers)},
                          {"effects", Json::Object(pools)},

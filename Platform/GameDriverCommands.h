@@ -25,8 +25,9 @@ private:
     /// "crew_dialog", with `type` (a vehicle's full mastery) or `tank_class` and `skill` (a new skill level): the
     /// congratulation over the garage, until the notifications show it. Answers whether there was one.
     Pelma::DriverCommand crewDialog;
-    /// "battle_scene": the vehicles that the battle's scene holds, each with its look, place and parts, and what the
-    /// collision world draws of itself.
+    /// "battle_scene", with `objects` (name prefixes, optional): the vehicles that the battle's scene holds, each with
+    /// its look, place and parts, what the collision world draws of itself, and the scene's objects whose names begin
+    /// so, with their places, meshes and particle effects, and how many of these are drawn.
     Pelma::DriverCommand battleScene;
     /// "battle_destructible", with `key`: the node of that destructible of the battle's map, whether its key is bound,
     /// how far it leans from upright (radians) and its switch index.

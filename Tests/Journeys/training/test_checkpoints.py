@@ -1,6 +1,7 @@
 """Where a player who comes back to the training resumes, how the training ends when it is lost, and the guest's
 training."""
 import base64
+import time
 
 import pytest
 
@@ -57,6 +58,33 @@ def test_a_player_whose_game_died_resumes_at_the_last_checkpoint_with_the_same_c
     game.wait_for_screen("BattleScreen")
     game.wait_for(f"{CONTENT}/welcome")
     assert not checkpoint_files(game)
+
+
+def test_a_player_destroyed_before_the_lesson_resumes_is_told_that_the_time_ran_out_and_gets_out(game, server):
+    enter_training(game, server)
+    play_first_lessons(game, server)
+    game.wait_until(lambda: checkpoint_files(game), "the checkpoint")
+    game.kill()
+    game.start()
+    game.wait_for_screen("BattleScreen")
+    game.wait_for("HUDLayer/joypadAn")
+
+    # Destroyed in the moment before the lesson resumes: the clock is held back until the news is in.
+    server.call("arena_vehicle", action="kill")
+    waited = 0.0
+    while not game.is_visible("tutorialFinish"):
+        assert waited < 1.5, "the news of the death to arrive before the lesson resumes"
+        time.sleep(0.05)
+        game.advance(0.02)
+        waited += 0.02
+    assert game.text("tutorialFinish/tutorialCompleteLabel") == "Training over: try once more"
+
+    # Once the lesson would have resumed, the player still gets out: none has started behind the dialog.
+    game.advance(2.5)
+    assert tutorial_events(game).count("timeout_tutor") == 1
+    game.wait_for("tutorialFinish/tapToContinue")
+    game.tap("tutorialFinish")
+    game.wait_for_screen("TutorialRetryScreen")
 
 
 # A step of a type that the game does not know comes first: it is passed over.

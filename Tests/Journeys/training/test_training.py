@@ -10,14 +10,30 @@ COMPLETE_LESSON = 1150
 BATTLE_TUTORIAL_LESSON = 0
 USSR = 0
 ENGINE, RADIO = 128, 131
+# The map's own guides, which the lessons show one by one.
+GUIDES = ["old_truck_eye.sc2", "bunker_eye.sc2", "Tut_arrow_1.sc2", "Tut_arrow_2.sc2", "Tut_arrow_3.sc2",
+          "Tut_arrow_4.sc2", "select01.sc2", "select02.sc2", "select03.sc2", "select04.sc2", "enemy1_tut_eye.sc2",
+          "enemy2_tut_eye.sc2", "enemy3_tut_eye.sc2"]
 
 
 def shots(server):
     return [call for call in report(server)["calls"] if call.startswith("vehicle_shoot")]
 
 
+def guides(game):
+    return game.call("battle_scene", objects=GUIDES + ["path"])["objects"]
+
+
 def test_a_new_player_trains_from_driving_to_the_last_kill_and_goes_on_to_the_garage(game, server):
     enter_training(game, server)
+    # The guides are hidden until a lesson wants them: the named ones and every marker of the four paths.
+    objects = guides(game)
+    assert sorted(name for name in objects if not name.startswith("path")) == sorted(GUIDES), objects
+    assert {name.split("-")[0] for name in objects if name.startswith("path")} == {"path1", "path2", "path3",
+                                                                                     "path4"}, objects
+    drawn = {name: parts for name, parts in objects.items()
+             if parts["meshes"] + parts["effects"] == 0 or parts["meshes_shown"] + parts["effects_playing"]}
+    assert not drawn, drawn
     # Until a lesson teaches it, the fire key does nothing.
     game.key("Space")
     game.advance(0.5)
