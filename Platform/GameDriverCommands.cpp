@@ -468,6 +468,7 @@ Json DescribeBattleScene(const YamlNode& request)
                          {"tracers", Json::Array(tracers)},
                          {"effects", Json::Object(pools)},
                          {"camera", ToJson(scene->GetCurrentCamera()->GetPosition())},
+                         {"camera_direction", ToJson(scene->GetCurrentCamera()->GetDirection())},
                          {"arrows", DescribeArrows(scene->GetJoyDirNode())},
                          {"tank_direction", DescribeTankDirection(*screen)},
                          {"collision_debug_draw", scene->GetBulletManager()->GetDebugDrawMask()}});

@@ -26,8 +26,10 @@ private:
     /// congratulation over the garage, until the notifications show it. Answers whether there was one.
     Pelma::DriverCommand crewDialog;
     /// "battle_scene", with `objects` (name prefixes, optional): the vehicles that the battle's scene holds, each with
-    /// its look, place and parts, what the collision world draws of itself, and the scene's objects whose names begin
-    /// so, with their places, meshes and particle effects, and how many of these are drawn.
+    /// "battle_scene", with `objects` (name prefixes, optional): the vehicles that the battle's scene holds, each with
+    /// its look, place and parts, the camera's place and direction, what the collision world draws of itself, and the
+    /// scene's objects whose names begin so, with their places, meshes and particle effects, and how many of these
+    /// are drawn.
     Pelma::DriverCommand battleScene;
     /// "battle_destructible", with `key`: the node of that destructible of the battle's map, whether its key is bound,
     /// how far it leans from upright (radians) and its switch index.

@@ -1,10 +1,154 @@
-"""Into a battle of the development server, for the journeys of its HUD."""
+"""Into a battle of the development server, for the journeys of its HUD, and a player's hands in it: driving with
+the joypad, turning the view and shooting."""
+import math
+import time
+
 from .garage import enter_garage, wait_for_garage
 
 
 def report(server):
     """The server's view of the battle: its period, vehicles and the player's calls."""
     return server.call("arena_report")["battle"]
+
+
+def vehicle(server, name):
+    return next(v for v in report(server)["vehicles"] if v["name"] == name)
+
+
+def player(server):
+    """The server's view of the player's own vehicle."""
+    return next(v for v in report(server)["vehicles"] if not v["bot"])
+
+
+def scene_place(game, name):
+    """Where the scene holds an object of the map, x and y on the ground and z up."""
+    return game.call("battle_scene", objects=[name])["objects"][name]["position"]
+
+
+def map_object(game, name):
+    """Where the map keeps one of its guides: its place on the ground, as the server counts it (x, z)."""
+    x, y, _ = scene_place(game, name)
+    return x, y
+
+
+def scene_vehicle(game, vehicle_id):
+    return next(v for v in game.call("battle_scene")["vehicles"] if v["id"] == vehicle_id)
+
+
+def look_at(game, place, until, what, settle=False):
+    """Drags the view round until `until()`: each drag aims the middle of the view at the place (a scene point, or a
+    function that gives one), by as far as the drags before it turned the view. With `settle`, gives up once the view
+    rests facing the place, and answers whether `until()` came true."""
+    pixels_per_radian = [400.0, 400.0]
+    resting = 0
+    for _ in range(60):
+        if until():
+            return True
+        scene = game.call("battle_scene")
+        camera, ahead = scene["camera"], scene["camera_direction"]
+        target = place() if callable(place) else place
+        to = [t - c for t, c in zip(target, camera)]
+        angles = [math.atan2(ahead[0], ahead[1]), math.atan2(ahead[2], math.hypot(ahead[0], ahead[1]))]
+        wanted = [math.atan2(to[0], to[1]), math.atan2(to[2], math.hypot(to[0], to[1]))]
+        errors = [math.remainder(wanted[0] - angles[0], math.tau), wanted[1] - angles[1]]
+        # The arcade view's height follows the ground as much as the drags: it rests once it faces the place.
+        resting = resting + 1 if abs(errors[0]) < 0.03 else 0
+        if settle and resting >= 3:
+            return False
+        # Little by little, so that a drag never carries the view past its aim.
+        by = [max(-250.0, min(250.0, pixels_per_radian[axis] * errors[axis] * 0.7)) for axis in range(2)]
+        game.drag("battleScene", by=by, seconds=0.3)
+        game.advance(0.3)
+        after = game.call("battle_scene")["camera_direction"]
+        turned = [math.remainder(math.atan2(after[0], after[1]) - angles[0], math.tau),
+                  math.atan2(after[2], math.hypot(after[0], after[1])) - angles[1]]
+        for axis in range(2):
+            if abs(by[axis]) > 20 and abs(turned[axis]) > 0.01:
+                pixels_per_radian[axis] = by[axis] / turned[axis]
+    raise AssertionError(f"the view does not come round to {what}")
+
+
+def in_real_time(game):
+    """Runs the game's clock as the wall's between the calls of the returned step, which the vehicle's driving on the
+    server keeps to."""
+    then = [time.monotonic()]
+
+    def step():
+        time.sleep(0.05)
+        now = time.monotonic()
+        game.advance(now - then[0])
+        then[0] = now
+
+    return step
+
+
+def drive_to(game, server, target, until):
+    """A finger on the joypad steers to a place (x, z) until `until()`: it turns on the spot while the place lies
+    off to a side, and drives on while it lies ahead."""
+    pad = game.find("HUDLayer/joypadAn")
+    (x, y), reach = pad.centre, 0.4 * min(pad.width, pad.height)
+    step = in_real_time(game)
+    game.touch("down", (x, y), finger=0)
+    try:
+        while not until():
+            me = player(server)
+            bearing = math.atan2(target[0] - me["position"][0], target[1] - me["position"][2])
+            error = math.remainder(bearing - me["yaw"], math.tau)
+            if abs(error) > 0.35:
+                finger = (x + math.copysign(reach, error), y)
+            else:
+                finger = (x + reach * math.sin(error), y - reach * math.cos(error))
+            game.touch("move", finger, finger=0)
+            step()
+    finally:
+        game.touch("move", (x, y), finger=0)
+        game.touch("up", (x, y), finger=0)
+
+
+def sight_on_enemy(game):
+    sights = game.find_all("uiLayer/gunAim")
+    return bool(sights) and sights[-1].frame == 1
+
+
+def aim_at(game, server, name, timeout=60):
+    """Turns the view onto a bot, and holds it there until the sight rests on the bot and the turret has come
+    round. While something stands between them, or the bot is out of reach, the player drives towards it."""
+    bot = vehicle(server, name)["id"]
+
+    def centre():
+        x, y, z = scene_vehicle(game, bot)["position"]
+        return x, y, z + 1.2
+
+    def in_view():
+        return any(v["id"] == bot and v["shown"] for v in game.call("battle_scene")["vehicles"])
+
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if in_view() and look_at(game, centre, lambda: sight_on_enemy(game), name, settle=True):
+            game.advance(1.0)
+            return
+        until = time.monotonic() + 3.0
+        where = vehicle(server, name)["position"]
+        drive_to(game, server, (where[0], where[2]), lambda: sight_on_enemy(game) or time.monotonic() > until)
+    raise AssertionError(f"the sight does not come onto {name}")
+
+
+def fire_until(game, server, name, condition, what):
+    """Shoots at a bot, shot after shot as the gun reloads, aiming afresh before each."""
+    def done():
+        if not condition():
+            aim_at(game, server, name)
+        # A shell still in flight may have done it meanwhile; a tap then would land on the next lesson's page.
+        if not condition():
+            game.tap("HUDLayer/rightShoot", force=True)
+            game.advance(1.0)
+        return condition()
+
+    game.wait_until(done, what, timeout=240)
+
+
+def shoot_until_dead(game, server, name):
+    fire_until(game, server, name, lambda: not vehicle(server, name)["alive"], f"{name} to be destroyed")
 
 
 def enter_battle(game, server):

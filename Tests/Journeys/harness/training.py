@@ -1,17 +1,10 @@
 """Into the training battle and through its lessons, as a new player goes."""
+from .battle import drive_to, look_at, map_object, scene_place
 from .garage import enter_garage
 from .login import start_tutorial
 
 DIALOG = "HUDLayer/tutorialDialog"
 CONTENT = f"{DIALOG}/customContent"
-
-
-def report(server):
-    return server.call("arena_report")["battle"]
-
-
-def vehicle(server, name):
-    return next(v for v in report(server)["vehicles"] if v["name"] == name)
 
 
 def features(server):
@@ -54,40 +47,6 @@ def tap_until_gone(game, place, gone=None):
     game.wait_until(tapped, f"{gone} to go", timeout=60)
 
 
-def place_player(server, x, z, yaw=0.0):
-    """Where a lesson wants the player: the server puts the vehicle there, as if it had driven."""
-    server.call("arena_vehicle", action="move", vehicle=vehicle(server, "Rookie")["id"], x=x, z=z, yaw=yaw)
-
-
-def aim_at_enemy(game):
-    """The lessons bring the enemy close before the player, where the sight rests on the ground: it is on the
-    enemy once the turret has turned."""
-    def on_enemy():
-        sights = game.find_all("uiLayer/gunAim")
-        return sights and sights[-1].frame == 1
-
-    game.wait_until(on_enemy, "the sight on an enemy", timeout=60)
-    game.advance(1.5)
-
-
-def fire_until(game, condition, what):
-    """Shoots at the enemy before the player, shot after shot as the gun reloads."""
-    def done():
-        if not condition():
-            aim_at_enemy(game)
-        # A shell still in flight may have done it meanwhile; a tap then would land on the next lesson's page.
-        if not condition():
-            game.tap("HUDLayer/rightShoot", force=True)
-            game.advance(1.0)
-        return condition()
-
-    game.wait_until(done, what, timeout=120)
-
-
-def shoot_until_dead(game, server, name):
-    fire_until(game, lambda: not vehicle(server, name)["alive"], f"{name} to be destroyed")
-
-
 def tutorial_events(game):
     """The tutorial's steps as the analytics heard them."""
     return [event["name"] for event in game.kit_calls("analytics", "SendCustomEvent")
@@ -116,24 +75,20 @@ def hold_both_buttons(game):
 
 
 def play_first_lessons(game, server):
-    """Driving, and the hold tip, to the camera's lesson."""
+    """Driving, and the hold tip, to the camera's lesson: the joypad takes the vehicle to each circle."""
     tap_until_gone(game, f"{CONTENT}/welcome")
     tap_until_gone(game, f"{CONTENT}/tutorialControlIntroduction")
-    place_player(server, 0, -160)
-    wait_for_task(game, "Turn and drive on")
-    place_player(server, -35, -125)
+    drive_to(game, server, map_object(game, "select01.sc2"), lambda: task_is(game, "Turn and drive on"))
+    drive_to(game, server, map_object(game, "select02.sc2"), lambda: game.is_visible(f"{CONTENT}/tutorialHoldTip"))
     hold_both_buttons(game)
-    place_player(server, 10, -100)
-    wait_for_task(game, "Look around")
+    drive_to(game, server, map_object(game, "select03.sc2"), lambda: task_is(game, "Look around"))
 
 
 def play_camera_lesson(game, server):
+    """A drag turns the view to the truck, then to the bunker."""
     game.wait_gone(f"{CONTENT}/tutorialSlideTip")
-    # South of the truck and of the bunker, looking north, each is in the middle of the view.
-    place_player(server, 45, -190)
-    wait_for_task(game, "Find the bunker")
-    place_player(server, -75, -200)
-    wait_for_task(game, "Aim at the enemy")
+    look_at(game, scene_place(game, "old_truck.sc2"), lambda: task_is(game, "Find the bunker"), "the truck")
+    look_at(game, scene_place(game, "bunker.sc2"), lambda: task_is(game, "Aim at the enemy"), "the bunker")
 
 
 def read_checkpoint(path):

@@ -7,9 +7,9 @@ import pytest
 
 from harness.garage import Wire
 from harness.login import start_tutorial, tap_to_play
-from harness.training import (CONTENT, DIALOG, enter_training, place_player, play_first_lessons, read_checkpoint,
-                              write_checkpoint,
-                              report, tap_until_gone, tutorial_events, vehicle, wait_for_task)
+from harness.battle import report, vehicle
+from harness.training import (CONTENT, DIALOG, enter_training, play_first_lessons, read_checkpoint, tap_until_gone,
+                              tutorial_events, wait_for_task, write_checkpoint)
 
 FOLLOW_AIM_NEVER = 1
 

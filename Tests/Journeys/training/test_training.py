@@ -2,9 +2,9 @@
 import pytest
 
 from harness.garage import Wire
-from harness.training import (CONTENT, DIALOG, enter_training, features, fire_until, place_player, play_camera_lesson,
-                              play_first_lessons, report, shoot_until_dead, tap_until_gone, tutorial_events, use_kit,
-                              vehicle, wait_for_task)
+from harness.battle import aim_at, fire_until, report, shoot_until_dead, vehicle
+from harness.training import (CONTENT, DIALOG, enter_training, features, play_camera_lesson, play_first_lessons,
+                              tap_until_gone, tutorial_events, use_kit, wait_for_task)
 
 COMPLETE_LESSON = 1150
 BATTLE_TUTORIAL_LESSON = 0
@@ -45,12 +45,12 @@ def test_a_new_player_trains_from_driving_to_the_last_kill_and_goes_on_to_the_ga
     play_camera_lesson(game, server)
     assert not shots(server), "no shot before the lesson that teaches it"
 
-    # Shooting: the first target is brought before the player, where the sight rests.
-    place_player(server, -70, -95)
+    # Shooting: the player turns the sight onto the first target.
+    aim_at(game, server, "Sparrow")
     tap_until_gone(game, f"{CONTENT}/tutorialControlIntroduction")
     wait_for_task(game, "Hit the enemy")
     game.shot("training/fire")
-    fire_until(game, lambda: game.is_visible(f"{CONTENT}/tutorialArmorTip"), "a hit")
+    fire_until(game, server, "Sparrow", lambda: game.is_visible(f"{CONTENT}/tutorialArmorTip"), "a hit")
     game.shot("training/armor")
     tap_until_gone(game, f"{CONTENT}/tutorialArmorTip")
     wait_for_task(game, "Destroy the enemy")
@@ -61,17 +61,14 @@ def test_a_new_player_trains_from_driving_to_the_last_kill_and_goes_on_to_the_ga
 
     # The duel: the bot shoots back once provoked, and its first hit breaks the engine, the radio and the driver.
     wait_for_task(game, "Win the duel")
-    place_player(server, 15, -85)
-    game.wait_until(lambda: vehicle(server, "Bramble")["position"][2] < -65, "the enemy to drive up", timeout=120)
-    game.wait_until(lambda: ("stop_shooting", 0) in features(server), "the enemy to hit back", timeout=120)
+    game.wait_until(lambda: vehicle(server, "Bramble")["speed"] != 0, "the enemy to drive up", timeout=120)
+    fire_until(game, server, "Bramble", lambda: ("stop_shooting", 0) in features(server), "the enemy to hit back")
     bidden = features(server)
     first_damage = bidden.index(("deactivate_module", ENGINE))
     assert bidden[first_damage:first_damage + 4] == [("deactivate_module", ENGINE), ("deactivate_module", RADIO),
                                                      ("deactivate_tankman", 1), ("stop_shooting", 0)]
     game.wait_until(lambda: game.is_visible("HUDLayer/UIBottomHud"), "the damage panels")
     game.shot("training/duel")
-    # A beginner's duel is long: the server takes most of the enemy's health at once.
-    server.call("arena_vehicle", action="damage", vehicle=vehicle(server, "Bramble")["id"], points=200)
     shoot_until_dead(game, server, "Bramble")
 
     # The repairs, each kit flown into its slot and used there.
@@ -85,9 +82,9 @@ def test_a_new_player_trains_from_driving_to_the_last_kill_and_goes_on_to_the_ga
 
     # The sniper view and the last enemy.
     wait_for_task(game, "Use the sniper view")
-    place_player(server, -20, 95)
     tap_until_gone(game, f"{CONTENT}/tutorialControlIntroduction")
     game.tap("HUDLayer/zoomButton", force=True)
+    aim_at(game, server, "Thistle")
     wait_for_task(game, "Destroy the last enemy")
     game.shot("training/last-enemy")
     wire = Wire(game)
