@@ -1,0 +1,69 @@
+"""Battles played with the player's own hands only, to each of their ends: the server's lone bot stands still to be
+destroyed, is bidden to fire at the player until he is destroyed, or waits with him for the time to run out."""
+import time
+
+from harness.battle import drive_to, player, report, shoot_until_dead, vehicle
+from harness.garage import enter_garage, wait_for_garage
+from harness.server import ServerError
+
+BATTLE, AFTER_BATTLE = 3, 4
+
+
+def into_battle(game, server, battle=300):
+    # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    server.call("arena", map="salt_flats", seed=3, countdown=3, battle=battle, results=2, team=1)
+    enter_garage(game, "Veteran")
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: report(server)["period"] == BATTLE, "the battle to begin", timeout=60)
+    return next(v for v in report(server)["vehicles"] if v["bot"])
+
+
+def results_say(game, *texts):
+    game.wait_for_screen("BattleResultsScreen")
+    for text in texts:
+        game.wait_for_text(text, below="Banner")
+    game.back()
+    wait_for_garage(game)
+
+
+def test_a_battle_won_by_destroying_the_last_enemy(game, server):
+    bot = into_battle(game, server)
+    server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
+    shoot_until_dead(game, server, bot["name"])
+    assert player(server)["kills"] == 1
+    results_say(game, "Victory!", "All enemy vehicles destroyed")
+
+
+def test_a_battle_lost_by_being_destroyed_shows_the_view_after_death(game, server):
+    bot = into_battle(game, server)
+    # The player drives up to the bot and never fires; the bot, bidden to fire as soon as its gun is loaded, shoots
+    # along its aim, which it keeps on the player once it sees him.
+    end = time.monotonic() + 240
+    while player(server)["alive"]:
+        assert time.monotonic() < end, "the player to be destroyed"
+        where = vehicle(server, bot["name"])["position"]
+        until = time.monotonic() + 1.0
+        drive_to(game, server, (where[0], where[2]),
+                 lambda: not player(server)["alive"] or time.monotonic() > until)
+        try:
+            server.call("arena_vehicle", action="fire", vehicle=bot["id"])
+        except ServerError:
+            pass  # still loading
+    before = game.call("battle_scene")["camera"]
+    game.advance(1.5)
+    assert game.call("battle_scene")["camera"] != before, "the view after death moves away from the wreck"
+    game.shot("arena/destroyed")
+    results_say(game, "Defeat", "All allied vehicles destroyed")
+
+
+def test_a_battle_that_runs_out_of_time_is_a_draw(game, server):
+    bot = into_battle(game, server, battle=20)
+    server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
+    end = time.monotonic() + 60
+    while report(server)["period"] != AFTER_BATTLE:
+        assert time.monotonic() < end, "the time to run out"
+        game.advance(0.5)
+    results_say(game, "Draw", "Time is up")
