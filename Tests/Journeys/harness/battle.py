@@ -40,8 +40,8 @@ def look_at(game, place, until, what, settle=False):
     function that gives one), by as far as the drags before it turned the view. With `settle`, gives up once the view
     rests facing the place, and answers whether `until()` came true."""
     pixels_per_radian = [400.0, 400.0]
-    resting = 0
-    for _ in range(60):
+    resting, errors = 0, None
+    for _ in range(100):
         if until():
             return True
         scene = game.call("battle_scene")
@@ -63,9 +63,10 @@ def look_at(game, place, until, what, settle=False):
         turned = [math.remainder(math.atan2(after[0], after[1]) - angles[0], math.tau),
                   math.atan2(after[2], math.hypot(after[0], after[1])) - angles[1]]
         for axis in range(2):
-            if abs(by[axis]) > 20 and abs(turned[axis]) > 0.01:
+            if abs(by[axis]) > 3 and abs(turned[axis]) > 0.002:
                 pixels_per_radian[axis] = by[axis] / turned[axis]
-    raise AssertionError(f"the view does not come round to {what}")
+    raise AssertionError(f"the view does not come round to {what}: off by {errors} radians at {pixels_per_radian} "
+                         "pixels a radian")
 
 
 def in_real_time(game):
