@@ -59,9 +59,10 @@ def test_the_enemy_under_the_sight_fades_its_armour_in_and_a_new_shell_recolours
     assert shown["fade"] == 1.0 and shown["alpha_total"] > 0, shown
     game.shot("vehicles/armour")
 
-    # Another kind of shell pierces otherwise, and the colours follow at once.
+    # The high-explosive shell pierces far less than the armour-piercing one, and the colours follow at once. (The
+    # sub-calibre shell pierces this armour almost alike at this range: its colours differ by a vertex or two.)
     game.tap("CurrentItem")
-    game.tap("shell1")
+    game.tap("shell2")
     game.wait_until(lambda: armour(game, enemy["id"])["alpha_total"] != shown["alpha_total"],
                     "the armour recoloured for the new shell")
 
