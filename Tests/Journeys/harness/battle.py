@@ -4,6 +4,7 @@ import math
 import time
 
 from .garage import enter_garage, wait_for_garage
+from .program import PATIENCE
 
 
 def report(server):
@@ -111,9 +112,10 @@ def sight_on_enemy(game):
     return bool(sights) and sights[-1].frame == 1
 
 
-def aim_at(game, server, name, timeout=60):
+def aim_at(game, server, name, timeout=2 * PATIENCE):
     """Turns the view onto a bot, and holds it there until the sight rests on the bot and the turret has come
-    round. While something stands between them, or the bot is out of reach, the player drives towards it."""
+    round. While something stands between them, or the bot is out of reach, the player drives towards it. Its drags
+    take real time, so a slower build is given longer, as every wait is."""
     bot = vehicle(server, name)["id"]
 
     def centre():
@@ -145,7 +147,7 @@ def fire_until(game, server, name, condition, what):
             game.advance(1.0)
         return condition()
 
-    game.wait_until(done, what, timeout=240)
+    game.wait_until(done, what, timeout=8 * PATIENCE)
 
 
 def shoot_until_dead(game, server, name):

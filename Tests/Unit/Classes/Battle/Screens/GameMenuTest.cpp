@@ -1,5 +1,6 @@
 #include "Classes/Battle/Screens/GameMenuUI.h"
 
+#include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Options/Graphics/GraphicsDetect.h"
 #include "Classes/Utils/UIHelpers.h"
 #include "Tests/Unit/Classes/Battle/OwnVehicleBattle.h"
@@ -18,6 +19,7 @@ public:
 
     void Press(int slot) { menu->GetButton(slot)->PerformEvent(Pelma::UIControl::EVENT_TOUCH_UP_INSIDE); }
 
+    UISounds sounds;               // silent: no sound system is loaded
     const GraphicsDetect graphics; // the graphics dialog tells the detected level
     Pelma::UIControl* screen = nullptr;
     Pelma::RefPtr<GameMenuUI> menu;
