@@ -1,5 +1,5 @@
 """The player's hands in battle: the keyboard drives and switches the view."""
-from harness.garage import enter_garage
+from harness.battle import open_battle
 
 
 def calls(server):
@@ -7,13 +7,7 @@ def calls(server):
 
 
 def enter_battle(game, server):
-    # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
-    game.expect_problem("base_flag")
-    game.expect_error("wrong fire effect specified")
-    server.call("arena", map="salt_flats", seed=7, countdown=0)
-    enter_garage(game, "Veteran")
-    game.tap("battleButton")
-    game.wait_for_screen("BattleScreen")
+    open_battle(game, server)
     game.wait_for("joypadAn")
     game.advance(1)
 

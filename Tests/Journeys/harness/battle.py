@@ -154,8 +154,8 @@ def shoot_until_dead(game, server, name):
     fire_until(game, server, name, lambda: not vehicle(server, name)["alive"], f"{name} to be destroyed")
 
 
-def enter_battle(game, server):
-    """On SaltFlats with bots, until the battle runs."""
+def open_battle(game, server):
+    """The veteran's battle button, into a battle on SaltFlats with bots and no countdown, until its screen shows."""
     # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
     game.expect_problem("base_flag")
     game.expect_error("wrong fire effect specified")
@@ -163,6 +163,11 @@ def enter_battle(game, server):
     enter_garage(game, "Veteran")
     game.tap("battleButton")
     game.wait_for_screen("BattleScreen")
+
+
+def enter_battle(game, server):
+    """On SaltFlats with bots, until the battle runs."""
+    open_battle(game, server)
     game.wait_for("HUDLayer/rightShoot")
     game.wait_until(lambda: report(server)["period"] == 3, "the battle to run")
 

@@ -2,7 +2,7 @@
 health and speed at the bottom of the screen."""
 import math
 
-from harness.garage import enter_garage
+from harness.battle import open_battle
 
 BATTLE = 3
 
@@ -12,13 +12,7 @@ def battle(server):
 
 
 def enter_battle(game, server):
-    # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
-    game.expect_problem("base_flag")
-    game.expect_error("wrong fire effect specified")
-    server.call("arena", map="salt_flats", seed=7, countdown=0)
-    enter_garage(game, "Veteran")
-    game.tap("battleButton")
-    game.wait_for_screen("BattleScreen")
+    open_battle(game, server)
     game.wait_until(lambda: battle(server)["period"] == BATTLE, "the battle to begin", timeout=60)
     report = battle(server)
     player = next(v for v in report["vehicles"] if not v["bot"])

@@ -2,9 +2,9 @@
 import re
 import struct
 
-from harness.battle import report
+from harness.battle import open_battle, report
 from harness.client import save_shot
-from harness.garage import enter_garage, wait_for_garage
+from harness.garage import wait_for_garage
 from harness.login import open_login_form
 
 MAGIC = 0x12343210
@@ -55,12 +55,7 @@ def wrecks(game):
 
 
 def test_a_battle_that_the_server_recorded_plays_back_with_its_kills_and_ends_on_its_results(game, server):
-    game.expect_problem("base_flag")
-    game.expect_error("wrong fire effect specified")
-    server.call("arena", map="salt_flats", seed=7, countdown=0)
-    enter_garage(game, "Veteran")
-    game.tap("battleButton")
-    game.wait_for_screen("BattleScreen")
+    open_battle(game, server)
     game.wait_until(lambda: "setClientReady" in report(server)["calls"], "the battle to be loaded")
 
     # Two of the vehicles that the player sees are destroyed, and the battle ends.
