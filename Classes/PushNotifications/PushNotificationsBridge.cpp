@@ -182,11 +182,17 @@ std::uint32_t PushNotificationsBridge::GetPushNotificationsMaskForMode(PlayerOpt
 
 bool PushNotificationsBridge::ProcessLaunchOptions()
 {
-    const PushPayload options = DequeueLaunchOptions();
     UIScreenManager& screens = *UIScreenManager::Instance();
+    // A notification tapped while the player cannot be taken elsewhere stays with the delegate for the next screen
+    // that can act on it, such as the garage after the battle.
+    if (!screens.GetScreen() || IsBusy(screens.GetScreenId()))
+    {
+        return false;
+    }
+    const PushPayload options = DequeueLaunchOptions();
     const std::optional<ScreenId> targetId = GetTargetScreen(options);
     UIScreen* target = targetId ? screens.GetScreen(*targetId) : nullptr;
-    if (!target || !screens.GetScreen() || IsBusy(screens.GetScreenId()))
+    if (!target)
     {
         return false;
     }

@@ -45,6 +45,7 @@ public:
     static std::uint32_t GetPushNotificationsMaskForMode(PlayerOptions::ePushNotificationsMode mode);
 
     /// Uses up the notification that opened the application, if there was one; true when it has led to a screen.
+    /// In a battle, or in the queue for one, the notification is left for a later call.
     bool ProcessLaunchOptions();
 
 private:

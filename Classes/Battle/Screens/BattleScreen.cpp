@@ -60,6 +60,7 @@
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/ConnectionManager.h"
 #include "Classes/Options/Screens/Developer/DevFunctionsUIDialog.h"
+#include "Classes/PushNotifications/PushNotificationsBridge.h"
 #include "Classes/Replay/ReplayController.h"
 #include "Classes/UICommon/Dialogs/WarningDialog.h"
 #include "Classes/Utils/Diagnostics/DebugChartControl.h"
@@ -623,6 +624,11 @@ void BattleScreen::SystemDidAppear()
             gameMenu->HideHangarButton();
         }
         fpsCounter.Start();
+    }
+    // The bridge leaves a notification tapped meanwhile waiting until the player is out of the battle.
+    if (const AccountSingleton* account = AccountSingleton::Instance())
+    {
+        account->GetPushNotificationsBridge()->ProcessLaunchOptions();
     }
 }
 

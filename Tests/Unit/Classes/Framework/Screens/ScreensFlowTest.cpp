@@ -107,7 +107,7 @@ TEST_F(ScreensFlowTest, ADisconnectThatWasAskedForLeadsToTheReturnScreenOnce)
     EXPECT_EQ(Screens::GetCurrentId(), SCREEN_GARAGE);
 }
 
-TEST_F(ScreensFlowTest, ATappedNotificationOpensItsScreenOnceAndNeverFromABattle)
+TEST_F(ScreensFlowTest, ATappedNotificationOpensItsScreenOnce)
 {
     const struct
     {
@@ -120,7 +120,6 @@ TEST_F(ScreensFlowTest, ATappedNotificationOpensItsScreenOnceAndNeverFromABattle
         {SCREEN_GARAGE, {{"goto", "showNews"}}, SCREEN_NEWS},
         {SCREEN_GARAGE, {{"goto", "chatMessage"}}, SCREEN_GARAGE},
         {SCREEN_GARAGE, {{"id", "5"}}, SCREEN_GARAGE},
-        {SCREEN_BATTLE, {{"goto", "showNews"}}, SCREEN_BATTLE},
     };
     delegate.MoveToState(HelperAppDelegate::State::Inactive);
     for (const auto& [from, payload, to] : cases)
@@ -132,4 +131,22 @@ TEST_F(ScreensFlowTest, ATappedNotificationOpensItsScreenOnceAndNeverFromABattle
         EXPECT_EQ(Screens::Get(to)->GetGroupId(), Screens::Get(from)->GetGroupId());
         EXPECT_EQ(delegate.dequeueLaunchOptions(), std::nullopt);
     }
+}
+
+TEST_F(ScreensFlowTest, ANotificationTappedInABattleOrTheQueueWaitsForTheGarage)
+{
+    delegate.MoveToState(HelperAppDelegate::State::Inactive);
+    delegate.DidReceiveRemoteNotification({{"goto", "showNews"}});
+    for (const ScreenId busy : {SCREEN_RANDOM_PREBATTLE, SCREEN_BATTLE})
+    {
+        Show(busy);
+        EXPECT_FALSE(PushNotificationsBridge::Instance()->ProcessLaunchOptions());
+        RunFrames(25);
+        EXPECT_EQ(Screens::GetCurrentId(), busy);
+    }
+    Show(SCREEN_GARAGE);
+    EXPECT_TRUE(PushNotificationsBridge::Instance()->ProcessLaunchOptions());
+    RunFrames(25);
+    EXPECT_EQ(Screens::GetCurrentId(), SCREEN_NEWS);
+    EXPECT_EQ(delegate.dequeueLaunchOptions(), std::nullopt);
 }
