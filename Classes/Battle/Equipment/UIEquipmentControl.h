@@ -4,6 +4,7 @@
 #include "Classes/Battle/Logic/EquipmentSlot.h"
 #include "Classes/Battle/Logic/EquipmentType.h"
 #include "Classes/Battle/Logic/GameLogicAware.h"
+#include "Classes/Battle/Logic/InputPublisher.h"
 #include "Engine/UI/UIControl.h"
 
 #include <array>
@@ -11,7 +12,6 @@
 #include <memory>
 #include <set>
 
-class InputController;
 class UIEquipmentItemControl;
 
 /// The HUD's column of the vehicle's three consumables. It turns the server's records into slots, follows the
@@ -21,7 +21,8 @@ class UIEquipmentControl final : public Pelma::UIControl,
                                  public DamagedModulesDelegate,
                                  public EquipmentChangeListener,
                                  public EquipmentSlotListener,
-                                 public GameLogicAware
+                                 public GameLogicAware,
+                                 public InputPublisher
 {
 public:
     enum eDirection : std::int32_t
@@ -34,7 +35,6 @@ public:
 
     explicit UIEquipmentControl(const Pelma::Rect& rect = {}, bool rectInAbsoluteCoordinates = false);
 
-    void SetInputController(InputController* controller) { inputController = controller; }
     /// The plate is mirrored for the other side of the screen.
     void SetDirection(eDirection newDirection);
     void SetControlScale(float scale);
@@ -88,7 +88,6 @@ private:
     UIEquipmentItemControl* ButtonOf(ItemCompactDescr descriptor) const;
     EquipmentSlot* SlotOf(ItemCompactDescr descriptor) const;
 
-    InputController* inputController = nullptr;
     std::array<UIEquipmentItemControl*, BUTTON_COUNT> buttons{}; // owned by the control tree
     std::map<ItemCompactDescr, UIEquipmentItemControl*> buttonByDescriptor;
     std::map<ItemCompactDescr, SlotEntry> slotByDescriptor;

@@ -2,13 +2,13 @@
 
 #include "Classes/Battle/Logic/AmmoType.h"
 #include "Classes/Battle/Logic/GameLogicAware.h"
+#include "Classes/Battle/Logic/InputPublisher.h"
 #include "Classes/Battle/Logic/VehicleGun.h"
 #include "Engine/UI/UIControl.h"
 
 #include <map>
 #include <vector>
 
-class InputController;
 class UIShellItemControl;
 
 /// The HUD's shell selector: the kind loaded in the gun with its count, which unfolds into a row of every kind the
@@ -17,7 +17,8 @@ class UIShellItemControl;
 class UIShellSelectorControl final : public Pelma::UIControl,
                                      public AmmoChangeListener,
                                      public VehicleGunEventsDelegate,
-                                     public GameLogicAware
+                                     public GameLogicAware,
+                                     public InputPublisher
 {
 public:
     enum eDirection : std::int32_t
@@ -28,7 +29,6 @@ public:
 
     explicit UIShellSelectorControl(const Pelma::Rect& rect = {}, bool rectInAbsoluteCoordinates = false);
 
-    void SetInputController(InputController* controller) { inputController = controller; }
     void SetExpanded(bool expand, bool popMarker);
     bool IsExpanded() const { return expanded; }
     void SetDirection(eDirection newDirection);
@@ -65,7 +65,6 @@ private:
     bool OffersClipReload(const AmmoType& ammo) const;
     std::size_t GunShellKinds() const;
 
-    InputController* inputController = nullptr;
     std::map<int, AmmoType> ammunition;
     int currentIndex = -1;
     VehicleGun* gun = nullptr;

@@ -438,14 +438,7 @@ void HUDLayer::CreateShootButtons()
     {
         replayCameraButton = MakeChatMenuButton("replayCameraButton", FRAME_MENU, Options().hud.menuButtonScale);
         replayCameraButton->SetPosition({100.0f, 200.0f});
-        // The viewer takes the camera from the recording, or gives it back.
-        replayCameraButton->AddEvent(EVENT_TOUCH_UP_INSIDE,
-                                     {this, [this] {
-                                          if (GameCamera* camera = gameLogic ? gameLogic->GetCamera() : nullptr)
-                                          {
-                                              camera->SetReplayCamera(!camera->IsReplayCamera());
-                                          }
-                                      }});
+        replayCameraButton->AddEvent(EVENT_TOUCH_UP_INSIDE, {this, &HUDLayer::OnReplayCamera});
         AddControl(replayCameraButton.Get());
     }
     reloadRing = ShootButton::CreateCircleProgressBar();
@@ -1178,6 +1171,15 @@ void HUDLayer::OnSmartZoom(Pelma::BaseObject* /*caller*/, void* /*userData*/, vo
 void HUDLayer::OnChatButtonPressed(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
 {
     textChatDialog->Show(this);
+}
+
+void HUDLayer::OnReplayCamera(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
+{
+    // The viewer takes the camera from the recording, or gives it back.
+    if (GameCamera* camera = gameLogic != nullptr ? gameLogic->GetCamera() : nullptr)
+    {
+        camera->SetReplayCamera(!camera->IsReplayCamera());
+    }
 }
 
 void HUDLayer::OnSwitchToNextPlayer(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)

@@ -4,6 +4,7 @@
 #include "Classes/Battle/Logic/ClientArena.h"
 #include "Classes/Battle/Logic/EquipmentSlot.h"
 #include "Classes/Battle/Logic/GameLogicAware.h"
+#include "Classes/Battle/Logic/InputPublisher.h"
 #include "Classes/Options/Player/PlayerOptions.h"
 #include "Classes/Utils/Timers/Timer.h"
 #include "Classes/Utils/Timers/TimerListener.h"
@@ -58,6 +59,7 @@ class UIStaticText;
 /// waiting layout and the battle layout, and takes the driving and shooting ones away when the player's vehicle dies.
 class HUDLayer final : public Pelma::UIControl,
                        public PostMortemListener,
+                       public InputPublisher,
                        public GameLogicAware,
                        public ClientArenaDelegate,
                        public PlayerOptionsDelegate,
@@ -85,7 +87,7 @@ public:
     /// introduce itself.
     void LoadData(bool debugRects, bool training);
     /// Installs the joypad in the controller and hands it the gesture capture's drags.
-    void SetInputController(InputController* controller);
+    void SetInputController(InputController* controller) override;
     /// The minimap of the battle's map, with the countdown below it.
     void CreateMinimap(const std::string& mapName, const Pelma::Vector2& baseFlagPosition,
                        const std::map<int, Pelma::AABBox2>& allySpawnAreas,
@@ -223,6 +225,7 @@ private:
     void OnShoot(Pelma::BaseObject* caller, void* userData, void* callerData);
     void OnSmartZoom(Pelma::BaseObject* caller, void* userData, void* callerData);
     void OnChatButtonPressed(Pelma::BaseObject* caller, void* userData, void* callerData);
+    void OnReplayCamera(Pelma::BaseObject* caller, void* userData, void* callerData);
     void OnSwitchToNextPlayer(Pelma::BaseObject* caller, void* userData, void* callerData);
     void OnSwitchToPreviousPlayer(Pelma::BaseObject* caller, void* userData, void* callerData);
     void OnArcadeMode(Pelma::BaseObject* caller, void* userData, void* callerData);
@@ -234,7 +237,6 @@ private:
     void OnChatCommandsExpanded(Pelma::BaseObject* caller, void* userData, void* callerData);
     void OnChatCommandsCollapsed(Pelma::BaseObject* caller, void* userData, void* callerData);
 
-    InputController* inputController = nullptr;
     Pelma::RefPtr<InputLayer> inputLayer;
     bool training = false;
     const bool replayPlayback;
