@@ -37,6 +37,7 @@ public:
 
     /// The plate is mirrored for the other side of the screen.
     void SetDirection(eDirection newDirection);
+    eDirection GetDirection() const { return direction; }
     void SetControlScale(float scale);
     void SetRect(const Pelma::Rect& rect, bool absolute = false) override;
     /// Fonts and colours of the seconds.

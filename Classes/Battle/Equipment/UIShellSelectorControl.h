@@ -32,6 +32,7 @@ public:
     void SetExpanded(bool expand, bool popMarker);
     bool IsExpanded() const { return expanded; }
     void SetDirection(eDirection newDirection);
+    eDirection GetDirection() const { return direction; }
     void SetControlScale(float scale);
     void SetRect(const Pelma::Rect& rect, bool absolute = false) override;
     void UpdateBackground();

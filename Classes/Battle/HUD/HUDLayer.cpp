@@ -157,6 +157,13 @@ BattleControlsLayout& Layout()
     return *Options().GetBattleControlsLayout();
 }
 
+/// The consumables bar faces the side of the screen that the player has put it on, whichever hand drives.
+UIEquipmentControl::eDirection EquipmentDirection(const PlayerOptions& player)
+{
+    return player.controlAlignment == PlayerOptions::CONTROL_ALIGNMENT_LEFT ? UIEquipmentControl::DIRECTION_MIRRORED
+                                                                            : UIEquipmentControl::DIRECTION_DEFAULT;
+}
+
 /// Animates one coordinate of a control's position, leaving the other free for another track.
 Pelma::Animation* AnimateCoordinate(UIControl* control, bool vertical, float to, int track)
 {
@@ -323,8 +330,7 @@ void HUDLayer::LoadData(bool debugRects, bool isTraining)
     equipmentControl =
         Pelma::MakeRef<UIEquipmentControl>(layout.GetControlRect(BattleControlsLayout::CONTROL_EQUIPMENT));
     equipmentControl->SetControlScale(layout.GetControlScale(BattleControlsLayout::CONTROL_EQUIPMENT));
-    equipmentControl->SetDirection(Player().leftHanded ? UIEquipmentControl::DIRECTION_MIRRORED
-                                                       : UIEquipmentControl::DIRECTION_DEFAULT);
+    equipmentControl->SetDirection(EquipmentDirection(Player()));
     equipmentControl->SetName("equipment_panel");
     wheelNeighbours.push_back(equipmentControl.Get());
     if (!training)
@@ -1313,8 +1319,7 @@ void HUDLayer::OnPlayerOptionsChanged()
     equipmentControl->OnOptionsChanged();
     equipmentControl->SetControlScale(layout.GetControlScale(BattleControlsLayout::CONTROL_EQUIPMENT));
     equipmentControl->SetRect(layout.GetControlRect(BattleControlsLayout::CONTROL_EQUIPMENT));
-    equipmentControl->SetDirection(player.leftHanded ? UIEquipmentControl::DIRECTION_MIRRORED
-                                                     : UIEquipmentControl::DIRECTION_DEFAULT);
+    equipmentControl->SetDirection(EquipmentDirection(player));
 
     for (UIControl* control : coveredControls)
     {
@@ -1371,6 +1376,10 @@ void HUDLayer::OnDevOptionsChanged()
     fpsLabel->SetVisible(!hideHud);
     pingLabel->SetVisible(!hideHud);
     squareLabel->SetVisible(!hideHud && options.Get<bool>({"Show player current square", "HUD"}));
+    if (bottomHud)
+    {
+        bottomHud->SetDebugDraw(debugRects);
+    }
 
     Detach(rightShootButton.Get());
     if (options.ammo.shootButtonRight && !AreControlsHidden())

@@ -160,6 +160,48 @@ TEST_F(HUD, TheChosenJoypadIsBuiltAndRebuiltFromTheOptions)
     EXPECT_TRUE(Attached("joypadAn"));
 }
 
+TEST_F(HUD, TheShellRowFollowsTheDrivingHandAndTheConsumablesBarItsOwnSide)
+{
+    struct Case
+    {
+        PlayerOptions::eHandLayout layout;
+        PlayerOptions::eControlAlignment alignment;
+        UIShellSelectorControl::eDirection shells;
+        UIEquipmentControl::eDirection consumables;
+    };
+    const Case cases[] = {
+        {PlayerOptions::LAYOUT_RIGHT_HANDED, PlayerOptions::CONTROL_ALIGNMENT_RIGHT,
+         UIShellSelectorControl::DIRECTION_LEFT, UIEquipmentControl::DIRECTION_DEFAULT},
+        {PlayerOptions::LAYOUT_RIGHT_HANDED, PlayerOptions::CONTROL_ALIGNMENT_LEFT,
+         UIShellSelectorControl::DIRECTION_LEFT, UIEquipmentControl::DIRECTION_MIRRORED},
+        {PlayerOptions::LAYOUT_LEFT_HANDED, PlayerOptions::CONTROL_ALIGNMENT_RIGHT,
+         UIShellSelectorControl::DIRECTION_RIGHT, UIEquipmentControl::DIRECTION_DEFAULT},
+    };
+    PlayerOptions& player = *options.GetPlayerOptions();
+    Build(false);
+    for (const bool rebuilt : {false, true})
+    {
+        for (const Case& c : cases)
+        {
+            player.SetSelectedComboIndex(PLAYER_OPTIONS_LAYOUT, c.layout);
+            player.SetSelectedComboIndex(PLAYER_OPTIONS_CONTROL_ALIGNMENT, c.alignment);
+            player.CommitChanges(false);
+            if (rebuilt)
+            {
+                hud->RemoveFromParent();
+                hud = Add<HUDLayer>();
+                hud->LoadData(false, false);
+            }
+            else
+            {
+                hud->OnPlayerOptionsChanged();
+            }
+            EXPECT_EQ(hud->GetShellSelector()->GetDirection(), c.shells) << c.layout << c.alignment << rebuilt;
+            EXPECT_EQ(hud->GetEquipmentControl()->GetDirection(), c.consumables) << c.layout << c.alignment << rebuilt;
+        }
+    }
+}
+
 TEST_F(HUD, TheWaitingLayoutHidesTheButtonsAndATouchSlidesThemIntoTheBattleLayout)
 {
     Build(false);
