@@ -74,10 +74,13 @@ private:
         std::uint64_t minTimeBetweenEventsMs;
     };
 
+    /// The sound id of the queued notification that plays now in a category, `SOUND_NONE` while none does.
+    using ActiveSound = std::uint32_t;
+
     struct Category
     {
         bool enabled = false;
-        std::uint32_t playing = SOUND_NONE;
+        ActiveSound playing = SOUND_NONE;
         std::deque<QueueItem> queue;
     };
 
