@@ -642,14 +642,15 @@ bool Arena::KnockOver(std::uint32_t key, float yaw)
         const ServerSide::AreaDestructibles::Client calls(CallsTo(chunk->entity));
         switch (thing->kind)
         {
+        // The lists only grow, so the client is sent the one new entry at their end.
         case Destructibles::Kind::Column:
-            calls.set_fallenColumns(chunk->state.fallenColumns);
+            calls.append_fallenColumns(chunk->state.fallenColumns, chunk->state.fallenColumns.size() - 1);
             break;
         case Destructibles::Kind::Tree:
-            calls.set_fallenTrees(chunk->state.fallenTrees);
+            calls.append_fallenTrees(chunk->state.fallenTrees, chunk->state.fallenTrees.size() - 1);
             break;
         case Destructibles::Kind::Fragile:
-            calls.set_destroyedFragiles(chunk->state.destroyedFragiles);
+            calls.append_destroyedFragiles(chunk->state.destroyedFragiles, chunk->state.destroyedFragiles.size() - 1);
             break;
         }
     }

@@ -103,7 +103,7 @@ BinaryOStream& Session::StartEntityMessage(EntityID entity, bool isProperty, int
 {
     if (recorder)
     {
-        return StartCall(entity, isProperty, index, streamSize);
+        return StartCall(entity, isProperty ? CallKind::Property : CallKind::Method, index, streamSize);
     }
     addStructMessage(Bundle(), ClientInterface::selectEntity, ClientInterface::selectEntityArgs{entity});
     const auto& firstOfRange = isProperty ? ClientInterface::entityProperty : ClientInterface::entityMethod;
@@ -117,7 +117,8 @@ BinaryOStream& Session::StartPlayerMessage(const Ostrel::InterfaceElement& first
 {
     if (recorder)
     {
-        return StartCall(NULL_ENTITY_ID, &firstOfRange == &ClientInterface::entityProperty, index, streamSize);
+        const bool isProperty = &firstOfRange == &ClientInterface::entityProperty;
+        return StartCall(NULL_ENTITY_ID, isProperty ? CallKind::Property : CallKind::Method, index, streamSize);
     }
     addStructMessage(Bundle(), ClientInterface::selectPlayerEntity, ClientInterface::selectPlayerEntityArgs{});
 
@@ -128,10 +129,33 @@ BinaryOStream& Session::StartPlayerMessage(const Ostrel::InterfaceElement& first
     return Bundle();
 }
 
-BinaryOStream& Session::StartCall(EntityID entity, bool isProperty, int index, int streamSize)
+BinaryOStream& Session::startSlice()
+{
+    return StartSlice(NULL_ENTITY_ID);
+}
+
+BinaryOStream& Session::StartSlice(EntityID entity)
+{
+    if (recorder)
+    {
+        return StartCall(entity, CallKind::Slice, 0, -1);
+    }
+    if (entity == NULL_ENTITY_ID)
+    {
+        addStructMessage(Bundle(), ClientInterface::selectPlayerEntity, ClientInterface::selectPlayerEntityArgs{});
+    }
+    else
+    {
+        addStructMessage(Bundle(), ClientInterface::selectEntity, ClientInterface::selectEntityArgs{entity});
+    }
+    Bundle().startMessage(ClientInterface::sliceEntityProperty, Ostrel::RELIABLE_DRIVER);
+    return Bundle();
+}
+
+BinaryOStream& Session::StartCall(EntityID entity, CallKind kind, int index, int streamSize)
 {
     CommitCall();
-    pendingCall.emplace(entity, isProperty, index, streamSize, MemoryOStream());
+    pendingCall.emplace(entity, kind, index, streamSize, MemoryOStream());
     return pendingCall->arguments;
 }
 
@@ -145,21 +169,27 @@ void Session::CommitCall()
     pendingCall.reset();
     // Written as it would be without a recorder; the recorder hears of it once it is complete.
     ServerMessageHandler* const listener = std::exchange(recorder, nullptr);
+    const bool isProperty = call.kind == CallKind::Property;
     BinaryOStream& message =
-        call.entity == NULL_ENTITY_ID
-            ? StartPlayerMessage(call.isProperty ? ClientInterface::entityProperty : ClientInterface::entityMethod,
+        call.kind == CallKind::Slice ? StartSlice(call.entity)
+        : call.entity == NULL_ENTITY_ID
+            ? StartPlayerMessage(isProperty ? ClientInterface::entityProperty : ClientInterface::entityMethod,
                                  call.index, call.streamSize)
-            : StartEntityMessage(call.entity, call.isProperty, call.index, call.streamSize);
+            : StartEntityMessage(call.entity, isProperty, call.index, call.streamSize);
     message.addBlob(call.arguments.data(), call.arguments.size());
     recorder = listener;
     const EntityID entity = call.entity == NULL_ENTITY_ID ? playerId : call.entity;
-    if (call.isProperty)
+    switch (call.kind)
     {
-        recorder->onEntityProperty(entity, call.index, call.arguments);
-    }
-    else
-    {
+    case CallKind::Method:
         recorder->onEntityMethod(entity, call.index, call.arguments);
+        break;
+    case CallKind::Property:
+        recorder->onEntityProperty(entity, call.index, call.arguments);
+        break;
+    case CallKind::Slice:
+        recorder->onNestedEntityProperty(entity, call.arguments, /*isSlice*/ true);
+        break;
     }
 }
 

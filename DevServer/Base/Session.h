@@ -41,9 +41,12 @@ public:
 
     BinaryOStream& startMethod(int index, int streamSize) override;
     BinaryOStream& startProperty(int index, int streamSize) override;
+    BinaryOStream& startSlice() override;
 
     /// Starts a call of a method (or a change of a property) of another entity that the client holds.
     BinaryOStream& StartEntityMessage(EntityID entity, bool isProperty, int index, int streamSize);
+    /// Starts a change to a range of an array property of an entity, NULL_ENTITY_ID for the player.
+    BinaryOStream& StartSlice(EntityID entity);
 
     /// The game time of the latest tick, in ticks.
     GameTime Now() const { return now; }
@@ -100,17 +103,24 @@ public:
 private:
     /// A call whose arguments are being written. While recording, it reaches the bundle only once they are all
     /// there, so that the recorder hears it whole.
+    enum class CallKind
+    {
+        Method,
+        Property,
+        Slice,
+    };
+
     struct PendingCall
     {
         EntityID entity; ///< NULL_ENTITY_ID for the player
-        bool isProperty;
+        CallKind kind;
         int index;
         int streamSize;
         MemoryOStream arguments;
     };
 
     BinaryOStream& StartPlayerMessage(const Ostrel::InterfaceElement& firstOfRange, int index, int streamSize);
-    BinaryOStream& StartCall(EntityID entity, bool isProperty, int index, int streamSize);
+    BinaryOStream& StartCall(EntityID entity, CallKind kind, int index, int streamSize);
     void CommitCall();
 
     const Identity identity;
@@ -150,6 +160,7 @@ public:
     {
         return session.StartEntityMessage(entity, true, index, streamSize);
     }
+    BinaryOStream& startSlice() override { return session.StartSlice(entity); }
 
 private:
     Session& session;

@@ -1,6 +1,7 @@
 #include "Libs/connection_model/NestedPropertyChange.h"
 
 #include "Libs/cstdzr/Debug.h"
+#include "Libs/cstdzr/Streams/BitWriter.h"
 
 #include <algorithm>
 
@@ -34,4 +35,16 @@ void NestedPropertyChange::readOldSlice(int arraySize)
     const int start = std::min(reader_.get(numBits), arraySize);
     const int end = std::clamp(reader_.get(numBits), start, arraySize);
     oldSlice_ = {start, end};
+}
+
+void NestedPropertyChange::writeAppendPath(BinaryOStream& stream, int propertyIndex, int numProperties, int oldSize)
+{
+    BitWriter writer(stream);
+    writer.add(1, 1); // the array's own level follows
+    writer.add(BitReader::bitsRequired(numProperties), propertyIndex);
+    writer.add(1, 0); // and is the last
+    const int boundBits = BitReader::bitsRequired(oldSize + 1);
+    writer.add(boundBits, oldSize);
+    writer.add(boundBits, oldSize);
+    writer.flush();
 }

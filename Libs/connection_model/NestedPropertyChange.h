@@ -26,6 +26,10 @@ public:
 
     int readNextIndex(int numChildren);
 
+    /// The path of a slice change that appends to an array property: the client's copy holds `oldSize` elements, and
+    /// the new ones follow in the stream.
+    static void writeAppendPath(BinaryOStream& stream, int propertyIndex, int numProperties, int oldSize);
+
     /// Applies the rest of the change to a value. After a failure the value may be partly changed.
     template <class T>
     bool apply(std::vector<T>& array);

@@ -9,6 +9,15 @@ def setter(value, scope=""):
     return f"void {scope}set_{value.name}(const {value.type.cpp}& value) const"
 
 
+def appender(value, scope=""):
+    return f"void {scope}append_{value.name}(const {value.type.cpp}& value, std::size_t from) const"
+
+
+def appendable(entity):
+    """The array properties, which the server can lengthen without sending them whole."""
+    return [value for value in entity.properties if value.type.text.endswith("[]")]
+
+
 def methods_class(part):
     return f"{part.capitalize()}Methods"
 
@@ -30,7 +39,9 @@ def declarations(entity):
         class_("class Client",
                ["explicit Client(ClientCallSink& sink) : sink_(sink) {}", "",
                 [f"{signature(method)} const;" for method in entity.methods["client"]],
-                [f"{setter(value)};" for value in entity.properties]],
+                [f"{setter(value)};" for value in entity.properties],
+                [[f"/// Adds value[from:] to the client's copy, which holds the first `from` elements.",
+                  f"{appender(value)};"] for value in appendable(entity)]],
                "[[maybe_unused]] ClientCallSink& sink_;"),
         [[f"/// Receives a client's calls to the entity's {part} part.",
           class_(f"class {methods_class(part)}",
@@ -68,6 +79,14 @@ def definitions_of(entity):
         [function(setter(value, "Client::"),
                   f"EntityStream::write(sink_.startProperty({value.index}, {stream_size(value.type.size)}), value);")
          for value in entity.properties],
+        [function(appender(value, "Client::"),
+                  "BinaryOStream& stream = sink_.startSlice();",
+                  "from = from < value.size() ? from : value.size();",
+                  f"NestedPropertyChange::writeAppendPath(stream, {value.index}, {len(entity.all_properties)}, "
+                  "static_cast<int>(from));",
+                  "for (auto element = value.begin() + from; element != value.end(); ++element)",
+                  "    EntityStream::write(stream, *element);")
+         for value in appendable(entity)],
         [receiver(part) for part in entity.server_parts]]
 
 
@@ -78,6 +97,6 @@ def generate(definitions):
         files[f"{FOLDER}/{entity.name}.h"] = header(
             ["Libs/entity_defs/DataTypes.h", f"{FOLDER}/ClientCallSink.h"], namespace(scope, declarations(entity)))
     files[f"{FOLDER}/ServerSide.cpp"] = source(
-        [*files, "Libs/connection_model/EntityStream.h"],
+        [*files, "Libs/connection_model/EntityStream.h", "Libs/connection_model/NestedPropertyChange.h"],
         [namespace(f"ServerSide::{entity.name}", definitions_of(entity)) for entity in definitions.entities])
     return files

@@ -1,5 +1,6 @@
 #include "Libs/cstdzr/Streams/MemoryOStream.h"
 #include "Libs/entity_server/Account.h"
+#include "Libs/entity_server/AreaDestructibles.h"
 #include "Libs/entity_server/Vehicle.h"
 #include "Tests/Unit/Libs/connection_model/EntityWorld.h"
 
@@ -187,6 +188,7 @@ TEST_F(GeneratedEntities, TheServersSideSpeaksTheSameBytes)
     {
         BinaryOStream& startMethod(int index, int size) override { return out << uint8_t(index) << int8_t(size); }
         BinaryOStream& startProperty(int index, int size) override { return startMethod(100 + index, size); }
+        BinaryOStream& startSlice() override { return out << uint8_t(0xEE); }
 
         MemoryOStream out;
     } sink;
@@ -196,6 +198,30 @@ TEST_F(GeneratedEntities, TheServersSideSpeaksTheSameBytes)
     ServerSide::Vehicle::Client(sink).set_activeEquipments({{1, 2, 3}});
     EXPECT_EQ(sink.out.view(),
               Hex("12 FF DC 00 FF FF 02 6E 6F   67 02 64 00   6E FF 01 00 00 00 01 02 03 00 00 00 00 00 00 00"));
+
+    // An array that the server lengthens reaches the client as a slice at its end: the bounds need no bits while the
+    // client's copy is empty, and one bit each while it has one element. Its changes are made as a client makes them.
+    sink.out = MemoryOStream();
+    ServerSide::AreaDestructibles::Client(sink).append_fallenTrees({7, 8}, 0);
+    ServerSide::Vehicle::Client(sink).append_criticalDevices({3, 5, 7, 9, 9}, 3);
+    ServerSide::Vehicle::Client(sink).append_criticalDevices({1}, 5); // nothing to add
+    ServerSide::Vehicle::Client(sink).append_destroyedDevices({4, 6}, 1);
+    EXPECT_EQ(sink.out.view(), Hex("EE E0 07 00 00 00 08 00 00 00   EE C3 C0 09 09   EE C3   EE CB 06"));
+
+    const auto sendSliceTo = [&](EntityID id, auto append) {
+        sink.out = MemoryOStream();
+        append(sink);
+        const std::string bytes(sink.out.view().substr(1));
+        MemoryIStream data(bytes);
+        entities.onNestedEntityProperty(id, data, /*isSlice*/ true);
+    };
+    const Vehicle* vehicle = CreateVehicle(1, 0, "01  08  03 00 00 00  03 05 07");
+    TakeJournal();
+    sendSliceTo(1, [](ClientCallSink& to) { ServerSide::Vehicle::Client(to).append_criticalDevices({3, 5, 7, 9}, 3); });
+    EXPECT_THAT(vehicle->criticalDevices(), ElementsAre(3, 5, 7, 9));
+    sendSliceTo(1, [](ClientCallSink& to) { ServerSide::Vehicle::Client(to).append_destroyedDevices({2, 4}, 0); });
+    EXPECT_THAT(vehicle->destroyedDevices(), ElementsAre(2, 4));
+    EXPECT_THAT(TakeJournal(), ElementsAre("1 slice { 8 } 3 3", "1 critical was { 3, 5, 7 }"));
 
     struct Base final : ServerSide::Account::BaseMethods
     {

@@ -2,6 +2,7 @@
 #include "Libs/cstdzr/Debug.h"
 #include "Libs/cstdzr/MD5.h"
 #include "Libs/cstdzr/Streams/BitReader.h"
+#include "Libs/cstdzr/Streams/BitWriter.h"
 #include "Libs/cstdzr/Streams/CompressionIStream.h"
 #include "Libs/cstdzr/Streams/MemoryIStream.h"
 #include "Libs/cstdzr/Streams/MemoryOStream.h"
@@ -73,6 +74,19 @@ TEST_F(Streams, BitFieldsComeMostSignificantFirst)
     {
         EXPECT_EQ(BitReader::bitsRequired(numValues), numBits) << numValues;
     }
+
+    // The writer puts down what the reader takes up, across bytes, and pads the last byte with zeros.
+    MemoryOStream written;
+    BitWriter writer(written);
+    writer.add(3, 5);
+    writer.add(2, 2);
+    writer.add(0, 1);
+    writer.add(5, 0xF0); // only the low five bits count
+    writer.flush();
+    writer.add(1, 1);
+    writer.flush();
+    writer.flush();
+    EXPECT_EQ(written.view(), hex("B4 00 80"));
 }
 
 TEST_F(Streams, AnUnknownCompressionIsReportedAndReadAsPlain)
