@@ -71,6 +71,11 @@ public:
     /// Of the three candidates x, x + 360 and x - 360, the nearest to where the camera is turning.
     static float NearestXAngle(float recorded, float target);
 
+    /// For the header of a recording: the battle's map (its server name) and the player's vehicle, named by the
+    /// avatar once it is ready.
+    std::string mapServerName;
+    std::string playerVehicleName;
+
 private:
     bool playSingleMessage(std::uint32_t index);
     void playCamera();

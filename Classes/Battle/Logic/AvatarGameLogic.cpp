@@ -26,6 +26,7 @@
 #include "Classes/Common/Items/Components/Turret.h"
 #include "Classes/Common/Items/Equipment/Equipment.h"
 #include "Classes/Common/Items/Extras/EntityExtraWithSound.h"
+#include "Classes/Common/Items/Vehicles/Tank.h"
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Common/Items/Vehicles/VehicleType.h"
@@ -197,6 +198,14 @@ void AvatarGameLogic::OnInitStepCompleted()
     if (battleContext)
     {
         battleContext->GetBattle()->OnAvatarIsReady();
+    }
+    if (ReplayController* replays = ReplayController::s_pInstance; replays != nullptr && battleContext)
+    {
+        const VehicleDescr* descr = PlayerDescr();
+        replays->mapServerName = battleContext->GetMapServerName();
+        replays->playerVehicleName = descr != nullptr && descr->type != nullptr && descr->type->tank != nullptr
+                                         ? descr->type->tank->name
+                                         : std::string();
     }
 }
 

@@ -15,6 +15,7 @@
 #include "Classes/NQ/GeneratedSource/EntityFactory.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Maps/MapsList.h"
+#include "Classes/Replay/ReplayController.h"
 #include "Libs/connection/SmartServerConnection.h"
 #include "Libs/connection_model/NQConnection.h"
 #include "Libs/cstdzr/Streams/MemoryIStream.h"
@@ -158,6 +159,7 @@ protected:
 
 TEST_F(AvatarLogic, InitialisationEndsOnceWithTheBindAndTheAutoAim)
 {
+    ReplayController replays;
     EnterBattle();
     ASSERT_NE(hub.GetBattleContext(), nullptr);
     EXPECT_TRUE(Avatar().IsInitialised());
@@ -173,6 +175,11 @@ TEST_F(AvatarLogic, InitialisationEndsOnceWithTheBindAndTheAutoAim)
     const std::string sent = Sent();
     EXPECT_EQ(Count(sent, Bytes({0x0D, 8, 0}) + Int32(0) + Int32(kTank)), 1) << "bindToVehicle once";
     EXPECT_EQ(Count(sent, Bytes({0x0C, 8, 0}) + Int32(0) + Int32(0)), 1) << "autoAim(0) once";
+
+    // What a recording's header would name.
+    EXPECT_FALSE(replays.mapServerName.empty());
+    EXPECT_EQ(replays.mapServerName, Context().GetMapServerName());
+    EXPECT_EQ(replays.playerVehicleName, "Siskin");
 }
 
 TEST_F(AvatarLogic, AListThatDoesNotDecodeStartsNoLoading)
