@@ -64,6 +64,17 @@ bool TutorialMoveStep::IsMarkerAhead(const Vector3& direction, const Vector3& st
     return direction.DotProduct(marker - start) > progress;
 }
 
+bool TutorialMoveStep::IsMarkerShown(const Vector3& first, const Vector3& last, const Vector3& start,
+                                     const Vector3& vehicle, const Vector3& marker)
+{
+    const float length = (last - first).Length();
+    if (length <= 0.0f)
+    {
+        return true;
+    }
+    return IsMarkerAhead((last - first) / length, start, vehicle, marker);
+}
+
 Vector3 TutorialMoveStep::GetVehiclePosition() const
 {
     BattleContext* context = GetBattleContext();
@@ -126,7 +137,6 @@ void TutorialMoveStep::Start()
     {
         firstMarker = TutorialSceneObjects::GetPosition(pathMarkers.front());
         lastMarker = TutorialSceneObjects::GetPosition(pathMarkers.back());
-        pathLength = (lastMarker - firstMarker).Length();
     }
 }
 
@@ -137,17 +147,11 @@ void TutorialMoveStep::Update(float /*timeElapsed*/)
     {
         return;
     }
-    // A path of one marker has no direction: the marker stays until the goal is reached.
-    if (pathLength <= 0.0f)
-    {
-        return;
-    }
-    const Vector3 direction = (lastMarker - firstMarker) / pathLength;
     const Vector3 vehicle = GetVehiclePosition();
     for (Entity* marker : pathMarkers)
     {
-        TutorialSceneObjects::SetVisible(
-            marker, IsMarkerAhead(direction, startPosition, vehicle, TutorialSceneObjects::GetPosition(marker)));
+        TutorialSceneObjects::SetVisible(marker, IsMarkerShown(firstMarker, lastMarker, startPosition, vehicle,
+                                                               TutorialSceneObjects::GetPosition(marker)));
     }
 }
 

@@ -46,6 +46,10 @@ public:
     /// Whether a marker stays shown: it lies more than the lead beyond the vehicle's progress along the path.
     static bool IsMarkerAhead(const Pelma::Vector3& direction, const Pelma::Vector3& start,
                               const Pelma::Vector3& vehicle, const Pelma::Vector3& marker);
+    /// The same for a path that runs from `first` to `last`. A path of one marker has no direction to measure
+    /// progress along: its marker stays until the goal is reached.
+    static bool IsMarkerShown(const Pelma::Vector3& first, const Pelma::Vector3& last, const Pelma::Vector3& start,
+                              const Pelma::Vector3& vehicle, const Pelma::Vector3& marker);
 
 protected:
     ~TutorialMoveStep() override;
@@ -59,7 +63,6 @@ private:
     float radiusSquared = DEFAULT_RADIUS * DEFAULT_RADIUS;
     Pelma::Vector3 firstMarker;
     Pelma::Vector3 lastMarker;
-    float pathLength = 0.0f;
     std::string pathName;
     std::string arrowName;
     std::string circleName;

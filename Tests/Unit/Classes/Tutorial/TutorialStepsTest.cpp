@@ -86,6 +86,28 @@ TEST_F(Steps, MarkersHideWithinFourMetresAheadOfTheVehiclesProgressAlongThePath)
     EXPECT_EQ(TutorialMoveStep::ParseHint("Forward"), TutorialMoveStep::HINT_NONE);
 }
 
+TEST_F(Steps, ALoneMarkerStaysWhereverTheVehicleIsWhileALongerPathGoesAsItIsPassed)
+{
+    const Vector3 start(0.0f, 0.0f, 0.0f);
+    const Vector3 marker(0.0f, 20.0f, 0.0f);
+    const Vector3 far(0.0f, 60.0f, 0.0f);
+    const struct
+    {
+        Vector3 vehicle;
+        bool lone;
+        bool onPath;
+    } cases[] = {
+        {start, true, true},
+        {{0.0f, 17.0f, 0.0f}, true, false}, // within four metres of it
+        {{0.0f, 40.0f, 0.0f}, true, false}, // well past it
+    };
+    for (const auto& [vehicle, lone, onPath] : cases)
+    {
+        EXPECT_EQ(TutorialMoveStep::IsMarkerShown(marker, marker, start, vehicle, marker), lone) << vehicle.y;
+        EXPECT_EQ(TutorialMoveStep::IsMarkerShown(start, far, start, vehicle, marker), onPath) << vehicle.y;
+    }
+}
+
 TEST_F(Steps, AMoveStepWithoutAMapTargetsTheOriginWithinTenMetres)
 {
     const auto move = Make<TutorialMoveStep>([](KeyedArchive& keys) { keys.SetString("circle", "missing.sc2"); });
