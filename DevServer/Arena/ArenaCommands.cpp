@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 using nlohmann::json;
 
 namespace DevServer
@@ -238,7 +240,8 @@ void AddArenaCommands(CommandRegistry& commands, BaseServer& base)
         "action (damage [points] [by], module extra state (damaged, destroyed, repaired), ignite, kill [by], "
         "move x z [yaw], "
         "freeze [on: true], cool [seconds: 60]: each consumable it carries cools down that long, fire: it shoots "
-        "along its gun now, and fails when it cannot), [vehicle: id, else the player's], [by: the id of the vehicle "
+        "along its gun now, and fails when it cannot, reload [seconds: 0.1]: its gun loads that fast from now on, so "
+        "that a test may fire shot after shot), [vehicle: id, else the player's], [by: the id of the vehicle "
         "to blame, else none], [login]. Changes a vehicle of the battle.",
         [&base](const json& request, json&) {
             Arena& arena = ChosenArena(request, base);
@@ -283,6 +286,18 @@ void AddArenaCommands(CommandRegistry& commands, BaseServer& base)
             else if (action == "cool")
             {
                 arena.CoolConsumables(vehicle, request.value("seconds", 60.f));
+            }
+            else if (action == "reload")
+            {
+                const float seconds = request.value("seconds", 0.1f);
+                if (!(seconds >= 0.f))
+                {
+                    throw std::runtime_error("a reload takes no time or more");
+                }
+                VehicleSpec& gun = *vehicle.spec;
+                gun.reloadTime = seconds;
+                gun.clipInterval = std::min(gun.clipInterval, seconds);
+                vehicle.reloadLeft = std::min(vehicle.reloadLeft, seconds);
             }
             else
             {

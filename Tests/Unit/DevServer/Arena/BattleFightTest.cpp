@@ -100,6 +100,20 @@ TEST_F(BattleFight, AShotIsRefusedInTheCountdownAndWhileTheGunReloads)
     EXPECT_EQ(own.shots, 2);
 }
 
+TEST_F(BattleFight, AScriptedShortReloadLetsTheGunFireAgainAfterIt)
+{
+    FreezeBots();
+    ASSERT_TRUE(StartFighting());
+    const auto fired = [&] { return std::ranges::count(Battle().CallLog(), std::string("vehicle_shoot")); };
+    Script(R"({"command": "arena_vehicle", "action": "reload", "seconds": 0.2})");
+    Battle().OnShoot();
+    Battle().OnShoot();
+    EXPECT_EQ(fired(), 1) << "still loading";
+    Advance(0.3f);
+    Battle().OnShoot();
+    EXPECT_EQ(fired(), 2);
+}
+
 TEST_F(BattleFight, AShotWithoutSpreadAtAStandingTargetHitsTheBoxAimedAt)
 {
     FreezeBots();
