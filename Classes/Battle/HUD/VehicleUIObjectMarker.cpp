@@ -145,16 +145,16 @@ VehicleUIObjectMarker::VehicleUIObjectMarker(const VehicleDescr* descr, const st
     healthFrame = Plain({Vector2(), barSize});
     healthFrame->SetSprite("~res:/Gfx/UI/BattleScreenHUD/OTM_HealthBar", 0);
     healthFrame->GetBackground()->SetDrawType(UIControlBackground::DRAW_SCALE_TO_RECT);
+    // The two strips are stretched to their own width, so they need no clip, which would give every marker draw calls
+    // of its own.
     healthDamage = Plain({Vector2(), barSize});
     healthDamage->SetSprite("~res:/Gfx/UI/BattleScreenHUD/OTM_HealthBar", 2);
     healthDamage->GetBackground()->SetDrawType(UIControlBackground::DRAW_SCALE_TO_RECT);
-    healthDamage->SetClipContents(true);
     healthFrame->AddControl(healthDamage.Get());
     healthFill = Plain({Vector2(), barSize});
     healthFill->SetSprite("~res:/Gfx/UI/BattleScreenHUD/OTM_HealthBar", 1);
     healthFill->GetBackground()->SetDrawType(UIControlBackground::DRAW_SCALE_TO_RECT);
     healthFill->GetBackground()->SetShader(Pelma::RenderSystem2D::TEXTURE_ADD_FLAT_COLOR);
-    healthFill->SetClipContents(true);
     healthFrame->AddControl(healthFill.Get());
     healthText = Pelma::MakeRef<UIStaticText>(Pelma::Rect(Vector2(), barSize));
     healthText->SetInputEnabled(false);

@@ -71,6 +71,8 @@ Batcher2D::Batch& Batcher2D::ChooseBatch(const Material& material, const Bounds&
 {
     // A new batch goes below every batch it passed: they lie beside the shape, not under it. Later shapes of their
     // materials then find them on top, not behind this one.
+    // It sinks one short of the search's depth, so that the next shape of its material still finds it: a run of
+    // shapes below a crowd of other batches stays one batch.
     size_t place = batchCount;
     for (size_t depth = 1; depth <= std::min(batchCount, kSearchDepth); ++depth)
     {
@@ -83,7 +85,10 @@ Batcher2D::Batch& Batcher2D::ChooseBatch(const Material& material, const Bounds&
         {
             break;
         }
-        place = batchCount - depth;
+        if (depth < kSearchDepth)
+        {
+            place = batchCount - depth;
+        }
     }
 
     if (batchCount == batches.size())

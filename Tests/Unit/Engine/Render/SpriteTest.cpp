@@ -106,4 +106,34 @@ TEST_F(SpriteTest, RowsOfIconsFromSeveralSheetsUnderOneBadgeCostACallPerSheetAnd
     EXPECT_EQ(countCalls(false), 4);
     EXPECT_EQ(countCalls(true), 3) << "what lies on the badge still comes after it";
 }
+
+TEST_F(SpriteTest, ARunOfOneSheetBelowACrowdOfOtherBatchesStaysOneCall)
+{
+    // Each clipped plate is a batch of its own; the icons that follow lie beside all of them.
+    const RefPtr<Sprite> icon = Sprite::Create("~res:/Gfx/UI/Icons/Gold");
+    const auto countCalls = [&](int plates) {
+        RenderManager::Instance()->BeginFrame();
+        RenderSystem2D& renderer = *RenderSystem2D::Instance();
+        SpriteDrawState state;
+        for (int index = 0; index < plates; ++index)
+        {
+            state.rect = {index * 20.0f, 0, 16, 16};
+            renderer.PushClip();
+            renderer.IntersectClipRect(state.rect);
+            renderer.Fill(state);
+            renderer.PopClip();
+        }
+        for (int index = 0; index < 10; ++index)
+        {
+            state.rect = {index * 30.0f, 100, 24, 24};
+            renderer.Draw(icon.Get(), state);
+        }
+        RenderManager::Instance()->EndFrame();
+        return Gpu::Instance()->GetCounters().drawCalls;
+    };
+    for (const int plates : {5, 31, 32, 33, 45})
+    {
+        EXPECT_EQ(countCalls(plates), plates + 1) << plates << " plates";
+    }
+}
 } // namespace
