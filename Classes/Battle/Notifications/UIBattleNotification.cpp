@@ -15,6 +15,8 @@
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/UIControlBackground.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr char kGroup[] = "Battle notifications";
@@ -147,7 +149,10 @@ void UIBattleNotification::PrepareControl(bool first, int vehicleId, const Pelma
     player.name->SetText(Pelma::UTF8Utils::EncodeToWideString(info->playerName));
     if (!first && showTankName)
     {
-        const float named = player.name->GetTextSize().x;
+        // The second player's name comes first: it keeps its whole width, and his vehicle is cut to what is left.
+        const Pelma::Font* font = player.name->GetFont();
+        const float whole = font != nullptr ? font->GetStringSize(player.name->GetText()).x : 0.0f;
+        const float named = std::clamp(whole, 0.0f, std::max(width, 0.0f));
         player.name->SetSize(Pelma::Vector2(named, player.name->GetSize().y));
         player.vehicle->SetSize(Pelma::Vector2(width - named, player.vehicle->GetSize().y));
     }

@@ -172,6 +172,24 @@ TEST_F(KillFeed, ChatCommandsShowTheirTextAndIconAndSomeOnlyAnimate)
     EXPECT_EQ(Name(Line(0)->GetFirstPlayer()), L"Dan") << "an account without a vehicle";
 }
 
+TEST_F(KillFeed, TheTargetOfAnAttackKeepsItsWholeNameAndItsVehicleTakesWhatIsLeft)
+{
+    constexpr int kGunnarsson = 56;
+    AddVehicle(kGunnarsson, "Gunnarsson", 2);
+    Command(ChatCommand::ATTACKENEMY, kDan, kGunnarsson);
+    const UIBattleNotification* line = Line(0);
+    const UIBattleNotification::Player& target = line->GetSecondPlayer();
+    ASSERT_EQ(Name(target), L"Gunnarsson");
+    const Pelma::Font& font = *target.name->GetFont();
+    const float name = font.GetStringSize(L"Gunnarsson").x;
+    const float vehicle = font.GetStringSize(target.vehicle->GetText()).x;
+    const float room = UIBattleNotification::nickWidth - 10.0f - font.GetStringSize(line->GetAction()->GetText()).x;
+    ASSERT_LT(name, room);
+    ASSERT_GT(name + vehicle, room) << "the name and the vehicle do not both fit";
+    EXPECT_GE(target.name->GetSize().x, name) << "the name is not cut short";
+    EXPECT_NEAR(target.name->GetSize().x + target.vehicle->GetSize().x, room, 1.0f) << "the vehicle has the rest";
+}
+
 TEST_F(KillFeed, EachCommandPlaysItsOwnSoundAndTheSilentOnesNone)
 {
     SfxSystem sfx;
