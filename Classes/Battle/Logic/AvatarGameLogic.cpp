@@ -24,6 +24,7 @@
 #include "Classes/Common/Items/Components/Hull.h"
 #include "Classes/Common/Items/Components/Shell.h"
 #include "Classes/Common/Items/Components/Turret.h"
+#include "Classes/Common/Items/Crew/Crew.h"
 #include "Classes/Common/Items/Equipment/Equipment.h"
 #include "Classes/Common/Items/Extras/EntityExtraWithSound.h"
 #include "Classes/Common/Items/Vehicles/Tank.h"
@@ -960,12 +961,14 @@ void AvatarGameLogic::updateVehicleSetting(const uint8_t& code, const int32_t& v
         const int low = value & 0xFF;
         const int high = (value >> 8) & 0xFFFF;
         const bool active = ((value >> 24) & 0xFF) != 0;
+        const SkillID skill{static_cast<Tank::eTankClass>(low), high};
+        const Crew* crew = Items::Instance() != nullptr ? Items::Instance()->GetCrew() : nullptr;
         Logger::Debug(active ? "AvatarGameLogic::updateVehicleSetting skill %s (%i %i) activated"
                              : "AvatarGameLogic::updateVehicleSetting skill %s (%i %i) deactivated",
-                      std::to_string(value & 0xFFFFFF), low, high);
+                      crew != nullptr ? crew->GetSkillNameByID(skill) : std::string(), low, high);
         if (debugInfoOverlay != nullptr)
         {
-            debugInfoOverlay->OnSkillStateUpdated(SkillID{static_cast<Tank::eTankClass>(low), high}, active);
+            debugInfoOverlay->OnSkillStateUpdated(skill, active);
         }
     }
 }
