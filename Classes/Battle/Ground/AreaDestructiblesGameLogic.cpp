@@ -3,6 +3,8 @@
 #include "Classes/Battle/Ground/DestructibleManager.h"
 #include "Classes/Battle/Ground/DestructiblesCache.h"
 
+#include <algorithm>
+
 AreaDestructiblesGameLogic::AreaDestructiblesGameLogic(const AreaDestructibles& entity)
     : AreaDestructiblesExtension(entity)
 {
@@ -13,55 +15,71 @@ uint32_t AreaDestructiblesGameLogic::Key(uint32_t index) const
     return (DestructiblesCache::ChunkIDFromPosition(entity()->position()) << 16) | index;
 }
 
+namespace
+{
+/// What the list holds now and did not hold before, in its order. The server may put a new entry anywhere in the
+/// list, or put it in place of another.
+template <class T>
+std::vector<T> Gained(const std::vector<T>& now, const std::vector<T>& before)
+{
+    std::vector<T> gained;
+    for (const T& entry : now)
+    {
+        if (std::ranges::find(before, entry) == before.end())
+        {
+            gained.push_back(entry);
+        }
+    }
+    return gained;
+}
+} // namespace
+
 void AreaDestructiblesGameLogic::onEnterWorld()
 {
-    ShowFragiles(0, false);
-    ShowColumns(0, false);
-    ShowTrees(0, false);
+    ShowFragiles(entity()->destroyedFragiles(), false);
+    ShowColumns(entity()->fallenColumns(), false);
+    ShowTrees(entity()->fallenTrees(), false);
 }
 
 void AreaDestructiblesGameLogic::set_destroyedModules(const std::vector<uint16_t>& oldValue)
 {
-    const std::vector<uint16_t>& modules = entity()->destroyedModules();
-    for (std::size_t i = oldValue.size(); i < modules.size(); ++i)
+    for (const uint16_t module : Gained(entity()->destroyedModules(), oldValue))
     {
         int index = 0;
-        int module = 0;
+        int part = 0;
         bool flag = false;
-        DestructiblesCache::DecodeDestructibleModule(modules[i], index, module, flag);
+        DestructiblesCache::DecodeDestructibleModule(module, index, part, flag);
     }
 }
 
 void AreaDestructiblesGameLogic::set_destroyedFragiles(const std::vector<uint8_t>& oldValue)
 {
-    ShowFragiles(oldValue.size(), true);
+    ShowFragiles(Gained(entity()->destroyedFragiles(), oldValue), true);
 }
 
 void AreaDestructiblesGameLogic::set_fallenColumns(const std::vector<uint16_t>& oldValue)
 {
-    ShowColumns(oldValue.size(), true);
+    ShowColumns(Gained(entity()->fallenColumns(), oldValue), true);
 }
 
 void AreaDestructiblesGameLogic::set_fallenTrees(const std::vector<uint32_t>& oldValue)
 {
-    ShowTrees(oldValue.size(), true);
+    ShowTrees(Gained(entity()->fallenTrees(), oldValue), true);
 }
 
-void AreaDestructiblesGameLogic::ShowFragiles(std::size_t from, bool withEffects) const
+void AreaDestructiblesGameLogic::ShowFragiles(const std::vector<uint8_t>& fragiles, bool withEffects) const
 {
     DestructibleManager* manager = DestructibleManager::Instance();
-    const std::vector<uint8_t>& fragiles = entity()->destroyedFragiles();
-    for (std::size_t i = from; manager != nullptr && i < fragiles.size(); ++i)
+    for (std::size_t i = 0; manager != nullptr && i < fragiles.size(); ++i)
     {
         manager->OnDestroyDestructible(Key(fragiles[i]), withEffects);
     }
 }
 
-void AreaDestructiblesGameLogic::ShowColumns(std::size_t from, bool animate) const
+void AreaDestructiblesGameLogic::ShowColumns(const std::vector<uint16_t>& columns, bool animate) const
 {
     DestructibleManager* manager = DestructibleManager::Instance();
-    const std::vector<uint16_t>& columns = entity()->fallenColumns();
-    for (std::size_t i = from; manager != nullptr && i < columns.size(); ++i)
+    for (std::size_t i = 0; manager != nullptr && i < columns.size(); ++i)
     {
         int index = 0;
         float yaw = 0.0f;
@@ -71,11 +89,10 @@ void AreaDestructiblesGameLogic::ShowColumns(std::size_t from, bool animate) con
     }
 }
 
-void AreaDestructiblesGameLogic::ShowTrees(std::size_t from, bool animate) const
+void AreaDestructiblesGameLogic::ShowTrees(const std::vector<uint32_t>& trees, bool animate) const
 {
     DestructibleManager* manager = DestructibleManager::Instance();
-    const std::vector<uint32_t>& trees = entity()->fallenTrees();
-    for (std::size_t i = from; manager != nullptr && i < trees.size(); ++i)
+    for (std::size_t i = 0; manager != nullptr && i < trees.size(); ++i)
     {
         int index = 0;
         float yaw = 0.0f;

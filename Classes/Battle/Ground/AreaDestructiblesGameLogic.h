@@ -3,8 +3,8 @@
 #include "Classes/NQ/GeneratedSource/Entities/AreaDestructiblesExtension.h"
 
 /// The server's record of one 100 m chunk of the map: what in it was destroyed or has fallen. All of it is shown,
-/// at rest and without effects, when the chunk comes into the player's area; what is added later falls and breaks
-/// with its effects.
+/// at rest and without effects, when the chunk comes into the player's area; what is added later, wherever in the
+/// lists and by whichever change, falls and breaks with its effects. Nothing stands up again.
 class AreaDestructiblesGameLogic final : public AreaDestructiblesExtension
 {
 public:
@@ -21,7 +21,7 @@ protected:
 
 private:
     uint32_t Key(uint32_t index) const;
-    void ShowFragiles(std::size_t from, bool withEffects) const;
-    void ShowColumns(std::size_t from, bool animate) const;
-    void ShowTrees(std::size_t from, bool animate) const;
+    void ShowFragiles(const std::vector<uint8_t>& fragiles, bool withEffects) const;
+    void ShowColumns(const std::vector<uint16_t>& columns, bool animate) const;
+    void ShowTrees(const std::vector<uint32_t>& trees, bool animate) const;
 };

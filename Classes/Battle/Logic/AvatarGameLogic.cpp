@@ -27,6 +27,7 @@
 #include "Classes/Common/Items/Crew/Crew.h"
 #include "Classes/Common/Items/Equipment/Equipment.h"
 #include "Classes/Common/Items/Extras/EntityExtraWithSound.h"
+#include "Classes/Common/Items/Items.h"
 #include "Classes/Common/Items/Vehicles/Tank.h"
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"

@@ -1,10 +1,17 @@
 #include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Ground/DestructibleManager.h"
 #include "Classes/Battle/Ground/DestructiblesCache.h"
+#include "Classes/NQ/EntitiesGameLogic/EntityGameLogicFactory.h"
+#include "Classes/NQ/GeneratedSource/Entities/AreaDestructibles.h"
+#include "Classes/NQ/GeneratedSource/EntityFactory.h"
 #include "Engine/Core/Data/KeyedArchive.h"
 #include "Engine/Core/Files/FileSystem.h"
 #include "Engine/Scene/Components/StateComponents.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
+#include "Libs/connection_model/NQConnection.h"
+#include "Libs/cstdzr/Streams/MemoryIStream.h"
+#include "Libs/entity_defs/DefsDigest.h"
+#include "Libs/entity_defs/EntityType.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
 
 #include <cmath>
@@ -244,5 +251,47 @@ TEST_F(DestructiblesTest, ATreeFallsToThePitchTheServerGives)
     Fall();
     EXPECT_LT(Tilt(pine), 1.3f + 0.05f);
     EXPECT_GT(Tilt(pine), 1.0f);
+}
+
+TEST_F(DestructiblesTest, AChunkShowsWhatItsListsGainedWhereverTheServerPutsIt)
+{
+    manager.Enable(mapPath, scene.Get());
+    EntityGameLogicFactory logic;
+    EntityFactory factory;
+    factory.extensionFactories().add(&logic);
+    NQConnection connection{factory, DefsDigest::constants()};
+    NQEntities& entities = connection.entities();
+    const auto send = [&](const std::string& bytes, auto deliver) {
+        MemoryIStream data(bytes.data(), static_cast<int>(bytes.size()));
+        deliver(data);
+    };
+
+    // The chunk at the origin comes with a tree of another chunk's index fallen, which no node answers to.
+    constexpr EntityID kChunk = 40;
+    const std::string lyingTree = "\xF7\xB4\x81\x40";
+    const std::string pine = "\xF7\xB4\x81\x02"; // index 2, falling to a pitch of 1.3
+    send(std::string("\x01\x03\x01\x00\x00\x00", 6) + lyingTree, [&](MemoryIStream& data) {
+        entities.onEntityCreate(kChunk, EntityTypeID(EntityType::AreaDestructibles), 1, 0, {}, 0, 0, 0, data);
+    });
+    ASSERT_NE(entities.find(kChunk), nullptr);
+    EXPECT_EQ(log.Errors().size(), 1u);
+    log.Clear();
+    ASSERT_NE(manager.GetNode(kPineKey), nullptr);
+
+    // The pine comes in front of the tree already lying: it falls, and the other is not dropped again.
+    send("\xE0" + pine, [&](MemoryIStream& data) { entities.onNestedEntityProperty(kChunk, data, /*isSlice*/ true); });
+    EXPECT_EQ(manager.GetNode(kPineKey), nullptr) << "the pine falls";
+    EXPECT_TRUE(manager.GetAnimator()->IsRunning());
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+
+    // A fragile put in place of another breaks.
+    send(std::string("\x01\x00\x00\x00\x40", 5),
+         [&](MemoryIStream& data) { entities.onEntityProperty(kChunk, 1, data); });
+    log.Clear();
+    ASSERT_NE(manager.GetNode(kFenceKey), nullptr);
+    send("\xA0\x01", [&](MemoryIStream& data) { entities.onNestedEntityProperty(kChunk, data, /*isSlice*/ false); });
+    EXPECT_EQ(manager.GetNode(kFenceKey), nullptr) << "the fence breaks";
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    entities.clearAllEntities();
 }
 } // namespace
