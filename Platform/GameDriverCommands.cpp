@@ -1,5 +1,6 @@
 #include "Platform/GameDriverCommands.h"
 
+#include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Ground/DestructibleManager.h"
 #include "Classes/Battle/Ground/PlayerController.h"
@@ -462,8 +463,11 @@ Json DescribeBattleScene(const YamlNode& request)
     {
         DescribeObjects(*scene, request["objects"], objects);
     }
+    const TankModel* owner = scene->GetCamera() ? scene->GetCamera()->GetOwner() : nullptr;
     return Json::Object({{"vehicles", Json::Array(vehicles)},
                          {"objects", Json::Object(objects)},
+                         {"camera_owner", owner ? owner->GetVehicleId() : -1},
+                         {"fov", scene->GetCurrentCamera()->GetFOV()},
                          {"under_aim", underAim ? underAim->GetVehicleId() : -1},
                          {"tracers", Json::Array(tracers)},
                          {"effects", Json::Object(pools)},

@@ -46,3 +46,40 @@ def test_a_dead_player_sees_the_killer_and_then_watches_one_ally_after_another(g
     game.tap("previousVehicleButton")
     game.wait_until(lambda: f"bindToVehicle {me['id']}" in report(server)["calls"], "the avatar bound home again")
     game.wait_until(lambda: camera_distance_to(game, vehicles(server)[me["id"]]) < 30, "the camera over the wreck")
+
+
+def test_an_ally_out_of_sight_takes_the_camera_as_soon_as_it_enters_the_world(game, server):
+    enter_battle(game, server)
+    everyone = vehicles(server)
+    me = next(vehicle for vehicle in everyone.values() if not vehicle["bot"])
+    allies = [vehicle["id"] for vehicle in everyone.values() if vehicle["team"] == me["team"] and vehicle["bot"]]
+    for vehicle in everyone.values():
+        server.call("arena_vehicle", action="freeze", vehicle=vehicle["id"])
+    # Every ally to the far corner of the field, beyond what the player's vehicle sees.
+    far_x, far_z = (-math.copysign(2000, me["position"][axis]) for axis in (0, 2))
+    for rank, ally in enumerate(allies):
+        server.call("arena_vehicle", action="move", vehicle=ally, x=far_x,
+                    z=far_z + 15 * rank * math.copysign(1, me["position"][2]))
+    for ally in allies:
+        x, _, z = vehicles(server)[ally]["position"]
+        assert max(abs(x - me["position"][0]), abs(z - me["position"][2])) > 500, "the field is too small"
+    game.wait_until(lambda: not {vehicle["id"] for vehicle in game.call("battle_scene")["vehicles"]
+                                 if vehicle["shown"]} & set(allies), "the allies out of sight")
+
+    server.call("arena_vehicle", action="kill", vehicle=me["id"])
+    game.wait_for("nextVehicleButton")
+    game.advance(1)
+    assert game.call("battle_scene")["camera_owner"] == me["id"]
+
+    # The avatar is bound to the first ally; the camera waits for it and takes it as it comes into the world.
+    game.tap("nextVehicleButton")
+    bound = game.wait_until(lambda: next((int(call.split()[1]) for call in report(server)["calls"]
+                                         if call.startswith("bindToVehicle ") and int(call.split()[1]) in allies),
+                                        None), "the avatar bound to an ally")
+    scene = game.wait_until(lambda: next((scene for scene in [game.call("battle_scene")]
+                                          if any(vehicle["id"] == bound and vehicle["shown"]
+                                                 for vehicle in scene["vehicles"])), None),
+                            "the ally in the world")
+    assert scene["camera_owner"] == bound, "the camera takes the ally on the frame it comes"
+    ally = vehicles(server)[bound]
+    game.wait_until(lambda: camera_distance_to(game, ally) < 30, "the camera over the ally")
