@@ -1,5 +1,10 @@
 """The player's hands in battle: the keyboard drives and switches the view."""
-from harness.battle import open_battle
+import math
+
+import pytest
+
+from harness.battle import enter_battle as run_battle
+from harness.battle import look_at, open_battle, place_before, report, scene_vehicle
 
 
 def calls(server):
@@ -49,3 +54,48 @@ def test_the_keys_drive_and_zoom(game, server):
     game.key("Left Shift")
     game.advance(2)
     game.shot("camera/sniper")
+
+
+def settled_fov(game):
+    """The field of view once the smart zoom's spring has come to rest."""
+    readings = [game.call("battle_scene")["fov"]]
+
+    def resting():
+        game.advance(0.5)
+        readings.append(game.call("battle_scene")["fov"])
+        return abs(readings[-1] - readings[-2]) < 0.01
+
+    game.wait_until(resting, "the field of view to settle")
+    return readings[-1]
+
+
+def test_an_enemy_under_the_sniper_aim_narrows_the_view_but_never_past_an_eighth_of_the_arcade_view(game, server):
+    run_battle(game, server)
+    vehicles = report(server)["vehicles"]
+    for bot in (vehicle for vehicle in vehicles if vehicle["bot"]):
+        server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
+    me = next(vehicle for vehicle in vehicles if not vehicle["bot"])
+    enemy = next(vehicle for vehicle in vehicles if vehicle["team"] != me["team"])
+
+    game.key("Left Shift")
+    game.wait_for("uiLayer/UISightCursor/sniperSight")
+    assert settled_fov(game) == pytest.approx(70 * 20 / 40, abs=0.05)
+
+    def centre():
+        x, y, z = scene_vehicle(game, enemy["id"])["position"]
+        return x, y, z + 1.2
+
+    def aim_at_enemy(metres):
+        place_before(server, me, enemy, metres)
+        x, _, z = me["position"]
+        game.wait_until(lambda: math.dist(scene_vehicle(game, enemy["id"])["position"][:2], (x, z)) ==
+                        pytest.approx(metres, abs=1), f"the enemy {metres} m ahead")
+        look_at(game, centre, lambda: game.call("battle_scene")["under_aim"] == enemy["id"], "the enemy")
+        fov = settled_fov(game)
+        assert game.call("battle_scene")["under_aim"] == enemy["id"]
+        return fov
+
+    # Near, the enemy is framed in a narrower view; far, the view stops at 70 / 8.
+    assert 8.75 + 1 < aim_at_enemy(40) < 35 - 1
+    game.shot("camera/sniper-on-enemy")
+    assert aim_at_enemy(160) == pytest.approx(70 / 8, abs=0.05)

@@ -1,8 +1,6 @@
 """What lies under the camera's aim: an enemy there is outlined, unless it is too near in the sniper view, and a wreck
 never counts."""
-import math
-
-from harness.battle import enter_battle, report
+from harness.battle import enter_battle, place_before, report
 
 
 def scene(game):
@@ -11,13 +9,6 @@ def scene(game):
 
 def outlined(game, vehicle):
     return next(shown for shown in scene(game)["vehicles"] if shown["id"] == vehicle["id"])["outline"]["shown"]
-
-
-def place_before(server, me, vehicle, metres):
-    """Broadside before the player's gun, where the arcade sight rests."""
-    x, _, z = me["position"]
-    server.call("arena_vehicle", action="move", vehicle=vehicle["id"], x=x + metres * math.sin(me["yaw"]),
-                z=z + metres * math.cos(me["yaw"]), yaw=me["yaw"] + math.pi / 2)
 
 
 def test_the_enemy_under_the_aim_is_outlined_but_not_too_near_in_the_sniper_view_and_a_wreck_is_never_aimed_at(

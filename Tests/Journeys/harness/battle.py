@@ -21,6 +21,13 @@ def player(server):
     return next(v for v in report(server)["vehicles"] if not v["bot"])
 
 
+def place_before(server, me, vehicle, metres):
+    """Broadside before the player's gun, where the arcade sight rests."""
+    x, _, z = me["position"]
+    server.call("arena_vehicle", action="move", vehicle=vehicle["id"], x=x + metres * math.sin(me["yaw"]),
+                z=z + metres * math.cos(me["yaw"]), yaw=me["yaw"] + math.pi / 2)
+
+
 def scene_place(game, name):
     """Where the scene holds an object of the map, x and y on the ground and z up."""
     return game.call("battle_scene", objects=[name])["objects"][name]["position"]
