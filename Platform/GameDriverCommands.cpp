@@ -1,6 +1,7 @@
 #include "Platform/GameDriverCommands.h"
 
 #include "Classes/Battle/Camera/GameCamera.h"
+#include "Classes/Battle/Camera/PostMortemAnimationController.h"
 #include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Ground/DestructibleManager.h"
 #include "Classes/Battle/Ground/PlayerController.h"
@@ -9,6 +10,7 @@
 #include "Classes/Battle/HUD/VehicleUIObject.h"
 #include "Classes/Battle/Logic/BattleContext.h"
 #include "Classes/Battle/Logic/ClientArena.h"
+#include "Classes/Battle/Logic/GameLogicFacade.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Scene/EffectPoolManager.h"
 #include "Classes/Battle/Scene/GameScene.h"
@@ -464,18 +466,24 @@ Json DescribeBattleScene(const YamlNode& request)
         DescribeObjects(*scene, request["objects"], objects);
     }
     const TankModel* owner = scene->GetCamera() ? scene->GetCamera()->GetOwner() : nullptr;
-    return Json::Object({{"vehicles", Json::Array(vehicles)},
-                         {"objects", Json::Object(objects)},
-                         {"camera_owner", owner ? owner->GetVehicleId() : -1},
-                         {"fov", scene->GetCurrentCamera()->GetFOV()},
-                         {"under_aim", underAim ? underAim->GetVehicleId() : -1},
-                         {"tracers", Json::Array(tracers)},
-                         {"effects", Json::Object(pools)},
-                         {"camera", ToJson(scene->GetCurrentCamera()->GetPosition())},
-                         {"camera_direction", ToJson(scene->GetCurrentCamera()->GetDirection())},
-                         {"arrows", DescribeArrows(scene->GetJoyDirNode())},
-                         {"tank_direction", DescribeTankDirection(*screen)},
-                         {"collision_debug_draw", scene->GetBulletManager()->GetDebugDrawMask()}});
+    const PostMortemAnimationController* postMortem = screen->GetPostMortemAnimation();
+    return Json::Object(
+        {{"vehicles", Json::Array(vehicles)},
+         {"objects", Json::Object(objects)},
+         {"camera_owner", owner ? owner->GetVehicleId() : -1},
+         {"fov", scene->GetCurrentCamera()->GetFOV()},
+         {"death_tracers", postMortem ? static_cast<int>(postMortem->GetDeathTracerCount()) : 0},
+         {"death_tracer_points", postMortem ? static_cast<int>(postMortem->GetDeathTracer().size()) : 0},
+         {"kill_time", postMortem ? static_cast<double>(postMortem->GetKillTime()) : 0.0},
+         {"server_time", screen->GetGameLogic() ? screen->GetGameLogic()->GetServerTime() : 0.0},
+         {"under_aim", underAim ? underAim->GetVehicleId() : -1},
+         {"tracers", Json::Array(tracers)},
+         {"effects", Json::Object(pools)},
+         {"camera", ToJson(scene->GetCurrentCamera()->GetPosition())},
+         {"camera_direction", ToJson(scene->GetCurrentCamera()->GetDirection())},
+         {"arrows", DescribeArrows(scene->GetJoyDirNode())},
+         {"tank_direction", DescribeTankDirection(*screen)},
+         {"collision_debug_draw", scene->GetBulletManager()->GetDebugDrawMask()}});
 }
 
 Json ShowBattleHud(const YamlNode& request)

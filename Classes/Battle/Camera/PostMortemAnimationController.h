@@ -49,8 +49,12 @@ public:
 
     const Pelma::Vector3& GetLastShotDirection() const { return lastShotDirection; }
     int GetKillerId() const { return killerId; }
+    /// The whole server second from which the killer's next tracer was waited for.
+    std::int64_t GetKillTime() const { return killTime; }
     /// The points of the last death tracer, from its start to the victim.
     const std::vector<DeathTracerPath::Point>& GetDeathTracer() const { return deathTracer; }
+    /// How many death tracers have been drawn.
+    std::size_t GetDeathTracerCount() const { return tracerEntities.size(); }
 
 protected:
     void OnGameLogicComes() override;

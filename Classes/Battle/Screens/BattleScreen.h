@@ -64,6 +64,7 @@ public:
     GameScene* GetScene() const { return scene.Get(); }
     /// The world-anchored layer, from the screen's loading on.
     BattleUILayer* GetUILayer() const { return uiLayer.Get(); }
+    const PostMortemAnimationController* GetPostMortemAnimation() const { return postMortemAnimation.get(); }
     /// The sniper view's tank indicator, and its view, which is on the screen in the sniper view only.
     TankDirectionNode* GetTankDirection() const { return tankDirection.Get(); }
     Pelma::UI3DView* GetTankDirectionView() const { return tankDirectionView.Get(); }

@@ -1,6 +1,8 @@
 """After the player's death: the camera looks at the killer, and the player watches the allies fight on."""
 import math
 
+import pytest
+
 from harness.battle import enter_battle, report
 
 
@@ -83,3 +85,33 @@ def test_an_ally_out_of_sight_takes_the_camera_as_soon_as_it_enters_the_world(ga
     assert scene["camera_owner"] == bound, "the camera takes the ally on the frame it comes"
     ally = vehicles(server)[bound]
     game.wait_until(lambda: camera_distance_to(game, ally) < 30, "the camera over the ally")
+
+
+@pytest.mark.parametrize("delay, drawn", [(0, True), (4, False)])
+def test_the_killers_next_tracer_is_drawn_only_within_three_seconds_of_the_kill(game, server, delay, drawn):
+    enter_battle(game, server)
+    everyone = vehicles(server)
+    me = next(vehicle for vehicle in everyone.values() if not vehicle["bot"])
+    for vehicle in everyone.values():
+        server.call("arena_vehicle", action="freeze", vehicle=vehicle["id"])
+    killer = next(vehicle for vehicle in everyone.values() if vehicle["team"] != me["team"])
+    server.call("arena_vehicle", action="move", vehicle=killer["id"], x=me["position"][0] + 30,
+                z=me["position"][2] + 60)
+    game.wait_until(lambda: any(vehicle["id"] == killer["id"] and vehicle["shown"]
+                                for vehicle in game.call("battle_scene")["vehicles"]), "the killer in sight")
+    # A kill with no shell of the killer in flight: the camera waits for its next one.
+    server.call("arena_vehicle", action="kill", vehicle=me["id"], by=killer["id"])
+    game.wait_for("nextVehicleButton")
+    scene = game.call("battle_scene")
+    assert scene["death_tracers"] == 0 and scene["kill_time"] > 0
+
+    # The game's clock keeps to the server's, so it is the server's time that is waited for.
+    game.wait_until(lambda: game.call("battle_scene")["server_time"] >= scene["kill_time"] + delay,
+                    f"{delay} s to pass on the server's clock")
+    server.call("arena_vehicle", action="freeze", vehicle=killer["id"], on=False)
+    server.call("arena_vehicle", action="fire", vehicle=killer["id"])
+    game.wait_until(lambda: any(tracer["shooter"] == killer["id"] for tracer in game.call("battle_scene")["tracers"]),
+                    "the killer's shell in flight")
+    scene = game.call("battle_scene")
+    assert scene["death_tracers"] == int(drawn)
+    assert scene["death_tracer_points"] == (51 if drawn else 0)
