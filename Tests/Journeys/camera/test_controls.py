@@ -4,7 +4,7 @@ import math
 import pytest
 
 from harness.battle import enter_battle as run_battle
-from harness.battle import look_at, open_battle, place_before, report, scene_vehicle
+from harness.battle import freeze_bots, look_at, open_battle, place_before, scene_vehicle
 
 
 def calls(server):
@@ -71,11 +71,7 @@ def settled_fov(game):
 
 def test_an_enemy_under_the_sniper_aim_narrows_the_view_but_never_past_an_eighth_of_the_arcade_view(game, server):
     run_battle(game, server)
-    vehicles = report(server)["vehicles"]
-    for bot in (vehicle for vehicle in vehicles if vehicle["bot"]):
-        server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
-    me = next(vehicle for vehicle in vehicles if not vehicle["bot"])
-    enemy = next(vehicle for vehicle in vehicles if vehicle["team"] != me["team"])
+    me, enemy = freeze_bots(server)
 
     game.key("Left Shift")
     game.wait_for("uiLayer/UISightCursor/sniperSight")

@@ -17,14 +17,17 @@ def camera_distance_to(game, vehicle):
     return math.dist(camera, (x, y, up))
 
 
-def test_a_dead_player_sees_the_killer_and_then_watches_one_ally_after_another(game, server):
+def standing_battle(game, server):
+    """Into a battle where every vehicle stands still; its vehicles by id, and the player's."""
     enter_battle(game, server)
     everyone = vehicles(server)
-    me = next(vehicle for vehicle in everyone.values() if not vehicle["bot"])
-    allies = {vehicle["id"] for vehicle in everyone.values() if vehicle["team"] == me["team"] and vehicle["bot"]}
     for vehicle in everyone.values():
         server.call("arena_vehicle", action="freeze", vehicle=vehicle["id"])
-    # An enemy in plain sight makes the kill.
+    return everyone, next(vehicle for vehicle in everyone.values() if not vehicle["bot"])
+
+
+def killed_in_plain_sight(game, server, everyone, me):
+    """An enemy in plain sight makes the kill; it is returned once the player sees the post-mortem's buttons."""
     killer = next(vehicle for vehicle in everyone.values() if vehicle["team"] != me["team"])
     server.call("arena_vehicle", action="move", vehicle=killer["id"], x=me["position"][0] + 30,
                 z=me["position"][2] + 60)
@@ -32,6 +35,13 @@ def test_a_dead_player_sees_the_killer_and_then_watches_one_ally_after_another(g
                                 for vehicle in game.call("battle_scene")["vehicles"]), "the killer in sight")
     server.call("arena_vehicle", action="kill", vehicle=me["id"], by=killer["id"])
     game.wait_for("nextVehicleButton")
+    return killer
+
+
+def test_a_dead_player_sees_the_killer_and_then_watches_one_ally_after_another(game, server):
+    everyone, me = standing_battle(game, server)
+    allies = {vehicle["id"] for vehicle in everyone.values() if vehicle["team"] == me["team"] and vehicle["bot"]}
+    killed_in_plain_sight(game, server, everyone, me)
     game.advance(2)
     game.shot("camera/killed")
 
@@ -51,12 +61,8 @@ def test_a_dead_player_sees_the_killer_and_then_watches_one_ally_after_another(g
 
 
 def test_an_ally_out_of_sight_takes_the_camera_as_soon_as_it_enters_the_world(game, server):
-    enter_battle(game, server)
-    everyone = vehicles(server)
-    me = next(vehicle for vehicle in everyone.values() if not vehicle["bot"])
+    everyone, me = standing_battle(game, server)
     allies = [vehicle["id"] for vehicle in everyone.values() if vehicle["team"] == me["team"] and vehicle["bot"]]
-    for vehicle in everyone.values():
-        server.call("arena_vehicle", action="freeze", vehicle=vehicle["id"])
     # Every ally to the far corner of the field, beyond what the player's vehicle sees.
     far_x, far_z = (-math.copysign(2000, me["position"][axis]) for axis in (0, 2))
     for rank, ally in enumerate(allies):
@@ -89,19 +95,9 @@ def test_an_ally_out_of_sight_takes_the_camera_as_soon_as_it_enters_the_world(ga
 
 @pytest.mark.parametrize("delay, drawn", [(0, True), (4, False)])
 def test_the_killers_next_tracer_is_drawn_only_within_three_seconds_of_the_kill(game, server, delay, drawn):
-    enter_battle(game, server)
-    everyone = vehicles(server)
-    me = next(vehicle for vehicle in everyone.values() if not vehicle["bot"])
-    for vehicle in everyone.values():
-        server.call("arena_vehicle", action="freeze", vehicle=vehicle["id"])
-    killer = next(vehicle for vehicle in everyone.values() if vehicle["team"] != me["team"])
-    server.call("arena_vehicle", action="move", vehicle=killer["id"], x=me["position"][0] + 30,
-                z=me["position"][2] + 60)
-    game.wait_until(lambda: any(vehicle["id"] == killer["id"] and vehicle["shown"]
-                                for vehicle in game.call("battle_scene")["vehicles"]), "the killer in sight")
+    everyone, me = standing_battle(game, server)
     # A kill with no shell of the killer in flight: the camera waits for its next one.
-    server.call("arena_vehicle", action="kill", vehicle=me["id"], by=killer["id"])
-    game.wait_for("nextVehicleButton")
+    killer = killed_in_plain_sight(game, server, everyone, me)
     scene = game.call("battle_scene")
     assert scene["death_tracers"] == 0 and scene["kill_time"] > 0
 

@@ -1,6 +1,6 @@
 """What lies under the camera's aim: an enemy there is outlined, unless it is too near in the sniper view, and a wreck
 never counts."""
-from harness.battle import enter_battle, place_before, report
+from harness.battle import enter_battle, freeze_bots, place_before
 
 
 def scene(game):
@@ -14,11 +14,7 @@ def outlined(game, vehicle):
 def test_the_enemy_under_the_aim_is_outlined_but_not_too_near_in_the_sniper_view_and_a_wreck_is_never_aimed_at(
         game, server):
     enter_battle(game, server)
-    vehicles = report(server)["vehicles"]
-    for bot in (vehicle for vehicle in vehicles if vehicle["bot"]):
-        server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
-    me = next(vehicle for vehicle in vehicles if not vehicle["bot"])
-    enemy = next(vehicle for vehicle in vehicles if vehicle["team"] != me["team"])
+    me, enemy = freeze_bots(server)
 
     place_before(server, me, enemy, 16)
     game.wait_until(lambda: scene(game)["under_aim"] == enemy["id"], "the enemy under the aim")

@@ -21,6 +21,15 @@ def player(server):
     return next(v for v in report(server)["vehicles"] if not v["bot"])
 
 
+def freeze_bots(server):
+    """Every bot stands and holds its fire; the server's view of the player's vehicle and of the first enemy."""
+    vehicles = report(server)["vehicles"]
+    for bot in (vehicle for vehicle in vehicles if vehicle["bot"]):
+        server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
+    me = next(vehicle for vehicle in vehicles if not vehicle["bot"])
+    return me, next(vehicle for vehicle in vehicles if vehicle["team"] != me["team"])
+
+
 def place_before(server, me, vehicle, metres):
     """Broadside before the player's gun, where the arcade sight rests."""
     x, _, z = me["position"]
