@@ -4,6 +4,7 @@ import math
 import pytest
 
 from harness.battle import enter_battle, report
+from harness.server import ServerError
 
 
 def vehicles(server):
@@ -105,9 +106,17 @@ def test_the_killers_next_tracer_is_drawn_only_within_three_seconds_of_the_kill(
     game.wait_until(lambda: game.call("battle_scene")["server_time"] >= scene["kill_time"] + delay,
                     f"{delay} s to pass on the server's clock")
     server.call("arena_vehicle", action="freeze", vehicle=killer["id"], on=False)
-    server.call("arena_vehicle", action="fire", vehicle=killer["id"])
-    game.wait_until(lambda: any(tracer["shooter"] == killer["id"] for tracer in game.call("battle_scene")["tracers"]),
-                    "the killer's shell in flight")
+
+    def shell_in_flight():
+        if any(tracer["shooter"] == killer["id"] for tracer in game.call("battle_scene")["tracers"]):
+            return True
+        try:
+            server.call("arena_vehicle", action="fire", vehicle=killer["id"])
+        except ServerError:
+            pass  # still loading, or the bot has fired on its own
+        return False
+
+    game.wait_until(shell_in_flight, "the killer's shell in flight")
     scene = game.call("battle_scene")
-    assert scene["death_tracers"] == int(drawn)
+    assert (scene["death_tracers"] > 0) == drawn
     assert scene["death_tracer_points"] == (51 if drawn else 0)
