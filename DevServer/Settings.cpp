@@ -31,6 +31,7 @@ Settings Settings::Load(const std::string& path)
         settings.accounts.push_back(
             {account.at("login"), account.at("password"), account.at("nickname"), account.value("start", "new")});
     }
+    settings.newAccountsInTutorial = root.value("new_accounts_in_tutorial", settings.newAccountsInTutorial);
     settings.chatModerators = root.value("chat_moderators", settings.chatModerators);
     return settings;
 }

@@ -35,6 +35,10 @@ struct Settings
 
     std::vector<SampleAccount> accounts;
 
+    /// Whether an account that registers begins as a stranger does: the training battle first, then the garage's
+    /// lessons. Off, it begins with all of them taken, as the sample accounts do.
+    bool newAccountsInTutorial = true;
+
     /// Nicknames of the players who moderate the chat's general room.
     std::vector<std::string> chatModerators;
 };

@@ -52,13 +52,18 @@ PlayerState Economy::Load(const AccountRecord& account)
     {
         return PlayerState::Decode(rows.front().Text(0));
     }
-    const std::vector<SampleAccount>& samples = server.GetSettings().accounts;
-    const auto sample = std::ranges::find(samples, account.login, &SampleAccount::login);
-    PlayerState state = StartingState(sample == samples.end() ? "new" : sample->start, GetShop());
-    if (sample != samples.end())
+    const Settings& settings = server.GetSettings();
+    const auto sample = std::ranges::find(settings.accounts, account.login, &SampleAccount::login);
+    const bool isSample = sample != settings.accounts.end();
+    PlayerState state = StartingState(isSample ? sample->start : "new", GetShop());
+    if (isSample)
     {
         // A sample account has its own login from the start, so it has nothing to complete.
         state.tutorial.Complete(GarageTutorial::kAccountCompleted);
+    }
+    else if (settings.newAccountsInTutorial)
+    {
+        state.tutorial = GarageTutorial::NotBegun();
     }
     Save(account.id, state);
     return state;

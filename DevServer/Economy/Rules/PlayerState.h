@@ -62,7 +62,8 @@ struct PremiumOffer
     std::int32_t xp = 0;
 };
 
-/// The game has no lessons to take yet, so unless a script says otherwise every player has taken them all.
+/// The training battle, the garage's lessons after it and the hints. A state of before the lessons, and a sample
+/// account, has taken them all; an account that registers begins with `NotBegun`.
 struct GarageTutorial
 {
     static constexpr std::int32_t kLastLesson = 17; ///< the hints come after it
@@ -80,6 +81,9 @@ struct GarageTutorial
         kCancelled = 1,
         kCompleted = 2,
     };
+
+    /// In progress, with nothing taken: the training battle is due.
+    static GarageTutorial NotBegun() { return {.lessons = 0, .status = kInProgress}; }
 
     void Complete(std::int64_t lesson);
     /// After a battle: a lesson that has the player fight one is taken by fighting it, without a word from the client.

@@ -39,16 +39,37 @@ Ammunition ReadAmmunition(const std::vector<std::int32_t>& values)
     return shells;
 }
 
-/// The nation's first level-1 vehicle sold for credits, given with a crew of the usual mastery.
-void GiveStarter(PlayerState& state, const Shop& shop, std::int64_t nation)
+/// The nation's first level-1 vehicle sold for credits; none for an unknown nation.
+const VehicleType* FindStarter(const Shop& shop, std::int64_t nation)
 {
     const auto found = std::ranges::find_if(shop.AllVehicles(), [&](const VehicleType* type) {
         return type->tank->nation == nation && type->tank->level == 1 && !type->tank->IsPremium();
     });
-    Require(found != shop.AllVehicles().end(), "NO_SUCH_NATION");
-    const ItemCompactDescr starter = (*found)->tank->compactDescr;
+    return found == shop.AllVehicles().end() ? nullptr : *found;
+}
+
+/// The starter, given with a crew of the usual mastery.
+void GiveStarter(PlayerState& state, const Shop& shop, std::int64_t nation)
+{
+    const VehicleType* found = FindStarter(shop, nation);
+    Require(found != nullptr, "NO_SUCH_NATION");
+    const ItemCompactDescr starter = found->tank->compactDescr;
     Garage(state, shop).GiveVehicle(*VehicleDescr::CreateStock(starter));
     state.mastery.try_emplace(starter.GetValue(), AvatarDescr::DEFAULT_MASTERY_LEVEL);
+}
+
+/// The owned vehicle that a lesson's experience goes to: the one that the mark names or, for the training battle,
+/// whose mark names a nation, that nation's starter.
+auto RewardedVehicle(const Command& command, PlayerState& state, const Shop& shop)
+{
+    if (command[0] != GarageTutorial::kBattleTutorial)
+    {
+        return state.vehicles.find(command[1]);
+    }
+    const VehicleType* starter = FindStarter(shop, command[1]);
+    return std::ranges::find_if(state.vehicles, [&](const auto& owned) {
+        return starter != nullptr && TypeKey(owned.second) == starter->tank->compactDescr.GetValue();
+    });
 }
 } // namespace
 
@@ -124,7 +145,7 @@ void ApplyCommand(const Command& command, PlayerState& state, const Shop& shop)
             const TutorialReward& reward = kTutorialRewards[command[0]];
             state.gold += reward.gold;
             state.credits += reward.credits;
-            if (const auto vehicle = state.vehicles.find(command[1]); vehicle != state.vehicles.end())
+            if (const auto vehicle = RewardedVehicle(command, state, shop); vehicle != state.vehicles.end())
             {
                 state.vehicleXP[TypeKey(vehicle->second)] += reward.xp;
             }

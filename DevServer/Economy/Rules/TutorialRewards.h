@@ -18,7 +18,7 @@ struct TutorialReward
 /// By lesson. A battle lesson pays them as the battle's earnings. The first battle's figures double as the premium
 /// earnings that the excellent-battle lesson offers.
 inline constexpr std::array<TutorialReward, 18> kTutorialRewards = {{
-    {0, 500, 0},    // the training battle
+    {0, 500, 105},  // the training battle, whose experience researches the first lesson's turret
     {0, 2000, 0},   // turret
     {0, 1500, 300}, // first battle
     {0, 1000, 0},   // battle results

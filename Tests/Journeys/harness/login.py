@@ -49,6 +49,22 @@ def open_login_form(game):
         game.wait_for_screen("LoginScreen")
 
 
+def open_registration(game):
+    """The portal's registration form, once it has loaded its captcha."""
+    open_login_form(game)
+    game.tap("KVXRegistrationButton")
+    game.wait_for_screen("RegisterKVXAccountScreen")
+    game.wait_gone(":FadePopup")
+
+
+def fill_registration(game, email, nickname, password):
+    """Fills in the registration form, the captcha's answer too, and sends it."""
+    for field, text in [("LoginTextField", email), ("NameTextField", nickname), ("PasswordTextField", password)]:
+        game.fill(f"{field}/TextField", text)
+    game.fill("CaptchaTextField/TextField", game.server.call("captcha")["answer"])
+    game.tap("RegisterButton")
+
+
 def submit_login(game, login, password):
     open_login_form(game)
     for field, text in [("LoginTextField", login), ("PasswordTextField", password)]:

@@ -2,25 +2,23 @@
 import base64
 import json
 
+import pytest
+
 from harness.garage import enter_garage, wait_for_garage_of
-from harness.login import (open_entry, open_login_form, pings_are_shown, start_tutorial, submit_login, tap_to_play,
-                           wait_for_first_screen)
+from harness.login import (fill_registration, open_entry, open_login_form, open_registration, pings_are_shown,
+                           start_tutorial, submit_login, tap_to_play, wait_for_first_screen)
 
 EMAIL, PASSWORD = "new.player@example.com", "Zq7_unguessable"
 
 
+@pytest.fixture
+def server(start_server):
+    """These journeys follow the log-in, not the lessons: an account registered here begins in the plain garage."""
+    return start_server(new_accounts_in_tutorial=False)
+
+
 def register(game, nickname):
-    for field, text in [("LoginTextField", EMAIL), ("NameTextField", nickname), ("PasswordTextField", PASSWORD)]:
-        game.fill(f"{field}/TextField", text)
-    game.fill("CaptchaTextField/TextField", game.server.call("captcha")["answer"])
-    game.tap("RegisterButton")
-
-
-def open_registration(game):
-    open_login_form(game)
-    game.tap("KVXRegistrationButton")
-    game.wait_for_screen("RegisterKVXAccountScreen")
-    game.wait_gone(":FadePopup")
+    fill_registration(game, EMAIL, nickname, PASSWORD)
 
 
 def test_a_new_player_registers_and_is_let_in_again_by_token_until_that_is_refused(start_game, server, device):

@@ -7,6 +7,12 @@ from harness.garage import Wire, enter_garage, open_menu, wait_for_garage_of, wa
 from harness.login import open_entry, start_tutorial, tap_to_play
 
 
+@pytest.fixture
+def server(start_server):
+    """The guests made here go straight to the account screen: they begin with the garage's lessons taken."""
+    return start_server(new_accounts_in_tutorial=False)
+
+
 def become_guest(game, server):
     """A new player who has taken the training and been given a guest account; its nickname."""
     tap_to_play(game)

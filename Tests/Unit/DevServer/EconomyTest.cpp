@@ -8,9 +8,12 @@
 #include "DevServer/Economy/Rules/PurchaseCommands.h"
 #include "DevServer/Economy/Rules/Shop.h"
 #include "DevServer/Economy/Rules/StartingStates.h"
+#include "DevServer/Economy/Rules/TutorialRewards.h"
 #include "Engine/Core/Strings/CRC32.h"
 #include "Libs/pickle/ZipUtils.h"
 #include "Tests/Support/ItemsTest.h"
+
+#include <gmock/gmock.h>
 
 using namespace AccountCommands;
 using namespace DevServer;
@@ -195,7 +198,7 @@ TEST_F(EconomyTest, TheTrainingBattleGivesAnAccountWithoutVehiclesTheStarterOfTh
     EXPECT_TRUE(state.vehicles.empty()) << "only the mark that names a nation gives one";
 
     state = StartingState("empty", shop);
-    state.tutorial = {.lessons = 0, .status = GarageTutorial::kInProgress};
+    state.tutorial = GarageTutorial::NotBegun();
     EXPECT_EQ(Run(CMD_COMPLETE_TUTORIAL, {0, Nations::Unknown, 1}), "NO_SUCH_NATION");
     EXPECT_FALSE(state.tutorial.IsCompleted(0)) << "a refusal leaves the lesson open";
 
@@ -208,13 +211,27 @@ TEST_F(EconomyTest, TheTrainingBattleGivesAnAccountWithoutVehiclesTheStarterOfTh
     EXPECT_FALSE(tank.IsPremium());
     EXPECT_EQ(state.mastery.at(starter), AvatarDescr::DEFAULT_MASTERY_LEVEL) << "it comes with its crew";
     EXPECT_FALSE(state.vehicles.begin()->second.shells.empty());
+    EXPECT_EQ(state.vehicleXP[starter], kTutorialRewards[0].xp) << "enough to research the first lesson's turret";
     EXPECT_TRUE(state.tutorial.IsCompleted(0));
 
     EXPECT_EQ(Run(CMD_COMPLETE_TUTORIAL, {0, Nations::USSR, 1}), "");
     EXPECT_EQ(state.vehicles.size(), 1u) << "an account with a vehicle gets no other";
 
     state = StartingState("new", shop);
+    state.tutorial = GarageTutorial::NotBegun();
     const std::size_t owned = state.vehicles.size();
-    EXPECT_EQ(Run(CMD_COMPLETE_TUTORIAL, {0, Nations::USSR, 1}), "");
+    const auto xpBefore = state.vehicleXP;
+    EXPECT_EQ(Run(CMD_COMPLETE_TUTORIAL, {0, Nations::USA, 1}), "");
     EXPECT_EQ(state.vehicles.size(), owned);
+    // The mark names a nation, not a vehicle: the experience goes to that nation's starter, whatever the numbering.
+    std::vector<std::pair<Nations::eNationId, std::int32_t>> gained;
+    for (const auto& [type, xp] : state.vehicleXP)
+    {
+        const auto before = xpBefore.find(type);
+        if (const std::int32_t added = xp - (before == xpBefore.end() ? 0 : before->second); added != 0)
+        {
+            gained.emplace_back(Cache().GetVehicle(ItemCompactDescr(type))->tank->nation, added);
+        }
+    }
+    EXPECT_THAT(gained, testing::ElementsAre(testing::Pair(Nations::USA, kTutorialRewards[0].xp)));
 }
