@@ -97,6 +97,14 @@ def test_a_battle_that_may_not_be_left_offers_no_exit_after_death(game, server, 
     game.wait_until(lambda: any(glow.color[3] > 0.5 for glow in game.tree("HUDLayer/HUDEffectLayer")[0].children),
                     "the glows to pulse")
     game.shot("hud/spectate-hint")
+    # The feed's line of the death stays clear of the menu and chat buttons, on a phone too.
+    game.wait_until(lambda: feed(game), "the death in the kill feed")
+    buttons = [game.find(f"HUDLayer/{name}") for name in ("menuButton", "chatButton")]
+    for text in game.find_all(":UIBattleNotifications/:UIStaticText"):
+        if text.text:
+            for button in buttons:
+                assert text.y >= button.y + button.height or text.y + text.height <= button.y \
+                    or text.x >= button.x + button.width or text.x + text.width <= button.x, (text, button)
 
 
 COOLDOWN_NOTICE = "Too many commands; wait a moment"
@@ -151,7 +159,7 @@ def test_while_the_own_base_is_being_captured_follow_me_calls_the_team_back(game
     assert command == "25" and int(channel) > 900, chat_calls(server)
 
 
-def test_a_typed_message_goes_to_the_team_or_the_battle_until_a_ban(game, server):
+def test_a_typed_message_goes_to_the_team_or_the_battle_until_a_ban(game, server, device):
     enter_battle(game, server)
     game.tap("HUDLayer/chatButton")
     game.wait_for("UIBattleTextChatDialog/chatDialog")
