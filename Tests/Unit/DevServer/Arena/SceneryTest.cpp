@@ -1,7 +1,12 @@
 #include "Tests/Unit/DevServer/Arena/ArenaTestFixture.h"
 
 #include "Classes/Battle/Ground/DestructiblesCache.h"
+#include "Classes/Battle/Logic/AvatarGameLogic.h"
+#include "Classes/Battle/Logic/Battle.h"
+#include "Classes/Battle/Logic/BattleContext.h"
+#include "Classes/Common/ReplayFormat/ReplayRecord.h"
 #include "Classes/NQ/GeneratedSource/Entities/AreaDestructibles.h"
+#include "Classes/Replay/ReplayFile.h"
 
 #include <numbers>
 
@@ -110,6 +115,26 @@ TEST_F(Scenery, TheClientHoldsEveryChunkAndHearsWhatIsKnockedOverOnce)
     EXPECT_EQ(std::uint32_t(index), column.key & 0xFFFF);
     EXPECT_NEAR(yaw, 0.5f, kPi / 32);
     EXPECT_EQ(ChunkOf(fragile.key)->destroyedFragiles(), std::vector<std::uint8_t>{std::uint8_t(fragile.key & 0xFF)});
+
+    // The recording holds each as the change it was: the column's chunk gained one entry at the end of an empty list.
+    const auto chunk = std::ranges::find(Battle().Scenery().Chunks(), column.key >> 16,
+                                         [](const Destructibles::Chunk& each) { return each.id; });
+    ASSERT_NE(chunk, Battle().Scenery().Chunks().end());
+    const EntityID chunkEntity = chunk->entity;
+    const std::uint16_t packed = fallen.front();
+    const std::string path = server->ResourcesFolder() + "/replays/" + std::to_string(Battle().Id()) + ".frwreplay";
+    Hub().GetBattleContext()->GetBattle()->GetPlayerAvatar()->LeaveArena();
+    ASSERT_TRUE(RunUntil([&] { return ServerAvatar() == nullptr; }));
+    const auto recorded = Pelma::MakeRef<ReplayFile>(Pelma::FilePath(path));
+    ASSERT_TRUE(recorded->isOpen());
+    const std::uint32_t first = recorded->findMessage(ON_NESTED_ENTITY_PROPERTY);
+    ASSERT_NE(first, ReplayFile::NO_MESSAGE);
+    EXPECT_NE(recorded->findMessage(ON_NESTED_ENTITY_PROPERTY, first), ReplayFile::NO_MESSAGE) << "and the fragile";
+    ASSERT_TRUE(recorded->seekToMessage(first));
+    EXPECT_EQ(recorded->read<EntityID>(), chunkEntity);
+    EXPECT_TRUE(recorded->readBool()) << "a slice";
+    EXPECT_EQ(recorded->readString(), (std::string{'\xC0', char(packed & 0xFF), char(packed >> 8)}))
+        << "the path, then the entry";
 }
 
 TEST_F(Scenery, AVehicleThatDrivesIntoATreeKnocksItOverTheWayItDrives)
