@@ -128,6 +128,11 @@ void UIFireIcon::OnGameLogicComes()
     if (listenedModules != nullptr)
     {
         listenedModules->AddDelegate(this);
+        // The model tells of the devices it knows, but not of a fire that burns already.
+        if (listenedModules->IsBurning())
+        {
+            BurningUpdated(true);
+        }
     }
     gameLogic->AddEquipmentChangeListener(this);
 }
