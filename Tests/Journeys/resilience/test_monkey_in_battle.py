@@ -21,16 +21,16 @@ def into_battle(game):
 
     def started():
         button = game.find_all("battleButton") if game.screen == "GarageScreen" else []
-        if button and button[-1].disabled:
-            with contextlib.suppress(DriverError):
+        with contextlib.suppress(DriverError):
+            if button and button[-1].disabled:
+                # The monkey may have chosen a vehicle that cannot fight, such as the veteran's Mallet, which stays
+                # in battle, and left a menu or a dialog over the carousel: what covers it goes back first.
                 select_vehicle(game, VEHICLE)
-            return False
-        try:
-            if button:
+                if not game.find("battleButton").disabled:
+                    return False
+            elif button:
                 game.tap("battleButton", wait=False)
                 return True
-        except DriverError:
-            pass
         game.back()
         game.advance(0.5)
         return False
