@@ -63,6 +63,7 @@
 #include "Classes/PushNotifications/PushNotificationsBridge.h"
 #include "Classes/Replay/ReplayController.h"
 #include "Classes/UICommon/Dialogs/WarningDialog.h"
+#include "Classes/UICommon/Layout/UIVerticalBox.h"
 #include "Classes/Utils/Diagnostics/DebugChartControl.h"
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
 #include "Classes/Utils/UIHelpers.h"
@@ -124,6 +125,14 @@ bool IsOffline()
 {
     const ConnectionManager* connection = ConnectionManager::Instance();
     return connection != nullptr && connection->IsOffline();
+}
+
+void ShowVehiclePlate(const BattleUILayer* layer, int vehicleId, bool shown)
+{
+    if (const VehicleUIObject* object = layer ? layer->FindVehicleUIObject(vehicleId) : nullptr)
+    {
+        object->GetBox()->SetVisible(shown);
+    }
 }
 } // namespace
 
@@ -1136,8 +1145,12 @@ void BattleScreen::ShowDebugCharts()
     show(rotator ? rotator->GetDebugChart() : nullptr, switches.gunYaw || switches.gunPitch);
 }
 
-void BattleScreen::OnChoosenInPostMortem(int chosenVehicleId, int /*previousVehicleId*/)
+void BattleScreen::OnChoosenInPostMortem(int chosenVehicleId, int previousVehicleId)
 {
+    // The watched ally is seen from its own seat, as the player's vehicle is, and goes without its plate: under that
+    // camera the plate would lie on the post-mortem buttons.
+    ShowVehiclePlate(uiLayer.Get(), previousVehicleId, true);
+    ShowVehiclePlate(uiLayer.Get(), chosenVehicleId, false);
     // A vehicle out of sight has no model in the world yet: the camera takes it when it comes.
     if (context->GetVehiclesInBattle()->GetVisibleVehiclesById(chosenVehicleId) == nullptr)
     {

@@ -39,7 +39,7 @@ def killed_in_plain_sight(game, server, everyone, me):
     return killer
 
 
-def test_a_dead_player_sees_the_killer_and_then_watches_one_ally_after_another(game, server):
+def test_a_dead_player_sees_the_killer_and_then_watches_one_ally_after_another(game, server, device):
     everyone, me = standing_battle(game, server)
     allies = {vehicle["id"] for vehicle in everyone.values() if vehicle["team"] == me["team"] and vehicle["bot"]}
     killed_in_plain_sight(game, server, everyone, me)
@@ -53,12 +53,16 @@ def test_a_dead_player_sees_the_killer_and_then_watches_one_ally_after_another(g
                                         None), "the avatar bound to an ally")
     ally = vehicles(server)[bound]
     game.wait_until(lambda: camera_distance_to(game, ally) < 30, "the camera over the ally")
+    # Seen from its own seat, the ally goes without the plate that would lie on the buttons below it.
+    plate = f"uiLayer/vehicle{bound}"
+    assert not game.is_visible(plate)
     game.shot("camera/watching-an-ally")
 
-    # Back from the first ally goes home.
+    # Back from the first ally goes home, and the ally has its plate again.
     game.tap("previousVehicleButton")
     game.wait_until(lambda: f"bindToVehicle {me['id']}" in report(server)["calls"], "the avatar bound home again")
     game.wait_until(lambda: camera_distance_to(game, vehicles(server)[me["id"]]) < 30, "the camera over the wreck")
+    game.wait_for(plate)
 
 
 def test_an_ally_out_of_sight_takes_the_camera_as_soon_as_it_enters_the_world(game, server):
