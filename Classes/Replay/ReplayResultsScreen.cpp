@@ -62,8 +62,10 @@ void ReplayResultsScreen::LoadResources()
 
     UIControl* header = ui.Get("ReplayResultsHeader");
     header->SetRect(Rect(0, header->GetPosition().y, w / 2, header->GetSize().y));
-    // Over the histogram, which takes the top right corner.
-    BringChildFront(close);
+    // At the end of the header, as the histogram takes the top right corner, where its tallest bars would lie under
+    // the button.
+    const float margin = w - close->GetPosition().x - close->GetSize().x;
+    close->SetPosition({w / 2 - margin - close->GetSize().x, close->GetPosition().y});
 }
 
 float ReplayResultsScreen::FragCeiling(const std::vector<float>& current, const std::vector<float>& reference)

@@ -54,7 +54,7 @@ def wrecks(game):
     return {vehicle["id"] for vehicle in scene["vehicles"] if vehicle["shown"] and vehicle["wreck"]}
 
 
-def test_a_battle_that_the_server_recorded_plays_back_with_its_kills_and_ends_on_its_results(game, server):
+def test_a_battle_that_the_server_recorded_plays_back_with_its_kills_and_ends_on_its_results(game, server, device):
     open_battle(game, server)
     game.wait_until(lambda: "setClientReady" in report(server)["calls"], "the battle to be loaded")
 
@@ -91,6 +91,7 @@ def test_a_battle_that_the_server_recorded_plays_back_with_its_kills_and_ends_on
     game.wait_for_screen("ReplayResultsScreen")
     stats = game.text("CurrentFPSText")
     assert re.fullmatch(r"Current stats:\nMin: [\d.]+\nMax: [\d.]+\nAvg: [\d.]+\nAvg weighted: [\d.]+", stats), stats
+    game.shot("screens/replay-played")
     game.tap("CloseButton")
     game.wait_for_screen("LoginScreen")
 
@@ -98,3 +99,4 @@ def test_a_battle_that_the_server_recorded_plays_back_with_its_kills_and_ends_on
     game.call("replays", list="all")
     game.wait_until(lambda: {f"{arena}_noFPS", f"{arena}_FPS1"} <= {
         cell.name for cell in game.find_all("replaysList/:UIListCell")}, "the replay and its frame rates listed")
+    game.shot("screens/replay-list-recorded")
