@@ -175,6 +175,12 @@ void VehicleGameLogic::GetGunAngles(float& yaw, float& pitch) const
         pitch = rotator->GetShownGunPitch();
         return;
     }
+    GetFilterGunAngles(yaw, pitch);
+}
+
+void VehicleGameLogic::GetFilterGunAngles(float& yaw, float& pitch) const
+{
+    yaw = pitch = 0.0f;
     // The filter shows the angles of the moment it shows, between the server's samples.
     if (const KVVehicleFilterHelper* helper = GetFilterHelper())
     {

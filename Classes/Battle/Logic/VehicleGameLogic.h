@@ -123,6 +123,8 @@ public:
     Pelma::Vector3 GetDirection() const;
     /// The turret's yaw and the gun's pitch, radians, as the server last sent them.
     void GetGunAngles(float& yaw, float& pitch) const;
+    /// The same from the server's samples alone, also for the player's own vehicle.
+    void GetFilterGunAngles(float& yaw, float& pitch) const;
     /// Null until ConnectToModel, and once the vehicle has left.
     TankModel* GetTankModel() const { return tankModel.Get(); }
     /// Null until the vehicle has its model.

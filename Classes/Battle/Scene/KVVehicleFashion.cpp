@@ -59,19 +59,19 @@ KVVehicleFashion::KVVehicleFashion(bool noWheels, TankModel* model)
 {
 }
 
-bool KVVehicleFashion::StoreCoeffs(const char* setter, DirectionCoeffs& stored, const DirectionCoeffs& coeffs)
+bool KVVehicleFashion::StoreCoeffs(const Complaints& complaints, DirectionCoeffs& stored,
+                                   const DirectionCoeffs& coeffs)
 {
-    const std::pair<float DirectionCoeffs::*, const char*> fields[] = {
-        {&DirectionCoeffs::inertia, "inertion"},    {&DirectionCoeffs::elasticity, "elasticity"},
-        {&DirectionCoeffs::friction0, "friction0"}, {&DirectionCoeffs::friction1, "friction1"},
-        {&DirectionCoeffs::deviation, "deviation"}, {&DirectionCoeffs::gravity, "gravity"},
+    constexpr float DirectionCoeffs::*fields[] = {
+        &DirectionCoeffs::inertia,   &DirectionCoeffs::elasticity, &DirectionCoeffs::friction0,
+        &DirectionCoeffs::friction1, &DirectionCoeffs::deviation,  &DirectionCoeffs::gravity,
     };
-    for (const auto& [field, name] : fields)
+    for (std::size_t index = 0; index < complaints.size(); ++index)
     {
-        stored.*field = coeffs.*field;
-        if (stored.*field < 0.0f)
+        stored.*fields[index] = coeffs.*fields[index];
+        if (stored.*fields[index] < 0.0f)
         {
-            Logger::Error("%s - invalid <%s> parameter.", setter, name);
+            Logger::Error("%s", complaints[index]);
             return false;
         }
     }
@@ -80,17 +80,27 @@ bool KVVehicleFashion::StoreCoeffs(const char* setter, DirectionCoeffs& stored, 
 
 void KVVehicleFashion::setPitchSwinging(const std::string& name, DirectionCoeffs& coeffs)
 {
+    static constexpr Complaints kComplaints = {
+        "setPitchSwinging - invalid <inertion> parameter.",  "setPitchSwinging - invalid <elasticity> parameter.",
+        "setPitchSwinging - invalid <friction0> parameter.", "setPitchSwinging - invalid <friction1> parameter.",
+        "setPitchSwinging - invalid <deviation> parameter.", "setPitchSwinging - invalid <gravity> parameter.",
+    };
     active = false;
     swingName = name;
-    active = StoreCoeffs("setPitchSwinging", pitchCoeffs, coeffs);
+    active = StoreCoeffs(kComplaints, pitchCoeffs, coeffs);
 }
 
 void KVVehicleFashion::setRollSwinging(const std::string& name, float height, DirectionCoeffs& coeffs)
 {
+    static constexpr Complaints kComplaints = {
+        "setRollSwinging - invalid <inertion> parameter.",  "setRollSwinging - invalid <elasticity> parameter.",
+        "setRollSwinging - invalid <friction0> parameter.", "setRollSwinging - invalid <friction1> parameter.",
+        "setRollSwinging - invalid <deviation> parameter.", "setRollSwinging - invalid <gravity> parameter.",
+    };
     active = false;
     swingName = name;
     pivotHeight = height;
-    active = StoreCoeffs("setRollSwinging", rollCoeffs, coeffs);
+    active = StoreCoeffs(kComplaints, rollCoeffs, coeffs);
 }
 
 void KVVehicleFashion::setShotSwinging(const std::string& name, float sensitivity)
@@ -154,7 +164,7 @@ void KVVehicleFashion::tick(float dt, float lodDistance)
         lodFlags[index] = lodDistances[index] < lodDistance;
     }
     fast = speedInfo[1] > speedThreshold;
-    UpdateSwinging(dt);
+    _updateSwinging(dt);
     if (noWheels)
     {
         return;
@@ -174,7 +184,7 @@ void KVVehicleFashion::tick(float dt, float lodDistance)
     }
 }
 
-void KVVehicleFashion::UpdateSwinging(float dt)
+void KVVehicleFashion::_updateSwinging(float dt)
 {
     if (lodFlags[3] || dt == 0.0f || !tankModel)
     {

@@ -94,10 +94,13 @@ public:
     /// Hull, left track, right track, yaw; per second, from the last tick.
     const std::array<float, 4>& GetSpeedsPerSecond() const { return speedsPerSecond; }
     const DirectionCoeffs& GetPitchCoeffs() const { return pitchCoeffs; }
+    const DirectionCoeffs& GetRollCoeffs() const { return rollCoeffs; }
 
 private:
-    void UpdateSwinging(float dt);
-    static bool StoreCoeffs(const char* setter, DirectionCoeffs& stored, const DirectionCoeffs& coeffs);
+    void _updateSwinging(float dt);
+    /// The complaints of one setter, one for each coefficient in order.
+    using Complaints = std::array<const char*, 6>;
+    static bool StoreCoeffs(const Complaints& complaints, DirectionCoeffs& stored, const DirectionCoeffs& coeffs);
 
     std::set<std::string> trackMaterials;
     std::string leftTrackMaterial;

@@ -143,8 +143,10 @@ void TankVisual::UpdateAfterTransform(float)
 {
     if (fireWanted)
     {
+        // A fire goes out while the turret is under water, and burns again once it is out.
         const VehicleAppearance* appearance = vehicle ? vehicle->GetAppearance() : nullptr;
-        SetFireEffectEnabled(!(appearance && appearance->IsTurretUnderWater()));
+        const bool underWater = appearance && appearance->IsTurretUnderWater();
+        SetFireEffectEnabled(!underWater);
     }
     if (turretJointOut)
     {

@@ -506,11 +506,7 @@ void TankVisualAlive::UpdateBeforeTransform(float timeElapsed)
         const Matrix4 pose = MakePose(vehicle->GetDirection(), vehicle->GetPosition());
         poseMatrix = fashion ? fashion->getSwingingMatrix() * pose : pose;
         SetLocalTransform(poseMatrix);
-        float yaw = 0.0f;
-        float pitch = 0.0f;
-        vehicle->GetGunAngles(yaw, pitch);
-        SetTurretAngle(yaw);
-        SetGunAngle(pitch);
+        UpdateTurretAndGun();
         FeedGunChart();
     }
     exhaustTimer -= timeElapsed;
@@ -539,6 +535,36 @@ void TankVisualAlive::UpdateBeforeTransform(float timeElapsed)
         engineStartDone = engineStartDone || age > 1.0f;
         firstSeconds = firstSeconds && age <= 2.0f;
     }
+}
+
+void TankVisualAlive::UpdateTurretAndGun()
+{
+    VehicleGunRotator* rotator = player && vehicle->IsAlive() ? vehicle->GetPlayerGunRotator() : nullptr;
+    if (rotator != nullptr)
+    {
+        if (rotator->IsClientMode() || prevHandledInClientMode)
+        {
+            const float yaw = rotator->GetShownTurretYaw();
+            const float pitch = rotator->GetShownGunPitch();
+            SetTurretAngle(yaw);
+            SetGunAngle(pitch);
+            KVVehicleFilterHelper* filter = vehicle->GetFilterHelper();
+            if (prevHandledInClientMode && filter != nullptr)
+            {
+                // The server's samples start again from where the rotator left the turret.
+                filter->clearGunAngles();
+                filter->syncGunAngles(yaw, pitch);
+            }
+            prevHandledInClientMode = rotator->IsClientMode();
+            return;
+        }
+        prevHandledInClientMode = false;
+    }
+    float yaw = 0.0f;
+    float pitch = 0.0f;
+    vehicle->GetFilterGunAngles(yaw, pitch);
+    SetTurretAngle(yaw);
+    SetGunAngle(pitch);
 }
 
 void TankVisualAlive::FeedGunChart() const

@@ -54,6 +54,10 @@ public:
         std::uint32_t jointIndex = 0; ///< in the skeleton of its side's wheels
     };
 
+    /// Whether the player's turret followed the gun rotator's own angles in the last frame. One for the whole game:
+    /// only the player's vehicle reads or writes it.
+    static inline bool prevHandledInClientMode = false;
+
     TankVisualAlive(VehicleDescr* descr, GameScene* scene, TankModel* model);
 
     void UpdateBeforeTransform(float timeElapsed) override;
@@ -148,6 +152,9 @@ protected:
 private:
     /// The developer chart of the player's own gun, while the options ask for it: turret and gun angle in turns.
     void FeedGunChart() const;
+    /// The player's turret and gun follow the gun rotator while it turns them itself, and once more as it stops, when
+    /// the filter takes over from the rotator's angles; every other turret follows the filter.
+    void UpdateTurretAndGun();
     void SetupTrackPoints();
     void SetupGunFireJoint();
     void SetupTracks();

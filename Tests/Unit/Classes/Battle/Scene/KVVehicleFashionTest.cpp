@@ -77,15 +77,56 @@ TEST_F(KVVehicleFashionTest, AShellKicksOnceAndTheLimitHoldsTheAngle)
     EXPECT_LT(std::abs(fashion.GetRoll()), std::abs(roll));
 }
 
-TEST_F(KVVehicleFashionTest, AnInvalidCoefficientIsLoggedAndTheLaterOnesAreNotStored)
+TEST_F(KVVehicleFashionTest, ANegativeCoefficientIsNamedStoredAndEndsTheStoringOfTheLaterOnes)
 {
-    KVVehicleFashion::DirectionCoeffs pitch{.inertia = 1, .elasticity = -1, .friction0 = 5};
+    using Coeffs = KVVehicleFashion::DirectionCoeffs;
+    constexpr float Coeffs::*kFields[] = {&Coeffs::inertia,   &Coeffs::elasticity, &Coeffs::friction0,
+                                          &Coeffs::friction1, &Coeffs::deviation,  &Coeffs::gravity};
+    constexpr const char* kNames[] = {"inertion", "elasticity", "friction0", "friction1", "deviation", "gravity"};
+    struct Setter
+    {
+        const char* name;
+        void (*set)(KVVehicleFashion&, Coeffs&);
+        const Coeffs& (KVVehicleFashion::*stored)() const;
+    };
+    const Setter setters[] = {
+        {"setPitchSwinging", [](KVVehicleFashion& f, Coeffs& c) { f.setPitchSwinging("V", c); },
+         &KVVehicleFashion::GetPitchCoeffs},
+        {"setRollSwinging", [](KVVehicleFashion& f, Coeffs& c) { f.setRollSwinging("V", -2.0f, c); },
+         &KVVehicleFashion::GetRollCoeffs},
+    };
+    for (const Setter& setter : setters)
+    {
+        for (std::size_t bad = 0; bad < std::size(kFields); ++bad)
+        {
+            SCOPED_TRACE(testing::Message() << setter.name << " with a negative " << kNames[bad]);
+            KVVehicleFashion swinging(false, model);
+            Coeffs given{1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+            given.*kFields[bad] = -0.5f;
+            log.Clear();
+            setter.set(swinging, given);
+
+            EXPECT_FALSE(swinging.IsActive());
+            const Coeffs& stored = (swinging.*setter.stored)();
+            for (std::size_t field = 0; field < std::size(kFields); ++field)
+            {
+                const float expected = field < bad ? 1.0f : field == bad ? -0.5f : 0.0f;
+                EXPECT_EQ(stored.*kFields[field], expected) << kNames[field];
+            }
+            const std::string complaint = std::string(setter.name) + " - invalid <" + kNames[bad] + "> parameter.";
+            EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr(complaint)));
+        }
+    }
+
+    // A setter that follows makes the model active again, as the appearance's last one does.
+    KVVehicleFashion::DirectionCoeffs pitch{.inertia = 1, .elasticity = -1};
     fashion.setPitchSwinging("hull", pitch);
     EXPECT_FALSE(fashion.IsActive());
-    EXPECT_EQ(fashion.GetPitchCoeffs().elasticity, -1.0f);
-    EXPECT_EQ(fashion.GetPitchCoeffs().friction0, 0.0f);
-    EXPECT_TRUE(log.Contains("setPitchSwinging - invalid <elasticity> parameter."));
     fashion.setTracks("left", "right", -0.66f);
+    EXPECT_TRUE(fashion.IsActive());
+    // A negative pivot height is no error.
+    KVVehicleFashion::DirectionCoeffs roll{};
+    fashion.setRollSwinging("hull", -2.0f, roll);
     EXPECT_TRUE(fashion.IsActive());
 }
 
