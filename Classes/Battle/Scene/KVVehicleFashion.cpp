@@ -59,10 +59,9 @@ KVVehicleFashion::KVVehicleFashion(bool noWheels, TankModel* model)
 {
 }
 
-bool KVVehicleFashion::StoreCoeffs(const Complaints& complaints, DirectionCoeffs& stored,
-                                   const DirectionCoeffs& coeffs)
+bool KVVehicleFashion::StoreCoeffs(const Complaints& complaints, DirectionCoeffs& stored, const DirectionCoeffs& coeffs)
 {
-    constexpr float DirectionCoeffs::*fields[] = {
+    constexpr float DirectionCoeffs::* fields[] = {
         &DirectionCoeffs::inertia,   &DirectionCoeffs::elasticity, &DirectionCoeffs::friction0,
         &DirectionCoeffs::friction1, &DirectionCoeffs::deviation,  &DirectionCoeffs::gravity,
     };

@@ -80,8 +80,8 @@ TEST_F(KVVehicleFashionTest, AShellKicksOnceAndTheLimitHoldsTheAngle)
 TEST_F(KVVehicleFashionTest, ANegativeCoefficientIsNamedStoredAndEndsTheStoringOfTheLaterOnes)
 {
     using Coeffs = KVVehicleFashion::DirectionCoeffs;
-    constexpr float Coeffs::*kFields[] = {&Coeffs::inertia,   &Coeffs::elasticity, &Coeffs::friction0,
-                                          &Coeffs::friction1, &Coeffs::deviation,  &Coeffs::gravity};
+    constexpr float Coeffs::* kFields[] = {&Coeffs::inertia,   &Coeffs::elasticity, &Coeffs::friction0,
+                                           &Coeffs::friction1, &Coeffs::deviation,  &Coeffs::gravity};
     constexpr const char* kNames[] = {"inertion", "elasticity", "friction0", "friction1", "deviation", "gravity"};
     struct Setter
     {
