@@ -237,7 +237,7 @@ float SoundParameter(const TankSound* sound, const FastName& name)
 }
 
 /// What the vehicle is heard doing: the speed of its tracks in km/h, its engine's load, and the hardness of its last
-/// splash into water.
+/// splash into water with the speed it was shown at as it met the water.
 Json DescribeVehicleSounds(const TankModel& model, const TankVisualAlive* alive)
 {
     const VehicleGameLogic* vehicle = model.GetVehicle();
@@ -250,6 +250,7 @@ Json DescribeVehicleSounds(const TankModel& model, const TankVisualAlive* alive)
         {"engine_playing", alive && alive->GetEngineSound() && alive->GetEngineSound()->IsCurrentActive()},
         {"player_version", alive && alive->IsPlayingPlayerSounds()},
         {"water_hardness", splash ? splash->GetParameterValue(SfxSystem::SOUND_PARAM_COLLISION_HARDNESS) : 0.0f},
+        {"water_speed", appearance ? appearance->GetSplashSpeed() : 0.0f},
     });
 }
 

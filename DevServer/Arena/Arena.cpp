@@ -322,7 +322,7 @@ void Arena::RunTick()
 
     for (const auto& vehicle : vehicles)
     {
-        if (period == Period::Battle && vehicle->isBot && vehicle->IsAlive())
+        if (period == Period::Battle && vehicle->isBot && vehicle->IsAlive() && !vehicle->cruise)
         {
             DriveBot(*vehicle, kTick);
         }

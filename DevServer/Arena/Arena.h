@@ -227,6 +227,9 @@ public:
     /// Along its gun, when it is loaded and may fire; false when it may not.
     bool Fire(ArenaVehicle& vehicle);
     void Teleport(ArenaVehicle& vehicle, const NQ::Vector3& position, float yaw);
+    /// Drives it straight along its yaw at this many metres a second along the ground, at once and whatever its
+    /// driver or its bot would do, until it meets something, dies or is told 0; negative is backwards.
+    void Cruise(ArenaVehicle& vehicle, float speed);
     /// A column or a tree falls towards `yaw`, a fragile breaks, and the client hears of it. False when the key names
     /// nothing that still stands.
     bool KnockOver(std::uint32_t key, float yaw);

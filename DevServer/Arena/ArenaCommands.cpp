@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 using nlohmann::json;
 
@@ -54,6 +55,7 @@ json Report(const Arena& arena)
                             {"yaw", vehicle->yaw},
                             {"speed", vehicle->speed},
                             {"flags", vehicle->movementFlags},
+                            {"cruise", vehicle->cruise ? json(*vehicle->cruise) : json()},
                             {"turret_yaw", vehicle->turretYaw},
                             {"gun_pitch", vehicle->gunPitch},
                             {"burning", vehicle->isBurning},
@@ -238,7 +240,9 @@ void AddArenaCommands(CommandRegistry& commands, BaseServer& base)
     commands.Add(
         "arena_vehicle",
         "action (damage [points] [by], module extra state (damaged, destroyed, repaired), ignite, kill [by], "
-        "move x z [yaw], "
+        "move x z [yaw], drive speed: straight along its yaw at that many m/s along the ground, from now until it "
+        "meets something or dies, whatever its driver or bot would do (negative backwards, 0 lets it drive itself "
+        "again), "
         "freeze [on: true], cool [seconds: 60]: each consumable it carries cools down that long, fire: it shoots "
         "along its gun now, and fails when it cannot, reload [seconds: 0.1]: its gun loads that fast from now on, so "
         "that a test may fire shot after shot), [vehicle: id, else the player's], [by: the id of the vehicle "
@@ -271,6 +275,15 @@ void AddArenaCommands(CommandRegistry& commands, BaseServer& base)
             else if (action == "move")
             {
                 arena.Teleport(vehicle, {request.at("x"), 0.f, request.at("z")}, request.value("yaw", vehicle.yaw));
+            }
+            else if (action == "drive")
+            {
+                const float speed = request.at("speed");
+                if (!std::isfinite(speed))
+                {
+                    throw std::runtime_error("the speed is a number of metres a second");
+                }
+                arena.Cruise(vehicle, speed);
             }
             else if (action == "fire")
             {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -150,6 +151,7 @@ struct ArenaVehicle
     float turnSpeed = 0.f; ///< radians a second
     std::uint16_t movementFlags = 0;
     bool isFrozen = false;
+    std::optional<float> cruise; ///< the speed that a script holds it at, straight on; none while it drives itself
 
     // Its gun.
     float turretYaw = 0.f; ///< relative to the hull

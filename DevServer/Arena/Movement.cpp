@@ -30,6 +30,7 @@ constexpr float kDrownDepth = 1.6f; // water deeper than this floods the engine
 constexpr float kDrownSeconds = 10.f;
 constexpr float kHullRadius = 2.f; // what a hull knocks over when it drives into it
 constexpr float kHalfTurn = 3.14159265f;
+constexpr int kCruisePasses = 3; // each brings a step over a slope nearer to its length along the ground
 
 float Level(std::uint16_t flags, int shift)
 {
@@ -70,12 +71,31 @@ std::optional<Vector3> Arena::FindShore(const Vector3& from, float yaw, float ra
     return std::nullopt;
 }
 
+void Arena::Cruise(ArenaVehicle& vehicle, float speed)
+{
+    if (speed == 0.f)
+    {
+        if (vehicle.cruise)
+        {
+            vehicle.cruise.reset();
+            vehicle.movementFlags = 0;
+            vehicle.speed = 0.f;
+        }
+        return;
+    }
+    vehicle.cruise = speed;
+}
+
 void Arena::Move(ArenaVehicle& vehicle, float dt)
 {
     const bool canDrive = vehicle.IsAlive() && !vehicle.isFrozen && period == Period::Battle &&
                           vehicle.StateOf(EXTRA_ENGINE) != ModuleState::Destroyed &&
                           vehicle.StateOf(EXTRA_LEFT_TRACK) != ModuleState::Destroyed &&
                           vehicle.StateOf(EXTRA_RIGHT_TRACK) != ModuleState::Destroyed;
+    if (vehicle.cruise)
+    {
+        vehicle.movementFlags = *vehicle.cruise > 0.f ? kForward : kBackward;
+    }
     const std::uint16_t flags = canDrive ? vehicle.movementFlags : 0;
     const VehicleSpec& spec = *vehicle.spec;
     const float engine = vehicle.StateOf(EXTRA_ENGINE) == ModuleState::Damaged ? 0.5f : 1.f;
@@ -91,6 +111,10 @@ void Arena::Move(ArenaVehicle& vehicle, float dt)
     }
     const bool braking = std::fabs(targetSpeed) < std::fabs(vehicle.speed) || targetSpeed * vehicle.speed < 0.f;
     vehicle.speed = Approach(vehicle.speed, targetSpeed, (braking ? kBraking : kAcceleration) * dt);
+    if (vehicle.cruise)
+    {
+        vehicle.speed = canDrive ? *vehicle.cruise : 0.f;
+    }
 
     float targetTurn = 0.f;
     if (flags & kTurnLeft)
@@ -110,8 +134,22 @@ void Arena::Move(ArenaVehicle& vehicle, float dt)
     const Vector3 before = vehicle.position;
     const float yawBefore = vehicle.yaw;
     vehicle.yaw = Angle::normalise(vehicle.yaw + vehicle.turnSpeed * dt);
-    vehicle.position += Vector3(std::sin(vehicle.yaw), 0.f, std::cos(vehicle.yaw)) * (vehicle.speed * dt);
+    const Vector3 heading(std::sin(vehicle.yaw), 0.f, std::cos(vehicle.yaw));
+    vehicle.position += heading * (vehicle.speed * dt);
     PlaceOnGround(vehicle);
+    if (vehicle.cruise)
+    {
+        // A cruise keeps its pace along the ground, up and down a slope as on the flat.
+        const float wanted = std::fabs(vehicle.speed * dt);
+        float along = wanted;
+        for (int pass = 0; pass < kCruisePasses; ++pass)
+        {
+            const float went = (vehicle.position - before).length();
+            along = went > 0.f ? along * wanted / went : along;
+            vehicle.position = before + heading * std::copysign(along, vehicle.speed);
+            PlaceOnGround(vehicle);
+        }
+    }
 
     const ArenaMapData& field = setup.map->GetData();
     const bool insideField =
@@ -125,6 +163,11 @@ void Arena::Move(ArenaVehicle& vehicle, float dt)
         vehicle.yaw = yawBefore;
         PlaceOnGround(vehicle);
         vehicle.speed = 0.f;
+        if (vehicle.cruise)
+        {
+            vehicle.cruise.reset();
+            vehicle.movementFlags = 0;
+        }
         if (InSight(vehicle) && energy > 0.f)
         {
             Vector3 normal = -direction;

@@ -164,6 +164,7 @@ void Arena::Kill(ArenaVehicle& vehicle, EntityID killer, std::uint8_t reason)
     vehicle.health = std::min(vehicle.health, 0);
     vehicle.isBurning = false;
     vehicle.movementFlags = 0;
+    vehicle.cruise.reset();
     vehicle.speed = 0.f;
     vehicle.isTracking = false;
     vehicle.burstLeft = 0;

@@ -379,6 +379,7 @@ void VehicleAppearance::UpdateWaterStatus()
 
 void VehicleAppearance::Splash(GameScene& waterScene, const Vector3& point, float depth, float speed)
 {
+    splashSpeed = speed;
     const VehicleCache* cache = VehicleCache::Instance();
     const CommonConfig* config = cache ? cache->GetCommonConfig() : nullptr;
     if (config != nullptr && speed >= config->waterContactSpeeds.x)

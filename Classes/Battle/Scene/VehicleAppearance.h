@@ -55,6 +55,8 @@ public:
     float GetWaterLevel() const { return waterLevel; }
     float GetWaterDepth() const { return waterDepth; }
     Pelma::SoundEvent* GetWaterHitSound() const { return waterHitSound.Get(); }
+    /// How fast, m/s, the vehicle was shown meeting the water at its last splash; 0 before any.
+    float GetSplashSpeed() const { return splashSpeed; }
     uint8_t GetEngineMode() const { return engineMode; }
     /// The kind of ground under the left (0) and the right (1) track, at the last periodic update.
     MaterialIndex::MaterialEnum GetTrackMaterial(int side) const { return trackMaterials[side == 0 ? 0 : 1]; }
@@ -93,6 +95,7 @@ private:
     bool splashing = false;
     float waterDepth = -1.0f;
     float waterLevel = 0.0f;
+    float splashSpeed = 0.0f;
     TankModel* tankModel = nullptr;
     Timer periodicTimer;
     GameScene* scene = nullptr;
