@@ -59,4 +59,17 @@ protected:
 
     DevServer::InventoryId vehicleId = 0;
 };
+
+/// A battle on SaltFlats under way, with every bot frozen where it stands.
+class SaltFlatsTest : public ArenaTest
+{
+protected:
+    void SetUp() override
+    {
+        ArenaTest::SetUp();
+        ASSERT_TRUE(EnterBattle(R"({"command": "arena", "map": "salt_flats", "seed": 3, "countdown": 1})"));
+        FreezeBots();
+        ASSERT_TRUE(StartFighting());
+    }
+};
 } // namespace Testing

@@ -53,17 +53,9 @@ TEST(SceneryPacking, TheClientReadsBackWhatFellAndWhere)
     }
 }
 
-class Scenery : public ArenaTest
+class Scenery : public SaltFlatsTest
 {
 protected:
-    void SetUp() override
-    {
-        ArenaTest::SetUp();
-        ASSERT_TRUE(EnterBattle(R"({"command": "arena", "map": "salt_flats", "seed": 3, "countdown": 1})"));
-        FreezeBots();
-        ASSERT_TRUE(StartFighting());
-    }
-
     const ArenaMapData::Destructible& First(Kind kind) const
     {
         for (const ArenaMapData::Destructible& thing : Battle().Map().GetData().destructibles)

@@ -15,15 +15,16 @@ namespace
 constexpr float kEast = 1.5707964f; // a yaw along +x
 
 /// A bot of SaltFlats, whose lake lies in a hollow with steep banks, that its own wits would drive elsewhere.
-class ScriptedDrive : public ArenaTest
+class ScriptedDrive : public SaltFlatsTest
 {
 protected:
     void SetUp() override
     {
-        ArenaTest::SetUp();
-        ASSERT_TRUE(EnterBattle(R"({"command": "arena", "map": "salt_flats", "seed": 3, "countdown": 1})"));
-        FreezeBots();
-        ASSERT_TRUE(StartFighting());
+        SaltFlatsTest::SetUp();
+        if (HasFatalFailure())
+        {
+            return;
+        }
         for (ArenaVehicle* vehicle : Battle().Vehicles())
         {
             if (vehicle->isBot && vehicle->team == Battle().Player().team)

@@ -31,15 +31,16 @@ public:
     std::optional<std::uint8_t> material;
 };
 
-class ShellBurst : public ArenaTest
+class ShellBurst : public SaltFlatsTest
 {
 protected:
     void SetUp() override
     {
-        ArenaTest::SetUp();
-        ASSERT_TRUE(EnterBattle(R"({"command": "arena", "map": "salt_flats", "seed": 3, "countdown": 1})"));
-        FreezeBots();
-        ASSERT_TRUE(StartFighting());
+        SaltFlatsTest::SetUp();
+        if (HasFatalFailure())
+        {
+            return;
+        }
         AccountSingleton::Instance()->GetBattleContext()->GetBattle()->GetPlayerAvatar()->AddTracerExplosionListener(
             &bursts);
     }

@@ -1,6 +1,6 @@
 #include "Classes/Battle/Logic/KVVehicleFilter2.h"
-#include "Libs/connection/Filters/FilterEnvironment.h"
 #include "Libs/connection/ServerTimeHandler.h"
+#include "Tests/Unit/Classes/Battle/FlatWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,7 @@
 
 namespace
 {
-struct FlatWorld : FilterEnvironment
-{
-    bool filterDropPoint(SpaceID, const NQ::Vector3&, NQ::Vector3&, NQ::Vector3*) override { return false; }
-    bool resolveOnGroundPosition(NQ::Vector3&, bool&) override { return false; }
-    void transformIntoCommon(SpaceID, EntityID, NQ::Vector3&, Direction3D&) override {}
-    void transformFromCommon(SpaceID, EntityID, NQ::Vector3&, Direction3D&) override {}
-};
+using Testing::FlatWorld;
 
 /// A vehicle driving along z at a steady speed, reported ten times a second and shown sixty times a second.
 struct DrivingVehicle : testing::Test

@@ -8,7 +8,7 @@
 #include "Classes/Options/Graphics/GraphicsDetect.h"
 #include "Classes/Utils/Diagnostics/DebugChartControl.h"
 #include "Engine/Core/Math/MathConstants.h"
-#include "Libs/connection/Filters/FilterEnvironment.h"
+#include "Tests/Unit/Classes/Battle/FlatWorld.h"
 #include "Tests/Unit/Classes/Battle/OwnVehicleBattle.h"
 
 namespace
@@ -88,14 +88,6 @@ TEST_F(GunChart, ThePlayersGunDrawsItsAnglesInTurnsWhileAnOptionAsks)
 
 namespace
 {
-struct FlatWorld : FilterEnvironment
-{
-    bool filterDropPoint(SpaceID, const NQ::Vector3&, NQ::Vector3&, NQ::Vector3*) override { return false; }
-    bool resolveOnGroundPosition(NQ::Vector3&, bool&) override { return false; }
-    void transformIntoCommon(SpaceID, EntityID, NQ::Vector3&, Direction3D&) override {}
-    void transformFromCommon(SpaceID, EntityID, NQ::Vector3&, Direction3D&) override {}
-};
-
 /// The server's angles, long since shown by the filter.
 void ShowServerAngles(KVVehicleFilterHelper& filter, float yaw, float pitch)
 {
@@ -119,7 +111,7 @@ std::pair<float, float> LastFilterSample(const KVVehicleFilterHelper& filter)
 TEST_F(GunChart, TheTurretFollowsTheRotatorWhileItTurnsItAndHandsOverToTheServersAnglesOnce)
 {
     VehicleGunRotator& rotator = *Avatar().GetVehicleGunRotator();
-    FlatWorld world;
+    Testing::FlatWorld world;
     auto installed = std::make_unique<KVVehicleFilter2>(world, vehicle);
     installed->initHelper();
     vehicle->setEntityFilter(std::move(installed));
