@@ -145,6 +145,26 @@ void UIBaseCapturePanel::Show(UIBaseCaptureProgressBar* bar)
     if (bar->GetParent() == nullptr)
     {
         AddControl(bar);
+        PlaceBars();
+    }
+}
+
+void UIBaseCapturePanel::Hide(UIBaseCaptureProgressBar* bar)
+{
+    if (bar->GetParent() != nullptr)
+    {
+        RemoveControl(bar);
+        PlaceBars();
+    }
+}
+
+void UIBaseCapturePanel::PlaceBars()
+{
+    float top = 0.0f;
+    for (const Pelma::RefPtr<Pelma::UIControl>& child : GetChildren())
+    {
+        child->SetPosition({child->GetPosition().x, top + child->GetPivotPoint().y});
+        top += child->GetSize().y;
     }
 }
 
@@ -157,10 +177,7 @@ void UIBaseCapturePanel::OnBasePointsUpdated(const BasePointsInfo* info, bool /*
     }
     if (info->points == 0)
     {
-        if (bar->GetParent() != nullptr)
-        {
-            RemoveControl(bar);
-        }
+        Hide(bar);
         return;
     }
     Show(bar);

@@ -79,6 +79,9 @@ private:
     /// Null for a team that is neither 1 nor 2.
     UIBaseCaptureProgressBar* BarOf(int team) const;
     void Show(UIBaseCaptureProgressBar* bar);
+    void Hide(UIBaseCaptureProgressBar* bar);
+    /// The bars on show stand one below the other, the earlier on top, so that both bases' texts can be read.
+    void PlaceBars();
 
     int playerTeam = 0;
     Pelma::RefPtr<UIBaseCaptureProgressBar> enemyBar;

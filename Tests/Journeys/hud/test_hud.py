@@ -146,7 +146,7 @@ def test_the_wheel_sends_team_commands_within_its_quota(game, server, device):
     game.wait_until(lambda: COOLDOWN_NOTICE in notices(game), "the tap on the blocked wheel to be answered")
 
 
-def test_while_the_own_base_is_being_captured_follow_me_calls_the_team_back(game, server):
+def test_while_the_own_base_is_being_captured_follow_me_calls_the_team_back(game, server, device):
     enter_battle(game, server)
     me = next(vehicle for vehicle in report(server)["vehicles"] if not vehicle["bot"])
     game.wait_until(lambda: not game.find("HUDLayer/chatCommands").disabled, "the wheel to work")
@@ -157,6 +157,14 @@ def test_while_the_own_base_is_being_captured_follow_me_calls_the_team_back(game
     game.wait_until(lambda: len(chat_calls(server)) == 1, "the call back to the base")
     command, channel, _ = chat_calls(server)[0].split()[1:4]
     assert command == "25" and int(channel) > 900, chat_calls(server)
+
+    # Both bases at once: the enemy's bar stands below the own, and each keeps its texts to itself.
+    server.call("arena_base", team=3 - me["team"], points=60)
+    game.wait_for("enemyBase")
+    own, enemy = game.find("ownBase"), game.find("enemyBase")
+    assert own.y + own.height <= enemy.y, (own, enemy)
+    assert game.text("enemyBase/points") == "60"
+    game.shot("hud/base-capture")
 
 
 def test_a_typed_message_goes_to_the_team_or_the_battle_until_a_ban(game, server, device):

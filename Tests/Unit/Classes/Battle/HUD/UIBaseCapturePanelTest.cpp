@@ -58,10 +58,14 @@ TEST_F(BaseCapture, PointsOnTheOwnBaseFillItsRedBarAndNoPointsTakeItAway)
     EXPECT_EQ(own->GetFill()->GetBackground()->GetColor(), Color(0.6f, 0.0f, 0.0f, 0.7f));
 
     Points(2, 20);
-    EXPECT_EQ(panel->GetChildren().back().Get(), panel->GetEnemyBaseBar()) << "the later is drawn over";
-    EXPECT_EQ(panel->GetEnemyBaseBar()->GetFill()->GetBackground()->GetColor(), Color(0.0f, 0.6f, 0.0f, 0.7f));
+    UIBaseCaptureProgressBar* enemy = panel->GetEnemyBaseBar();
+    EXPECT_EQ(enemy->GetFill()->GetBackground()->GetColor(), Color(0.0f, 0.6f, 0.0f, 0.7f));
+    // Both bases at once: the later bar stands below the earlier, and neither's texts cover the other's.
+    EXPECT_EQ(own->GetRect(), Pelma::Rect(0, 0, 400, 64));
+    EXPECT_EQ(enemy->GetRect(), Pelma::Rect(0, 64, 400, 64));
     Points(1, 0);
     EXPECT_EQ(own->GetParent(), nullptr);
+    EXPECT_EQ(enemy->GetRect(), Pelma::Rect(0, 0, 400, 64)) << "alone, it moves up";
     Points(7, 30);
     EXPECT_EQ(own->GetParent(), nullptr) << "a team that is neither is no one's";
 }
