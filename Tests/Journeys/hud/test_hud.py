@@ -214,7 +214,8 @@ def test_the_training_battle_leaves_the_controls_to_the_tutorial(game, server):
 def test_the_waiting_layout_slides_into_the_battle_layout_when_the_battle_starts(game, server):
     game.expect_problem("base_flag")
     game.expect_error("wrong fire effect specified")
-    server.call("arena", map="salt_flats", seed=7, waiting=3, countdown=2)
+    # The wait ends when the client is ready, however long its loading takes: a slow build still sees it.
+    server.call("arena", map="salt_flats", seed=7, waiting=600, countdown=2)
     enter_garage(game, "Veteran")
     game.tap("battleButton")
     game.wait_for_screen("BattleScreen")
