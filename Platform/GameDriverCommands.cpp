@@ -1,8 +1,8 @@
 #include "Platform/GameDriverCommands.h"
 
+#include "Classes/Battle/BulletStaff/BulletManager.h"
 #include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Camera/PostMortemAnimationController.h"
-#include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Ground/DestructibleManager.h"
 #include "Classes/Battle/Ground/PlayerController.h"
 #include "Classes/Battle/HUD/BattleUILayer.h"

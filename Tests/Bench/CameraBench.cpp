@@ -1,6 +1,6 @@
+#include "Classes/Battle/BulletStaff/BulletManager.h"
 #include "Classes/Battle/Camera/CameraController.h"
 #include "Classes/Battle/Controls/JoypadController.h"
-#include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Logic/InputController.h"
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Battle/Scene/TankModel.h"

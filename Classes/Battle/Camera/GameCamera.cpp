@@ -1,8 +1,8 @@
 #include "Classes/Battle/Camera/GameCamera.h"
 
+#include "Classes/Battle/BulletStaff/BulletManager.h"
 #include "Classes/Battle/Camera/FollowAimController.h"
 #include "Classes/Battle/Ground/AimingPointProvider.h"
-#include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Ground/PlayerController.h"
 #include "Classes/Battle/Ground/VehicleGunRotator.h"
 #include "Classes/Battle/Logic/BattleEvents.h"

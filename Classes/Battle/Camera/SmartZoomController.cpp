@@ -1,8 +1,8 @@
 #include "Classes/Battle/Camera/SmartZoomController.h"
 
+#include "Classes/Battle/BulletStaff/BulletObject/BulletTankModel.h"
 #include "Classes/Battle/Camera/FollowAimController.h"
 #include "Classes/Battle/Camera/GameCamera.h"
-#include "Classes/Battle/Ground/BulletTankModel.h"
 #include "Classes/Battle/Ground/PlayerController.h"
 #include "Classes/Battle/Logic/GameLogicFacade.h"
 #include "Classes/Battle/Logic/KVVehicleFilter2.h"

@@ -1,6 +1,6 @@
 #include "Classes/Battle/Ground/DestructibleManager.h"
 
-#include "Classes/Battle/Ground/BulletManager.h"
+#include "Classes/Battle/BulletStaff/BulletManager.h"
 #include "Classes/Battle/Ground/DestructiblesCache.h"
 #include "Classes/Battle/Ground/Terrain.h"
 #include "Classes/Battle/Scene/GameScene.h"

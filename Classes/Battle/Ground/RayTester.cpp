@@ -1,6 +1,6 @@
 #include "Classes/Battle/Ground/RayTester.h"
 
-#include "Classes/Battle/Ground/BulletManager.h"
+#include "Classes/Battle/BulletStaff/BulletManager.h"
 #include "Classes/Battle/Scene/TankVisualAlive.h"
 #include "Engine/Core/Threads/Thread.h"
 #include "Engine/Core/Time/SystemTimer.h"

@@ -1,6 +1,6 @@
 #include "Classes/Battle/Ground/VehicleGunRotator.h"
 
-#include "Classes/Battle/Ground/BulletManager.h"
+#include "Classes/Battle/BulletStaff/BulletManager.h"
 #include "Classes/Battle/Ground/PlayerController.h"
 #include "Classes/Battle/Logic/BattleEvents.h"
 #include "Classes/Battle/Logic/GameLogicFacade.h"

@@ -1,6 +1,6 @@
 #include "Classes/Battle/Logic/DevFunctions.h"
 
-#include "Classes/Battle/Ground/BulletManager.h"
+#include "Classes/Battle/BulletStaff/BulletManager.h"
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/BattleContext.h"
 #include "Classes/Battle/Logic/ClientArena.h"

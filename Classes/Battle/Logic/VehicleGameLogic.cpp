@@ -1,6 +1,6 @@
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 
-#include "Classes/Battle/Ground/BulletTankModel.h"
+#include "Classes/Battle/BulletStaff/BulletObject/BulletTankModel.h"
 #include "Classes/Battle/Ground/VehicleGunRotator.h"
 #include "Classes/Battle/HUD/BattleUILayer.h"
 #include "Classes/Battle/HUD/VehicleUIObject.h"

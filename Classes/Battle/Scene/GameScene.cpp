@@ -1,9 +1,9 @@
 #include "Classes/Battle/Scene/GameScene.h"
 
+#include "Classes/Battle/BulletStaff/BulletManager.h"
+#include "Classes/Battle/BulletStaff/BulletObject/BulletTankModel.h"
 #include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Ground/BaseCircleNode.h"
-#include "Classes/Battle/Ground/BulletManager.h"
-#include "Classes/Battle/Ground/BulletTankModel.h"
 #include "Classes/Battle/Ground/DominantMap.h"
 #include "Classes/Battle/Ground/Terrain.h"
 #include "Classes/Battle/Logic/ClientArena.h"

@@ -1,8 +1,8 @@
 #include "Classes/Battle/Scene/TankVisualAlive.h"
 
+#include "Classes/Battle/BulletStaff/BulletManager.h"
+#include "Classes/Battle/BulletStaff/BulletObject/BulletTankModel.h"
 #include "Classes/Battle/Camera/GameCamera.h"
-#include "Classes/Battle/Ground/BulletManager.h"
-#include "Classes/Battle/Ground/BulletTankModel.h"
 #include "Classes/Battle/Ground/VehicleGunRotator.h"
 #include "Classes/Battle/Logic/KVVehicleFilter2.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"

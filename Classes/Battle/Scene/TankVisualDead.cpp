@@ -1,7 +1,7 @@
 #include "Classes/Battle/Scene/TankVisualDead.h"
 
-#include "Classes/Battle/Ground/BulletManager.h"
-#include "Classes/Battle/Ground/BulletTankModel.h"
+#include "Classes/Battle/BulletStaff/BulletManager.h"
+#include "Classes/Battle/BulletStaff/BulletObject/BulletTankModel.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Common/Items/Components/Chassi.h"

@@ -1,7 +1,7 @@
 #include "Classes/Battle/Scene/TracerManager.h"
 
+#include "Classes/Battle/BulletStaff/BulletManager.h"
 #include "Classes/Battle/Camera/GameCamera.h"
-#include "Classes/Battle/Ground/BulletManager.h"
 #include "Classes/Battle/Logic/GameLogicFacade.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Logic/VehiclesInBattle.h"

@@ -2,7 +2,7 @@
 
 #include "Classes/Battle/Ground/DestructiblesCache.h"
 
-#include "Classes/Battle/Ground/BulletTankModel.h"
+#include "Classes/Battle/BulletStaff/BulletObject/BulletTankModel.h"
 #include "Classes/Battle/Logic/ClientArena.h"
 
 #include "Classes/Common/Items/Components/Hull.h"

@@ -1,4 +1,4 @@
-#include "Classes/Battle/Ground/BulletManager.h"
+#include "Classes/Battle/BulletStaff/BulletManager.h"
 #include "Classes/Battle/Ground/DestructiblesCache.h"
 #include "Classes/Battle/Ground/Terrain.h"
 #include "Classes/Battle/Ground/VehicleGunRotator.h"

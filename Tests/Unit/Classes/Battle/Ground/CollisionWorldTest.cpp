@@ -1,5 +1,5 @@
-#include "Classes/Battle/Ground/BulletManager.h"
-#include "Classes/Battle/Ground/BulletTankModel.h"
+#include "Classes/Battle/BulletStaff/BulletManager.h"
+#include "Classes/Battle/BulletStaff/BulletObject/BulletTankModel.h"
 #include "Classes/Battle/Ground/RayTester.h"
 #include "Classes/Battle/Ground/Terrain.h"
 #include "Engine/Core/Math/Random.h"

@@ -1,4 +1,4 @@
-#include "Classes/Battle/Ground/BulletManager.h"
+#include "Classes/Battle/BulletStaff/BulletManager.h"
 #include "Classes/Battle/Ground/PlayerController.h"
 #include "Classes/Battle/Ground/VehicleGunRotator.h"
 #include "Classes/Battle/Scene/TankModel.h"

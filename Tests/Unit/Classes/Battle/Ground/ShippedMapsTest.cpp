@@ -1,4 +1,4 @@
-#include "Classes/Battle/Ground/BulletManager.h"
+#include "Classes/Battle/BulletStaff/BulletManager.h"
 #include "Classes/Battle/Ground/CollisionTypes.h"
 #include "Classes/Battle/Ground/DominantMap.h"
 #include "Classes/Battle/Ground/Terrain.h"

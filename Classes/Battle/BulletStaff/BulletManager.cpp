@@ -1,7 +1,7 @@
-#include "Classes/Battle/Ground/BulletManager.h"
+#include "Classes/Battle/BulletStaff/BulletManager.h"
 
-#include "Classes/Battle/Ground/BulletObjects.h"
-#include "Classes/Battle/Ground/BulletTankModel.h"
+#include "Classes/Battle/BulletStaff/BulletObject/BulletObjects.h"
+#include "Classes/Battle/BulletStaff/BulletObject/BulletTankModel.h"
 #include "Classes/Battle/Ground/CollisionTypes.h"
 #include "Classes/Battle/Ground/Terrain.h"
 #include "Classes/Options/GameOptions.h"

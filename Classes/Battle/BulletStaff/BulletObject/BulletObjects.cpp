@@ -1,6 +1,6 @@
-#include "Classes/Battle/Ground/BulletObjects.h"
+#include "Classes/Battle/BulletStaff/BulletObject/BulletObjects.h"
 
-#include "Classes/Battle/Ground/BulletManager.h"
+#include "Classes/Battle/BulletStaff/BulletManager.h"
 #include "Classes/Battle/Ground/Terrain.h"
 #include "Engine/Scene/Entity.h"
 #include "Engine/Scene/Geometry/PolygonGroup.h"

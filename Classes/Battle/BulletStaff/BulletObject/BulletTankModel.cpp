@@ -1,6 +1,6 @@
-#include "Classes/Battle/Ground/BulletTankModel.h"
+#include "Classes/Battle/BulletStaff/BulletObject/BulletTankModel.h"
 
-#include "Classes/Battle/Ground/BulletManager.h"
+#include "Classes/Battle/BulletStaff/BulletManager.h"
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Components/Turret.h"
 #include "Classes/Common/Items/Vehicles/Tank.h"
