@@ -43,7 +43,9 @@ inline Pelma::RefPtr<Pelma::Entity> MakeBox(const Pelma::AABBox3& box, int colli
     Pelma::Vector<Pelma::PolygonGroup::Vertex> vertices;
     for (const Pelma::Vector3& corner : box.GetCorners())
     {
-        vertices.push_back({corner});
+        Pelma::PolygonGroup::Vertex vertex;
+        vertex.position = corner;
+        vertices.push_back(vertex);
     }
     // Corner i has max x for bit 0, max y for bit 1, max z for bit 2; each face counter-clockwise seen from outside.
     const Pelma::Vector<Pelma::uint16> indices = {0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,

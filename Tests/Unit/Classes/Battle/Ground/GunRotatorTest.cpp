@@ -9,6 +9,8 @@
 #include "Tests/Unit/Classes/Battle/Ground/GroundFixtures.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
 
+#include <cmath>
+
 using namespace Pelma;
 using testing::ElementsAre;
 
@@ -125,6 +127,113 @@ TEST_F(GunRotatorTest, TheServerHearsOfTheAimPointOnlyWhenItMovesAndTheTurretFol
     aim.point = {kNotSet, kNotSet, kNotSet};
     Tick();
     EXPECT_EQ(host->stops, 1) << "without a point the server stops tracking";
+}
+
+TEST_F(GunRotatorTest, WhileAShotIsAwaitedWithoutAnAimPointTheGunKeepsToWhereTheMarkerStood)
+{
+    aim.point = {100, 25, 100};
+    rotator->Update(0, 0, 1.0f, 0.5f);
+    for (int i = 0; i < 5; ++i)
+    {
+        Tick();
+    }
+    const NQ::Vector3 whenFired = rotator->GetCurrentMarker().position;
+    rotator->SetShotAwaited(true);
+    aim.point = {kNotSet, kNotSet, kNotSet};
+    const std::size_t sent = host->tracked.size();
+    Tick();
+    ASSERT_EQ(host->tracked.size(), sent + 1);
+    EXPECT_EQ(host->tracked.back(), whenFired);
+    Tick();
+    Tick();
+    EXPECT_EQ(host->tracked.size(), sent + 1) << "the held point goes once";
+    EXPECT_EQ(host->stops, 0) << "never a stop while the shot is awaited";
+
+    rotator->SetShotAwaited(false);
+    Tick();
+    EXPECT_EQ(host->stops, 1) << "once the shot is shown, no point means no tracking";
+}
+
+TEST_F(GunRotatorTest, TargetingInfoTakesTheServersAnglesOnlyWhenTheTurretTurnsSlowerThanBefore)
+{
+    rotator->InitGunPitchTurretYaw(0.5f, 0.1f);
+    const struct
+    {
+        float turretSpeed;
+        float yaw;
+        float pitch;
+    } updates[] = {
+        {1.0f, 0.5f, 0.1f}, // the first only tells the speeds
+        {1.0f, 0.5f, 0.1f}, // the same speed
+        {2.0f, 0.5f, 0.1f}, // faster
+        {0.5f, 1.0f, 0.2f}, // slower: the server's angles
+    };
+    for (const auto& update : updates)
+    {
+        rotator->Update(1.0f, 0.2f, update.turretSpeed, 0.5f);
+        EXPECT_FLOAT_EQ(rotator->GetTurretYaw(), update.yaw) << update.turretSpeed;
+        EXPECT_FLOAT_EQ(rotator->GetGunPitch(), update.pitch) << update.turretSpeed;
+    }
+}
+
+TEST_F(GunRotatorTest, TheShownTurretTurnsTheShortWayAndCountsAsRotatingOnlyWhenAboveTheSteeredYaw)
+{
+    const struct
+    {
+        float from;
+        float to;
+        float halfWay;
+        bool rotating;
+    } turns[] = {
+        {3.1f, -3.1f, -3.1416f, false}, // through pi, not back round through 0
+        {1.0f, 0.0f, 0.5f, true},
+        {0.0f, 1.0f, 0.5f, false},
+    };
+    // Fast enough to reach each target in one tick; the ticks come on time.
+    rotator->Update(0, 0, 40.0f, 0.5f);
+    Tick();
+    host->now += 0.1;
+    for (const auto& turn : turns)
+    {
+        rotator->InitGunPitchTurretYaw(turn.from, 0.0f);
+        aim.point = {100 * std::sin(turn.to), 25, 100 * std::cos(turn.to)};
+        rotator->OnTick();
+        ASSERT_NEAR(rotator->GetTurretYaw(), turn.to, 0.01f) << turn.from;
+        host->now += 0.05;
+        EXPECT_NEAR(rotator->GetShownTurretYaw(), turn.halfWay, 0.01f) << turn.from;
+        EXPECT_EQ(rotator->IsRotatingNow(), turn.rotating) << turn.from;
+        host->now += 0.05;
+        EXPECT_NEAR(rotator->GetShownTurretYaw(), turn.to, 0.01f) << turn.from;
+    }
+}
+
+TEST_F(GunRotatorTest, OutsideClientModeTheServersMarkerTurnsTheGunAtOnce)
+{
+    aim.point = {100, 25, 100};
+    rotator->Update(0, 0, 1.0f, 0.5f);
+    Tick();
+    ASSERT_EQ(host->tracked.size(), 1u);
+
+    rotator->SetClientMode(false);
+    Tick();
+    Tick();
+    EXPECT_EQ(host->tracked.size(), 1u) << "the tick only comes again";
+    EXPECT_FLOAT_EQ(host->scheduled, 0.1f);
+
+    // The server's gun points a quarter of pi to the right.
+    rotator->SetShotPosition({0, 25, 0}, {353.55f, 0, 353.55f}, 0.003f);
+    EXPECT_NEAR(rotator->GetTurretYaw(), 0.7854f, 0.01f);
+    EXPECT_FLOAT_EQ(rotator->GetShownTurretYaw(), rotator->GetTurretYaw()) << "not animated";
+    EXPECT_FLOAT_EQ(rotator->GetDispersionAngle(), 0.003f);
+    const NQ::Vector3 marker = rotator->GetCurrentMarker().position;
+    EXPECT_NEAR(std::atan2(marker.x, marker.z), 0.7854f, 0.01f);
+    EXPECT_NEAR(rotator->GetCurrentMarker().size, 2 * (marker - NQ::Vector3(0, 25, 0)).length() * 0.003f, 1e-3f);
+
+    rotator->SetClientMode(true);
+    rotator->SetShotPosition({0, 25, 0}, {0, 0, 500}, 0.003f);
+    EXPECT_NEAR(rotator->GetTurretYaw(), 0.7854f, 0.01f) << "the server's marker is ignored in client mode";
+    Tick();
+    EXPECT_EQ(host->tracked.size(), 2u) << "back in client mode the point goes again, though it did not move";
 }
 
 TEST_F(GunRotatorTest, LateTicksComeSoonerButNeverSoonerThanAFiftiethOfASecond)

@@ -2,12 +2,18 @@
 #include "Classes/Battle/Scene/TracerNode.h"
 
 #include "Classes/Battle/Scene/EffectPoolManager.h"
+#include "Classes/Common/Items/Effects/ShotEffectDict.h"
+#include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Engine/Scene/Geometry/RenderDataObject.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
+#include "Engine/Sound/SoundEvent.h"
 #include "Tests/Support/CapturedLog.h"
+#include "Tests/Unit/Classes/Battle/Ground/GroundFixtures.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 using namespace Pelma;
 using Builder = TracerNode::TracerGeometryBuilder;
@@ -239,5 +245,44 @@ TEST_F(TracerTest, ExplosionOutsideTheTablesShowsNothingAndStillStopsTheTracer)
     // Ground, with nothing in the collision world to meet, so not the landscape: the effect for an object.
     Tracers().OnExplodeProjectile(3, 0, 0, {-5, 10, 0}, {100, 0, 0}, 0);
     EXPECT_TRUE(log.Contains("OnExplodeProjectile ~res:/3d/FX/hits/ground_object.sc2 0"));
+}
+
+TEST_F(TracerTest, UnderWaterTheShellBurstsAtTheSurfaceAsShallowOrDeepAsItWent)
+{
+    // A lake whose surface, the mid-height of its box, lies at 0.
+    scene = MakeRef<GameScene>();
+    scene->AddNode(Testing::MakeBox({{-200, -50, -3}, {200, 50, 3}}, CollisionType::Water));
+    scene->OnLevelLoaded();
+    const ShotEffectDict& effects = *VehicleCache::Instance()->GetShotEffects()[0];
+    ASSERT_FLOAT_EQ(effects.shallowWaterDepth, 1.0f);
+    const SoundEvent* splash = sfx.FindSound(effects.hits.at("shallowWaterHit").soundNPC);
+    ASSERT_NE(splash, nullptr);
+
+    // Fired level from 10 m up at 100 m/s, a falling shell meets the surface this far on.
+    const float reach = 100.0f * std::sqrt(2.0f * 10.0f / 9.81f);
+    const struct
+    {
+        int32_t shotId; ///< 99 has no tracer
+        float gravity;
+        NQ::Vector3 end; ///< as the server reports it
+        const char* effect;
+        Vector3 burst;
+    } cases[] = {
+        {1, 9.81f, {140, -0.2f, 0}, "water_shallow", {reach, 0, 0}}, // where the tracer's flight met the surface
+        {2, 0.0f, {30, -1.5f, 5}, "water_deep", {30, 5, 0}},         // a flight that never meets it: straight above
+        {99, 0.0f, {30, -0.2f, 5}, "water_shallow", {30, 5, 0.05f}}, // just above the surface
+    };
+    for (const auto& c : cases)
+    {
+        if (c.shotId != 99)
+        {
+            Tracers().OnShowTracer(7, c.shotId, 0, {0, 10, 0}, {100, 0, 0}, c.gravity);
+        }
+        Testing::CapturedLog log;
+        Tracers().OnExplodeProjectile(c.shotId, 0, 0, c.end, {100, 0, 0}, 0);
+        EXPECT_TRUE(log.Contains(std::string("OnExplodeProjectile ~res:/3d/FX/hits/") + c.effect + ".sc2 0"))
+            << c.shotId;
+        EXPECT_NEAR((splash->GetPosition() - c.burst).Length(), 0.0f, 0.01f) << c.shotId;
+    }
 }
 } // namespace
