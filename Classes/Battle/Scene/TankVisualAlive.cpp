@@ -1008,6 +1008,9 @@ void TankVisualAlive::CreateSilhouetteVolumes()
         NMaterial::CreateMaterial(FastName("SilhouetteVolume_material"), FastName(NMaterialName::SILHOUETTE),
                                   FastName(NMaterial::DEFAULT_QUALITY_NAME));
     SetSilhouetteColor(silhouetteColor);
+    shadowMaterial =
+        NMaterial::CreateMaterial(FastName("ShadowVolume_material"), FastName(NMaterialName::SHADOW_VOLUME),
+                                  FastName(NMaterial::DEFAULT_QUALITY_NAME));
     for (Entity* entity : {static_cast<Entity*>(this), leftTrackCrash.Get(), rightTrackCrash.Get()})
     {
         if (entity)
@@ -1045,19 +1048,26 @@ void TankVisualAlive::AddSilhouetteVolumes(Entity& entity)
             break;
         }
     }
-    // Otherwise the coarsest level, the same shape from near and far.
+    // Otherwise the coarsest level, the same shape from near and far, which then casts the shadow too: walled off
+    // along its open edges, which an outline does without.
+    RefPtr<PolygonGroup> shadow;
     const int coarsest = object->GetMaxLodIndex();
     for (const RenderBatch& batch : object->GetRenderBatches())
     {
         if (!geometry && batch.lodIndex == coarsest && batch.material->GetTemplateName() != volume)
         {
             geometry = MeshUtils::CreateShadowPolygonGroup(*batch.polygons);
+            shadow = MeshUtils::CreateShadowPolygonGroup(*batch.polygons, true);
         }
     }
     // A mesh with nothing at its coarsest level gives no outline.
     if (geometry && !geometry->GetIndices().empty())
     {
         object->AddRenderBatch({geometry, MakeRef<NMaterial>(silhouetteMaterial)});
+    }
+    if (shadow && !shadow->GetIndices().empty())
+    {
+        object->AddRenderBatch({shadow, MakeRef<NMaterial>(shadowMaterial)});
     }
 }
 

@@ -188,6 +188,8 @@ private:
     void UpdateSilhouette(float timeElapsed);
 
     Pelma::RefPtr<Pelma::NMaterial> silhouetteMaterial; ///< the parent of the volumes' materials
+    /// The parent of the materials of the volumes that cast the vehicle's shadow, where its file gives none.
+    Pelma::RefPtr<Pelma::NMaterial> shadowMaterial;
     std::vector<Pelma::RenderBatch> silhouetteBatches;
     std::vector<Pelma::RefPtr<Pelma::RenderObject>> silhouetteObjects; ///< of each batch
     std::vector<Pelma::RefPtr<Pelma::NMaterial>> switchMaterials;

@@ -25,7 +25,7 @@ constexpr GLenum kBlendFactors[] = {
 constexpr GLenum kComparisons[] = {GL_NEVER,   GL_LESS,     GL_EQUAL,  GL_LEQUAL,
                                    GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
 /// By `eStencilOp`.
-constexpr GLenum kStencilOperations[] = {GL_KEEP, GL_ZERO, GL_REPLACE};
+constexpr GLenum kStencilOperations[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR_WRAP, GL_DECR_WRAP};
 
 void Switch(GLenum capability, bool enabled)
 {
@@ -59,8 +59,18 @@ void ApplyState(const State& data)
     Switch(GL_STENCIL_TEST, data.state & State::STATE_STENCIL_TEST);
     glStencilFunc(kComparisons[data.stencilFunc], data.stencilRef, data.stencilMask);
     glStencilMask(data.stencilMask);
-    glStencilOp(kStencilOperations[data.stencilFail], kStencilOperations[data.stencilDepthFail],
-                kStencilOperations[data.stencilPass]);
+    glStencilOpSeparate(GL_FRONT, kStencilOperations[data.stencilFail], kStencilOperations[data.stencilDepthFail],
+                        kStencilOperations[data.stencilPass]);
+    if (data.stencilTwoSided)
+    {
+        glStencilOpSeparate(GL_BACK, kStencilOperations[data.stencilBackFail],
+                            kStencilOperations[data.stencilBackDepthFail], kStencilOperations[data.stencilBackPass]);
+    }
+    else
+    {
+        glStencilOpSeparate(GL_BACK, kStencilOperations[data.stencilFail], kStencilOperations[data.stencilDepthFail],
+                            kStencilOperations[data.stencilPass]);
+    }
 }
 
 /// OpenGL counts rows from the bottom.

@@ -34,7 +34,10 @@ enum eStencilOp
 {
     STENCILOP_KEEP = 0,
     STENCILOP_ZERO = 1,
-    STENCILOP_REPLACE = 2
+    STENCILOP_REPLACE = 2,
+    /// Count up or down within the bits of the mask, wrapping round, and leave the others as they are.
+    STENCILOP_INCR_WRAP = 3,
+    STENCILOP_DECR_WRAP = 4
 };
 
 /// The fixed-function settings of a draw call. Front faces wind counter-clockwise; culling drops the back ones.
@@ -63,10 +66,16 @@ struct RenderStateData
 
     eCmpFunc stencilFunc = CMP_ALWAYS;
     uint8_t stencilRef = 0;
+    /// Of the bits that are compared, and of those that are written.
     uint8_t stencilMask = 0xFF;
     eStencilOp stencilFail = STENCILOP_KEEP;
     eStencilOp stencilDepthFail = STENCILOP_KEEP;
     eStencilOp stencilPass = STENCILOP_KEEP;
+    /// Back faces take the three operations below in place of those above.
+    bool stencilTwoSided = false;
+    eStencilOp stencilBackFail = STENCILOP_KEEP;
+    eStencilOp stencilBackDepthFail = STENCILOP_KEEP;
+    eStencilOp stencilBackPass = STENCILOP_KEEP;
 
     bool operator==(const RenderStateData&) const = default;
 };

@@ -14,6 +14,7 @@
 #include "Engine/Scene/Scene.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 namespace Pelma
@@ -51,6 +52,7 @@ void RenderSystem::Draw(const Scene& scene, const Camera& camera)
     }
     viewProjection = camera.GetViewProjMatrix();
     eye = camera.GetPose().position;
+    nearPlane = camera.GetZNear();
 
     const Vector3& space = environment.fogColor;
     Gpu::Instance()->Clear(scene.GetClearBuffers(), Color(space.x, space.y, space.z));
@@ -59,6 +61,7 @@ void RenderSystem::Draw(const Scene& scene, const Camera& camera)
     {
         DrawOpaque();
     }
+    DrawShadows();
     if (RenderManager::IsOptionEnabled(RenderOptions::TRANSPARENT_DRAW))
     {
         DrawBlended();
@@ -78,8 +81,13 @@ void RenderSystem::CollectVisible(const Scene& scene)
     opaque.clear();
     blended.clear();
     outlines.clear();
+    volumes.clear();
     static const FastName outline(NMaterialName::SILHOUETTE);
     static const FastName volume(NMaterialName::SHADOW_VOLUME);
+    const bool shadows =
+        QualitySettingsSystem::Instance()->IsOptionEnabled(QualitySettingsSystem::QUALITY_OPTION_STENCIL_SHADOW);
+    // A volume reaches away from the light, so one whose shape is out of sight may still darken what is in sight.
+    const Vector3 reach = environment.keyDirection.Normalized() * -kShadowReach;
     scene.ForEachComponent<RenderComponent>([&](const RenderComponent& component) {
         const RenderObject* object = component.GetRenderObject();
         if (object == nullptr)
@@ -106,6 +114,17 @@ void RenderSystem::CollectVisible(const Scene& scene)
             const FastName& kind = batch.material->GetTemplateName();
             if (kind == volume)
             {
+                if (!shadows)
+                {
+                    continue;
+                }
+                AABBox3 box = batch.polygons->GetBoundingBox().GetTransformedBox(transform);
+                box.AddAABBox({box.min + reach, box.max + reach});
+                if (!culls || frustum.Touches(box))
+                {
+                    volumes.push_back({batch.polygons.Get(), batch.material.Get(), &transform, 0.0f,
+                                       batch.polygons->IsSkinned() ? joints : nullptr, batch.sortingKey});
+                }
                 continue;
             }
             const AABBox3 box = batch.polygons->GetBoundingBox().GetTransformedBox(transform);
@@ -228,6 +247,159 @@ void RenderSystem::DrawParticles(const Scene& scene, const Camera& camera)
         }
     }
     flush();
+}
+
+void RenderSystem::DrawShadows()
+{
+    if (volumes.empty())
+    {
+        return;
+    }
+    Shader* volumeShader = GetShadowShader(false);
+    Shader* rectangleShader = GetShadowShader(true);
+    if (volumeShader == nullptr || rectangleShader == nullptr)
+    {
+        return;
+    }
+
+    // A volume counts where the surface seen lies inside it: for most, by the faces in front of that surface, up for
+    // those that face the eye and down for the others, which needs no far end; for a volume that the eye or the near
+    // plane may be in, by the faces behind it, the other way round. Both give the same count, so each volume takes
+    // the way that holds for it.
+    const Vector3 reach = environment.keyDirection.Normalized() * -kShadowReach;
+    const float nearReach = 2.0f * nearPlane;
+    const auto aroundEye = [&](const Item& item) {
+        AABBox3 box = item.polygons->GetBoundingBox().GetTransformedBox(*item.transform);
+        box.AddAABBox({box.min + reach, box.max + reach});
+        const Vector3 margin(nearReach, nearReach, nearReach);
+        return AABBox3(box.min - margin, box.max + margin).IsInside(eye);
+    };
+
+    DrawCall call;
+    call.shader = volumeShader;
+    call.shader->SetUniform("viewProjection", viewProjection);
+    call.shader->SetUniform("lightDirection", environment.keyDirection.Normalized());
+    call.shader->SetUniform("reach", kShadowReach);
+    RenderStateData& state = call.state;
+    state.state = RenderStateData::STATE_DEPTH_TEST | RenderStateData::STATE_STENCIL_TEST;
+    state.depthFunc = CMP_LESS;
+    state.stencilFunc = CMP_ALWAYS;
+    state.stencilMask = kShadowStencilBits;
+    state.stencilTwoSided = true;
+
+    std::size_t groupCount = 0;
+    for (const bool behind : {false, true})
+    {
+        const std::size_t first = groupCount;
+        MergeVolumes([&](const Item& item) { return aroundEye(item) == behind; }, groupCount);
+        state.stencilPass = behind ? STENCILOP_KEEP : STENCILOP_INCR_WRAP;
+        state.stencilBackPass = behind ? STENCILOP_KEEP : STENCILOP_DECR_WRAP;
+        state.stencilDepthFail = behind ? STENCILOP_DECR_WRAP : STENCILOP_KEEP;
+        state.stencilBackDepthFail = behind ? STENCILOP_INCR_WRAP : STENCILOP_KEEP;
+        for (std::size_t group = first; group < groupCount; ++group)
+        {
+            shadowVolumes[group]->Bind(call);
+            Gpu::Instance()->Draw(call);
+        }
+    }
+    shadowVolumes.resize(groupCount);
+
+    if (!shadowRectangle)
+    {
+        shadowRectangle = MakeRef<PolygonGroup>();
+        Vector<PolygonGroup::Vertex> corners(4);
+        corners[0].position = {-1.0f, -1.0f, 0.0f};
+        corners[1].position = {1.0f, -1.0f, 0.0f};
+        corners[2].position = {1.0f, 1.0f, 0.0f};
+        corners[3].position = {-1.0f, 1.0f, 0.0f};
+        shadowRectangle->SetData(std::move(corners), {0, 1, 2, 0, 2, 3});
+    }
+    DrawCall rectangle;
+    rectangle.shader = rectangleShader;
+    rectangle.shader->SetUniform("shadowColor",
+                                 Vector4(shadowRectColor.r, shadowRectColor.g, shadowRectColor.b, shadowRectColor.a));
+    RenderStateData& cover = rectangle.state;
+    cover.state =
+        RenderStateData::STATE_COLORMASK_ALL | RenderStateData::STATE_BLEND | RenderStateData::STATE_STENCIL_TEST;
+    if (shadowBlendMode == ShadowPassBlendMode::Multiply)
+    {
+        cover.sourceFactor = BLEND_DST_COLOR;
+        cover.destFactor = BLEND_ZERO;
+    }
+    // Only where the count is not zero, which it then becomes for whatever draws next.
+    cover.stencilFunc = CMP_NOTEQUAL;
+    cover.stencilRef = 0;
+    cover.stencilMask = kShadowStencilBits;
+    cover.stencilPass = STENCILOP_ZERO;
+    shadowRectangle->Bind(rectangle);
+    Gpu::Instance()->Draw(rectangle);
+}
+
+void RenderSystem::MergeVolumes(const std::function<bool(const Item&)>& wanted, std::size_t& groupCount)
+{
+    // In world space, bent by their skeletons where they have one, so that all of them take a call or two rather
+    // than one each.
+    Vector<PolygonGroup::Vertex> vertices;
+    Vector<uint16> indices;
+    const auto flush = [&] {
+        if (indices.empty())
+        {
+            return;
+        }
+        if (groupCount == shadowVolumes.size())
+        {
+            shadowVolumes.push_back(MakeRef<PolygonGroup>());
+        }
+        shadowVolumes[groupCount++]->SetData(std::exchange(vertices, {}), std::exchange(indices, {}));
+    };
+    Vector<Matrix4> placed;
+    for (const Item& item : volumes)
+    {
+        const Vector<PolygonGroup::Vertex>& source = item.polygons->GetVertices();
+        if (!wanted(item) || source.size() > PolygonGroup::kMaxVertices)
+        {
+            continue;
+        }
+        if (vertices.size() + source.size() > PolygonGroup::kMaxVertices)
+        {
+            flush();
+        }
+        placed.clear();
+        if (item.joints != nullptr)
+        {
+            for (const Matrix4& joint : *item.joints)
+            {
+                placed.push_back(joint * *item.transform);
+            }
+        }
+        const Vector<uint8>& vertexJoints = item.polygons->GetJoints();
+        const auto first = static_cast<uint16>(vertices.size());
+        for (std::size_t index = 0; index < source.size(); ++index)
+        {
+            const std::size_t joint = index < vertexJoints.size() ? vertexJoints[index] : 0;
+            const Matrix4& matrix = joint < placed.size() ? placed[joint] : *item.transform;
+            PolygonGroup::Vertex vertex = source[index];
+            vertex.position = matrix.TransformPoint(vertex.position);
+            vertex.normal = matrix.TransformDirection(vertex.normal);
+            vertices.push_back(vertex);
+        }
+        for (const uint16 index : item.polygons->GetIndices())
+        {
+            indices.push_back(static_cast<uint16>(first + index));
+        }
+    }
+    flush();
+}
+
+Shader* RenderSystem::GetShadowShader(bool rectangle)
+{
+    RefPtr<Shader>& shader = shadowShaders[rectangle ? 1 : 0];
+    if (!shader)
+    {
+        shader = ShaderCache::Instance()->Get("~res:/Shaders/Shadow",
+                                              rectangle ? Vector<String>{"RECTANGLE"} : Vector<String>{});
+    }
+    return shader.Get();
 }
 
 void RenderSystem::DrawOutlines()

@@ -6,6 +6,7 @@
 #include "Engine/Scene/Geometry/NMaterial.h"
 
 #include <array>
+#include <functional>
 
 namespace Pelma
 {
@@ -19,13 +20,23 @@ enum class ShadowPassBlendMode : uint32
     Multiply = 1,
 };
 
-/// Draws a scene: the opaque batches by surface, the blended ones from back to front, then the particles.
+/// Draws a scene: the opaque batches by surface, the shadows, the blended ones from back to front, then the particles.
+///
+/// Shadows are cast by the batches of the `SHADOW_VOLUME` template while `QUALITY_OPTION_STENCIL_SHADOW` is on. Their
+/// closed volumes, run out away from the key light, count in the stencil's six low bits how often the surface seen
+/// lies inside one; the shadow rectangle then lays its colour over every pixel whose count is not zero, and clears it.
+/// The bits 64 and 128, which outlines and overlays mark, stay as they are.
 class RenderSystem
 {
 public:
+    /// The bits of the stencil that count shadow volumes.
+    static constexpr uint8 kShadowStencilBits = 0x3F;
+    /// How far a volume runs from its shape, away from the light, in metres.
+    static constexpr float kShadowReach = 40.0f;
+
     void Draw(const Scene& scene, const Camera& camera);
 
-    /// The colour and the blending of the shadow rectangle. No pass draws shadow volumes yet, so neither shows.
+    /// The colour and the blending of the shadow rectangle.
     void SetShadowRectColor(const Color& color) { shadowRectColor = color; }
     const Color& GetShadowRectColor() const { return shadowRectColor; }
     void SetShadowBlendMode(ShadowPassBlendMode mode) { shadowBlendMode = mode; }
@@ -58,6 +69,11 @@ private:
     void DrawOpaque();
     void DrawBlended();
     void DrawParticles(const Scene& scene, const Camera& camera);
+    /// The volumes into the stencil, all in as few calls as their vertices allow, then the rectangle.
+    void DrawShadows();
+    /// The volumes that are wanted, from the group of that number on; the number is raised past those made.
+    void MergeVolumes(const std::function<bool(const Item&)>& wanted, std::size_t& groupCount);
+    Shader* GetShadowShader(bool rectangle);
     /// Over everything, through cover, outside what the outlined shapes marked in the stencil.
     void DrawOutlines();
     /// The material, when given, adds what was set on its instance: flat colour, leaf cutting, culling.
@@ -71,9 +87,11 @@ private:
     Environment environment;
     Matrix4 viewProjection;
     Vector3 eye;
+    float nearPlane = 0.0f;
     Vector<Item> opaque;
     Vector<Item> blended;
     Vector<Item> outlines;
+    Vector<Item> volumes;
 
     Color shadowRectColor = Color::Black;
     ShadowPassBlendMode shadowBlendMode = ShadowPassBlendMode::Alpha;
@@ -82,5 +100,9 @@ private:
     RefPtr<PolygonGroup> particleQuads = MakeRef<PolygonGroup>();
     std::array<RefPtr<Shader>, kVariantCount> shaders;
     std::array<RefPtr<Shader>, 2> outlineShaders; ///< still, and skinned
+    std::array<RefPtr<Shader>, 2> shadowShaders;  ///< the volumes, and the rectangle
+    /// The volumes of the frame in world space, and the rectangle over the view.
+    Vector<RefPtr<PolygonGroup>> shadowVolumes;
+    RefPtr<PolygonGroup> shadowRectangle;
 };
 } // namespace Pelma

@@ -76,7 +76,7 @@ void Collect(Entity& entity, uint16 parent, Vector<SkeletonComponent::JointConfi
 }
 } // namespace
 
-RefPtr<PolygonGroup> MeshUtils::CreateShadowPolygonGroup(const PolygonGroup& polygons)
+RefPtr<PolygonGroup> MeshUtils::CreateShadowPolygonGroup(const PolygonGroup& polygons, bool closeOpenEdges)
 {
     const Vector<PolygonGroup::Vertex>& source = polygons.GetVertices();
     const Vector<uint16>& triangles = polygons.GetIndices();
@@ -132,6 +132,26 @@ RefPtr<PolygonGroup> MeshUtils::CreateShadowPolygonGroup(const PolygonGroup& pol
                 open[{from, to}] = {made[k], made[next]};
             }
         }
+    }
+
+    // What is still open is an edge of one triangle only.
+    for (const auto& [edge, ends] : open)
+    {
+        if (!closeOpenEdges || vertices.size() + 2 > PolygonGroup::kMaxVertices)
+        {
+            break;
+        }
+        const auto [from, to] = ends;
+        const auto wallFrom = static_cast<uint16>(vertices.size());
+        const auto wallTo = static_cast<uint16>(wallFrom + 1);
+        for (const uint16 end : {from, to})
+        {
+            PolygonGroup::Vertex vertex = vertices[end];
+            vertex.normal = Vector3();
+            vertices.push_back(vertex);
+            joints.push_back(joints[end]);
+        }
+        indices.insert(indices.end(), {to, from, wallFrom, to, wallFrom, wallTo});
     }
 
     auto volume = MakeRef<PolygonGroup>();

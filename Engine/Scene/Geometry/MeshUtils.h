@@ -21,6 +21,10 @@ public:
     static RefPtr<RenderObject> CreateSkinnedMesh(Entity* root, Vector<SkeletonComponent::JointConfig>& joints);
     /// The triangles of `polygons` apart, each with its own normal, and every edge that two of them share closed by
     /// a quad that has no area at rest. Pushed out along the normals, the shape stays closed.
-    static RefPtr<PolygonGroup> CreateShadowPolygonGroup(const PolygonGroup& polygons);
+    ///
+    /// With `closeOpenEdges`, an edge that only one triangle has gets such a quad too, towards two vertices of its
+    /// own with a zero normal, which a shadow volume always runs out: where the triangle faces the light, the quad
+    /// walls the volume off along that edge, so that a mesh with a seam or a hole casts no streak.
+    static RefPtr<PolygonGroup> CreateShadowPolygonGroup(const PolygonGroup& polygons, bool closeOpenEdges = false);
 };
 } // namespace Pelma

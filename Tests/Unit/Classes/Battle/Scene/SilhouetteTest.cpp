@@ -24,10 +24,11 @@ protected:
         visual = dynamic_cast<TankVisualAlive*>(model->GetVisual());
     }
 
-    /// The outline's batches in the vehicle's render objects, and the entities that hold them.
-    std::vector<std::string> Outlined() const
+    /// The outline's batches in the vehicle's render objects, or those of another template, and the entities that
+    /// hold them.
+    std::vector<std::string> Outlined(const char* kind = NMaterialName::SILHOUETTE) const
     {
-        static const FastName outline(NMaterialName::SILHOUETTE);
+        const FastName outline(kind);
         std::vector<std::string> found;
         const auto collect = [&](auto& self, Entity* entity) -> void {
             const RenderObject* object = entity->GetRenderObject();
@@ -53,7 +54,8 @@ protected:
         std::vector<std::pair<bool, int>> stencils;
         for (const RenderBatch& batch : visual->FindByName("hull")->GetRenderObject()->GetRenderBatches())
         {
-            if (batch.material->GetTemplateName() != FastName(NMaterialName::SILHOUETTE))
+            if (batch.material->GetTemplateName() != FastName(NMaterialName::SILHOUETTE) &&
+                batch.material->GetTemplateName() != FastName(NMaterialName::SHADOW_VOLUME))
             {
                 stencils.emplace_back(batch.material->IsStateFlagOn(NMaterial::kStateStencilTest),
                                       batch.material->GetStencil().reference);
@@ -95,6 +97,18 @@ TEST_F(SilhouetteTest, TheOutlineShowsAtTheNextFrameAroundHullTurretGunAndTracks
     Wait(0.05f);
     EXPECT_THAT(Outlined(), testing::IsEmpty());
     EXPECT_THAT(HullStencils(), testing::Each(std::pair(false, 64)));
+}
+
+TEST_F(SilhouetteTest, HullTurretGunAndTracksCastAShadowOutlinedOrNot)
+{
+    ASSERT_NE(visual, nullptr);
+    static const char* const kVolume = NMaterialName::SHADOW_VOLUME;
+    EXPECT_THAT(Outlined(kVolume), testing::UnorderedElementsAre("hull", "track_L", "track_R"));
+    visual->SetSilhouetteVisible(true);
+    Wait(0.05f);
+    EXPECT_THAT(Outlined(kVolume), testing::UnorderedElementsAre("hull", "track_L", "track_R"));
+    model->SetLeftTrackCrash(true);
+    EXPECT_THAT(Outlined(kVolume), testing::UnorderedElementsAre("hull", "track_crash_L", "track_R"));
 }
 
 TEST_F(SilhouetteTest, ShownAndHiddenWithinOneFrameTouchesNothing)
