@@ -35,6 +35,17 @@ RenderStateData StateFor(Blending blending)
     return data;
 }
 
+/// The program of the file, without the define or with it, made at its first use.
+Shader* GetShaderPair(std::array<RefPtr<Shader>, 2>& pair, const char* path, const char* define, bool defined)
+{
+    RefPtr<Shader>& shader = pair[defined ? 1 : 0];
+    if (!shader)
+    {
+        shader = ShaderCache::Instance()->Get(path, defined ? Vector<String>{define} : Vector<String>{});
+    }
+    return shader.Get();
+}
+
 std::array<uint8, 4> ToBytes(const Color& color)
 {
     const auto byte = [](float channel) { return static_cast<uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -393,13 +404,7 @@ void RenderSystem::MergeVolumes(const std::function<bool(const Item&)>& wanted, 
 
 Shader* RenderSystem::GetShadowShader(bool rectangle)
 {
-    RefPtr<Shader>& shader = shadowShaders[rectangle ? 1 : 0];
-    if (!shader)
-    {
-        shader = ShaderCache::Instance()->Get("~res:/Shaders/Shadow",
-                                              rectangle ? Vector<String>{"RECTANGLE"} : Vector<String>{});
-    }
-    return shader.Get();
+    return GetShaderPair(shadowShaders, "~res:/Shaders/Shadow", "RECTANGLE", rectangle);
 }
 
 void RenderSystem::DrawOutlines()
@@ -529,13 +534,7 @@ void RenderSystem::Submit(PolygonGroup& polygons, const NMaterial::Surface& surf
 
 Shader* RenderSystem::GetOutlineShader(bool skinned)
 {
-    RefPtr<Shader>& shader = outlineShaders[skinned ? 1 : 0];
-    if (!shader)
-    {
-        shader = ShaderCache::Instance()->Get("~res:/Shaders/Silhouette",
-                                              skinned ? Vector<String>{"SKINNED"} : Vector<String>{});
-    }
-    return shader.Get();
+    return GetShaderPair(outlineShaders, "~res:/Shaders/Silhouette", "SKINNED", skinned);
 }
 
 Shader* RenderSystem::GetShader(const NMaterial::Surface& surface, bool skinned)
