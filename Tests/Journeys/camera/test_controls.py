@@ -95,3 +95,19 @@ def test_an_enemy_under_the_sniper_aim_narrows_the_view_but_never_past_an_eighth
     assert 8.75 + 1 < aim_at_enemy(40) < 35 - 1
     game.shot("camera/sniper-on-enemy")
     assert aim_at_enemy(160) == pytest.approx(70 / 8, abs=0.05)
+
+
+def test_space_fires_once_a_press_however_long_it_is_held(game, server):
+    run_battle(game, server)
+    # The client has heard that the battle runs once the zoom works; the loaded gun readies the fire button.
+    game.wait_until(lambda: not game.find("HUDLayer/zoomButton").disabled, "the zoom to work in the battle")
+    game.wait_until(lambda: game.find("HUDLayer/rightShoot").color[3] == 1, "the loaded gun's button to be ready")
+
+    def shots():
+        return [call for call in calls(server) if call.startswith("vehicle_shoot")]
+
+    before = len(shots())
+    game.key("Space", hold=1.5)
+    game.wait_until(lambda: len(shots()) > before, "the press's shot")
+    game.advance(1)
+    assert shots()[before:] == ["vehicle_shoot"]
