@@ -2,12 +2,14 @@
 
 #include "Classes/Battle/Scene/TankVisualAlive.h"
 #include "Classes/Battle/Scene/TankVisualDead.h"
+#include "Classes/Options/Graphics/GraphicsDetect.h"
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
 #include "Engine/Core/Math/MathConstants.h"
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Engine/Scene/Components/SkeletonComponent.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
+#include "Tests/Unit/Classes/Battle/OwnVehicleBattle.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
 
 #include <gmock/gmock.h>
@@ -140,6 +142,55 @@ TEST_F(TankModelTest, TheWreckTakesThePlayersFlag)
     model->OnVehicleDeath(true);
     EXPECT_TRUE(model->IsPlayer());
     EXPECT_EQ(model->GetBulletTank(), nullptr);
+}
+
+/// A vehicle of a real battle, bound to its model in a battle scene.
+class BoundTankModelTest : public Testing::OwnVehicleBattle
+{
+protected:
+    BoundTankModelTest()
+    {
+        sfx.LoadGameSfx();
+        scene = MakeRef<GameScene>();
+        scene->OnLevelLoaded();
+        model = scene->AddPrecachedTankModel(nullptr, kTank, Avatar().GetPlayerVehicle()->GetVehicleDescr());
+        model->SetVehicle(Avatar().GetPlayerVehicle());
+    }
+
+    ~BoundTankModelTest() override
+    {
+        model->SetVehicle(nullptr);
+        scene = nullptr;
+    }
+
+    GraphicsDetect graphics;
+    SfxSystem sfx;
+    RefPtr<GameScene> scene;
+    TankModel* model = nullptr;
+};
+
+TEST_F(BoundTankModelTest, AStandingWreckLeavesItsTransformAloneAndBurnsOn)
+{
+    model->OnVehicleDeath(true);
+    TankVisual& wreck = *model->GetVisual();
+    ASSERT_NE(dynamic_cast<TankVisualDead*>(&wreck), nullptr);
+    scene->Update(kFrameSeconds);
+    const Matrix4 pose = wreck.GetLocalTransform();
+
+    // A column of the pose that is 0, moved by less than the wreck counts as a move, then by more.
+    Matrix4 nudged = pose;
+    nudged.m[0][3] += 5e-8f;
+    wreck.SetLocalTransform(nudged);
+    scene->Update(kFrameSeconds);
+    EXPECT_EQ(wreck.GetLocalTransform().m[0][3], nudged.m[0][3]) << "not written again";
+    nudged.m[0][3] = 1e-6f;
+    wreck.SetLocalTransform(nudged);
+    scene->Update(kFrameSeconds);
+    EXPECT_EQ(wreck.GetLocalTransform().m[0][3], pose.m[0][3]) << "put back where the vehicle stands";
+
+    wreck.StopFire();
+    EXPECT_TRUE(wreck.IsFireWanted()) << "a wreck burns on";
+    EXPECT_TRUE(wreck.IsFireRunning());
 }
 
 TEST_F(TankModelTest, AnglesAreKeptWithinOneTurn)

@@ -2,13 +2,16 @@
 #include "Classes/Battle/Scene/TracerNode.h"
 
 #include "Classes/Battle/Scene/EffectPoolManager.h"
+#include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Effects/ShotEffectDict.h"
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
+#include "Classes/Options/Graphics/GraphicsDetect.h"
 #include "Engine/Scene/Geometry/RenderDataObject.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 #include "Engine/Sound/SoundEvent.h"
 #include "Tests/Support/CapturedLog.h"
 #include "Tests/Unit/Classes/Battle/Ground/GroundFixtures.h"
+#include "Tests/Unit/Classes/Battle/OwnVehicleBattle.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
 
 #include <gmock/gmock.h>
@@ -285,4 +288,64 @@ TEST_F(TracerTest, UnderWaterTheShellBurstsAtTheSurfaceAsShallowOrDeepAsItWent)
         EXPECT_NEAR((splash->GetPosition() - c.burst).Length(), 0.0f, 0.01f) << c.shotId;
     }
 }
+
+/// Both players of a battle in one vehicle type, whose gun's calibre chooses the sound of its shells in flight.
+struct FlightSound
+{
+    const char* vehicle;
+    bool topModules;
+    float calibre;
+    const char* sound;
+};
+
+void PrintTo(const FlightSound& sound, std::ostream* out)
+{
+    *out << sound.vehicle;
+}
+
+class TracerFlightSoundTest : public Testing::OwnVehicleBattle, public testing::WithParamInterface<FlightSound>
+{
+protected:
+    TracerFlightSoundTest()
+        : OwnVehicleBattle(GetParam().vehicle, GetParam().topModules)
+    {
+        sfx.LoadGameSfx();
+        scene = MakeRef<GameScene>();
+        scene->OnLevelLoaded();
+        scene->SetGameLogic(facade.get());
+    }
+
+    ~TracerFlightSoundTest() override
+    {
+        scene->SetGameLogic(nullptr);
+        scene = nullptr;
+    }
+
+    TracerNode& Shoot(EntityID shooter, int32_t shotId)
+    {
+        TracerManager& tracers = *scene->GetTracerManager();
+        tracers.OnShowTracer(shooter, shotId, 0, {0, 10, 0}, {100, 0, 0}, 0.0f);
+        return *tracers.GetNodes().back();
+    }
+
+    GraphicsDetect graphics;
+    SfxSystem sfx;
+    RefPtr<GameScene> scene;
+};
+
+TEST_P(TracerFlightSoundTest, AnotherVehiclesShellIsHeardByItsCalibreAndThePlayersOwnIsNot)
+{
+    ASSERT_FLOAT_EQ(PlayerVehicle().gun->shots.front().shell->caliber, GetParam().calibre);
+    const SoundEvent* heard = Shoot(kEnemy, 1).GetSound();
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->GetName(), GetParam().sound);
+    EXPECT_EQ(heard->GetParameterValue(SfxSystem::SOUND_PARAM_VIEWMODE), 0.0f) << "not in the sniper view";
+    EXPECT_EQ(Shoot(kTank, 2).GetSound(), nullptr) << "the player hears his gun, not his shell";
+    EXPECT_EQ(Shoot(kEnemy + 40, 3).GetSound(), nullptr) << "a shooter out of sight";
+}
+
+INSTANTIATE_TEST_SUITE_P(Calibres, TracerFlightSoundTest,
+                         testing::Values(FlightSound{"ussr:Siskin", false, 37, "guns/tracers/tracer_light"},
+                                         FlightSound{"ussr:Goshawk", false, 60, "guns/tracers/tracer_medium"},
+                                         FlightSound{"ussr:Lammergeier", true, 118, "guns/tracers/tracer_hard"}));
 } // namespace
