@@ -1,8 +1,12 @@
 """Vehicles in battle: every one stands assembled where the server puts it, dies, burns and is mended."""
 import math
+import time
 
 from harness.garage import enter_garage
 from harness.program import PATIENCE
+
+
+FAR_PRECISION = 1.5  # metres: the positions of the vehicles far off are coarse
 
 
 def battle_scene(game):
@@ -26,6 +30,19 @@ def test_a_battle_of_seven_against_seven_stands_assembled(game, server):
     for vehicle in scene["vehicles"]:
         assert vehicle["parts"] == ["hull", "turret", "gun", "track_L", "track_R", "chassis_L", "chassis_R"]
         assert vehicle["wheels"] >= 8 and vehicle["exhausts"] >= 1
+
+    # Each stands where the server has it once the bots are held still: the scene's x and y are the server's x and z,
+    # as near as the coarse positions of the vehicles far off tell.
+    for vehicle in report["vehicles"]:
+        if vehicle["bot"]:
+            server.call("arena_vehicle", action="freeze", vehicle=vehicle["id"])
+
+    def misplaced():
+        where = {v["id"]: v["position"] for v in server.call("arena_report")["battle"]["vehicles"]}
+        return [v["id"] for v in battle_scene(game)["vehicles"]
+                if v["shown"] and math.dist(v["position"][:2], (where[v["id"]][0], where[v["id"]][2])) > FAR_PRECISION]
+
+    game.wait_until(lambda: not misplaced(), lambda: f"vehicles {misplaced()} shown where the server has them")
     game.advance(1)
     game.shot("vehicles/battle")
 
@@ -40,12 +57,19 @@ def test_a_kill_in_view_leaves_a_wreck_that_burns(game, server):
     me = next(vehicle for vehicle in report["vehicles"] if not vehicle["bot"])
     enemy = next(vehicle for vehicle in report["vehicles"] if vehicle["team"] != me["team"])
     server.call("arena_vehicle", action="freeze", vehicle=enemy["id"])
-    server.call("arena_vehicle", action="move", vehicle=enemy["id"], x=me["position"][0] + 8,
-                z=me["position"][2] + 30)
+    place = (me["position"][0] + 8, me["position"][2] + 30)
+    server.call("arena_vehicle", action="move", vehicle=enemy["id"], x=place[0], z=place[1])
+
+    def there():
+        shown = vehicle_in_scene(game, enemy["id"])
+        return shown["shown"] and math.dist(shown["position"][:2], place) < 0.5 and shown
+
+    turret = game.wait_until(there, "the enemy shown in front of the player")["turret_yaw"]
     server.call("arena_vehicle", action="kill", vehicle=enemy["id"])
     game.wait_until(lambda: vehicle_in_scene(game, enemy["id"])["wreck"], "the wreck in place of the vehicle")
     wreck = vehicle_in_scene(game, enemy["id"])
     assert wreck["shown"] and not wreck["alive"] and not wreck["burning"]
+    assert abs(math.remainder(wreck["turret_yaw"] - turret, math.tau)) < 0.01, "the turret where it was"
     game.wait_until(lambda: vehicle_in_scene(game, enemy["id"])["burning"], "the wreck on fire")
     assert vehicle_in_scene(game, enemy["id"])["burning_sound"]
     game.shot("vehicles/wreck")
@@ -100,6 +124,45 @@ def test_a_bot_driving_straight_is_shown_where_it_drives_and_smokes_and_sounds_i
     # taken for teleported at each position it is sent, and its filter's speed would stay 0 until the clocks had
     # slewed together, long after the bots' first straight drives.
     game.wait_until(straight_at_its_speed, "a bot shown where it drives straight, its exhaust and track sound in step")
+
+
+LANE_X = -45  # a straight lane of open ground from either team's spawns towards the middle of SaltFlats
+RUNS = 4
+
+
+def test_a_bot_driven_straight_at_10_m_s_smokes_and_sounds_that_speed_and_turns_its_wheels(game, server):
+    enter_battle(game, server)
+    report = server.call("arena_report")["battle"]
+    me = next(vehicle for vehicle in report["vehicles"] if not vehicle["bot"])
+    ally = next(vehicle for vehicle in report["vehicles"] if vehicle["bot"] and vehicle["team"] == me["team"])
+    for bot in report["vehicles"]:
+        if bot["bot"] and bot["id"] != ally["id"]:
+            server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
+    north = me["position"][2] < 0  # the team that starts in the south drives north
+    start, yaw = (-240 if north else 240), (0.0 if north else math.pi)
+    kmh = 10 * KMH_PER_METRE_PER_SECOND
+
+    # The game runs by the wall's clock between the calls, as a player's would, so that the bot is shown at its
+    # speed once the client's clock keeps the server's; a run that ends before is driven again.
+    seen = []
+    for _ in range(RUNS):
+        server.call("arena_vehicle", action="move", vehicle=ally["id"], x=LANE_X, z=start, yaw=yaw)
+        game.wait_until(lambda: math.dist(vehicle_in_scene(game, ally["id"])["position"][:2], (LANE_X, start)) < 1,
+                        "the bot shown at the start of the lane")
+        server.call("arena_vehicle", action="drive", vehicle=ally["id"], speed=10)
+        before = vehicle_in_scene(game, ally["id"])
+        end = time.monotonic() + 11
+        while time.monotonic() < end:
+            time.sleep(0.3)
+            shown = vehicle_in_scene(game, ally["id"])
+            seen.append((shown["exhaust_velocity"], shown["sounds"]["track_speed"]))
+            if abs(shown["exhaust_velocity"] - 0.72) < 0.015 and abs(shown["sounds"]["track_speed"] - kmh) < 0.7:
+                server.call("arena_vehicle", action="drive", vehicle=ally["id"], speed=0)
+                assert shown["wheel_angle"] != before["wheel_angle"], "the wheels turn"
+                assert shown["left_track_shift"] != before["left_track_shift"], "the track's texture scrolls"
+                return
+        server.call("arena_vehicle", action="drive", vehicle=ally["id"], speed=0)
+    raise AssertionError(f"the bot at 10 m/s never shown smoking 0.72 and sounding 36 km/h, but {seen[-5:]}")
 
 
 LEFT_TRACK = 132  # the extra of the left track, the fifth device

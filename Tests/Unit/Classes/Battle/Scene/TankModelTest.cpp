@@ -1,5 +1,6 @@
 #include "Classes/Battle/Scene/TankModel.h"
 
+#include "Classes/Battle/Scene/EffectPoolManager.h"
 #include "Classes/Battle/Scene/TankVisualAlive.h"
 #include "Classes/Battle/Scene/TankVisualDead.h"
 #include "Classes/Options/Graphics/GraphicsDetect.h"
@@ -24,6 +25,16 @@ protected:
     TankModel* Model(int id = 1) { return scene->AddPrecachedTankModel(nullptr, id, Vehicle().Get()); }
 
     static bool IsWreck(const TankModel* model) { return dynamic_cast<TankVisualDead*>(model->GetVisual()); }
+    /// The effects of every pool that play now.
+    std::size_t EffectsPlaying() const
+    {
+        std::size_t playing = 0;
+        for (const auto& [path, pool] : scene->GetEffectPoolManager()->GetPools())
+        {
+            playing += pool->GetActiveCount();
+        }
+        return playing;
+    }
     bool IsInScene(const TankModel* model) const { return model->GetVisual()->GetParent() == scene->GetTanksRoot(); }
 };
 
@@ -96,7 +107,9 @@ TEST_F(TankModelTest, HullTurretAndGunAreOneSkinnedMeshWhoseJointsTurnWithTheAng
 TEST_F(TankModelTest, ADeathInViewShowsTheWreckAfterAFifthOfASecondAndTheFireAtThreeSeconds)
 {
     TankModel* model = Model();
+    const std::size_t playing = EffectsPlaying();
     model->OnVehicleDeath(false);
+    EXPECT_EQ(EffectsPlaying(), playing + 1) << "the explosion, at once";
     Wait(0.15f);
     EXPECT_FALSE(IsWreck(model));
     Wait(0.1f);
@@ -115,7 +128,9 @@ TEST_F(TankModelTest, ADeathInViewShowsTheWreckAfterAFifthOfASecondAndTheFireAtT
 TEST_F(TankModelTest, AVehicleThatComesIntoViewDeadIsABurningWreckAtOnce)
 {
     TankModel* model = Model();
+    const std::size_t playing = EffectsPlaying();
     model->OnVehicleDeath(true);
+    EXPECT_EQ(EffectsPlaying(), playing) << "no explosion for a vehicle long dead";
     ASSERT_TRUE(IsWreck(model));
     EXPECT_TRUE(IsInScene(model));
     EXPECT_TRUE(model->GetVisual()->IsFireRunning());
