@@ -253,7 +253,7 @@ bool UIChatCommandButton::SystemProcessInput(Pelma::UIEvent* event)
                 return true;
             }
             // The finger left: the press ends as if released outside, and the finger may press another command.
-            Release(event, false);
+            ReleaseTouch(event, false);
             event->locker = nullptr;
             return false;
         }
@@ -285,7 +285,7 @@ bool UIChatCommandButton::SystemProcessInput(Pelma::UIEvent* event)
         {
             return false;
         }
-        Release(event, IsPointInside(event->point, true));
+        ReleaseTouch(event, IsPointInside(event->point, true));
         event->locker = nullptr;
         return true;
 
@@ -301,7 +301,7 @@ bool UIChatCommandButton::SystemProcessInput(Pelma::UIEvent* event)
     }
 }
 
-void UIChatCommandButton::Release(Pelma::UIEvent* event, bool inside)
+void UIChatCommandButton::ReleaseTouch(Pelma::UIEvent* event, bool inside)
 {
     const RefPtr<UIChatCommandButton> self(this);
     Input(event);

@@ -32,7 +32,7 @@ public:
     static constexpr float kTouchMargin = 15.0f;
 
 private:
-    void Release(Pelma::UIEvent* event, bool inside);
+    void ReleaseTouch(Pelma::UIEvent* event, bool inside);
 };
 
 /// The corner button that opens two quarter-circle sectors of battle chat commands for the team: follow me (back to
