@@ -57,7 +57,7 @@ protected:
 
 /// Fills one team's list from the arena: a row for each vehicle of the team, which then hears of its frags, its
 /// death, a team kill and whether the player spectates it.
-class TeamPanelLogic : public GameLogicAware, public PostMortemListener, public ClientArenaDelegate
+class TeamPanelLogic final : public GameLogicAware, public PostMortemListener, public ClientArenaDelegate
 {
 public:
     explicit TeamPanelLogic(bool isPlayerTeam)
