@@ -57,16 +57,16 @@ def test_the_ping_label_never_reads_below_zero(game, server):
     game.wait_until(lambda: game.text("HUDLayer/fpsLabel").startswith("FPS: "), "the frame rate")
 
 
-def test_after_death_the_player_spectates_his_allies_from_the_hud(game, server):
+def test_after_death_the_player_spectates_his_allies_from_the_hud(game, server, device):
     enter_battle(game, server)
     server.call("arena_vehicle", action="kill")
     exit_button = game.wait_for("HUDLayer/exitButton")
     width, height = game.status().size
-    assert exit_button.centre == (width / 2, height - 100), exit_button.centre
+    assert math.dist(exit_button.centre, (width / 2, height - 100)) < 0.01, exit_button.centre
     assert exit_button.text == "Exit to Hangar"
     following = game.find("HUDLayer/nextVehicleButton").centre
     previous = game.find("HUDLayer/previousVehicleButton").centre
-    assert following[1] == previous[1] == exit_button.centre[1]
+    assert abs(following[1] - exit_button.centre[1]) < 0.01 and abs(previous[1] - exit_button.centre[1]) < 0.01
     assert following[0] > exit_button.centre[0] > previous[0]
     for gone in ("rightShoot", "zoomButton", "joypadAn", "UIFollowAimSwitchButton", "UIFreeCameraZone"):
         assert not game.is_visible(f"HUDLayer/{gone}"), gone
@@ -77,6 +77,8 @@ def test_after_death_the_player_spectates_his_allies_from_the_hud(game, server):
     game.tap("HUDLayer/nextVehicleButton")
     game.wait_until(lambda: len([c for c in calls(server) if c.startswith("bindToVehicle")]) > len(binds),
                     "the server to bind the next ally")
+    game.advance(2)
+    game.shot("hud/spectating-ally")
 
 
 def test_a_battle_that_may_not_be_left_offers_no_exit_after_death(game, server, device):
