@@ -4,7 +4,9 @@ import math
 import pytest
 
 from harness.battle import enter_battle as run_battle
-from harness.battle import freeze_bots, look_at, open_battle, place_before, scene_vehicle
+from harness.battle import freeze_bots, look_at, open_battle, place_before, report, scene_vehicle
+
+LEFT_SHOULDER, RIGHT_STICK_X = 4, 10
 
 
 def calls(server):
@@ -21,9 +23,8 @@ def player(server):
     return next(vehicle for vehicle in server.call("arena_report")["battle"]["vehicles"] if not vehicle["bot"])
 
 
-def test_a_drag_turns_the_camera_and_the_turret_follows(game, server):
-    enter_battle(game, server)
-    # The turret first settles on where the camera looks.
+def settled_turret(game, server):
+    """The server's turret yaw once it has settled on where the camera looks."""
     readings = [player(server)["turret_yaw"]]
 
     def settled():
@@ -32,11 +33,40 @@ def test_a_drag_turns_the_camera_and_the_turret_follows(game, server):
         return abs(readings[-1] - readings[-2]) < 0.001
 
     game.wait_until(settled, "the turret to settle")
-    before = readings[-1]
+    return readings[-1]
+
+
+def camera_yaw(game):
+    ahead = game.call("battle_scene")["camera_direction"]
+    return math.atan2(ahead[0], ahead[1])
+
+
+def test_a_drag_turns_the_camera_and_the_turret_follows(game, server):
+    enter_battle(game, server)
+    before = settled_turret(game, server)
     game.drag("battleScene", by=[300, 0], seconds=0.5)
     game.advance(1)
     game.wait_until(lambda: abs(player(server)["turret_yaw"] - before) > 0.2, "the turret to follow the aim")
     game.shot("camera/turned")
+
+
+def test_holding_q_the_arrows_turn_the_camera_while_the_turret_stays_and_on_release_it_follows(game, server):
+    enter_battle(game, server)
+    before = settled_turret(game, server)
+    view = camera_yaw(game)
+    game.gamepad(LEFT_SHOULDER, 1)  # Q
+    game.gamepad(RIGHT_STICK_X, 1)  # the right arrow
+    game.advance(0.5)
+    game.gamepad(RIGHT_STICK_X, 0)
+    game.advance(0.5)
+    assert abs(math.remainder(camera_yaw(game) - view, math.tau)) > 0.2, "the view turns"
+    # A second and a half on the server's clock, long enough for a turret told to follow to have moved.
+    now = report(server)["seconds"]
+    game.wait_until(lambda: report(server)["seconds"] > now + 1.5, "the battle to go on a while")
+    assert player(server)["turret_yaw"] == pytest.approx(before, abs=0.01), "the gun holds"
+
+    game.gamepad(LEFT_SHOULDER, 0)
+    game.wait_until(lambda: abs(player(server)["turret_yaw"] - before) > 0.2, "the turret to follow the aim")
 
 
 def test_the_keys_drive_and_zoom(game, server):
