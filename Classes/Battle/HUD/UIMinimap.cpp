@@ -308,6 +308,9 @@ void UIMinimap::ResetMapSquareLabels()
         label->SetFont(font.Get());
         label->SetText(text);
         label->SetTextAlign(Pelma::ALIGN_HCENTER | Pelma::ALIGN_VCENTER);
+        // A shadow keeps the white letters legible over bright sand and sky.
+        label->SetShadowColor(Pelma::Color(0.0f, 0.0f, 0.0f, 0.8f));
+        label->SetShadowOffset({1.0f, 1.0f});
         label->SetAngle(-GetAngle());
         label->SetVisible(labelsVisible);
         AddControl(label.Get());
