@@ -2,6 +2,7 @@
 
 #include "Classes/Battle/Ground/CollisionTypes.h"
 #include "Classes/Options/GameOptions.h"
+#include "Classes/Options/Store/OptionNames.h"
 #include "Engine/Core/Data/KeyedArchive.h"
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Entity.h"
@@ -19,7 +20,6 @@ using Pelma::Vector4;
 
 namespace
 {
-constexpr char kGroup[] = "Trees fade";
 const FastName& ForwardPass()
 {
     static const FastName name(Pelma::NMaterial::kForwardPass);
@@ -121,8 +121,8 @@ void TreeFading::Collect(Pelma::Entity* entity)
 
 void TreeFading::PrepareTreeMaterial(Pelma::NMaterial& material)
 {
-    static const FastName flatColor(Pelma::NMaterial::kFlagFlatColor);
-    static const FastName flatColorValue(Pelma::NMaterial::kParamFlatColor);
+    static const FastName flatColor(Pelma::NMaterial::FLAG_FLATCOLOR);
+    static const FastName flatColorValue(Pelma::NMaterial::PARAM_FLAT_COLOR);
     material.SetBlendFactors(ForwardPass(), 5, 6); // the source's alpha, and one minus it
     if (!material.IsFlagEffective(flatColor))
     {
@@ -140,10 +140,10 @@ void TreeFading::ReadSettings()
     {
         return;
     }
-    SetSettings({GameOptions::GetOptionValue<float>(kGroup, "Min alpha"),
-                 GameOptions::GetOptionValue<float>(kGroup, "Min alpha for arcade"),
-                 GameOptions::GetOptionValue<float>(kGroup, "Min distance, m"),
-                 GameOptions::GetOptionValue<float>(kGroup, "Max distance, m")});
+    SetSettings({GameOptions::GetOptionValue<float>(TREES_FADE_GROUP, TREES_FADE_MIN_ALPHA),
+                 GameOptions::GetOptionValue<float>(TREES_FADE_GROUP, TREES_FADE_MIN_ALPHA_ARCADE),
+                 GameOptions::GetOptionValue<float>(TREES_FADE_GROUP, TREES_FADE_MIN_DISTANCE),
+                 GameOptions::GetOptionValue<float>(TREES_FADE_GROUP, TREES_FADE_MAX_DISTANCE)});
 }
 
 void TreeFading::SetSettings(const Settings& newSettings)
@@ -171,14 +171,14 @@ void TreeFading::Update(float timeElapsed, const Pelma::Camera& camera, bool sni
 
 float TreeFading::GetAlpha(const TreeInfo& tree)
 {
-    static const FastName flatColorValue(Pelma::NMaterial::kParamFlatColor);
+    static const FastName flatColorValue(Pelma::NMaterial::PARAM_FLAT_COLOR);
     const Vector4* colour = tree.fading.empty() ? nullptr : tree.fading.front()->GetPropertyValue(flatColorValue);
     return colour != nullptr ? colour->w : 1.0f;
 }
 
 void TreeFading::UpdateCloseTrees(const Pelma::Camera& camera, bool sniper)
 {
-    static const FastName flatColorValue(Pelma::NMaterial::kParamFlatColor);
+    static const FastName flatColorValue(Pelma::NMaterial::PARAM_FLAT_COLOR);
     static const FastName cutDistanceName("cutDistance");
     static const FastName alphaTest(Pelma::NMaterial::kAlphaTestLayer);
     static const FastName translucent(Pelma::NMaterial::kTranslucentLayer);

@@ -4,6 +4,7 @@
 #include "Classes/Battle/BulletStaff/BulletObject/BulletTankModel.h"
 #include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Ground/BaseCircleNode.h"
+#include "Classes/Battle/Ground/CollisionTypes.h"
 #include "Classes/Battle/Ground/DominantMap.h"
 #include "Classes/Battle/Ground/Terrain.h"
 #include "Classes/Battle/Logic/ClientArena.h"
@@ -22,6 +23,7 @@
 #include "Classes/Options/Graphics/GraphicsDetect.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Data/KeyedArchive.h"
+#include "Engine/Core/Math/MathConstants.h"
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Components/LodComponent.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
@@ -30,12 +32,14 @@
 #include "Engine/Scene/Components/UpdatableComponent.h"
 #include "Engine/Scene/Drawing/LodSystem.h"
 #include "Engine/Scene/Drawing/RenderSystem.h"
+#include "Engine/Scene/Geometry/NMaterial.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 #include "Engine/Scene/Landscape/Landscape.h"
 #include "Engine/Sound/SoundEvent.h"
 #include "Engine/Sound/SoundSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace Pelma;
@@ -197,10 +201,62 @@ void GameScene::PrepereLODs()
     for (Entity* entity : GetChildEntitiesWithComponent(LodComponent::kType))
     {
         auto* lod = entity->GetComponent<LodComponent>();
-        for (int layer = 0; layer < lod->GetLodLayersCount(); ++layer)
+        const int count = lod->GetLodLayersCount();
+        // A bush keeps the two levels that it is seen in from close by.
+        for (int layer = IsBush(entity) ? 2 : 0; layer < count; ++layer)
         {
             lod->SetLodLayerDistance(layer, lod->GetLodLayer(layer).distance * level.mapObjectsLodSwitchPercent);
         }
+        PrecalculateLODVisibility(entity, lod, count);
+    }
+}
+
+bool GameScene::IsBush(Entity* entity)
+{
+    const KeyedArchive* properties = entity->GetCustomProperties();
+    const int32_t type = properties ? properties->GetInt32(kCollisionTypeKey, CollisionType::None) : 0;
+    if (type != CollisionType::Bush)
+    {
+        return false;
+    }
+    const RenderObject* object = entity->GetRenderObject();
+    for (const RenderBatch& batch : object ? object->GetRenderBatches() : Vector<RenderBatch>())
+    {
+        const NMaterial* parent = batch.material ? batch.material->GetParent() : nullptr;
+        if (parent && std::string_view(parent->GetName().c_str()).find("trunk") != std::string_view::npos)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameScene::PrecalculateLODVisibility(Entity* entity, LodComponent* lod, int layerCount)
+{
+    if (entity->GetComponent<ParticleEffectComponent>())
+    {
+        return;
+    }
+    // Hidden beyond a distance in proportion to the object's middle extent, as the world scales it.
+    const RenderObject* object = entity->GetRenderObject();
+    const AABBox3 box = object ? object->GetBoundingBox() : AABBox3();
+    if (layerCount >= 1 && !box.IsEmpty())
+    {
+        const Matrix4& world = entity->GetWorldTransform();
+        const Vector3 size = box.GetSize();
+        std::array<float, 3> extents{size.x * world.GetAxis(0).Length(), size.y * world.GetAxis(1).Length(),
+                                     size.z * world.GetAxis(2).Length()};
+        std::ranges::sort(extents);
+        const float hide =
+            extents[1] / GraphicsDetect::Instance()->GetLevel().objectHideDistanceFactor / std::tan(kPi / 4.0f);
+        const LodComponent::Layer& last = lod->GetLodLayer(layerCount - 1);
+        lod->SetLodLayerFar(layerCount - 1, last.nearDistance < hide ? hide : last.nearDistance + 10.0f);
+    }
+    // The layers that are not used can never be chosen.
+    for (int layer = std::max(layerCount, 0); layer < LodComponent::kMaxLayers; ++layer)
+    {
+        lod->SetLodLayerNear(layer, 100000.0f);
+        lod->SetLodLayerFar(layer, 100010.0f);
     }
 }
 
@@ -277,7 +333,7 @@ void GameScene::RemoveTank(TankModel* model)
     }
 }
 
-void GameScene::CreateDominantMap(const FilePath& mapPath)
+void GameScene::InitDominantMap(const FilePath& mapPath)
 {
     dominantMap = std::make_unique<DominantMap>(mapPath, GetLandscape()->GetBBox());
 }

@@ -32,6 +32,7 @@ class VehicleGameLogic;
 namespace Pelma
 {
 class Camera;
+class LodComponent;
 class SoundEvent;
 } // namespace Pelma
 
@@ -121,7 +122,7 @@ public:
     Terrain* GetLandscape();
     const WaterManager& GetWaterManager() const { return waterManager; }
     /// The map's ground materials, over the terrain's box.
-    void CreateDominantMap(const Pelma::FilePath& mapPath);
+    void InitDominantMap(const Pelma::FilePath& mapPath);
     const DominantMap* GetDominantMap() const { return dominantMap.get(); }
     const TreeFading& GetTreeFading() const { return treeFading; }
     EffectPoolManager* GetEffectPoolManager() const { return effectPoolManager.Get(); }
@@ -151,7 +152,12 @@ private:
     /// Places the explosion 2 m from the vehicle towards the camera.
     void PlaceExplosion(const TankExplosion& explosion) const;
     void UpdateGrassVisibility();
+    /// Map objects' levels of detail at the graphics level's distances, hidden by their size.
     void PrepereLODs();
+    /// A bush has "CollisionType" 8 and no trunk.
+    static bool IsBush(Pelma::Entity* entity);
+    /// The last layer in use ends at a distance that grows with the object's size; the unused ones lie out of reach.
+    static void PrecalculateLODVisibility(Pelma::Entity* entity, Pelma::LodComponent* lod, int layerCount);
     void CheckForInvisible(Pelma::Entity* entity);
 
     std::vector<Pelma::Entity*> vegetation;

@@ -439,17 +439,17 @@ bool TankVisual::GetNodeCenter(const std::string& node, Vector3& centre) const
     return true;
 }
 
-std::string TankVisual::GetPartCharacters(const std::string& partName, std::size_t first)
+std::string TankVisual::FormatPartNode(const char* format, const std::string& partName, std::size_t first)
 {
-    return first + 2 <= partName.size() ? partName.substr(first, 2) : std::string();
+    return first + 2 <= partName.size() ? Format(format, partName[first], partName[first + 1]) : std::string();
 }
 
 void TankVisual::ReadPlacement()
 {
     turretPointOffset = GetLocalTranslation(
-        modelRoot->FindByName(Format("TURRET_%s_POINT", GetPartCharacters(descriptor->turret->partName, 7))));
-    gunPointOffset = GetLocalTranslation(
-        modelRoot->FindByName(Format("GUN_%s_POINT", GetPartCharacters(descriptor->gun->partName, 4))));
+        modelRoot->FindByName(FormatPartNode("TURRET_%c%c_POINT", descriptor->turret->partName, 7)));
+    gunPointOffset =
+        GetLocalTranslation(modelRoot->FindByName(FormatPartNode("GUN_%c%c_POINT", descriptor->gun->partName, 4)));
     hullPointOffset = GetLocalTranslation(modelRoot->FindByName("HULL_POINT"));
     const std::vector<Vector3>& rings = descriptor->hull->turretPositions;
     turretPosition = rings.empty() ? Vector3() : ToSceneAxes(rings.front());

@@ -134,8 +134,9 @@ protected:
     void SetupBoxes();
     /// Rx(pitch) · Ry(roll) · Rz(yaw) · T(position), for a direction of roll, pitch and yaw.
     static Pelma::Matrix4 MakePose(const Pelma::Vector3& direction, const Pelma::Vector3& position);
-    /// Two characters of a part's name, from `first`: "turret_02" gives "02" from 7.
-    static std::string GetPartCharacters(const std::string& partName, std::size_t first);
+    /// A node's name of a format with "%c%c", filled with two characters of a part's name from `first`:
+    /// "TURRET_%c%c_POINT" with "turret_02" from 7 gives "TURRET_02_POINT". Empty for a shorter part name.
+    static std::string FormatPartNode(const char* format, const std::string& partName, std::size_t first);
 
     Pelma::RefPtr<Pelma::Entity> guiPoint;
     TankModel* tankModel = nullptr;

@@ -85,8 +85,8 @@ float KeepFraction(float value)
 /// Every material of the track's meshes, at every level of detail, moves its texture along v.
 void ShiftTrackTexture(Entity* track, float shift)
 {
-    static const FastName flag(NMaterial::kFlagTextureShift);
-    static const FastName parameter(NMaterial::kParamTexture0Shift);
+    static const FastName flag(NMaterial::FLAG_TEXTURESHIFT);
+    static const FastName parameter(NMaterial::PARAM_TEXTURE0_SHIFT);
     if (!track)
     {
         return;
@@ -353,7 +353,7 @@ void TankVisualAlive::SetupWaterTrails()
 void TankVisualAlive::SetupGunFireJoint()
 {
     Vector3 muzzle;
-    if (!GetNodeCenter(Format("HP_gunFire_%s", GetPartCharacters(descriptor->gun->partName, 4)), muzzle))
+    if (!GetNodeCenter(FormatPartNode("HP_gunFire_%c%c", descriptor->gun->partName, 4), muzzle))
     {
         muzzle = -gunPointOffset;
     }

@@ -349,7 +349,7 @@ void BattleScreen::LoadLevel()
     scene->FindSceneSounds();
     scene->OnDevOptionsChanged();
     scene->GetLandscape();
-    scene->CreateDominantMap(mapPath);
+    scene->InitDominantMap(mapPath);
     scene->OnLevelLoaded();
     if (JoyDirNode* arrows = scene->GetJoyDirNode())
     {

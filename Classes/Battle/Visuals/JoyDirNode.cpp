@@ -222,7 +222,7 @@ void JoyDirNode::JoyDirNodeDynamic::LoadModel()
     surface.albedo = Texture::CreateFromFile(FilePath(kArrowTexture));
     material = MakeRef<NMaterial>(MakeRef<NMaterial>(FastName("JoyDirNodeDynamic_material"), surface));
     const FastName pass(NMaterial::kForwardPass);
-    material->SetFlag(FastName(NMaterial::kFlagFlatColor), true);
+    material->SetFlag(FastName(NMaterial::FLAG_FLATCOLOR), true);
     material->SetFlag(FastName("ALPHABLEND"), true);
     NMaterialHelper::EnableStateFlags(pass, material.Get(), NMaterial::kStateBlend | NMaterial::kStateStencilTest);
     NMaterialHelper::DisableStateFlags(pass, material.Get(), NMaterial::kStateCull);
@@ -312,7 +312,7 @@ void JoyDirNode::JoyDirNodeDynamic::Colour()
     const Color colour = ColourOption(option);
     if (material)
     {
-        material->SetPropertyValue(FastName(NMaterial::kParamFlatColor),
+        material->SetPropertyValue(FastName(NMaterial::PARAM_FLAT_COLOR),
                                    Vector4(colour.r, colour.g, colour.b, colour.a));
     }
 }

@@ -152,6 +152,15 @@ inline constexpr char DISTANCE_FOR_MIN_SCALE[] = "Distance for minimal scale of 
 inline constexpr char DISTANCE_FOR_MAX_SCALE[] = "Distance for maximal scale of bbox";
 inline constexpr char BULLET_DEBUG_DRAW[] = "Debug draw";
 
+inline constexpr char TREES_FADE_GROUP[] = "Trees fade";
+inline constexpr char TREES_FADE_MIN_ALPHA[] = "Min alpha";
+inline constexpr char TREES_FADE_MIN_ALPHA_ARCADE[] = "Min alpha for arcade";
+inline constexpr char TREES_FADE_MIN_DISTANCE[] = "Min distance, m";
+inline constexpr char TREES_FADE_MAX_DISTANCE[] = "Max distance, m";
+
+inline constexpr char STUFF_GROUP[] = "Stuff";
+inline constexpr char DEBUG_FOG[] = "Debug fog";
+
 inline constexpr char DIRECTION_ARROW_GROUP[] = "Direction arrow";
 inline constexpr char DIRECTION_ARROW_POINT_COUNT[] = "Arrow element count";
 inline constexpr char DIRECTION_ARROW_WIDTH[] = "Arrow element width";

@@ -32,6 +32,7 @@ public:
 
     /// Also ends the layer before it there, and takes the layer into use.
     void SetLodLayerDistance(int layer, float distance);
+    void SetLodLayerNear(int layer, float distance) { layers.at(layer).nearDistance = distance; }
     void SetLodLayerFar(int layer, float distance) { layers.at(layer).farDistance = distance; }
     const Layer& GetLodLayer(int layer) const { return layers.at(layer); }
     int GetLodLayersCount() const { return layerCount; }

@@ -486,8 +486,8 @@ void RenderSystem::Submit(PolygonGroup& polygons, const NMaterial::Surface& surf
     float cutDistance = 0.0f;
     if (material != nullptr)
     {
-        static const FastName flatColorFlag(NMaterial::kFlagFlatColor);
-        static const FastName flatColorName(NMaterial::kParamFlatColor);
+        static const FastName flatColorFlag(NMaterial::FLAG_FLATCOLOR);
+        static const FastName flatColorName(NMaterial::PARAM_FLAT_COLOR);
         static const FastName cutLeafFlag("CUT_LEAF");
         static const FastName cutDistanceName("cutDistance");
         const Vector4* color = material->GetPropertyValue(flatColorName);
@@ -495,8 +495,8 @@ void RenderSystem::Submit(PolygonGroup& polygons, const NMaterial::Surface& surf
         {
             flatColor = *color;
         }
-        static const FastName textureShiftFlag(NMaterial::kFlagTextureShift);
-        static const FastName textureShiftName(NMaterial::kParamTexture0Shift);
+        static const FastName textureShiftFlag(NMaterial::FLAG_TEXTURESHIFT);
+        static const FastName textureShiftName(NMaterial::PARAM_TEXTURE0_SHIFT);
         const Vector4* shift = material->GetPropertyValue(textureShiftName);
         if (material->IsFlagEffective(textureShiftFlag) && shift != nullptr)
         {

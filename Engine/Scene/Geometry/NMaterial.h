@@ -58,11 +58,11 @@ public:
     };
     // Names that the scene's shader knows.
     static constexpr const char* kForwardPass = "ForwardPass";
-    static constexpr const char* kFlagFlatColor = "FLATCOLOR";
-    static constexpr const char* kParamFlatColor = "flatColor";
+    static constexpr const char* FLAG_FLATCOLOR = "FLATCOLOR";
+    static constexpr const char* PARAM_FLAT_COLOR = "flatColor";
     /// Moves the first texture over the surface by (u, v), such as a track as it turns.
-    static constexpr const char* kFlagTextureShift = "TEXTURESHIFT";
-    static constexpr const char* kParamTexture0Shift = "texture0Shift";
+    static constexpr const char* FLAG_TEXTURESHIFT = "TEXTURESHIFT";
+    static constexpr const char* PARAM_TEXTURE0_SHIFT = "texture0Shift";
     static constexpr const char* kAlphaTestLayer = "AlphaTestLayer";
     static constexpr const char* kTranslucentLayer = "TransclucentRenderLayer";
 

@@ -182,7 +182,7 @@ TEST_F(BattleSceneTest, AnInstanceChangesItsOwnFlagsStatesAndLayerOnly)
     auto other = MakeRef<NMaterial>(file);
 
     one->SetFlag(FastName("CUT_LEAF"), false);
-    one->SetPropertyValue(FastName(NMaterial::kParamFlatColor), Vector4(1, 1, 1, 0.5f));
+    one->SetPropertyValue(FastName(NMaterial::PARAM_FLAT_COLOR), Vector4(1, 1, 1, 0.5f));
     one->SetStateFlag(FastName(NMaterial::kForwardPass), NMaterial::kStateBlend, true);
     one->SetStateFlag(FastName(NMaterial::kForwardPass), NMaterial::kStateCull, false);
     one->SetRenderLayer(FastName(NMaterial::kTranslucentLayer));
@@ -193,8 +193,8 @@ TEST_F(BattleSceneTest, AnInstanceChangesItsOwnFlagsStatesAndLayerOnly)
     EXPECT_EQ(other->GetEffectiveBlending(), NMaterial::Blending::Opaque);
     EXPECT_FALSE(one->IsStateFlagOn(NMaterial::kStateCull));
     EXPECT_TRUE(other->IsStateFlagOn(NMaterial::kStateCull));
-    EXPECT_FLOAT_EQ(one->GetPropertyValue(FastName(NMaterial::kParamFlatColor))->w, 0.5f);
-    EXPECT_EQ(other->GetPropertyValue(FastName(NMaterial::kParamFlatColor)), nullptr);
+    EXPECT_FLOAT_EQ(one->GetPropertyValue(FastName(NMaterial::PARAM_FLAT_COLOR))->w, 0.5f);
+    EXPECT_EQ(other->GetPropertyValue(FastName(NMaterial::PARAM_FLAT_COLOR)), nullptr);
     EXPECT_EQ(other->GetRenderLayer(), FastName());
 }
 } // namespace

@@ -2,16 +2,23 @@
 
 #include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Scene/EffectPoolManager.h"
+#include "Classes/Options/Store/OptionNames.h"
 #include "Engine/Core/Data/KeyedArchive.h"
 #include "Engine/Scene/Components/CustomPropertiesComponent.h"
+#include "Engine/Scene/Components/LodComponent.h"
+#include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Engine/Scene/Components/RenderComponent.h"
 #include "Engine/Scene/Components/StateComponents.h"
 #include "Engine/Scene/Drawing/RenderSystem.h"
+#include "Engine/Scene/Geometry/NMaterial.h"
+#include "Engine/Scene/Geometry/PolygonGroup.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 #include "Engine/Sound/SoundEvent.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 using namespace Pelma;
 
@@ -148,5 +155,78 @@ TEST_F(GameSceneTest, TheMapsShadowColourOrElseMagentaColoursTheShadowRectangle)
         EXPECT_EQ(render.GetShadowRectColor(), painted ? dusk : Color(1.0f, 0.0f, 1.0f, 1.0f)) << painted;
         EXPECT_EQ(render.GetShadowBlendMode(), ShadowPassBlendMode::Multiply);
     }
+}
+} // namespace
+
+namespace
+{
+/// A map object of a box of these extents, under levels of detail at these distances.
+Entity* AddMapObject(GameScene& scene, const Vector3& extents, std::initializer_list<float> distances,
+                     int collisionType = 0, const char* materialName = "paint", float scale = 1.0f)
+{
+    Vector<PolygonGroup::Vertex> corners(2);
+    corners[1].position = extents;
+    auto polygons = MakeRef<PolygonGroup>();
+    polygons->SetData(std::move(corners), {0, 1, 1});
+    auto object = MakeRef<RenderObject>();
+    object->AddRenderBatch(
+        {polygons, MakeRef<NMaterial>(MakeRef<NMaterial>(FastName(materialName), NMaterial::Surface()))});
+    RefPtr<Entity> entity = MakeRef<Entity>("object");
+    entity->AddComponent(std::make_unique<RenderComponent>(object));
+    entity->SetLocalTransform(Matrix4::MakeScale(scale));
+    auto* lod = static_cast<LodComponent*>(entity->AddComponent(std::make_unique<LodComponent>()));
+    int layer = 0;
+    for (const float distance : distances)
+    {
+        lod->SetLodLayerDistance(layer++, distance);
+    }
+    if (collisionType != 0)
+    {
+        entity->GetOrCreateComponent<CustomPropertiesComponent>()->GetArchive()->SetInt32("CollisionType",
+                                                                                          collisionType);
+    }
+    return scene.AddNode(entity);
+}
+
+std::vector<std::pair<float, float>> Layers(const Entity* entity)
+{
+    std::vector<std::pair<float, float>> layers;
+    for (int layer = 0; layer < LodComponent::kMaxLayers; ++layer)
+    {
+        const LodComponent::Layer& values = entity->GetComponent<LodComponent>()->GetLodLayer(layer);
+        layers.emplace_back(values.nearDistance, values.farDistance);
+    }
+    return layers;
+}
+
+TEST_F(GameSceneTest, MapObjectsTakeTheLevelsDistancesAndAreHiddenByTheirSize)
+{
+    // The low preset: distances times 0.6, hidden beyond the middle extent over 0.014.
+    options.SetSelectedComboIndex({GRAPHICS_SETTINGS, GENERAL_GROUP}, 1);
+    graphics.ReloadSettings();
+    scene = MakeRef<GameScene>();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const std::pair<float, float> unused{100000.0f, 100010.0f};
+
+    // Its middle extent is 4, scaled to 8 by its transform.
+    Entity* rock = AddMapObject(*scene, {2, 6, 4}, {0, 30}, 0, "paint", 2.0f);
+    Entity* pebble = AddMapObject(*scene, {0.01f, 0.01f, 0.01f}, {0, 30});
+    Entity* bush = AddMapObject(*scene, {1, 1, 1}, {0, 10, 20, 40}, 8, "leaves");
+    Entity* tree = AddMapObject(*scene, {1, 1, 1}, {0, 10, 20, 40}, 8, "trunk_bark");
+    Entity* sparks = AddMapObject(*scene, {1, 1, 1}, {0, 30});
+    sparks->AddComponent(std::make_unique<ParticleEffectComponent>());
+    scene->OnLevelLoaded();
+
+    EXPECT_THAT(Layers(rock),
+                testing::ElementsAre(std::pair(0.0f, 18.0f), std::pair(18.0f, 8.0f / 0.014f), unused, unused));
+    EXPECT_THAT(Layers(pebble), testing::ElementsAre(std::pair(0.0f, 18.0f), std::pair(18.0f, 28.0f), unused, unused))
+        << "a small object ends 10 m after its last level starts";
+    EXPECT_THAT(Layers(bush), testing::ElementsAre(std::pair(0.0f, 10.0f), std::pair(10.0f, 12.0f),
+                                                   std::pair(12.0f, 24.0f), std::pair(24.0f, 1.0f / 0.014f)))
+        << "a bush keeps its nearest two levels";
+    EXPECT_EQ(Layers(tree)[1], std::pair(6.0f, 12.0f)) << "one with a trunk is no bush";
+    EXPECT_THAT(Layers(sparks), testing::ElementsAre(std::pair(0.0f, 18.0f), std::pair(18.0f, kInfinity),
+                                                     std::pair(0.0f, kInfinity), std::pair(0.0f, kInfinity)))
+        << "an effect is scaled, but not hidden";
 }
 } // namespace

@@ -35,7 +35,7 @@ protected:
 
     JoyDirNode::JoyDirNodeDynamic& Arrows() const { return *node->GetDynamic(); }
     bool Shown() const { return !Arrows().GetArrow()->GetRenderObject()->IsHidden(); }
-    Vector4 Colour() const { return *Arrows().GetMaterial()->GetPropertyValue(FastName(NMaterial::kParamFlatColor)); }
+    Vector4 Colour() const { return *Arrows().GetMaterial()->GetPropertyValue(FastName(NMaterial::PARAM_FLAT_COLOR)); }
     static Vector4 ColourOption(const char* name)
     {
         const Color colour = GameOptions::GetOptionValue<Color>(DIRECTION_ARROW_GROUP, name);
