@@ -24,16 +24,24 @@ def player(server):
 
 
 def settled_turret(game, server):
-    """The server's turret yaw once it has settled on where the camera looks."""
-    readings = [player(server)["turret_yaw"]]
+    """The server's turret yaw once it has settled on where the camera looks: it has stood for half a second of the
+    server's time, which runs on its own clock."""
+    def reading():
+        battle = report(server)
+        return battle["seconds"], next(vehicle for vehicle in battle["vehicles"] if not vehicle["bot"])["turret_yaw"]
+
+    readings = [reading()]
 
     def settled():
-        game.advance(0.5)
-        readings.append(player(server)["turret_yaw"])
-        return abs(readings[-1] - readings[-2]) < 0.001
+        game.advance(0.1)
+        seconds, yaw = reading()
+        if seconds < readings[-1][0] + 0.5:
+            return False
+        readings.append((seconds, yaw))
+        return abs(readings[-1][1] - readings[-2][1]) < 0.001
 
     game.wait_until(settled, "the turret to settle")
-    return readings[-1]
+    return readings[-1][1]
 
 
 def camera_yaw(game):
