@@ -85,3 +85,25 @@ def test_driving_into_water_splashes_when_fast_and_is_always_heard(game, server)
     hardness, (low, high) = drive_into_the_lake(game, server, me, 1.0, run_up=6.0)
     assert abs(hardness - 0.072) < 0.072 * SHOWN_AT_ITS_SPEED
     assert (low, high) == (0, 0), "too slow to splash"
+
+
+def test_a_fire_goes_out_while_the_turret_is_under_water_and_burns_again_once_it_is_out(game, server):
+    enter_battle(game, server)
+    for bot in report(server)["vehicles"]:
+        if bot["bot"]:
+            server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
+    me = player(server)["id"]
+    shore = server.call("arena_shore", **{"from": [LAKE[0] - 50, 0, LAKE[1]], "yaw": EAST})["shore"]
+    start = (shore[0] - 2, LAKE[1])
+    server.call("arena_vehicle", action="move", x=start[0], z=start[1], yaw=EAST)
+    game.wait_until(lambda: math.dist(shown(game, me)[0]["position"][:2], start) < 1.0, "the vehicle on the shore")
+
+    # The fire burns for eight seconds: long enough to drive in and out again.
+    server.call("arena_vehicle", action="ignite")
+    game.wait_until(lambda: shown(game, me)[0]["burning"], "the vehicle on fire")
+    server.call("arena_vehicle", action="drive", speed=8)
+    game.wait_until(lambda: not shown(game, me)[0]["burning"], "the fire out under the water")
+    assert player(server)["burning"], "still burning for the server"
+    server.call("arena_vehicle", action="drive", speed=-8)
+    game.wait_until(lambda: shown(game, me)[0]["burning"], "the fire burning again out of the water")
+    server.call("arena_vehicle", action="drive", speed=0)
