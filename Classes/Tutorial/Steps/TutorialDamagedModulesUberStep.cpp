@@ -173,6 +173,7 @@ void TutorialDamagedModulesUberStep::Start()
         slotFrame = CreateItemSlotControl();
         tip->AddControl(slotFrame.Get());
         flyingIcon = CreateItemControl(slot);
+        flyingIcon->SetName(FLYING_ICON_NAME);
         flyingIcon->GetBackground()->SetColor(Color::Transparent);
         tip->AddControl(flyingIcon.Get());
         glow = MakeRef<UIControl>(Rect());

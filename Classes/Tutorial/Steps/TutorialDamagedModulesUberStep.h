@@ -22,6 +22,8 @@ public:
     static constexpr char LAYOUT[] = "TutorialDamagedModules.yaml";
     static constexpr char SLOT_SPRITE[] = "~res:/Gfx/UI/BattleScreenHUD/EquipmentKeys";
     static constexpr char GLOW_SPRITE[] = "~res:/Gfx/UI/Tutorial/glow_equipmentKeys";
+    /// The kit's picture as it flies from the tip to its slot.
+    static constexpr char FLYING_ICON_NAME[] = "flyingKit";
     static constexpr int SLOT_FRAME = 1;
     static constexpr int ICON_SLOT_FRAME = 2;
     static constexpr float SLOT_SIZE = 63.0f;

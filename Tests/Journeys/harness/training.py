@@ -123,3 +123,20 @@ def write_checkpoint(path, values):
         data += struct.pack("<I", len(key)) + key.encode()
         data += bytes([1, int(value)]) if isinstance(value, bool) else bytes([2]) + struct.pack("<i", value)
     path.write_bytes(data)
+
+
+def checkpoint_path(game):
+    """Where the training keeps the player's checkpoint: named as the account's data are, by server and account."""
+    [cache] = (game.documents / "account_data_cache").glob("*.dat")
+    return game.documents / "tutorial_progress" / cache.stem
+
+
+def resume_at(game, lesson, **switches):
+    """The game dies in the training battle and comes back to it, with a checkpoint at the start of a lesson
+    (counted from 0) and the controls unlocked that `switches` name."""
+    path = checkpoint_path(game)
+    game.kill()
+    path.parent.mkdir(exist_ok=True)
+    write_checkpoint(path, {"finished": False, "lesson": lesson, "task": 0, "step": 0, **switches})
+    game.start()
+    game.wait_for_screen("BattleScreen")
