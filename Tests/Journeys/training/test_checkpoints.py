@@ -41,6 +41,8 @@ def test_a_player_whose_game_died_resumes_at_the_last_checkpoint_with_the_same_c
     assert not game.is_visible(DIALOG)
     game.advance(1.8)
     assert not game.is_visible(DIALOG)
+    game.advance(0.4)
+    assert game.is_visible(DIALOG), "the lesson resumes two seconds after the battle shows"
     wait_for_task(game, "Look around")
     assert [v["name"] for v in report(server)["vehicles"] if not v["bot"]] == ["Rookie"], "the same battle"
     assert not game.is_visible("HUDLayer/rightShoot") and not game.is_visible("HUDLayer/zoomButton")

@@ -121,3 +121,24 @@ def test_the_enemy_answers_the_later_of_two_shots_and_the_kit_flies_into_its_slo
     # The healed picture comes 0.15 s after the cure is seen.
     assert abs(gone - healed - 1.85) < 0.15, gone - healed
     wait_for_task(game, "Heal your crew")
+
+
+def test_a_training_won_in_the_middle_of_the_duel_lets_go_of_the_players_vehicle(game, server):
+    enter_training(game, server)
+    resume_at(game, DUEL_LESSON, joypad=True, shootButtons=True, aim=FOLLOW_AIM_ALWAYS)
+    game.wait_until(lambda: "setTutorialFeature start_move" in " ".join(calls(server)), "the duel to begin")
+    game.advance(0.1)
+    own = vehicle(server, "Rookie")["id"]
+    for bot in ("Sparrow", "Bramble", "Thistle"):
+        server.call("arena_vehicle", action="kill", vehicle=vehicle(server, bot)["id"], by=own)
+    game.wait_for("tutorialFinish/finishWithMoneyDialog")
+    # The duel ended without its close: the shells that still strike the player's vehicle reach no step of it.
+    for _ in range(3):
+        server.call("arena_shot", effects=3, target=own, result=2, shooter=vehicle(server, "Bramble")["id"])
+        game.advance(0.2)
+    stopped = len(features(server))
+    game.advance(1.0)
+    assert len(features(server)) == stopped, features(server)[stopped:]
+    game.wait_for("tutorialFinish/tapToContinue")
+    game.tap("tutorialFinish")
+    game.wait_for_screen("GarageScreen")
