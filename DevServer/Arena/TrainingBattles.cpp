@@ -159,11 +159,14 @@ TrainingBattles::TrainingBattles(Server& server)
     server.Base().AddAccountHandler([this](AccountEntity& account) { return std::make_unique<Queue>(account, *this); });
     server.GetLoginQueue().startTraining = [this](Session& session) { return StartForGuest(session); };
 
-    server.Commands().Add("training", "[queue] (seconds), [battle] (seconds). Sets how the next training battles go.",
+    server.Commands().Add("training",
+                          "[queue] (seconds), [battle] (seconds), [kits] (false: the player's vehicle carries no "
+                          "kits). Sets how the next training battles go.",
                           [this](const json& request, json&) {
                               queueTicks = int(request.value("queue", float(queueTicks) / Session::kTicksPerSecond) *
                                                Session::kTicksPerSecond);
                               times.battle = request.value("battle", times.battle);
+                              withKits = request.value("kits", withKits);
                           });
     server.Commands().Add(
         "tutorial_features", "[login]. The tutorial's biddings that the player's battle has received, in order.",
@@ -201,7 +204,8 @@ Arena::Setup TrainingBattles::MakeSetup(int nation, const std::string& playerNam
     setup.training = true;
     setup.teamSize = int(Bots().size());
     // The crew comes with the vehicle, the driver among them; the kits cure what the lessons break.
-    setup.player = {playerName, stock(kTutorialVehicles[nation]), {}, TrainingKits()};
+    setup.player = {
+        playerName, stock(kTutorialVehicles[nation]), {}, withKits ? TrainingKits() : OwnedVehicle::Equipment{}};
     for (const Bot& bot : Bots())
     {
         Arena::Entrant entrant{bot.name, stock(bot.vehicle), {}, {}};

@@ -39,6 +39,8 @@ public:
     /// In the queue before the battle starts, in ticks.
     int queueTicks = 10;
     ArenaTimes times{.waiting = 30.f, .countdown = 0.f, .battle = 15.f * 60.f, .results = 10.f * 60.f};
+    /// The player's vehicle carries the kits that the repair lessons use.
+    bool withKits = true;
 
 private:
     class Queue;

@@ -7,6 +7,7 @@ from harness.program import wait_until
 from harness.training import CONTENT, enter_training, features, resume_at, tap_until_gone, wait_for_task
 
 DUEL_LESSON = 3
+ENGINE, RADIO, DRIVER = 128, 131, 138
 FOLLOW_AIM_ALWAYS = 2
 START_SHOOTING = "setTutorialFeature start_shooting 0"
 KIT = f"{CONTENT}/tutorialDamagedModules/flyingKit"
@@ -79,8 +80,13 @@ def test_the_enemy_answers_the_later_of_two_shots_and_the_kit_flies_into_its_slo
                             driving_runs(calls(server)[since:]), "the marks to reach the server")
     assert heard == ["vehicle_shoot", "vehicle_shoot", "mark", START_SHOOTING, "mark", "mark"], heard
 
-    # Its first hit breaks the engine; once the enemy is gone, the repairs begin.
+    # Its first hit breaks the engine, the radio and the driver; the panels show what the client hears of: the
+    # engine and the driver.
     game.wait_until(lambda: ("stop_shooting", 0) in features(server), "the enemy to hit back", timeout=120)
+    game.wait_until(lambda: game.is_visible(f"devicePanel/extra{ENGINE}") and game.is_visible(f"crewPanel/extra{DRIVER}"),
+                    "the engine and the driver on the damage panels")
+    assert not game.is_visible(f"devicePanel/extra{RADIO}")
+    # Once the enemy is gone, the repairs begin.
     server.call("arena_vehicle", action="kill", vehicle=vehicle(server, "Bramble")["id"],
                 by=vehicle(server, "Rookie")["id"])
     tap_until_gone(game, f"{CONTENT}/damageTip")
@@ -142,3 +148,19 @@ def test_a_training_won_in_the_middle_of_the_duel_lets_go_of_the_players_vehicle
     game.wait_for("tutorialFinish/tapToContinue")
     game.tap("tutorialFinish")
     game.wait_for_screen("GarageScreen")
+
+
+def test_without_kits_the_repair_lessons_are_passed_over(game, server):
+    server.call("training", kits=False)
+    enter_training(game, server)
+    resume_at(game, DUEL_LESSON, joypad=True, shootButtons=True, aim=FOLLOW_AIM_ALWAYS)
+    wait_for_task(game, "Win the duel")
+    for extra, state in ((ENGINE, "damaged"), (DRIVER, "destroyed")):
+        server.call("arena_vehicle", action="module", extra=extra, state=state)
+    game.wait_until(lambda: game.is_visible(f"crewPanel/extra{DRIVER}"), "the driver on the damage panel")
+    server.call("arena_vehicle", action="kill", vehicle=vehicle(server, "Bramble")["id"],
+                by=vehicle(server, "Rookie")["id"])
+    # Something to cure, but nothing to cure it with: the lessons of the kits are skipped.
+    wait_for_task(game, "Use the sniper view")
+    assert not game.is_visible(f"{CONTENT}/damageTip")
+    assert str(ENGINE) in vehicle(server, "Rookie")["modules"], "the engine still wants mending"
