@@ -1,9 +1,12 @@
 """The duel and the repair that follows it, timed: a player who comes back to the training at the duel fires twice in
-quick succession, and the enemy answers the later shot; the repair kit then flies into its slot and is used."""
+quick succession, and the enemy answers the later shot; the repair kit then flies into its slot and is used.
+
+The game's clock runs on between the commands of a journey, so the timings are read in frames of its own: the
+moments of the client's calls from marks that the journey makes among them, and the kit's flight from the clock of
+each frame in which it is seen."""
 import math
 
 from harness.battle import report, vehicle
-from harness.program import wait_until
 from harness.training import CONTENT, enter_training, features, resume_at, tap_until_gone, wait_for_task
 
 DUEL_LESSON = 3
@@ -12,7 +15,8 @@ FOLLOW_AIM_ALWAYS = 2
 START_SHOOTING = "setTutorialFeature start_shooting 0"
 KIT = f"{CONTENT}/tutorialDamagedModules/flyingKit"
 KIT_SLOT = "HUDLayer/equipment_panel/equipment0"
-PICTURE = f"{CONTENT}/tutorialDamagedModules/modules"
+TIP = f"{CONTENT}/tutorialDamagedModules"
+PICTURE = f"{TIP}/modules"
 SHORT_FRAME = 0.016
 
 
@@ -20,34 +24,50 @@ def calls(server):
     return report(server)["calls"]
 
 
-def nudge(game):
-    """The joypad pushed forward for a frame and let go: the server hears the movement flags change twice."""
+def mark(game):
+    """The joypad pushed forward for a frame and let go, in one gesture: the server hears the movement flags
+    change and change back."""
     pad = game.find("HUDLayer/joypadAn")
     (x, y), reach = pad.centre, 0.4 * min(pad.width, pad.height)
-    game.touch("down", (x, y), finger=2)
-    game.touch("move", (x, y - reach), finger=2)
-    game.touch("up", (x, y - reach), finger=2)
+    game.drag_fingers([((x, y), (x, y - reach))], seconds=SHORT_FRAME)
 
 
-def driving_runs(entries):
-    """Each stretch of movement flags other than none, as one mark."""
-    marks, driving = [], False
+def with_marks(entries):
+    """The shots and the biddings to fire among the marks: each stretch of movement flags other than none is one."""
+    heard, driving = [], False
     for entry in entries:
         if entry.startswith("vehicle_moveWith"):
             now = entry != "vehicle_moveWith 0"
             if now and not driving:
-                marks.append("mark")
+                heard.append("mark")
             driving = now
         elif entry in ("vehicle_shoot", "vehicle_shoot refused", START_SHOOTING):
-            marks.append(entry)
-    return marks
+            heard.append(entry)
+    return heard
 
 
-def run_until(game, moment):
-    """The game's clock brought to this moment in frames, the last of them short, so that what the client shows is
-    what it was then."""
-    game.advance(max(moment - game.status().seconds - SHORT_FRAME, 0.0))
-    game.advance(SHORT_FRAME)
+def frame_by_frame(game, what, limit=5.0):
+    """Runs short frames until `what()` gives something, and answers it with the clock of the frame it came in."""
+    begun = game.status().seconds
+    while True:
+        game.advance(SHORT_FRAME)
+        seen = game.status()
+        if found := what():
+            return found, seen.seconds
+        assert seen.seconds - begun < limit, "nothing came within the frames"
+
+
+def ease_out(u):
+    """The kit's way along its flight, at a share of its time."""
+    return 3 * 0.83 * (1 - u) ** 2 * u + 3 * 0.96 * (1 - u) * u * u + u ** 3
+
+
+def time_share(way):
+    """The share of the flight's time at which the kit has come this share of the way."""
+    low, high = 0.0, 1.0
+    for _ in range(40):
+        low, high = ((low + high) / 2, high) if ease_out((low + high) / 2) < way else (low, (low + high) / 2)
+    return low
 
 
 def test_the_enemy_answers_the_later_of_two_shots_and_the_kit_flies_into_its_slot(game, server):
@@ -67,17 +87,18 @@ def test_the_enemy_answers_the_later_of_two_shots_and_the_kit_flies_into_its_slo
     game.wait_until(lambda: "setTutorialFeature start_move" in " ".join(calls(server)), "the enemy to drive up")
     since = len(calls(server))
 
-    # Two shots 0.3 s apart, timed in frames: a shot goes as the finger lifts, so the tap ends with the second. Marks
-    # between the frames tell when the enemy was bidden to fire: the first 0.4 s after that shot, the next 0.65 s.
+    # Two shots 0.3 s apart: a shot goes as the finger lifts, so the tap ends with the second. The first mark comes
+    # 0.3 s after it, or later while the machine is busy, and the next 0.7 s after it: the answer to the second shot
+    # falls between them, that to the first would come before the first.
     game.tap("HUDLayer/rightShoot", count=2, hold=0.284, force=True)
-    game.advance(0.368)
-    nudge(game)
-    game.advance(0.2)
-    nudge(game)
+    game.advance(0.25)
+    mark(game)
+    game.advance(0.35)
+    mark(game)
     game.advance(1.0)
-    nudge(game)
-    heard = game.wait_until(lambda: driving_runs(calls(server)[since:]).count("mark") == 3 and
-                            driving_runs(calls(server)[since:]), "the marks to reach the server")
+    mark(game)
+    heard = game.wait_until(lambda: with_marks(calls(server)[since:]).count("mark") == 3 and
+                            with_marks(calls(server)[since:]), "the marks to reach the server")
     assert heard == ["vehicle_shoot", "vehicle_shoot", "mark", START_SHOOTING, "mark", "mark"], heard
 
     # Its first hit breaks the engine, the radio and the driver; the panels show what the client hears of: the
@@ -91,39 +112,40 @@ def test_the_enemy_answers_the_later_of_two_shots_and_the_kit_flies_into_its_slo
                 by=vehicle(server, "Rookie")["id"])
     tap_until_gone(game, f"{CONTENT}/damageTip")
 
-    # The kit fades in over the picture and rests; from 1.1 s it flies into its slot, which it reaches at 1.6 s. Each
-    # stage of the show begins in the frame after the last one ended, so in frames of 16 ms it may lag a little.
-    game.wait_for(KIT)
-    game.advance(SHORT_FRAME)
-    kit = game.find(KIT)
-    assert kit.color[3] < 1, "seen as it fades in"
-    shown_at = game.status().seconds - kit.color[3] * 0.2
-    start = kit.rect
-    run_until(game, shown_at + 1.0)
+    # The kit fades in over the picture and rests; from 1.1 s it flies into its slot, which it reaches at 1.6 s.
+    # Each stage of the show begins in the frame after the last one ended, so in short frames it lags a little.
+    kit, seen = frame_by_frame(game, lambda: game.find_all(KIT))
+    assert kit[-1].color[3] < 1, "seen as it fades in"
+    shown_at = seen - kit[-1].color[3] * 0.2
+    start = kit[-1].rect
     flight = []
-    while found := game.find_all(KIT):
-        flight.append((game.status().seconds - shown_at, found[-1].rect))
-        assert flight[-1][0] < 2.0, "the kit to land"
+    while True:
         game.advance(SHORT_FRAME)
-    landed = game.status().seconds - shown_at
+        now = game.status().seconds - shown_at
+        if not (found := game.find_all(KIT)):
+            break
+        flight.append((now, found[-1].rect))
+        assert now < 2.5, "the kit to land"
     slot = game.find(KIT_SLOT).rect
-    resting = [moment for moment, rect in flight if rect == start]
-    assert 1.1 <= resting[-1] < 1.2 and 1.6 < landed < 1.7, (resting[-1], landed)
-    # Half way through its flight it has come about 0.8 of the way: it slows down as it nears the slot.
-    moment, rect = min(flight, key=lambda sample: abs(sample[0] - resting[-1] - 0.25))
-    share = math.dist(rect[:2], start[:2]) / math.dist(slot[:2], start[:2])
-    assert abs(share - 0.79625) < 0.03, f"{share:.3f} of the way {moment - resting[-1]:.3f} s into the flight"
+    shares = [(moment, math.dist(rect[:2], start[:2]) / math.dist(slot[:2], start[:2])) for moment, rect in flight]
+    # When the flight began, as each frame in the middle of it tells by the curve.
+    begun = sorted(moment - 0.5 * time_share(way) for moment, way in shares if 0.1 < way < 0.95)
+    assert begun, shares
+    takeoff = begun[len(begun) // 2]
+    assert 1.05 <= takeoff < 1.25 and 1.55 < now < 1.8, (takeoff, now, shares)
+    # On the curve the whole way: about 0.8 of the way at half its time, slowing down as it nears the slot.
+    off = [(round(moment - takeoff, 3), round(way - ease_out(min(max((moment - takeoff) / 0.5, 0), 1)), 3))
+           for moment, way in shares]
+    assert all(abs(error) < 0.06 for _, error in off), off
     game.shot("training/kit-landed")
 
     # The kit cures the engine; the picture turns to the healed one and the tip goes 2.0 s after the cure.
     damaged = game.find(PICTURE).frame
     game.advance(0.7)
     game.tap(KIT_SLOT)
-    healed = game.wait_until(lambda: game.find(PICTURE).frame == damaged + 2 and game.status().seconds,
-                             "the healed picture")
-    gone = game.wait_until(lambda: game.find(f"{CONTENT}/tutorialDamagedModules").color[3] < 1
-                           and game.status().seconds, "the tip to fade")
-    assert vehicle(server, "Rookie")["modules"].get("128") is None
+    _, healed = frame_by_frame(game, lambda: game.find(PICTURE).frame == damaged + 2)
+    _, gone = frame_by_frame(game, lambda: game.find(TIP).color[3] < 1)
+    assert str(ENGINE) not in vehicle(server, "Rookie")["modules"]
     # The healed picture comes 0.15 s after the cure is seen.
     assert abs(gone - healed - 1.85) < 0.15, gone - healed
     wait_for_task(game, "Heal your crew")
