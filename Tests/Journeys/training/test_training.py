@@ -34,8 +34,8 @@ def test_a_new_player_trains_from_driving_to_the_last_kill_and_goes_on_to_the_ga
     drawn = {name: parts for name, parts in objects.items()
              if parts["meshes"] + parts["effects"] == 0 or parts["meshes_shown"] + parts["effects_playing"]}
     assert not drawn, drawn
-    # Until a lesson teaches it, the fire key (B, on the desktop) does nothing.
-    game.key("B")
+    # Until a lesson teaches it, the fire key does nothing.
+    game.key("Space")
     game.advance(0.5)
     assert not shots(server)
     game.shot("training/welcome")
