@@ -1,7 +1,14 @@
 #include "Classes/Battle/Scene/VehicleAppearance.h"
 
+#include "Classes/Battle/Logic/VehicleGameLogic.h"
+#include "Classes/Battle/Logic/VehiclesInBattle.h"
 #include "Classes/Battle/Scene/EffectPoolManager.h"
+#include "Classes/Battle/Scene/TankModel.h"
+#include "Classes/Battle/Scene/TankSound.h"
+#include "Classes/Battle/Scene/TankVisualAlive.h"
+#include "Classes/Options/Graphics/GraphicsDetect.h"
 #include "Engine/Sound/SoundEvent.h"
+#include "Tests/Unit/Classes/Battle/OwnVehicleBattle.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
 
 #include <gmock/gmock.h>
@@ -92,6 +99,48 @@ TEST_F(VehicleAppearanceTest, DrivingIntoWaterSplashesByItsSpeedAndDepthAndAlway
         EXPECT_NEAR(sound->GetParameterValue(SfxSystem::SOUND_PARAM_COLLISION_HARDNESS), entry.hardness, 0.001f);
         EXPECT_EQ(sound->GetParameterValue(SfxSystem::SOUND_PARAM_VIEWMODE), 0.0f) << "not in the sniper view";
         EXPECT_TRUE(sound->IsActive());
+    }
+}
+
+/// The other player's vehicle of a real battle, shown in a battle scene of its own.
+class VehicleComingIntoViewTest : public Testing::OwnVehicleBattle
+{
+protected:
+    VehicleComingIntoViewTest()
+    {
+        sfx.LoadGameSfx();
+        scene = Pelma::MakeRef<GameScene>();
+        scene->OnLevelLoaded();
+    }
+
+    ~VehicleComingIntoViewTest() override { scene = nullptr; }
+
+    GraphicsDetect graphics;
+    SfxSystem sfx;
+    Pelma::RefPtr<GameScene> scene;
+};
+
+TEST_F(VehicleComingIntoViewTest, AVehicleSeenWhileTheBattleRunsIsHeardRunningNotStartingUp)
+{
+    VehicleGameLogic* enemy = Context().GetVehiclesInBattle()->GetVisibleVehiclesById(kEnemy);
+    ASSERT_NE(enemy, nullptr);
+    VehicleAppearance& appearance = *enemy->GetAppearance();
+    // Before the battle, and while it runs.
+    for (const int period : {2, 3})
+    {
+        SCOPED_TRACE(period);
+        Context().GetClientArena()->UpdateArena(ClientArena::UPDATE_PERIOD,
+                                                OC::Dumps(OC::Tup{period, 500.0, 420, OC::Tup{1, 2}}));
+        TankModel* model = scene->AddPrecachedTankModel(nullptr, kEnemy + period, enemy->GetVehicleDescr());
+        appearance.SetTankModel(model);
+        appearance.RunVisualization();
+        appearance.UpdateMovementSounds();
+        const Pelma::SoundEvent* engine =
+            dynamic_cast<TankVisualAlive&>(*model->GetVisual()).GetEngineSound()->GetOtherEvent();
+        EXPECT_TRUE(engine->IsActive());
+        // Its engine is taken as started: it follows the vehicle at once, not after its first second.
+        EXPECT_EQ(engine->GetParameterValue(SfxSystem::SOUND_PARAM_ENGINE_LOAD), period == 3 ? 0.9f : 0.0f);
+        appearance.ForgetTankModel();
     }
 }
 } // namespace
