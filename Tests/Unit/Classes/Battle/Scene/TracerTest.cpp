@@ -289,6 +289,24 @@ TEST_F(TracerTest, UnderWaterTheShellBurstsAtTheSurfaceAsShallowOrDeepAsItWent)
     }
 }
 
+TEST_F(TracerTest, AShellThatBurstsOnAWallShowsTheEffectForAnObjectTurnedToTheWallsFace)
+{
+    // A wall across the x axis, whose face towards the shell looks along -x.
+    scene = MakeRef<GameScene>();
+    scene->AddNode(Testing::MakeBox({{10, -50, -10}, {12, 50, 10}}, CollisionType::Solid));
+    scene->OnLevelLoaded();
+    scene->InitBullet();
+    constexpr uint8_t kStone = 1;
+
+    Testing::CapturedLog log;
+    Tracers().OnExplodeProjectile(1, 3, kStone, {10, 0, 0}, {100, 0, 0}, 0);
+    EXPECT_TRUE(log.Contains("OnExplodeProjectile ~res:/3d/FX/hits/stone_object.sc2 0"));
+    const Matrix4& burst = scene->GetChildren().back()->GetLocalTransform();
+    const Vector3 up = burst.GetAxis(2);
+    EXPECT_NEAR((up - Vector3(-1, 0, 0)).Length(), 0.0f, 1e-4f) << "its up turned onto the face";
+    EXPECT_NEAR((burst.GetTranslationVector() - Vector3(10, 0, 0)).Length(), 0.0f, 1e-4f);
+}
+
 /// Both players of a battle in one vehicle type, whose gun's calibre chooses the sound of its shells in flight.
 struct FlightSound
 {
