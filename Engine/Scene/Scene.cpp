@@ -8,6 +8,7 @@
 #include "Engine/Scene/Drawing/LodSystem.h"
 #include "Engine/Scene/Drawing/RenderSystem.h"
 #include "Engine/Scene/Files/SceneFile.h"
+#include "Engine/Scene/Geometry/NMaterial.h"
 #include "Engine/Sound/SoundSystem.h"
 
 namespace Pelma
@@ -15,6 +16,7 @@ namespace Pelma
 Scene::Scene()
     : lodSystem(std::make_unique<LodSystem>())
     , renderSystem(std::make_unique<RenderSystem>())
+    , globalMaterial(MakeRef<NMaterial>(FastName("Global"), NMaterial::Surface()))
 {
     SetScene(this);
 }

@@ -10,6 +10,7 @@ namespace Pelma
 {
 class Camera;
 class LodSystem;
+class NMaterial;
 class RenderSystem;
 
 /// The root of what a 3D view shows, with its cameras, its systems and the files loaded for it.
@@ -26,6 +27,9 @@ public:
     /// the colour with 6.
     void SetClearBuffers(uint32 flags) { clearBuffers = flags; }
     uint32 GetClearBuffers() const { return clearBuffers; }
+
+    /// What holds for every batch of the scene: with `NMaterial::FLAG_VERTEXFOG` on, its fog.
+    NMaterial* GetGlobalMaterial() const { return globalMaterial.Get(); }
 
     LodSystem& GetLodSystem() const { return *lodSystem; }
     RenderSystem& GetRenderSystem() const { return *renderSystem; }
@@ -75,6 +79,7 @@ private:
     Map<FilePath, RefPtr<Entity>> rootNodes;
     std::unique_ptr<LodSystem> lodSystem;
     std::unique_ptr<RenderSystem> renderSystem;
+    RefPtr<NMaterial> globalMaterial;
     ParticleEffectSystem particleEffectSystem;
 };
 } // namespace Pelma

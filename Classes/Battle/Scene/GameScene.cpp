@@ -21,6 +21,7 @@
 #include "Classes/Framework/Sound/SfxSystem.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Graphics/GraphicsDetect.h"
+#include "Classes/Options/Store/OptionNames.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Data/KeyedArchive.h"
 #include "Engine/Core/Math/MathConstants.h"
@@ -437,6 +438,14 @@ void GameScene::OnDevOptionsChanged()
                 visual->OnDevOptionsChanged();
             }
         }
+    }
+    // A thick blue fog, to see what the fog reaches.
+    NMaterial* global = GetGlobalMaterial();
+    if (GameOptions::Instance() && GameOptions::GetOptionValue<bool>(STUFF_GROUP, DEBUG_FOG) && global)
+    {
+        global->SetPropertyValue(FastName(NMaterial::PARAM_FOG_COLOR), Vector4(0.0f, 0.0f, 1.0f, 1.0f));
+        global->SetFlag(FastName(NMaterial::FLAG_VERTEXFOG), true);
+        global->SetPropertyValue(FastName(NMaterial::PARAM_FOG_DENSITY), 1.0f);
     }
 }
 

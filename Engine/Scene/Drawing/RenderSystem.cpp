@@ -57,6 +57,20 @@ void RenderSystem::Draw(const Scene& scene, const Camera& camera)
 {
     environment = {};
     scene.ForEachComponent<EnvironmentComponent>([&](const auto& component) { environment = component.environment; });
+    static const FastName vertexFog(NMaterial::FLAG_VERTEXFOG);
+    if (const NMaterial* global = scene.GetGlobalMaterial(); global && global->IsFlagEffective(vertexFog))
+    {
+        static const FastName fogColor(NMaterial::PARAM_FOG_COLOR);
+        static const FastName fogDensity(NMaterial::PARAM_FOG_DENSITY);
+        if (const Vector4* color = global->GetPropertyValue(fogColor))
+        {
+            environment.fogColor = Vector3(color->x, color->y, color->z);
+        }
+        if (const Vector4* density = global->GetPropertyValue(fogDensity))
+        {
+            environment.fogDensity = density->x;
+        }
+    }
     if (!RenderManager::IsOptionEnabled(RenderOptions::FOG_ENABLE))
     {
         environment.fogDensity = 0.0f;

@@ -63,6 +63,10 @@ public:
     /// Moves the first texture over the surface by (u, v), such as a track as it turns.
     static constexpr const char* FLAG_TEXTURESHIFT = "TEXTURESHIFT";
     static constexpr const char* PARAM_TEXTURE0_SHIFT = "texture0Shift";
+    /// On a scene's global material: its fog colour and density, per metre, stand for those of the scene's light.
+    static constexpr const char* FLAG_VERTEXFOG = "VERTEXFOG";
+    static constexpr const char* PARAM_FOG_COLOR = "fogColor";
+    static constexpr const char* PARAM_FOG_DENSITY = "fogDensity";
     static constexpr const char* kAlphaTestLayer = "AlphaTestLayer";
     static constexpr const char* kTranslucentLayer = "TransclucentRenderLayer";
 

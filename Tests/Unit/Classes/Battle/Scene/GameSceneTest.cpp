@@ -230,3 +230,20 @@ TEST_F(GameSceneTest, MapObjectsTakeTheLevelsDistancesAndAreHiddenByTheirSize)
         << "an effect is scaled, but not hidden";
 }
 } // namespace
+
+namespace
+{
+TEST_F(GameSceneTest, TheDebugFogThickensTheScenesFogOnlyWhileTheOptionIsOn)
+{
+    const NMaterial& global = *scene->GetGlobalMaterial();
+    const FastName vertexFog(NMaterial::FLAG_VERTEXFOG);
+    scene->OnDevOptionsChanged();
+    EXPECT_FALSE(global.IsFlagEffective(vertexFog)) << "the shipped option is off";
+
+    options.SetValue({DEBUG_FOG, STUFF_GROUP}, VariantType(true));
+    scene->OnDevOptionsChanged();
+    EXPECT_TRUE(global.IsFlagEffective(vertexFog));
+    EXPECT_EQ(*global.GetPropertyValue(FastName(NMaterial::PARAM_FOG_COLOR)), Vector4(0, 0, 1, 1));
+    EXPECT_EQ(global.GetPropertyValue(FastName(NMaterial::PARAM_FOG_DENSITY))->x, 1.0f);
+}
+} // namespace

@@ -67,10 +67,10 @@ RefPtr<PolygonGroup> Box(const Vector3& low, const Vector3& high,
 
 /// A scene in a real OpenGL ES context, seen from straight above, under a light that falls towards -x as it falls:
 /// a block's shadow lies on the ground beside it, from x = -3 to the block's own edge at x = -1.
-class SceneShadowsTest : public Testing::UITest
+class SceneRasterTest : public Testing::UITest
 {
 protected:
-    SceneShadowsTest()
+    SceneRasterTest()
     {
         try
         {
@@ -106,7 +106,7 @@ protected:
         caster->AddRenderBatch({MeshUtils::CreateShadowPolygonGroup(*block, true), Volume()});
     }
 
-    ~SceneShadowsTest() override
+    ~SceneRasterTest() override
     {
         if (window)
         {
@@ -163,7 +163,7 @@ protected:
         GTEST_SKIP() << "there is no OpenGL ES context to draw in";                                                    \
     }
 
-TEST_F(SceneShadowsTest, TheShadowColourMultipliesOnlyWhatLiesInsideAVolume)
+TEST_F(SceneRasterTest, TheShadowColourMultipliesOnlyWhatLiesInsideAVolume)
 {
     REQUIRE_WINDOW();
     EXPECT_THAT(At({-2, 0, 0}), Near(Pixel{128, 64, 255})) << "the ground in the block's shadow";
@@ -180,7 +180,7 @@ TEST_F(SceneShadowsTest, TheShadowColourMultipliesOnlyWhatLiesInsideAVolume)
     EXPECT_THAT(At({3, 0, 0}), Near(kWhite));
 }
 
-TEST_F(SceneShadowsTest, AnOpenShapeCastsItsWholeShadowAndNoStreak)
+TEST_F(SceneRasterTest, AnOpenShapeCastsItsWholeShadowAndNoStreak)
 {
     REQUIRE_WINDOW();
     // A lone plate facing up, all of whose edges are open, beside the block.
@@ -198,7 +198,7 @@ TEST_F(SceneShadowsTest, AnOpenShapeCastsItsWholeShadowAndNoStreak)
     EXPECT_THAT(At({-2, 5.5f, 0}), Near(kWhite));
 }
 
-TEST_F(SceneShadowsTest, ABentShapeCastsItsShadowFromWhereItsJointHoldsIt)
+TEST_F(SceneRasterTest, ABentShapeCastsItsShadowFromWhereItsJointHoldsIt)
 {
     REQUIRE_WINDOW();
     // The block again, moved by its one joint to stand over y = 4.
@@ -213,7 +213,18 @@ TEST_F(SceneShadowsTest, ABentShapeCastsItsShadowFromWhereItsJointHoldsIt)
     EXPECT_THAT(At({-2, 5.5f, 0}), Near(kWhite));
 }
 
-TEST_F(SceneShadowsTest, TheQualityOptionSwitchesShadowsOff)
+TEST_F(SceneRasterTest, TheGlobalMaterialsFogStandsForTheLightsWhileItsFlagIsOn)
+{
+    REQUIRE_WINDOW();
+    NMaterial& global = *scene->GetGlobalMaterial();
+    global.SetPropertyValue(FastName(NMaterial::PARAM_FOG_COLOR), Vector4(0, 0, 1, 1));
+    global.SetPropertyValue(FastName(NMaterial::PARAM_FOG_DENSITY), 1.0f);
+    EXPECT_THAT(At({3, 0, 0}), Near(kWhite));
+    global.SetFlag(FastName(NMaterial::FLAG_VERTEXFOG), true);
+    EXPECT_THAT(At({3, 0, 0}), Near(Pixel{0, 0, 255})) << "ten metres into a fog of one a metre";
+}
+
+TEST_F(SceneRasterTest, TheQualityOptionSwitchesShadowsOff)
 {
     REQUIRE_WINDOW();
     QualitySettingsSystem::Instance()->EnableOption(QualitySettingsSystem::QUALITY_OPTION_STENCIL_SHADOW, false);
@@ -224,7 +235,7 @@ TEST_F(SceneShadowsTest, TheQualityOptionSwitchesShadowsOff)
     EXPECT_EQ(Gpu::Instance()->GetCounters().drawCalls, calls + 2) << "one call for the volumes, one for the cover";
 }
 
-TEST_F(SceneShadowsTest, TheEyeInsideAVolumeStillSeesTheShadowWhereItFalls)
+TEST_F(SceneRasterTest, TheEyeInsideAVolumeStillSeesTheShadowWhereItFalls)
 {
     REQUIRE_WINDOW();
     // Low over the shadow, looking along it into the block's shade: within the volume itself.
@@ -234,7 +245,7 @@ TEST_F(SceneShadowsTest, TheEyeInsideAVolumeStillSeesTheShadowWhereItFalls)
     EXPECT_THAT(At({-1.0f, 1.2f, 0}), Near(kWhite));
 }
 
-TEST_F(SceneShadowsTest, ShadowsLeaveTheMarksOfOutlinesAndOverlaysInTheStencil)
+TEST_F(SceneRasterTest, ShadowsLeaveTheMarksOfOutlinesAndOverlaysInTheStencil)
 {
     REQUIRE_WINDOW();
     // A patch of ground in the shadow that marks 192, as the player's vehicle does, under a band that is drawn only
