@@ -1,5 +1,6 @@
 #include "Classes/Battle/Scene/TankModel.h"
 
+#include "Classes/Battle/BulletStaff/BulletManager.h"
 #include "Classes/Battle/Scene/EffectPoolManager.h"
 #include "Classes/Battle/Scene/TankVisualAlive.h"
 #include "Classes/Battle/Scene/TankVisualDead.h"
@@ -206,6 +207,24 @@ TEST_F(BoundTankModelTest, AStandingWreckLeavesItsTransformAloneAndBurnsOn)
     wreck.StopFire();
     EXPECT_TRUE(wreck.IsFireWanted()) << "a wreck burns on";
     EXPECT_TRUE(wreck.IsFireRunning());
+}
+
+TEST_F(TankModelTest, RaysMeetAWreckButPassThroughThePlayersOwn)
+{
+    for (const bool player : {false, true})
+    {
+        SCOPED_TRACE(player ? "the player's wreck" : "another vehicle's wreck");
+        TankModel* model = Model(player ? 2 : 1);
+        model->SetIsPlayer(player);
+        model->OnVehicleDeath(true);
+        Wait(0.1f); // the collision world takes the wreck's place with the next frame
+        NQ::Vector3 hit;
+        BaseObject* met = nullptr;
+        const bool hits = scene->GetBulletManager()->RayTestNQ2({0, 20, 0}, {0, -20, 0}, hit, nullptr, &met);
+        EXPECT_EQ(hits, !player);
+        EXPECT_EQ(met, player ? nullptr : model->GetVisual());
+        model->OnVehicleLeave();
+    }
 }
 
 TEST_F(TankModelTest, AnglesAreKeptWithinOneTurn)
