@@ -69,7 +69,9 @@ UIBattleNotification::UIBattleNotification()
 {
     SetName("UIBattleNotification");
     SetInputEnabled(false);
-    for (Pelma::UIStaticText* text : {firstPlayer.name.Get(), secondPlayer.name.Get(), action.Get()})
+    // The second vehicle takes what room the second name leaves, so it is cut short rather than run past the line.
+    for (Pelma::UIStaticText* text :
+         {firstPlayer.name.Get(), secondPlayer.name.Get(), secondPlayer.vehicle.Get(), action.Get()})
     {
         text->SetFittingOption(Pelma::TextBlock::FITTING_POINTS);
     }

@@ -188,6 +188,8 @@ TEST_F(KillFeed, TheTargetOfAnAttackKeepsItsWholeNameAndItsVehicleTakesWhatIsLef
     ASSERT_GT(name + vehicle, room) << "the name and the vehicle do not both fit";
     EXPECT_GE(target.name->GetSize().x, name) << "the name is not cut short";
     EXPECT_NEAR(target.name->GetSize().x + target.vehicle->GetSize().x, room, 1.0f) << "the vehicle has the rest";
+    EXPECT_LE(target.vehicle->GetTextSize().x, target.vehicle->GetSize().x)
+        << "and is cut to it, not run past the line";
 }
 
 TEST_F(KillFeed, EachCommandPlaysItsOwnSoundAndTheSilentOnesNone)
