@@ -8,6 +8,7 @@
 #include "Classes/Battle/Scene/TankVisualAlive.h"
 #include "Classes/Options/Graphics/GraphicsDetect.h"
 #include "Engine/Sound/SoundEvent.h"
+#include "Tests/Unit/Classes/Battle/Ground/GroundFixtures.h"
 #include "Tests/Unit/Classes/Battle/OwnVehicleBattle.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
 
@@ -142,5 +143,36 @@ TEST_F(VehicleComingIntoViewTest, AVehicleSeenWhileTheBattleRunsIsHeardRunningNo
         EXPECT_EQ(engine->GetParameterValue(SfxSystem::SOUND_PARAM_ENGINE_LOAD), period == 3 ? 0.9f : 0.0f);
         appearance.ForgetTankModel();
     }
+}
+
+TEST_F(VehicleComingIntoViewTest, AVehicleStandingInWaterSplashesOnlyAsItComesIntoIt)
+{
+    // A pond whose surface lies 1 m above where the vehicle stands, and the dry ground of the other scene.
+    const auto wet = Pelma::MakeRef<GameScene>();
+    wet->AddNode(Testing::MakeBox({{-10, -10, -1}, {10, 10, 3}}, CollisionType::Water));
+    wet->OnLevelLoaded();
+    VehicleGameLogic* enemy = Context().GetVehiclesInBattle()->GetVisibleVehiclesById(kEnemy);
+    ASSERT_NE(enemy, nullptr);
+    TankModel* inPond = wet->AddPrecachedTankModel(nullptr, kEnemy, enemy->GetVehicleDescr());
+    TankModel* ashore = scene->AddPrecachedTankModel(nullptr, kEnemy, enemy->GetVehicleDescr());
+    VehicleAppearance& appearance = *enemy->GetAppearance();
+    Pelma::SoundEvent& splash = *appearance.GetWaterHitSound();
+
+    const struct
+    {
+        TankModel* model;
+        bool splashes;
+    } updates[] = {{inPond, true}, {inPond, false}, {ashore, false}, {inPond, true}};
+    for (const auto& update : updates)
+    {
+        splash.Stop(true);
+        appearance.SetTankModel(update.model);
+        appearance.UpdateWaterStatus();
+        EXPECT_EQ(splash.IsActive(), update.splashes) << (&update - updates);
+    }
+    EXPECT_TRUE(appearance.IsInWater());
+    EXPECT_FLOAT_EQ(appearance.GetWaterDepth(), 1.0f);
+    EXPECT_FLOAT_EQ(appearance.GetWaterLevel(), 1.0f);
+    appearance.ForgetTankModel();
 }
 } // namespace
