@@ -5,34 +5,23 @@
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Battle/Scene/TankVisualAlive.h"
 #include "Classes/Framework/Sound/SfxSystem.h"
-#include "Classes/Options/Graphics/GraphicsDetect.h"
 #include "Classes/Utils/Diagnostics/DebugChartControl.h"
 #include "Engine/Core/Math/MathConstants.h"
 #include "Tests/Unit/Classes/Battle/FlatWorld.h"
-#include "Tests/Unit/Classes/Battle/OwnVehicleBattle.h"
+#include "Tests/Unit/Classes/Battle/Scene/OwnVehicleScene.h"
 
 namespace
 {
 /// The player's own vehicle in a battle scene, and the developer chart of its gun ten columns wide.
-class GunChart : public Testing::OwnVehicleBattle
+class GunChart : public Testing::OwnVehicleScene
 {
 protected:
     GunChart()
     {
-        sfx.LoadGameSfx();
-        scene = Pelma::MakeRef<GameScene>();
-        scene->OnLevelLoaded();
         vehicle = Avatar().GetPlayerVehicle();
-        model = scene->AddPrecachedTankModel(nullptr, kTank, vehicle->GetVehicleDescr());
-        model->SetVehicle(vehicle);
+        model = ShowPlayersVehicle();
         chart = Avatar().GetVehicleGunRotator()->GetDebugChart();
         chart->SetRect(Pelma::Rect(0.0f, 0.0f, 10.0f, 100.0f));
-    }
-
-    ~GunChart() override
-    {
-        model->SetVehicle(nullptr);
-        scene = nullptr;
     }
 
     /// One frame of the scene; the newest column of the chart.
@@ -43,9 +32,6 @@ protected:
         return chart->GetColumns()[newest];
     }
 
-    GraphicsDetect graphics;
-    SfxSystem sfx;
-    Pelma::RefPtr<GameScene> scene;
     VehicleGameLogic* vehicle = nullptr;
     TankModel* model = nullptr;
     DebugChartControl* chart = nullptr;

@@ -4,15 +4,14 @@
 #include "Classes/Battle/Scene/EffectPoolManager.h"
 #include "Classes/Battle/Scene/TankVisualAlive.h"
 #include "Classes/Battle/Scene/TankVisualDead.h"
-#include "Classes/Options/Graphics/GraphicsDetect.h"
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
 #include "Engine/Core/Math/MathConstants.h"
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Engine/Scene/Components/SkeletonComponent.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
-#include "Tests/Unit/Classes/Battle/OwnVehicleBattle.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
+#include "Tests/Unit/Classes/Battle/Scene/OwnVehicleScene.h"
 
 #include <gmock/gmock.h>
 
@@ -161,28 +160,10 @@ TEST_F(TankModelTest, TheWreckTakesThePlayersFlag)
 }
 
 /// A vehicle of a real battle, bound to its model in a battle scene.
-class BoundTankModelTest : public Testing::OwnVehicleBattle
+class BoundTankModelTest : public Testing::OwnVehicleScene
 {
 protected:
-    BoundTankModelTest()
-    {
-        sfx.LoadGameSfx();
-        scene = MakeRef<GameScene>();
-        scene->OnLevelLoaded();
-        model = scene->AddPrecachedTankModel(nullptr, kTank, Avatar().GetPlayerVehicle()->GetVehicleDescr());
-        model->SetVehicle(Avatar().GetPlayerVehicle());
-    }
-
-    ~BoundTankModelTest() override
-    {
-        model->SetVehicle(nullptr);
-        scene = nullptr;
-    }
-
-    GraphicsDetect graphics;
-    SfxSystem sfx;
-    RefPtr<GameScene> scene;
-    TankModel* model = nullptr;
+    TankModel* model = ShowPlayersVehicle();
 };
 
 TEST_F(BoundTankModelTest, AStandingWreckLeavesItsTransformAloneAndBurnsOn)

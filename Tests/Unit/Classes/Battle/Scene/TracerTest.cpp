@@ -5,14 +5,13 @@
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Effects/ShotEffectDict.h"
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
-#include "Classes/Options/Graphics/GraphicsDetect.h"
 #include "Engine/Scene/Geometry/RenderDataObject.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 #include "Engine/Sound/SoundEvent.h"
 #include "Tests/Support/CapturedLog.h"
 #include "Tests/Unit/Classes/Battle/Ground/GroundFixtures.h"
-#include "Tests/Unit/Classes/Battle/OwnVehicleBattle.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
+#include "Tests/Unit/Classes/Battle/Scene/OwnVehicleScene.h"
 
 #include <gmock/gmock.h>
 
@@ -321,23 +320,16 @@ void PrintTo(const FlightSound& sound, std::ostream* out)
     *out << sound.vehicle;
 }
 
-class TracerFlightSoundTest : public Testing::OwnVehicleBattle, public testing::WithParamInterface<FlightSound>
+class TracerFlightSoundTest : public Testing::OwnVehicleScene, public testing::WithParamInterface<FlightSound>
 {
 protected:
     TracerFlightSoundTest()
-        : OwnVehicleBattle(GetParam().vehicle, GetParam().topModules)
+        : OwnVehicleScene(GetParam().vehicle, GetParam().topModules)
     {
-        sfx.LoadGameSfx();
-        scene = MakeRef<GameScene>();
-        scene->OnLevelLoaded();
         scene->SetGameLogic(facade.get());
     }
 
-    ~TracerFlightSoundTest() override
-    {
-        scene->SetGameLogic(nullptr);
-        scene = nullptr;
-    }
+    ~TracerFlightSoundTest() override { scene->SetGameLogic(nullptr); }
 
     TracerNode& Shoot(EntityID shooter, int32_t shotId)
     {
@@ -345,10 +337,6 @@ protected:
         tracers.OnShowTracer(shooter, shotId, 0, {0, 10, 0}, {100, 0, 0}, 0.0f);
         return *tracers.GetNodes().back();
     }
-
-    GraphicsDetect graphics;
-    SfxSystem sfx;
-    RefPtr<GameScene> scene;
 };
 
 TEST_P(TracerFlightSoundTest, AnotherVehiclesShellIsHeardByItsCalibreAndThePlayersOwnIsNot)

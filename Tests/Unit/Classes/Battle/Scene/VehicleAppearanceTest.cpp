@@ -6,11 +6,10 @@
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Battle/Scene/TankSound.h"
 #include "Classes/Battle/Scene/TankVisualAlive.h"
-#include "Classes/Options/Graphics/GraphicsDetect.h"
 #include "Engine/Sound/SoundEvent.h"
 #include "Tests/Unit/Classes/Battle/Ground/GroundFixtures.h"
-#include "Tests/Unit/Classes/Battle/OwnVehicleBattle.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
+#include "Tests/Unit/Classes/Battle/Scene/OwnVehicleScene.h"
 
 #include <gmock/gmock.h>
 
@@ -103,23 +102,8 @@ TEST_F(VehicleAppearanceTest, DrivingIntoWaterSplashesByItsSpeedAndDepthAndAlway
     }
 }
 
-/// The other player's vehicle of a real battle, shown in a battle scene of its own.
-class VehicleComingIntoViewTest : public Testing::OwnVehicleBattle
-{
-protected:
-    VehicleComingIntoViewTest()
-    {
-        sfx.LoadGameSfx();
-        scene = Pelma::MakeRef<GameScene>();
-        scene->OnLevelLoaded();
-    }
-
-    ~VehicleComingIntoViewTest() override { scene = nullptr; }
-
-    GraphicsDetect graphics;
-    SfxSystem sfx;
-    Pelma::RefPtr<GameScene> scene;
-};
+/// The other player's vehicle of a real battle, shown in battle scenes of the test's own.
+using VehicleComingIntoViewTest = Testing::OwnVehicleScene;
 
 TEST_F(VehicleComingIntoViewTest, AVehicleSeenWhileTheBattleRunsIsHeardRunningNotStartingUp)
 {
