@@ -4,7 +4,8 @@ import math
 import pytest
 
 from harness.battle import enter_battle as run_battle
-from harness.battle import freeze_bots, look_at, open_battle, place_before, report, scene_vehicle
+from harness.battle import freeze_bots, look_at, open_battle, place_before, press_battle, report, scene_vehicle
+from harness.garage import enter_garage, open_menu
 
 LEFT_SHOULDER, RIGHT_STICK_X = 4, 10
 
@@ -149,3 +150,38 @@ def test_space_fires_once_a_press_however_long_it_is_held(game, server):
     game.wait_until(lambda: len(shots()) > before, "the press's shot")
     game.advance(1)
     assert shots()[before:] == ["vehicle_shoot"]
+
+
+def test_with_look_back_a_drag_from_the_free_look_area_turns_the_view_alone_and_it_swings_back_to_the_gun(game, server):
+    enter_garage(game, "Veteran")
+    open_menu(game)
+    game.tap("hangarMenu/@Settings", force=True)
+    game.wait_for("PlayerOptionsDialog")
+    game.wait_gone("hangarMenu/menu")
+    assert game.find("LookBack/Switch").frame == 0, "free look starts off"
+    game.tap("LookBack/Switch")
+    game.wait_until(lambda: game.find("LookBack/Switch").frame == 1, "free look switched on")
+    game.back()
+    game.wait_gone("PlayerOptionsDialog")
+
+    press_battle(game, server)
+    game.wait_for("joypadAn")
+    game.advance(1)
+    zone = game.wait_for("HUDLayer/UIFreeCameraZone")
+    before = settled_turret(game, server)
+    view = camera_yaw(game)
+    game.drag(zone.centre, by=[300, 0], seconds=0.5, rest=0)
+    turned = camera_yaw(game)
+    assert abs(math.remainder(turned - view, math.tau)) > 0.2, "the view turns"
+
+    # Short of the second that the options wait after the lift, the view stays where the finger left it.
+    game.advance(0.6)
+    assert camera_yaw(game) == pytest.approx(turned, abs=0.02), "the view holds until its time is up"
+    now = report(server)["seconds"]
+    game.wait_until(lambda: report(server)["seconds"] > now + 1.5, "the battle to go on a while")
+    assert player(server)["turret_yaw"] == pytest.approx(before, abs=0.01), "the gun holds"
+
+    # Then it swings back to where the gun points, and the gun stays put.
+    game.wait_until(lambda: abs(math.remainder(camera_yaw(game) - view, math.tau)) < 0.03, "the view back on the gun")
+    game.shot("camera/free-look-returned")
+    assert player(server)["turret_yaw"] == pytest.approx(before, abs=0.01), "the gun never followed the view"

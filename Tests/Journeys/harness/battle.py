@@ -172,11 +172,16 @@ def shoot_until_dead(game, server, name):
 
 def open_battle(game, server):
     """The veteran's battle button, into a battle on SaltFlats with bots and no countdown, until its screen shows."""
+    enter_garage(game, "Veteran")
+    press_battle(game, server)
+
+
+def press_battle(game, server):
+    """From the garage, into a battle on SaltFlats with bots and no countdown, until its screen shows."""
     # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
     game.expect_problem("base_flag")
     game.expect_error("wrong fire effect specified")
     server.call("arena", map="salt_flats", seed=7, countdown=0)
-    enter_garage(game, "Veteran")
     game.tap("battleButton")
     game.wait_for_screen("BattleScreen")
 
