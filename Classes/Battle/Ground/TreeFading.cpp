@@ -275,7 +275,8 @@ void TreeFading::UpdateCloseTrees(const Pelma::Camera& camera, bool sniper)
                 *smallest = scratch.back();
                 scratch.pop_back();
             }
-            cutDistance = scratch.empty() ? 1000000.0f : std::sqrt(*std::ranges::min_element(scratch)) + 0.001f;
+            // With no leaf in sight, as though the nearest lay a kilometre away.
+            cutDistance = std::sqrt(scratch.empty() ? 1000000.0f : *std::ranges::min_element(scratch)) + 0.001f;
         }
         for (Pelma::NMaterial* material : tree.fading)
         {

@@ -51,6 +51,28 @@ TEST_F(TreeFadingTest, TreesNearTheCameraFadeToTheShippedAlphas)
     EXPECT_EQ(pine.fading.front()->GetEffectiveBlending(), NMaterial::Blending::Opaque);
 }
 
+TEST_F(TreeFadingTest, LeavesCloseByAreCutAwayAndWithNoneInSightTheCutLiesAKilometreOff)
+{
+    const auto cutDistance = [](const TreeInfo& tree) {
+        const Vector4* value = tree.fading.front()->GetPropertyValue(FastName("cutDistance"));
+        return value != nullptr ? value->x : -1.0f;
+    };
+    camera->SetupPerspective(70.0f, 0.75f, 0.1f, 1100.0f); // so that the nearest leaves are in sight
+    const TreeInfo& pine = LookFrom(0.5f);
+    ASSERT_NE(pine.marks & TreeInfo::CUT, 0);
+    EXPECT_TRUE(pine.fading.front()->IsFlagEffective(FastName("CUT_LEAF")));
+    EXPECT_GT(cutDistance(pine), 0.0f);
+    EXPECT_LT(cutDistance(pine), 10.0f) << "leaves in sight";
+
+    camera->SetDirection({0, -1, 0});
+    fading.UpdateCloseTrees(*camera, false);
+    EXPECT_NEAR(cutDistance(pine), 1000.001f, 1e-3f) << "with none in sight, as though a kilometre away";
+
+    LookFrom(10.0f);
+    EXPECT_EQ(pine.marks & TreeInfo::CUT, 0);
+    EXPECT_FALSE(pine.fading.front()->IsFlagEffective(FastName("CUT_LEAF")));
+}
+
 TEST_F(TreeFadingTest, FarTreesReturnOnlyWithinFortyMetres)
 {
     const TreeInfo& pine = LookFrom(70.0f);
