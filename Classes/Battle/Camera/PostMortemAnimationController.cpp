@@ -166,7 +166,7 @@ bool PostMortemAnimationController::DirectionToKiller(const ArenaVehicleInfo* ki
     return true;
 }
 
-void PostMortemAnimationController::ShowKillerTracer(const ArenaVehicleInfo* killer, const Vector3& direction)
+void PostMortemAnimationController::ShowKillerTracer(const ArenaVehicleInfo* killer, const Vector3* direction)
 {
     if (!GameOptions::Instance()->postmortem.showKillerTracer)
     {
@@ -183,13 +183,16 @@ void PostMortemAnimationController::ShowKillerTracer(const ArenaVehicleInfo* kil
             });
             if (TracerNode::TracerGeometryBuilder* builder = CreateTracerBuilder())
             {
-                SetupFromTracerNode(*newest, *builder, direction);
+                // Without a way to the killer, the shell's own start shows where it came from.
+                SetupFromTracerNode(*newest, *builder,
+                                    direction ? *direction
+                                              : newest->GetStartPos() - cameraController->GetCamera()->GetPivot());
             }
             return;
         }
     }
     const bool seen = gameLogic->GetVehiclesInBattle()->GetVisibleVehiclesById(killer->vehicleId) != nullptr;
-    if (seen || lastShotDirection == Vector3())
+    if (seen || lastShotDirection == Vector3() || !direction)
     {
         // Wait for the killer's next tracer.
         killerId = killer->vehicleId;
@@ -197,14 +200,14 @@ void PostMortemAnimationController::ShowKillerTracer(const ArenaVehicleInfo* kil
         return;
     }
     const DeathTracerPath::AlphaProfile alpha = AlphaFromOptions();
-    const auto points = DeathTracerPath::MadeUp(lastShotPoint, direction,
+    const auto points = DeathTracerPath::MadeUp(lastShotPoint, *direction,
                                                 GameOptions::Instance()->postmortem.invisibleEnemyTracerLength, alpha);
     if (TracerNode::TracerGeometryBuilder* builder = CreateTracerBuilder())
     {
         const Vector3 toHit = lastShotPoint - cameraController->GetCamera()->GetPosition();
         builder->cameraDistance = toHit.Length();
-        const float lengths = toHit.Length() * direction.Length();
-        builder->distanceRate = lengths > 0.0f ? toHit.DotProduct(direction) / lengths : 0.0f;
+        const float lengths = toHit.Length() * direction->Length();
+        builder->distanceRate = lengths > 0.0f ? toHit.DotProduct(*direction) / lengths : 0.0f;
         FeedDeathTracer(*builder, points);
     }
 }
@@ -227,14 +230,20 @@ void PostMortemAnimationController::OnVehicleKilled(const ArenaVehicleInfo* vict
     }
 
     Vector3 direction;
-    if (!killer || killer == victim || !live || !DirectionToKiller(killer, direction))
+    const bool killedByAnother = killer && killer != victim && live;
+    const bool towardsKiller = killedByAnother && DirectionToKiller(killer, direction);
+    if (killedByAnother)
+    {
+        // An unseen killer whose shell never hurt before gives no way to turn, but its next tracer is still drawn.
+        ShowKillerTracer(killer, towardsKiller ? &direction : nullptr);
+    }
+    if (!towardsKiller)
     {
         // No one to turn to: the view only leaves the sniper mode.
         cameraController->SetCameraMode(GameCamera::MODE_ARCADE);
         cameraController->UpdateSmartZoomControllerMode(GameCamera::MODE_ARCADE);
         return;
     }
-    ShowKillerTracer(killer, direction);
     cameraController->StartPostmortemAnimation(direction);
 }
 

@@ -84,7 +84,8 @@ private:
                          const std::array<DeathTracerPath::Point, Count>& points);
     /// The unit direction to the killer; false when there is none.
     bool DirectionToKiller(const ArenaVehicleInfo* killer, Pelma::Vector3& direction) const;
-    void ShowKillerTracer(const ArenaVehicleInfo* killer, const Pelma::Vector3& direction);
+    /// `direction` is null when there is no way to the killer.
+    void ShowKillerTracer(const ArenaVehicleInfo* killer, const Pelma::Vector3* direction);
     VehicleGameLogic* PlayerVehicle() const;
 
     std::int64_t killTime = 0;

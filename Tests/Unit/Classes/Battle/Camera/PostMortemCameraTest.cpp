@@ -1,0 +1,64 @@
+#include "Classes/Battle/Camera/PostMortemAnimationController.h"
+
+#include "Classes/Battle/Camera/CameraController.h"
+#include "Tests/Unit/Classes/Battle/Scene/OwnVehicleScene.h"
+
+#include <gmock/gmock.h>
+
+using namespace Pelma;
+
+namespace
+{
+/// The player's death in a real battle, with the scene's tracers and camera.
+class DeathCamera : public Testing::OwnVehicleScene
+{
+protected:
+    /// A second enemy the player never saw: the arena knows it, the world holds no vehicle of it.
+    static constexpr EntityID kUnseen = 53;
+
+    DeathCamera()
+    {
+        AddVehicle(kUnseen, "Cid", 2);
+        GameOptions::Instance()->postmortem.showKillerTracer = true;
+        facade->SetTracerManager(scene->GetTracerManager());
+        controller.SetGameLogic(facade.get());
+    }
+
+    ~DeathCamera() override { controller.SetGameLogic(nullptr); }
+
+    void KilledBy(EntityID killer)
+    {
+        ASSERT_TRUE(Context().GetClientArena()->UpdateArena(ClientArena::UPDATE_VEHICLE_KILLED,
+                                                            OC::Dumps(OC::Tup{kTank, killer, 1})));
+    }
+
+    void Shoots(EntityID shooter, int shot)
+    {
+        scene->GetTracerManager()->OnShowTracer(shooter, shot, 0, {0, 2, -200}, {0, 0, 100}, 9.81f);
+    }
+
+    CameraController cameraController{scene.Get()};
+    PostMortemAnimationController controller{scene.Get(), &cameraController};
+};
+
+TEST_F(DeathCamera, AnUnseenKillerThatNeverHitBeforeLeavesTheViewAloneAndItsNextShellIsDrawn)
+{
+    GameCamera& camera = *scene->GetCamera();
+    camera.SetXAngle(120, true);
+    camera.SetYAngle(20, true);
+    KilledBy(kUnseen);
+
+    // No way to the killer: the view stays, and no ribbon is made up.
+    EXPECT_FLOAT_EQ(camera.GetXAngleDest(), 120);
+    EXPECT_FLOAT_EQ(camera.GetYAngleDest(), 20);
+    EXPECT_EQ(controller.GetDeathTracerCount(), 0u);
+    EXPECT_EQ(controller.GetKillerId(), kUnseen);
+
+    // Another vehicle's shell is not the killer's; the killer's own is drawn, from its muzzle to the wreck.
+    Shoots(kEnemy, 1);
+    EXPECT_EQ(controller.GetDeathTracerCount(), 0u);
+    Shoots(kUnseen, 2);
+    EXPECT_EQ(controller.GetDeathTracerCount(), 1u);
+    EXPECT_EQ(controller.GetDeathTracer().size(), 51u);
+}
+} // namespace
