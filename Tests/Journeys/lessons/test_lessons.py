@@ -27,6 +27,9 @@ def test_skipping_names_the_gold_given_up_and_brings_back_the_usual_menu(game, s
     wait_for_garage(game)
     open_menu(game)
     assert "Skip the tutorial" not in game.texts("menuList")
+    game.advance(3)
+    assert not game.is_visible("TutorialLayer/tapHookControl") and not game.is_visible("TutorialLayer/dialog"), \
+        "no lesson starts"
     assert len(wire.sent(CANCEL_TUTORIAL)) == 1
     cancelled = [event["name"] for event in game.kit_calls("analytics", "SendCustomEvent")
                  if event.get("st1") == "hangar_tutorial" and event.get("st2") == "tutorial_canceled"]
@@ -53,7 +56,15 @@ def test_the_garage_hints_come_one_at_a_time_until_each_is_seen(game, server):
     game.back()
     wait_for_garage(game)
     game.wait_for_text("Buy gold, premium days and more experience in the shop.")
-    game.advance(2)
+    game.advance(1.5)
+    game.tap((512, 384))
+    game.advance(0.3)
+    assert len(wire.sent(COMPLETE_TUTORIAL)) == 1, "a tap before the hint has stood 2 s is not taken"
+    game.advance(0.5)
+    # The shadow's hole is over the shop's button, and the hint's dialog beside it.
+    shop, picture = game.find("shopButton"), game.picture()
+    assert brightness(picture, inside(shop)) > 2 * brightness(picture, (300, 300, 500, 400))
+    assert distance(game.find("TutorialLayer/dialog"), shop) < 60
     game.tap((512, 384))
     assert wire.wait_for(COMPLETE_TUTORIAL, count=2)["arguments"][0] == SHOP_HINT
     assert [command["arguments"][0] for command in wire.sent(COMPLETE_TUTORIAL)] == [CHAT_HINT, SHOP_HINT]
@@ -64,6 +75,19 @@ def brightness(picture, box):
     from PIL import ImageStat
 
     return sum(ImageStat.Stat(picture.crop(box)).mean) / 3
+
+
+def inside(control, margin=4):
+    """The box of the control's pixels, short of its edges."""
+    return (control.x + margin, control.y + margin, control.x + control.width - margin,
+            control.y + control.height - margin)
+
+
+def distance(one, other):
+    """The gap between two controls' boxes; 0 when they overlap."""
+    dx = max(other.x - (one.x + one.width), one.x - (other.x + other.width), 0)
+    dy = max(other.y - (one.y + one.height), one.y - (other.y + other.height), 0)
+    return max(dx, dy)
 
 
 def test_the_first_lesson_lets_only_its_button_through_and_darkens_the_rest_after_two_refusals(game, server):
@@ -80,7 +104,8 @@ def test_the_first_lesson_lets_only_its_button_through_and_darkens_the_rest_afte
     # On the header, well away from its menu button.
     place = (header.centre[0], header.centre[1]) if abs(header.centre[0] - menu.centre[0]) > 200 else (600, 30)
     area = (700, 300, 900, 400)
-    before = brightness(game.picture(), area)
+    hole = inside(game.find("mainControls/modulesContainer/modulesTreeButton"))
+    before, lit = brightness(game.picture(), area), brightness(game.picture(), hole)
 
     game.tap(place, force=True)
     game.wait_until(lambda: "gui/menu/tutorial_error" in game.sounds(), "the refusal's sound")
@@ -90,7 +115,9 @@ def test_the_first_lesson_lets_only_its_button_through_and_darkens_the_rest_afte
 
     game.tap(place, force=True)
     game.advance(0.6)
-    assert brightness(game.picture(), area) < before * 0.5, "the second darkens it"
+    picture = game.picture()
+    assert brightness(picture, area) < before * 0.5, "the second darkens it"
+    assert brightness(picture, hole) > lit * 0.9, "all but the lesson's button"
     game.tap("header/menuButton", force=True)
     game.advance(1)
     assert not game.is_visible("hangarMenu/menu") or game.find("hangarMenu/menu").x < 0, "the menu stays shut"

@@ -6,6 +6,7 @@
 using namespace Pelma;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 namespace
 {
@@ -99,14 +100,20 @@ TEST_F(UIHangarTutorialLayerTest, TheSecondRefusedTapDarkensTheScreenEvenAfterTh
     layer->SetClipRect({0, 0, 1024, 768});
     layer->HighlightRect({100, 100, 200, 100}, true, allowed);
     layer->AddLockControl(allowed);
+    // As in the garage: its menu button and the band that turns the vehicle take touches besides the lesson's control.
+    const Rect menuButton(0, 0, 60, 60), band(0, 400, 1024, 200);
+    hook->SetMenuButtonInputArea(menuButton);
+    hook->SetTankRotationArea(band);
     // The side menu slides and the clip follows it, while no shadow is shown yet.
     layer->SetClipRect({0, 0, 900, 768});
     EXPECT_FALSE(layer->IsShadowShown());
 
-    EXPECT_TRUE(Tap({600, 600}));
+    EXPECT_TRUE(Tap({600, 300}));
     EXPECT_FALSE(layer->IsShadowShown()) << "the first refusal only blinks";
-    EXPECT_TRUE(Tap({600, 600}));
+    EXPECT_THAT(hook->GetInputAreas(), IsSupersetOf({menuButton, band}));
+    EXPECT_TRUE(Tap({600, 300}));
     ASSERT_TRUE(layer->IsShadowShown());
+    EXPECT_THAT(hook->GetInputAreas(), ElementsAre(Rect(100, 100, 200, 100))) << "the second leaves only the lesson's";
     EXPECT_TRUE(layer->IsAnimating()) << "it fades in";
     EXPECT_THAT(layer->GetShadowRects(), ElementsAre(Rect(0, 0, 1024, 100), Rect(0, 100, 100, 100),
                                                      Rect(300, 100, 724, 100), Rect(0, 200, 1024, 568)));
