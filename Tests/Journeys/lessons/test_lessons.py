@@ -214,6 +214,10 @@ def test_a_skill_trained_to_a_new_level_is_shown_over_the_vehicles_whose_crews_l
     game.wait_for_text("A new level of the skill, for the crews of")
     game.advance(3)
     assert game.texts("TutorialLayer/NewSkillLevelDialog")[1:] == ["Light,", "Medium,", "Heavy,", "TD"]
+    # The dialog ends a margin below its last row of classes.
+    dialog = game.find("TutorialLayer/NewSkillLevelDialog")
+    last = max(name.y + name.height for name in game.find_all("TutorialLayer/NewSkillLevelDialog/name"))
+    assert 0 < dialog.y + dialog.height - last < 30, (dialog, last)
     game.shot("lessons/skill-trained")
     wire = Wire(game)
     game.tap((512, 384), force=True)

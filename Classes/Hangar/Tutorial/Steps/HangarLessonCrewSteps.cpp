@@ -316,10 +316,13 @@ void ShowTrainedSkillStep::SetupDialog()
     {
         return;
     }
+    // A title of two lines pushes the list down by the second.
+    const float titleBottom = title->GetAnchorDistance(UIControl::Anchor::Top) + title->GetSize().y;
+    const float gap = description->GetAnchorDistance(UIControl::Anchor::Top) - titleBottom;
     if (title->GetTextSize().y > title->GetSize().y)
     {
         title->SetSize({title->GetSize().x, title->GetSize().y * 2});
-        description->SetAnchor(UIControl::Anchor::Top, title->GetSize().y);
+        description->SetAnchor(UIControl::Anchor::Top, titleBottom + title->GetSize().y / 2 + gap);
     }
     const float width = description->GetSize().x;
     const float height = vehicleTypeTemplate->GetSize().y;
@@ -372,11 +375,9 @@ void ShowTrainedSkillStep::SetupDialog()
         row->AddControl(chip.Get());
         x += chip->GetSize().x;
     }
-    if (description->GetSize().y < height + extra)
-    {
-        const float bottom = description->GetAnchorDistance(UIControl::Anchor::Bottom);
-        dialog->SetSize({dialog->GetSize().x, title->GetSize().y + extra + height + bottom});
-    }
+    // The dialog ends below the last row, however many there are.
+    dialog->SetSize({dialog->GetSize().x, description->GetAnchorDistance(UIControl::Anchor::Top) + extra + height +
+                                              description->GetAnchorDistance(UIControl::Anchor::Bottom)});
     row->SetSize({x, height});
     row->UpdateLayout();
     dialog->ApplyAlignSettingsForChildren();
