@@ -506,7 +506,8 @@ void UIHangarTutorialLayer::TurnOffHighlights()
 
 void UIHangarTutorialLayer::ChooseDialogDirection(const UIControl* dialogControl, const UIControl* anchor, int sides)
 {
-    const Vector2 anchorPosition = anchor->GetPosition(true);
+    // The anchor's top left corner, as the dialog is placed from it: highlights turn about their centres.
+    const Vector2 anchorPosition = anchor->GetPosition(true) - anchor->GetPivotPoint();
     const Vector2& anchorSize = anchor->GetSize();
     const Vector2& dialogSize = dialogControl->GetSize();
     const Vector2& layerSize = GetSize();

@@ -126,3 +126,15 @@ TEST_F(UIHangarTutorialLayerTest, TheSecondRefusedTapDarkensTheScreenEvenAfterTh
     EXPECT_THAT(layer->GetShadowRects(), IsEmpty());
     EXPECT_EQ(layer->GetShadowAlpha(), 0);
 }
+
+TEST_F(UIHangarTutorialLayerTest, ADialogTakesTheSideWithTheMostRoomMeasuredFromTheHighlightsEdges)
+{
+    // A highlight turns about its centre; the room beside it is measured from its edges all the same. Here there is
+    // 68 below it and none above.
+    UIControl* frame = layer->HighlightRect({100, 100, 600, 500}, true, nullptr);
+    const auto dialog = MakeRef<UIControl>(Rect(0, 0, 300, 100));
+    layer->ShowCustomDialog(dialog.Get(), frame, {});
+    const Rect placed = dialog->GetRect(true);
+    EXPECT_EQ(placed.y, 600) << "below the highlight";
+    EXPECT_EQ(placed.x + placed.dx / 2, 400) << "and centred under it";
+}
