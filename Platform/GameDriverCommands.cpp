@@ -33,6 +33,9 @@
 #include "Classes/Hangar/Crew/CrewHelpers.h"
 #include "Classes/Hangar/Crew/UICrewProgressAchievementDialog.h"
 #include "Classes/Hangar/GarageScreen.h"
+#include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Tutorial/HangarTutorial.h"
+#include "Classes/Hangar/Tutorial/Overlay/UIHangarTutorialLayer.h"
 #include "Classes/Hangar/Profile/ProfileScreen.h"
 #include "Classes/Hangar/Showcase/ShowcaseScreen.h"
 #include "Classes/Login/Screens/LoginScreen.h"
@@ -500,6 +503,23 @@ Json ShowBattleHud(const YamlNode& request)
     return {};
 }
 
+Json ShowTutorialLayer(const YamlNode& request)
+{
+    RequireLaunch();
+    const HangarContext* context = AccountSingleton::Instance() ? AccountSingleton::Instance()->GetHangarContext() : nullptr;
+    const HangarTutorial* tutorial = context ? context->GetHangarTutorial() : nullptr;
+    UIHangarTutorialLayer* layer = tutorial ? tutorial->GetUILayer() : nullptr;
+    if (!layer || !layer->GetParent())
+    {
+        throw DriverError("no screen shows the garage tutorial's layer");
+    }
+    if (request["shown"])
+    {
+        layer->SetVisible(request["shown"].AsBool());
+    }
+    return Json::Object({{"shadow_rebuilds", Json(layer->GetShadowRebuildCount())}});
+}
+
 Json ShowBattleMarkers(const YamlNode& request)
 {
     RequireLaunch();
@@ -631,6 +651,7 @@ GameDriverCommands::GameDriverCommands()
     , battleDestructible("battle_destructible", DescribeDestructible)
     , battleHud("battle_hud", ShowBattleHud)
     , battleMarkers("battle_markers", ShowBattleMarkers)
+    , tutorialLayer("tutorial_layer", ShowTutorialLayer)
     , developerDialog("developer_dialog", ShowDeveloperDialog)
     , devFunctions("dev_functions", ShowDevFunctions)
     , playerProfile("player_profile", OpenPlayerProfile)

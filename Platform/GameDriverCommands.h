@@ -39,6 +39,9 @@ private:
     /// "battle_markers", with `shown`: the columns over the other vehicles drawn or not, so that a bench can tell
     /// their cost.
     Pelma::DriverCommand battleMarkers;
+    /// "tutorial_layer", with `shown` (optional): the garage tutorial's layer drawn or not, so that a bench can tell
+    /// its cost. Answers how often its shadow has been worked out so far.
+    Pelma::DriverCommand tutorialLayer;
     /// "developer_dialog", with `name` "options", "graphics", "maps" or "console" (and then `lines`, appended): the
     /// developer dialogs, over the current screen, to which no button leads.
     Pelma::DriverCommand developerDialog;

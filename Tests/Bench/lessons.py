@@ -1,4 +1,5 @@
-"""The garage's frame with a tutorial hint at rest over it, beside the same garage with none."""
+"""The garage's frame with a tutorial hint at rest over it, beside the same frame with the tutorial's layer hidden, and
+how often the hint's shadow is worked out again while it stands."""
 import pathlib
 import sys
 
@@ -8,30 +9,33 @@ import contextlib
 import tempfile
 
 from harness import Client, Server
-from harness.bench import frame_seconds, report
+from harness.bench import report, shown_and_hidden_frame_seconds
 from harness.garage import enter_garage, wait_for_garage
 
 CHAT_HINT = 27
 ALL_LESSONS_AND_HINTS = (1 << 30) - 1
 ACCOUNT_COMPLETED = 1 << 63
-ACCOUNTS = [{"login": f"{name.lower()}@tarvo.test", "password": "bench123", "nickname": name, "start": "collector"}
-            for name in ["Plain", "Taught"]]
+ACCOUNT = {"login": "taught@tarvo.test", "password": "bench123", "nickname": "Taught", "start": "collector"}
+RESTING_FRAMES = 600
 
 with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     folder = pathlib.Path(name)
-    server = Server(folder / "server", accounts=ACCOUNTS)
+    server = Server(folder / "server", accounts=[ACCOUNT])
     stack.callback(server.stop)
-    plain, taught = [enter_garage(Client(folder / nickname, server), nickname) for nickname in ["Plain", "Taught"]]
-    for client in [plain, taught]:
-        stack.callback(client.finish)
+    game = enter_garage(Client(folder / "taught", server), "Taught")
+    stack.callback(game.finish)
 
-    # The chat hint: the shadow, its hole, a frame and a dialog, waiting for a tap.
-    server.call("tutorial", login="taught@tarvo.test", status=2,
+    # The chat hint: the shadow, its hole, the chat button's frame and clone above it, and a dialog, waiting for a tap.
+    server.call("tutorial", login=ACCOUNT["login"], status=2,
                 mask=ACCOUNT_COMPLETED | ALL_LESSONS_AND_HINTS & ~(1 << CHAT_HINT))
-    taught.restart()
-    wait_for_garage(taught)
-    taught.wait_for_text("Talk to other players here.")
-    taught.advance(5)  # until every animation has come to rest
+    game.restart()
+    wait_for_garage(game)
+    game.wait_for_text("Talk to other players here.")
+    game.advance(5)  # until every animation has come to rest
 
-    without, with_hint = frame_seconds([plain, taught])
+    with_hint, without = shown_and_hidden_frame_seconds(game, "tutorial_layer", rounds=40, frames=4)
     report("overlay_frame_vs_garage", with_hint / without)
+
+    before = game.call("tutorial_layer")["shadow_rebuilds"]
+    game.call("time_frames", count=RESTING_FRAMES)
+    report("overlay_shadow_rebuilds", game.call("tutorial_layer")["shadow_rebuilds"] - before)

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 namespace Pelma
 {
@@ -531,13 +532,23 @@ Json Driver::Screenshot(const YamlNode& request)
 Json Driver::TimeFrames(const YamlNode& request)
 {
     const int count = std::max(request["count"].AsInt32(), 1);
-    const auto start = std::chrono::steady_clock::now();
+    const bool processorTime = request["cpu"].AsBool();
+    const auto now = [processorTime] {
+        if (processorTime)
+        {
+            timespec time{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+            return double(time.tv_sec) + double(time.tv_nsec) * 1e-9;
+        }
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
+    const double start = now();
     for (int frame = 0; frame < count; ++frame)
     {
         Step(0.0f, true);
         Gpu::Instance()->Finish();
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / count;
+    return (now() - start) / count;
 }
 
 Json Driver::ReleaseFreeMemory(const YamlNode& /*request*/)

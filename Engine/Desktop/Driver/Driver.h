@@ -46,7 +46,8 @@ private:
     Json GetNotifications(const YamlNode& request);
     Json Find(const YamlNode& request);
     Json Screenshot(const YamlNode& request);
-    /// The seconds that one of `count` frames takes, with its pixels.
+    /// The seconds that one of `count` frames takes, with its pixels: by the clock, or with `cpu` in the processor
+    /// time of the whole program, which other programs on a busy machine hardly change.
     Json TimeFrames(const YamlNode& request);
     /// Hands the heap's free pages back to the system, so that resident memory tells what the game holds.
     Json ReleaseFreeMemory(const YamlNode& request);

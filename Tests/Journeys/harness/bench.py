@@ -11,6 +11,21 @@ def frame_seconds(clients):
     return [min(times) for times in zip(*rounds)]
 
 
+def shown_and_hidden_frame_seconds(game, command, rounds=ROUNDS, frames=FRAMES):
+    """The processor time of a frame in one program with a part of it drawn and then not, in turn, as `command` with
+    `shown` bids. The game draws with the processor, in its own thread, so that is the frame's whole cost; unlike the
+    clock, it hardly heeds the other programs of a busy machine. The first frame after each change, which may make
+    anew what the change has touched, is not counted. The best round of each counts."""
+    times = {True: [], False: []}
+    for _ in range(rounds):
+        for shown in (True, False):
+            game.call(command, shown=shown)
+            game.call("time_frames", count=1)
+            times[shown].append(game.call("time_frames", count=frames, cpu=True))
+    game.call(command, shown=True)
+    return min(times[True]), min(times[False])
+
+
 def start_fill(folder):
     """A program whose frame only fills the window twice with a texture."""
     fill = Gallery(folder / "fill")
