@@ -34,10 +34,10 @@
 #include "Classes/Hangar/Crew/UICrewProgressAchievementDialog.h"
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/Hangar/HangarContext.h"
-#include "Classes/Hangar/Tutorial/HangarTutorial.h"
-#include "Classes/Hangar/Tutorial/Overlay/UIHangarTutorialLayer.h"
 #include "Classes/Hangar/Profile/ProfileScreen.h"
 #include "Classes/Hangar/Showcase/ShowcaseScreen.h"
+#include "Classes/Hangar/Tutorial/HangarTutorial.h"
+#include "Classes/Hangar/Tutorial/Overlay/UIHangarTutorialLayer.h"
 #include "Classes/Login/Screens/LoginScreen.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/Commands/CommandResponse.h"
@@ -506,7 +506,8 @@ Json ShowBattleHud(const YamlNode& request)
 Json ShowTutorialLayer(const YamlNode& request)
 {
     RequireLaunch();
-    const HangarContext* context = AccountSingleton::Instance() ? AccountSingleton::Instance()->GetHangarContext() : nullptr;
+    const HangarContext* context =
+        AccountSingleton::Instance() ? AccountSingleton::Instance()->GetHangarContext() : nullptr;
     const HangarTutorial* tutorial = context ? context->GetHangarTutorial() : nullptr;
     UIHangarTutorialLayer* layer = tutorial ? tutorial->GetUILayer() : nullptr;
     if (!layer || !layer->GetParent())
