@@ -14,6 +14,7 @@
 #include "Engine/Scene/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <tuple>
 
@@ -33,6 +34,33 @@ RenderStateData StateFor(Blending blending)
         data.destFactor = blending == Blending::Additive ? BLEND_ONE : BLEND_ONE_MINUS_SRC_ALPHA;
     }
     return data;
+}
+
+/// Whether the segment from `from` to `from + along` meets the box.
+bool SegmentMeetsBox(const Vector3& from, const Vector3& along, const AABBox3& box)
+{
+    float enter = 0.0f;
+    float leave = 1.0f;
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        if (std::fabs(along[axis]) < 1e-6f)
+        {
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis])
+            {
+                return false;
+            }
+            continue;
+        }
+        float in = (box.min[axis] - from[axis]) / along[axis];
+        float out = (box.max[axis] - from[axis]) / along[axis];
+        if (in > out)
+        {
+            std::swap(in, out);
+        }
+        enter = std::max(enter, in);
+        leave = std::min(leave, out);
+    }
+    return enter <= leave;
 }
 
 /// The program of the file, without the define or with it, made at its first use.
@@ -291,13 +319,13 @@ void RenderSystem::DrawShadows()
     // those that face the eye and down for the others, which needs no far end; for a volume that the eye or the near
     // plane may be in, by the faces behind it, the other way round. Both give the same count, so each volume takes
     // the way that holds for it.
-    const Vector3 reach = environment.keyDirection.Normalized() * -kShadowReach;
-    const float nearReach = 2.0f * nearPlane;
+    // The eye can be inside a volume only where the shape may stand between it and the light, the near plane's
+    // corners allowed for.
+    const Vector3 towardsLight = environment.keyDirection.Normalized() * kShadowReach;
+    const Vector3 margin(2.0f * nearPlane, 2.0f * nearPlane, 2.0f * nearPlane);
     const auto aroundEye = [&](const Item& item) {
-        AABBox3 box = item.polygons->GetBoundingBox().GetTransformedBox(*item.transform);
-        box.AddAABBox({box.min + reach, box.max + reach});
-        const Vector3 margin(nearReach, nearReach, nearReach);
-        return AABBox3(box.min - margin, box.max + margin).IsInside(eye);
+        const AABBox3 box = item.polygons->GetBoundingBox().GetTransformedBox(*item.transform);
+        return SegmentMeetsBox(eye, towardsLight, {box.min - margin, box.max + margin});
     };
 
     DrawCall call;
