@@ -25,8 +25,10 @@
 #include "Engine/Scene/Geometry/MeshUtils.h"
 #include "Engine/Scene/Geometry/NMaterial.h"
 #include "Engine/Scene/Geometry/NMaterialHelper.h"
+#include "Engine/Scene/Geometry/PolygonGroup.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Pelma;
@@ -389,6 +391,55 @@ void TankVisual::MoveOpaqueToAlphatestLayer(Entity* entity)
     for (const RefPtr<Entity>& child : entity->GetChildren())
     {
         MoveOpaqueToAlphatestLayer(child.Get());
+    }
+}
+
+bool TankVisual::SkipsVolumes(const Entity& entity)
+{
+    const std::string_view name = entity.GetName().c_str();
+    return name.find("wheel") != std::string_view::npos || name.find("chassis_") != std::string_view::npos;
+}
+
+RenderObject* TankVisual::GetVolumeSource(Entity& entity)
+{
+    RenderObject* object = entity.GetRenderObject();
+    if (!object || !entity.GetComponent<LodComponent>() || entity.GetComponent<ParticleEffectComponent>() ||
+        (object->GetType() != RenderObject::TYPE_MESH && object->GetType() != RenderObject::TYPE_SKINNED_MESH))
+    {
+        return nullptr;
+    }
+    return object;
+}
+
+void TankVisual::AddShadowVolumes(Entity& entity, const RefPtr<NMaterial>& parent)
+{
+    if (SkipsVolumes(entity))
+    {
+        return;
+    }
+    for (const RefPtr<Entity>& child : std::vector(entity.GetChildren()))
+    {
+        AddShadowVolumes(*child, parent);
+    }
+    RenderObject* object = GetVolumeSource(entity);
+    static const FastName volume(NMaterialName::SHADOW_VOLUME);
+    const Vector<RenderBatch>& batches = object ? object->GetRenderBatches() : Vector<RenderBatch>();
+    if (std::ranges::any_of(batches,
+                            [](const RenderBatch& batch) { return batch.material->GetTemplateName() == volume; }))
+    {
+        return;
+    }
+    const int coarsest = object ? object->GetMaxLodIndex() : 0;
+    const auto source = std::ranges::find_if(batches, [&](const RenderBatch& batch) {
+        return batch.lodIndex == coarsest && batch.material->GetTemplateName() != volume;
+    });
+    if (source != batches.end())
+    {
+        RefPtr<PolygonGroup> shadow = MeshUtils::CreateShadowPolygonGroup(*source->polygons, true);
+        if (!shadow->GetIndices().empty())
+        {
+            object->AddRenderBatch({shadow, MakeRef<NMaterial>(parent)});
+        }
     }
 }
 

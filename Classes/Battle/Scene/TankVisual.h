@@ -11,6 +11,12 @@
 #include <string>
 #include <vector>
 
+namespace Pelma
+{
+class NMaterial;
+class RenderObject;
+} // namespace Pelma
+
 class BulletTankModel;
 class GameScene;
 class TankModel;
@@ -110,6 +116,14 @@ protected:
                           const std::string& fallbackPath);
     /// Moves the opaque materials below `entity` into the alpha-test layer.
     static void MoveOpaqueToAlphatestLayer(Pelma::Entity* entity);
+    /// Whether a subtree is left without volumes, for outlines and shadows: the wheels and the chassis sides, which
+    /// would only thicken them along the ground.
+    static bool SkipsVolumes(const Pelma::Entity& entity);
+    /// The entity's mesh, when it gives volumes: a mesh or skinned mesh under levels of detail, and no effect.
+    static Pelma::RenderObject* GetVolumeSource(Pelma::Entity& entity);
+    /// Every mesh below `entity` that gives volumes casts a shadow: by its file's `SHADOW_VOLUME` batch, or else by a
+    /// volume of its coarsest level, walled off along its open edges, in an instance of `parent`.
+    static void AddShadowVolumes(Pelma::Entity& entity, const Pelma::RefPtr<Pelma::NMaterial>& parent);
     /// Whether the meshes below `entity` show in the water's reflection and refraction: the render-object flags 0xC00.
     static void SetReflectionRefractionVisibility(Pelma::Entity* entity, Pelma::uint32 flags);
     /// Loads the model file through the scene's cache; false when it is missing.

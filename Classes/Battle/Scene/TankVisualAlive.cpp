@@ -1016,15 +1016,14 @@ void TankVisualAlive::CreateSilhouetteVolumes()
         if (entity)
         {
             AddSilhouetteVolumes(*entity);
+            AddShadowVolumes(*entity, shadowMaterial);
         }
     }
 }
 
 void TankVisualAlive::AddSilhouetteVolumes(Entity& entity)
 {
-    // What turns with the tracks would only thicken the outline along the ground.
-    const std::string_view name = entity.GetName().c_str();
-    if (name.find("wheel") != std::string_view::npos || name.find("chassis_") != std::string_view::npos)
+    if (SkipsVolumes(entity))
     {
         return;
     }
@@ -1032,9 +1031,8 @@ void TankVisualAlive::AddSilhouetteVolumes(Entity& entity)
     {
         AddSilhouetteVolumes(*child);
     }
-    RenderObject* object = entity.GetRenderObject();
-    if (!object || !entity.GetComponent<LodComponent>() || entity.GetComponent<ParticleEffectComponent>() ||
-        (object->GetType() != RenderObject::TYPE_MESH && object->GetType() != RenderObject::TYPE_SKINNED_MESH))
+    RenderObject* object = GetVolumeSource(entity);
+    if (!object)
     {
         return;
     }
@@ -1048,26 +1046,19 @@ void TankVisualAlive::AddSilhouetteVolumes(Entity& entity)
             break;
         }
     }
-    // Otherwise the coarsest level, the same shape from near and far, which then casts the shadow too: walled off
-    // along its open edges, which an outline does without.
-    RefPtr<PolygonGroup> shadow;
+    // Otherwise the coarsest level, the same shape from near and far.
     const int coarsest = object->GetMaxLodIndex();
     for (const RenderBatch& batch : object->GetRenderBatches())
     {
         if (!geometry && batch.lodIndex == coarsest && batch.material->GetTemplateName() != volume)
         {
             geometry = MeshUtils::CreateShadowPolygonGroup(*batch.polygons);
-            shadow = MeshUtils::CreateShadowPolygonGroup(*batch.polygons, true);
         }
     }
     // A mesh with nothing at its coarsest level gives no outline.
     if (geometry && !geometry->GetIndices().empty())
     {
         object->AddRenderBatch({geometry, MakeRef<NMaterial>(silhouetteMaterial)});
-    }
-    if (shadow && !shadow->GetIndices().empty())
-    {
-        object->AddRenderBatch({shadow, MakeRef<NMaterial>(shadowMaterial)});
     }
 }
 

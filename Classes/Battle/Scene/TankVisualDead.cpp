@@ -15,6 +15,7 @@
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Engine/Scene/Components/SoundComponent.h"
+#include "Engine/Scene/Geometry/NMaterial.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 #include "Engine/Sound/SoundEvent.h"
 #include "Engine/Sound/SoundSystem.h"
@@ -62,6 +63,9 @@ TankVisualDead::TankVisualDead(VehicleDescr* descr, GameScene* scene, TankModel*
     {
         bulletTank = scene->GetBulletManager()->CreateTank(descr, this, true);
     }
+    AddShadowVolumes(*this, NMaterial::CreateMaterial(FastName("ShadowVolume_material"),
+                                                      FastName(NMaterialName::SHADOW_VOLUME),
+                                                      FastName(NMaterial::DEFAULT_QUALITY_NAME)));
     BuildSkinnedHull(descr->type->destroyedModelPath);
     MoveOpaqueToAlphatestLayer(this);
     SetReflectionRefractionVisibility(this, RenderObject::VISIBLE_REFLECTION | RenderObject::VISIBLE_REFRACTION);

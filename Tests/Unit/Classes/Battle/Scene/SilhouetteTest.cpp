@@ -1,5 +1,6 @@
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Battle/Scene/TankVisualAlive.h"
+#include "Classes/Battle/Scene/TankVisualDead.h"
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Geometry/NMaterial.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
@@ -27,6 +28,11 @@ protected:
     /// The outline's batches in the vehicle's render objects, or those of another template, and the entities that
     /// hold them.
     std::vector<std::string> Outlined(const char* kind = NMaterialName::SILHOUETTE) const
+    {
+        return Outlined(model->GetVisual(), kind);
+    }
+
+    static std::vector<std::string> Outlined(Entity* visual, const char* kind)
     {
         const FastName outline(kind);
         std::vector<std::string> found;
@@ -109,6 +115,13 @@ TEST_F(SilhouetteTest, HullTurretGunAndTracksCastAShadowOutlinedOrNot)
     EXPECT_THAT(Outlined(kVolume), testing::UnorderedElementsAre("hull", "track_L", "track_R"));
     model->SetLeftTrackCrash(true);
     EXPECT_THAT(Outlined(kVolume), testing::UnorderedElementsAre("hull", "track_crash_L", "track_R"));
+}
+
+TEST_F(SilhouetteTest, AWreckCastsAShadowTooByItsHullTurretAndGun)
+{
+    model->OnVehicleDeath(true);
+    ASSERT_NE(dynamic_cast<TankVisualDead*>(model->GetVisual()), nullptr);
+    EXPECT_THAT(Outlined(NMaterialName::SHADOW_VOLUME), testing::ElementsAre("hull"));
 }
 
 TEST_F(SilhouetteTest, ShownAndHiddenWithinOneFrameTouchesNothing)
