@@ -14,9 +14,8 @@ constexpr float kGlowDelay = 0.5f;
 constexpr float kGlowPulse = 0.5f;
 } // namespace
 
-HUDEffectLayer::HUDEffectLayer(const Rect& rect, HUDLayer* hud)
+HUDEffectLayer::HUDEffectLayer(const Rect& rect, HUDLayer* /*hud*/)
     : UIControl(rect)
-    , hud(hud)
 {
     SetInputEnabled(false, true);
 }

@@ -10,6 +10,7 @@ class HUDLayer;
 class HUDEffectLayer : public Pelma::UIControl
 {
 public:
+    /// The HUD it lies over; the layer itself needs nothing of it.
     HUDEffectLayer(const Pelma::Rect& rect, HUDLayer* hud);
     ~HUDEffectLayer() override;
 
@@ -26,6 +27,5 @@ public:
     static constexpr const char* kGlowSprite = "~res:/Gfx/UI/Tutorial/glow_equipmentKeys";
 
 private:
-    HUDLayer* hud;
     std::map<const Pelma::UIControl*, Pelma::RefPtr<Pelma::UIControl>> glows;
 };
