@@ -1,6 +1,5 @@
 #include "Classes/Battle/Controls/UITransparentButton.h"
 
-#include "Classes/Battle/Screens/BattleScreen.h"
 #include "Engine/UI/UIControlSystem.h"
 
 using Pelma::UIControlSystem;
@@ -191,15 +190,15 @@ void UITransparentButton::SystemDidDisappear()
 
 void UITransparentButton::RegisterWithScreen()
 {
-    // The screen the button is shown on; only the battle screen passes cancellations on.
+    // The screen the button is shown on, when it is one that passes cancellations on, as the battle screen does.
     UIControl* root = this;
     while (root->GetParent())
     {
         root = root->GetParent();
     }
-    if (auto* battle = dynamic_cast<BattleScreen*>(root))
+    if (auto* passing = dynamic_cast<UIScreenEx*>(root))
     {
-        screen = battle;
+        screen = passing;
         screen->AddDelegate(this);
     }
 }

@@ -1,6 +1,7 @@
 #include "Classes/Battle/Controls/UITransparentButton.h"
 
 #include "Classes/UICommon/Input/DragPinchCapture.h"
+#include "Engine/UI/UIControlSystem.h"
 #include "Tests/Support/UI/UITest.h"
 
 #include <gmock/gmock.h>
@@ -89,5 +90,76 @@ TEST_F(TransparentButton, WithoutTransparencyItTakesTheTouchLikeAnyButton)
     EXPECT_EQ(layer->drags, 0);
     Release(down + Vector2(5, 0));
     EXPECT_EQ(presses, 1);
+}
+
+/// The battle screen's base, as plain as it comes.
+class PassingScreen final : public UIScreenEx
+{
+};
+
+/// Tells in which order a screen passed its cancellations on.
+class Listener final : public UIScreenDelegate
+{
+public:
+    Listener(std::vector<char>& heard, char name)
+        : heard(heard)
+        , name(name)
+    {
+    }
+    void OnCancelInput(const UIEvent*) override { heard.push_back(name); }
+
+    std::vector<char>& heard;
+    char name;
+};
+
+class TransparentButtonOnThePassingScreen : public TransparentButton
+{
+protected:
+    TransparentButtonOnThePassingScreen()
+    {
+        passing = MakeRef<PassingScreen>();
+        for (UIControl* control : {static_cast<UIControl*>(layer), static_cast<UIControl*>(button)})
+        {
+            const RefPtr<UIControl> kept(control);
+            screen->RemoveControl(control);
+            passing->AddControl(kept);
+        }
+        UIControlSystem::Instance()->SetScreen(passing.Get());
+        RunFrames();
+    }
+
+    RefPtr<PassingScreen> passing;
+};
+
+TEST_F(TransparentButtonOnThePassingScreen, ATouchTheSystemCancelsReleasesTheButtonThatHeldIt)
+{
+    Press(down);
+    ASSERT_TRUE(button->IsTracking());
+    UIControlSystem::Instance()->CancelAllInputs();
+    EXPECT_FALSE(button->IsTracking()) << "the layer below held the touch, the screen told the button";
+    Release(down);
+    EXPECT_EQ(presses, 0);
+
+    // Once it has left the screen, it is no longer told.
+    const RefPtr<UIControl> kept(button);
+    passing->RemoveControl(button);
+    std::vector<char> heard;
+    Listener a(heard, 'a');
+    Listener b(heard, 'b');
+    for (UIScreenDelegate* listener : {static_cast<UIScreenDelegate*>(&a), static_cast<UIScreenDelegate*>(&b),
+                                       static_cast<UIScreenDelegate*>(&a)})
+    {
+        passing->AddDelegate(listener);
+    }
+    passing->RemoveDelegate(&a);
+    Press(down);
+    UIControlSystem::Instance()->CancelAllInputs();
+    EXPECT_EQ(heard, (std::vector<char>{'b', 'a'})) << "a removal takes the listener's first place only";
+
+    passing->RemoveDelegate(&a);
+    passing->RemoveDelegate(&a);
+    Press(down);
+    UIControlSystem::Instance()->CancelAllInputs();
+    EXPECT_EQ(heard, (std::vector<char>{'b', 'a', 'b'}));
 }
 } // namespace
