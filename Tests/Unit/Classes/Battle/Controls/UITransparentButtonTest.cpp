@@ -146,8 +146,8 @@ TEST_F(TransparentButtonOnThePassingScreen, ATouchTheSystemCancelsReleasesTheBut
     std::vector<char> heard;
     Listener a(heard, 'a');
     Listener b(heard, 'b');
-    for (UIScreenDelegate* listener : {static_cast<UIScreenDelegate*>(&a), static_cast<UIScreenDelegate*>(&b),
-                                       static_cast<UIScreenDelegate*>(&a)})
+    for (UIScreenDelegate* listener :
+         {static_cast<UIScreenDelegate*>(&a), static_cast<UIScreenDelegate*>(&b), static_cast<UIScreenDelegate*>(&a)})
     {
         passing->AddDelegate(listener);
     }
