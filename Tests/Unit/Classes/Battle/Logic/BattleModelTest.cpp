@@ -116,6 +116,49 @@ TEST_F(DamagedModulesTest, WithoutTheVehicleNoKindIsFound)
     EXPECT_EQ(modules->GetModuleStateByType(EXTRA_ENGINE), DamagedModule::MODULE_STATE_NORMAL);
 }
 
+/// Writes down what the model tells it, one line a call.
+struct RecordingDelegate : DamagedModulesDelegate
+{
+    void DamagedModulesUpdated(const DamagedModule* entry) override
+    {
+        heard.push_back(std::to_string(entry->GetEntityExtra()->type) + ":" + std::to_string(entry->GetModuleState()));
+    }
+    void BurningUpdated(bool burning) override { heard.push_back(burning ? "burning" : "out"); }
+    void UpdateModuleRepair(const EntityExtra* extra, int percentDone, float) override
+    {
+        heard.push_back("repair " + std::to_string(extra->type) + " " + std::to_string(percentDone));
+    }
+    std::vector<std::string> heard;
+};
+
+TEST_F(DamagedModulesTest, ALateDelegateHearsDevicesThenCrewAndThenEveryChange)
+{
+    EntityExtra gun{EntityExtra::Kind::Plain, EXTRA_GUN, {}};
+    modules->SetModuleEvent(&commander, 5);
+    modules->SetModuleEvent(&engine, 4);
+    modules->SetModuleEvent(&gun, 5);
+    modules->SetModuleEvent(&fire, 8);
+    RecordingDelegate first;
+    RecordingDelegate second;
+    modules->AddDelegate(&first);
+    EXPECT_EQ(first.heard, (std::vector<std::string>{"128:1", "134:2", "137:2"})) << "the fire is not replayed";
+    modules->AddDelegate(&second);
+    modules->AddDelegate(&first);
+    first.heard.clear();
+    second.heard.clear();
+
+    modules->RemoveDelegate(&first); // its first place only
+    modules->SetModuleEvent(&engine, 19);
+    modules->SetModuleEvent(&fire, 35);
+    modules->UpdateModuleRepair(&gun, 40, 2.5f);
+    modules->SetModuleEvent(&engine, 22); // no longer listed: nobody is told
+    const std::vector<std::string> changes{"128:0", "out", "repair 134 40"};
+    EXPECT_EQ(first.heard, changes);
+    EXPECT_EQ(second.heard, changes);
+    modules->RemoveDelegate(&first);
+    modules->RemoveDelegate(&second);
+}
+
 OC::Val VehicleTuple(int id, const std::string& name, int team, bool alive = true)
 {
     return OC::Tup{id, std::string(), name, team, alive, false, false, 0, std::string(), 0, 0, false, OC::Arr{}};
