@@ -504,8 +504,12 @@ void UIHangarTutorialLayer::TurnOffHighlights()
 
 // Dialogs
 
-void UIHangarTutorialLayer::ChooseDialogDirection(const UIControl* dialogControl, const UIControl* anchor, int sides)
+void UIHangarTutorialLayer::ChooseDialogDirection(const UIControl* dialogControl, const UIControl* anchor,
+                                                  const DialogSettings& settings)
 {
+    const int sides = settings.sides;
+    // The bubble's sprite leaves a margin around it that may go off the screen; text on the shadow has none.
+    dialogOverhang = settings.withShadow ? 0 : kDialogOverhang;
     // The anchor's top left corner, as the dialog is placed from it: highlights turn about their centres.
     const Vector2 anchorPosition = anchor->GetPosition(true) - anchor->GetPivotPoint();
     const Vector2& anchorSize = anchor->GetSize();
@@ -546,7 +550,7 @@ void UIHangarTutorialLayer::UpdateDialogPosition(UIControl* dialogControl)
     if (dialogDirection == SIDE_RIGHT || dialogDirection == SIDE_LEFT)
     {
         const float centre = anchorOrigin.y + anchorSize.y / 2;
-        const float kept = std::clamp(centre, size.y / 2 - kDialogOverhang, layerSize.y - size.y / 2 + kDialogOverhang);
+        const float kept = std::clamp(centre, size.y / 2 - dialogOverhang, layerSize.y - size.y / 2 + dialogOverhang);
         const float pivotY = size.y / 2 + (centre - kept);
         const bool right = dialogDirection == SIDE_RIGHT;
         dialogControl->SetPivotPoint({right ? 0 : size.x, pivotY});
@@ -558,7 +562,7 @@ void UIHangarTutorialLayer::UpdateDialogPosition(UIControl* dialogControl)
         return;
     }
     const float centre = anchorOrigin.x + anchorSize.x / 2;
-    const float kept = std::clamp(centre, size.x / 2 - kDialogOverhang, layerSize.x - size.x / 2 + kDialogOverhang);
+    const float kept = std::clamp(centre, size.x / 2 - dialogOverhang, layerSize.x - size.x / 2 + dialogOverhang);
     const float pivotX = size.x / 2 + (centre - kept);
     const bool above = dialogDirection == SIDE_ABOVE;
     dialogControl->SetPivotPoint({pivotX, above ? size.y : 0});
@@ -724,7 +728,7 @@ void UIHangarTutorialLayer::ShowDialogWithTitle(const std::wstring& text, const 
     dialogAnchor = anchor;
     InitDialogCommon(title, iconFrame, settings.withShadow);
     SetDialogDescription(text, settings);
-    ChooseDialogDirection(dialog.Get(), anchor, settings.sides);
+    ChooseDialogDirection(dialog.Get(), anchor, settings);
     if (settings.withShadow)
     {
         ShowShadow();
@@ -768,7 +772,7 @@ void UIHangarTutorialLayer::ShowCustomDialog(UIControl* custom, UIControl* ancho
     TutorialUtils::SetColorInheritRecursive(custom, UIControlBackground::COLOR_MULTIPLY_ALPHA_ONLY, true);
     if (anchor)
     {
-        ChooseDialogDirection(custom, anchor, settings.sides);
+        ChooseDialogDirection(custom, anchor, settings);
     }
     if (settings.withShadow)
     {

@@ -128,7 +128,8 @@ private:
     void OnHighlightAnimationFinished(const std::weak_ptr<Highlight>& highlight);
     void ClearHighlights();
 
-    void ChooseDialogDirection(const Pelma::UIControl* dialogControl, const Pelma::UIControl* anchor, int sides);
+    void ChooseDialogDirection(const Pelma::UIControl* dialogControl, const Pelma::UIControl* anchor,
+                               const DialogSettings& settings);
     void UpdateDialogPosition(Pelma::UIControl* dialogControl);
     void InitDialogCommon(const std::wstring& title, int iconFrame, bool withShadow);
     void SetDialogDescription(const std::wstring& text, const DialogSettings& settings);
@@ -156,6 +157,8 @@ private:
     Pelma::Vector<LockControl> lockControls;
     Pelma::RefPtr<Pelma::UIControl> clipControl;
     int dialogDirection = 0;
+    /// How far the dialog may stand beyond the layer's edge: a bubble's margin, and nothing for bare text.
+    float dialogOverhang = 0;
     Pelma::Vector<Pelma::Rect> shadowRects;
     Pelma::Vector<Pelma::Rect> shadowHoles;
     float shadowAlpha = 0;

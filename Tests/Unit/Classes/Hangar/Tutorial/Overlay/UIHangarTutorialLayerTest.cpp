@@ -138,3 +138,19 @@ TEST_F(UIHangarTutorialLayerTest, ADialogTakesTheSideWithTheMostRoomMeasuredFrom
     EXPECT_EQ(placed.y, 600) << "below the highlight";
     EXPECT_EQ(placed.x + placed.dx / 2, 400) << "and centred under it";
 }
+
+TEST_F(UIHangarTutorialLayerTest, TextOnTheShadowStaysOnTheScreenWhileABubbleMayLendItsMarginToTheEdge)
+{
+    UIControl* corner = layer->HighlightRect({0, 300, 40, 40}, true, nullptr);
+    const UIHangarTutorialLayer::DialogSettings below{.withShadow = false, .sides = UIHangarTutorialLayer::SIDE_BELOW};
+    for (const bool withShadow : {true, false})
+    {
+        SCOPED_TRACE(withShadow ? "on the shadow" : "in a bubble");
+        auto settings = below;
+        settings.withShadow = withShadow;
+        const auto dialog = MakeRef<UIControl>(Rect(0, 0, 300, 100));
+        layer->ShowCustomDialog(dialog.Get(), corner, settings);
+        EXPECT_EQ(dialog->GetRect(true).x, withShadow ? 0 : -20);
+        EXPECT_EQ(dialog->GetRect(true).y, 340);
+    }
+}
