@@ -2,6 +2,7 @@
 
 #include "Classes/Battle/Camera/InputLayer.h"
 #include "Classes/Battle/Scene/TankModel.h"
+#include "Classes/Options/BattleControls/BattleControlsLayout.h"
 #include "Engine/Application/Input/InputSystem.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
 
@@ -140,6 +141,48 @@ TEST_F(Controls, ADragToTheRightAndTheRightArrowBothTurnTheCameraRight)
     Key(GamepadDevice::ELEMENT_RIGHT_STICK_X, 0);
     Frames(kFrameSeconds);
     EXPECT_GT(camera->GetXAngleDest(), fromHere);
+}
+
+TEST_F(Controls, TheJoypadsStripTurnsNoCameraOnItsSideOfTheLayoutUntilThePlayerIsDead)
+{
+    layer->SetDelegate(input.dragPinchCapture.Get());
+    BattleControlsLayout& layout = *GameOptions::Instance()->GetBattleControlsLayout();
+    layout.LoadLayout();
+    layer->SetupRect();
+    const float strip = layout.GetLeftArea().dx;
+    const float width = screen->GetSize().x;
+    ASSERT_GT(strip, 40);
+    ASSERT_LT(strip, width / 2);
+    // A drag that stays inside a strip's width from where it starts.
+    const auto turns = [this, strip](float x) {
+        const float before = camera->GetXAngleDest();
+        const float step = strip / 40;
+        Press({x, 400});
+        for (int each = 1; each <= 10; ++each)
+        {
+            Move({x + each * step, 400});
+            Frames(kFrameSeconds);
+        }
+        Release({x + 10 * step, 400});
+        Frames(kFrameSeconds);
+        return camera->GetXAngleDest() != before;
+    };
+    const float left = strip / 4;
+    const float right = width - strip * 3 / 4;
+
+    EXPECT_FALSE(turns(left));
+    EXPECT_TRUE(turns(right));
+
+    // A left-handed layout has its joypad at the right.
+    GameOptions::Instance()->GetPlayerOptions()->leftHanded = true;
+    layer->SetupRect();
+    EXPECT_TRUE(turns(left));
+    EXPECT_FALSE(turns(right));
+
+    // The dead drive nothing: the whole screen turns the camera.
+    layer->OnPostMortem(true);
+    EXPECT_TRUE(turns(right));
+    GameOptions::Instance()->GetPlayerOptions()->leftHanded = false;
 }
 
 TEST_F(Controls, TheZoomCommandTogglesTheSniperViewAtItsOffset)
