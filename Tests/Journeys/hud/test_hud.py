@@ -166,6 +166,12 @@ def test_while_the_own_base_is_being_captured_follow_me_calls_the_team_back(game
     own, enemy = game.find("ownBase"), game.find("enemyBase")
     assert own.y + own.height <= enemy.y, (own, enemy)
     assert game.text("enemyBase/points") == "60"
+    # The bars' tracks keep clear of the minimap's square letters, one letter wide beyond its right and bottom edges.
+    minimap, letter = game.find("HUDLayer/UIMinimap"), 16
+    for track in (game.find("ownBase/track"), game.find("enemyBase/track")):
+        beside = track.x >= minimap.x + minimap.width + letter
+        below = track.y >= minimap.y + minimap.height + letter
+        assert beside or below, (track, minimap)
     game.shot("hud/base-capture")
 
 
