@@ -11,14 +11,16 @@ namespace
 constexpr float kTimeConstantsPerGlide = 3.0f;
 } // namespace
 
-Playback::Playback(SoundEvent& event, std::shared_ptr<const SoundClip> clip, bool audible)
+Playback::Playback(SoundEvent& event, std::shared_ptr<const SoundClip> startup, std::shared_ptr<const SoundClip> clip,
+                   bool audible)
     : event(&event)
+    , startup(std::move(startup))
     , clip(std::move(clip))
     , mix(event.GetDefinition().GetMix(event))
 {
     if (this->clip && audible)
     {
-        voice.emplace(*this->clip, event.GetDefinition());
+        voice.emplace(this->startup.get(), *this->clip, event.GetDefinition());
         TakeEventPosition();
     }
 }
@@ -29,7 +31,9 @@ bool Playback::HasEnded() const
     {
         return true;
     }
-    return voice ? voice->HasEnded() : !event->GetDefinition().loops && secondsPlayed >= clip->GetSeconds();
+    const float startupSeconds = startup ? startup->GetSeconds() : 0.0f;
+    return voice ? voice->HasEnded()
+                 : !event->GetDefinition().loops && secondsPlayed >= startupSeconds + clip->GetSeconds();
 }
 
 void Playback::Stop(bool force)
@@ -54,6 +58,10 @@ void Playback::Advance(float timeElapsed)
 {
     const SoundDefinition& definition = event->GetDefinition();
     secondsPlayed += timeElapsed * mix.pitch;
+    if (voice)
+    {
+        voice->Update();
+    }
     if (stopping)
     {
         // What fades out keeps its mix: the parameters may already be those of the next trigger.

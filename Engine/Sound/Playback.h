@@ -12,8 +12,9 @@ namespace Pelma
 class Playback
 {
 public:
-    /// Without a clip it has ended at once.
-    Playback(SoundEvent& event, std::shared_ptr<const SoundClip> clip, bool audible);
+    /// Without a clip it has ended at once. A start-up, if any, plays once before the clip.
+    Playback(SoundEvent& event, std::shared_ptr<const SoundClip> startup, std::shared_ptr<const SoundClip> clip,
+             bool audible);
 
     SoundEvent& GetEvent() const { return *event; }
     bool HasVoice() const { return voice.has_value(); }
@@ -28,6 +29,7 @@ public:
 
 private:
     RefPtr<SoundEvent> event;
+    std::shared_ptr<const SoundClip> startup;
     std::shared_ptr<const SoundClip> clip;
     std::optional<Voice> voice;
     SoundMix mix;

@@ -106,6 +106,8 @@ Vector<FilePath> SoundBank::GetFilesOfGroup(const String& eventGroup, const Stri
         {
             const Vector<FilePath>& own = definition->GetFiles(locale);
             files.insert(files.end(), own.begin(), own.end());
+            const Vector<FilePath>& startup = definition->GetStartupFiles();
+            files.insert(files.end(), startup.begin(), startup.end());
         }
     }
     return files;

@@ -65,6 +65,8 @@ float SoundDefinition::Effect::Evaluate(float parameterValue) const
     return std::lerp(before.y, after->y, (parameterValue - before.x) / (after->x - before.x));
 }
 
+const FastName SoundDefinition::kSkipStartup("start");
+
 SoundDefinition SoundDefinition::Parse(const YamlNode& node, const FilePath& folder)
 {
     SoundDefinition definition;
@@ -82,6 +84,12 @@ SoundDefinition SoundDefinition::Parse(const YamlNode& node, const FilePath& fol
     for (const YamlNode& parameter : node["parameters"])
     {
         definition.parameters[FastName(parameter.GetKey())] = ParseEffects(parameter, definition.name);
+    }
+    definition.startupFiles = ParseFiles(node["startup"], folder);
+    if (!definition.startupFiles.empty())
+    {
+        // The game asks whether an event has the parameter before it sets it.
+        definition.parameters.try_emplace(kSkipStartup);
     }
     return definition;
 }

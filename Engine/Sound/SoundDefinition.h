@@ -21,6 +21,9 @@ struct SoundMix
 /// What an event plays, and what its parameters change. Docs/Sound.md has the syntax.
 struct SoundDefinition
 {
+    /// At 1 when an event is triggered, that playback leaves out the event's start-up.
+    static const FastName kSkipStartup;
+
     /// One thing that a parameter changes: straight lines through the points, level beyond the ends.
     struct Effect
     {
@@ -35,12 +38,15 @@ struct SoundDefinition
 
     /// Those of the locale, or else the common ones.
     const Vector<FilePath>& GetFiles(const String& locale) const;
+    /// Played once before one of `files`; none when the event has no start-up.
+    const Vector<FilePath>& GetStartupFiles() const { return startupFiles; }
     /// With the event's parameter values, but without its volume.
     SoundMix GetMix(const SoundEvent& event) const;
 
     String name;
     /// By locale, the common ones under "". Each trigger picks one of the list.
     Map<String, Vector<FilePath>> files;
+    Vector<FilePath> startupFiles;
     float volume = 1.0f;
     bool loops = false;
     /// The distance up to which it is heard in full; 0 when it has no place in the scene.

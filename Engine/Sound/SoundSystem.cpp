@@ -149,14 +149,23 @@ Vector<String> SoundSystem::GetActiveEvents() const
 
 void SoundSystem::Start(SoundEvent& event)
 {
-    std::shared_ptr<const SoundClip> clip;
-    if (const Vector<FilePath>& files = event.GetDefinition().GetFiles(locale); !files.empty())
-    {
+    const auto pick = [&](const Vector<FilePath>& files) -> std::shared_ptr<const SoundClip> {
+        if (files.empty())
+        {
+            return nullptr;
+        }
         // Music belongs to no event group, so nobody would ever release it.
         const FilePath& file = files[Random::RandBelow(uint32(files.size()))];
-        clip = bank->IsDefined(event.GetName()) ? bank->GetClip(file) : bank->GetUncachedClip(file);
+        return bank->IsDefined(event.GetName()) ? bank->GetClip(file) : bank->GetUncachedClip(file);
+    };
+    const SoundDefinition& definition = event.GetDefinition();
+    std::shared_ptr<const SoundClip> clip = pick(definition.GetFiles(locale));
+    std::shared_ptr<const SoundClip> startup;
+    if (clip && event.GetParameterValue(SoundDefinition::kSkipStartup) < 0.5f)
+    {
+        startup = pick(definition.GetStartupFiles());
     }
-    playbacks.push_back(std::make_unique<Playback>(event, std::move(clip), HasFreeVoice()));
+    playbacks.push_back(std::make_unique<Playback>(event, std::move(startup), std::move(clip), HasFreeVoice()));
     playbacks.back()->Apply(GetGroupVolume(event.GetGroup()), suspended);
 
     startedEvents.push_back(event.GetName());

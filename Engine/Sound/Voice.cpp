@@ -19,11 +19,28 @@ constexpr float kFullPanAngle = std::numbers::pi_v<float> / 3;
 } // namespace
 
 Voice::Voice(const SoundClip& clip, const SoundDefinition& definition)
+    : Voice(nullptr, clip, definition)
+{
+}
+
+Voice::Voice(const SoundClip* startup, const SoundClip& clip, const SoundDefinition& definition)
     : placed(definition.range > 0.0f)
+    , loops(definition.loops)
+    , startingUp(startup != nullptr)
 {
     alGenSources(1, &source);
-    alSourcei(source, AL_BUFFER, ALint(clip.GetBuffer()));
-    alSourcei(source, AL_LOOPING, definition.loops);
+    if (startingUp)
+    {
+        // Queued, the two follow each other without a gap; the source may loop only once the first is done.
+        const ALuint buffers[] = {startup->GetBuffer(), clip.GetBuffer()};
+        alSourceQueueBuffers(source, 2, buffers);
+        alSourcei(source, AL_LOOPING, AL_FALSE);
+    }
+    else
+    {
+        alSourcei(source, AL_BUFFER, ALint(clip.GetBuffer()));
+        alSourcei(source, AL_LOOPING, loops);
+    }
     alSourcei(source, AL_SOURCE_RELATIVE, !placed);
     alSourcef(source, AL_REFERENCE_DISTANCE, placed ? definition.range : 1.0f);
     alGenFilters(1, &filter);
@@ -69,6 +86,23 @@ void Voice::SetPaused(bool paused)
     else if (!paused && (state == AL_INITIAL || state == AL_PAUSED))
     {
         alSourcePlay(source);
+    }
+}
+
+void Voice::Update()
+{
+    if (!startingUp)
+    {
+        return;
+    }
+    ALint processed = 0;
+    alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
+    if (processed > 0)
+    {
+        ALuint done = 0;
+        alSourceUnqueueBuffers(source, 1, &done);
+        alSourcei(source, AL_LOOPING, loops);
+        startingUp = false;
     }
 }
 

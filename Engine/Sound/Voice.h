@@ -12,6 +12,8 @@ class Voice
 {
 public:
     Voice(const SoundClip& clip, const SoundDefinition& definition);
+    /// Plays `startup` once, then `clip` as the definition says.
+    Voice(const SoundClip* startup, const SoundClip& clip, const SoundDefinition& definition);
     ~Voice();
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
@@ -21,11 +23,15 @@ public:
     void SetPlace(const Vector3& position, const Vector3& velocity);
     void SetPaused(bool paused);
     bool HasEnded() const;
+    /// Lets the clip loop once the start-up has been heard.
+    void Update();
 
 private:
     int GetState() const;
 
     const bool placed;
+    const bool loops;
+    bool startingUp = false;
     uint32 source = 0;
     uint32 filter = 0;
 };

@@ -1,6 +1,7 @@
 #include "Engine/Sound/SoundSystem.h"
 
 #include "Engine/Sound/AudioDevice.h"
+#include "Engine/Sound/SoundDefinition.h"
 #include "Tests/Support/EngineTest.h"
 
 #include <cmath>
@@ -24,17 +25,19 @@ test/hum:
   parameters: {hover: {volume: [[0, 1], [1, 0.5]]}, muffle: {treble: [[0, 1], [1, 0.1]]}}
 test/engine: {files: [tone.wav], loop: true, range: 10}
 test/voice: {files: [tone.wav], locales: {de: [long.wav]}}
+test/starter: {files: [tone.wav], startup: [long.wav]}
+test/idle: {files: [tone.wav], startup: [quiet.wav], loop: true}
 )";
 
 /// A 16-bit mono sine of 6 kHz.
-std::string MakeWave(float seconds)
+std::string MakeWave(float seconds, float amplitude = 16000)
 {
     constexpr uint32 kRate = 24000;
     const auto bytes = [](auto value) { return std::string(reinterpret_cast<const char*>(&value), sizeof(value)); };
     std::string samples;
     for (uint32 frame = 0; frame < seconds * kRate; ++frame)
     {
-        samples += bytes(int16(16000 * std::sin(frame * std::numbers::pi / 2)));
+        samples += bytes(int16(amplitude * std::sin(frame * std::numbers::pi / 2)));
     }
     return "RIFF" + bytes(uint32(36 + samples.size())) + "WAVEfmt " + bytes(uint32(16)) + bytes(uint16(1)) +
            bytes(uint16(1)) + bytes(kRate) + bytes(kRate * 2) + bytes(uint16(2)) + bytes(uint16(16)) + "data" +
@@ -55,6 +58,7 @@ protected:
         WriteResource("Sfx/events.yaml", kEvents);
         WriteResource("Sfx/tone.wav", MakeWave(0.5f));
         WriteResource("Sfx/long.wav", MakeWave(1.5f));
+        WriteResource("Sfx/quiet.wav", MakeWave(1.0f, 4000));
     }
 
     void UseLoopback()
@@ -194,6 +198,29 @@ TEST_F(SoundSystemTest, APlacedSoundMovesOnlyWhenToldAndFadesWithDistance)
     EXPECT_NEAR(Listen().left, near.right / 4, 0.002f);
 }
 
+TEST_F(SoundSystemTest, AStartUpIsHeardOnceBeforeTheLoopUnlessSkippedAtTheTrigger)
+{
+    UseLoopback();
+    const RefPtr<SoundEvent> idle = Create("test/idle");
+    EXPECT_TRUE(idle->IsParameterExists(SoundDefinition::kSkipStartup));
+    EXPECT_FALSE(Create("test/hum")->IsParameterExists(SoundDefinition::kSkipStartup));
+
+    idle->Trigger();
+    const float startingUp = Listen().left;
+    EXPECT_GT(startingUp, kSilence);
+    Advance(1.2f);
+    const float running = Listen().left;
+    EXPECT_NEAR(running / startingUp, 4.0f, 0.4f) << "the loop follows the quieter start-up";
+    Advance(2.0f);
+    EXPECT_NEAR(Listen().left, running, 0.01f) << "and goes on looping without it";
+    EXPECT_EQ(ends, 0);
+
+    idle->Stop(true);
+    idle->SetParameterValue(SoundDefinition::kSkipStartup, 1.0f);
+    idle->Trigger();
+    EXPECT_NEAR(Listen().left, running, 0.01f) << "skipped, the loop is heard at once";
+}
+
 TEST_P(PlaybackTest, EachTriggerPlaysToItsOwnEndAndKeepsTheEventAlive)
 {
     RefPtr<SoundEvent> beep = Create("test/beep");
@@ -246,6 +273,24 @@ TEST_P(PlaybackTest, SuspensionHoldsPlaybacksAndTheLocalePicksTheFile)
     EXPECT_EQ(ends, 0);
     Advance(0.2f);
     EXPECT_EQ(ends, 1);
+}
+
+TEST_P(PlaybackTest, AnEventWithAStartUpLastsForBothUnlessTheStartUpIsSkipped)
+{
+    // A start-up of 1.5 s before a clip of 0.5 s.
+    for (const float skip : {0.0f, 1.0f})
+    {
+        SCOPED_TRACE(skip);
+        ends = 0;
+        const RefPtr<SoundEvent> starter = Create("test/starter");
+        starter->SetParameterValue(SoundDefinition::kSkipStartup, skip);
+        starter->Trigger();
+        const float length = skip > 0.0f ? 0.5f : 2.0f;
+        Advance(length - 0.1f);
+        EXPECT_EQ(ends, 0);
+        Advance(0.2f);
+        EXPECT_EQ(ends, 1);
+    }
 }
 
 TEST_P(PlaybackTest, MorePlaybacksThanVoicesAllEnd)
