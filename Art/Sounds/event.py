@@ -9,3 +9,5 @@ class Event:
     sound: np.ndarray
     peak: float
     definition: dict = dataclasses.field(default_factory=dict)
+    # Heard once before the sound, unless the game skips it.
+    startup: np.ndarray = None

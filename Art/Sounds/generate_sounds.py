@@ -33,6 +33,9 @@ def main(output):
             write_wave(output / "Sfx" / f"{event_id}.wav", event.sound, event.peak)
             # One at a time, or what the events share would be written as YAML aliases.
             definition = {event_id: {"files": [f"{event_id}.wav"], **event.definition}}
+            if event.startup is not None:
+                write_wave(output / "Sfx" / f"{event_id}_startup.wav", event.startup, event.peak)
+                definition[event_id]["startup"] = [f"{event_id}_startup.wav"]
             definitions.append(yaml.safe_dump(definition, default_flow_style=None))
     (output / "Sfx" / "events.yaml").write_text("".join(definitions))
 

@@ -1,6 +1,7 @@
 """What vehicles sound like in the scene of a battle: each has a place, and is heard less from inside the turret."""
+import numpy as np
 from event import Event
-from synth import boom, decaying, looped, metal, mix, noise, ratchet, room, swish, thud, tone
+from synth import RATE, boom, decaying, looped, metal, mix, noise, ratchet, room, swish, thud, tone
 
 INSIDE = {"viewplayMode": {"treble": [[0, 1], [1, 0.5]]}}
 
@@ -30,14 +31,29 @@ ENGINE = {"load": {"volume": [[0, 0.55], [3, 1]], "pitch": [[0, 0.92], [3, 1.04]
 # ground they run on.
 TRACKS = {"speed": {"volume": [[0, 0], [3, 0.5], [40, 1]], "pitch": [[0, 0.8], [60, 1.5]]},
           "transmission": {"treble": [[0, 0.6], [40, 1]]}, "fly": {"volume": [[0, 1], [1, 0.3]]},
-          "roughness": {"pitch": [[0, 1], [1, 0.9]]}, "sand": {"treble": [[0, 1], [1, 0.6]]},
+          "roughness": {"pitch": [[0, 1], [1, 0.9]]}, "ground": {"treble": [[0, 1], [1, 0.85]]},
+          "sand": {"treble": [[0, 1], [1, 0.6]]},
           "snow": {"treble": [[0, 1], [1, 0.45]]}, "stone": {"treble": [[0, 1], [1, 1]], "volume": [[0, 1], [1, 1.1]]},
           "water": {"treble": [[0, 1], [1, 0.35]], "volume": [[0, 1], [1, 0.8]]}}
 
 
+FIRING = (1, 0.75, 0.5, 0.35, 0.25, 0.12)
+
+
 def engine(pitch):
-    firing = tone(pitch, LOOP, harmonics=(1, 0.75, 0.5, 0.35, 0.25, 0.12))
+    firing = tone(pitch, LOOP, harmonics=FIRING)
     return looped(mix(0.7 * firing, 0.35 * noise(LOOP, 50, 500)), LOOP)
+
+
+def engine_startup(pitch):
+    """The starter cranks, the engine catches and overshoots, then settles to the idle that its loop plays."""
+    cranks = mix(*[(index * 0.14, 0.8 * thud(pitch * 1.5, 0.12)) for index in range(6)])
+    caught = np.concatenate([tone(pitch * 0.6, 0.7, to=pitch * 1.3, harmonics=FIRING),
+                             tone(pitch * 1.3, 0.6, to=pitch, harmonics=FIRING)])
+    # It ends at full level, as the loop begins.
+    swell = np.minimum(np.linspace(0.2, 1.6, len(caught)), 1)
+    caught = mix(0.7 * caught * swell, 0.35 * noise(len(caught) / RATE, 50, 500))
+    return mix(cranks, (0.7, caught))
 
 
 def tracks(links):
@@ -79,7 +95,8 @@ def events():
         # The player's own is heard from inside and nearer; another vehicle's carries across the field.
         for version, range_, volume in (("pc", 30, 0.55), ("npc", 140, 0.45)):
             yield f"tank_engines/{weight}/engine_{version}", Event(engine(pitch), volume,
-                                                                  placed(range_, ENGINE, loop=True, fade=0.6))
+                                                                  placed(range_, ENGINE, loop=True, fade=0.6),
+                                                                  engine_startup(pitch))
             yield f"tank_tracks/{weight}/tracks_{version}", Event(tracks(links), volume * 0.9,
                                                                  placed(range_, TRACKS, loop=True, fade=0.4))
     for size, (weight, echo) in GUNS.items():

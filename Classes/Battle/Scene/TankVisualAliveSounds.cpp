@@ -80,6 +80,8 @@ void TankVisualAlive::CreateSoundEntities(Entity* parent, const Vector3& positio
     {
         AddTo(*component, event);
     }
+    // A vehicle's sounds face along its hull.
+    component->SetLocalDirection(Vector3(0.0f, 1.0f, 0.0f));
     engineSound = MakeRef<TankSound>(enginePlayer.Get(), engineOther.Get());
     movementSound = MakeRef<TankSound>(movementPlayer.Get(), movementOther.Get());
     trackBreakdownSound = MakeRef<TankSound>(breakdown.Get(), breakdown.Get());

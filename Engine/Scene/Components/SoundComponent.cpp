@@ -10,9 +10,9 @@ namespace
 const FastName kAmbienceGroup("FX");
 }
 
-void SoundComponent::AddSoundEvent(SoundEvent* event)
+void SoundComponent::AddSoundEvent(SoundEvent* event, uint32 flags, const Vector3& direction)
 {
-    entries.push_back({event, false});
+    entries.push_back({event, false, flags, direction});
 }
 
 void SoundComponent::AddAmbience(const String& eventId)
@@ -26,16 +26,16 @@ void SoundComponent::AddAmbience(const String& eventId)
 void SoundComponent::Update()
 {
     const Vector3 position = GetEntity()->GetWorldTransform().GetTranslationVector();
-    for (const auto& [event, isAmbience] : entries)
+    for (const Entry& entry : entries)
     {
-        if (event->GetPosition() != position)
+        if (entry.event->GetPosition() != position)
         {
-            event->SetPosition(position);
-            event->UpdateInstancesPosition();
+            entry.event->SetPosition(position);
+            entry.event->UpdateInstancesPosition();
         }
-        if (isAmbience && !ambienceStarted)
+        if (entry.isAmbience && !ambienceStarted)
         {
-            event->Trigger();
+            entry.event->Trigger();
         }
     }
     ambienceStarted = true;
@@ -53,11 +53,12 @@ void SoundComponent::OnLeaveScene()
 std::unique_ptr<Component> SoundComponent::Clone() const
 {
     auto clone = std::make_unique<SoundComponent>();
-    for (const auto& [event, isAmbience] : entries)
+    clone->localDirection = localDirection;
+    for (const Entry& entry : entries)
     {
-        if (isAmbience)
+        if (entry.isAmbience)
         {
-            clone->AddAmbience(event->GetName());
+            clone->AddAmbience(entry.event->GetName());
         }
     }
     return clone;

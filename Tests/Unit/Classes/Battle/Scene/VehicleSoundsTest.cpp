@@ -3,7 +3,9 @@
 #include "Classes/Battle/Scene/TankVisualAlive.h"
 #include "Classes/Framework/Sound/SfxSystem.h"
 #include "Engine/Scene/Components/SoundComponent.h"
+#include "Engine/Sound/SoundDefinition.h"
 #include "Engine/Sound/SoundEvent.h"
+#include "Engine/Sound/SoundSystem.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
 
 #include <gmock/gmock.h>
@@ -62,9 +64,109 @@ TEST_F(VehicleSoundsTest, EveryVehicleSoundsInBothVersionsAndTheGunFromItsMuzzle
     EXPECT_THAT(names, testing::ElementsAre(testing::EndsWith("/shot_pc"), testing::EndsWith("/shot_npc"),
                                             testing::EndsWith("/cannonade")));
 
+    // The hull's sounds face along it; each event, the gun's too, keeps the direction it was added with.
+    const Entity* holder = visual->FindByName("sounds");
+    ASSERT_NE(holder, nullptr);
+    const auto* hull = holder->GetComponent<SoundComponent>();
+    ASSERT_NE(hull, nullptr);
+    EXPECT_EQ(hull->GetLocalDirection(), Vector3(0.0f, 1.0f, 0.0f));
+    EXPECT_EQ(muzzle->GetLocalDirection(), Vector3(1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(hull->GetEventsCount(), 6u);
+    for (const SoundComponent* component : {hull, muzzle})
+    {
+        for (uint32 index = 0; index < component->GetEventsCount(); ++index)
+        {
+            EXPECT_EQ(component->GetSoundEventDirection(index), Vector3(1.0f, 0.0f, 0.0f)) << index;
+            EXPECT_EQ(component->GetSoundEventFlags(index), 0u) << index;
+        }
+    }
+
     visual->GunShoot(false);
     EXPECT_TRUE(visual->GetGunSound()->GetOtherEvent()->IsActive());
     EXPECT_TRUE(visual->GetCannonade()->IsActive());
+}
+
+TEST_F(VehicleSoundsTest, EveryParameterThatTheBattleSetsChangesWhatIsHeard)
+{
+    const auto create = [](const char* id) {
+        return SoundSystem::Instance()->CreateSoundEventByID(FastName(id), SfxSystem::SFX_SOUNDGROUP_FX);
+    };
+    const TankSound* engine = visual->GetEngineSound();
+    const TankSound* tracks = visual->GetMovementSound();
+    std::vector<RefPtr<SoundEvent>> engines{engine->GetPlayerEvent(), engine->GetOtherEvent()};
+    std::vector<RefPtr<SoundEvent>> movements{tracks->GetPlayerEvent(), tracks->GetOtherEvent()};
+    std::vector<RefPtr<SoundEvent>> collisions{create("tank_physics/collision/collision_hit"),
+                                               create("tank_physics/collision/downfall_hard_hit"),
+                                               create("tank_physics/collision/water_hit")};
+    std::vector<RefPtr<SoundEvent>> captures{create("notifications/signals/base_capture_ally"),
+                                             create("notifications/signals/base_capture_enemy")};
+    std::vector<RefPtr<SoundEvent>> anything{visual->GetGunSound()->GetPlayerEvent(),
+                                             visual->GetGunSound()->GetOtherEvent(),
+                                             visual->GetCannonade(),
+                                             visual->GetTrackBreakdownSound()->GetPlayerEvent(),
+                                             visual->GetTrackRepairSound()->GetPlayerEvent(),
+                                             create("tank_physics/tank_burning/tank_burning"),
+                                             create("guns/tracers/tracer_medium")};
+    for (const auto& group : {engines, movements, collisions})
+    {
+        anything.insert(anything.end(), group.begin(), group.end());
+    }
+
+    const struct
+    {
+        const std::vector<RefPtr<SoundEvent>>* events;
+        FastName parameter;
+        float low, high;
+    } rows[] = {
+        {&engines, SfxSystem::SOUND_PARAM_ENGINE_LOAD, 1.0f, 3.0f},
+        {&engines, SfxSystem::SOUND_PARAM_ENGINE_SPEED, 0.0f, 1.0f},
+        {&engines, SfxSystem::SOUND_PARAM_ENGINE_HIGHRPM, 0.0f, 1.0f},
+        {&engines, SfxSystem::SOUND_PARAM_ENGINE_DAMAGED, 0.0f, 1.0f},
+        {&engines, SfxSystem::SOUND_PARAM_ENGINE_DESTROYED, 0.0f, 1.0f},
+        {&engines, SfxSystem::SOUND_PARAM_ENGINE_AFTERBURN, 0.0f, 1.0f},
+        {&movements, SfxSystem::SOUND_PARAM_TRACK_SPEED, 5.0f, 36.0f},
+        {&movements, SfxSystem::SOUND_PARAM_TRACK_TRANSMISSION, 5.0f, 36.0f},
+        {&movements, SfxSystem::SOUND_PARAM_TRACK_FLY, 0.0f, 1.0f},
+        {&movements, SfxSystem::SOUND_PARAM_TRACK_ROUGHNESS, 0.0f, 1.0f},
+        {&movements, SfxSystem::SOUND_PARAM_SURFACE[0], 0.0f, 1.0f},
+        {&movements, SfxSystem::SOUND_PARAM_SURFACE[1], 0.0f, 1.0f},
+        {&movements, SfxSystem::SOUND_PARAM_SURFACE[2], 0.0f, 1.0f},
+        {&movements, SfxSystem::SOUND_PARAM_SURFACE[3], 0.0f, 1.0f},
+        {&movements, SfxSystem::SOUND_PARAM_SURFACE[4], 0.0f, 1.0f},
+        {&collisions, SfxSystem::SOUND_PARAM_COLLISION_HARDNESS, 0.0f, 1.0f},
+        {&captures, SfxSystem::SOUND_PARAM_PERCENT, 0.0f, 100.0f},
+        {&captures, SfxSystem::SOUND_PARAM_BREAKING, 0.0f, 1.0f},
+        {&anything, SfxSystem::SOUND_PARAM_VIEWMODE, 0.0f, 1.0f},
+    };
+    const auto heard = [](SoundEvent& event, const FastName& parameter, float value) {
+        event.SetParameterValue(parameter, value);
+        const SoundMix mix = event.GetDefinition().GetMix(event);
+        return std::vector<float>{mix.volume, mix.pitch, mix.treble, mix.pan};
+    };
+    // Standing tracks are silent, whatever else is set on them.
+    for (const RefPtr<SoundEvent>& event : movements)
+    {
+        event->SetParameterValue(SfxSystem::SOUND_PARAM_TRACK_SPEED, 20.0f);
+    }
+    for (const auto& row : rows)
+    {
+        for (const RefPtr<SoundEvent>& event : *row.events)
+        {
+            ASSERT_NE(event, nullptr);
+            SCOPED_TRACE(event->GetName() + " " + row.parameter.GetString());
+            ASSERT_TRUE(event->IsParameterExists(row.parameter));
+            const float before = event->GetParameterValue(row.parameter);
+            const std::vector<float> low = heard(*event, row.parameter, row.low);
+            EXPECT_NE(heard(*event, row.parameter, row.high), low);
+            event->SetParameterValue(row.parameter, before);
+        }
+    }
+    // The engines start up, which the parameter "start" leaves out.
+    for (const RefPtr<SoundEvent>& event : engines)
+    {
+        EXPECT_TRUE(event->IsParameterExists(SfxSystem::SOUND_PARAM_ENGINE_START)) << event->GetName();
+        EXPECT_FALSE(event->GetDefinition().GetStartupFiles().empty()) << event->GetName();
+    }
 }
 
 TEST_F(VehicleSoundsTest, TheCameraSwitchesToThePlayersVersionsWhichStartAtTheNextUpdate)
