@@ -59,7 +59,10 @@ public:
     float GetYawRate() const { return speeds[3]; }
     /// Distance moved by the hull centre, the left and the right track point, and the turret-yaw change, last frame.
     const float* GetMovementInfo() const { return movementInfo; }
+    /// Shown velocity along the hull's x axis, minus its part along z, and two that stay 0.
     const float* GetSwingInput() const { return swingInput; }
+    /// What the hull's swing is post-multiplied by; it stays the identity.
+    const Matrix& GetPostMultiplyMatrix() const { return postMultiplyMatrix; }
     const Matrix& GetWorldMatrix() const { return worldMatrix; }
     const NQ::Vector3& GetShownVelocity() const { return shownVelocity; }
     bool IsExtrapolating() const { return extrapolating; }
@@ -106,6 +109,7 @@ private:
     float latencyAtLastRegularOutput = 0.0f;
     bool wasStrafing = false;
     float compensationWeight = 0.0f;
+    const Matrix postMultiplyMatrix = Matrix::identity;
     Matrix worldMatrix;
     NQ::Vector3 shownVelocity;
     double shownTime = 0.0;

@@ -85,6 +85,11 @@ public:
     void SetPushTime(float seconds) { pushTime = seconds; }
     float GetPushTime() const { return pushTime; }
     void SetPostRotation(const Matrix* rotation) { postRotation = rotation; }
+    const Matrix* GetPostRotation() const { return postRotation; }
+    /// The filter's swing input. The tick has no use for it; it is kept with the other blocks of the filter.
+    void SetSwingInput(const float* input) { swingInput = input; }
+    const float* GetSwingInput() const { return swingInput; }
+    const float* GetSpeedSource() const { return speedSource; }
     void SetSpeedThreshold(float threshold) { speedThreshold = threshold; }
     float GetSpeedThreshold() const { return speedThreshold; }
 
@@ -114,6 +119,7 @@ private:
     int directionSign = 0;
     float pushTime = 0.0f;
     const Matrix* postRotation = nullptr;
+    const float* swingInput = nullptr; ///< four floats of the movement filter
     Pelma::Matrix4 swingingMatrix;
     bool noWheels;
     bool fast = false;

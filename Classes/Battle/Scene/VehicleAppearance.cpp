@@ -104,11 +104,12 @@ void VehicleAppearance::Start(VehicleGameLogic* newVehicle)
 
 void VehicleAppearance::SetupVehicleFashion(bool)
 {
-    fashion->SetPostRotation(&Matrix::identity);
     fashion->SetSpeedThreshold(kSpeedThreshold);
     if (const KVVehicleFilterHelper* helper = vehicle ? vehicle->GetFilterHelper() : nullptr)
     {
+        fashion->SetPostRotation(&helper->GetPostMultiplyMatrix());
         fashion->SetSpeedSource(helper->GetMovementInfo());
+        fashion->SetSwingInput(helper->GetSwingInput());
     }
     const VehicleDescr* descr = vehicle ? vehicle->GetVehicleDescr() : nullptr;
     if (descr == nullptr)

@@ -1,5 +1,6 @@
 #include "Classes/Battle/Scene/VehicleAppearance.h"
 
+#include "Classes/Battle/Logic/KVVehicleFilter2.h"
 #include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Logic/VehiclesInBattle.h"
 #include "Classes/Battle/Scene/EffectPoolManager.h"
@@ -7,6 +8,7 @@
 #include "Classes/Battle/Scene/TankSound.h"
 #include "Classes/Battle/Scene/TankVisualAlive.h"
 #include "Engine/Sound/SoundEvent.h"
+#include "Tests/Unit/Classes/Battle/FlatWorld.h"
 #include "Tests/Unit/Classes/Battle/Ground/GroundFixtures.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
 #include "Tests/Unit/Classes/Battle/Scene/OwnVehicleScene.h"
@@ -125,8 +127,29 @@ TEST_F(VehicleComingIntoViewTest, AVehicleSeenWhileTheBattleRunsIsHeardRunningNo
         EXPECT_TRUE(engine->IsActive());
         // Its engine is taken as started: it follows the vehicle at once, not after its first second.
         EXPECT_EQ(engine->GetParameterValue(SfxSystem::SOUND_PARAM_ENGINE_LOAD), period == 3 ? 0.9f : 0.0f);
+        // Set before the trigger, it leaves out the start-up that the engine's content has.
+        ASSERT_TRUE(engine->IsParameterExists(SfxSystem::SOUND_PARAM_ENGINE_START));
+        EXPECT_EQ(engine->GetParameterValue(SfxSystem::SOUND_PARAM_ENGINE_START), period == 3 ? 1.0f : 0.0f);
         appearance.ForgetTankModel();
     }
+}
+
+TEST_F(VehicleComingIntoViewTest, TheHullSwingReadsItsMovementFiltersBlocks)
+{
+    VehicleGameLogic* enemy = Context().GetVehiclesInBattle()->GetVisibleVehiclesById(kEnemy);
+    ASSERT_NE(enemy, nullptr);
+    Testing::FlatWorld world;
+    auto filter = std::make_unique<KVVehicleFilter2>(world, enemy);
+    filter->initHelper();
+    enemy->setEntityFilter(std::move(filter));
+    const KVVehicleFilterHelper* helper = enemy->GetFilterHelper();
+    ASSERT_NE(helper, nullptr);
+    enemy->GetAppearance()->SetupVehicleFashion(false);
+    const KVVehicleFashion& fashion = *enemy->GetAppearance()->GetFashion();
+    EXPECT_EQ(fashion.GetPostRotation(), &helper->GetPostMultiplyMatrix());
+    EXPECT_EQ(fashion.GetSpeedSource(), helper->GetMovementInfo());
+    EXPECT_EQ(fashion.GetSwingInput(), helper->GetSwingInput());
+    EXPECT_EQ(fashion.GetSpeedThreshold(), 11.0f);
 }
 
 TEST_F(VehicleComingIntoViewTest, AVehicleStandingInWaterSplashesOnlyAsItComesIntoIt)
