@@ -380,7 +380,7 @@ void GameCamera::SetupInitialAngles(bool immediate)
     float yaw = 0;
     if (owner)
     {
-        yaw = YawTo(owner->GetHullMatrix().GetAxis(1));
+        yaw = owner->GetDirection().z * kDegrees;
     }
     if (gunRotator)
     {

@@ -183,6 +183,11 @@ const Matrix4& TankModel::GetHullMatrix() const
     return current->GetHullMatrix();
 }
 
+Vector3 TankModel::GetDirection() const
+{
+    return vehicle != nullptr ? vehicle->GetDirection() : Vector3();
+}
+
 const Matrix4& TankModel::GetChassisMatrix() const
 {
     return current->GetChassisMatrix();

@@ -65,6 +65,8 @@ public:
     // Answers of the current look, valid while it is current.
 
     const Pelma::Matrix4& GetHullMatrix() const;
+    /// The bound vehicle's direction angles (roll, pitch, yaw), radians; zero while none is bound.
+    Pelma::Vector3 GetDirection() const;
     const Pelma::Matrix4& GetChassisMatrix() const;
     const Pelma::Matrix4& GetTurretMatrix() const;
     const Pelma::Matrix4& GetGunMatrix() const;
