@@ -1,7 +1,7 @@
 """What vehicles sound like in the scene of a battle: each has a place, and is heard less from inside the turret."""
 import numpy as np
 from event import Event
-from synth import RATE, boom, decaying, looped, metal, mix, noise, ratchet, room, swish, thud, tone
+from synth import RATE, boom, decaying, looped, metal, mix, noise, ratchet, room, shaped, swish, thud, tone
 
 INSIDE = {"viewplayMode": {"treble": [[0, 1], [1, 0.5]]}}
 
@@ -53,7 +53,8 @@ def engine_startup(pitch):
     # It ends at full level, as the loop begins.
     swell = np.minimum(np.linspace(0.2, 1.6, len(caught)), 1)
     caught = mix(0.7 * caught * swell, 0.35 * noise(len(caught) / RATE, 50, 500))
-    return mix(cranks, (0.7, caught))
+    # Eased out at the very end, where the loop begins from silence.
+    return shaped(mix(cranks, (0.7, caught)), release=0.015)
 
 
 def tracks(links):
