@@ -347,6 +347,38 @@ TEST_F(VehicleMarkers, ADeadVehicleShowsNoDamagedDevicesAndKeepsItsMarker)
     EXPECT_EQ(enemy->GetMarker()->GetParent(), enemy->GetBox());
 }
 
+TEST_F(VehicleMarkers, TheColumnLosesItsDevicesWithTheCrewAndItsConsumablesOnlyWithTheVehicle)
+{
+    BattleUILayer* layer = MakeLayer();
+    layer->GetUIObjectForId(arena.Get(), kEnemy);
+    VehicleUIObject* enemy = layer->FindVehicleUIObject(kEnemy);
+    const auto column = [enemy] {
+        std::vector<const Pelma::UIControl*> parts;
+        for (const auto& child : enemy->GetBox()->GetChildren())
+        {
+            parts.push_back(child.Get());
+        }
+        return parts;
+    };
+    // Laid out from the last child up: the marker at the bottom, the room for a notification on top.
+    const Pelma::UIControl* marker = enemy->GetMarker();
+    const Pelma::UIControl* consumables = enemy->GetActiveEquip();
+    const Pelma::UIControl* devices = enemy->GetDamagedModules();
+    const Pelma::UIControl* room = enemy->GetSpacer();
+    EXPECT_EQ(column(), (std::vector{marker, consumables, room}));
+    enemy->ShowDamagedModules(true);
+    EXPECT_EQ(column(), (std::vector{marker, consumables, devices, room})) << "the devices go under the room";
+
+    enemy->OnCrewDeath();
+    EXPECT_EQ(column(), (std::vector{marker, consumables, room}));
+    EXPECT_EQ(enemy->GetActiveEquip(), consumables) << "a vehicle without a crew may still run its consumables";
+    enemy->OnVehicleDeath();
+    EXPECT_EQ(column(), (std::vector{marker, room}));
+    EXPECT_EQ(enemy->GetActiveEquip(), nullptr);
+    enemy->ShowActiveEquip({}); // nothing is left to show them on
+    EXPECT_EQ(column(), (std::vector{marker, room}));
+}
+
 TEST_F(VehicleMarkers, ATeamKillerFlagFromTheArenaReachesTheMarkerColours)
 {
     BattleUILayer* layer = MakeLayer();
