@@ -84,8 +84,8 @@ void UIShellItemControl::OnOptionsChanged()
     {
         nameText->SetFont(font.Get());
         countText->SetFont(font.Get());
-        // The name sits under the top edge by its font's line spacing.
-        nameText->SetRect(Pelma::Rect(10.5f, font->GetFontHeight() + 7.5f, 0.0f, kTextHeight));
+        // The name stands at the top, clear of the counter at the bottom.
+        nameText->SetRect(Pelma::Rect(10.5f, static_cast<float>(font->GetVerticalSpacing()) + 7.5f, 0.0f, kTextHeight));
     }
     ApplyTextColors(GetDisabled());
 }

@@ -115,6 +115,13 @@ TEST_F(ShellSelector, AnEmptyKindShowsTheFaintShellAndNoMarkAndAnUnknownCurrentS
               "~res:/Gfx/UI/BattleScreenHUD/ammo_no");
     EXPECT_EQ(empty->GetTypeMarker()->GetParent(), nullptr);
     EXPECT_EQ(Frame(Row(2)), UIShellItemControl::FRAME_SHELLS_LEFT);
+    for (std::size_t kind = 0; kind < 3; ++kind)
+    {
+        // The name stands at the top, the counter at the bottom, so a long name never runs into the figure.
+        const Pelma::Rect name = Row(kind)->GetNameText()->GetRect();
+        const Pelma::Rect counter = Row(kind)->GetCountText()->GetParent()->GetRect();
+        EXPECT_LE(name.y + name.dy, counter.y) << kind;
+    }
 
     selector->OnCurrentAmmoChanged(AvatarGameLogic::NO_SHELL, false);
     selector->OnCurrentAmmoChanged(7, true);
