@@ -73,4 +73,34 @@ TEST_F(Stack, AnAnimatedRemovalDetachesTheControlOnlyWhenItsFadeEnds)
     EXPECT_EQ(top->GetPosition(), Vector2(10, 500));
     EXPECT_EQ(stack.GetCount(), 1u);
 }
+
+TEST_F(Stack, AControlBackBeforeItsFadeEndedStaysAndARemovalMidFadeMovesOnlyTheRest)
+{
+    UIControl* top = Panel(30);
+    UIControl* middle = Panel(20);
+    UIControl* bottom = Panel(10);
+    for (UIControl* each : {top, middle, bottom})
+    {
+        stack.AddControlToBottom(each, false);
+    }
+    stack.RemoveControl(bottom, true);
+    Advance(0.1f);
+    stack.RemoveControl(middle, true); // the fading one is no longer in the column
+    Advance(0.35f);
+    EXPECT_EQ(top->GetPosition(), Vector2(10, 500));
+    EXPECT_EQ(bottom->GetParent(), nullptr);
+    EXPECT_EQ(middle->GetParent(), nullptr);
+
+    // Shown again while it still fades out, as a panel that comes back at once: the old fade must not take it away.
+    screen->AddControl(middle);
+    stack.AddControlToBottom(middle, true);
+    stack.RemoveControl(middle, true);
+    Advance(0.1f);
+    stack.AddControlToBottom(middle, true);
+    Advance(0.5f);
+    EXPECT_EQ(middle->GetParent(), screen.Get());
+    EXPECT_EQ(middle->GetPosition(), Vector2(10, 500));
+    EXPECT_FLOAT_EQ(middle->GetBackground()->GetColor().a, 1);
+    EXPECT_EQ(top->GetPosition(), Vector2(10, 480));
+}
 } // namespace
