@@ -92,6 +92,14 @@ Matrix4 MakeJointRotation(float angle, int axis)
     return rotation;
 }
 
+/// The object when it is a plain or a skinned mesh, else null.
+RenderObject* AsMesh(RenderObject* object)
+{
+    const bool mesh = object && (object->GetType() == RenderObject::TYPE_MESH ||
+                                 object->GetType() == RenderObject::TYPE_SKINNED_MESH);
+    return mesh ? object : nullptr;
+}
+
 /// The definitions have y up.
 Vector3 ToSceneAxes(const Vector3& position)
 {
@@ -285,8 +293,9 @@ void TankVisual::SetVisibilityForMeshes(Entity* entity, bool visible)
     {
         return;
     }
-    // Not through the level of detail, which the scene chooses again every few frames.
-    if (RenderObject* object = entity->GetRenderObject())
+    // Not through the level of detail, which the scene chooses again every few frames. Only the vehicle's own
+    // meshes: what else hangs below it, such as the direction arrows, keeps the visibility its owner gave it.
+    if (RenderObject* object = AsMesh(entity->GetRenderObject()))
     {
         object->SetHidden(!visible);
     }
@@ -450,7 +459,7 @@ void TankVisual::SetReflectionRefractionVisibility(Entity* entity, uint32 flags)
     {
         return;
     }
-    if (RenderObject* object = entity->GetRenderObject())
+    if (RenderObject* object = AsMesh(entity->GetRenderObject()))
     {
         object->SetFlags((object->GetFlags() & ~kInWater) | (flags & kInWater));
     }

@@ -4,6 +4,7 @@
 #include "Classes/Battle/Scene/EffectPoolManager.h"
 #include "Classes/Battle/Scene/TankVisualAlive.h"
 #include "Classes/Battle/Scene/TankVisualDead.h"
+#include "Classes/Battle/Visuals/JoyDirNode.h"
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
 #include "Engine/Core/Math/MathConstants.h"
 #include "Engine/Scene/Camera.h"
@@ -309,6 +310,12 @@ TEST_F(PlayerSniperViewTest, NothingOfThePlayersOwnVehicleIsDrawnFromTheGunAndAl
     auto* visual = dynamic_cast<TankVisualAlive*>(model->GetVisual());
     ASSERT_NE(visual, nullptr);
     model->SetIsPlayer(true);
+    // The direction arrows ride on the player's vehicle; with the joypad let go they are hidden.
+    const RefPtr<JoyDirNode> arrows = MakeRef<JoyDirNode>(false, true);
+    visual->AddNode(arrows);
+    arrows->LoadModel();
+    const RenderObject* arrow = arrows->GetDynamic()->GetArrow()->GetRenderObject();
+    ASSERT_TRUE(arrow->IsHidden());
     Wait(0.2f);
     const std::vector<std::string> arcade = DrawnMeshes(visual);
     ASSERT_THAT(arcade, testing::Contains("hull"));
@@ -332,5 +339,7 @@ TEST_F(PlayerSniperViewTest, NothingOfThePlayersOwnVehicleIsDrawnFromTheGunAndAl
     model->SetSniperMode(false);
     Wait(0.2f);
     EXPECT_THAT(DrawnMeshes(visual), testing::UnorderedElementsAreArray(arcade));
+    // Back from the gun, the arrows stay as their node left them: nothing is shown the joypad does not ask for.
+    EXPECT_TRUE(arrow->IsHidden());
 }
 } // namespace
