@@ -28,6 +28,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <map>
 
 namespace Pelma
 {
@@ -454,11 +455,17 @@ Json Driver::GetStatus(const YamlNode& /*request*/)
     const State state = application.GetDelegate().GetApplicationState();
     const auto stateEntry =
         std::find_if(std::begin(kStates), std::end(kStates), [&](const auto& entry) { return entry.second == state; });
+    std::map<std::string, int> requests;
+    for (const auto& [id, count] : UIScreenManager::Instance()->GetRequestCounts())
+    {
+        requests[std::to_string(id)] = count;
+    }
     return Json::Object({
         {"screen", screen ? Json(ControlQuery::GetClassName(*screen)) : Json()},
         {"screen_name", screen ? Json(screen->GetName()) : Json()},
         {"screen_id", UIScreenManager::Instance()->GetScreenId()},
         {"switching", UIControlSystem::Instance()->IsSwitchingScreens()},
+        {"screen_requests", requests},
         {"size", Json::Array({size.dx, size.dy})},
         {"state", std::string(stateEntry->first)},
         {"seconds", SystemTimer::AbsoluteSeconds()},

@@ -32,6 +32,7 @@ void UIScreenManager::SetScreen(int screenId, UIScreenTransition* transition)
         return;
     }
     currentId = screenId;
+    ++requestCounts[screenId];
     UIControlSystem::Instance()->SetScreen(screen, transition);
 }
 } // namespace Pelma

@@ -28,9 +28,12 @@ public:
     void SetFirst(int screenId) { SetScreen(screenId); }
     /// An id that is not registered logs a warning and changes nothing.
     void SetScreen(int screenId, UIScreenTransition* transition = nullptr);
+    /// How often each registered screen has been asked for since the start, by id.
+    const std::map<int, int>& GetRequestCounts() const { return requestCounts; }
 
 private:
     std::map<int, RefPtr<UIScreen>> screens;
+    std::map<int, int> requestCounts;
     int currentId = kNoScreen;
 };
 } // namespace Pelma

@@ -6,10 +6,16 @@ from harness.garage import enter_garage, select_vehicle
 
 DIM = [0.706, 0.835, 0.875, 1.0]
 WHITE = [1.0, 1.0, 1.0, 1.0]
+BATTLE_SCREEN = 9
 
 
 def battle(server):
     return server.call("arena_report")["battle"]
+
+
+def battle_requests(game):
+    """How often the battle screen has been asked for since the game started."""
+    return game.status().screen_requests.get(str(BATTLE_SCREEN), 0)
 
 
 def rows(game, table):
@@ -27,6 +33,7 @@ def test_the_loading_screen_shows_the_map_and_both_teams_until_the_battle_is_loa
     server.call("arena", map="pine_ridge")
     enter_garage(game, "Veteran")
     select_vehicle(game, "Goshawk")
+    asked = battle_requests(game)
     game.tap("battleButton")
     game.wait_until(lambda: game.screen == "ArenaLoadingScreen", "the loading screen")
     save_shot(f"screens/loading-{device}", game.picture())
@@ -56,3 +63,7 @@ def test_the_loading_screen_shows_the_map_and_both_teams_until_the_battle_is_loa
 
     game.wait_for_screen("BattleScreen")
     game.wait_until(lambda: "setClientReady" in battle(server)["calls"], "the client to say that it is ready")
+    # The arena's first list of vehicles asks for the battle screen, and nothing after it does again.
+    game.wait_until(lambda: game.find("HUDLayer/rightShoot"), "the HUD")
+    game.advance(1)
+    assert battle_requests(game) == asked + 1

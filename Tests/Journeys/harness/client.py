@@ -331,8 +331,8 @@ class Client:
     # What the player sees
 
     def status(self):
-        """screen, screen_name, screen_id, switching, size, state, seconds, frames, fps, draw_calls, triangles,
-        shapings, badge, opened_urls and problems."""
+        """screen, screen_name, screen_id, switching, screen_requests (how often each screen id, as text, was asked
+        for), size, state, seconds, frames, fps, draw_calls, triangles, shapings, badge, opened_urls and problems."""
         status = self.call("status")
         self._record(status)
         return types.SimpleNamespace(**status)
