@@ -157,6 +157,11 @@ void UIBattleNotification::PrepareControl(bool first, int vehicleId, const Pelma
         const float named = std::clamp(whole, 0.0f, std::max(width, 0.0f));
         player.name->SetSize(Pelma::Vector2(named, player.name->GetSize().y));
         player.vehicle->SetSize(Pelma::Vector2(width - named, player.vehicle->GetSize().y));
+        if (player.vehicle->GetTextSize().x > player.vehicle->GetSize().x)
+        {
+            // Too little room even for the cut vehicle: it is left out rather than run past the line.
+            player.vehicle->SetText(L"");
+        }
     }
     player.name->SetTextColor(color);
     player.name->SetShadowColor(kShadow);

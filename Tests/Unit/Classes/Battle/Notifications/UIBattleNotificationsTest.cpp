@@ -243,6 +243,7 @@ TEST_F(KillFeed, WithoutTankNamesTheNamesTakeTheNickWidth)
     Kill(kEve, kDan);
     EXPECT_EQ(Line(0)->GetFirstPlayer().vehicle->GetParent(), nullptr);
     EXPECT_EQ(Line(0)->GetSecondPlayer().vehicle->GetParent(), nullptr);
-    EXPECT_FLOAT_EQ(Line(0)->GetFirstPlayer().name->GetSize().x, 180.0f);
+    EXPECT_FLOAT_EQ(Line(0)->GetFirstPlayer().name->GetSize().x,
+                    float(options.Get<std::int32_t>({"Width nick", "Battle notifications"})));
 }
 } // namespace
