@@ -99,9 +99,9 @@ def test_a_battle_that_may_not_be_left_offers_no_exit_after_death(game, server, 
     game.wait_until(lambda: any(glow.color[3] > 0.5 for glow in game.tree("HUDLayer/HUDEffectLayer")[0].children),
                     "the glows to pulse")
     game.shot("hud/spectate-hint")
-    # The feed's line of the death stays clear of the menu and chat buttons, on a phone too.
+    # The feed's line of the death stays clear of the menu and chat buttons and of the minimap, on a phone too.
     game.wait_until(lambda: feed(game), "the death in the kill feed")
-    buttons = [game.find(f"HUDLayer/{name}") for name in ("menuButton", "chatButton")]
+    buttons = [game.find(f"HUDLayer/{name}") for name in ("menuButton", "chatButton", "UIMinimap")]
     for text in game.find_all(":UIBattleNotifications/:UIStaticText"):
         if text.text:
             for button in buttons:
