@@ -11,6 +11,8 @@
 #include "Engine/UI/UIControlBackground.h"
 #include "Tests/Unit/Classes/Battle/OwnVehicleBattle.h"
 
+#include <cmath>
+
 namespace
 {
 // Ann (the player, 51), Cid (53) and Dan (54) on team 1; Bob (52) and Eve (55) on team 2.
@@ -174,6 +176,9 @@ TEST_F(KillFeed, ChatCommandsShowTheirTextAndIconAndSomeOnlyAnimate)
 
 TEST_F(KillFeed, TheTargetOfAnAttackKeepsItsWholeNameAndItsVehicleTakesWhatIsLeft)
 {
+    // Wide enough for a part of the vehicle beside the name.
+    options.SetValue({"Width nick", "Battle notifications"}, Pelma::VariantType(std::int32_t(180)));
+    feed->OnDevOptionsChanged(&options);
     constexpr int kGunnarsson = 56;
     AddVehicle(kGunnarsson, "Gunnarsson", 2);
     Command(ChatCommand::ATTACKENEMY, kDan, kGunnarsson);
@@ -190,6 +195,26 @@ TEST_F(KillFeed, TheTargetOfAnAttackKeepsItsWholeNameAndItsVehicleTakesWhatIsLef
     EXPECT_NEAR(target.name->GetSize().x + target.vehicle->GetSize().x, room, 1.0f) << "the vehicle has the rest";
     EXPECT_LE(target.vehicle->GetTextSize().x, target.vehicle->GetSize().x)
         << "and is cut to it, not run past the line";
+}
+
+TEST_F(KillFeed, ATargetsVehicleWithoutRoomEvenForItsCutTextIsLeftOut)
+{
+    constexpr int kGunnarsson = 56;
+    AddVehicle(kGunnarsson, "Gunnarsson", 2);
+    Command(ChatCommand::ATTACKENEMY, kDan, kGunnarsson);
+    const Pelma::Font& font = *Line(0)->GetSecondPlayer().name->GetFont();
+    const float action = font.GetStringSize(Line(0)->GetAction()->GetText()).x;
+    // The nick's width leaves two units beside the whole name, where no cut text fits.
+    const float nick = font.GetStringSize(L"Gunnarsson").x + 2.0f + action + 10.0f;
+    options.SetValue({"Width nick", "Battle notifications"}, Pelma::VariantType(std::int32_t(std::ceil(nick))));
+    feed->OnDevOptionsChanged(&options);
+    Command(ChatCommand::ATTACKENEMY, kDan, kGunnarsson);
+
+    const UIBattleNotification::Player& target = Line(0)->GetSecondPlayer();
+    EXPECT_EQ(Name(target), L"Gunnarsson");
+    EXPECT_GE(target.name->GetSize().x, font.GetStringSize(L"Gunnarsson").x) << "the name is not cut short";
+    EXPECT_EQ(target.vehicle->GetText(), L"");
+    EXPECT_LE(target.vehicle->GetTextSize().x, target.vehicle->GetSize().x);
 }
 
 TEST_F(KillFeed, EachCommandPlaysItsOwnSoundAndTheSilentOnesNone)
