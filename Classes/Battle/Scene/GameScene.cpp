@@ -267,14 +267,19 @@ void GameScene::CheckForInvisible(Entity* root)
         const KeyedArchive* properties = entity->GetCustomProperties();
         if (properties && properties->GetInt32("CollisionType") == 7)
         {
+            // Hidden for good: the levels of detail, chosen again every few frames, do not bring it back.
             if (RenderObject* object = entity->GetRenderObject())
             {
-                object->SetLodIndex(-1);
+                object->SetHidden(true);
             }
-            entity->SetDebugFlags(entity->GetDebugFlags());
             for (Entity* below : entity->GetChildEntitiesWithComponent(Component::RENDER_COMPONENT))
             {
-                below->GetRenderObject()->SetLodIndex(-1);
+                below->GetRenderObject()->SetHidden(true);
+            }
+            entity->RemoveComponent(UpdatableComponent::kType);
+            for (Entity* below : entity->GetChildEntitiesWithComponent(UpdatableComponent::kType))
+            {
+                below->RemoveComponent(UpdatableComponent::kType);
             }
             return false;
         }

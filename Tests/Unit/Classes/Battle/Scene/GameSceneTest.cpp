@@ -18,6 +18,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <limits>
 
 using namespace Pelma;
@@ -228,6 +229,28 @@ TEST_F(GameSceneTest, MapObjectsTakeTheLevelsDistancesAndAreHiddenByTheirSize)
     EXPECT_THAT(Layers(sparks), testing::ElementsAre(std::pair(0.0f, 18.0f), std::pair(18.0f, kInfinity),
                                                      std::pair(0.0f, kInfinity), std::pair(0.0f, kInfinity)))
         << "an effect is scaled, but not hidden";
+}
+
+TEST_F(GameSceneTest, EditorOnlyGeometryStaysHiddenWithAllBelowItWhateverTheLevelsOfDetailChoose)
+{
+    scene = MakeRef<GameScene>();
+    Entity* marker = AddMapObject(*scene, {1, 1, 1}, {0, 30}, 7);
+    Entity* house = AddMapObject(*scene, {1, 1, 1}, {0, 30});
+    RefPtr<Entity> inner = MakeRef<Entity>("inner");
+    inner->AddComponent(std::make_unique<RenderComponent>(MakeRef<RenderObject>()));
+    inner->GetRenderObject()->AddRenderBatch(marker->GetRenderObject()->GetRenderBatches().front());
+    marker->AddNode(inner);
+    scene->OnLevelLoaded();
+    Wait(0.5f);
+
+    const auto shown = [](const Entity* entity) {
+        const RenderObject* object = entity->GetRenderObject();
+        return std::ranges::any_of(object->GetRenderBatches(),
+                                   [&](const RenderBatch& batch) { return object->IsShown(batch); });
+    };
+    EXPECT_TRUE(shown(house));
+    EXPECT_FALSE(shown(marker));
+    EXPECT_FALSE(shown(inner.Get())) << "what hangs below it goes with it";
 }
 } // namespace
 
