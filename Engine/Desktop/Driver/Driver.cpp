@@ -154,6 +154,7 @@ Driver::Driver(DesktopApplication& application, DriverChannel& channel)
         {"screenshot", &Driver::Screenshot},
         {"time_frames", &Driver::TimeFrames},
         {"release_free_memory", &Driver::ReleaseFreeMemory},
+        {"recent_frames", &Driver::GetRecentFrames},
     };
     for (const auto& [name, handler] : handlers)
     {
@@ -187,7 +188,7 @@ void Driver::RunUntilQuit()
         {
             if (application.IsLaunched())
             {
-                application.RunFrame();
+                RunFrame();
             }
             nextFrame = steady_clock::now() + milliseconds(kIdleFrameMilliseconds);
         }
@@ -223,7 +224,22 @@ void Driver::Step(float seconds, bool needsPixels)
 
         // A loading thread gets its turn between frames.
         const GameLock::Pause pause;
-        application.RunFrame(needsPixels);
+        RunFrame(needsPixels);
+    }
+}
+
+void Driver::RunFrame(bool needsPixels)
+{
+    constexpr std::size_t kFramesKept = 600;
+
+    application.RunFrame(needsPixels);
+    const UIScreen* screen = UIControlSystem::Instance()->GetScreen();
+    const auto& counters = Gpu::Instance()->GetCounters();
+    recentFrames.push_back({screen ? ControlQuery::GetClassName(*screen) : std::string(), int(counters.drawCalls),
+                            int(counters.triangles)});
+    if (recentFrames.size() > kFramesKept)
+    {
+        recentFrames.pop_front();
     }
 }
 
@@ -556,6 +572,17 @@ Json Driver::TimeFrames(const YamlNode& request)
         Gpu::Instance()->Finish();
     }
     return (now() - start) / count;
+}
+
+Json Driver::GetRecentFrames(const YamlNode& /*request*/)
+{
+    std::vector<Json> frames;
+    for (const FrameRecord& frame : recentFrames)
+    {
+        frames.push_back(Json::Object(
+            {{"screen", frame.screen}, {"draw_calls", frame.drawCalls}, {"triangles", frame.triangles}}));
+    }
+    return Json::Array(frames);
 }
 
 Json Driver::ReleaseFreeMemory(const YamlNode& /*request*/)

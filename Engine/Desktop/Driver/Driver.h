@@ -3,6 +3,7 @@
 #include "Engine/Application/Driver/DriverCommand.h"
 #include "Engine/Core/Base/RefPtr.h"
 
+#include <deque>
 #include <list>
 
 namespace Pelma
@@ -29,6 +30,8 @@ private:
     void Answer(const std::string& line);
     /// Runs frames that together take this much game time; at least one.
     void Step(float seconds = 0.0f, bool needsPixels = false);
+    /// One frame of the game, kept in the log of recent frames.
+    void RunFrame(bool needsPixels = false);
     RefPtr<UIControl> FindAtRest(const std::string& path);
 
     Json Launch(const YamlNode& request);
@@ -51,10 +54,20 @@ private:
     Json TimeFrames(const YamlNode& request);
     /// Hands the heap's free pages back to the system, so that resident memory tells what the game holds.
     Json ReleaseFreeMemory(const YamlNode& request);
+    /// The last frames run, oldest first: the screen each was drawn for and what it drew.
+    Json GetRecentFrames(const YamlNode& request);
+
+    struct FrameRecord
+    {
+        std::string screen;
+        int drawCalls = 0;
+        int triangles = 0;
+    };
 
     DesktopApplication& application;
     DriverChannel& channel;
     std::list<DriverCommand> commands;
     std::vector<std::string> openedUrls;
+    std::deque<FrameRecord> recentFrames;
 };
 } // namespace Pelma

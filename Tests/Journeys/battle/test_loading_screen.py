@@ -67,3 +67,20 @@ def test_the_loading_screen_shows_the_map_and_both_teams_until_the_battle_is_loa
     game.wait_until(lambda: game.find("HUDLayer/rightShoot"), "the HUD")
     game.advance(1)
     assert battle_requests(game) == asked + 1
+
+
+def test_the_battle_screen_shows_one_blank_frame_and_then_the_battle(game, server):
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    server.call("arena", map="salt_flats", seed=7, countdown=0)
+    enter_garage(game, "Veteran")
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: len([f for f in game.recent_frames() if f.screen == "BattleScreen"]) >= 3,
+                    "a few frames of the battle")
+    frames = game.recent_frames()
+    first = next(index for index, frame in enumerate(frames) if frame.screen == "BattleScreen")
+    assert frames[first - 1].screen == "ArenaLoadingScreen"
+    assert frames[first].draw_calls == 0 and frames[first].triangles == 0, frames[first]
+    # The next draws the ground, the flags and the vehicles.
+    assert frames[first + 1].draw_calls > 50 and frames[first + 1].triangles > 10000, frames[first + 1]

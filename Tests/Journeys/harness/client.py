@@ -337,6 +337,11 @@ class Client:
         self._record(status)
         return types.SimpleNamespace(**status)
 
+    def recent_frames(self):
+        """The last frames the game ran, oldest first, each with the screen it was drawn for, its draw calls and its
+        triangles."""
+        return [types.SimpleNamespace(**frame) for frame in self.call("recent_frames")]
+
     @property
     def screen(self):
         """The class of the screen."""
