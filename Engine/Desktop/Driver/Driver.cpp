@@ -579,8 +579,8 @@ Json Driver::GetRecentFrames(const YamlNode& /*request*/)
     std::vector<Json> frames;
     for (const FrameRecord& frame : recentFrames)
     {
-        frames.push_back(Json::Object(
-            {{"screen", frame.screen}, {"draw_calls", frame.drawCalls}, {"triangles", frame.triangles}}));
+        frames.push_back(
+            Json::Object({{"screen", frame.screen}, {"draw_calls", frame.drawCalls}, {"triangles", frame.triangles}}));
     }
     return Json::Array(frames);
 }
