@@ -38,7 +38,7 @@ def under_aim(game, vehicle):
     return battle_scene(game)["under_aim"] == vehicle["id"]
 
 
-def test_the_enemy_under_the_sight_fades_its_armour_in_and_a_new_shell_recolours_it(game, server):
+def test_the_enemy_under_the_sight_fades_its_armour_in_and_a_new_shell_recolours_it(game, server, device):
     enter_battle(game, server)
     me, bots = stopped_bots(server)
     enemy = next(bot for bot in bots if bot["team"] != me["team"])

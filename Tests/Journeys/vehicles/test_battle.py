@@ -23,7 +23,7 @@ def enter_battle(game, server):
     return battle_scene(game)
 
 
-def test_a_battle_of_seven_against_seven_stands_assembled(game, server):
+def test_a_battle_of_seven_against_seven_stands_assembled(game, server, device):
     scene = enter_battle(game, server)
     report = server.call("arena_report")["battle"]
     assert len(report["vehicles"]) == 14
@@ -51,7 +51,7 @@ def vehicle_in_scene(game, id):
     return next(vehicle for vehicle in battle_scene(game)["vehicles"] if vehicle["id"] == id)
 
 
-def test_a_kill_in_view_leaves_a_wreck_that_burns(game, server):
+def test_a_kill_in_view_leaves_a_wreck_that_burns(game, server, device):
     enter_battle(game, server)
     report = server.call("arena_report")["battle"]
     me = next(vehicle for vehicle in report["vehicles"] if not vehicle["bot"])
@@ -194,7 +194,7 @@ def test_the_players_own_track_is_heard_breaking_and_mended(game, server):
     assert not vehicle_in_scene(game, me["id"])["left_track_broken"]
 
 
-def test_a_shot_flies_as_a_tracer_that_fades_and_frees_its_node(game, server):
+def test_a_shot_flies_as_a_tracer_that_fades_and_frees_its_node(game, server, device):
     enter_battle(game, server)
     report = server.call("arena_report")["battle"]
     me = next(vehicle for vehicle in report["vehicles"] if not vehicle["bot"])

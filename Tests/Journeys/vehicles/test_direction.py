@@ -24,7 +24,7 @@ def same_angle(a, b):
     return abs(math.remainder(a - b, 2 * math.pi)) < 0.02
 
 
-def test_a_slight_push_forward_right_shows_curved_arrows_of_eight_elements_one_filled(game, server):
+def test_a_slight_push_forward_right_shows_curved_arrows_of_eight_elements_one_filled(game, server, device):
     enter_battle(game, server)
     game.wait_until(lambda: arrows(game).get("under_player"), "the arrows under the player's vehicle")
     assert not arrows(game)["shown"], "no arrows while the joypad rests"
