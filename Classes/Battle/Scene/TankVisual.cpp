@@ -331,6 +331,16 @@ void TankVisual::PrepereLODs()
     }
 }
 
+Vector<Entity*> TankVisual::FindAllByNamePart(Entity* root, const std::string& part)
+{
+    Vector<Entity*> found;
+    if (root)
+    {
+        CollectByNamePart(root, part, found);
+    }
+    return found;
+}
+
 void TankVisual::InitFireAndSmoke(const std::string& markerPart, const std::string& effectPath,
                                   const std::string& fallbackPath)
 {
@@ -338,8 +348,7 @@ void TankVisual::InitFireAndSmoke(const std::string& markerPart, const std::stri
     {
         return;
     }
-    Vector<Entity*> markers;
-    CollectByNamePart(modelRoot.Get(), markerPart, markers);
+    const Vector<Entity*> markers = FindAllByNamePart(modelRoot.Get(), markerPart);
 
     const std::string resolved = GameplayUtils::FindCustomEffect(effectPath, {});
     Entity* effectRoot = nullptr;

@@ -109,6 +109,8 @@ protected:
     void SetFireEffectEnabled(bool enabled);
     /// Of the entity's mesh and of every mesh below it, attached to the scene or not.
     static void SetVisibilityForMeshes(Pelma::Entity* entity, bool visible);
+    /// Every entity below `root` whose name holds `part`, depth first.
+    static Pelma::Vector<Pelma::Entity*> FindAllByNamePart(Pelma::Entity* root, const std::string& part);
     /// The distances of the model's levels of detail, by the graphics level.
     void PrepereLODs();
     /// Places a clone of the effect at the first node of the model whose name holds `markerPart`, stopped.

@@ -467,15 +467,26 @@ void TankVisualAlive::SetupExhaust()
     {
         return;
     }
-    for (int number = 1;; ++number)
+    // A smoke marker in the assembled vehicle gives its place and turn to the effect that replaces it.
+    for (Entity* marker : FindAllByNamePart(this, "smoke"))
     {
-        Vector3 centre;
-        if (!GetNodeCenter(Format("HP_Track_Exhaus_%d", number), centre))
+        RefPtr<Entity> effect = exhaust->Clone();
+        effect->SetLocalTransform(marker->AccamulateLocalTransform(this));
+        marker->RemoveFromParent();
+        AddNode(effect);
+        exhaustEffects.push_back(effect);
+    }
+    // An exhaust point of the model file gives its middle.
+    for (Entity* point : FindAllByNamePart(modelRoot.Get(), "HP_Track_Exhaus_"))
+    {
+        const RenderObject* object = point->GetRenderObject();
+        if (!object)
         {
-            break;
+            continue;
         }
         RefPtr<Entity> effect = exhaust->Clone();
-        effect->SetLocalTransform(Matrix4::MakeTranslation(centre));
+        effect->SetLocalTransform(
+            Matrix4::MakeTranslation(object->GetBoundingBox().GetCenter() * point->GetWorldTransform()));
         AddNode(effect);
         exhaustEffects.push_back(effect);
     }

@@ -62,6 +62,35 @@ TEST_F(TankModelTest, TheLiveVehicleStandsAssembledWithEveryPart)
     EXPECT_TRUE(IsInScene(model));
 }
 
+TEST_F(TankModelTest, ExhaustRisesFromEverySmokeMarkerAndEveryExhaustPointOfTheModelFile)
+{
+    const RefPtr<VehicleDescr> descr = Vehicle();
+    const std::size_t shipped = dynamic_cast<TankVisualAlive*>(Model(1)->GetVisual())->GetExhaustEffects().size();
+    ASSERT_GT(shipped, 0u);
+
+    // The same model with a smoke marker on the hull and one more exhaust point, named out of the series.
+    Entity* root = scene->GetRootNode(FilePath("~res:/3d/" + descr->type->modelPath));
+    ASSERT_NE(root, nullptr);
+    const Vector3 pipe(0.4f, -1.5f, 0.9f);
+    RefPtr<Entity> marker = MakeRef<Entity>("smoke_pipe");
+    marker->SetLocalTransform(Matrix4::MakeTranslation(pipe));
+    root->FindByName("hull")->AddNode(marker);
+    Entity* point = root->FindByName("HP_Track_Exhaus_1");
+    ASSERT_NE(point, nullptr);
+    RefPtr<Entity> spare = point->Clone();
+    spare->SetName("HP_Track_Exhaus_spare");
+    point->GetParent()->AddNode(spare);
+
+    auto* visual = dynamic_cast<TankVisualAlive*>(Model(2)->GetVisual());
+    ASSERT_NE(visual, nullptr);
+    EXPECT_EQ(visual->GetExhaustEffects().size(), shipped + 2);
+    EXPECT_EQ(visual->FindByName("smoke_pipe"), nullptr) << "the effect takes the marker's place";
+    const Vector3 expected = pipe * visual->FindByName("hull")->GetLocalTransform();
+    EXPECT_TRUE(std::ranges::any_of(visual->GetExhaustEffects(), [&](const RefPtr<Entity>& effect) {
+        return Distance(effect->GetLocalTransform().GetTranslationVector(), expected) < 1e-4f;
+    }));
+}
+
 TEST_F(TankModelTest, HullTurretAndGunAreOneSkinnedMeshWhoseJointsTurnWithTheAngles)
 {
     TankModel* model = Model();
