@@ -504,22 +504,36 @@ void UIHangarTutorialLayer::TurnOffHighlights()
 
 // Dialogs
 
+Rect UIHangarTutorialLayer::ToLayer(const Rect& absolute) const
+{
+    return absolute - AbsoluteRect(this).GetPosition();
+}
+
+Rect UIHangarTutorialLayer::GetDialogArea() const
+{
+    // A screen may hold the layer below its header, where the layer's lower part runs off the screen.
+    const Rect screen = ToLayer(Rect({0, 0}, TutorialUtils::GetVirtualScreenSize()));
+    const Rect own({0, 0}, GetSize());
+    const float left = std::max(own.x, screen.x);
+    const float top = std::max(own.y, screen.y);
+    return {left, top, std::max(0.f, std::min(own.GetRight(), screen.GetRight()) - left),
+            std::max(0.f, std::min(own.GetBottom(), screen.GetBottom()) - top)};
+}
+
 void UIHangarTutorialLayer::ChooseDialogDirection(const UIControl* dialogControl, const UIControl* anchor,
                                                   const DialogSettings& settings)
 {
     const int sides = settings.sides;
     // The bubble's sprite leaves a margin around it that may go off the screen; text on the shadow has none.
     dialogOverhang = settings.withShadow ? 0 : kDialogOverhang;
-    // The anchor's top left corner, as the dialog is placed from it: highlights turn about their centres.
-    const Vector2 anchorPosition = anchor->GetPosition(true) - anchor->GetPivotPoint();
-    const Vector2& anchorSize = anchor->GetSize();
+    const Rect area = GetDialogArea();
+    const Rect anchorRect = ToLayer(AbsoluteRect(anchor));
     const Vector2& dialogSize = dialogControl->GetSize();
-    const Vector2& layerSize = GetSize();
     const auto space = [sides](int side, float free) { return (sides & side) ? free : kForbiddenSide; };
-    const float left = space(SIDE_LEFT, anchorPosition.x - dialogSize.x);
-    const float above = space(SIDE_ABOVE, anchorPosition.y - dialogSize.y);
-    const float right = space(SIDE_RIGHT, layerSize.x - anchorPosition.x - anchorSize.x - dialogSize.x);
-    const float below = space(SIDE_BELOW, layerSize.y - anchorPosition.y - anchorSize.y - dialogSize.y);
+    const float left = space(SIDE_LEFT, anchorRect.x - area.x - dialogSize.x);
+    const float above = space(SIDE_ABOVE, anchorRect.y - area.y - dialogSize.y);
+    const float right = space(SIDE_RIGHT, area.GetRight() - anchorRect.GetRight() - dialogSize.x);
+    const float below = space(SIDE_BELOW, area.GetBottom() - anchorRect.GetBottom() - dialogSize.y);
     // Strict, so that ties go right rather than left and below rather than above.
     if (left > above && left > below && left > right)
     {
@@ -541,16 +555,17 @@ void UIHangarTutorialLayer::UpdateDialogPosition(UIControl* dialogControl)
     {
         return;
     }
-    const Vector2 anchorPosition = dialogAnchor->GetPosition(true);
-    const Vector2 anchorOrigin = anchorPosition - dialogAnchor->GetPivotPoint();
-    const Vector2& anchorSize = dialogAnchor->GetSize();
+    const Rect area = GetDialogArea();
+    const Rect anchorRect = ToLayer(AbsoluteRect(dialogAnchor.Get()));
+    const Vector2 anchorOrigin = anchorRect.GetPosition();
+    const Vector2 anchorSize = anchorRect.GetSize();
     const Vector2& size = dialogControl->GetSize();
-    const Vector2& layerSize = GetSize();
 
     if (dialogDirection == SIDE_RIGHT || dialogDirection == SIDE_LEFT)
     {
         const float centre = anchorOrigin.y + anchorSize.y / 2;
-        const float kept = std::clamp(centre, size.y / 2 - dialogOverhang, layerSize.y - size.y / 2 + dialogOverhang);
+        const float kept =
+            std::clamp(centre, area.y + size.y / 2 - dialogOverhang, area.GetBottom() - size.y / 2 + dialogOverhang);
         const float pivotY = size.y / 2 + (centre - kept);
         const bool right = dialogDirection == SIDE_RIGHT;
         dialogControl->SetPivotPoint({right ? 0 : size.x, pivotY});
@@ -562,7 +577,8 @@ void UIHangarTutorialLayer::UpdateDialogPosition(UIControl* dialogControl)
         return;
     }
     const float centre = anchorOrigin.x + anchorSize.x / 2;
-    const float kept = std::clamp(centre, size.x / 2 - dialogOverhang, layerSize.x - size.x / 2 + dialogOverhang);
+    const float kept =
+        std::clamp(centre, area.x + size.x / 2 - dialogOverhang, area.GetRight() - size.x / 2 + dialogOverhang);
     const float pivotX = size.x / 2 + (centre - kept);
     const bool above = dialogDirection == SIDE_ABOVE;
     dialogControl->SetPivotPoint({pivotX, above ? size.y : 0});
@@ -759,9 +775,11 @@ void UIHangarTutorialLayer::ShowDialog(const std::wstring& text, const Vector2& 
     InitDialogCommon(L"", -1, settings.withShadow);
     SetDialogDescription(text, settings);
     const Vector2 size = dialog->GetSize();
+    const Rect area = GetDialogArea();
     dialog->SetPivotPoint(size / 2);
-    dialog->SetPosition({std::clamp(position.x, size.x / 2, std::max(size.x / 2, GetSize().x - size.x / 2)),
-                         std::clamp(position.y, size.y / 2, std::max(size.y / 2, GetSize().y - size.y / 2))});
+    dialog->SetPosition(
+        {std::clamp(position.x, area.x + size.x / 2, std::max(area.x + size.x / 2, area.GetRight() - size.x / 2)),
+         std::clamp(position.y, area.y + size.y / 2, std::max(area.y + size.y / 2, area.GetBottom() - size.y / 2))});
     AttachDialog(dialog.Get());
 }
 

@@ -128,6 +128,10 @@ private:
     void OnHighlightAnimationFinished(const std::weak_ptr<Highlight>& highlight);
     void ClearHighlights();
 
+    /// A rectangle of the screen's, in the layer's own coordinates, in which the dialog is placed.
+    Pelma::Rect ToLayer(const Pelma::Rect& absolute) const;
+    /// The part of the layer that is on the screen, in its own coordinates: dialogs keep to it.
+    Pelma::Rect GetDialogArea() const;
     void ChooseDialogDirection(const Pelma::UIControl* dialogControl, const Pelma::UIControl* anchor,
                                const DialogSettings& settings);
     void UpdateDialogPosition(Pelma::UIControl* dialogControl);

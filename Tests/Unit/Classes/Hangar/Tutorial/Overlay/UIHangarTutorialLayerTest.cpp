@@ -154,3 +154,37 @@ TEST_F(UIHangarTutorialLayerTest, TextOnTheShadowStaysOnTheScreenWhileABubbleMay
         EXPECT_EQ(dialog->GetRect(true).y, 340);
     }
 }
+
+TEST_F(UIHangarTutorialLayerTest, TextOnTheShadowStandsClearOfItsAnchorWhenTheLayerLiesBelowAHeader)
+{
+    // As on the vehicle tree: the layer is a full screen's size, but it lies in the content below a 64 high header,
+    // so its lower part runs off the screen. Rectangles here are the screen's.
+    const auto content = MakeRef<UIControl>(Rect(0, 64, 1024, 704));
+    root->AddControl(content.Get());
+    content->AddControl(layer);
+    struct Case
+    {
+        const char* what;
+        Rect anchor;
+        int sides;
+        Rect placed;
+    };
+    const Case cases[] = {
+        {"above the nation bar at the bottom", {196, 700, 632, 56}, UIHangarTutorialLayer::SIDE_ANY, {362, 600, 300, 100}},
+        {"beside a corner, kept to the screen's bottom", {0, 700, 100, 60}, UIHangarTutorialLayer::SIDE_RIGHT,
+         {100, 668, 300, 100}},
+        {"below the header, not under it", {800, 70, 100, 30}, UIHangarTutorialLayer::SIDE_LEFT, {500, 64, 300, 100}},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.what);
+        UIControl* anchor = Button(each.anchor);
+        const auto dialog = MakeRef<UIControl>(Rect(0, 0, 300, 100));
+        UIHangarTutorialLayer::DialogSettings settings;
+        settings.withShadow = true;
+        settings.sides = each.sides;
+        layer->ShowCustomDialog(dialog.Get(), anchor, settings);
+        EXPECT_EQ(dialog->GetRect(true), each.placed);
+        layer->ClearLayer();
+    }
+}
