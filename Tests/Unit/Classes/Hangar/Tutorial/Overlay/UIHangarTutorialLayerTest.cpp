@@ -170,8 +170,13 @@ TEST_F(UIHangarTutorialLayerTest, TextOnTheShadowStandsClearOfItsAnchorWhenTheLa
         Rect placed;
     };
     const Case cases[] = {
-        {"above the nation bar at the bottom", {196, 700, 632, 56}, UIHangarTutorialLayer::SIDE_ANY, {362, 600, 300, 100}},
-        {"beside a corner, kept to the screen's bottom", {0, 700, 100, 60}, UIHangarTutorialLayer::SIDE_RIGHT,
+        {"above the nation bar at the bottom",
+         {196, 700, 632, 56},
+         UIHangarTutorialLayer::SIDE_ANY,
+         {362, 600, 300, 100}},
+        {"beside a corner, kept to the screen's bottom",
+         {0, 700, 100, 60},
+         UIHangarTutorialLayer::SIDE_RIGHT,
          {100, 668, 300, 100}},
         {"below the header, not under it", {800, 70, 100, 30}, UIHangarTutorialLayer::SIDE_LEFT, {500, 64, 300, 100}},
     };
