@@ -1,9 +1,11 @@
 """Battles played with the player's own hands only, to each of their ends: the server's lone bot stands still to be
 destroyed, is bidden to fire at the player until he is destroyed, or waits with him for the time to run out."""
+import math
 import time
 
 from harness.battle import drive_to, player, report, shoot_until_dead, vehicle
 from harness.garage import enter_garage, wait_for_garage
+from harness.program import PATIENCE
 from harness.server import ServerError
 
 BATTLE, AFTER_BATTLE = 3, 4
@@ -17,7 +19,7 @@ def into_battle(game, server, battle=300):
     enter_garage(game, "Veteran")
     game.tap("battleButton")
     game.wait_for_screen("BattleScreen")
-    game.wait_until(lambda: report(server)["period"] == BATTLE, "the battle to begin", timeout=60)
+    game.wait_until(lambda: report(server)["period"] == BATTLE, "the battle to begin", timeout=2 * PATIENCE)
     return next(v for v in report(server)["vehicles"] if v["bot"])
 
 
@@ -39,9 +41,15 @@ def test_a_battle_won_by_destroying_the_last_enemy(game, server):
 
 def test_a_battle_lost_by_being_destroyed_shows_the_view_after_death(game, server):
     bot = into_battle(game, server)
-    # The player drives up to the bot and never fires; the bot, bidden to fire as soon as its gun is loaded, shoots
-    # along its aim, which it keeps on the player once it sees him.
-    end = time.monotonic() + 240
+    # The bot waits a short drive ahead, facing the player, and loads fast: the player drives up to it and never
+    # fires; the bot, bidden to fire as soon as its gun is loaded, shoots along its aim, which it keeps on the player
+    # once it sees him.
+    me = player(server)
+    x, _, z = me["position"]
+    server.call("arena_vehicle", action="move", vehicle=bot["id"], x=x + 60 * math.sin(me["yaw"]),
+                z=z + 60 * math.cos(me["yaw"]), yaw=me["yaw"] + math.pi)
+    server.call("arena_vehicle", action="reload", vehicle=bot["id"], seconds=1.0)
+    end = time.monotonic() + 4 * PATIENCE
     while player(server)["alive"]:
         assert time.monotonic() < end, "the player to be destroyed"
         where = vehicle(server, bot["name"])["position"]

@@ -2,10 +2,9 @@
 shot and kill arrives."""
 import time
 
-import time
-
-from harness.battle import report
+from harness.battle import freeze_bots, report
 from harness.garage import enter_garage, wait_for_garage
+from harness.program import PATIENCE
 from harness.server import ServerError
 
 BATTLE, AFTER_BATTLE = 3, 4
@@ -79,7 +78,7 @@ def test_a_battle_through_loss_duplicates_and_delay_plays_to_its_results(game, s
 
     game.tap("battleButton")
     game.wait_for_screen("BattleScreen")
-    game.wait_until(lambda: report(server)["period"] == BATTLE, "the battle to begin", timeout=60)
+    game.wait_until(lambda: report(server)["period"] == BATTLE, "the battle to begin", timeout=2 * PATIENCE)
 
     # Other vehicles move on smoothly: a lost position holds back only itself.
     game.wait_until(lambda: a_bot_in_sight(game, server), "a bot in sight")
@@ -91,9 +90,12 @@ def test_a_battle_through_loss_duplicates_and_delay_plays_to_its_results(game, s
     jumps = largest_jumps(game, server, seconds=10)
     assert jumps and max(jumps.values()) <= 1.0, jumps
 
-    # Each shot of a bot shows its tracer, and each kill its wreck.
+    # Each shot of a bot shows its tracer, and each kill its wreck. The others stand and hold their fire meanwhile,
+    # so that none of them kills the bot or the player first, however long a loaded machine makes this take.
+    freeze_bots(server)
     for _ in range(2):
         bot = game.wait_until(lambda: a_bot_in_sight(game, server), "a bot in sight")
+        server.call("arena_vehicle", action="freeze", vehicle=bot["id"], on=False)
         game.wait_until(lambda: not tracers_of(game, bot["id"]), "its earlier shots to end")
         game.wait_until(lambda: fires(server, bot["id"]), "the bot to fire")
         game.wait_until(lambda: tracers_of(game, bot["id"]), f"the tracer of {bot['id']}")
