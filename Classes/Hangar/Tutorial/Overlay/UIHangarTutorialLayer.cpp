@@ -296,8 +296,10 @@ void UIHangarTutorialLayer::ShowShadow()
     Animate(&shadowAlpha, kShadowAlpha, kShadowFadeSeconds, Interpolation::Linear, TRACK_SHADOW);
 }
 
-void UIHangarTutorialLayer::SetClipRect(const Rect& rect)
+void UIHangarTutorialLayer::SetClipRect(const Rect& absolute)
 {
+    // The clip is a child of the layer, which a screen may hold away from its corner.
+    const Rect rect = ToLayer(absolute);
     if (!clipControl)
     {
         clipControl = MakePlainControl(rect);

@@ -67,7 +67,7 @@ public:
     /// Takes effect at the next rebuild of the shadow.
     void AddShadowHole(const Pelma::Rect& rect) { shadowHoles.push_back(rect); }
     /// Later highlights, and every hole, stay inside it.
-    void SetClipRect(const Pelma::Rect& rect);
+    void SetClipRect(const Pelma::Rect& absolute);
 
     void ShowDialog(const std::wstring& text, Pelma::UIControl* anchor, const DialogSettings& settings);
     void ShowDialogWithTitle(const std::wstring& text, const std::wstring& title, int iconFrame,

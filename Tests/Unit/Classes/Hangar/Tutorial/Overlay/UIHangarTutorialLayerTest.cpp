@@ -193,3 +193,20 @@ TEST_F(UIHangarTutorialLayerTest, TextOnTheShadowStandsClearOfItsAnchorWhenTheLa
         layer->ClearLayer();
     }
 }
+
+TEST_F(UIHangarTutorialLayerTest, TheClipIsTheScreensRectangleWhenTheLayerLiesBelowAHeader)
+{
+    const auto content = MakeRef<UIControl>(Rect(0, 64, 1024, 704));
+    root->AddControl(content.Get());
+    content->AddControl(layer);
+    // The vehicle tree's scroll view, and a node at its top that is lit through the shadow.
+    const Rect view(0, 148, 1024, 400), node(48, 172, 168, 92);
+    layer->SetClipRect(view);
+    layer->HighlightRect(node, true, nullptr);
+    layer->ShowShadow();
+    for (const Rect& shaded : layer->GetShadowRects())
+    {
+        const Rect overlap = shaded.Intersection(node);
+        EXPECT_TRUE(overlap.dx <= 0 || overlap.dy <= 0) << "the node is shaded at y " << shaded.y;
+    }
+}
