@@ -32,6 +32,9 @@ TutorialCompleteDialog::TutorialCompleteDialog(const Rect& rect, eType type)
                 {
                     second->SetVisible(false);
                 }
+                // Alone, the reason stands in the middle of the panel, not over an empty band.
+                label->SetAnchorEnabled(Anchor::Top, false, false);
+                label->SetAnchor(Anchor::VCenter, 0.0f);
                 label->SetText(LocalizationSystem::GetLocalizedString(std::string_view("#battle_tutorial:timeout")));
             }
         }

@@ -153,6 +153,9 @@ def test_a_player_destroyed_while_bots_live_is_told_that_the_time_ran_out_and_ge
     assert game.is_visible("tutorialFinish/finishDialog") and not game.is_visible("tutorialFinish/finishWithMoneyDialog")
     assert game.text("tutorialFinish/tutorialCompleteLabel") == "Training over: try once more"
     assert not game.is_visible("tutorialFinish/tutorialCompleteLabel2")
+    # With no second line, the reason stands in the middle of its panel.
+    panel, reason = game.find("tutorialFinish/finishDialog"), game.find("tutorialFinish/tutorialCompleteLabel")
+    assert abs(reason.centre[1] - panel.centre[1]) <= 1, (panel, reason)
     assert tutorial_events(game).count("timeout_tutor") == 1
     game.shot("training/timeout")
     game.wait_for("tutorialFinish/tapToContinue")
