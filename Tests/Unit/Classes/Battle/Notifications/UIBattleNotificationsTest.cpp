@@ -202,17 +202,18 @@ TEST_F(KillFeed, ATargetsVehicleWithoutRoomEvenForItsCutTextIsLeftOut)
     constexpr int kGunnarsson = 56;
     AddVehicle(kGunnarsson, "Gunnarsson", 2);
     Command(ChatCommand::ATTACKENEMY, kDan, kGunnarsson);
-    const Pelma::Font& font = *Line(0)->GetSecondPlayer().name->GetFont();
-    const float action = font.GetStringSize(Line(0)->GetAction()->GetText()).x;
+    // Held, since the line that lends it goes when the options change.
+    const Pelma::RefPtr<Pelma::Font> font = Line(0)->GetSecondPlayer().name->GetFont();
+    const float action = font->GetStringSize(Line(0)->GetAction()->GetText()).x;
     // The nick's width leaves two units beside the whole name, where no cut text fits.
-    const float nick = font.GetStringSize(L"Gunnarsson").x + 2.0f + action + 10.0f;
+    const float nick = font->GetStringSize(L"Gunnarsson").x + 2.0f + action + 10.0f;
     options.SetValue({"Width nick", "Battle notifications"}, Pelma::VariantType(std::int32_t(std::ceil(nick))));
     feed->OnDevOptionsChanged(&options);
     Command(ChatCommand::ATTACKENEMY, kDan, kGunnarsson);
 
     const UIBattleNotification::Player& target = Line(0)->GetSecondPlayer();
     EXPECT_EQ(Name(target), L"Gunnarsson");
-    EXPECT_GE(target.name->GetSize().x, font.GetStringSize(L"Gunnarsson").x) << "the name is not cut short";
+    EXPECT_GE(target.name->GetSize().x, font->GetStringSize(L"Gunnarsson").x) << "the name is not cut short";
     EXPECT_EQ(target.vehicle->GetText(), L"");
     EXPECT_LE(target.vehicle->GetTextSize().x, target.vehicle->GetSize().x);
 }
