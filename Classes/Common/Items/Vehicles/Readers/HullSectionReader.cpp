@@ -17,10 +17,14 @@ void HullSectionReader::OnStart(const std::string& element)
 void HullSectionReader::OnEnd(const std::string& element)
 {
     const std::string& parent = xml.GetParentName();
-    if (parent == "hull")
+    if (parent == "hull" && element == "maxHealth")
     {
-        xml.Take(element, "primaryArmor", raw.primaryArmorNames) || xml.Take(element, "weight", hull.weight) ||
-            xml.Take(element, "maxHealth", hull.maxHealth);
+        // Read as a real number, and cut to a whole one.
+        hull.maxHealth = static_cast<int32_t>(xml.GetFloat());
+    }
+    else if (parent == "hull")
+    {
+        xml.Take(element, "primaryArmor", raw.primaryArmorNames) || xml.Take(element, "weight", hull.weight);
     }
     else if (parent == "averageThickness")
     {

@@ -9,9 +9,19 @@
 #include "Classes/Common/Items/Vehicles/VehicleType.h"
 #include "Classes/Common/Items/Xml/TextSplitting.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace
 {
 using ItemSet = std::set<ItemCompactDescr>;
+
+/// The sections with elements of their own, besides those read apart (the hull, the speed limits and the assets). In
+/// any other section only the repair cost is read.
+constexpr std::array<std::string_view, 11> OWN_VOCABULARY_SECTIONS = {
+    "crew",    "invisibility", "effects", "camouflage", "emblems", "horns",
+    "chassis", "turrets0",     "engines", "fuelVoduv",  "radios"};
 
 /// A crew has one commander and one driver. The others are numbered within each run of their role.
 std::vector<const EntityExtra*> SelectCrewExtras(const std::vector<CrewMan>& crew, const CommonConfig& config)
@@ -152,6 +162,10 @@ void VehicleTypeReader::OnEnd(const std::string& element)
         if (GetDepth() == 2)
         {
             ParseSimpleSection(section, element);
+        }
+        if (std::ranges::find(OWN_VOCABULARY_SECTIONS, section) == OWN_VOCABULARY_SECTIONS.end())
+        {
+            Take(element, "repairCost", type.repairCost);
         }
     }
 }

@@ -336,3 +336,12 @@ TEST_F(DefinitionFiles, ScriptNamesChooseTheKindsAndTheFirstTagTheKit)
     EXPECT_EQ(Cache().FindOptionalDevice(2)->kind, OptionalDevice::Kind::None);
     EXPECT_EQ(Cache().FindOptionalDevice(3)->kind, OptionalDevice::Kind::None) << "read only before a parameter";
 }
+
+TEST_F(DefinitionFiles, AHullsHealthIsAWholeNumberAndTheRepairCostIsReadOutsideTheModules)
+{
+    const VehicleType& type = Read(R"(<hull><maxHealth>1.25e3</maxHealth></hull>
+        <economy><repairCost>2.5</repairCost></economy><chassis><tracks><repairCost>1.5</repairCost></tracks></chassis>)");
+    EXPECT_EQ(type.hull->maxHealth, 1250);
+    EXPECT_FLOAT_EQ(type.repairCost, 2.5f);
+    EXPECT_FLOAT_EQ(type.chassis.at(0)->repairCost, 1.5f) << "the chassis' own";
+}
