@@ -126,6 +126,13 @@ void UIQuestsHome::ChangeQuestsInSlots(const QuestsSlotsManager& slots, const st
         PlayNewStatus(slots, indices, 1.0f);
         break;
     default:
+        // A change of no known kind, as a damaged history file holds, has nothing to play; the cards only catch up,
+        // and the changes behind it still come.
+        for (const int index : indices)
+        {
+            SetQuest(index, slots.GetQuest(index));
+        }
+        ReportCompletion(kProgressTime);
         break;
     }
 }

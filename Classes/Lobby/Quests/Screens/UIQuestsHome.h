@@ -40,7 +40,7 @@ public:
     /// An index without a card is ignored.
     void SetQuest(int index, const QuestsStructs::Quest* quest);
     void SetQuestRefreshTime(const Pelma::DateTime& localTime);
-    /// Action 1 new quests, 2 progress, 3 a new status; the delegate hears of the end.
+    /// Action 1 new quests, 2 progress, 3 a new status, any other shown as it stands; the delegate hears of the end.
     void ChangeQuestsInSlots(const QuestsSlotsManager& slots, const std::vector<int>& indices, int action);
 
     void LoadFromYamlNodeCompleted() override;
