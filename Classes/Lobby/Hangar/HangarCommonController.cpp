@@ -57,14 +57,15 @@ void HangarCommonController::Activate(UIControl* content)
     subscriptions.Add(ConnectionManager::Instance(), ConnectionManager::EVENT_LOGGED_OFF,
                       {this, &HangarCommonController::OnDisconnected});
     const AccountRepository& account = *GetHangarContext()->GetAccountRepository();
-    const Message updateHangar(this, &HangarCommonController::UpdateStandardHangar);
-    subscriptions.Add(account.GetStatsData(), STATS_EVENT_ACCOUNT_ATTRS, updateHangar);
-    subscriptions.Add(account.GetEventsData(), EVENTS_EVENT_NOTIFICATIONS_UPDATED, updateHangar);
+    subscriptions.Add(account.GetStatsData(), STATS_EVENT_ACCOUNT_ATTRS,
+                      {this, &HangarCommonController::OnAccountTypeUpdated});
+    subscriptions.Add(account.GetEventsData(), EVENTS_EVENT_NOTIFICATIONS_UPDATED,
+                      {this, &HangarCommonController::OnNotificationsDataUpdated});
 
     vehicles->AddTankSelectedListener(this);
-    vehicles->refreshedMessage = {this, &HangarCommonController::RefreshTankList};
+    vehicles->refreshedMessage = {this, &HangarCommonController::OnVoduvListRefreshed};
     carousel->SetOnBuySlotMessage({this, &HangarCommonController::OnShowSlotPurchase});
-    carousel->SetFavoritesChangedMessage({this, &HangarCommonController::OnFavoritesChanged});
+    carousel->SetFavoritesChangedMessage({this, &HangarCommonController::OnFavoritesChangedInList});
     carousel->SetFilterControlHandler(this);
 
     StartOnlineStatsUpdate();

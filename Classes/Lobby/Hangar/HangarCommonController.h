@@ -65,6 +65,11 @@ private:
     void OnShowSlotPurchase();
     void OnDisconnected();
     void OnStatsExpired();
+    // The premium and the base hangar follow the account.
+    void OnAccountTypeUpdated() { UpdateStandardHangar(); }
+    void OnNotificationsDataUpdated() { UpdateStandardHangar(); }
+    void OnVoduvListRefreshed() { RefreshTankList(); }
+    void OnFavoritesChangedInList() { OnFavoritesChanged(); }
 
     Pelma::RefPtr<Pelma::UIControl> filterPanel;
     Pelma::RefPtr<Pelma::UIControl> fade;

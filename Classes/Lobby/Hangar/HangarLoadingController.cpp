@@ -142,10 +142,10 @@ void HangarLoadingController::InvokeBattleResults()
     }
     arenaId = account.GetResultsArenaId();
     account.ClearBattleResults();
-    RequestBattleResults();
+    GetAccount().GetBattleResultsCache()->Get(arenaId, this);
 }
 
-void HangarLoadingController::RequestBattleResults()
+void HangarLoadingController::OnBattleResultsCooldownTimer()
 {
     GetAccount().GetBattleResultsCache()->Get(arenaId, this);
 }
@@ -155,7 +155,7 @@ void HangarLoadingController::OnBattleResultsReceived(AccountResults::Enum statu
 {
     if (status == AccountResults::RES_COOLDOWN)
     {
-        retryTimer.Start(kResultsRetryDelay, false, {this, &HangarLoadingController::RequestBattleResults});
+        retryTimer.Start(kResultsRetryDelay, false, {this, &HangarLoadingController::OnBattleResultsCooldownTimer});
         return;
     }
     if (status >= AccountResults::RES_SUCCESS && results)

@@ -50,7 +50,8 @@ private:
 
     void OnVoduvDescriptorsLoaded();
     void InvokeBattleResults();
-    void RequestBattleResults();
+    /// The cache was busy a second ago.
+    void OnBattleResultsCooldownTimer();
     void LogBattleResultsToAnalytics(const BattleResultsStructs::FullResultData* results) const;
 
     Pelma::RefPtr<HangarMainController> mainController;
