@@ -10,6 +10,9 @@
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Services/LocalNotificationController.h"
 
+#include <cerrno>
+#include <cstring>
+
 using namespace Pelma;
 
 namespace
@@ -21,7 +24,13 @@ void ExcludeDocumentsFromBackup()
 {
     if (!SystemServices::ExcludeFromBackup("~doc:/"))
     {
-        Logger::Info("Error excluding %s from backup", FilePath::GetDocumentsFolder());
+        const std::string reason = std::strerror(errno);
+        std::string_view folder = FilePath::GetDocumentsFolder();
+        while (folder.ends_with('/'))
+        {
+            folder.remove_suffix(1);
+        }
+        Logger::PlatformLog(Format("Error excluding %s from backup %s", folder.substr(folder.rfind('/') + 1), reason));
     }
 }
 
@@ -79,7 +88,7 @@ void iPhoneProjectDelegate::StartKits()
 
 void iPhoneProjectDelegate::DidBecomeActive()
 {
-    Logger::Debug("applicationDidBecomeActive");
+    Logger::PlatformLog("applicationDidBecomeActive");
     kits.attribution.MeasureSession();
     kits.advertising.Start(settings.advertisingApplicationId, settings.advertisingSignature);
     if (std::exchange(kits.pushBackend.GetInstallation().badge, 0) != 0)
@@ -99,13 +108,13 @@ void iPhoneProjectDelegate::ClearNotifications()
 
 void iPhoneProjectDelegate::WillResignActive()
 {
-    Logger::Debug("applicationWillResignActive");
+    Logger::PlatformLog("applicationWillResignActive");
     HelperAppDelegate::WillResignActive();
 }
 
 void iPhoneProjectDelegate::WillEnterForeground()
 {
-    Logger::Debug("applicationWillEnterForeground");
+    Logger::PlatformLog("applicationWillEnterForeground");
     HelperAppDelegate::WillEnterForeground();
     kits.gameCenter.OnReturnFromBackground();
 }
@@ -140,18 +149,18 @@ void iPhoneProjectDelegate::DidFailToRegisterForRemoteNotifications(const std::s
 
 void iPhoneProjectDelegate::DidReceiveRemoteNotification(const Payload& payload)
 {
-    Logger::Debug("didReceiveRemoteNotification");
+    Logger::PlatformLog("didReceiveRemoteNotification");
     // One that comes while the player is in the game has not been tapped, and leads nowhere.
     if (GetApplicationState() != State::Active)
     {
-        Logger::Debug("didReceiveRemoteNotification application.applicationState != UIApplicationStateActive");
+        Logger::PlatformLog("didReceiveRemoteNotification application.applicationState != UIApplicationStateActive");
         pushNotificationOptions = payload;
     }
     if (GetApplicationState() == State::Inactive)
     {
         kits.pushBackend.TrackApplicationOpen(payload);
     }
-    Logger::Debug("didReceiveRemoteNotification %s", Json(payload).GetText());
+    Logger::PlatformLog(Format("didReceiveRemoteNotification %s", Json(payload).GetText()));
 
     // Only a change of the badge takes the notification off the phone's list.
     SystemServices::SetIconBadgeNumber(1);

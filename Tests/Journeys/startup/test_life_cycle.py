@@ -38,6 +38,9 @@ def test_going_away_and_coming_back_reaches_sound_analytics_and_crash_reports(ga
     game.set_state("active")
     assert observed() == (False, True, "Foreground")
     assert len(game.kit_calls("attribution", "MeasureSession")) == 2
+    # The platform's own log has them whatever the game's log level.
+    for line in ("applicationWillResignActive", "applicationWillEnterForeground", "applicationDidBecomeActive"):
+        assert line in game.log
 
 
 @pytest.mark.parametrize("public", [True, False])
