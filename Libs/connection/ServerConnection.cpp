@@ -23,10 +23,6 @@ namespace
 {
 constexpr int SESSION_KEY_BYTES = 16;
 
-/// A little over 1/20 s, which keeps the client below twenty bundles a second.
-constexpr double MIN_SEND_INTERVAL = 0.0505;
-
-constexpr float INACTIVITY_TIMEOUT = 60.f;
 constexpr float INACTIVITY_CHECK_PERIOD = 1.f;
 
 /// With more packets than this unacknowledged, the server is taken to be gone.
@@ -45,7 +41,12 @@ constexpr int STATS_SAMPLES = 10;
 float ServerConnection::s_updateFrequency_ = 10.f;
 
 ServerConnection::ServerConnection(const EntityDefConstants& constants)
-    : constants_(constants)
+    : digest_(constants.digest)
+    , maxExposedClientMethodCount_(constants.maxExposedClientMethodCount)
+    , maxExposedBaseMethodCount_(constants.maxExposedBaseMethodCount)
+    , maxExposedCellMethodCount_(constants.maxExposedCellMethodCount)
+    , firstAvatarUpdateMessage_(ClientInterface::Range::avatarUpdateRange.firstMsgID())
+    , lastAvatarUpdateMessage_(ClientInterface::Range::avatarUpdateRange.lastMsgID())
     , pFilter_(new Ostrel::EncryptionFilter(SESSION_KEY_BYTES))
     , absoluteClock_([] { return stampsToSeconds(timestamp()); })
 {
@@ -287,7 +288,7 @@ void ServerConnection::channel(Ostrel::Channel& channel)
 {
     pChannel_ = &channel;
     channel.bundlePrimer(this);
-    channel.startInactivityDetection(INACTIVITY_TIMEOUT, INACTIVITY_CHECK_PERIOD);
+    channel.startInactivityDetection(inactivityTimeout_, INACTIVITY_CHECK_PERIOD);
     if (std::exchange(pendingResetEntities_, false))
     {
         resetEntities(/*keepPlayerOnBase*/ false);
@@ -359,7 +360,7 @@ void ServerConnection::send()
 
 void ServerConnection::sendIfNecessary()
 {
-    if (appTime() - lastSendTime_ > MIN_SEND_INTERVAL)
+    if (appTime() - lastSendTime_ > minSendInterval_)
     {
         send();
     }
@@ -475,9 +476,8 @@ void ServerConnection::handleTimeout(TimerHandle, void*)
 void ServerConnection::updateStats()
 {
     Ostrel::InterfaceTable& table = pInterface_->interfaceTable();
-    const ExposedMessageRange& updates = ClientInterface::Range::avatarUpdateRange;
     unsigned int movement = table[ClientInterface::relativePositionReference.id()].numBytesReceived();
-    for (int id = updates.firstMsgID(); id <= updates.lastMsgID(); ++id)
+    for (int id = firstAvatarUpdateMessage_; id <= lastAvatarUpdateMessage_; ++id)
     {
         movement += table[id].numBytesReceived();
     }

@@ -167,7 +167,7 @@ public:
     Ostrel::Bundle& bundle();
     const Ostrel::Address& addr() const;
     SmartPointer<Ostrel::EncryptionFilter> pFilter() const;
-    const MD5::Digest& digest() const { return constants_.digest; }
+    const MD5::Digest& digest() const { return digest_; }
 
     // For the log-on sequence, which borrows the socket and hands back the one that the base server answered.
 
@@ -261,7 +261,22 @@ private:
 
     static float s_updateFrequency_;
 
-    const EntityDefConstants constants_;
+    const MD5::Digest digest_;
+
+    // They decide which method calls need a sub-id.
+    const int maxExposedClientMethodCount_;
+    const int maxExposedBaseMethodCount_;
+    const int maxExposedCellMethodCount_;
+
+    // The run of ids of the position updates, whose bytes count as movement.
+    const int firstAvatarUpdateMessage_;
+    const int lastAvatarUpdateMessage_;
+
+    /// In seconds. A little over 1/20 s, which keeps the client below twenty bundles a second.
+    const double minSendInterval_ = 0.0505;
+
+    /// How long the server may be silent, in seconds, before the connection is given up.
+    const float inactivityTimeout_ = 60.f;
     ServerMessageHandler* pHandler_ = nullptr;
     StreamEncoder* pLogOnParamsEncoder_ = nullptr;
     std::string username_;

@@ -308,7 +308,7 @@ int ServerConnection::entityMethodGetStreamSize(std::uint8_t msgID) const
 {
     const ExposedMethodMessageRange& range = ClientInterface::Range::entityMethodRange;
     const int methodID = range.simpleExposedIDFromMsgID(msgID);
-    if (range.needsSubID(methodID, constants_.maxExposedClientMethodCount))
+    if (range.needsSubID(methodID, maxExposedClientMethodCount_))
     {
         return ONE_BYTE_LENGTH;
     }
@@ -328,8 +328,8 @@ void ServerConnection::entityMethod(const Ostrel::Address&, Ostrel::UnpackedMess
         header.breakBundleLoop();
         return;
     }
-    const int methodID = ClientInterface::Range::entityMethodRange.exposedIDFromMsgID(
-        header.msgID, data, constants_.maxExposedClientMethodCount);
+    const int methodID =
+        ClientInterface::Range::entityMethodRange.exposedIDFromMsgID(header.msgID, data, maxExposedClientMethodCount_);
     if (isWhole(data, "entityMethod"))
     {
         pHandler_->onEntityMethod(selectedEntityID_, methodID, data);
@@ -366,9 +366,9 @@ BinaryOStream* ServerConnection::startBasePlayerMessage(int methodID)
         ZR_CRITICAL("ServerConnection::startBasePlayerMessage: Called when not connected to server!\n");
         return nullptr;
     }
-    const short subID = startMethodMessage(bundle(), BaseAppExtInterface::baseEntityMethod,
-                                           BaseAppExtInterface::Range::baseEntityMethodRange, methodID,
-                                           constants_.maxExposedBaseMethodCount);
+    const short subID =
+        startMethodMessage(bundle(), BaseAppExtInterface::baseEntityMethod,
+                           BaseAppExtInterface::Range::baseEntityMethodRange, methodID, maxExposedBaseMethodCount_);
     writeSubID(bundle(), subID);
     return &bundle();
 }
@@ -385,9 +385,9 @@ BinaryOStream* ServerConnection::startCellEntityMessage(int methodID, EntityID e
         ZR_CRITICAL("ServerConnection::startEntityMessage: Called when not connected to server!\n");
         return nullptr;
     }
-    const short subID = startMethodMessage(bundle(), BaseAppExtInterface::cellEntityMethod,
-                                           BaseAppExtInterface::Range::cellEntityMethodRange, methodID,
-                                           constants_.maxExposedCellMethodCount);
+    const short subID =
+        startMethodMessage(bundle(), BaseAppExtInterface::cellEntityMethod,
+                           BaseAppExtInterface::Range::cellEntityMethodRange, methodID, maxExposedCellMethodCount_);
     bundle() << entityID;
     writeSubID(bundle(), subID);
     return &bundle();
