@@ -253,3 +253,21 @@ TEST_F(ServerMessages, AServerThatAcknowledgesNothingIsGivenUp)
     }
     EXPECT_EQ(packets, 1025);
 }
+
+TEST_F(ServerMessages, OfItsOwnAccordTheClientSendsNoMoreOftenThanTwentyTimesASecond)
+{
+    Script(R"({"command": "stall", "party": "base"})");
+    const auto sendAfter = [this](double seconds) {
+        const int before = client.channel().sendWindowUsage();
+        client.requestEntityUpdate(5);
+        time += seconds;
+        client.sendIfNecessary();
+        return client.channel().sendWindowUsage() - before;
+    };
+
+    client.send();
+    EXPECT_EQ(sendAfter(0.0504), 0);
+    EXPECT_EQ(sendAfter(0.0002), 1) << "0.0506 s after the last";
+    EXPECT_EQ(sendAfter(0.03), 0);
+    EXPECT_EQ(sendAfter(0.03), 1);
+}
