@@ -12,6 +12,8 @@
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Core/Strings/UTF8Utils.h"
 
+#include <algorithm>
+
 using namespace Pelma;
 
 namespace
@@ -237,8 +239,13 @@ bool LoginManager::HandleDisconnectOnChangePeriphery()
 {
     const std::int32_t target = std::exchange(targetPeripheryId, kNoPeriphery);
     const Region* region = GetPredefinedHosts().GetCurrentRegion();
-    const PeripheryHost* host = region ? region->FindHost(target) : nullptr;
-    if (!host || !connectionData)
+    if (!region || !connectionData)
+    {
+        return false;
+    }
+    // Of two hosts that serve the periphery, the one listed first.
+    const auto host = std::ranges::find(region->hosts, target, &PeripheryHost::peripheryId);
+    if (host == region->hosts.end())
     {
         return false;
     }
