@@ -95,11 +95,17 @@ void ChatChannels::OnChannelDestroyed(const BaseChatResponse& response)
 
 void ChatChannels::OnBroadcastMessageReceived(const ChatResponse_Broadcast& broadcast)
 {
-    if (const Channel* channel = GetChannelByID(broadcast.channel))
+    // The registry keeps no history: a message of a channel that nobody listed is dropped.
+    if (Channel* channel = GetChannelByID(broadcast.channel))
     {
-        const ChatMessage message{DateTime::Now().GetTimestamp(), broadcast.originator, broadcast.message};
-        channel->messageListeners.Notify(&Channel::MessageReceivedListener::MessageReceived, channel->id, message);
+        channel->AddMessage(broadcast);
     }
+}
+
+void ChatChannels::Channel::AddMessage(const ChatResponse_Broadcast& broadcast)
+{
+    const ChatMessage message{DateTime::Now().GetTimestamp(), broadcast.originator, broadcast.message};
+    messageListeners.Notify(&MessageReceivedListener::MessageReceived, id, message);
 }
 
 void ChatChannels::Clear()

@@ -37,6 +37,9 @@ public:
             ~MessageReceivedListener() = default;
         };
 
+        /// Tells the listeners of one message of this channel, stamped with the time it arrived.
+        void AddMessage(const ChatResponse_Broadcast& broadcast);
+
         std::int32_t id;
         std::int32_t flags;
         Pelma::ListenerSet<MessageReceivedListener> messageListeners;

@@ -6,8 +6,15 @@ using namespace Pelma;
 
 void ClientChatCallbacks::SubscribeChatAction(ChatAction::type action, const Message& callback, int channel)
 {
-    channels[channel].RemoveEvent(action, callback);
-    channels[channel].AddEvent(action, callback);
+    EventDispatcher& dispatcher = channels[channel];
+    bool present = false;
+    dispatcher.ForEachEvent(
+        [&](EventId id, const Message& message) { present = present || (id == action && message == callback); });
+    // A repeated subscription keeps its place among the others.
+    if (!present)
+    {
+        dispatcher.AddEvent(action, callback);
+    }
 }
 
 void ClientChatCallbacks::UnsubscribeChatAction(ChatAction::type action, const Message& callback, int channel)

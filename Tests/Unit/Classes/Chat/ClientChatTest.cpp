@@ -199,6 +199,18 @@ TEST_F(ClientChatTest, ActionsReachTheirChannelAfterAnyChannelAndErrorsOnlyTheEr
     EXPECT_EQ(heard, "any seven any error ");
 }
 
+TEST_F(ClientChatTest, ARepeatedSubscriptionKeepsItsPlace)
+{
+    std::string heard;
+    const Message first = [&] { heard += "first "; };
+    chat->callbacks.SubscribeChatAction(ChatAction::BROADCAST, first);
+    chat->callbacks.SubscribeChatAction(ChatAction::BROADCAST, [&] { heard += "second "; });
+    chat->callbacks.SubscribeChatAction(ChatAction::BROADCAST, first);
+
+    Receive(1, "a", 0);
+    EXPECT_EQ(heard, "first second ");
+}
+
 TEST_F(ClientChatTest, EachKindDecodesItsOwnFields)
 {
     const auto& banned = Decode<ChatResponse_ChatBanned>(1, Tab{{"banReason", "spam"}, {"banEndTime", 99}}, 27);
