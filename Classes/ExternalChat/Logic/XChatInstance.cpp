@@ -696,14 +696,14 @@ void XChatInstance::RemoveNotificationsListener(XChatNotificationsHolder::Listen
 
 // Contacts ---------------------------------------------------------------------------------------------------------
 
-int XChatInstance::LocalRosterItem::GetOnlineStatus() const
+XChatInstance::eOnlineStatus XChatInstance::LocalRosterItem::GetOnlineStatus() const
 {
     if (subscriptionTo != KVXmppRosterItem::SUBSCRIPTION_SUBSCRIBED ||
         subscriptionFrom != KVXmppRosterItem::SUBSCRIPTION_SUBSCRIBED)
     {
-        return 0;
+        return NotMutualFriend;
     }
-    return isOnline ? 1 : 2;
+    return isOnline ? Online : Offline;
 }
 
 void XChatInstance::LocalRosterItem::MarkClicked()
@@ -1049,7 +1049,7 @@ void XChatInstance::RemoveFriend(std::string jid, bool notify)
     }
 }
 
-int XChatInstance::GetOnlineStatus(std::string jid) const
+XChatInstance::eOnlineStatus XChatInstance::GetOnlineStatus(std::string jid) const
 {
     for (const LocalRosterItem& item : roster)
     {
@@ -1058,7 +1058,7 @@ int XChatInstance::GetOnlineStatus(std::string jid) const
             return item.GetOnlineStatus();
         }
     }
-    return 0;
+    return NotMutualFriend;
 }
 
 bool XChatInstance::IsBlocked(const std::string& jid) const

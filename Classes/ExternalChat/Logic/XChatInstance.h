@@ -41,11 +41,18 @@ public:
         Connected = 3, ///< the roster has arrived
     };
 
+    /// How a contact's presence is shown: only that of a mutual friend is.
+    enum eOnlineStatus : int
+    {
+        NotMutualFriend = 0,
+        Online = 1,
+        Offline = 2,
+    };
+
     /// One contact of the local list.
     struct LocalRosterItem
     {
-        /// 0 not a mutual friend, 1 online, 2 offline.
-        int GetOnlineStatus() const;
+        eOnlineStatus GetOnlineStatus() const;
         bool NotSubscribed() const { return subscriptionTo != KVXmppRosterItem::SUBSCRIPTION_SUBSCRIBED; }
         void MarkClicked();
 
@@ -116,7 +123,7 @@ public:
     void AcceptFriendship(std::string jid, bool countAsHandled);
     void DenyFriendship(std::string jid);
     void RemoveFriend(std::string jid, bool notify);
-    int GetOnlineStatus(std::string jid) const;
+    eOnlineStatus GetOnlineStatus(std::string jid) const;
     bool IsBlocked(const std::string& jid) const;
     void BlockJID(const std::string& jid, const std::string& name);
     void UnblockJID(const std::string& jid);

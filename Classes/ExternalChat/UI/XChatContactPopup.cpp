@@ -151,7 +151,7 @@ void XChatContactPopup::OnUnblockBtn()
     Close();
 }
 
-void XChatContactPopup::AlignContactName(const std::wstring& name, int status)
+void XChatContactPopup::AlignContactName(const std::wstring& name, XChatInstance::eOnlineStatus status)
 {
     XChatMixedList::ShowOnlineStatus(onlineIcon, status);
     float width = GetDropArrow()->GetSize().x + (status != 0 ? onlineIcon->GetSize().x : 0);

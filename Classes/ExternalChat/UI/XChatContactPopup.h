@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/ExternalChat/Logic/XChatInstance.h"
 #include "Classes/ExternalChat/UI/XChatBasePopupMenu.h"
 
 #include <string>
@@ -41,7 +42,7 @@ public:
     /// The menu was last made for a friend request waiting for an answer.
     bool IsForRequest() const { return requestFlag; }
     /// 0 no mutual friend, 1 online, 2 offline.
-    void AlignContactName(const std::wstring& name, int status);
+    void AlignContactName(const std::wstring& name, XChatInstance::eOnlineStatus status);
 
     /// Whether the chat is connected; else, with `showError`, the player is told so.
     bool ValidConnectionOnClick(bool showError);

@@ -112,7 +112,7 @@ void XChatIPhone::ShowPage(eChatPage page)
         UpdateEmptyNotes();
         contactListMenuBtn->SetVisible(true);
         contactsBtn->SetVisible(false);
-        GetContactPopup()->AlignContactName({}, 0);
+        GetContactPopup()->AlignContactName({}, XChatInstance::NotMutualFriend);
         if (UIButton* squad = GetSquadButton())
         {
             squad->SetVisible(false);
@@ -127,7 +127,7 @@ void XChatIPhone::ShowPage(eChatPage page)
         searchWnd->SetVisible(true);
         searchUserBtn->SetVisible(false);
         searchLabel->SetVisible(true);
-        GetContactPopup()->AlignContactName({}, 0);
+        GetContactPopup()->AlignContactName({}, XChatInstance::NotMutualFriend);
         inviteFriendBtn->SetVisible(true);
         uiSupport->ShowGarageButton();
         break;
@@ -188,7 +188,7 @@ void XChatIPhone::UpdateViewForRoom(const XChatRoomOrContactEntry& entry)
     XChatUIBase::UpdateViewForRoom(entry);
     searchPersonMode = false;
     selectedJid = contactsList->GetSelectedJID();
-    GetContactPopup()->AlignContactName(LocalizedString("XChatGeneralChannel"), 0);
+    GetContactPopup()->AlignContactName(LocalizedString("XChatGeneralChannel"), XChatInstance::NotMutualFriend);
     OpenRoomConversation();
     EnableMsgInput();
 }

@@ -268,8 +268,8 @@ void XChatMixedList::SetupButtons(std::uint8_t flags, UIControl* buttons)
     }
 }
 
-void XChatMixedList::ShowOnlineStatus(UIControl* icon, int status)
+void XChatMixedList::ShowOnlineStatus(UIControl* icon, XChatInstance::eOnlineStatus status)
 {
-    icon->SetVisible(status != 0);
-    icon->SetSpriteFrame(status == 1 ? kOnlineFrame : kOfflineFrame);
+    icon->SetVisible(status != XChatInstance::NotMutualFriend);
+    icon->SetSpriteFrame(status == XChatInstance::Online ? kOnlineFrame : kOfflineFrame);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/ExternalChat/Logic/XChatInstance.h"
 #include "Classes/ExternalChat/UI/XChatSelection.h"
 #include "Engine/UI/Controls/UIListDelegate.h"
 
@@ -69,7 +70,7 @@ public:
     /// Cells, and their backgrounds, stretch over the list's width.
     void ExpandAlignment();
     /// The online dot of a contact: 1 online, 2 offline; hidden for 0, no mutual friend.
-    static void ShowOnlineStatus(Pelma::UIControl* icon, int status);
+    static void ShowOnlineStatus(Pelma::UIControl* icon, XChatInstance::eOnlineStatus status);
     /// Shows the buttons that `flags` name, right-aligned in that order: remove, add, info.
     static void SetupButtons(std::uint8_t flags, Pelma::UIControl* buttons);
 

@@ -269,12 +269,12 @@ TEST_F(XChatPopupsTest, OfflineOnlyTheProfileGoesThroughAndTheBlockButtonStays)
 TEST_F(XChatPopupsTest, TheNameButtonFitsTheNameAndTheOnlineDot)
 {
     XChatContactPopup popup(root, this);
-    popup.AlignContactName(L"Harrow", 2);
+    popup.AlignContactName(L"Harrow", XChatInstance::Offline);
     UIControl* dot = Find("iconOnline");
     EXPECT_TRUE(dot->GetVisible());
     EXPECT_EQ(dot->GetBackground()->GetFrame(), 1);
     const float withDot = Find("contactActionsBtn")->GetSize().x;
-    popup.AlignContactName(L"Harrow", 0);
+    popup.AlignContactName(L"Harrow", XChatInstance::NotMutualFriend);
     EXPECT_FALSE(dot->GetVisible());
     EXPECT_FLOAT_EQ(Find("contactActionsBtn")->GetSize().x, withDot - dot->GetSize().x);
     EXPECT_GT(withDot, 20 + 20);
