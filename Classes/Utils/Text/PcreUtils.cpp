@@ -35,8 +35,7 @@ pcre2_code* Compile(std::string_view expression)
     {
         PCRE2_UCHAR message[256] = {};
         pcre2_get_error_message(error, message, sizeof(message));
-        Logger::Error("Error compiling regular expression: %s in %i pos.\n", reinterpret_cast<const char*>(message),
-                      errorOffset);
+        Logger::Error("Error compiling re: %s in %i pos.\n", reinterpret_cast<const char*>(message), errorOffset);
     }
     return code;
 }

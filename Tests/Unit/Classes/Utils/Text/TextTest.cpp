@@ -71,7 +71,6 @@ TEST(PcreUtils, AFaultyPatternIsLoggedAndMatchesNothing)
 {
     const Testing::CapturedLog log;
     EXPECT_EQ(Matches("a(", "a("), "");
-    EXPECT_THAT(log.Errors(),
-                testing::ElementsAre(testing::MatchesRegex("Error compiling regular expression: .+ in 2 pos.")));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::MatchesRegex("Error compiling re: .+ in 2 pos.")));
 }
 } // namespace
