@@ -68,10 +68,9 @@ UIHangarFilterController::UIHangarFilterController(UIControl* panel, HangarFilte
         {ui.Get<UICategoryFilter>("levelFilter"), GetLevelButtons(), &HangarFilter::IsLevelEnabled,
          &HangarFilter::SetLevelEnabled},
     };
-    for (const Category& category : categories)
-    {
-        category.row->SetFilterChangedMessage({this, [this, &category] { OnCategoryChanged(category); }});
-    }
+    categories[NATIONS].row->SetFilterChangedMessage({this, &UIHangarFilterController::OnNationFilterChanged});
+    categories[CLASSES].row->SetFilterChangedMessage({this, &UIHangarFilterController::OnClassFilterChanged});
+    categories[LEVELS].row->SetFilterChangedMessage({this, &UIHangarFilterController::OnLevelFilterChanged});
     RefreshResetButton();
 }
 
@@ -118,6 +117,21 @@ void UIHangarFilterController::RefreshMultiplyXPButton()
     {
         ui.SetText("x2Button/label", Format(L"x%.0f", repository->GetShopData()->dailyXPFactor));
     }
+}
+
+void UIHangarFilterController::OnNationFilterChanged()
+{
+    OnCategoryChanged(categories[NATIONS]);
+}
+
+void UIHangarFilterController::OnClassFilterChanged()
+{
+    OnCategoryChanged(categories[CLASSES]);
+}
+
+void UIHangarFilterController::OnLevelFilterChanged()
+{
+    OnCategoryChanged(categories[LEVELS]);
 }
 
 void UIHangarFilterController::OnCategoryChanged(const Category& category)

@@ -39,6 +39,17 @@ private:
         void (HangarFilter::*setEnabled)(unsigned, bool);
     };
 
+    /// The places of the rows in `categories`.
+    enum CategoryIndex
+    {
+        NATIONS,
+        CLASSES,
+        LEVELS,
+    };
+
+    void OnNationFilterChanged();
+    void OnClassFilterChanged();
+    void OnLevelFilterChanged();
     void OnCategoryChanged(const Category& category);
     void OnFavoriteButtonPressed();
     void OnMultiplyXPButtonPressed();

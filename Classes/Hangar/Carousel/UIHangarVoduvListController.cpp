@@ -55,10 +55,10 @@ UIHangarVoduvListController::UIHangarVoduvListController(UIControl* root, Hangar
     RefreshFilterText();
 
     const AccountRepository* repository = context->GetAccountRepository();
-    for (const eStatsEvent event : {STATS_EVENT_MULTIPLIED_XP_VEHICLES, STATS_EVENT_ELITE_VEHICLES})
-    {
-        subscriptions.Add(repository->GetStatsData(), event, {this, &UIHangarVoduvListController::Refresh});
-    }
+    subscriptions.Add(repository->GetStatsData(), STATS_EVENT_MULTIPLIED_XP_VEHICLES,
+                      {this, &UIHangarVoduvListController::OnMultipliedXpVehiclesUpdated});
+    subscriptions.Add(repository->GetStatsData(), STATS_EVENT_ELITE_VEHICLES,
+                      {this, &UIHangarVoduvListController::OnEliteVehiclesUpdated});
     subscriptions.Add(repository->GetShopData(), SHOP_EVENT_DAILY_XP_FACTOR,
                       {this, &UIHangarVoduvListController::OnDailyXpFactorChanged});
 
@@ -381,6 +381,16 @@ void UIHangarVoduvListController::OnFilterRefreshed()
 {
     Refresh();
     RefreshFilterText();
+}
+
+void UIHangarVoduvListController::OnMultipliedXpVehiclesUpdated()
+{
+    Refresh();
+}
+
+void UIHangarVoduvListController::OnEliteVehiclesUpdated()
+{
+    Refresh();
 }
 
 void UIHangarVoduvListController::OnDailyXpFactorChanged()

@@ -87,6 +87,9 @@ private:
     void OnFavoriteTimer(HangarTank* tank);
     void OnFilterButtonPressed(Pelma::BaseObject* caller, void* userData, void* event);
     void OnFilterRefreshed();
+    void OnMultipliedXpVehiclesUpdated();
+    void OnEliteVehiclesUpdated();
+    /// The cells' badges change, not which vehicles pass the filter.
     void OnDailyXpFactorChanged();
 
     Pelma::RefPtr<HangarContext> context;
