@@ -191,6 +191,14 @@ std::vector<ModulesConfiguration> GetArmaments(const VehicleDescr* descr)
     return armaments;
 }
 
+/// The installed modules, with `module` in place of the one of its kind.
+ModulesConfiguration WithModule(const VehicleDescr* descr, const VehicleComponent* module)
+{
+    ModulesConfiguration configuration(descr, false);
+    configuration.ReplaceModule(module);
+    return configuration;
+}
+
 using Rating = float (HangarTankBaseParams::*)(const ModulesConfiguration*) const;
 
 float GetBest(const HangarTankBaseParams& ratings, Rating rating, const std::vector<ModulesConfiguration>& choices)
@@ -225,10 +233,10 @@ void UIHangarTankParamsController::UpdateParams(const VehicleDescr* descr)
     UpdateParams(descr, descr);
 }
 
-void UIHangarTankParamsController::UpdateParams(const VehicleDescr* descr, const VehicleDescr* other)
+void UIHangarTankParamsController::UpdateParams(const VehicleDescr* descr, const VehicleDescr* otherDescr)
 {
     pages->RemovePage(modulePage.Get());
-    const ModulesConfiguration compared(other, false);
+    const ModulesConfiguration compared(otherDescr, false);
     UpdateBaseParams(descr, compared);
     UpdateDetailParams({descr, false}, compared);
 }
@@ -242,13 +250,11 @@ void UIHangarTankParamsController::UpdateParamsWithChangedModule(const VehicleDe
                                                                  const VehicleComponent* module)
 {
     pages->AddPage(modulePage.Get());
+    UpdateBaseParamsWithChangedModule(descr, module);
+    UpdateDetailParamsWithChangedModule(descr, module);
 
     const ModulesConfiguration installed(descr, false);
-    ModulesConfiguration compared = installed;
-    compared.ReplaceModule(module);
-    UpdateBaseParams(descr, compared);
-    UpdateDetailParams(installed, compared);
-
+    const ModulesConfiguration compared = WithModule(descr, module);
     switch (module->itemType)
     {
     case ItemType::Chassis:
@@ -266,6 +272,18 @@ void UIHangarTankParamsController::UpdateParamsWithChangedModule(const VehicleDe
     default:
         break;
     }
+}
+
+void UIHangarTankParamsController::UpdateBaseParamsWithChangedModule(const VehicleDescr* descr,
+                                                                     const VehicleComponent* module)
+{
+    UpdateBaseParams(descr, WithModule(descr, module));
+}
+
+void UIHangarTankParamsController::UpdateDetailParamsWithChangedModule(const VehicleDescr* descr,
+                                                                       const VehicleComponent* module)
+{
+    UpdateDetailParams({descr, false}, WithModule(descr, module));
 }
 
 void UIHangarTankParamsController::UpdateBaseParams(const VehicleDescr* descr, const ModulesConfiguration& compared)

@@ -20,8 +20,8 @@ public:
     UIHangarTankParamsController(UIPageControl* pages, int columnCount, bool detailFirst);
 
     void UpdateParams(const VehicleDescr* descr);
-    /// Shows `other`, and how it differs from `descr`.
-    void UpdateParams(const VehicleDescr* descr, const VehicleDescr* other);
+    /// Shows `otherDescr`, and how it differs from `descr`.
+    void UpdateParams(const VehicleDescr* descr, const VehicleDescr* otherDescr);
     /// The page of ratings alone.
     void UpdateBaseParams(const VehicleDescr* descr);
     /// Adds the module's page, which stays until the next `UpdateParams`.
@@ -30,6 +30,8 @@ public:
 private:
     void UpdateBaseParams(const VehicleDescr* descr, const ModulesConfiguration& compared);
     void UpdateDetailParams(const ModulesConfiguration& installed, const ModulesConfiguration& compared);
+    void UpdateBaseParamsWithChangedModule(const VehicleDescr* descr, const VehicleComponent* module);
+    void UpdateDetailParamsWithChangedModule(const VehicleDescr* descr, const VehicleComponent* module);
 
     // The best that the vehicle reaches with any of its modules.
     float GetMaxVehicleProtectability(const VehicleDescr* descr) const;
