@@ -71,9 +71,9 @@ UIHangarTopPanelController::UIHangarTopPanelController(UIControl* header, Hangar
 
     context->GetHangarTutorial()->AddListener(this);
     const AccountRepository& account = *context->GetAccountRepository();
-    const Message updatePremium{this, &UIHangarTopPanelController::UpdatePremiumStatus};
-    subscriptions.Add(account.GetStatsData(), STATS_EVENT_ACCOUNT_ATTRS, updatePremium);
-    premiumTimer.Start(kPremiumRefreshSeconds, true, updatePremium);
+    subscriptions.Add(account.GetStatsData(), STATS_EVENT_ACCOUNT_ATTRS,
+                      {this, &UIHangarTopPanelController::OnAccountUpdated});
+    premiumTimer.Start(kPremiumRefreshSeconds, true, {this, &UIHangarTopPanelController::OnPremiumStatusTimer});
     if (account.GetAccountSyncData()->HasData())
     {
         Refresh();
@@ -147,6 +147,17 @@ void UIHangarTopPanelController::OnShopButtonPressed(BaseObject* caller, void* r
                      Screens::GetCurrentId());
     UISounds::TriggerSoundWithMessageData(SOUND_BUTTON_OPEN, caller, callerData);
     tutorial.HandleAction(ACTION_SHOP_BUTTON);
+}
+
+void UIHangarTopPanelController::OnAccountUpdated()
+{
+    UpdatePremiumStatus();
+}
+
+/// So that the time left is never more than a minute old.
+void UIHangarTopPanelController::OnPremiumStatusTimer()
+{
+    UpdatePremiumStatus();
 }
 
 void UIHangarTopPanelController::UpdatePremiumStatus()

@@ -46,6 +46,8 @@ private:
 
     void SetTapHandler(Pelma::UIControl* control, const Pelma::Message& message, Resource byDefault);
     void OnShopButtonPressed(Pelma::BaseObject* caller, void* resource, void* callerData);
+    void OnAccountUpdated();
+    void OnPremiumStatusTimer();
     void UpdatePremiumStatus();
     void UpdateVisibleParts();
 
