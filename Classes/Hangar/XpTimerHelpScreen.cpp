@@ -7,6 +7,7 @@
 #include "Classes/Hangar/GarageScreen.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/UI/Layout/UIYamlLoader.h"
 
 using namespace Pelma;
 
@@ -17,17 +18,17 @@ XpTimerHelpScreen::XpTimerHelpScreen()
 
 void XpTimerHelpScreen::LoadResources()
 {
-    const ControlBinder ui = ControlBinder::Load(this, "XpTimerHelpScreen.yaml");
+    // One layout serves every kind of device.
+    UIYamlLoader::Load(this, "~res:/UI/Tablet/XpTimerHelpScreen.yaml");
+    const ControlBinder ui(this);
     const Rect heading = ui.Get("HeaderLabel")->GetRect();
     const RefPtr<UIControl> text = UITarvoFormat(LocalizedString("#hangar:Info/Counter_x2/Descr"), "xp:XPIcon");
     text->SetPosition({heading.x, heading.y + heading.dy});
     ui.Get("Content")->AddControl(text);
 
+    ui.Get("backButton")->AddEvent(EVENT_TOUCH_UP_INSIDE, backMessage);
     // The handler is on the picture's parent, because the picture is shared with other screens.
-    for (const char* name : {"backButton", "background"})
-    {
-        ui.Get(name)->AddEvent(EVENT_TOUCH_UP_INSIDE, backMessage);
-    }
+    ui.OnTap("background", {this, &XpTimerHelpScreen::OnBackgroundTap}, SOUND_BUTTON_CLOSE);
 }
 
 void XpTimerHelpScreen::UnloadResources()
@@ -54,6 +55,11 @@ void XpTimerHelpScreen::DidDisappear()
 void XpTimerHelpScreen::OnBackButtonPressed()
 {
     UISounds::TriggerSound(SOUND_BUTTON_CLOSE);
+    OnBackgroundTap();
+}
+
+void XpTimerHelpScreen::OnBackgroundTap()
+{
     RemoveFromGroup();
     ScreensFlow::Instance()->RequestToShowScreen(SCREEN_GARAGE);
 }

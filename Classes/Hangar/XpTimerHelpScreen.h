@@ -15,4 +15,5 @@ public:
 
 private:
     void OnBackButtonPressed();
+    void OnBackgroundTap();
 };
