@@ -212,6 +212,15 @@ TEST_F(LogOnTest, EveryFailureIsReportedOnceAndTheNextLogOnWorks)
     EXPECT_TRUE(LogOn());
 }
 
+TEST_F(LogOnTest, AHostThatNamesNoAddressFailsOnTheNextFrame)
+{
+    Begin("0.0.0.0:20013");
+    RunClientFrame();
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("failed 3"));
+    EXPECT_EQ(message, "DNS lookup failed");
+    EXPECT_TRUE(LogOn());
+}
+
 TEST_F(LogOnTest, ABaseServerThatHasGoneEndsTheLogOn)
 {
     Begin(LoginHost());
