@@ -115,7 +115,7 @@ SmartPointer<LoginHandler> ServerConnection::logOnBegin(const std::string& serve
 
 LogOnStatus ServerConnection::logOnComplete(SmartPointer<LoginHandler> pLoginHandler, ServerMessageHandler* pHandler)
 {
-    if (!ZR_VERIFY_DEV(pLoginHandler != nullptr))
+    if (!ZR_VERIFY_DEV(pLoginHandler != NULL))
     {
         return LogOnStatus::UNKNOWN_ERROR;
     }
