@@ -1,6 +1,8 @@
 """What lies under the camera's aim: an enemy there is outlined, unless it is too near in the sniper view, and a wreck
 never counts."""
-from harness.battle import enter_battle, freeze_bots, place_before
+import math
+
+from harness.battle import enter_battle, freeze_bots, place_before, report
 
 
 def scene(game):
@@ -9,6 +11,16 @@ def scene(game):
 
 def outlined(game, vehicle):
     return next(shown for shown in scene(game)["vehicles"] if shown["id"] == vehicle["id"])["outline"]["shown"]
+
+
+def settled(game, server, vehicle, since):
+    """The vehicle shown where the server has it, a second of the server's time after it was put there: by then the
+    filter has had enough samples of it standing to forget the jump, which it would otherwise carry on along the
+    vehicle's heading whenever the game runs ahead of the server's samples."""
+    battle = report(server)
+    placed = next(v for v in battle["vehicles"] if v["id"] == vehicle["id"])["position"]
+    shown = next(v for v in scene(game)["vehicles"] if v["id"] == vehicle["id"])["position"]
+    return battle["seconds"] >= since + 1 and math.dist((placed[0], placed[2]), shown[:2]) < 0.3
 
 
 def test_the_enemy_under_the_aim_is_outlined_but_not_too_near_in_the_sniper_view_and_a_wreck_is_never_aimed_at(
@@ -27,8 +39,10 @@ def test_the_enemy_under_the_aim_is_outlined_but_not_too_near_in_the_sniper_view
     game.wait_until(lambda: scene(game)["under_aim"] == enemy["id"] and outlined(game, enemy),
                     "the enemy under the sniper's aim, outlined")
     place_before(server, me, enemy, 9)
-    game.wait_until(lambda: scene(game)["under_aim"] == enemy["id"] and not outlined(game, enemy),
-                    "the near enemy under the aim without an outline")
+    moved = report(server)["seconds"]
+    game.wait_until(
+        lambda: settled(game, server, enemy, moved) and scene(game)["under_aim"] == enemy["id"] and
+        not outlined(game, enemy), "the near enemy settled under the aim without an outline")
     game.advance(1)
     assert not outlined(game, enemy), "the outline stays off"
 
