@@ -102,6 +102,19 @@ Pelma::Entity* GetLandscapeEntity(Pelma::Entity* entity)
     }
     return nullptr;
 }
+
+/// The next point of a ray walked in steps of a metre, the last one shorter; `remaining` shrinks by the step.
+Vector3 StepAlong(const Vector3& p, const Vector3& direction, float& remaining)
+{
+    if (remaining > 1.0f)
+    {
+        remaining -= 1.0f;
+        return p + direction;
+    }
+    const Vector3 q = p + direction * remaining;
+    remaining = 0.0f;
+    return q;
+}
 } // namespace
 
 /// The world's wireframe, for the developer. The lines are kept for the frame's debug drawing.
@@ -400,17 +413,7 @@ bool BulletManager::RayTest2(const Vector3& from, const Vector3& to, Vector3& ou
     bool result = false;
     while (remaining > 0.0f)
     {
-        Vector3 q;
-        if (remaining > 1.0f)
-        {
-            q = p + direction;
-            remaining -= 1.0f;
-        }
-        else
-        {
-            q = p + direction * remaining;
-            remaining = 0.0f;
-        }
+        const Vector3 q = StepAlong(p, direction, remaining);
         const Pelma::LockGuard lock(worldMutex);
         AllHits hits(ToBullet(p), ToBullet(q), kAllButVehicles);
         world->rayTest(hits.m_rayFromWorld, hits.m_rayToWorld, hits);
@@ -450,17 +453,7 @@ bool BulletManager::RayTestNQ(const NQ::Vector3& serverFrom, const NQ::Vector3& 
         Vector3 p = from;
         while (IsInsideLandscape(p))
         {
-            Vector3 q;
-            if (remaining >= 1.0f)
-            {
-                q = p + direction;
-                remaining -= 1.0f;
-            }
-            else
-            {
-                q = p + direction * remaining;
-                remaining = 0.0f;
-            }
+            const Vector3 q = StepAlong(p, direction, remaining);
             const Pelma::LockGuard lock(worldMutex);
             ClosestHit hit(ToBullet(p), ToBullet(q), kAllBits);
             world->rayTest(hit.m_rayFromWorld, hit.m_rayToWorld, hit);
