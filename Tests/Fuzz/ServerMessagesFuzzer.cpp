@@ -33,6 +33,8 @@
 #include "Libs/network/Messages/InterfaceMinder.h"
 #include "Platform/Kits/LocalKits.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -42,6 +44,8 @@ constexpr float kFrameSeconds = 0.06f; // long enough for the client to send in 
 /// Few enough never to fill the send window, so that each message has arrived when the next is framed.
 constexpr int kMaxMessages = 64;
 constexpr Ostrel::MessageID kReplyId = Ostrel::InterfaceElement::REPLY_MESSAGE_ID;
+/// A log-on takes one attempt; more only when a frame came too soon for a packet.
+constexpr int kLogOnAttempts = 10;
 
 /// What the game logic of the Login and Account entities leans on.
 struct Client
@@ -56,7 +60,8 @@ struct Client
     AccountSingleton hub{Pelma::MakeRef<AppContext>().Get()};
 };
 
-/// Kept between inputs, and logged on again whenever an input has ended the connection.
+/// Kept between inputs, and logged on again whenever an input has ended the connection. It is made, and logs on, before
+/// the first input, so that no input is timed with the start of the server.
 class World
 {
 public:
@@ -73,6 +78,7 @@ public:
         server.Base().SetFirstPlayer(std::bind_front(&World::MuteAccount, this));
         account = *server.Accounts().Create(DevServer::kFirstRealm, "fuzzer", "", "Fuzzer");
         token = server.Accounts().IssueToken(account.id);
+        LogOn();
     }
 
     ~World()
@@ -98,15 +104,29 @@ private:
     DevServer::Session& ServerSide() { return *server.Base().Sessions().front(); }
     bool IsLoggedOn() { return ClientSide().isOnline() && server.Base().Sessions().size() == 1; }
 
-    void StartOver(bool isSynchronised)
+    /// An account is let in only by the hosts of its own region. A log-on that keeps failing stops the fuzzer with the
+    /// server's answer, rather than leaving it to try for ever.
+    void LogOn()
     {
-        while (!IsLoggedOn())
+        const std::string host = server.Login().Hosts().at(server.Login().HostsOf(account.realm).at(0))->Host();
+        for (int attempt = 0; !IsLoggedOn(); ++attempt)
         {
+            if (attempt == kLogOnAttempts)
+            {
+                std::fprintf(stderr, "The fuzzer's client cannot log on: status %d\n",
+                             static_cast<int>(connection.GetLastLogOnStatus().value()));
+                std::abort();
+            }
             NQWrapper::Logout();
             RunFrames(2);
-            connection.Login(1, server.Login().Hosts().front()->Host(), "Local", account.login, "", token);
+            connection.Login(1, host, "Local", account.login, "", token);
             RunFrames(3);
         }
+    }
+
+    void StartOver(bool isSynchronised)
+    {
+        LogOn();
         ServerSide().SetPlayer(isSynchronised ? server.Base().CreateAccount(ServerSide()) : MuteAccount(ServerSide()));
         Deliver();
         RunFrames(isSynchronised ? 4 : 1);
@@ -203,6 +223,12 @@ private:
     DevServer::AccountRecord account;
     std::string token;
 };
+
+World& TheWorld()
+{
+    static World world;
+    return world;
+}
 } // namespace
 
 /// What an input leaves behind goes with the next, so most would look like leaks, and each look takes as long as a
@@ -214,14 +240,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     arguments.insert(arguments.begin() + 1, flag);
     ++*argc;
     *argv = arguments.data();
+    TheWorld();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static World world;
-
     MemoryIStream input(data, static_cast<int>(size));
-    world.Play(input);
+    TheWorld().Play(input);
     return 0;
 }
