@@ -45,7 +45,7 @@ std::vector<std::pair<ePlayerEvent, Message>> ScreensFlow::GetPlayerEventHandler
         {PLAYER_EVENT_TUTORIAL_DEQUEUED, {this, &ScreensFlow::OnTutorialDequeued}},
         {PLAYER_EVENT_TUTORIAL_ENQUEUE_FAILURE, {this, &ScreensFlow::OnTutorialEnqueueFailure}},
         {PLAYER_EVENT_TUTORIAL_QUEUE_LEFT, {this, &ScreensFlow::OnLeaveTutorialQueue}},
-        {PLAYER_EVENT_TUTORIAL_QUEUE_POSITION, {this, &ScreensFlow::OnReceiveTutorialQueueInfo}},
+        {PLAYER_EVENT_TUTORIAL_QUEUE_INFO, {this, &ScreensFlow::OnReceiveTutorialQueueInfo}},
         {PLAYER_EVENT_LOGIN_QUEUE_ENTERED, {this, &ScreensFlow::OnLoginEnqueued}},
         {PLAYER_EVENT_LOGIN_QUEUE_LEFT, {this, &ScreensFlow::OnLoginDequeued}},
         {PLAYER_EVENT_LOGIN_QUEUE_KICKED, {this, &ScreensFlow::OnLeaveLoginQueue}},

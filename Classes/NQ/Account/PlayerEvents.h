@@ -19,7 +19,7 @@ enum ePlayerEvent : Pelma::int32
     PLAYER_EVENT_TUTORIAL_DEQUEUED = 10,
     PLAYER_EVENT_TUTORIAL_ENQUEUE_FAILURE = 11, ///< `uint8_t*`: the error code
     PLAYER_EVENT_TUTORIAL_QUEUE_LEFT = 12,      ///< the account stopped being the player while it waited
-    PLAYER_EVENT_TUTORIAL_QUEUE_POSITION = 13,  ///< `QueuePosition*`
+    PLAYER_EVENT_TUTORIAL_QUEUE_INFO = 13,      ///< `QueuePosition*`
 
     PLAYER_EVENT_LOGIN_QUEUE_ENTERED = 14,  ///< `QueuePosition*`
     PLAYER_EVENT_LOGIN_QUEUE_LEFT = 15,     ///< by the player's wish

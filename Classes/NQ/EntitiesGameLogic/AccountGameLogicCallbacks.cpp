@@ -257,7 +257,7 @@ void AccountGameLogic::onKickedFromRandomQueue()
 void AccountGameLogic::onTutorialEnqueued(const uint64_t& number, const int32_t& waitMilliseconds)
 {
     const bool wasInQueue = std::exchange(inTutorialQueue, true);
-    Raise(wasInQueue ? PLAYER_EVENT_TUTORIAL_QUEUE_POSITION : PLAYER_EVENT_TUTORIAL_ENQUEUED,
+    Raise(wasInQueue ? PLAYER_EVENT_TUTORIAL_QUEUE_INFO : PLAYER_EVENT_TUTORIAL_ENQUEUED,
           QueuePosition::FromServer(number, waitMilliseconds));
 }
 

@@ -5,7 +5,7 @@
 #include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
 #include "Classes/NQ/Account/ServerValues.h"
 #include "Engine/Core/Base/Logger.h"
-#include "Libs/cstdzr/Streams/MemoryIStream.h"
+#include "Libs/pickle/PythonStruct.h"
 
 #include <algorithm>
 
@@ -71,7 +71,10 @@ constexpr std::pair<const char*, int32_t PersonalInfo::*> kPersonalNumbers[] = {
     {"originalCredits", &PersonalInfo::originalCredits},
 };
 
-constexpr std::size_t kDetailsEntryBytes = 24; // an id and a record, though all ids come first
+/// What one other vehicle takes of the details: its id and its record, though all the ids come first.
+constexpr char kDetailsEntry[] = "<IBb6HIH";
+constexpr char kDetailsId[] = "<I";
+constexpr char kDetailsRecord[] = "<Bb6HIH";
 constexpr float kPremiumFactor = 1.5f;
 constexpr float kRounding = 0.49f;
 
@@ -150,22 +153,28 @@ std::vector<int32_t> SetBits(uint32_t word, int first, int count)
 std::vector<VehInteractionDetails> UnpackDetails(const OC::Val& value)
 {
     const std::string bytes = value.isString() ? value.string() : "";
-    std::vector<VehInteractionDetails> details(bytes.size() / kDetailsEntryBytes);
-    MemoryIStream in(bytes);
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::vector<VehInteractionDetails> details(
+        bytes.size() / static_cast<std::size_t>(PythonStruct::CalculateBufferSize(kDetailsEntry)));
+    const int idBytes = PythonStruct::CalculateBufferSize(kDetailsId);
+    const int recordBytes = PythonStruct::CalculateBufferSize(kDetailsRecord);
+    // All the ids come first, and then their records in the same order.
+    const unsigned char* next = data;
     for (VehInteractionDetails& entry : details)
     {
-        in >> entry.vehicleId;
+        next += PythonStruct::Unpack(next, idBytes, kDetailsId, {&entry.vehicleId});
     }
     for (VehInteractionDetails& entry : details)
     {
         uint32_t crits = 0;
-        in >> entry.spotted >> entry.deathReason >> entry.unread[0] >> entry.unread[1] >> entry.piercings >>
-            entry.damageDealt >> entry.damageAssistedTrack >> entry.damageAssistedRadio >> crits >> entry.unread[2];
+        next += PythonStruct::Unpack(next, recordBytes, kDetailsRecord,
+                                     {&entry.spotted, &entry.deathReason, &entry.unread[0], &entry.unread[1],
+                                      &entry.piercings, &entry.damageDealt, &entry.damageAssistedTrack,
+                                      &entry.damageAssistedRadio, &crits, &entry.unread[2]});
         entry.criticalTankmen = SetBits(crits, 24, 5);
         entry.destroyedDevices = SetBits(crits, 12, 8);
         entry.criticalDevices = SetBits(crits, 0, 8);
     }
-    in.finish();
     return details;
 }
 

@@ -95,7 +95,7 @@ TEST_F(AccountGameLogicTest, TheGuiContextSetsTheClockAndTheQueuesOrNothingAtAll
     Logic().onTutorialEnqueued(5, 4500);
     Logic().onTutorialEnqueued(5, -1);
     LogOff();
-    EXPECT_THAT(TakeEvents(), ElementsAre(PLAYER_EVENT_TUTORIAL_ENQUEUED, PLAYER_EVENT_TUTORIAL_QUEUE_POSITION,
+    EXPECT_THAT(TakeEvents(), ElementsAre(PLAYER_EVENT_TUTORIAL_ENQUEUED, PLAYER_EVENT_TUTORIAL_QUEUE_INFO,
                                           PLAYER_EVENT_TUTORIAL_QUEUE_LEFT, PLAYER_EVENT_RANDOM_QUEUE_LEFT));
 }
 
