@@ -1,7 +1,7 @@
 """Friendship between two games: found by name, asked, counted, accepted; and then blocked."""
 from harness.chat import DOMAIN, account_of, sessions
-from harness.chatscreen import lines, open_chat, write
-from harness.garage import enter_garage, wait_for_garage_of
+from harness.chatscreen import CHAT_SCREEN, lines, open_chat, write
+from harness.garage import enter_garage, wait_for_garage_of, wait_until_idle
 
 ONLINE = 0
 
@@ -94,6 +94,19 @@ def test_a_player_found_by_name_is_asked_and_accepts_from_his_own_game(start_gam
 
     rookie.wait_until(lambda: "block" in ended(), "the block at the server")
     assert sorted(ended()) == sorted(ending) and ended()[-1] == "block", ended()
+
+
+def test_a_found_players_profile_opens_from_his_menu_and_leads_back_to_the_chat(game, server, device):
+    enter_garage(game, "Rookie")
+    open_chat(game)
+    search(game, device, "Veteran")
+    choose_result(game, "Veteran")
+    game.tap("contactMenu/profileBtn")
+    game.wait_for_screen("profileScreen")
+    wait_until_idle(game)
+    assert game.text("PlayerInfo/Nickname") == "Veteran"
+    game.back()
+    game.wait_for_screen(CHAT_SCREEN)
 
 
 def test_a_blocked_friend_is_listed_apart_and_gets_no_text(start_game, server, device):
