@@ -154,7 +154,8 @@ void XChatContactPopup::OnUnblockBtn()
 void XChatContactPopup::AlignContactName(const std::wstring& name, XChatInstance::eOnlineStatus status)
 {
     XChatMixedList::ShowOnlineStatus(onlineIcon, status);
-    float width = GetDropArrow()->GetSize().x + (status != 0 ? onlineIcon->GetSize().x : 0);
+    float width =
+        GetDropArrow()->GetSize().x + (status != XChatInstance::NotMutualFriend ? onlineIcon->GetSize().x : 0);
     if (auto* text = dynamic_cast<UIStaticText*>(nameText))
     {
         text->SetText(name, Vector2(-1, 0));
