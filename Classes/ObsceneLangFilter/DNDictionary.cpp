@@ -29,7 +29,7 @@ void DNDictionary::Load(const std::string& path)
     }
     for (const YamlNode& entry : (*root)["DomainNames"])
     {
-        auto pattern = std::make_unique<PcreUtils::Pattern>(kPrefix + entry.AsString());
+        auto pattern = std::make_unique<PcreUtils::Pattern>(kPrefix + entry.AsString(), PcreUtils::kFilterCompileError);
         if (*pattern)
         {
             pattern->Study();

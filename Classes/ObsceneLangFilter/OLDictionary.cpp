@@ -9,7 +9,7 @@ namespace
 {
 std::unique_ptr<PcreUtils::Pattern> Compile(const std::string& expression)
 {
-    auto pattern = std::make_unique<PcreUtils::Pattern>(expression);
+    auto pattern = std::make_unique<PcreUtils::Pattern>(expression, PcreUtils::kFilterCompileError);
     if (!*pattern)
     {
         return nullptr;

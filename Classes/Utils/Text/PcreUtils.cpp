@@ -21,7 +21,7 @@ PCRE2_SPTR BytesOf(std::string_view text)
     return reinterpret_cast<PCRE2_SPTR>(text.empty() ? "" : text.data());
 }
 
-pcre2_code* Compile(std::string_view expression)
+pcre2_code* Compile(std::string_view expression, std::string_view compileError)
 {
     pcre2_compile_context* context = pcre2_compile_context_create(nullptr);
     pcre2_set_newline(context, PCRE2_NEWLINE_ANY);
@@ -35,7 +35,7 @@ pcre2_code* Compile(std::string_view expression)
     {
         PCRE2_UCHAR message[256] = {};
         pcre2_get_error_message(error, message, sizeof(message));
-        Logger::Error("Error compiling re: %s in %i pos.\n", reinterpret_cast<const char*>(message), errorOffset);
+        Logger::Error(compileError, reinterpret_cast<const char*>(message), errorOffset);
     }
     return code;
 }
@@ -47,8 +47,8 @@ MatchResult ToResult(PCRE2_SIZE start, PCRE2_SIZE end)
 }
 } // namespace
 
-Pattern::Pattern(std::string_view expression)
-    : code(Compile(expression), pcre2_code_free)
+Pattern::Pattern(std::string_view expression, std::string_view compileError)
+    : code(Compile(expression, compileError), pcre2_code_free)
 {
 }
 

@@ -18,12 +18,17 @@ struct MatchResult
     Pelma::int32 length = 0;
 };
 
+/// How a faulty expression is logged, with the compiler's message and the offset at which it gave up.
+inline constexpr std::string_view kCompileError = "Error compiling regular expression: %s in %i pos.\n";
+/// The shorter line that the word filters have always logged.
+inline constexpr std::string_view kFilterCompileError = "Error compiling re: %s in %i pos.\n";
+
 /// A compiled regular expression: caseless, multi-line, over UTF-8, with Unicode classes and any kind of newline.
 class Pattern
 {
 public:
-    /// A faulty expression is logged, and gives a pattern that is false and matches nothing.
-    explicit Pattern(std::string_view expression);
+    /// A faulty expression is logged with `compileError`, and gives a pattern that is false and matches nothing.
+    explicit Pattern(std::string_view expression, std::string_view compileError = kCompileError);
 
     /// Spends time now to match faster later; for patterns that run often.
     void Study();

@@ -80,6 +80,8 @@ Spacious:
 )");
     OLDictionary dictionary("~res:/FilterFixture/broken.yaml");
     EXPECT_EQ(dictionary.FilterString("a bad ok b a d aaa"), "a bad ** ***** aaa");
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::StartsWith("Error compiling re: "),
+                                                   testing::StartsWith("Error compiling re: ")));
     OLDictionary missing("~res:/FilterFixture/none.yaml");
     EXPECT_EQ(missing.FilterString("bad words"), "bad words");
 }

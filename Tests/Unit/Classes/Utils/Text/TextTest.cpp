@@ -71,6 +71,9 @@ TEST(PcreUtils, AFaultyPatternIsLoggedAndMatchesNothing)
 {
     const Testing::CapturedLog log;
     EXPECT_EQ(Matches("a(", "a("), "");
-    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::MatchesRegex("Error compiling re: .+ in 2 pos.")));
+    EXPECT_FALSE(PcreUtils::Pattern("[a", "Pattern %s at %i"));
+    EXPECT_THAT(log.Errors(),
+                testing::ElementsAre(testing::MatchesRegex("Error compiling regular expression: .+ in 2 pos."),
+                                     testing::MatchesRegex("Pattern .+ at 2")));
 }
 } // namespace
