@@ -1,4 +1,4 @@
-"""The chat screen's contacts: the general channel, friends, requests and the block list, on tablet and phone."""
+"""The chat screen's contacts: the general channel, friends, requests, the block list and invitations."""
 from harness.chat import WINGMAN, bot
 from harness.garage import enter_garage, wait_until_idle
 
@@ -36,3 +36,37 @@ def test_the_chat_opens_on_the_general_channel(game, server, device):
     game.wait_gone("invitationMenu")
     game.back()
     game.wait_for_screen("GarageScreen")
+
+
+BIND = "POST /personal/credentials/external/api/bind/request/"
+
+
+def binds(server):
+    return server.call("web_requests")["requests"].count(BIND)
+
+
+def invite_from_the_social_network(game):
+    game.tap("inviteFriendBtn")
+    game.tap("invitationMenu/inviteWithFacebook")
+
+
+def test_an_invitation_links_the_account_to_the_social_network_once(game, server, device):
+    enter_garage(game, "Rookie")
+    game.kit("social", name="Big Tank")
+    open_chat(game)
+    if device == "phone":
+        game.tap("searchUserBtn")  # the invitations stand on the search page
+    invite_from_the_social_network(game)
+    game.wait_for_text("Your account is now linked to Big Tank (social network).", below=":ErrorDialog")
+    game.wait_for_text("Warning", below=":ErrorDialog")
+    game.shot("chat/linked")
+    game.tap(":ErrorDialog/OkButton")
+    game.wait_gone(":ErrorDialog")
+    assert binds(server) == 1
+
+    # Linked once, the account asks for nothing more: the next invitation is sent and says nothing.
+    invite_from_the_social_network(game)
+    game.wait_until(lambda: len(game.kit_calls("social", "ShowRequestDialog")) == 2, "the second invitation")
+    wait_until_idle(game)
+    assert not game.is_visible(":ErrorDialog")
+    assert binds(server) == 1
