@@ -65,9 +65,7 @@ void FrameDataIOHelper::Init(const Pelma::FilePath& referencePath, const std::st
 
 const FrameDataIOHelper::Series& FrameDataIOHelper::Find(const SeriesMap& table, const Pelma::FastName& name)
 {
-    static const Series kEmpty;
-    const auto found = table.find(name);
-    return found == table.end() ? kEmpty : found->second;
+    return table[name];
 }
 
 void FrameDataIOHelper::InitInner(const Pelma::FilePath& referencePath, const std::string& replayFileName)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Engine/Core/Base/HashMap.h"
 #include "Engine/Core/Files/FilePath.h"
 #include "Engine/Core/Strings/FastName.h"
 
 #include <memory>
-#include <unordered_map>
 
 /// Records named per-second series while a replay plays back, and holds those of an earlier playback of the same
 /// replay to compare with. Lives from `Init` to `Release`, on the main thread.
@@ -16,7 +16,8 @@ class FrameDataIOHelper
 {
 public:
     using Series = Pelma::Vector<float>;
-    using SeriesMap = std::unordered_map<Pelma::FastName, Series>;
+    /// A name that a table lacks reads as an empty series.
+    using SeriesMap = Pelma::HashMap<Pelma::FastName, Series>;
 
     /// Frames counted in each second of playback.
     static const Pelma::FastName FPS_DATA_TAG;

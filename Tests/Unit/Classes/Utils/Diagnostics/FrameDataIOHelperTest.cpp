@@ -76,13 +76,13 @@ TEST_F(FrameData, AReferenceFileComesBackWholeInAnyOrderAndAnEmptySeriesStaysEmp
     EXPECT_EQ(Reference("FPS"), (Pelma::Vector<float>{60.0f, 30.0f}));
     EXPECT_EQ(Reference("FRAG"), (Pelma::Vector<float>{1.5f}));
     EXPECT_TRUE(Reference("Other").empty());
-    EXPECT_TRUE(FrameDataIOHelper::Instance()->dataMap.count(FrameDataIOHelper::FPS_DATA_TAG));
+    EXPECT_TRUE(FrameDataIOHelper::Instance()->dataMap.Contains(FrameDataIOHelper::FPS_DATA_TAG));
 
     // What a playback with no samples wrote reads back as an empty FPS series.
     FrameDataIOHelper::Instance()->Dump();
     FrameDataIOHelper::Init("~doc:/replays/battle.framedata", "next.frwreplay");
     EXPECT_EQ(FrameDataIOHelper::Instance()->referenceDataMap.size(), 1u);
-    EXPECT_TRUE(FrameDataIOHelper::Instance()->referenceDataMap.count(FrameDataIOHelper::FPS_DATA_TAG));
+    EXPECT_TRUE(FrameDataIOHelper::Instance()->referenceDataMap.Contains(FrameDataIOHelper::FPS_DATA_TAG));
     EXPECT_TRUE(Reference("FPS").empty());
 }
 
@@ -131,7 +131,7 @@ TEST_F(FrameData, ReleaseLeavesNoHelperAndInitReplacesTheOldOne)
     FrameDataIOHelper::Init({}, "a.frwreplay");
     FrameDataIOHelper::Instance()->AddData(FrameDataIOHelper::FRAG_DATA_TAG, 2.0f);
     FrameDataIOHelper::Init({}, "b.frwreplay");
-    EXPECT_EQ(FrameDataIOHelper::Instance()->dataMap.count(FrameDataIOHelper::FRAG_DATA_TAG), 0u);
+    EXPECT_FALSE(FrameDataIOHelper::Instance()->dataMap.Contains(FrameDataIOHelper::FRAG_DATA_TAG));
     FrameDataIOHelper::Release();
     EXPECT_EQ(FrameDataIOHelper::Instance(), nullptr);
 }
