@@ -335,4 +335,21 @@ TEST_F(AvatarLogic, BadReportsChangeNothing)
     Avatar().updateArena(6, OC::Dumps(OC::Tup{kEnemy}));
     EXPECT_TRUE(Context().GetClientArena()->GetVehicleInfo(kEnemy)->isAlive);
 }
+TEST_F(AvatarLogic, ResultsThatComeWhileTheBattleLoadsWaitWithoutTheirEvent)
+{
+    int announced = 0;
+    hub.GetPlayerEvents().AddEvent(PLAYER_EVENT_BATTLE_RESULTS_READY, [&] { ++announced; });
+    hub.OnReceivedBattleResults(false, 8);
+    EXPECT_FALSE(hub.AreBattleResultsReady());
+    hub.OnReceivedBattleResults(true, 8);
+    EXPECT_EQ(announced, 1) << "with no battle on the screen";
+
+    hub.ClearBattleResults();
+    EnterBattle();
+    ASSERT_TRUE(Context().GetBattle()->IsLoading());
+    hub.OnReceivedBattleResults(true, 9);
+    EXPECT_EQ(announced, 1) << "not over the loading screen";
+    EXPECT_TRUE(hub.AreBattleResultsReady());
+    EXPECT_EQ(hub.GetResultsArenaId(), 9u);
+}
 } // namespace
