@@ -2,6 +2,7 @@
 
 #include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
+#include "Engine/Core/Threads/JobManager.h"
 #include "Engine/Render/2D/RenderSystem2D.h"
 #include "Engine/Render/2D/Sprite.h"
 #include "Engine/Render/Gpu/Texture.h"
@@ -87,7 +88,7 @@ void DigitSpitesHolder::PrepareSprites()
 
 void DigitSpitesHolder::Invalidate()
 {
-    PrepareSprites();
+    JobManager::CreateMainJob({this, [this] { PrepareSprites(); }});
 }
 
 UIControlWithTextSprite::UIControlWithTextSprite()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Utils/Timers/Timer.h"
+#include "Engine/Render/Gpu/RenderResource.h"
 #include "Engine/UI/UIControl.h"
 
 #include <array>
@@ -13,7 +14,7 @@ class Sprite;
 }
 
 /// The ten digit images, drawn once from the bold 25 font and shared by every rolling digit that exists.
-class DigitSpitesHolder final : public Pelma::BaseObject
+class DigitSpitesHolder final : public Pelma::RenderResource
 {
 public:
     /// The holder of the living digits, built (and its images drawn) for the first of them.
@@ -21,8 +22,8 @@ public:
 
     /// Draws the images again; digits keep their sprite objects after the first time.
     void PrepareSprites();
-    /// The images must be drawn again, for instance after the textures were lost.
-    void Invalidate();
+    /// The images must be drawn again, as after the textures were lost: they are, on the main thread's next round.
+    void Invalidate() override;
 
     Pelma::Sprite* GetSprite(uint8_t digit) const { return sprites[digit % 10].Get(); }
     const Pelma::Vector2& GetOffset(uint8_t digit) const { return offsets[digit % 10]; }

@@ -1,6 +1,7 @@
 #include "Engine/Render/Gpu/Gpu.h"
 
 #include "Engine/Render/Gpu/GpuBuffer.h"
+#include "Engine/Render/Gpu/RenderResource.h"
 #include "Engine/Render/Gpu/Shader.h"
 #include "Engine/Render/Gpu/Texture.h"
 
@@ -101,6 +102,7 @@ void Gpu::AttachContext()
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     hasContext = true;
     Texture::InvalidateAll();
+    RenderResource::InvalidateAll();
 }
 
 void Gpu::DetachContext()

@@ -1,6 +1,10 @@
 #include "Classes/Hangar/BattleResults/UIAnimatedNumber.h"
 
 #include "Classes/Utils/Timers/TimeScheduler.h"
+#include "Engine/Render/2D/Sprite.h"
+#include "Engine/Render/Gpu/RenderResource.h"
+#include "Engine/Render/Gpu/Texture.h"
+#include "Engine/UI/UIControlBackground.h"
 #include "Tests/Support/UI/UITest.h"
 
 #include <gmock/gmock.h>
@@ -154,4 +158,29 @@ TEST_F(UIAnimatedNumberTest, ADigitRollsOnlyWithSpeedAndHeight)
     digit->StartAnimation();
     digit->Update(1.0f);
     EXPECT_EQ(digit->GetShownDigit(), 3);
+}
+
+TEST_F(UIAnimatedNumberTest, LostImagesAreDrawnAgainOnTheNextFrameIntoTheSameSprites)
+{
+    auto* digit = Add<UIAnimatedDigit>();
+    digit->SetValue(7);
+    auto* lower = digit->FindByName("Value1", false);
+    ASSERT_NE(lower, nullptr);
+    const RefPtr<Sprite> sprite(lower->GetBackground()->GetSprite());
+    ASSERT_TRUE(sprite);
+    const RefPtr<Texture> lost(sprite->GetTexture());
+
+    RenderResource::InvalidateAll();
+    EXPECT_EQ(sprite->GetTexture(), lost.Get()) << "not while the engine is telling its resources";
+    RunFrames();
+    EXPECT_EQ(lower->GetBackground()->GetSprite(), sprite.Get());
+    EXPECT_NE(sprite->GetTexture(), lost.Get());
+    EXPECT_EQ(sprite->GetTexture()->GetWidth(), lost->GetWidth());
+
+    // Once the last digit is gone, so is the holder, and its pending redraw with it.
+    RenderResource::InvalidateAll();
+    const RefPtr<Texture> kept(sprite->GetTexture());
+    digit->RemoveFromParent();
+    RunFrames();
+    EXPECT_EQ(sprite->GetTexture(), kept.Get());
 }
