@@ -45,6 +45,25 @@ def test_the_partner_hears_of_the_installation_and_of_an_account_once(start_game
     assert game.log.count("Partner analytics: sending message") == 2
 
 
+def test_a_log_on_that_the_partner_never_heard_of_is_reported_at_the_next(start_game, server):
+    server.call("regions", patch={"Common": {"partnerAnalytics": server.info["web"] + "/partner/"}})
+    server.call("web_stall", path="/partner/")
+    game = start_game(log_level=1)
+    enter_garage(game)
+    game.wait_for_log("event='login'")
+
+    # Closed before the partner has answered.
+    game.restart()
+    server.call("web_restore")
+    server.call("web_answer", path="/partner/")
+    wait_for_garage(game)
+    game.wait_for_log("'login' has been successfully sent")
+
+    game.restart()
+    wait_for_garage(game)
+    assert game.log.count("event='login'") == 2
+
+
 @pytest.mark.parametrize("timeout, method", [(30, "token2"), (0, "basic")])
 def test_a_frame_longer_than_the_server_waits_leads_to_a_new_log_on(start_server, start_game, timeout, method):
     def ways_of_logging_on():
