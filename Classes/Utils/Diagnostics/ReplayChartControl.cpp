@@ -77,8 +77,7 @@ float ReplayChartControl::PlotHeight() const
 
 Pelma::Color ReplayChartControl::ColorOf(const Pelma::FastName& name) const
 {
-    const auto found = colors.find(name);
-    return found == colors.end() ? Pelma::Color::White : found->second;
+    return colors[name];
 }
 
 void ReplayChartControl::AssignDataPoints(const Pelma::FastName& name, const Pelma::Vector<float>& data, float ceiling)

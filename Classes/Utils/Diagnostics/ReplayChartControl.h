@@ -1,10 +1,9 @@
 #pragma once
 
+#include "Engine/Core/Base/HashMap.h"
 #include "Engine/Core/Math/Polygon2.h"
 #include "Engine/Core/Strings/FastName.h"
 #include "Engine/UI/UIControl.h"
-
-#include <unordered_map>
 
 namespace Pelma
 {
@@ -62,7 +61,8 @@ private:
     float PlotHeight() const;
 
     Pelma::Vector<ChartData> charts;
-    std::unordered_map<Pelma::FastName, Pelma::Color> colors;
+    /// A series of a name without a colour of its own is white.
+    Pelma::HashMap<Pelma::FastName, Pelma::Color> colors{128, Pelma::Color::White};
     int currentTick = 0;
     int maxTicksCount = 0;
     float stripHeight = 30.0f;
