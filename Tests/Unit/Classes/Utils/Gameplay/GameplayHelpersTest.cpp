@@ -1,3 +1,4 @@
+#include "Classes/Battle/Logic/ClientArena.h"
 #include "Classes/Common/Items/Extras/EntityExtra.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "Classes/Common/Items/Vehicles/VehicleType.h"
@@ -42,6 +43,34 @@ TEST_F(GameplayUtilsTest, CrewMembersAreFoundByTheirExtras)
     EXPECT_EQ(GameplayUtils::GetTankmentNumberByExtra(vehicle.Get(), EXTRA_COMMANDER), 0);
     EXPECT_GT(GameplayUtils::GetTankmentNumberByExtra(vehicle.Get(), EXTRA_DRIVER), 0);
     EXPECT_EQ(GameplayUtils::GetTankmentNumberByExtra(vehicle.Get(), EXTRA_LOADER_2), -1);
+}
+
+TEST_F(GameplayUtilsTest, VehiclesComeAliveFirstThenHeaviestThenByFullNameThenByPlayer)
+{
+    const auto vehicle = [](const char* type, const char* player, bool alive, float weight) {
+        const RefPtr<ArenaVehicleInfo> info = MakeRef<ArenaVehicleInfo>();
+        info->vehicleDescr = VehicleDescr::CreateStock(VehicleNamed(type));
+        info->vehicleDescr->balanceWeight = weight;
+        info->playerName = player;
+        info->isAlive = alive;
+        return info;
+    };
+    const auto before = [](const RefPtr<ArenaVehicleInfo>& first, const RefPtr<ArenaVehicleInfo>& second) {
+        return GameplayUtils::CompareVehicle(first.Get(), second.Get()) &&
+               !GameplayUtils::CompareVehicle(second.Get(), first.Get());
+    };
+
+    // "LK 1 Rivet" comes before "LK 3 Gimlet", although the short names sort the other way round.
+    const auto rivet = vehicle("germany:Rivet", "zoe", true, 1.0f);
+    const auto gimlet = vehicle("germany:Gimlet", "abe", true, 1.0f);
+    EXPECT_TRUE(before(rivet, gimlet));
+    EXPECT_TRUE(before(vehicle("germany:Gimlet", "abe", true, 2.0f), rivet));
+    EXPECT_TRUE(before(gimlet, vehicle("germany:Rivet", "abe", false, 2.0f)));
+
+    const auto bob = vehicle("germany:Rivet", "Bob", true, 1.0f);
+    EXPECT_TRUE(before(bob, vehicle("germany:Rivet", "bob", true, 1.0f)));
+    EXPECT_TRUE(before(bob, vehicle("germany:Rivet", "Bobby", true, 1.0f)));
+    EXPECT_FALSE(GameplayUtils::CompareVehicle(bob.Get(), vehicle("germany:Rivet", "Bob", true, 1.0f).Get()));
 }
 
 TEST(GameplayUtils, ATeamKillerIsMarkedAmongAlliesOnlyAndEvenInTheSquad)
