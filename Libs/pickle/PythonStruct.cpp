@@ -116,13 +116,14 @@ int CalculateBufferSize(const char* format)
 
 int Pack(unsigned char* buffer, int size, const char* format, std::initializer_list<Source> values)
 {
-    if (size < 1)
-    {
-        return 0;
-    }
+    // A buffer with no room at all is as short as any other.
     if (size < CalculateBufferSize(format))
     {
         return -1;
+    }
+    if (size < 1)
+    {
+        return 0;
     }
 
     int written = 0;

@@ -18,6 +18,10 @@ TEST(PythonStruct, PacksLittleEndianWhateverThePrefix)
     EXPECT_THAT(bytes, testing::Each(0));
     EXPECT_EQ(PythonStruct::Pack(bytes, 12, ">Bf0I2h?2s", 300, 1.5, 0x102, -2, 7, "ab"), 12);
     EXPECT_THAT(bytes, testing::ElementsAre(0x2C, 0, 0, 0xC0, 0x3F, 2, 1, 0xFE, 0xFF, 1, 'a', 'b'));
+
+    EXPECT_EQ(PythonStruct::Pack(bytes, 0, "<I", 5), -1);
+    EXPECT_EQ(PythonStruct::Pack(bytes, 0, "<"), 0);
+    EXPECT_EQ(bytes[0], 0x2C);
 }
 
 TEST(PythonStruct, UnpackingStopsBeforeAnItemThatDoesNotFit)
