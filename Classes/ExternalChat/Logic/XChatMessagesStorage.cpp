@@ -2,8 +2,7 @@
 
 #include "Classes/ObsceneLangFilter/ObsceneLangFilterService.h"
 #include "Classes/Options/GameOptions.h"
-
-#include <ctime>
+#include "Classes/Utils/Dates/TimeUtils.h"
 
 namespace
 {
@@ -39,12 +38,7 @@ const std::string& XChatMessagesStorage::CellDataItem::Msg() const
 void XChatMessagesStorage::CellDataItem::SetTimeStamp(std::int64_t unixSeconds)
 {
     timeStamp = unixSeconds;
-    const std::time_t time = static_cast<std::time_t>(unixSeconds);
-    std::tm local{};
-    localtime_r(&time, &local);
-    char text[16] = {};
-    std::strftime(text, sizeof(text), "%H:%M", &local);
-    timeText.assign(text, text + std::char_traits<char>::length(text));
+    timeText = TimeUtils::FormatUnixTimestampAsLocalTime(L"%H:%M", unixSeconds);
 }
 
 void XChatMessagesStorage::AddItem(const CellDataItem& item)
