@@ -53,6 +53,8 @@ TEST_F(UIHelpersTest, AlignmentReachesIntoTheBordersWhereverTheParentIs)
     EXPECT_EQ(layer->GetRect(true), Rect(-128, 0, 1280, 768));
 
     UIControl* parent = layer->AddControl(MakeRef<UIControl>(Rect(40, 50, 10, 10)));
+    // The full screen's rect is laid from the control's own place on screen, at (-88, 50).
+    EXPECT_EQ(GetVirtualScreenFullRect(parent), Rect(-216, 50, 1280, 768));
     UIControl* control = parent->AddControl(MakeRef<UIControl>());
     const std::pair<int, Vector2> cases[] = {{ALIGN_RIGHT | ALIGN_BOTTOM, {1077, 738}},
                                              {ALIGN_CENTER, {437, 354}},

@@ -61,5 +61,10 @@ TEST(TimeUtils, FormatsInTheDevicesZone)
     const Testing::ScopedTimeZone zone("Asia/Kolkata");
     EXPECT_EQ(TimeUtils::FormatUnixTimestampAsLocalTime(L"%d.%m %H:%M", 1433160000), L"01.06 17:30");
     EXPECT_EQ(TimeUtils::FormatUnixTimestampAsLocalTime(std::wstring(256, L'x'), 0), L"");
+
+    std::tm now{};
+    TimeUtils::LocalTime(&now);
+    EXPECT_EQ(now.tm_gmtoff, 5 * 3600 + 30 * 60);
+    EXPECT_GT(now.tm_year, 2025 - 1900);
 }
 } // namespace
