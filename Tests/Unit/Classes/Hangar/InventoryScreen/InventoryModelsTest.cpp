@@ -1,9 +1,13 @@
 #include "Classes/Common/Items/Components/Shell.h"
+#include "Classes/Common/Items/Equipment/Equipment.h"
+#include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Classes/Hangar/Inventory/InventorySlotBase.h"
 #include "Classes/Hangar/Inventory/UIInventoryAmmoController.h"
 #include "Classes/Hangar/Inventory/UIInventoryAmmoInfoDialog.h"
+#include "Classes/Hangar/Inventory/UIInventoryControllerBase.h"
 #include "Classes/Hangar/Inventory/UIInventoryEquipmentInfo.h"
 #include "Classes/UICommon/ControlBinder.h"
+#include "Engine/UI/Controls/UIScrollView.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Tests/Unit/Classes/Hangar/GarageWidgetTest.h"
 
@@ -66,7 +70,135 @@ TEST(AmmoTotal, ShellsBoughtAndSoldMeetInCredits)
 
 class InventoryWidgetTest : public GarageWidgetTest
 {
+protected:
+    /// The slot row of the equipment tab, with a grid of `count` items in a view of `viewSize`.
+    UIInventoryEquipmentInfo* Grid(int count, const Vector2& viewSize)
+    {
+        UIControl* holder = holders.emplace_back(MakeRef<UIControl>()).Get();
+        auto* row = ControlBinder::Load(holder, "InventoryEquipmentInfo.yaml").Get<UIInventoryEquipmentInfo>("control");
+        ControlBinder(row).Get<UIScrollView>("purchase")->SetSize(viewSize);
+        Item item;
+        item.iconPath = "~res:/Gfx/UI/InventoryScreen/EmptySlot";
+        row->SetPurchasableItems(std::vector<Item>(static_cast<size_t>(count), item), true);
+        return row;
+    }
+
+    static std::vector<Vector2> Positions(const UIInventoryEquipmentInfo& row)
+    {
+        std::vector<Vector2> positions;
+        for (const UIInventoryPurchaseItem* cell : row.GetPurchaseItems())
+        {
+            positions.push_back(cell->GetPosition());
+        }
+        return positions;
+    }
+
+    std::vector<RefPtr<UIControl>> holders;
 };
+
+TEST_F(InventoryWidgetTest, TheGridSharesOutTheViewInRowsOfFour)
+{
+    const UIInventoryEquipmentInfo* row = Grid(5, {500, 300});
+    // A gap of (500 - 4 x 100) / 5 across; down, the smaller of what two rows leave over and that gap.
+    EXPECT_THAT(Positions(*row),
+                ElementsAre(Vector2(20, 0), Vector2(140, 0), Vector2(260, 0), Vector2(380, 0), Vector2(20, 145)));
+
+    // Three rows do not fit in 300: they keep only the least gap, and the grid scrolls down to the last.
+    UIInventoryEquipmentInfo* tall = Grid(9, {500, 300});
+    EXPECT_EQ(Positions(*tall)[8], Vector2(20, 256));
+    EXPECT_EQ(ControlBinder(tall).Get<UIScrollView>("purchase")->GetContainer()->GetSize().y, 381);
+
+    // Cells too wide for the view overlap across, but rows stay a little apart.
+    EXPECT_EQ(Positions(*Grid(5, {300, 600}))[4], Vector2(-20, 128));
+    EXPECT_EQ(Positions(*Grid(3, {500, 300}))[2], Vector2(260, 0));
+}
+
+TEST_F(InventoryWidgetTest, AFreeSlotIsPreferredAndAnEmptyOneIsNotChosenTwice)
+{
+    struct Delegate : EquipmentInfoDelegate
+    {
+        void OnSlotSelected(UIInventoryEquipmentInfo*, const InventorySlotBase*) override { ++slots; }
+        void OnItemSelected(UIInventoryEquipmentInfo*, const Item&) override {}
+        int slots = 0;
+    } delegate;
+    UIInventoryEquipmentInfo* row = Grid(1, {500, 300});
+    row->SetSlotsCount(3);
+    row->delegate = &delegate;
+    Equipment* equipment = VehicleCache::Instance()->GetEquipments().begin()->second.Get();
+    const auto fill = [&](std::initializer_list<bool> filled) {
+        int index = 0;
+        for (const bool full : filled)
+        {
+            const auto slot = MakeRef<InventoryEquipmentSlot>();
+            slot->SetSlotIndex(index++);
+            slot->SetCurrentItem(full ? equipment : nullptr);
+            row->ApplySlotData(slot.Get());
+        }
+    };
+    const auto freeSlotFrom = [&](int selected) {
+        row->SelectSlotAtIndex(selected, false);
+        row->SelectFreeSlot(false);
+        return row->selectedSlotIndex;
+    };
+
+    fill({false, false, false});
+    EXPECT_EQ(freeSlotFrom(1), 1);
+    fill({true, true, false});
+    EXPECT_EQ(freeSlotFrom(1), 2);
+    fill({true, true, true});
+    EXPECT_EQ(freeSlotFrom(1), 1);
+    EXPECT_EQ(freeSlotFrom(-1), 0);
+
+    // The selected slot pressed again: nothing while it is empty, told again while it holds something.
+    row->SelectSlotAtIndex(0, true);
+    row->SelectSlotAtIndex(0, true);
+    EXPECT_EQ(delegate.slots, 2);
+    fill({false, true, true});
+    row->SelectSlotAtIndex(0, true);
+    EXPECT_EQ(delegate.slots, 2);
+    row->delegate = nullptr;
+}
+
+TEST_F(InventoryWidgetTest, TheFooterTellsWhatIsPaidAndWhatComesBack)
+{
+    const auto holder = MakeRef<UIControl>();
+    const ControlBinder screen = ControlBinder::Load(holder.Get(), "Inventory.yaml");
+    UIControl* footer = screen.Get("footer");
+    const auto tab = MakeRef<UIInventoryControllerBase>(screen.Get("content"), footer, Hub().GetHangarContext());
+    const ControlBinder price(screen.Get("footer/price"));
+    const auto text = [&](const char* path) { return price.Get<UIStaticText>(path)->GetText(); };
+    const auto frame = [&] {
+        return screen.Get<UIButton>("footer/applyBtn")->GetStateBackground(UIControl::STATE_NORMAL)->GetFrame();
+    };
+    const std::wstring toPay = LocalizedString("INVENTORY_TO_PAY");
+    const std::wstring toGet = LocalizedString("INVENTORY_TO_GET");
+
+    tab->SetFooterPriceValue(Price(-300, 0), true);
+    EXPECT_FALSE(price.Get("gold")->GetVisible());
+    EXPECT_EQ(price.Get("credits")->GetPosition(), Vector2(0, 0));
+    EXPECT_EQ(text("credits/text"), L"+300");
+    EXPECT_EQ(price.Get<UIStaticText>("credits/text")->GetTextColor(), UIInventoryControllerBase::GET_COLOR);
+    EXPECT_EQ(text("credits/note/label"), toGet);
+    EXPECT_EQ(frame(), 1) << "only money back";
+
+    tab->SetFooterPriceValue(Price(1000, 20), true);
+    EXPECT_EQ(text("gold/text"), L"-20");
+    EXPECT_EQ(text("gold/note"), toPay);
+    EXPECT_EQ(text("credits/text"), L"-1 000");
+    EXPECT_EQ(text("credits/note/label"), L"") << "the gold row's note says it for both";
+    EXPECT_EQ(price.Get("credits")->GetPosition(), Vector2(0, 34));
+    EXPECT_EQ(frame(), 2);
+
+    tab->SetFooterPriceValue(Price(-500, 20), true);
+    EXPECT_EQ(text("gold/note"), toPay);
+    EXPECT_EQ(text("credits/note/label"), toGet);
+    EXPECT_EQ(frame(), 2);
+    EXPECT_EQ(price.Get("gold")->GetParent()->GetParent(), footer);
+
+    tab->SetFooterPriceValue(Price::None, true);
+    EXPECT_EQ(price.Get("gold")->GetParent()->GetParent(), nullptr) << "nothing to show";
+    EXPECT_TRUE(tab->CheckCurrentPrice()) << "and nothing to pay";
+}
 
 TEST_F(InventoryWidgetTest, TheFillingBarSharesItsWidth)
 {
