@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace
 {
@@ -29,8 +30,10 @@ std::string ReadAll(const std::filesystem::path& path)
 
 TEST(ReplayRecording, TheGameReadsBackWhatTheServerHeardItsClientTold)
 {
-    const auto path = std::filesystem::path(testing::TempDir()) / "recording" / "42.frwreplay";
-    std::filesystem::remove(path);
+    // A folder of this process's own, which the recorder has to make: test runs side by side share the temporary one.
+    const auto folder = std::filesystem::path(testing::TempDir()) / ("replay-recording-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    const auto path = folder / "recording" / "42.frwreplay";
     {
         DevServer::ReplayRecorder recorder(path.string());
         recorder.SetTime(3.0);
@@ -74,4 +77,5 @@ TEST(ReplayRecording, TheGameReadsBackWhatTheServerHeardItsClientTold)
     EXPECT_EQ(file.readString(), "\x01\x02\x03");
 
     EXPECT_EQ(file.getMessageSize(4), 49u);
+    std::filesystem::remove_all(folder);
 }
