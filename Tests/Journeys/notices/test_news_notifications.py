@@ -162,10 +162,13 @@ def test_on_the_news_screen_an_invoice_slides_its_panels_in_and_its_congratulati
 
 def test_a_vehicle_bought_leads_from_its_row_to_the_garage_with_it_selected(game, server, device):
     enter_garage(game, "Veteran")
-    server.call("player", credits=5_000_000)
     server.call("vehicle", name="Lammergeier", give="stock")
     lammergeier = server.call("player")["player"]["vehicles"]["Lammergeier"]["type"]
     server.call("vehicle", name="Lammergeier", remove=True, researched=True)
+    # The account's changes reach the game in turn, so the money shows only once it has seen the vehicle go: a
+    # showcase opened before would offer the sale of a vehicle that is not there.
+    server.call("player", credits=5_000_000)
+    game.wait_for_text("5 000 000", below="header")
     game.call("showcase", type=lammergeier, previous=2)
     game.wait_for_screen("Showcase")
     game.wait_until(lambda: game.is_visible("getTankButton") and game.text("getTankButton") == "Buy", "the purchase")
