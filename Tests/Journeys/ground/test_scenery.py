@@ -1,7 +1,7 @@
 """Columns and trees fall and fences break where the server says so."""
 import pytest
 
-from harness.battle import enter_battle, report
+from harness.battle import enter_battle, freeze_bots, report
 from harness.server import ServerError
 
 COLUMN, TREE, FRAGILE = 0, 1, 2
@@ -47,6 +47,9 @@ def test_what_the_server_knocks_over_falls_and_what_it_breaks_turns_into_its_wre
 
 def test_the_developer_keys_step_the_collision_world_through_its_drawings(game, server):
     enter_battle(game, server)
+    # Drawn, the collision world makes every frame slow, and a slow build takes minutes over these few: meanwhile bots
+    # that fight would end the battle.
+    freeze_bots(server)
 
     def drawing():
         return game.call("battle_scene")["collision_debug_draw"]
