@@ -58,7 +58,7 @@ UIHangarNotificationPopup::UIHangarNotificationPopup(const Rect& rect, HangarNot
 
     queue->AddListener(this);
     ProcessNotification();
-    processTimer.Start(kProcessSeconds, true, {this, &UIHangarNotificationPopup::ProcessNotification});
+    processTimer.Start(kProcessSeconds, true, {this, &UIHangarNotificationPopup::OnProcessTimer});
 }
 
 UIHangarNotificationPopup::~UIHangarNotificationPopup()
@@ -161,7 +161,7 @@ void UIHangarNotificationPopup::SetupNotificationControl(HangarNotification* not
     current = notification;
     notification->OnShown();
     UIPopup::Show();
-    hideTimer.Start(waitTime, false, Timer::Callback([this](Timer*, float) { CloseNotification(true); }));
+    hideTimer.Start(waitTime, false, {this, &UIHangarNotificationPopup::OnHideNotificationTimer});
 }
 
 void UIHangarNotificationPopup::ShowNewSkillLevelNotification(HangarNotification* notification)
@@ -311,6 +311,16 @@ void UIHangarNotificationPopup::CloseCurrentBattleResultsNotification()
         }
         RemoveCurrentNotification();
     }
+}
+
+void UIHangarNotificationPopup::OnProcessTimer()
+{
+    ProcessNotification();
+}
+
+void UIHangarNotificationPopup::OnHideNotificationTimer()
+{
+    CloseNotification(true);
 }
 
 void UIHangarNotificationPopup::OnPopupClosed()

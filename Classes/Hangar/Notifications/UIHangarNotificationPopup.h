@@ -45,6 +45,8 @@ private:
     void AddDialog(Pelma::UIControl* dialog);
     bool IsAllowed(const HangarNotification* notification) const;
 
+    void OnProcessTimer();
+    void OnHideNotificationTimer();
     void OnPopupClosed();
     void OnHidden();
     void OnCloseSysMsgDlg();
