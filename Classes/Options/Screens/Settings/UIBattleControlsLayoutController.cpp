@@ -242,7 +242,7 @@ void UIBattleControlsLayoutController::ConfigureHighlight(UIControl* control)
     control->SetSprite(kHighlightSprite);
     UIControlBackground* background = control->GetBackground();
     background->SetColor(kHighlightColor);
-    background->SetDrawType(UIControlBackground::DRAW_STRETCH_BOTH);
+    background->SetDrawType(UIControlBackground::DRAW_TILED);
     background->SetLeftRightStretchCap(kHighlightCaps);
     background->SetTopBottomStretchCap(kHighlightCaps);
     control->SetInputEnabled(false);

@@ -216,7 +216,10 @@ TEST_F(SettingsDialogTest, AChosenShootButtonShowsItsScaleLimitsAndStaysChosenAf
     EXPECT_TRUE(dialog->FindByName("controls")->FindByName("header")->GetVisible());
     EXPECT_EQ(dialog->FindByName<UIStaticText>("minScaleText")->GetText(), L"0.7X");
     EXPECT_EQ(dialog->FindByName<UIStaticText>("maxScaleText")->GetText(), L"1.6X");
-    EXPECT_TRUE(editor->GetWrapper(BattleControlsLayout::CONTROL_RIGHT_SHOOT)->FindByName("highlight")->GetVisible());
+    UIControl* highlight = editor->GetWrapper(BattleControlsLayout::CONTROL_RIGHT_SHOOT)->FindByName("highlight");
+    EXPECT_TRUE(highlight->GetVisible());
+    EXPECT_EQ(highlight->GetBackground()->GetDrawType(), UIControlBackground::DRAW_TILED)
+        << "the frame keeps its corners and repeats its edges, however large the control";
 
     // Dragged onto an obstacle, it stops where the layout puts it, clear of the obstacle.
     const Rect obstacle = layout->GetControlRect(BattleControlsLayout::CONTROL_OBSTACLE_MODULES);
