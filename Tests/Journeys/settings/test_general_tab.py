@@ -62,6 +62,27 @@ def test_the_dissected_joypad_turns_the_left_fire_button_off_until_the_static_on
     assert game.find("LeftShootButton/Switch").frame == 1
 
 
+def option_files(game):
+    return {path.name: path.read_bytes() for path in game.documents.iterdir()
+            if path.name.startswith(("options", "localOptions"))}
+
+
+def test_going_away_keeps_the_edits_of_the_tab_in_memory_and_writes_no_file(game):
+    enter_garage(game)
+    open_settings(game)
+    written = option_files(game)
+    assert written, "the first start has written them"
+    game.tap("Layout/buttonPrevious")
+    game.wait_for_text("Left-handed", below="Layout")
+
+    # Coming back shows the tab again from the store: the edit is there only if going away committed it.
+    game.set_state("inactive")
+    game.set_state("active")
+    game.advance(0.5)
+    assert game.text("Layout/spinnerText") == "Left-handed"
+    assert option_files(game) == written, "the files are written only when the player leaves the settings"
+
+
 def place_in_editor(game, name):
     """Where a control of the editor stands on the battle's screen."""
     field = game.find("battleControlsField")
