@@ -15,6 +15,7 @@
 #include "Classes/Options/Screens/Settings/UIMarkerOptionsController.h"
 #include "Classes/Utils/Timers/TimeScheduler.h"
 #include "Engine/Core/Files/FileSystem.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Core/Time/SystemTimer.h"
 #include "Engine/Render/2D/Sprite.h"
 #include "Engine/Sound/SoundSystem.h"
@@ -299,4 +300,24 @@ TEST_F(SettingsDialogTest, DraggingTheVolumeSetsItOnlyWhenTheFingerLifts)
     EXPECT_EQ(sound.GetGroupVolume(SfxSystem::SFX_SOUNDGROUP_FX), before) << "not while the finger is down";
     Release({track.x + track.dx * 0.8f, middle.y});
     EXPECT_FLOAT_EQ(sound.GetGroupVolume(SfxSystem::SFX_SOUNDGROUP_FX), volume->GetValue());
+}
+
+TEST_F(SettingsDialogTest, TheMapTextNamesTheStoredMapAndRandomForOneNoLongerListed)
+{
+    ASSERT_GT(maps.GetMapsCount(), 1);
+    ASSERT_NE(LocalizationSystem::GetLocalizedString(maps.GetMapLocalName(0)),
+              LocalizationSystem::GetLocalizedString(maps.GetMapLocalName(1)));
+    const struct
+    {
+        std::string stored;
+        int shown;
+    } cases[] = {{maps.GetMapServerName(1), 1}, {"no_such_map", MapsList::DEFAULT_MAP_INDEX}, {"", 0}};
+    for (const auto& [stored, shown] : cases)
+    {
+        options.SetValue({HIDDEN_SELECTED_MAP, HIDDEN_GROUP}, VariantType(stored));
+        const auto opened = MakeRef<PlayerOptionsDialog>(nullptr, Rect(0, 0, 1024, 768));
+        const auto* text = opened->FindByName<UIStaticText>("selectMapText");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetText(), LocalizationSystem::GetLocalizedString(maps.GetMapLocalName(shown))) << stored;
+    }
 }
