@@ -321,3 +321,58 @@ TEST_F(SettingsDialogTest, TheMapTextNamesTheStoredMapAndRandomForOneNoLongerLis
         EXPECT_EQ(text->GetText(), LocalizationSystem::GetLocalizedString(maps.GetMapLocalName(shown))) << stored;
     }
 }
+
+TEST_F(SettingsDialogTest, EachMarkerModeKeepsItsOwnEditsAndOnlyOkStoresThem)
+{
+    dialog->SwitchToTab(PlayerOptionsDialog::TAB_MARKERS);
+    UIMarkerOptionsController* markers = dialog->GetMarkersTab();
+    auto* mode = dynamic_cast<VectorSpinnerAdapter<std::pair<std::wstring, std::wstring>>*>(
+        In<UISpinner>("mode", "Spinner")->GetAdapter());
+    ASSERT_NE(mode, nullptr);
+    auto* name = In<UISwitch>("PlayerName", "Switch");
+    const bool standardWasOn = !name->GetIsLeftSelected();
+    const bool alternateWasOn = markers->GetWorkingCopy()
+                                    .GetMarkerSettings(MARKER_TYPE_ALLY, MARKER_MODE_ALTERNATE)
+                                    .isFlagEnabledByKey("PlayerName");
+
+    name->SetIsLeftSelected(standardWasOn);
+    mode->SetSelectedIndex(MARKER_MODE_ALTERNATE);
+    ASSERT_EQ(markers->GetCurrentMode(), MARKER_MODE_ALTERNATE);
+    EXPECT_EQ(!name->GetIsLeftSelected(), alternateWasOn) << "the switches show the other mode's rows";
+    mode->SetSelectedIndex(MARKER_MODE_STANDARD);
+    EXPECT_EQ(!name->GetIsLeftSelected(), !standardWasOn) << "the edit of the standard mode is still there";
+
+    MarkerOptions& stored = *options.GetMarkerOptions();
+    EXPECT_EQ(stored.currentSettings.GetMarkerSettings(MARKER_TYPE_ALLY, MARKER_MODE_STANDARD)
+                  .isFlagEnabledByKey("PlayerName"),
+              standardWasOn)
+        << "the store waits for the tab to commit";
+    PressBackKey();
+    EXPECT_EQ(stored.currentSettings.GetMarkerSettings(MARKER_TYPE_ALLY, MARKER_MODE_STANDARD)
+                  .isFlagEnabledByKey("PlayerName"),
+              !standardWasOn);
+}
+
+TEST_F(SettingsDialogTest, HitsOnThePreviewNeverDestroyIt)
+{
+    dialog->SwitchToTab(PlayerOptionsDialog::TAB_MARKERS);
+    VehicleUIObjectMarker* preview = dialog->GetMarkersTab()->GetPreview();
+    ASSERT_NE(preview, nullptr);
+    UIControl* hit = dialog->FindByName("Hit");
+    bool damaged = false;
+    for (int shot = 0; shot < 40; ++shot)
+    {
+        const int before = preview->GetCurrentHealth();
+        Tap(hit);
+        const int after = preview->GetCurrentHealth();
+        ASSERT_GT(after, 0) << "shot " << shot;
+        // A hit takes 250 to 299; one that would leave nothing brings the preview back to full health.
+        if (after != before)
+        {
+            damaged = true;
+            EXPECT_TRUE((before - after >= 250 && before - after < 300) || after == preview->GetMaximumHealth())
+                << before << " to " << after;
+        }
+    }
+    EXPECT_TRUE(damaged) << "half of the shots hit rather than ricochet";
+}
