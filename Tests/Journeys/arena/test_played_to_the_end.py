@@ -1,4 +1,4 @@
-"""Battles played with the player's own hands only, to each of their ends: the server's lone bot stands still to be
+"""Battles played with the player's own hands only, to each of their ends: the server's lone bot stands still ahead to be
 destroyed, is bidden to fire at the player until he is destroyed, or waits with him for the time to run out."""
 import math
 import time
@@ -33,7 +33,13 @@ def results_say(game, *texts):
 
 def test_a_battle_won_by_destroying_the_last_enemy(game, server):
     bot = into_battle(game, server)
+    # The bot stands broadside a short drive ahead, rather than at its far base, which a slow build would take minutes
+    # to find and reach.
     server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
+    me = player(server)
+    x, _, z = me["position"]
+    server.call("arena_vehicle", action="move", vehicle=bot["id"], x=x + 60 * math.sin(me["yaw"]),
+                z=z + 60 * math.cos(me["yaw"]), yaw=me["yaw"] + math.pi / 2)
     shoot_until_dead(game, server, bot["name"])
     assert player(server)["kills"] == 1
     results_say(game, "Victory!", "All enemy vehicles destroyed")

@@ -141,9 +141,20 @@ def aim_at(game, server, name, timeout=2 * PATIENCE):
     def in_view():
         return any(v["id"] == bot and v["shown"] for v in game.call("battle_scene")["vehicles"])
 
+    def sight_follows():
+        # The view faces the bot; the sight comes onto it once the turret has come round and the ray under the aim
+        # has been tested, which a busy machine takes a while to show. Driving on meanwhile would run into the bot.
+        step = in_real_time(game)
+        until = time.monotonic() + 3.0
+        while not sight_on_enemy(game):
+            if time.monotonic() > until:
+                return False
+            step()
+        return True
+
     end = time.monotonic() + timeout
     while time.monotonic() < end:
-        if in_view() and look_at(game, centre, lambda: sight_on_enemy(game), name, settle=True):
+        if in_view() and (look_at(game, centre, lambda: sight_on_enemy(game), name, settle=True) or sight_follows()):
             game.advance(1.0)
             return
         until = time.monotonic() + 3.0
