@@ -108,6 +108,14 @@ constexpr int kLabelAlign = Pelma::ALIGN_LEFT | Pelma::ALIGN_VCENTER;
 constexpr float kFpsLabelWidth = 75.0f;
 constexpr float kLabelHeight = 30.0f;
 constexpr float kPingLabelWidth = 320.0f;
+/// The labels keep clear of the screen's edges and carry a shadow, so that they read over sky and sand alike.
+constexpr float kLabelEdgeMargin = 8.0f;
+const Pelma::Color kLabelShadow(0.0f, 0.0f, 0.0f, 0.8f);
+const Pelma::Vector2 kLabelShadowOffset(1.0f, 1.0f);
+/// The FPS label ends short of the corner, where the shell selector stands by default (72 wide, 8 from the edge).
+constexpr float kFpsLabelCornerGap = 88.0f;
+/// The square label stands this far above the bottom edge, over the ping label.
+constexpr float kSquareLabelRise = 50.0f;
 /// The server's figure includes a fixed allowance for its own processing, which the player should not see.
 constexpr float kServerLatencyAllowance = 0.05f;
 /// The replay's frame-rate chart spans the bottom of the screen; its frame-rate axis ends at the target rate.
@@ -555,27 +563,35 @@ void HUDLayer::CreateLabels()
         label->SetName(name);
         label->SetFont(font.Get());
         label->SetTextAlign(kLabelAlign);
+        label->SetShadowColor(kLabelShadow);
+        label->SetShadowOffset(kLabelShadowOffset);
         label->SetInputEnabled(false);
         return label;
     };
-    fpsLabel = makeLabel("fpsLabel", {width - kFpsLabelWidth, height - kLabelHeight, kFpsLabelWidth, kLabelHeight});
+    const float right = kFpsLabelWidth + kFpsLabelCornerGap;
+    const float bottom = kLabelHeight + kLabelEdgeMargin;
+    fpsLabel = makeLabel("fpsLabel", {width - right, height - bottom, kFpsLabelWidth, kLabelHeight});
     lastShownFps = 0.0f;
     fpsFrames = 0;
-    pingLabel = makeLabel("pingLabel", {0.0f, height - kLabelHeight, kPingLabelWidth, kLabelHeight});
+    pingLabel = makeLabel("pingLabel", {kLabelEdgeMargin, height - bottom, kPingLabelWidth, kLabelHeight});
     if (!training)
     {
         AddControl(fpsLabel.Get());
-        AlignControl(fpsLabel.Get(), Pelma::ALIGN_RIGHT | Pelma::ALIGN_BOTTOM, {-kFpsLabelWidth, -kLabelHeight});
+        AlignControl(fpsLabel.Get(), Pelma::ALIGN_RIGHT | Pelma::ALIGN_BOTTOM, {-right, -bottom});
         AddControl(pingLabel.Get());
-        AlignControl(pingLabel.Get(), Pelma::ALIGN_LEFT | Pelma::ALIGN_BOTTOM, {0.0f, -kLabelHeight});
+        AlignControl(pingLabel.Get(), Pelma::ALIGN_LEFT | Pelma::ALIGN_BOTTOM, {kLabelEdgeMargin, -bottom});
     }
-    squareLabel = Pelma::MakeRef<UIMinimapSquareLabel>(Pelma::Rect(0.0f, height - 50.0f, 320.0f, 24.0f));
+    const float squareBottom = kSquareLabelRise + kLabelEdgeMargin;
+    squareLabel =
+        Pelma::MakeRef<UIMinimapSquareLabel>(Pelma::Rect(kLabelEdgeMargin, height - squareBottom, 320.0f, 24.0f));
     squareLabel->SetName("squareLabel");
     squareLabel->SetFont(font.Get());
     squareLabel->SetTextAlign(Pelma::ALIGN_LEFT | Pelma::ALIGN_VCENTER);
+    squareLabel->SetShadowColor(kLabelShadow);
+    squareLabel->SetShadowOffset(kLabelShadowOffset);
     squareLabel->SetInputEnabled(false);
     AddControl(squareLabel.Get());
-    AlignControl(squareLabel.Get(), Pelma::ALIGN_LEFT | Pelma::ALIGN_BOTTOM, {0.0f, -50.0f});
+    AlignControl(squareLabel.Get(), Pelma::ALIGN_LEFT | Pelma::ALIGN_BOTTOM, {kLabelEdgeMargin, -squareBottom});
 }
 
 void HUDLayer::CreateFollowAimSwitch()

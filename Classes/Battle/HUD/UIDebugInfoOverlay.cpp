@@ -53,6 +53,10 @@ constexpr float kPanelWidthShare = 0.3f;
 constexpr float kPanelTop = 200.0f;
 const Pelma::Vector2 kPanelSize(320.0f, 300.0f);
 constexpr float kPanelBuildHeight = 200.0f;
+/// The panels keep clear of the screen's sides, and their lines carry a shadow to read over any ground.
+constexpr float kPanelEdgeMargin = 16.0f;
+const Pelma::Color kTextShadow(0.0f, 0.0f, 0.0f, 0.8f);
+const Pelma::Vector2 kTextShadowOffset(1.0f, 1.0f);
 
 std::string SkillName(SkillID skill)
 {
@@ -86,8 +90,8 @@ UIDebugInfoOverlay::UIDebugInfoOverlay(const Pelma::Rect& rect)
     rightPanel->SetName("currentGunInfo");
     AddControl(leftPanel.Get());
     AddControl(rightPanel.Get());
-    leftPanel->SetAnchor(Anchor::Left, 0.0f, false);
-    rightPanel->SetAnchor(Anchor::Right, 0.0f, false);
+    leftPanel->SetAnchor(Anchor::Left, kPanelEdgeMargin, false);
+    rightPanel->SetAnchor(Anchor::Right, kPanelEdgeMargin, false);
     for (UIControl* panel : {leftPanel.Get(), rightPanel.Get()})
     {
         panel->SetAnchor(Anchor::Top, kPanelTop, false);
@@ -112,6 +116,8 @@ Pelma::RefPtr<Pelma::UIControl> UIDebugInfoOverlay::CreateGunInfoControls()
         text->SetName(line.name);
         text->SetFont(font.Get());
         text->SetTextAlign(Pelma::ALIGN_LEFT | Pelma::ALIGN_VCENTER);
+        text->SetShadowColor(kTextShadow);
+        text->SetShadowOffset(kTextShadowOffset);
         text->SetMultiline(&line == &LINES[LINE_SKILLS]);
         text->SetInputEnabled(false);
         panel->AddControl(text.Get());

@@ -12,6 +12,7 @@
 #include "Classes/Battle/HUD/UIDebugInfoOverlay.h"
 #include "Classes/Battle/HUD/UIFollowAimSwitchButton.h"
 #include "Classes/Battle/HUD/UIFreeCameraZone.h"
+#include "Classes/Battle/HUD/UIMinimap.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Maps/MapsList.h"
 #include "Classes/Options/Player/MarkerOptions.h"
@@ -288,6 +289,22 @@ TEST_F(HUD, HideHudHidesTheLabelsAndLeavesTheZoomWorkingButBlank)
     EXPECT_TRUE(zoom->GetSelected());
     EXPECT_EQ(zoom->GetStateBackground(Pelma::UIControl::STATE_SELECTED)->GetSprite(), nullptr);
     EXPECT_TRUE(zoom->GetVisible());
+}
+
+TEST_F(HUD, TheDeveloperLabelsKeepClearOfTheEdgesAndCarryAShadow)
+{
+    Build(false);
+    const Pelma::Rect screen = hud->GetGeometricData().GetUnrotatedRect();
+    for (const Pelma::UIStaticText* label :
+         {hud->GetFpsLabel(), hud->GetPingLabel(), static_cast<Pelma::UIStaticText*>(hud->GetSquareLabel())})
+    {
+        const Pelma::Rect rect = label->GetGeometricData().GetUnrotatedRect();
+        EXPECT_GE(rect.x - screen.x, 8.0f) << label->GetName();
+        EXPECT_GE(screen.x + screen.dx - rect.x - rect.dx, 8.0f) << label->GetName();
+        EXPECT_GE(screen.y + screen.dy - rect.y - rect.dy, 8.0f) << label->GetName();
+        EXPECT_GT(label->GetShadowColor().a, 0.5f) << label->GetName();
+        EXPECT_NE(label->GetShadowOffset(), Vector2()) << label->GetName();
+    }
 }
 
 TEST_F(HUD, TheFpsLabelShowsTheFramesOfTheLastTwoSeconds)

@@ -73,6 +73,18 @@ TEST_F(GunInfo, TheFirstReportShowsOnTheRightAndTheSecondMovesItLeft)
     EXPECT_EQ(Green(overlay->GetLeftPanel()), Green(right)) << "both panels mark what changed";
 }
 
+TEST_F(GunInfo, ThePanelsKeepClearOfTheSidesAndTheirLinesCarryAShadow)
+{
+    const Pelma::Rect left = overlay->GetLeftPanel()->GetGeometricData().GetUnrotatedRect();
+    const Pelma::Rect right = overlay->GetRightPanel()->GetGeometricData().GetUnrotatedRect();
+    EXPECT_GE(left.x, 16.0f);
+    EXPECT_LE(right.x + right.dx, 1024.0f - 16.0f);
+    for (const auto& child : overlay->GetRightPanel()->GetChildren())
+    {
+        EXPECT_GT(static_cast<const Pelma::UIStaticText*>(child.Get())->GetShadowColor().a, 0.5f) << child->GetName();
+    }
+}
+
 TEST_F(GunInfo, ARepeatedReportLeavesEveryLineWhite)
 {
     overlay->OnAimingInfoUpdated(kReport);
