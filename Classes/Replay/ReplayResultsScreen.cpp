@@ -23,6 +23,8 @@ constexpr float kFpsCeiling = 60.0f;
 constexpr float kFragStep = 100.0f;
 constexpr int kHistogramVisualSample = 2;
 constexpr int kHistogramStatsSample = 10;
+/// The histogram keeps the layouts' margin from the screen's edges and from the figures beside it.
+constexpr float kHistogramMargin = 16.0f;
 } // namespace
 
 ReplayResultsScreen::ReplayResultsScreen()
@@ -53,7 +55,8 @@ void ReplayResultsScreen::LoadResources()
     statsText = RefPtr<UIStaticText>(ui.Get<UIStaticText>("CurrentFPSText"));
     statsText->SetRect(Rect(0, 0, w / 2, h / 2));
 
-    histogram = MakeRef<FpsHistogram>(Rect(w / 2, 0, w / 2, h / 2));
+    histogram = MakeRef<FpsHistogram>(
+        Rect(w / 2 + kHistogramMargin, kHistogramMargin, w / 2 - 2 * kHistogramMargin, h / 2 - 2 * kHistogramMargin));
     histogram->SetMinMax(0, kFpsCeiling);
     histogram->SetVisualSampleSize(kHistogramVisualSample);
     histogram->SetStatsSampleSize(kHistogramStatsSample);

@@ -44,6 +44,10 @@ def test_a_replay_of_no_records_ends_on_its_results_and_leads_back_to_the_login_
     game.tap("okButton")
     game.wait_for_screen("ReplayResultsScreen")
     assert game.text("CurrentFPSText").startswith("Current stats:\nMin: ")
+    # The histogram in the top right quarter keeps a margin from the screen's edges.
+    histogram, screen = game.find(":FpsHistogram"), game.find("ReplayResultsScreen")
+    assert histogram.x >= screen.x + screen.width / 2 + 16 and histogram.y >= 16, histogram
+    assert histogram.x + histogram.width <= screen.x + screen.width - 16, (histogram, screen)
     game.shot("screens/replay-results")
     game.tap("CloseButton")
     game.wait_for_screen("LoginScreen")
