@@ -24,7 +24,7 @@ def test_the_services_follow_a_player_into_the_garage_and_out(start_game, server
     game.wait_until(lambda: not any("login" in sound for sound in game.active_sounds()), "the login ambience to end")
 
     server.call("kick", reason="Cheating", ban_expiry=4102444800)
-    game.wait_for_text("Your account is blocked until", below="LoginErrorText")
+    game.wait_for_text("You are blocked until", below="LoginErrorText")
     assert crash_context(game, *keys) == ["Logged off", "", "LoginScreen"]
     assert any("login" in sound for sound in game.active_sounds())
 

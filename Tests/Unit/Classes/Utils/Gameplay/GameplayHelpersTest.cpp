@@ -20,8 +20,7 @@ using GameplayUtilsTest = Testing::ItemsTest;
 TEST_F(GameplayUtilsTest, ABanNamesItsEndUnlessItHasNone)
 {
     const Testing::ScopedTimeZone zone("UTC");
-    EXPECT_EQ(GameplayUtils::FormatBanMessage("100%s rude", 0),
-              L"Your account is blocked for good. Reason: 100%s rude");
+    EXPECT_EQ(GameplayUtils::FormatBanMessage("100%s rude", 0), L"You are blocked for good. Reason: 100%s rude");
     EXPECT_EQ(GameplayUtils::FormatBanMessage("Repairs", 1), L"The server has ended your session. Reason: Repairs");
     const std::wstring text = GameplayUtils::FormatBanMessage("intro/log_in", 1700000000);
     EXPECT_NE(text.find(L":13:20"), std::wstring::npos);
