@@ -48,13 +48,16 @@ def test_a_tap_on_the_fire_button_shoots_once_and_a_drag_from_it_does_not(game, 
     assert calls(server).count("vehicle_shoot") == before + 1, calls(server)
 
 
-def test_the_ping_label_never_reads_below_zero(game, server):
+def test_the_ping_label_never_reads_below_zero(game, server, device):
     enter_battle(game, server)
     game.wait_until(lambda: game.text("HUDLayer/pingLabel").startswith("Ping: "), "the ping")
     for _ in range(4):
         assert int(game.text("HUDLayer/pingLabel").split(": ")[1]) >= 0, game.text("HUDLayer/pingLabel")
         game.advance(0.5)
     game.wait_until(lambda: game.text("HUDLayer/fpsLabel").startswith("FPS: "), "the frame rate")
+    # The frame rate in the bottom right corner leaves the shell selector there readable.
+    fps, ammo = game.find("HUDLayer/fpsLabel"), game.find("HUDLayer/ammo")
+    assert fps.x + fps.width <= ammo.x or fps.y + fps.height <= ammo.y, (fps, ammo)
 
 
 def test_after_death_the_player_spectates_his_allies_from_the_hud(game, server, device):
@@ -99,14 +102,16 @@ def test_a_battle_that_may_not_be_left_offers_no_exit_after_death(game, server, 
     game.wait_until(lambda: any(glow.color[3] > 0.5 for glow in game.tree("HUDLayer/HUDEffectLayer")[0].children),
                     "the glows to pulse")
     game.shot("hud/spectate-hint")
-    # The feed's line of the death stays clear of the menu and chat buttons and of the minimap, on a phone too.
+    # The feed's line of the death keeps a margin from the menu and chat buttons and from the minimap, on a phone too.
     game.wait_until(lambda: feed(game), "the death in the kill feed")
     buttons = [game.find(f"HUDLayer/{name}") for name in ("menuButton", "chatButton", "UIMinimap")]
+    margin = 16
     for text in game.find_all(":UIBattleNotifications/:UIStaticText"):
         if text.text:
             for button in buttons:
-                assert text.y >= button.y + button.height or text.y + text.height <= button.y \
-                    or text.x >= button.x + button.width or text.x + text.width <= button.x, (text, button)
+                assert text.y >= button.y + button.height + margin or text.y + text.height + margin <= button.y \
+                    or text.x >= button.x + button.width + margin or text.x + text.width + margin <= button.x, \
+                    (text, button)
 
 
 COOLDOWN_NOTICE = "Too many commands; wait a moment"
@@ -197,6 +202,9 @@ def test_a_typed_message_goes_to_the_team_or_the_battle_until_a_ban(game, server
     game.fill("UIBattleTextChatDialog/chatMessage", "hello")
     game.key("Return")
     game.wait_for("BattleErrorDialog")
+    shown = game.texts("BattleErrorDialog")
+    assert "Banned from the chat" in shown and "You are blocked for good. Reason: flood" in shown, shown
+    assert not any("account" in text for text in shown), "a chat ban leaves the account alone"
     assert not game.is_visible("UIBattleTextChatDialog")
     game.shot("hud/banned")
 
