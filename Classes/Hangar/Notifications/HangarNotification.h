@@ -53,15 +53,12 @@ private:
     Pelma::RefPtr<SystemMessages::SysMessage> message;
 };
 
-/// One with a dialog of a title, a text and a button, for a system message.
-class SystemDialogNotification : public SysMessageNotification
+/// One with a dialog of a title, a text and a button. Nothing makes one yet; the popup can show it.
+class SystemDialogNotification : public HangarNotification
 {
 public:
     uint32_t GetVariant() const override { return VARIANT_SYSTEM_DIALOG; }
     virtual std::wstring GetDialogText() const = 0;
-
-protected:
-    using SysMessageNotification::SysMessageNotification;
 };
 
 class FinanceOperationNotification final : public SysMessageNotification
@@ -262,20 +259,9 @@ private:
     ItemCompactDescr vehicle;
 };
 
-/// What the game's team writes to the player, in a dialog that the player closes.
-class AdminMessageNotification final : public SystemDialogNotification
+/// Texts of the administrator's and the server's announcements.
+struct AdminMessageNotification
 {
-public:
-    explicit AdminMessageNotification(SystemMessages::SysMessage* message)
-        : SystemDialogNotification(message)
-    {
-    }
-
-    const char* GetType() const override { return "AdminMessage"; }
-    int GetPriority() const override { return 3; }
-    bool IsBlocking() override { return true; }
-    std::wstring GetDialogText() const override { return ExtractAdminTextMsg(GetRelatedSysMessage()->data); }
-
     /// The text in the game's language, from the zlib of a pickled text or dictionary of texts.
     static std::wstring ExtractAdminTextMsg(const OC::Val& payload);
 };

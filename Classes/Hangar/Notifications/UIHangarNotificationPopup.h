@@ -16,6 +16,7 @@ class UIHangarNotificationPopup final : public Pelma::UIPopup, public HangarNoti
 {
 public:
     UIHangarNotificationPopup(const Pelma::Rect& rect, HangarNotificationQueue* queue, HangarTutorial* tutorial);
+    using Pelma::UIPopup::Show;
 
     void SetActiveNotifications(unsigned mask);
     unsigned GetActiveNotifications() const { return activeMask; }

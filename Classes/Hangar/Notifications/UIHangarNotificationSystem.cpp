@@ -234,9 +234,6 @@ void UIHangarNotificationSystem::ProcessSysMessage(SystemMessages::SysMessage* m
     case SystemMessages::InvoiceReceived:
         ProcessInvoice(message);
         break;
-    case SystemMessages::AdminTextMessage:
-        queue->AddNotification(MakeRef<AdminMessageNotification>(message).Get());
-        break;
     case SystemMessages::PremiumExpired:
         queue->AddNotification(MakeRef<PremiumAccountExpiryNotification>(true, 0, message).Get());
         break;

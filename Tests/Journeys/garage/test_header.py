@@ -21,10 +21,6 @@ def test_the_menu_opens_counts_and_closes(game, server, device):
     server.call("system_message", type=ADMIN_TEXT, packed="Welcome")
     game.wait_for_text("1", below="menuButton")
     assert "receive_news" in " ".join(game.sounds()).lower()
-    # The team's word comes in a dialog of its own.
-    game.wait_for_text("Welcome", below=":ErrorDialog")
-    game.tap(":ErrorDialog/@Close")
-    game.wait_gone(":ErrorDialog")
 
     # The menu is made anew whenever the main view returns.
     game.tap("infoButton")

@@ -64,13 +64,6 @@ def test_each_message_reads_as_its_sentence_and_they_count_as_read_once_the_tab_
     def shown_rows(batch):
         for kind, message, sentence in batch:
             send(game, server, kind, **message)
-            if kind == ADMIN_TEXT:
-                # The team's word comes in a dialog of its own first.
-                game.wait_for_text(sentence, below=":ErrorDialog")
-                assert "A word from the game's team" in game.texts(":ErrorDialog")
-                game.shot("news/admin-text")
-                game.tap(":ErrorDialog/@Close")
-                game.wait_gone(":ErrorDialog")
         open_news(game)
         game.wait_for("NewsTabNotifications")
         rows = [" ".join(row_texts(game, row)) for row in range(len(batch))]

@@ -5,7 +5,6 @@
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/Invites/PrebattleInvites.h"
-#include "Classes/Utils/Locale/LocalizationHelper.h"
 #include "DevServer/Support/Compression.h"
 #include "Libs/pickle/PickleWriter.h"
 #include "Tests/Support/Online/AccountTest.h"
@@ -105,17 +104,14 @@ TEST_F(UIHangarNotificationSystemTest, AShownMessageMakesNoSecondNotificationAnd
     EXPECT_THAT(Drain(), ElementsAre("SquadCreated", "BonusAvailableNotification"));
 }
 
-TEST_F(UIHangarNotificationSystemTest, TheTeamsWordIsADialogWithItsTextInTheGamesLanguage)
+TEST_F(UIHangarNotificationSystemTest, TheTeamsWordAndTheServersNewsAreLeftToTheNotificationsTab)
 {
-    const LocalizationHelper localization;
-    Receive(SystemMessages::AdminTextMessage, 300,
-            OC::Val(DevServer::Deflate(OC::Dumps(OC::Tab{{"de", "Guten Tag"}, {"en", "Good day"}}))));
-    const RefPtr<HangarNotification> word = System().GetQueue()->PopNotification();
-    ASSERT_TRUE(word);
-    EXPECT_STREQ(word->GetType(), "AdminMessage");
-    EXPECT_EQ(word->GetVariant(), HangarNotification::VARIANT_SYSTEM_DIALOG);
-    EXPECT_TRUE(word->IsBlocking());
-    EXPECT_EQ(static_cast<SystemDialogNotification&>(*word).GetDialogText(), L"Good day");
-    word->OnShown();
-    EXPECT_TRUE(word->GetRelatedSysMessage()->handled);
+    const std::size_t before = Repository().GetSystemMessages()->GetMessages().size();
+    Receive(SystemMessages::AdminTextMessage, 300, OC::Val(DevServer::Deflate(OC::Dumps(OC::Val("Good day")))));
+    Receive(SystemMessages::ServerReboot, 301, OC::Val(int64{1800000000}));
+    Receive(SystemMessages::GiftReceived, 302, OC::Tab{{"type", "money"}, {"gold", 5}});
+    Receive(SystemMessages::GoldReceived, 303, OC::Tab{{"gold", 9}, {"date", 303}});
+    ASSERT_EQ(Repository().GetSystemMessages()->GetMessages().size(), before + 4);
+
+    EXPECT_THAT(Drain(), ElementsAre("FinanceOperation 0:9"));
 }
