@@ -376,3 +376,46 @@ TEST_F(SettingsDialogTest, HitsOnThePreviewNeverDestroyIt)
     }
     EXPECT_TRUE(damaged) << "half of the shots hit rather than ricochet";
 }
+
+namespace
+{
+/// Another widget that happens to be a switch underneath: not a setting of the page.
+class LabelledSwitch : public UISwitch
+{
+};
+} // namespace
+
+TEST_F(SettingsDialogTest, APageEditsTheOptionNamedByEachPlainSwitchsContainer)
+{
+    PlayerOptions& player = *options.GetPlayerOptions();
+    player.Set<bool>(PLAYER_OPTIONS_SHOW_MINIMAP, false);
+    player.Set<bool>(PLAYER_OPTIONS_LOOKBACK, false);
+    player.Set<bool>(PLAYER_OPTIONS_MAGNET, false);
+
+    // A container deep in the page, another next to it, and a switch of some other widget's class.
+    const auto page = MakeRef<UIControl>(Rect(0, 0, 400, 400));
+    const auto add = [](UIControl* parent, const std::string& name, RefPtr<UIControl> child) {
+        child->SetName(name);
+        parent->AddControl(child.Get());
+        return child.Get();
+    };
+    UIControl* minimap =
+        add(add(add(page.Get(), "rows", MakeRef<UIControl>()), PLAYER_OPTIONS_SHOW_MINIMAP, MakeRef<UIControl>()),
+            "Switch", MakeRef<UISwitch>());
+    UIControl* lookBack =
+        add(add(page.Get(), PLAYER_OPTIONS_LOOKBACK, MakeRef<UIControl>()), "Switch", MakeRef<UISwitch>());
+    UIControl* magnet =
+        add(add(page.Get(), PLAYER_OPTIONS_MAGNET, MakeRef<UIControl>()), "Switch", MakeRef<LabelledSwitch>());
+
+    const auto tab = MakeRef<UIGeneralOptionsController>(page.Get());
+    for (UIControl* shown : {minimap, lookBack})
+    {
+        EXPECT_TRUE(static_cast<UISwitch*>(shown)->GetIsLeftSelected()) << shown->GetParent()->GetName();
+    }
+    static_cast<UISwitch*>(minimap)->SetIsLeftSelected(false);
+    static_cast<UISwitch*>(magnet)->SetIsLeftSelected(false);
+    tab->SaveOptions();
+    EXPECT_TRUE(player.Get<bool>(PLAYER_OPTIONS_SHOW_MINIMAP));
+    EXPECT_FALSE(player.Get<bool>(PLAYER_OPTIONS_LOOKBACK));
+    EXPECT_FALSE(player.Get<bool>(PLAYER_OPTIONS_MAGNET)) << "a derived switch is walked into, not edited";
+}
