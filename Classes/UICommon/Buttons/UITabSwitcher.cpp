@@ -45,7 +45,17 @@ void UITabSwitcher::SelectTab(UIControl* tab, bool notify)
         return;
     }
 
-    RefreshLook(std::exchange(selectedTab, tab));
+    UIControl* former = std::exchange(selectedTab, tab);
+    if (former && !hiddenTabs.contains(former->GetName()))
+    {
+        // One disabled while it was selected keeps its disabled look too.
+        ShowLook(former, "selected", false);
+        ShowLook(former, "unselected", true);
+    }
+    else
+    {
+        RefreshLook(former);
+    }
     RefreshLook(tab);
     if (notify && delegate)
     {

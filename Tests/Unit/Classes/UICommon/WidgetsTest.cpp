@@ -159,6 +159,27 @@ TEST_F(Widgets, TabsShareTheBarAndAHiddenOneKeepsItsPlace)
     EXPECT_EQ(bar->GetSelectedTab(), nullptr);
 }
 
+TEST_F(Widgets, ATabDisabledWhileSelectedLooksUnselectedOnceAnotherIsChosen)
+{
+    LoadLayout("bar (TabBar): {a (Tab): {disabled (Group): {}}, b (Tab): {}}");
+    auto* bar = Find<UITabSwitcher>("bar");
+    const auto shown = [&](const char* path) { return screen->FindByPath(path)->GetVisible(); };
+    bar->SelectTab(Find("a"), false);
+    bar->SetTabEnabled("a", false);
+    EXPECT_EQ(bar->GetSelectedTab(), Find("a"));
+    EXPECT_EQ(std::tuple(shown("bar/a/selected"), shown("bar/a/unselected"), shown("bar/a/disabled")),
+              std::tuple(false, false, true));
+
+    Tap(Find("b"));
+    EXPECT_EQ(bar->GetSelectedTab(), Find("b"));
+    EXPECT_EQ(std::tuple(shown("bar/a/selected"), shown("bar/a/unselected"), shown("bar/a/disabled")),
+              std::tuple(false, true, true));
+    EXPECT_EQ(std::tuple(shown("bar/b/selected"), shown("bar/b/unselected")), std::tuple(true, false));
+
+    Tap(Find("a"));
+    EXPECT_EQ(bar->GetSelectedTab(), Find("b"));
+}
+
 TEST_F(Widgets, SpinnerStepsGrowTenfoldWithTimeAndDistance)
 {
     const MapsList maps;
