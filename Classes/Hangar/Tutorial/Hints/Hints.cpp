@@ -60,8 +60,8 @@ public:
     void Start() override
     {
         auto* view = dynamic_cast<UIScrollView*>(GetControlByPath("Content/Skills"));
-        const std::string row = "scrollContainerControl/AllSkillsContainer/" +
-                                Vehicles::GetTankClassName(Tank::LightTank) + "/SkillsContainer";
+        const std::string row = Format("scrollContainerControl/AllSkillsContainer/%s/SkillsContainer",
+                                       Vehicles::GetTankClassName(Tank::LightTank).c_str());
         UIControl* skills = view ? view->FindByPath(row) : nullptr;
         if (!skills || skills->GetChildren().empty())
         {

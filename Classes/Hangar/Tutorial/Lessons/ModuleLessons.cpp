@@ -38,15 +38,28 @@ void OpenModulesTree(HangarLessonCompositeStep* sequence)
         ->WaitAction(ACTION_MODULES_TREE_SHOWN);
 }
 
-/// The research of the selected module, through its confirmation.
-void Research(HangarLessonCompositeStep* sequence)
+/// How the overlay rises above the research's confirmation once the research button is tapped.
+enum class Confirmation
 {
-    sequence->HighlightButton(kResearchButton, "", -2, -2, -2, -2)
-        ->WaitTapControl(kResearchButton, kAllowDrag)
-        ->WaitUpdate()
-        ->HideUI()
-        ->BringUIFront()
-        ->HighlightButton(kDialogResearch, "", -1, 0, -1, -1)
+    /// A frame later, when the confirmation is up.
+    AfterAFrame,
+    /// At once, and then a frame passes before its button is lit.
+    AtOnce,
+};
+
+/// The research of the selected module, through its confirmation.
+void Research(HangarLessonCompositeStep* sequence, Confirmation confirmation)
+{
+    sequence->HighlightButton(kResearchButton, "", -2, -2, -2, -2)->WaitTapControl(kResearchButton, kAllowDrag);
+    if (confirmation == Confirmation::AfterAFrame)
+    {
+        sequence->WaitUpdate()->HideUI()->BringUIFront();
+    }
+    else
+    {
+        sequence->HideUI()->BringUIFront()->WaitUpdate();
+    }
+    sequence->HighlightButton(kDialogResearch, "", -1, 0, -1, -1)
         ->WaitTapControl(kDialogResearch, kAllowDrag)
         ->HideUI()
         ->WaitAction(ACTION_MODULE_RESEARCHED);
@@ -81,7 +94,7 @@ LessonTurretUnlock::LessonTurretUnlock(HangarTutorial* tutorial)
     HighlightTurretsAndImprovements(kParams, "#hangar_tutorial:tree_research/task_research_turret/hint1");
     Wait(kReadingSeconds)->WaitTap(true)->HideUI();
     HangarLessonCompositeStep* choice = Switch("");
-    Research(choice->StartSequenceIf(PRED_TURRET_NOT_RESEARCHED));
+    Research(choice->StartSequenceIf(PRED_TURRET_NOT_RESEARCHED), Confirmation::AfterAFrame);
     Install(choice->StartSequenceIf(PRED_TURRET_NOT_INSTALLED));
     MarkCompleted(LESSON_TURRET_UNLOCK, true)->AddCompletedNotification(LESSON_TURRET_UNLOCK);
     AddStep(MakeRef<SelectGunStep>(tutorial));
@@ -115,7 +128,7 @@ LessonGunUnlock::LessonGunUnlock(HangarTutorial* tutorial)
     HangarLessonCompositeStep* choice = Switch("");
     HangarLessonCompositeStep* research = choice->StartSequenceIf(PRED_GUN_NOT_RESEARCHED);
     research->WaitTapGunUnlock()->HideUI()->WaitUpdate();
-    Research(research);
+    Research(research, Confirmation::AtOnce);
     HangarLessonCompositeStep* install = choice->StartSequenceIf(PRED_GUN_NOT_INSTALLED);
     install->WaitTapGunUnlock()->HideUI()->WaitUpdate();
     Install(install);
