@@ -158,6 +158,26 @@ TEST_F(ExternalAccountServicesTest, TheGameCentreReportsASignInThroughItsView)
     EXPECT_FALSE(WasReported("gc_refused_to_enter_credentials"));
 }
 
+TEST_F(ExternalAccountServicesTest, TheGameCentreNamesEachStepOfItsFlowForAnalytics)
+{
+    const RefPtr<AnalyticsBridge> analytics = MakeRef<AnalyticsBridge>(true);
+    const std::pair<void (ExternalAccountService::*)(), const char*> steps[] = {
+        {&ExternalAccountService::LogLoginTap, "start_gc_reg_from_login"},
+        {&ExternalAccountService::LogRegistrationStart, "start_registration_gc"},
+        {&ExternalAccountService::LogRegistrationComplete, "finished_registration_gc"},
+        {&ExternalAccountService::LogNewNicknameConfirmed, "gc_new_nickname_confirmed"},
+        {&ExternalAccountService::LogNicknameIsNotAvailable, "gc_nickname_is_not_available"},
+        {&ExternalAccountService::LogError, "gc_error"},
+        {&ExternalAccountService::LogLoginEvent, "stat_login_gamecenter"},
+    };
+    for (const auto& [step, name] : steps)
+    {
+        EXPECT_FALSE(WasReported(name)) << name;
+        (static_cast<ExternalAccountService&>(gameCenter).*step)();
+        EXPECT_TRUE(WasReported(name)) << name;
+    }
+}
+
 TEST_F(ExternalAccountServicesTest, TheGameCentreAuthenticatesAnewAfterTheBackground)
 {
     SignInToGameCenter();
