@@ -25,7 +25,8 @@ void ExcludeDocumentsFromBackup()
     if (!SystemServices::ExcludeFromBackup("~doc:/"))
     {
         const std::string reason = std::strerror(errno);
-        std::string_view folder = FilePath::GetDocumentsFolder();
+        const std::string documents = FilePath::GetDocumentsFolder();
+        std::string_view folder = documents;
         while (folder.ends_with('/'))
         {
             folder.remove_suffix(1);
