@@ -66,6 +66,9 @@ def test_a_battle_lost_by_being_destroyed_shows_the_view_after_death(game, serve
             server.call("arena_vehicle", action="fire", vehicle=bot["id"])
         except ServerError:
             pass  # still loading
+    # The server has it first: the view after death starts once the game has heard of the kill.
+    game.wait_until(lambda: not any(v["player"] and v["alive"] for v in game.call("battle_scene")["vehicles"]),
+                    "the game to show the player's vehicle destroyed")
     before = game.call("battle_scene")["camera"]
     game.advance(1.5)
     assert game.call("battle_scene")["camera"] != before, "the view after death moves away from the wreck"
