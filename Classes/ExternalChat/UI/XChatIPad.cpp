@@ -1,5 +1,7 @@
 #include "Classes/ExternalChat/UI/XChatIPad.h"
 
+#include <algorithm>
+
 #include "Classes/ExternalChat/Logic/XChatInstance.h"
 #include "Classes/ExternalChat/UI/XChatMessagingPanel.h"
 #include "Classes/ExternalChat/UI/XChatPrebattlePanel.h"
@@ -51,6 +53,7 @@ void XChatIPad::Load()
     const ControlBinder ui(GetRoot());
     leftPane = ui.Get("leftPane");
     leftPaneTop = leftPane->GetAnchorDistance(UIControl::Anchor::Top);
+    leftPaneBottom = leftPane->GetAnchorDistance(UIControl::Anchor::Bottom);
     contactsList = std::make_unique<XChatContactsRoomsList>(ui.Get<UIList>("contactsList"), this, GetSelection(),
                                                             XChatSelection::LIST_CONTACTS_ROOMS, GetContext());
     Session()->AddNotificationsListener(contactsList.get());
@@ -58,6 +61,7 @@ void XChatIPad::Load()
     playerName = ui.Get<UIStaticText>("playerName");
     chatWnd = ui.Get("chatWnd");
     chatWndTop = chatWnd->GetAnchorDistance(UIControl::Anchor::Top);
+    chatWndBottom = chatWnd->GetAnchorDistance(UIControl::Anchor::Bottom);
     genChatTab = ui.Get("genChatTab");
     searchTab = ui.Get("searchTab");
     genChatTabTop = static_cast<std::int32_t>(genChatTab->GetAnchorDistance(UIControl::Anchor::Top));
@@ -243,13 +247,15 @@ void XChatIPad::ResizeForKeyboard(float height)
     {
         return;
     }
-    // A keyboard for the search leaves the conversation as it is.
+    // A keyboard for the search leaves the conversation as it is. Both panes keep their margin above the keyboard, or
+    // above the screen's edge once it is gone.
+    const float keyboard = std::max(height, 0.0f);
     const UITextField* input = GetMessagingPanel()->GetInputField();
     if (height <= 0 || (input && input->IsFocused()))
     {
-        chatWnd->SetAnchorDistance(UIControl::Anchor::Bottom, height);
+        chatWnd->SetAnchorDistance(UIControl::Anchor::Bottom, chatWndBottom + keyboard);
     }
-    leftPane->SetAnchorDistance(UIControl::Anchor::Bottom, height);
+    leftPane->SetAnchorDistance(UIControl::Anchor::Bottom, leftPaneBottom + keyboard);
 }
 
 bool XChatIPad::IsValidSelection() const

@@ -69,5 +69,7 @@ private:
     std::int32_t conversationKind = 0;
     float leftPaneTop = 0;
     float chatWndTop = 0;
+    float leftPaneBottom = 0;
+    float chatWndBottom = 0;
     std::string rememberedJid;
 };
