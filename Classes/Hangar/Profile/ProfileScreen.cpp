@@ -192,7 +192,7 @@ void ProfileScreen::OnPlayerDossierUpdated()
 void ProfileScreen::UpdateHeaderStatus()
 {
     const ControlBinder ui(this);
-    ui.SetVisible("PlayerInfo/Status", false);
+    ShowStatus(false);
     ui.SetVisible("PlayerInfo/btnRemove", false);
     XChatInstance* session = XChatService::Session();
     // Without the chat, or its address of the player, friendship can be neither shown nor asked for.
@@ -211,8 +211,25 @@ void ProfileScreen::UpdateHeaderStatus()
     {
         ui.SetText("PlayerInfo/Status",
                    LocalizedString(contact->isOnline ? "PROFILE_USER_STATUS_ONLINE" : "PROFILE_USER_STATUS_OFFLINE"));
-        ui.SetVisible("PlayerInfo/Status", true);
+        ShowStatus(true);
     }
+}
+
+void ProfileScreen::ShowStatus(bool shown)
+{
+    const ControlBinder ui(this);
+    UIControl* status = ui.Get("PlayerInfo/Status");
+    UIControl* nickname = ui.Get("PlayerInfo/Nickname");
+    status->SetVisible(shown);
+    // Above the status the nickname makes room for it; alone, it stands in the middle of the two lines' room.
+    if (!nicknameTop)
+    {
+        nicknameTop = nickname->GetAnchorDistance(UIControl::Anchor::Top);
+    }
+    const float bottom = status->GetAnchorDistance(UIControl::Anchor::Top) + status->GetSize().y;
+    const float alone = (*nicknameTop + bottom - nickname->GetSize().y) / 2;
+    nickname->SetAnchorDistance(UIControl::Anchor::Top, shown ? *nicknameTop : alone);
+    nickname->GetParent()->ApplyAlignSettingsForChildren();
 }
 
 void ProfileScreen::OnAddFriend()

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class AchievementDescr;
@@ -68,6 +69,7 @@ protected:
 private:
     void CreateDividerPrototype();
     void UpdateHeaderStatus();
+    void ShowStatus(bool shown);
     void OnAddFriend();
     void OnRemoveFriend();
     void OnPlayerDossierUpdated();
@@ -82,5 +84,6 @@ private:
     Pelma::RefPtr<UIAchievementItem> achievementItemPrototype;
     Pelma::RefPtr<Pelma::UIControl> dividerPrototype;
     ScopedSubscriptions subscriptions;
-    bool followsChat = false; ///< while loaded for another player
+    bool followsChat = false;         ///< while loaded for another player
+    std::optional<float> nicknameTop; ///< as laid out, above the status
 };

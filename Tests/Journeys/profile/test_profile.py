@@ -109,6 +109,9 @@ def test_another_players_profile_asks_for_each_vehicles_record_once(game, server
     wait_until_idle(game)
     assert game.text("PlayerInfo/Nickname") == "Veteran" and game.is_visible("PlayerInfo/btnAdd")
     assert not game.is_visible("PlayerInfo/btnRemove")
+    # Without a status below it, the nickname stands in the middle of the top bar, level with the button.
+    nickname, button = game.find("PlayerInfo/Nickname"), game.find("PlayerInfo/btnAdd")
+    assert abs(nickname.centre[1] - button.centre[1]) <= 1, (nickname, button)
     game.shot("profile/other_player")
     game.tap("tabs/medals")
     game.wait_for("tabMedals/medalsView")
