@@ -47,6 +47,14 @@ def test_a_player_whose_game_died_resumes_at_the_last_checkpoint_with_the_same_c
     assert [v["name"] for v in report(server)["vehicles"] if not v["bot"]] == ["Rookie"], "the same battle"
     assert not game.is_visible("HUDLayer/rightShoot") and not game.is_visible("HUDLayer/zoomButton")
     game.shot("training/resumed")
+    # The bots on the horizon keep the names and health of their markers in view below the task, on a phone too.
+    panel = game.find(f"{DIALOG}/tutorialDialog")
+    boxes = [box for box in game.tree("uiLayer")[0].children if box.name.startswith("vehicle")]
+    shown = [part for box in boxes for part in box.walk() if part.text]
+    assert shown, "the bots' markers"
+    for part in shown:
+        beside = part.x >= panel.x + panel.width or part.x + part.width <= panel.x
+        assert beside or part.y >= panel.y + panel.height, (part, panel)
 
     # Lost after all, the training is tried again: joining the queue starts it afresh.
     server.call("arena_vehicle", action="kill")
