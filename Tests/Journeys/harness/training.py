@@ -2,6 +2,7 @@
 from .battle import drive_to, look_at, map_object, scene_place
 from .garage import enter_garage
 from .login import start_tutorial
+from .program import PATIENCE
 
 DIALOG = "HUDLayer/tutorialDialog"
 CONTENT = f"{DIALOG}/customContent"
@@ -30,7 +31,7 @@ def task_is(game, text):
 
 
 def wait_for_task(game, text):
-    game.wait_until(lambda: task_is(game, text), f"the task {text!r}", timeout=60)
+    game.wait_until(lambda: task_is(game, text), f"the task {text!r}", timeout=2 * PATIENCE)
 
 
 def tap_until_gone(game, place, gone=None):
@@ -44,7 +45,7 @@ def tap_until_gone(game, place, gone=None):
             game.advance(0.3)
         return not game.is_visible(gone)
 
-    game.wait_until(tapped, f"{gone} to go", timeout=60)
+    game.wait_until(tapped, f"{gone} to go", timeout=2 * PATIENCE)
 
 
 def tutorial_events(game):

@@ -267,7 +267,7 @@ def test_attack_names_the_enemy_under_the_aim(game, server):
     server.call("arena_vehicle", action="move", vehicle=enemy["id"],
                 x=x + 60 * math.sin(yaw), z=z + 60 * math.cos(yaw), yaw=yaw)
     game.wait_until(lambda: game.is_visible(f"uiLayer/vehicle{enemy['id']}/VehicleUIObjectMarker"),
-                    "the enemy's marker", timeout=30)
+                    "the enemy's marker")
     game.wait_until(lambda: not game.find("HUDLayer/zoomButton").disabled, "the zoom to work in the battle")
     game.tap("HUDLayer/zoomButton", force=True)
     # The sight keeps the point the arcade view aimed at, on the ground some twenty metres ahead; on this slope

@@ -1,5 +1,6 @@
 """The box that counts the seconds down before the battle, and says when it starts."""
 from harness.garage import enter_garage
+from harness.program import PATIENCE
 
 BATTLE_STARTS = "notifications/calls/voice_start_battle"
 BATTLE = 3
@@ -39,7 +40,8 @@ def test_no_call_is_heard_when_the_battle_begins_with_the_box_gone(game, server)
     game.wait_until(lambda: game.is_visible("UIBeforeBattleCountdown/number"), "the countdown")
     # Dead before the start, the player is shown no box when the battle begins.
     server.call("arena_vehicle", action="kill")
-    game.wait_until(lambda: server.call("arena_report")["battle"]["period"] == BATTLE, "the battle to begin", timeout=60)
+    game.wait_until(lambda: server.call("arena_report")["battle"]["period"] == BATTLE, "the battle to begin",
+                    timeout=2 * PATIENCE)
     game.wait_until(lambda: not game.is_visible("UIBeforeBattleCountdown"), "the box to go")
     game.advance(1)
     assert BATTLE_STARTS not in game.sounds(), game.sounds()

@@ -3,6 +3,7 @@ health and speed at the bottom of the screen."""
 import math
 
 from harness.battle import open_battle
+from harness.program import PATIENCE
 
 BATTLE = 3
 
@@ -13,7 +14,7 @@ def battle(server):
 
 def enter_battle(game, server):
     open_battle(game, server)
-    game.wait_until(lambda: battle(server)["period"] == BATTLE, "the battle to begin", timeout=60)
+    game.wait_until(lambda: battle(server)["period"] == BATTLE, "the battle to begin", timeout=2 * PATIENCE)
     report = battle(server)
     player = next(v for v in report["vehicles"] if not v["bot"])
     enemies = [v for v in report["vehicles"] if v["team"] != player["team"]]
@@ -39,7 +40,7 @@ def test_an_enemy_in_front_carries_its_marker_and_shows_what_it_takes(game, serv
     target = enemies[0]
     place(server, player, target, 60)
     column = f"uiLayer/vehicle{target['id']}"
-    game.wait_until(lambda: game.is_visible(f"{column}/VehicleUIObjectMarker"), "the enemy's marker", timeout=30)
+    game.wait_until(lambda: game.is_visible(f"{column}/VehicleUIObjectMarker"), "the enemy's marker")
     maximum = target["max_health"]
     assert f"{maximum}/{maximum}" in game.texts(column), game.texts(column)
 
@@ -65,7 +66,7 @@ def test_an_enemy_behind_has_a_tag_at_the_edge_of_the_view(game, server, device)
         place(server, player, enemy, 400 + 20 * index, 300)
     target = enemies[0]
     place(server, player, target, -60, 30)
-    game.wait_until(lambda: game.is_visible("UnitPosTag"), "a tag towards the enemy", timeout=30)
+    game.wait_until(lambda: game.is_visible("UnitPosTag"), "a tag towards the enemy")
     game.advance(0.5)
     game.shot("markers/position-tag")
 
@@ -82,7 +83,7 @@ def test_a_hit_from_a_visible_bot_turns_the_damage_indicator_towards_it(game, se
     server.call("arena_vehicle", action="move", vehicle=shooter["id"], x=x + 30 * math.cos(yaw),
                 z=z - 30 * math.sin(yaw), yaw=yaw - math.pi / 2 - turret)
     game.wait_until(lambda: game.is_visible(f"uiLayer/vehicle{shooter['id']}/VehicleUIObjectMarker"),
-                    "the shooter's marker", timeout=30)
+                    "the shooter's marker")
     assert not game.is_visible("uiLayer/damageIndicator")
     server.call("arena_vehicle", action="freeze", vehicle=shooter["id"], on=False)
     server.call("arena_vehicle", action="fire", vehicle=shooter["id"])

@@ -139,7 +139,7 @@ def test_the_left_hand_a_moved_fire_button_and_the_enemy_name_reach_the_battle_a
     server.call("arena_vehicle", action="move", vehicle=enemy["id"],
                 x=x + 60 * math.sin(yaw), z=z + 60 * math.cos(yaw), yaw=yaw)
     column = f"uiLayer/vehicle{enemy['id']}"
-    game.wait_until(lambda: game.is_visible(f"{column}/VehicleUIObjectMarker"), "the enemy's marker", timeout=30)
+    game.wait_until(lambda: game.is_visible(f"{column}/VehicleUIObjectMarker"), "the enemy's marker")
     health = f"{enemy['max_health']}/{enemy['max_health']}"
     game.wait_until(lambda: health in game.texts(column), "the enemy's health")
     assert enemy["name"] in game.texts(column), game.texts(column)

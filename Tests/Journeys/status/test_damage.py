@@ -1,5 +1,6 @@
 """The own vehicle's damage in a battle: the text lines and the damage panel follow what the server reports."""
 from harness.battle import enter_battle
+from harness.program import PATIENCE
 
 ENGINE = 128
 GUN = 134
@@ -30,5 +31,5 @@ def test_a_destroyed_gun_blinks_on_its_own_frame_until_it_is_repaired(game, serv
     game.shot("status/gun-destroyed")
     # The server repairs a destroyed device to damaged on its own: the strip rises until then.
     game.wait_until(lambda: game.find(f"devicePanel/extra{GUN}").frame == 9, "the gun repaired to damaged",
-                    timeout=60)
+                    timeout=2 * PATIENCE)
     assert gun

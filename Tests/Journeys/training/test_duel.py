@@ -7,6 +7,7 @@ each frame in which it is seen."""
 import math
 
 from harness.battle import report, vehicle
+from harness.program import PATIENCE
 from harness.training import CONTENT, enter_training, features, resume_at, tap_until_gone, wait_for_task
 
 DUEL_LESSON = 3
@@ -103,7 +104,8 @@ def test_the_enemy_answers_the_later_of_two_shots_and_the_kit_flies_into_its_slo
 
     # Its first hit breaks the engine, the radio and the driver; the panels show what the client hears of: the
     # engine and the driver.
-    game.wait_until(lambda: ("stop_shooting", 0) in features(server), "the enemy to hit back", timeout=120)
+    game.wait_until(lambda: ("stop_shooting", 0) in features(server), "the enemy to hit back",
+                    timeout=4 * PATIENCE)
     game.wait_until(lambda: game.is_visible(f"devicePanel/extra{ENGINE}") and game.is_visible(f"crewPanel/extra{DRIVER}"),
                     "the engine and the driver on the damage panels")
     assert not game.is_visible(f"devicePanel/extra{RADIO}")

@@ -3,6 +3,7 @@ import pytest
 
 from harness.garage import Wire
 from harness.battle import aim_at, fire_until, report, shoot_until_dead, vehicle
+from harness.program import PATIENCE
 from harness.training import (CONTENT, DIALOG, enter_training, features, play_camera_lesson, play_first_lessons,
                               tap_until_gone, tutorial_events, use_kit, wait_for_task)
 
@@ -61,7 +62,8 @@ def test_a_new_player_trains_from_driving_to_the_last_kill_and_goes_on_to_the_ga
 
     # The duel: the bot shoots back once provoked, and its first hit breaks the engine, the radio and the driver.
     wait_for_task(game, "Win the duel")
-    game.wait_until(lambda: vehicle(server, "Bramble")["speed"] != 0, "the enemy to drive up", timeout=120)
+    game.wait_until(lambda: vehicle(server, "Bramble")["speed"] != 0, "the enemy to drive up",
+                    timeout=4 * PATIENCE)
     fire_until(game, server, "Bramble", lambda: ("stop_shooting", 0) in features(server), "the enemy to hit back")
     bidden = features(server)
     first_damage = bidden.index(("deactivate_module", ENGINE))
