@@ -22,14 +22,15 @@ struct Pose
     Color color;
 };
 
-Pose Shown(const Vector2& position)
+// A panel comes in and goes out in the colour of its layout, only its opacity changing.
+Pose Shown(const Vector2& position, const Color& colour)
 {
-    return {position, 1, Color::White};
+    return {position, 1, colour};
 }
 
-Pose Faded(const Vector2& position)
+Pose Faded(const Vector2& position, const Color& colour)
 {
-    return {position, 0.7f, {1, 1, 1, 0}};
+    return {position, 0.7f, colour.WithAlpha(0)};
 }
 
 void Assume(UIControl* panel, const Pose& pose)
@@ -52,6 +53,7 @@ AnimatedTaskSwitch::AnimatedTaskSwitch(UIControl* parent, const std::string& nam
 {
     panels[0] = ControlBinder(parent).Get(name);
     panels[0]->SetVisible(false);
+    colour = panels[0]->GetBackground()->GetColor();
     panels[1] = parent->AddControl(panels[0]->Clone());
 }
 
@@ -73,15 +75,15 @@ UIControl* AnimatedTaskSwitch::SwitchToNextTask(bool animated)
     if (animated)
     {
         const Vector2 slide(0, leaving->GetSize().y / 2);
-        AnimateTo(leaving, Faded(centre - slide));
+        AnimateTo(leaving, Faded(centre - slide, colour));
         leaving->VisibleAnimation(false, TRACK_COLOR);
-        Assume(arriving, Faded(centre + slide));
-        AnimateTo(arriving, Shown(centre));
+        Assume(arriving, Faded(centre + slide, colour));
+        AnimateTo(arriving, Shown(centre, colour));
     }
     else
     {
         leaving->SetVisible(false);
-        Assume(arriving, Shown(centre));
+        Assume(arriving, Shown(centre, colour));
     }
     return arriving;
 }

@@ -19,5 +19,6 @@ public:
 private:
     Pelma::UIControl* parent;
     std::array<Pelma::RefPtr<Pelma::UIControl>, 2> panels;
+    Pelma::Color colour; ///< the panel's own, as laid out
     int current = 0;
 };

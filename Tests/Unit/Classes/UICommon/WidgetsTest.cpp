@@ -12,6 +12,7 @@
 #include "Classes/UICommon/Numeric/UINumericTextFieldWithSpinnerController.h"
 #include "Classes/UICommon/UIFormatter/ArabicLayout.h"
 #include "Classes/UICommon/UIFormatter/UIFormat.h"
+#include "Classes/UICommon/Wait/AnimatedTaskSwitch.h"
 #include "Classes/UICommon/Wait/LoadingControl.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Tests/Support/UI/UITest.h"
@@ -308,4 +309,29 @@ TEST_F(Widgets, ATipWithoutAPictureShowsTheCommonOne)
     screen->FindByName<UITipsView>("tips")->ShowNextTip(1);
     EXPECT_NE(Find("hintIcon")->GetSprite(), nullptr);
     EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+}
+
+TEST_F(Widgets, ATaskPanelComesInAndGoesOutInItsOwnColour)
+{
+    LoadLayout("banner (Group): {size: [480, 96], task (Plate): {size: [400, 64], pivot: center, color: ink 88%}}");
+    const Color laidOut = Find("task")->GetBackground()->GetColor();
+    const auto expectHue = [&](const Color& colour, float alpha) {
+        EXPECT_NEAR(colour.r, laidOut.r, 1e-4f);
+        EXPECT_NEAR(colour.g, laidOut.g, 1e-4f);
+        EXPECT_NEAR(colour.b, laidOut.b, 1e-4f);
+        EXPECT_NEAR(colour.a, alpha, 1e-4f);
+    };
+    AnimatedTaskSwitch tasks(Find("banner"), "task");
+
+    UIControl* first = tasks.SwitchToNextTask(false);
+    expectHue(first->GetBackground()->GetColor(), laidOut.a);
+
+    UIControl* second = tasks.SwitchToNextTask(true);
+    Advance(0.1f);
+    const Color arriving = second->GetBackground()->GetColor();
+    expectHue(arriving, arriving.a); // only its opacity changes on the way in
+    EXPECT_LT(arriving.a, laidOut.a);
+    Advance(1);
+    expectHue(second->GetBackground()->GetColor(), laidOut.a);
+    EXPECT_FALSE(first->GetVisible());
 }
