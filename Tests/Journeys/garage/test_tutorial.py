@@ -39,6 +39,10 @@ def test_the_garage_fills_up_as_the_lessons_are_completed(game, server, device):
     game.restart()  # a client never takes a completed lesson back
     wait_for_garage(game)
     assert not any(map(game.is_visible, [*FOR_GRADUATES, "crewButton", "voduvPanel", "tankAmmo"]))
+    # The lesson's objective keeps its title inside its panel, with a margin on either side.
+    game.advance(1)
+    task, title = game.find("tutorialObjective/task"), game.find("tutorialObjective/task/title")
+    assert title.x - task.x >= 16 and task.x + task.width - (title.x + title.width) >= 16, (task, title)
     game.shot("garage/tutorial-first")
 
     game.tap("battleButton")

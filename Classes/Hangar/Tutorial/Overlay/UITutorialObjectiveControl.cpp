@@ -80,8 +80,9 @@ void UITutorialObjectiveControl::FitWidth()
 {
     const float titleWidth = title ? title->GetSize().x : 0;
     const float rewardWidth = reward && reward->GetVisible() ? reward->GetSize().x : 0;
+    // The texts keep the same margin on either side.
     const float indent = title ? title->GetAnchorDistance(Anchor::Left) : 0;
-    if (const float width = std::max(titleWidth, rewardWidth) + indent; width != GetSize().x)
+    if (const float width = std::max(titleWidth, rewardWidth) + 2 * indent; width != GetSize().x)
     {
         // The panel may stand on its centre, and must stay centred when it grows.
         const Vector2 pivotShare = GetSize().x > 0 ? Vector2(GetPivotPoint().x / GetSize().x, 0) : Vector2();
