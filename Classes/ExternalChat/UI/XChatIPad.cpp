@@ -128,7 +128,8 @@ void XChatIPad::UpdateSelection(bool mark)
     GetContactPopup()->Disable();
     DisableMsgInput();
     panel.ShowInput(false);
-    playerName->SetText(Helpers::Utf8ToWString(Session()->GetNickname()));
+    GetContactPopup()->AlignContactName(Helpers::Utf8ToWString(Session()->GetNickname()),
+                                        XChatInstance::NotMutualFriend);
     panel.Refresh();
 }
 
@@ -151,7 +152,8 @@ void XChatIPad::UpdateViewForContact(const XChatRoomOrContactEntry& entry)
     XChatUIBase::UpdateViewForContact(entry);
     conversationKind = 1;
     EnableMsgInput();
-    playerName->SetText(Helpers::Utf8ToWString(contactsList->GetSelectedNick()));
+    GetContactPopup()->AlignContactName(Helpers::Utf8ToWString(contactsList->GetSelectedNick()),
+                                        Session()->GetOnlineStatus(contactsList->GetSelectedJID()));
     GetMessagingPanel()->Refresh();
     OpenContactConversation(entry, *contactsList);
 }
@@ -160,7 +162,7 @@ void XChatIPad::UpdateViewForRoom(const XChatRoomOrContactEntry& entry)
 {
     XChatUIBase::UpdateViewForRoom(entry);
     conversationKind = 0;
-    playerName->SetText(LocalizedString("XChatGeneralChannel"));
+    GetContactPopup()->AlignContactName(LocalizedString("XChatGeneralChannel"), XChatInstance::NotMutualFriend);
     OpenRoomConversation();
 }
 
@@ -169,7 +171,7 @@ void XChatIPad::UpdateViewForSearch(bool mark)
     XChatUIBase::UpdateViewForSearch(mark);
     XChatSearchPanel& search = *GetSearchPanel();
     const std::string jid = search.GetSelectedJID();
-    playerName->SetText(search.GetSelectedNickName());
+    GetContactPopup()->AlignContactName(search.GetSelectedNickName(), Session()->GetOnlineStatus(jid));
     // A listed player who is no friend is offered what a search result is; a friend, nothing.
     OpenSearchConversation(jid, mark, &XChatContactPopup::ConfigForSearch, &XChatContactPopup::Disable);
 }
