@@ -205,6 +205,6 @@ int main()
 
     std::printf("transport_messages_per_second %.0f\n", plainRate);
     std::printf("transport_ciphered_messages_per_second %.0f\n", cipheredRate);
-    std::printf("transport_vs_enet %.2f\n", plainRate / enetRate);
-    std::printf("transport_vs_cipher %.2f\n", cipheredRate / cipherRate);
+    std::printf("transport_vs_enet %.3f\n", plainRate / enetRate);
+    std::printf("transport_vs_cipher %.3f\n", cipheredRate / cipherRate);
 }
