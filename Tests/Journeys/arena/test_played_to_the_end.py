@@ -11,11 +11,11 @@ from harness.server import ServerError
 BATTLE, AFTER_BATTLE = 3, 4
 
 
-def into_battle(game, server, battle=300):
+def into_battle(game, server, battle=300, team=1):
     # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
     game.expect_problem("base_flag")
     game.expect_error("wrong fire effect specified")
-    server.call("arena", map="salt_flats", seed=3, countdown=3, battle=battle, results=2, team=1)
+    server.call("arena", map="salt_flats", seed=3, countdown=3, battle=battle, results=2, team=team)
     enter_garage(game, "Veteran")
     game.tap("battleButton")
     game.wait_for_screen("BattleScreen")
@@ -46,12 +46,22 @@ def test_a_battle_won_by_destroying_the_last_enemy(game, server):
 
 
 def test_a_battle_lost_by_being_destroyed_shows_the_view_after_death(game, server):
-    bot = into_battle(game, server)
+    # Two a side, so that the battle goes on after the player's death while the view after it is watched: the ally
+    # waits off to the player's side, out of the line of fire, the second enemy at its base, and the ally falls to the
+    # server once the view has been seen.
+    into_battle(game, server, team=2)
+    me = player(server)
+    x, _, z = me["position"]
+    others = [v for v in report(server)["vehicles"] if v["bot"]]
+    bot = next(v for v in others if v["team"] != me["team"])
+    ally = next(v for v in others if v["team"] == me["team"])
+    for idle in (v for v in others if v["id"] != bot["id"]):
+        server.call("arena_vehicle", action="freeze", vehicle=idle["id"])
+    server.call("arena_vehicle", action="move", vehicle=ally["id"], x=x + 40 * math.cos(me["yaw"]),
+                z=z - 40 * math.sin(me["yaw"]))
     # The bot waits a short drive ahead, facing the player, and loads fast: the player drives up to it and never
     # fires; the bot, bidden to fire as soon as its gun is loaded, shoots along its aim, which it keeps on the player
     # once it sees him.
-    me = player(server)
-    x, _, z = me["position"]
     server.call("arena_vehicle", action="move", vehicle=bot["id"], x=x + 60 * math.sin(me["yaw"]),
                 z=z + 60 * math.cos(me["yaw"]), yaw=me["yaw"] + math.pi)
     server.call("arena_vehicle", action="reload", vehicle=bot["id"], seconds=1.0)
@@ -70,9 +80,12 @@ def test_a_battle_lost_by_being_destroyed_shows_the_view_after_death(game, serve
     game.wait_until(lambda: not any(v["player"] and v["alive"] for v in game.call("battle_scene")["vehicles"]),
                     "the game to show the player's vehicle destroyed")
     before = game.call("battle_scene")["camera"]
+    game.wait_until(lambda: game.call("battle_scene")["camera"] != before,
+                    "the view after death to move away from the wreck")
     game.advance(1.5)
-    assert game.call("battle_scene")["camera"] != before, "the view after death moves away from the wreck"
     game.shot("arena/destroyed")
+    assert vehicle(server, ally["name"])["alive"]
+    server.call("arena_vehicle", action="kill", vehicle=ally["id"])
     results_say(game, "Defeat", "All allied vehicles destroyed")
 
 
