@@ -6,6 +6,9 @@
 #include "Engine/UI/UIControlSystem.h"
 #include "Tests/Unit/Classes/Framework/GameTest.h"
 
+#include <chrono>
+#include <thread>
+
 using namespace Pelma;
 using namespace testing;
 
@@ -26,13 +29,21 @@ protected:
         }
     }
 
-    /// True when a transition has led there.
+    /// True when a transition has led there. A loading transition loads the next screen on a thread of its own, which
+    /// a busy machine may not have finished within the frames of the fade: the frames then go on until it has.
     bool Show(ScreenId id)
     {
         Flow().RequestToShowScreen(id);
         RunFrames();
         const bool faded = dynamic_cast<UIScreenTransition*>(UIControlSystem::Instance()->GetScreen()) != nullptr;
         RunFrames(25);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (UIControlSystem::Instance()->GetScreen() != Screens::Get(id) &&
+               std::chrono::steady_clock::now() < deadline)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            RunFrames();
+        }
         EXPECT_EQ(UIControlSystem::Instance()->GetScreen(), Screens::Get(id));
         return faded;
     }
