@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <random>
@@ -304,6 +305,19 @@ std::optional<Interaction> DealtBy(const ArenaVehicle& player, const ArenaVehicl
     }
     return dealt;
 }
+/// The battle joins the player's statistics record, which the profile shows.
+void CountInRecord(StatisticsRecord& record, const BattleResult& result)
+{
+    std::map<std::string, uint32_t>& values = record.values;
+    const bool lost = !result.won && !result.draw;
+    values["battlesCount"] += 1;
+    values["wins"] += result.won ? 1 : 0;
+    values["losses"] += lost ? 1 : 0;
+    values["survivedBattles"] += result.destroyed ? 0 : 1;
+    values["xp"] += static_cast<uint32_t>(std::max<std::int32_t>(result.xp, 0));
+    values["frags"] += static_cast<uint32_t>(std::max<std::int32_t>(result.kills, 0));
+    values["damageDealt"] += static_cast<uint32_t>(std::max<std::int32_t>(result.damage, 0));
+}
 } // namespace
 
 std::string Battles::Record(const Arena& arena, const AccountRecord& who)
@@ -370,6 +384,7 @@ std::string Battles::Record(const Arena& arena, const AccountRecord& who)
     };
     state.credits += credits;
     state.vehicleXP[vehicleType] += xp;
+    CountInRecord(state.record, result);
     state.battleResults[result.arenaId] = OC::Dumps(result.FullRecord());
     if (won)
     {

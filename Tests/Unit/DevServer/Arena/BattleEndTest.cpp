@@ -33,6 +33,11 @@ TEST_F(BattleEnd, WhenTimeRunsOutItIsADrawAndThePlayerReturnsWithItsResults)
     ASSERT_TRUE(EnterBattle(R"({"command": "arena", "waiting": 1, "countdown": 1, "battle": 5, "results": 3})"));
     EXPECT_EQ(server->GetEconomy().Load(Session().Who().account).vehicles.at(vehicleId).lock, LOCK_REASON::ON_ARENA);
     const std::int64_t messagesBefore = server->GetEconomy().Load(Session().Who().account).lastMessageId;
+    std::map<std::string, uint32_t> recordBefore = server->GetEconomy().Load(Session().Who().account).record.values;
+    for (const char* name : {"battlesCount", "wins", "losses", "survivedBattles", "xp"})
+    {
+        recordBefore.try_emplace(name, 0);
+    }
     FreezeAll();
     const std::uint64_t arenaId = Battle().Id();
     ASSERT_TRUE(RunUntil([this] { return Battle().Outcome().has_value(); }));
@@ -50,6 +55,13 @@ TEST_F(BattleEnd, WhenTimeRunsOutItIsADrawAndThePlayerReturnsWithItsResults)
     EXPECT_EQ(State().vehicles.at(vehicleId).lock, LOCK_REASON::NONE);
     EXPECT_TRUE(State().battleResults.contains(arenaId));
     EXPECT_EQ(State().lastMessageId, messagesBefore + 1) << "the results' system message";
+    // The record counts the battle, neither won nor lost, and what the player earned in it.
+    const std::map<std::string, uint32_t>& figures = State().record.values;
+    EXPECT_EQ(figures.at("battlesCount"), recordBefore.at("battlesCount") + 1);
+    EXPECT_EQ(figures.at("wins"), recordBefore.at("wins"));
+    EXPECT_EQ(figures.at("losses"), recordBefore.at("losses"));
+    EXPECT_EQ(figures.at("survivedBattles"), recordBefore.at("survivedBattles") + 1);
+    EXPECT_GT(figures.at("xp"), recordBefore.at("xp"));
 }
 
 TEST_F(BattleEnd, EnemiesWhoStandInTheBaseUnhurtCaptureIt)
