@@ -305,18 +305,31 @@ std::optional<Interaction> DealtBy(const ArenaVehicle& player, const ArenaVehicl
     }
     return dealt;
 }
-/// The battle joins the player's statistics record, which the profile shows.
-void CountInRecord(StatisticsRecord& record, const BattleResult& result)
+/// The battle joins the player's statistics records, the account's and the vehicle's, which the profile shows.
+void CountInRecord(PlayerState& state, const BattleResult& result, const ArenaVehicle& own)
 {
-    std::map<std::string, uint32_t>& values = record.values;
+    const auto count = [](std::int32_t figure) { return static_cast<uint32_t>(std::max(figure, 0)); };
     const bool lost = !result.won && !result.draw;
-    values["battlesCount"] += 1;
-    values["wins"] += result.won ? 1 : 0;
-    values["losses"] += lost ? 1 : 0;
-    values["survivedBattles"] += result.destroyed ? 0 : 1;
-    values["xp"] += static_cast<uint32_t>(std::max<std::int32_t>(result.xp, 0));
-    values["frags"] += static_cast<uint32_t>(std::max<std::int32_t>(result.kills, 0));
-    values["damageDealt"] += static_cast<uint32_t>(std::max<std::int32_t>(result.damage, 0));
+    VehicleRecord& vehicle = state.vehicleRecords[result.vehicle];
+    for (std::map<std::string, uint32_t>* values : {&state.record.values, &vehicle.figures.values})
+    {
+        (*values)["battlesCount"] += 1;
+        (*values)["wins"] += result.won ? 1 : 0;
+        (*values)["losses"] += lost ? 1 : 0;
+        (*values)["survivedBattles"] += result.destroyed ? 0 : 1;
+        (*values)["xp"] += count(result.xp);
+        (*values)["maxXP"] = std::max((*values)["maxXP"], count(result.xp));
+        (*values)["frags"] += count(result.kills);
+        (*values)["maxFrags"] = std::max((*values)["maxFrags"], count(result.kills));
+        (*values)["damageDealt"] += count(result.damage);
+        (*values)["shots"] += count(own.shots);
+        (*values)["hits"] += count(own.hits);
+    }
+    vehicle.changedAt = static_cast<std::int32_t>(std::time(nullptr));
+    std::vector<std::uint32_t>& cut = CutOf(state, result.vehicle);
+    cut[1] = vehicle.figures.values["battlesCount"];
+    cut[2] = vehicle.figures.values["wins"];
+    cut[4] = vehicle.figures.values["xp"];
 }
 } // namespace
 
@@ -384,7 +397,7 @@ std::string Battles::Record(const Arena& arena, const AccountRecord& who)
     };
     state.credits += credits;
     state.vehicleXP[vehicleType] += xp;
-    CountInRecord(state.record, result);
+    CountInRecord(state, result, own);
     state.battleResults[result.arenaId] = OC::Dumps(result.FullRecord());
     if (won)
     {

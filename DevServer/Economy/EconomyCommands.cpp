@@ -216,15 +216,6 @@ void SetVehicle(const json& request, PlayerState& state, const Shop& shop)
     }
 }
 
-/// The vehicles' lines of the account's record: {vehicle, battles, wins, mark of mastery, experience}.
-std::vector<std::uint32_t>& CutOf(PlayerState& state, ItemKey vehicle)
-{
-    auto& cut = state.record.entries["a7x7Cut"];
-    const auto key = static_cast<std::uint32_t>(vehicle);
-    const auto found = std::ranges::find_if(cut, [key](const auto& line) { return !line.empty() && line[0] == key; });
-    return found != cut.end() ? *found : cut.emplace_back(std::vector<std::uint32_t>{key, 0, 0, 0, 0});
-}
-
 void SetFigures(StatisticsRecord& record, const json& request)
 {
     if (request.value("clear", false))

@@ -103,4 +103,11 @@ PlayerState PlayerState::Decode(const std::string& bytes)
 {
     return nlohmann::json::from_cbor(bytes);
 }
+std::vector<std::uint32_t>& CutOf(PlayerState& state, ItemKey vehicle)
+{
+    auto& cut = state.record.entries["a7x7Cut"];
+    const auto key = static_cast<std::uint32_t>(vehicle);
+    const auto found = std::ranges::find_if(cut, [key](const auto& line) { return !line.empty() && line[0] == key; });
+    return found != cut.end() ? *found : cut.emplace_back(std::vector<std::uint32_t>{key, 0, 0, 0, 0});
+}
 } // namespace DevServer

@@ -147,4 +147,7 @@ struct PlayerState
     std::int64_t lastMessageId = 0;
     std::map<std::string, std::map<std::string, std::string>> clientOptions;
 };
+
+/// The vehicle's line of the account's record, {vehicle, battles, wins, mark of mastery, experience}; made if missing.
+std::vector<std::uint32_t>& CutOf(PlayerState& state, ItemKey vehicle);
 } // namespace DevServer

@@ -349,6 +349,9 @@ def visit_profile(game, battles):
     wait_until_idle(game)
     game.wait_until(lambda: game.text("tabBrief/stats/battlesCount/value") == str(battles), "the battles counted")
     assert game.text("tabBrief/stats/wins/value") == "50.00%"
+    # The victory's kill, and its hits among the shots fired.
+    assert game.text("tabBrief/stats/maxFrags/value") == "1"
+    assert game.text("tabBrief/stats/hits/value") != "0.00%"
     game.shot("play/profile")
     game.back()
     wait_for_garage(game)

@@ -38,6 +38,14 @@ TEST_F(BattleEnd, WhenTimeRunsOutItIsADrawAndThePlayerReturnsWithItsResults)
     {
         recordBefore.try_emplace(name, 0);
     }
+    const DevServer::PlayerState before = server->GetEconomy().Load(Session().Who().account);
+    const auto vehicle = static_cast<std::uint32_t>(
+        VehicleDescr::ExtractItemCompDescr(before.vehicles.at(vehicleId).descriptor).GetValue());
+    const auto known = before.vehicleRecords.find(vehicle);
+    const std::uint32_t vehicleBattlesBefore =
+        known == before.vehicleRecords.end() || !known->second.figures.values.contains("battlesCount")
+            ? 0
+            : known->second.figures.values.at("battlesCount");
     FreezeAll();
     const std::uint64_t arenaId = Battle().Id();
     ASSERT_TRUE(RunUntil([this] { return Battle().Outcome().has_value(); }));
@@ -62,6 +70,13 @@ TEST_F(BattleEnd, WhenTimeRunsOutItIsADrawAndThePlayerReturnsWithItsResults)
     EXPECT_EQ(figures.at("losses"), recordBefore.at("losses"));
     EXPECT_EQ(figures.at("survivedBattles"), recordBefore.at("survivedBattles") + 1);
     EXPECT_GT(figures.at("xp"), recordBefore.at("xp"));
+    // And so do the vehicle's record and its line in the account's.
+    const auto& vehicleFigures = State().vehicleRecords.at(vehicle).figures.values;
+    EXPECT_EQ(vehicleFigures.at("battlesCount"), vehicleBattlesBefore + 1);
+    const auto& cut = State().record.entries.at("a7x7Cut");
+    const auto line = std::ranges::find_if(cut, [&](const auto& entry) { return entry[0] == vehicle; });
+    ASSERT_NE(line, cut.end());
+    EXPECT_EQ((*line)[1], vehicleBattlesBefore + 1);
 }
 
 TEST_F(BattleEnd, EnemiesWhoStandInTheBaseUnhurtCaptureIt)
