@@ -1,31 +1,9 @@
 """Squads from the chat and the side menu: the teammate is a friend online, invited, inviting, and in a squad."""
-from harness.chat import WINGMAN, account_of, bot
-from harness.chatscreen import open_chat
+from harness.chat import WINGMAN, bot
+from harness.chatscreen import befriend_wingman
 from harness.garage import enter_garage, open_menu, wait_until_idle
 
 WARNING = [0.7686, 0.0235, 0.0431]
-ONLINE = 0
-
-
-def befriend_wingman(game, server):
-    """Wingman comes online and asks; the player accepts in the chat and Wingman is a friend online."""
-    player = game.wait_until(lambda: account_of(server, "Rookie"), "the player in the chat")
-    bot(server, "wingman", "online")
-    game.wait_until(lambda: bot(server, "wingman", "status")["online"], "Wingman online")
-    bot(server, "wingman", "ask", to=player)
-    open_chat(game)
-    game.wait_for("contactsList/@Wingman")
-    if not game.is_visible("contactMenu"):
-        game.tap("contactsList/@Wingman")
-    game.wait_for("contactMenu/denyFriendBtn")
-    game.tap("contactMenu/addToFriendsBtn")
-    # The acceptance asks him back, and he agrees.
-    bot(server, "wingman", "accept", to=player)
-    if game.is_visible("contactsBtn"):
-        game.tap("contactsBtn")
-    game.wait_until(
-        lambda: any(c.visible and c.frame == ONLINE for c in game.find_all("contactsList/:UIListCell/iconOnline")),
-        "Wingman online on the list")
 
 
 def open_wingman(game):

@@ -5,6 +5,7 @@ import time
 
 from .garage import enter_garage, wait_for_garage
 from .program import PATIENCE
+from .server import ServerError
 
 
 def report(server):
@@ -179,6 +180,39 @@ def fire_until(game, server, name, condition, what):
 
 def shoot_until_dead(game, server, name):
     fire_until(game, server, name, lambda: not vehicle(server, name)["alive"], f"{name} to be destroyed")
+
+
+def be_destroyed_by(game, server, bot):
+    """The bot waits a short drive ahead, facing the player, and loads fast: the player drives up to it and never
+    fires; the bot, bidden to fire as soon as its gun is loaded, shoots along its aim, which it keeps on the player
+    once it sees him."""
+    me = player(server)
+    x, _, z = me["position"]
+    server.call("arena_vehicle", action="move", vehicle=bot["id"], x=x + 60 * math.sin(me["yaw"]),
+                z=z + 60 * math.cos(me["yaw"]), yaw=me["yaw"] + math.pi)
+    server.call("arena_vehicle", action="reload", vehicle=bot["id"], seconds=1.0)
+    end = time.monotonic() + 4 * PATIENCE
+    while player(server)["alive"]:
+        assert time.monotonic() < end, "the player to be destroyed"
+        where = vehicle(server, bot["name"])["position"]
+        until = time.monotonic() + 1.0
+        drive_to(game, server, (where[0], where[2]),
+                 lambda: not player(server)["alive"] or time.monotonic() > until)
+        try:
+            server.call("arena_vehicle", action="fire", vehicle=bot["id"])
+        except ServerError:
+            pass  # still loading
+
+
+def tap_battle_button(game):
+    """Once it is enabled; a vehicle short of shells is asked about, and goes as it is."""
+    game.wait_until(lambda: not game.find("mainControls/topPanel/battleButton").disabled, "the battle button")
+    game.tap("mainControls/topPanel/battleButton")
+    game.wait_until(lambda: game.status().screen_name == "BattleScreen" or game.is_visible(":ChoiceDialog"),
+                    "the battle or the question about shells")
+    if game.is_visible(":ChoiceDialog"):
+        game.tap("negativeButton")
+    game.wait_for_screen("BattleScreen")
 
 
 def open_battle(game, server):

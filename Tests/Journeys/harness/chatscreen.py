@@ -1,7 +1,9 @@
 """The chat screen, as a player works it: open it, pick a conversation, write."""
+from .chat import account_of, bot
 from .garage import wait_until_idle
 
 CHAT_SCREEN = "xchatScreen"
+ONLINE = 0
 
 
 def open_chat(game):
@@ -39,3 +41,25 @@ def write(game, text):
 def lines(game):
     """The texts of the open conversation, newest first."""
     return game.texts("chatBg")
+
+
+def befriend_wingman(game, server, nickname="Rookie"):
+    """Wingman comes online and asks; the player accepts in the chat and Wingman is a friend online."""
+    player = game.wait_until(lambda: account_of(server, nickname), "the player in the chat")
+    bot(server, "wingman", "online")
+    game.wait_until(lambda: bot(server, "wingman", "status")["online"], "Wingman online")
+    bot(server, "wingman", "ask", to=player)
+    open_chat(game)
+    game.wait_for("contactsList/@Wingman")
+    if not game.is_visible("contactMenu"):
+        game.tap("contactsList/@Wingman")
+    game.wait_for("contactMenu/denyFriendBtn")
+    game.tap("contactMenu/addToFriendsBtn")
+    # The acceptance asks him back, and he agrees.
+    bot(server, "wingman", "accept", to=player)
+    if game.is_visible("contactsBtn"):
+        game.tap("contactsBtn")
+    game.wait_until(
+        lambda: any(c.visible and c.frame == ONLINE for c in game.find_all("contactsList/:UIListCell/iconOnline")),
+        "Wingman online on the list")
+    return player

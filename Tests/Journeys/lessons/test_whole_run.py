@@ -1,4 +1,5 @@
 """A new player taught by the garage from its first lesson to its last, tapping only where the lessons let through."""
+from harness.battle import tap_battle_button
 from harness.garage import Wire, enter_garage, wait_for_garage
 
 COMPLETE_TUTORIAL = 1150
@@ -25,13 +26,7 @@ def go_on(game, text, shot):
 def fight(game, server):
     """The battle button, past the question about shells; the server's script ends the battle at once."""
     server.call("arena", map="salt_flats", seed=7, countdown=0)
-    game.wait_until(lambda: not game.find("mainControls/topPanel/battleButton").disabled, "the battle button")
-    game.tap("mainControls/topPanel/battleButton")
-    game.wait_until(lambda: game.status().screen_name == "BattleScreen" or game.is_visible(":ChoiceDialog"),
-                    "the battle or the question about shells")
-    if game.is_visible(":ChoiceDialog"):
-        game.tap("negativeButton")
-    game.wait_for_screen("BattleScreen")
+    tap_battle_button(game)
     game.wait_until(lambda: "setClientReady" in server.call("arena_report")["battle"]["calls"], "the battle to load")
     server.call("arena_finish", winner=1)
     game.wait_for_screen("BattleResultsScreen")

@@ -1,20 +1,22 @@
 """One new player's whole way through the game, in one game and with his own hands: from the first start to the
 garage, battles won and lost, every screen of the hangar, a replay, and back in after logging out."""
-import math
-import time
-
-from harness.battle import aim_at, drive_to, fire_until, player, report, shoot_until_dead, vehicle
-from harness.chat import account_of, bot, wait_in_room
-from harness.chatscreen import open_chat, open_conversation, open_room, write
+from harness.battle import (aim_at, be_destroyed_by, fire_until, report, shoot_until_dead, tap_battle_button,
+                            vehicle)
+from harness.chat import bot, wait_in_room
+from harness.chatscreen import befriend_wingman, open_chat, open_conversation, open_room, write
 from harness.garage import open_menu, wait_for_garage, wait_until_idle
 from harness.login import (fill_registration, open_intro, open_login_form, start_tutorial, submit_login,
                            wait_for_account, wait_for_first_screen)
 from harness.program import PATIENCE
-from harness.server import ServerError
+from harness.settings import go_left_handed_and_move_the_fire_button, open_settings
 from harness.training import (CONTENT, play_camera_lesson, play_first_lessons, tap_until_gone, use_kit,
                               wait_for_task)
 
 EMAIL, NICKNAME, PASSWORD = "newcomer@example.com", "Newcomer", "Qp7_newcomer"
+CENTRE = (512, 384)
+# What the garage's first lesson pays.
+REWARD = 2000
+BATTLE = 3
 
 
 def register(game):
@@ -63,14 +65,6 @@ def train(game, server):
     game.wait_for("tutorialFinish/tapToContinue")
     game.shot("play/training-won")
     game.tap("tutorialFinish")
-
-
-
-CENTRE = (512, 384)
-# What the first lesson pays.
-REWARD = 2000
-BATTLE = 3
-ONLINE = 0
 
 
 def figure(number):
@@ -149,13 +143,7 @@ def dismiss_hints(game):
 
 def to_battle(game, server, **arena):
     server.call("arena", map="salt_flats", seed=3, countdown=3, results=2, team=1, **arena)
-    game.wait_until(lambda: not game.find("battleButton").disabled, "the battle button")
-    game.tap("battleButton")
-    game.wait_until(lambda: game.status().screen_name == "BattleScreen" or game.is_visible(":ChoiceDialog"),
-                    "the battle or the question about shells")
-    if game.is_visible(":ChoiceDialog"):
-        game.tap("negativeButton")
-    game.wait_for_screen("BattleScreen")
+    tap_battle_button(game)
     game.wait_until(lambda: report(server)["period"] == BATTLE, "the battle to begin", timeout=2 * PATIENCE)
     return next(v for v in report(server)["vehicles"] if v["bot"])
 
@@ -183,21 +171,7 @@ def lose(game, server):
     """The lone enemy waits a short drive ahead and fires as soon as it has loaded; the player drives at it and never
     shoots."""
     enemy = to_battle(game, server)
-    me = player(server)
-    x, _, z = me["position"]
-    server.call("arena_vehicle", action="move", vehicle=enemy["id"], x=x + 60 * math.sin(me["yaw"]),
-                z=z + 60 * math.cos(me["yaw"]), yaw=me["yaw"] + math.pi)
-    server.call("arena_vehicle", action="reload", vehicle=enemy["id"], seconds=1.0)
-    end = time.monotonic() + 4 * PATIENCE
-    while player(server)["alive"]:
-        assert time.monotonic() < end, "the player to be destroyed"
-        where = vehicle(server, enemy["name"])["position"]
-        until = time.monotonic() + 1.0
-        drive_to(game, server, (where[0], where[2]), lambda: not player(server)["alive"] or time.monotonic() > until)
-        try:
-            server.call("arena_vehicle", action="fire", vehicle=enemy["id"])
-        except ServerError:
-            pass  # still loading
+    be_destroyed_by(game, server, enemy)
     results_say(game, "Defeat", "All allied vehicles destroyed")
     game.shot("play/results-lost")
     game.back()
@@ -241,7 +215,8 @@ def load_shells(game, server):
 
 
 def research_and_buy_vehicle(game, server, name="Plover"):
-    """The next vehicle: found on the module tree, researched and bought in the showcase, its crew trained there."""
+    """The gun, then the next vehicle: found on the module tree, researched and bought in the showcase, with the basic
+    training for its crew."""
     game.tap("mainControls/modulesContainer/modulesTreeButton")
     game.wait_for_screen("ModulesTreeScreen")
     wait_until_idle(game)
@@ -291,10 +266,12 @@ def train_crew(game, server):
     before = credits_shown(game, server)
     game.wait_for_text("50%", below="CrewScreen/ProgressPanel")
     game.tap("CrewScreen/Train/SchoolType/@Academy")
-    game.wait_for_text("8 000", below="CrewScreen/Footer/SchoolPrice")
+    game.wait_for_text("75%", below="CrewScreen/Train/SchoolType")
+    [price] = [int(text.replace(" ", "")) for text in game.texts("CrewScreen/Footer/SchoolPrice")
+               if text.replace(" ", "").isdigit()]
     game.shot("play/crew")
     game.tap("CrewScreen/Footer/TrainAvatarButton")
-    assert credits_shown(game, server, fewer_than=before) == before - 8000
+    assert credits_shown(game, server, fewer_than=before) == before - price
     game.wait_for_text("75%", below="CrewScreen/ProgressPanel")
     wait_until_idle(game)
     game.shot("play/crew-trained")
@@ -359,23 +336,8 @@ def visit_profile(game, battles):
 
 def befriend_and_talk(game, server):
     """Wingman asks to be a friend, the player accepts, and they talk; then the player speaks in the room."""
-    me = game.wait_until(lambda: account_of(server, NICKNAME), "the player in the chat")
-    bot(server, "wingman", "online")
-    game.wait_until(lambda: bot(server, "wingman", "status")["online"], "Wingman online")
-    bot(server, "wingman", "ask", to=me)
-    open_chat(game)
-    game.wait_for("contactsList/@Wingman")
-    if not game.is_visible("contactMenu"):
-        game.tap("contactsList/@Wingman")
-    game.wait_for("contactMenu/denyFriendBtn")
-    game.shot("play/chat-request")
-    game.tap("contactMenu/addToFriendsBtn")
-    bot(server, "wingman", "accept", to=me)
-    if game.is_visible("contactsBtn"):
-        game.tap("contactsBtn")
-    game.wait_until(
-        lambda: any(c.visible and c.frame == ONLINE for c in game.find_all("contactsList/:UIListCell/iconOnline")),
-        "Wingman online on the list")
+    me = befriend_wingman(game, server, NICKNAME)
+    game.shot("play/chat-friend")
     open_conversation(game, "Wingman")
     write(game, "Ready for a round?")
     game.wait_until(lambda: any("Ready for a round?" in line for line in bot(server, "wingman", "status")["heard"]),
@@ -428,28 +390,11 @@ def squad_with_wingman(game, server):
     game.wait_gone("squadDialog")
 
 
-def place_in_editor(game, name):
-    field = game.find("battleControlsField")
-    control = game.find(f"battleControlsField/{name}")
-    return control.x - field.x, control.y - field.y
-
-
 def change_layout(game):
-    """Left-handed, and the fire button dragged to the screen's edge; where it then stands in the editor."""
-    open_menu(game)
-    game.tap("hangarMenu/@Settings", force=True)
-    game.wait_for("PlayerOptionsDialog")
-    game.wait_gone("hangarMenu/menu")
+    """Left-handed, and the fire button moved; where it then stands in the editor."""
+    open_settings(game)
     game.shot("play/settings")
-    game.tap("Layout/buttonPrevious")
-    game.wait_for_text("Left-handed", below="Layout")
-    game.tap("PlayerOptionsDialog/controlsTab")
-    game.wait_for("battleControlsField")
-    before = place_in_editor(game, "rightShoot")
-    field = game.find("battleControlsField")
-    game.drag("battleControlsField/rightShoot", to=(field.x + 30, field.y + field.height / 2))
-    moved = place_in_editor(game, "rightShoot")
-    assert moved != before
+    moved = go_left_handed_and_move_the_fire_button(game)
     game.shot("play/settings-controls")
     game.back()
     game.wait_gone("PlayerOptionsDialog")
@@ -491,11 +436,19 @@ def log_out_and_replay(game, arena):
     game.wait_for_screen("LoginScreen")
 
 
-def log_in_again(game):
+def log_in_again(game, server):
+    """The same account, as it was left: its balance, its new vehicle and its layout."""
     submit_login(game, EMAIL, PASSWORD)
     wait_for_account(game, NICKNAME)
     wait_for_garage(game)
     game.wait_for_text(NICKNAME, below="header")
+    header_shows(game, server)
+    game.wait_for("voduvList/list/@Plover")
+    open_settings(game)
+    assert game.text("Layout/spinnerText") == "Left-handed"
+    game.shot("play/back-in")
+    game.back()
+    game.wait_gone("PlayerOptionsDialog")
 
 
 def test_a_new_player_plays_the_whole_game(start_server, start_game):
@@ -533,4 +486,4 @@ def test_a_new_player_plays_the_whole_game(start_server, start_game):
     moved = change_layout(game)
     arena = battle_with_layout(game, server, moved)
     log_out_and_replay(game, arena)
-    log_in_again(game)
+    log_in_again(game, server)

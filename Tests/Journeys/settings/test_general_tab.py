@@ -1,16 +1,10 @@
 """The general tab: the volume, the joypad and the notifications, and what the next start finds again."""
 import math
 
-from harness.garage import Wire, enter_garage, open_menu, wait_for_garage
+from harness.garage import Wire, enter_garage, wait_for_garage
+from harness.settings import go_left_handed_and_move_the_fire_button, open_settings, place_in_editor
 
 PUSH_SUBSCRIBE = 1600
-
-
-def open_settings(game):
-    open_menu(game)
-    game.tap("hangarMenu/@Settings", force=True)
-    game.wait_for("PlayerOptionsDialog")
-    game.wait_gone("hangarMenu/menu")
 
 
 def test_dragging_the_volume_clicks_once_a_fiftieth_and_once_more_on_release(game):
@@ -83,27 +77,10 @@ def test_going_away_keeps_the_edits_of_the_tab_in_memory_and_writes_no_file(game
     assert option_files(game) == written, "the files are written only when the player leaves the settings"
 
 
-def place_in_editor(game, name):
-    """Where a control of the editor stands on the battle's screen."""
-    field = game.find("battleControlsField")
-    control = game.find(f"battleControlsField/{name}")
-    return control.x - field.x, control.y - field.y
-
-
 def test_the_left_hand_a_moved_fire_button_and_the_enemy_name_reach_the_battle_after_a_restart(game, server):
     enter_garage(game, "Veteran")
     open_settings(game)
-    game.tap("Layout/buttonPrevious")
-    game.wait_for_text("Left-handed", below="Layout")
-
-    # The button goes to the screen's edge, where the equipment panel stands for a right-handed player.
-    game.tap("PlayerOptionsDialog/controlsTab")
-    game.wait_for("battleControlsField")
-    before = place_in_editor(game, "rightShoot")
-    field = game.find("battleControlsField")
-    game.drag("battleControlsField/rightShoot", to=(field.x + 30, field.y + field.height / 2))
-    moved = place_in_editor(game, "rightShoot")
-    assert moved != before
+    moved = go_left_handed_and_move_the_fire_button(game)
 
     game.tap("PlayerOptionsDialog/markersTab")
     game.wait_for("markers/MarkerPoint")

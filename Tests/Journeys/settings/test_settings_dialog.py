@@ -1,12 +1,6 @@
 """The settings dialog from the garage's side menu: its tabs, the legal notices and the reset."""
-from harness.garage import enter_garage, open_menu, wait_for_garage
-
-
-def open_settings(game):
-    open_menu(game)
-    game.tap("hangarMenu/@Settings", force=True)
-    game.wait_for("PlayerOptionsDialog")
-    game.wait_gone("hangarMenu/menu")
+from harness.garage import enter_garage, wait_for_garage
+from harness.settings import open_settings
 
 
 def test_the_dialog_stands_over_the_hangar_with_its_tabs(game, device):
