@@ -331,6 +331,23 @@ void CountInRecord(PlayerState& state, const BattleResult& result, const ArenaVe
     cut[2] = vehicle.figures.values["wins"];
     cut[4] = vehicle.figures.values["xp"];
 }
+
+/// The record's id of the enemy that destroyed the victim, 0 if none did. The player's own vehicle is 1 in the record,
+/// and the others follow from 2 in the arena's order.
+std::int32_t KillerInRecord(const Arena& arena, const ArenaVehicle& victim)
+{
+    std::int32_t next = 2;
+    for (const ArenaVehicle* vehicle : arena.Vehicles())
+    {
+        const std::int32_t id = vehicle == &arena.Player() ? 1 : next++;
+        const auto dealt = vehicle->dealtTo.find(victim.id);
+        if (dealt != vehicle->dealtTo.end() && dealt->second.killedBy >= 0)
+        {
+            return id;
+        }
+    }
+    return 0;
+}
 } // namespace
 
 std::string Battles::Record(const Arena& arena, const AccountRecord& who)
@@ -371,7 +388,9 @@ std::string Battles::Record(const Arena& arena, const AccountRecord& who)
             .kills = vehicle->kills,
             .xp = Earnings(*vehicle, arena.Outcome() && arena.Outcome()->winner == vehicle->team).second,
             .destroyed = !vehicle->IsAlive(),
-            .figures = OC::Tab{{"shots", vehicle->shots}, {"directHits", vehicle->hits}},
+            .figures = OC::Tab{{"shots", vehicle->shots},
+                               {"directHits", vehicle->hits},
+                               {"killerID", KillerInRecord(arena, *vehicle)}},
             .dealt = sameSide ? std::nullopt : DealtBy(own, *vehicle),
         });
     }
@@ -393,6 +412,7 @@ std::string Battles::Record(const Arena& arena, const AccountRecord& who)
         .others = std::move(others),
         .figures = OC::Tab{{"shots", own.shots},
                            {"directHits", own.hits},
+                           {"killerID", KillerInRecord(arena, own)},
                            {"duration", static_cast<std::int32_t>(std::time(nullptr) - arena.StartedAt())}},
     };
     state.credits += credits;

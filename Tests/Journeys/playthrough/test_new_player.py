@@ -173,6 +173,7 @@ def lose(game, server):
     enemy = to_battle(game, server)
     be_destroyed_by(game, server, enemy)
     results_say(game, "Defeat", "All allied vehicles destroyed")
+    game.wait_for_text(f"Destroyed by {enemy['name']}")
     game.shot("play/results-lost")
     game.back()
     wait_for_garage(game)
