@@ -121,6 +121,9 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
     fight(game, server)
     back_to_garage(game)
     assert marked(5) == 7
+    # Two victories: the garage offers notifications, and the pupil declines.
+    game.tap("PushNotificationsOfferDialog/CancelButton")
+    game.wait_gone("PushNotificationsOfferDialog")
 
     # A repair kit.
     game.wait_for_text("Fit a repair kit")
