@@ -320,7 +320,7 @@ const TextLayout& TextBlock::GetLayout() const
     {
         options.maxWidth = ChooseLimit(requestedSize.x, rectSize.x);
     }
-    if (options.reduce)
+    if (options.reduce || (multiline && options.endWithDots))
     {
         options.maxHeight = ChooseLimit(requestedSize.y, rectSize.y);
     }

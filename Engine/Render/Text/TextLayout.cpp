@@ -18,6 +18,7 @@ constexpr float kSmallestReducedSize = 4.0f;
 constexpr float kReduceStep = 0.5f;
 /// A text must fit a box that was made from its own measured width.
 constexpr float kWidthTolerance = 0.01f;
+constexpr float kUnlimitedHeight = TextLayout::kUnlimited;
 
 std::atomic<uint64_t> buildCount = 0;
 
@@ -42,9 +43,10 @@ public:
     TextLayout Set(const std::vector<Paragraph>& paragraphs) const
     {
         TextLayout layout;
+        std::vector<LineStart> starts;
         for (const Paragraph& paragraph : paragraphs)
         {
-            AddLines(paragraph, layout.lines);
+            AddLines(paragraph, layout.lines, starts);
         }
 
         const float scale = font.GetSize() > 0 ? fontSize / font.GetSize() : 1.0f;
@@ -52,6 +54,10 @@ public:
         layout.fontSize = fontSize;
         layout.ascent = font.GetAscent() * scale;
         layout.linePitch = lineHeight + font.GetVerticalSpacing() * scale;
+        if (!options.reduce)
+        {
+            KeepToHeight(layout.lines, starts, lineHeight, layout.linePitch);
+        }
         layout.rightToLeft = paragraphs.front().rightToLeft;
         layout.size.y = std::ceil(lineHeight + layout.linePitch * float(layout.lines.size() - 1));
         for (const TextLayout::Line& line : layout.lines)
@@ -62,7 +68,36 @@ public:
     }
 
 private:
-    void AddLines(const Paragraph& paragraph, std::vector<TextLayout::Line>& lines) const
+    /// Where a line begins in its paragraph.
+    struct LineStart
+    {
+        const Paragraph* paragraph;
+        size_t begin;
+    };
+
+    /// Wrapped text that is cut with dots keeps to the lines that its height holds, the last ending with dots.
+    void KeepToHeight(std::vector<TextLayout::Line>& lines, const std::vector<LineStart>& starts, float lineHeight,
+                      float linePitch) const
+    {
+        if (!options.endWithDots || options.wrap == TextLayout::Wrap::None || !(options.maxHeight < kUnlimitedHeight))
+        {
+            return;
+        }
+        const float room = (options.maxHeight + kWidthTolerance - lineHeight) / linePitch;
+        const size_t held = room < 0 ? 1 : static_cast<size_t>(room) + 1;
+        if (held >= lines.size())
+        {
+            return;
+        }
+        lines.resize(held);
+        const auto [paragraph, begin] = starts[held - 1];
+        const size_t firstCharacter = lines.back().firstCharacter;
+        lines.back() = CutWithDots(*paragraph, begin, paragraph->shaped.GetText().size());
+        lines.back().firstCharacter = firstCharacter;
+    }
+
+    void AddLines(const Paragraph& paragraph, std::vector<TextLayout::Line>& lines,
+                  std::vector<LineStart>& starts) const
     {
         const std::wstring& text = paragraph.shaped.GetText();
         size_t begin = 0;
@@ -88,6 +123,7 @@ private:
             }
             line.firstCharacter = paragraph.firstCharacter + begin;
             lines.push_back(std::move(line));
+            starts.push_back({&paragraph, begin});
             begin = next;
         } while (begin < text.size());
     }

@@ -31,7 +31,7 @@ struct TextLayout
         Wrap wrap = Wrap::None;
         bool justify = false;
         bool reduce = false;        ///< shrink the font until the text fits
-        bool endWithDots = false;   ///< cut lines that are too wide
+        bool endWithDots = false;   ///< cut lines that are too wide, and wrapped text that is too high
         bool autoDirection = false; ///< a paragraph runs the way its first letter does
 
         bool operator==(const Options&) const = default;

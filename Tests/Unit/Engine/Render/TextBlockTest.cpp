@@ -54,6 +54,32 @@ TEST_F(TextBlockTest, ATextThatIsTooWideIsReducedOrCutOnlyWhenAsked)
     }
 }
 
+TEST_F(TextBlockTest, WrappedTextCutWithDotsKeepsToTheLinesThatItsHeightHolds)
+{
+    const std::wstring text = L"heavy tank heavy tank heavy tank heavy tank heavy tank";
+    const float pitch = font->GetFontHeight() + font->GetVerticalSpacing();
+    block->SetMultiline(true);
+    block->SetText(text, {120, -1});
+    const int all = block->GetLineCount();
+    ASSERT_GT(all, 3);
+
+    block->SetFittingOption(TextBlock::FITTING_POINTS);
+    for (const int held : {1, 2, 3})
+    {
+        block->SetText(text, {120, font->GetFontHeight() + pitch * float(held - 1) + 1});
+        EXPECT_EQ(block->GetLineCount(), held);
+        EXPECT_LE(block->GetTextSize().x, 120);
+    }
+    // The last line kept ends with dots: it is wider than the same words would be without the rest.
+    block->SetText(text, {120, font->GetFontHeight() + 1});
+    const float cut = block->GetTextSize().x;
+    block->SetText(L"heavy tank", {120, font->GetFontHeight() + 1});
+    EXPECT_GT(cut, block->GetTextSize().x);
+    // A text that its height holds is left whole.
+    block->SetText(text, {120, pitch * float(all) + 1});
+    EXPECT_EQ(block->GetLineCount(), all);
+}
+
 TEST_F(TextBlockTest, ArabicIsJoinedAndRunsRightToLeftAroundItsNumbers)
 {
     EXPECT_LT(WidthOf(L"\u0628\u0628\u0628"), 0.75f * 3 * WidthOf(L"\u0628"));
