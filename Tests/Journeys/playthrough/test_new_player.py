@@ -1,7 +1,7 @@
 """One new player's whole way through the game, in one game and with his own hands: from the first start to the
 garage, battles won and lost, every screen of the hangar, a replay, and back in after logging out."""
-from harness.battle import (aim_at, be_destroyed_by, fire_until, report, shoot_until_dead, tap_battle_button,
-                            vehicle)
+from harness.battle import (aim_at, be_destroyed_by, fire_until, place_before, player, report, shoot_until_dead,
+                            tap_battle_button, vehicle)
 from harness.chat import bot, wait_in_room
 from harness.chatscreen import befriend_wingman, open_chat, open_conversation, open_room, write
 from harness.garage import open_menu, wait_for_garage, wait_until_idle
@@ -156,9 +156,10 @@ def results_say(game, *texts):
 
 
 def win(game, server):
-    """The lone enemy stands still, and the player drives up and shoots until it burns."""
+    """The lone enemy stands still, broadside a short way ahead, and the player aims and shoots until it burns."""
     enemy = to_battle(game, server)
     server.call("arena_vehicle", action="freeze", vehicle=enemy["id"])
+    place_before(server, player(server), enemy, 60)
     game.shot("play/battle")
     shoot_until_dead(game, server, enemy["name"])
     results_say(game, "Victory!", "All enemy vehicles destroyed")
