@@ -3,10 +3,9 @@ destroyed, is bidden to fire at the player until he is destroyed, or waits with 
 import math
 import time
 
-from harness.battle import drive_to, player, report, shoot_until_dead, vehicle
+from harness.battle import be_destroyed_by, player, report, shoot_until_dead, vehicle
 from harness.garage import enter_garage, wait_for_garage
 from harness.program import PATIENCE
-from harness.server import ServerError
 
 BATTLE, AFTER_BATTLE = 3, 4
 
@@ -59,23 +58,7 @@ def test_a_battle_lost_by_being_destroyed_shows_the_view_after_death(game, serve
         server.call("arena_vehicle", action="freeze", vehicle=idle["id"])
     server.call("arena_vehicle", action="move", vehicle=ally["id"], x=x + 40 * math.cos(me["yaw"]),
                 z=z - 40 * math.sin(me["yaw"]))
-    # The bot waits a short drive ahead, facing the player, and loads fast: the player drives up to it and never
-    # fires; the bot, bidden to fire as soon as its gun is loaded, shoots along its aim, which it keeps on the player
-    # once it sees him.
-    server.call("arena_vehicle", action="move", vehicle=bot["id"], x=x + 60 * math.sin(me["yaw"]),
-                z=z + 60 * math.cos(me["yaw"]), yaw=me["yaw"] + math.pi)
-    server.call("arena_vehicle", action="reload", vehicle=bot["id"], seconds=1.0)
-    end = time.monotonic() + 4 * PATIENCE
-    while player(server)["alive"]:
-        assert time.monotonic() < end, "the player to be destroyed"
-        where = vehicle(server, bot["name"])["position"]
-        until = time.monotonic() + 1.0
-        drive_to(game, server, (where[0], where[2]),
-                 lambda: not player(server)["alive"] or time.monotonic() > until)
-        try:
-            server.call("arena_vehicle", action="fire", vehicle=bot["id"])
-        except ServerError:
-            pass  # still loading
+    be_destroyed_by(game, server, bot)
     # The server has it first: the view after death starts once the game has heard of the kill.
     game.wait_until(lambda: not any(v["player"] and v["alive"] for v in game.call("battle_scene")["vehicles"]),
                     "the game to show the player's vehicle destroyed")
