@@ -276,7 +276,9 @@ TEST_F(XChatPopupsTest, TheNameButtonFitsTheNameAndTheOnlineDot)
     const float withDot = Find("contactActionsBtn")->GetSize().x;
     popup.AlignContactName(L"Harrow", XChatInstance::NotMutualFriend);
     EXPECT_FALSE(dot->GetVisible());
-    EXPECT_FLOAT_EQ(Find("contactActionsBtn")->GetSize().x, withDot - dot->GetSize().x);
+    // The dot goes with the small gap that keeps it off the name.
+    constexpr float kGap = 4;
+    EXPECT_FLOAT_EQ(Find("contactActionsBtn")->GetSize().x, withDot - dot->GetSize().x - kGap);
     EXPECT_GT(withDot, 20 + 20);
 }
 } // namespace
