@@ -129,6 +129,10 @@ def sight_on_enemy(game):
     return bool(sights) and sights[-1].frame == 1
 
 
+# Metres within which a bot in view is aimed at from where the player stands.
+NEAR_ENOUGH = 30
+
+
 def aim_at(game, server, name, timeout=2 * PATIENCE):
     """Turns the view onto a bot, and holds it there until the sight rests on the bot and the turret has come
     round. While something stands between them, or the bot is out of reach, the player drives towards it. Its drags
@@ -146,7 +150,7 @@ def aim_at(game, server, name, timeout=2 * PATIENCE):
         # The view faces the bot; the sight comes onto it once the turret has come round and the ray under the aim
         # has been tested, which a busy machine takes a while to show. Driving on meanwhile would run into the bot.
         step = in_real_time(game)
-        until = time.monotonic() + 3.0
+        until = time.monotonic() + PATIENCE / 10
         while not sight_on_enemy(game):
             if time.monotonic() > until:
                 return False
@@ -158,9 +162,11 @@ def aim_at(game, server, name, timeout=2 * PATIENCE):
         if in_view() and (look_at(game, centre, lambda: sight_on_enemy(game), name, settle=True) or sight_follows()):
             game.advance(1.0)
             return
-        until = time.monotonic() + 3.0
-        where = vehicle(server, name)["position"]
-        drive_to(game, server, (where[0], where[2]), lambda: sight_on_enemy(game) or time.monotonic() > until)
+        # Out of sight or out of reach, the player drives closer; near enough, driving on would only run into it.
+        where, me = vehicle(server, name)["position"], player(server)["position"]
+        if math.dist((where[0], where[2]), (me[0], me[2])) > NEAR_ENOUGH:
+            until = time.monotonic() + 3.0
+            drive_to(game, server, (where[0], where[2]), lambda: sight_on_enemy(game) or time.monotonic() > until)
     raise AssertionError(f"the sight does not come onto {name}")
 
 
