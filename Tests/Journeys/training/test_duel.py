@@ -7,7 +7,7 @@ each frame in which it is seen."""
 import math
 
 from harness.battle import report, vehicle
-from harness.program import PATIENCE
+from harness.program import PATIENCE, wait_until
 from harness.training import CONTENT, enter_training, features, resume_at, tap_until_gone, wait_for_task
 
 DUEL_LESSON = 3
@@ -19,6 +19,7 @@ KIT_SLOT = "HUDLayer/equipment_panel/equipment0"
 TIP = f"{CONTENT}/tutorialDamagedModules"
 PICTURE = f"{TIP}/modules"
 SHORT_FRAME = 0.016
+FIRE = "HUDLayer/rightShoot"
 
 
 def calls(server):
@@ -31,6 +32,23 @@ def mark(game):
     pad = game.find("HUDLayer/joypadAn")
     (x, y), reach = pad.centre, 0.4 * min(pad.width, pad.height)
     game.drag_fingers([((x, y), (x, y - reach))], seconds=SHORT_FRAME)
+
+
+def two_taps(game, server, since):
+    """The fire button tapped twice, the second lifting 0.3 s after the first; answers how far apart they were. The
+    game fires again only once it has heard the server's answer to the first shot, so the second finger is held
+    while the game's clock keeps to the real one, as a player's does: within a command it runs as fast as the frames
+    go, far ahead of any answer."""
+    game.tap(FIRE, hold=0.284, force=True)
+    first = game.status().seconds
+    game.touch("down", FIRE)
+    wait_until(lambda: "vehicle_shoot" in calls(server)[since:], "the server to hear the first shot")
+    # The server answers as it hears; two of the game's frames take the answer in.
+    answered = game.status().frames + 2
+    wait_until(lambda: (now := game.status()).frames >= answered and now.seconds - first >= 0.284,
+               "the game's clock to reach the second tap")
+    game.touch("up", FIRE)
+    return game.status().seconds - first
 
 
 def with_marks(entries):
@@ -88,10 +106,10 @@ def test_the_enemy_answers_the_later_of_two_shots_and_the_kit_flies_into_its_slo
     game.wait_until(lambda: "setTutorialFeature start_move" in " ".join(calls(server)), "the enemy to drive up")
     since = len(calls(server))
 
-    # Two shots 0.3 s apart: a shot goes as the finger lifts, so the tap ends with the second. The first mark comes
-    # 0.3 s after it, or later while the machine is busy, and the next 0.7 s after it: the answer to the second shot
-    # falls between them, that to the first would come before the first.
-    game.tap("HUDLayer/rightShoot", count=2, hold=0.284, force=True)
+    # Two shots 0.3 s apart: a shot goes as the finger lifts. The first mark comes 0.3 s after the second shot, or
+    # later while the machine is busy, and the next 0.7 s after it: the answer to the second shot falls between them,
+    # that to the first would come before the first.
+    apart = two_taps(game, server, since)
     game.advance(0.25)
     mark(game)
     game.advance(0.35)
@@ -100,7 +118,7 @@ def test_the_enemy_answers_the_later_of_two_shots_and_the_kit_flies_into_its_slo
     mark(game)
     heard = game.wait_until(lambda: with_marks(calls(server)[since:]).count("mark") == 3 and
                             with_marks(calls(server)[since:]), "the marks to reach the server")
-    assert heard == ["vehicle_shoot", "vehicle_shoot", "mark", START_SHOOTING, "mark", "mark"], heard
+    assert heard == ["vehicle_shoot", "vehicle_shoot", "mark", START_SHOOTING, "mark", "mark"], (heard, apart)
 
     # Its first hit breaks the engine, the radio and the driver; the panels show what the client hears of: the
     # engine and the driver.
