@@ -70,8 +70,12 @@ void UITeamPageHeaderController::SelectColumn(int32_t column, bool ascending)
 {
     if (selected)
     {
-        ControlBinder(selected).SetVisible("Selected", false);
-        ControlBinder(selected).SetVisible("Unselected", true);
+        // The arrow goes with the lit text: a heading that no longer sorts must not show an order.
+        const ControlBinder previous(selected);
+        previous.SetVisible("Selected", false);
+        previous.SetVisible("Unselected", true);
+        previous.SetVisible("DirectionUp", false);
+        previous.SetVisible("DirectionDown", false);
     }
     selected = column >= 0 && column < static_cast<int32_t>(columns.size()) ? columns[column].Get() : nullptr;
     if (!selected)

@@ -2,10 +2,12 @@
 
 #include "Classes/Common/Dossiers/Dossiers.h"
 #include "Classes/Common/Items/Items.h"
+#include "Classes/Framework/DeviceKind.h"
 #include "Classes/Hangar/BattleResults/BattleResultsScreen.h"
 #include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/Render/Align.h"
 #include "Engine/UI/Controls/UIScrollView.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/UIControlBackground.h"
@@ -114,6 +116,7 @@ protected:
 
     Items items;
     Dossiers dossiers;
+    // The page's room on a tablet; a phone's is 928 x 548.
     const RefPtr<UIControl> root = MakeRef<UIControl>(Rect(0, 0, 992, 676));
     const RefPtr<BattleResultsScreen> resultsScreen = MakeRef<BattleResultsScreen>();
     const RefPtr<FullResultData> data = MakeRef<FullResultData>();
@@ -184,4 +187,103 @@ TEST_F(UIBattleResultsTeamPageTest, AVehicleWithoutItsPlayerAndAnEmptyEnemyTable
     EXPECT_THAT(Names("LeftPanel"), testing::ElementsAre(LocalizedString("unknownPlayerName")));
     EXPECT_TRUE(Names("RightPanel").empty());
     EXPECT_FALSE(Row(LocalizedString("unknownPlayerName").c_str())->FindByName("Squad")->GetVisible());
+}
+
+namespace
+{
+/// Where a label's text is drawn, on screen.
+Rect TextBox(const UIStaticText* label)
+{
+    const Rect rect = label->GetRect(true);
+    const Vector2 size = label->GetTextSize();
+    const Vector2 corner = rect.GetPosition() + AlignInBox(label->GetTextAlign(), size, rect.GetSize());
+    return {corner, size};
+}
+
+/// The arrow's chevron is drawn in the middle half of its square, from side to side.
+Rect ArrowStroke(const UIControl* arrow)
+{
+    const Rect square = arrow->GetRect(true);
+    return {square.x, square.y + square.dy / 4, square.dx, square.dy / 2};
+}
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.x < b.x + b.dx && b.x < a.x + a.dx && a.y < b.y + b.dy && b.y < a.y + a.dy;
+}
+
+constexpr const char* kColumns[] = {"Name", "Vehicle", "Damage", "Kills", "Experience", "Achievements"};
+} // namespace
+
+TEST_F(UIBattleResultsTeamPageTest, WhicheverColumnSortsItsHeadingsAndFiguresKeepApartAndInsideTheTable)
+{
+    constexpr float kMargin = 8; // between a text or an arrow and the edge of its table
+    const struct
+    {
+        eTarvoDevice device;
+        Vector2 page;
+    } devices[] = {{eTarvoDevice::Tablet, {992, 676}}, {eTarvoDevice::Phone, {928, 548}}};
+    for (const auto& [device, page] : devices)
+    {
+        SetDeviceKind(device);
+        root->SetSize(page);
+        root->RemoveAllControls();
+        const auto controller = Show({{"Me", 1, 70, 12345, 12, 0, 2345, true}, {"Foe", 2, 0, 0, 0, 0, 100, false}});
+        for (const char* panel : {"LeftPanel", "RightPanel"})
+        {
+            const UIControl* table = ControlBinder(root.Get()).Get(panel);
+            const Rect inside = table->GetRect(true);
+            EXPECT_LE(inside.x + inside.dx, page.x) << panel;
+            UIControl* header = table->FindByName("TableHeader");
+            for (const char* sorted : kColumns)
+            {
+                Tap(header->FindByName(sorted, false));
+                std::vector<std::pair<std::string, Rect>> shown;
+                for (const char* column : kColumns)
+                {
+                    const UIControl* heading = header->FindByName(column, false);
+                    for (const char* part : {"Unselected", "Selected"})
+                    {
+                        const auto* text = heading->FindByName<UIStaticText>(part, false);
+                        if (text->GetVisible())
+                        {
+                            shown.emplace_back(std::string(column) + " text", TextBox(text));
+                        }
+                    }
+                    for (const char* arrow : {"DirectionUp", "DirectionDown"})
+                    {
+                        if (heading->FindByName(arrow, false)->GetVisible())
+                        {
+                            shown.emplace_back(std::string(column) + " arrow",
+                                               ArrowStroke(heading->FindByName(arrow, false)));
+                        }
+                    }
+                }
+                ASSERT_EQ(shown.size(), std::size(kColumns) + 1) << "one arrow, by the sorted column";
+                for (size_t i = 0; i < shown.size(); ++i)
+                {
+                    const auto& [name, box] = shown[i];
+                    EXPECT_GE(box.x, inside.x + kMargin) << panel << ": " << name << ", sorted by " << sorted;
+                    EXPECT_LE(box.x + box.dx, inside.x + inside.dx - kMargin)
+                        << panel << ": " << name << ", sorted by " << sorted;
+                    for (size_t j = i + 1; j < shown.size(); ++j)
+                    {
+                        EXPECT_FALSE(Overlap(box, shown[j].second))
+                            << panel << ": " << name << " and " << shown[j].first << ", sorted by " << sorted;
+                    }
+                }
+            }
+
+            // Each figure stands under its heading.
+            const wchar_t* player = panel == std::string_view("LeftPanel") ? L"Me" : L"Foe";
+            for (const char* column : kColumns)
+            {
+                const Rect figure = TextBox(Row(player)->FindByName<UIStaticText>(column, false));
+                const Rect heading = header->FindByName(column, false)->GetRect(true);
+                EXPECT_GE(figure.x, heading.x) << panel << ": " << column;
+                EXPECT_LE(figure.x + figure.dx, heading.x + heading.dx) << panel << ": " << column;
+            }
+        }
+    }
+    SetDeviceKind(eTarvoDevice::Tablet);
 }
