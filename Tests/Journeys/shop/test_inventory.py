@@ -121,9 +121,11 @@ def test_shells_are_counted_within_the_capacity(game, server, device):
     open_inventory(game, "tankAmmo")
     assert game.find("applyBtn").disabled
     loaded = int(game.text("cell0/currentAmmoCount"))
+    carried, capacity = (int(n) for n in game.text("filling/label").split()[-1].split("/"))
     game.tap("cell0/btnAmmoMinus")
     game.wait_until(lambda: game.text("cell0/currentAmmoCount") == str(loaded - 1), "one shell fewer")
     assert game.text("cell0/action") == "Sell" and not game.find("applyBtn").disabled
+    assert game.text("filling/label") == f"Total ammo {carried}/{capacity}", "what the vehicle carries until it is sent"
     game.shot("shop/inventory-ammo")
 
     game.tap("cell0/currentItem")
@@ -136,6 +138,7 @@ def test_shells_are_counted_within_the_capacity(game, server, device):
     apply(game)
     sent = wire.wait_for(SET_SHELLS)["arguments"]
     assert sent[1] == inventory_id and sent[2] == len(sent) - 3 and sent[4] == loaded - 1
+    game.wait_for_text(f"Total ammo {carried - 1}/{capacity}", below="filling")
     game.back()
     wait_for_garage(game)
 
