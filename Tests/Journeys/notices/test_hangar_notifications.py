@@ -29,6 +29,25 @@ def content(game, name):
     return game.texts(f"{name}/Content") if game.is_visible(name) else None
 
 
+def overlap(a, b):
+    return a.x < b.x + b.width and b.x < a.x + a.width and a.y < b.y + b.height and b.y < a.y + a.height
+
+
+def assert_hides_only_the_right_of_the_header(game, name):
+    """A panel at rest leaves the menu and the garage below in sight, and hides each of the header's amounts and its
+    shop button whole or not at all."""
+    __tracebackhide__ = True
+    card = game.find(f"{name}/Card")
+    for control in ("menuButton", "battleButton"):
+        if game.is_visible(control):
+            assert not overlap(card, game.find(control)), f"the {name} panel covers the {control}"
+    for part in ("experience", "gold", "credits", "shopButton"):
+        if game.is_visible(f"CurrencyPanel/{part}"):
+            shown = game.find(f"CurrencyPanel/{part}")
+            whole = card.x <= shown.x and shown.x + shown.width <= card.x + card.width
+            assert whole or not overlap(card, shown), f"the {name} panel cuts through the {part}"
+
+
 def push_up(game, name):
     """Drags the panel up and waits until it has left, or has come back with another notice."""
     shown = content(game, name)
@@ -88,6 +107,7 @@ def test_a_battle_and_a_premium_account_that_ends_soon_slide_in_over_the_garage(
     assert texts[:2] == ["Victory!", "LT-1 Siskin"] and "1 250" in texts and "320" in texts
     assert game.find("BattleResults/Content/icon").frame == 8
     assert game.is_visible("BattleResults/DetailsButton")
+    assert_hides_only_the_right_of_the_header(game, "BattleResults")
     game.shot("notices/battle_won")
     push_up(game, "BattleResults")
 
@@ -110,6 +130,7 @@ def test_a_teammate_who_joins_is_announced_away_from_the_garage_until_the_squad_
     server.call("squad", action="form")
     wait_for_panel(game, "SquadCreated")
     assert game.text("SquadCreated/Text/PlayerName") == "Wingman"
+    assert_hides_only_the_right_of_the_header(game, "SquadCreated")
     game.shot("notices/squad_formed")
     server.call("squad", action="leave")
     game.wait_gone("SquadCreated")
