@@ -19,6 +19,7 @@
 #include "Classes/Utils/Text/ConversionUtils.h"
 #include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/Render/Align.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/Layout/UIYamlLoader.h"
 
@@ -148,7 +149,10 @@ UIControl* ExcellentBattleController::GetExcellentBattleButton()
         }
         const RefPtr<UIControl> rich = UIFormat(LocalizedString("#battle_results:Excellent_Battle/increase_reward"),
                                                 {{L"bonus", bonus.Get()}}, style);
-        rich->SetPosition(caption->GetPosition() - caption->GetPivotPoint() + rich->GetPivotPoint());
+        // The sentence keeps the caption's place and alignment: it is only as large as its words.
+        const Rect area = caption->GetRect();
+        rich->SetPosition(area.GetPosition() + AlignInBox(caption->GetTextAlign(), rich->GetSize(), area.GetSize()) +
+                          rich->GetPivotPoint());
         rich->SetName("increaseReward");
         rich->SetInputEnabled(false);
         offerButton->InsertChildAbove(rich.Get(), caption);

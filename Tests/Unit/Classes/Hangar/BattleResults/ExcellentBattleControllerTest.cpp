@@ -3,6 +3,7 @@
 #include "Classes/Hangar/BattleResults/BattleResultsScreen.h"
 #include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/Render/Align.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Tests/Support/UI/UITest.h"
 
@@ -57,6 +58,19 @@ TEST_F(ExcellentBattleControllerTest, TheButtonSlidesInFromOneWidthToTheRightAnd
     // No tap may reach a controller that is gone.
     controller.Reset();
     EXPECT_EQ(page->FindByName("button"), nullptr);
+}
+
+TEST_F(ExcellentBattleControllerTest, TheBonusStandsInTheMiddleOfTheButtonLikeTheWordsAboveIt)
+{
+    const auto controller = MakeRef<ExcellentBattleController>(resultsScreen.Get(), page.Get(), data.Get());
+    const UIControl* button = controller->GetExcellentBattleButton();
+    const auto* bonus = button->FindByName<UIStaticText>("bonus");
+    ASSERT_NE(bonus, nullptr);
+    ASSERT_FALSE(bonus->GetText().empty());
+    const Rect box = bonus->GetRect(true);
+    const float textLeft = box.x + AlignInBox(bonus->GetTextAlign(), bonus->GetTextSize(), box.GetSize()).x;
+    const Rect around = button->GetRect(true);
+    EXPECT_NEAR(textLeft + bonus->GetTextSize().x / 2, around.x + around.dx / 2, 1.0f);
 }
 
 TEST_F(ExcellentBattleControllerTest, TheDialogComparesThePayWithoutAndWithTheOffer)
