@@ -67,11 +67,6 @@ Val parseInteger(std::string_view line)
     return BigInt::fromDecimal(checkedBigInt(line));
 }
 
-Val emptySequence(Val::Kind kind)
-{
-    return kind == Val::Kind::Tup ? Val(Tup()) : kind == Val::Kind::Arr ? Val(Arr()) : Val(NumericArray());
-}
-
 } // namespace
 
 PickleMachine::PickleMachine(std::string_view bytes, const PickleLoader::Factories& factories, const Val& environment)
@@ -139,21 +134,21 @@ PickleMachine::PickleMachine(std::string_view bytes, const PickleLoader::Factori
         break;
 
     case Opcode::EmptyTuple:
-        push(Tup(), 1);
+        push(Val::emptyOf(Val::Kind::Tup), 1);
         break;
     case Opcode::Tuple1:
     case Opcode::Tuple2:
     case Opcode::Tuple3:
-        buildSequence(Tup(), topSlots(static_cast<size_t>(opcode) - static_cast<size_t>(Opcode::Tuple1) + 1));
+        buildSequence(Val::Kind::Tup, topSlots(static_cast<size_t>(opcode) - static_cast<size_t>(Opcode::Tuple1) + 1));
         break;
     case Opcode::Tuple:
-        buildSequence(Tup(), popMark());
+        buildSequence(Val::Kind::Tup, popMark());
         break;
     case Opcode::EmptyList:
-        push(Arr(), 1);
+        push(Val::emptyOf(Val::Kind::Arr), 1);
         break;
     case Opcode::List:
-        buildSequence(Arr(), popMark());
+        buildSequence(Val::Kind::Arr, popMark());
         break;
     case Opcode::Append:
         appendToList(topSlots(1));
@@ -162,7 +157,7 @@ PickleMachine::PickleMachine(std::string_view bytes, const PickleLoader::Factori
         appendToList(popMark());
         break;
     case Opcode::EmptyDict:
-        push(Tab(), 1);
+        push(Val::emptyOf(Val::Kind::Tab), 1);
         break;
     case Opcode::Dict:
         buildDictionary(popMark());
@@ -226,7 +221,7 @@ Val PickleMachine::run()
         const auto opcode = static_cast<Opcode>(readBytes(1)[0]);
         if (opcode == Opcode::Stop)
         {
-            return std::move(stack_[topSlots(1)].value);
+            return std::move(stack_.value(topSlots(1)));
         }
         execute(opcode);
     }
@@ -297,22 +292,26 @@ inline void PickleMachine::dropFrom(size_t first)
 
 void PickleMachine::Stack::grow()
 {
-    // A value is moved bitwise and leaves None behind, which needs no destroying.
+    // A value is relocated by its bytes.
     capacity_ = std::max<size_t>(64, capacity_ * 2);
-    auto* slots = static_cast<Slot*>(::operator new(capacity_ * sizeof(Slot)));
+    auto* values = static_cast<Val*>(::operator new(capacity_ * sizeof(Val)));
+    auto* infos = static_cast<SlotInfo*>(::operator new(capacity_ * sizeof(SlotInfo)));
     if (size_ != 0)
     {
-        std::memcpy(static_cast<void*>(slots), static_cast<const void*>(slots_), size_ * sizeof(Slot));
+        std::memcpy(static_cast<void*>(values), static_cast<const void*>(values_), size_ * sizeof(Val));
+        std::memcpy(infos, infos_, size_ * sizeof(SlotInfo));
     }
-    ::operator delete(slots_);
-    slots_ = slots;
+    ::operator delete(values_);
+    ::operator delete(infos_);
+    values_ = values;
+    infos_ = infos;
 }
 
 void PickleMachine::discardFrom(size_t first)
 {
-    for (; stack_.size() > first; stack_.pop_back())
+    for (; stack_.size() > first; stack_.pop())
     {
-        keepAlive(stack_.back().value);
+        keepAlive(stack_.value(stack_.size() - 1));
     }
 }
 
@@ -338,19 +337,19 @@ void PickleMachine::keepAlive(Val& value)
     charge(value.isContainer()                 ? kValueCost + kContainerCost
            : value.kind() == Val::Kind::BigInt ? costOfString(value.bigInt().bytes().size())
                                                : kValueCost);
-    stack_.emplace_back(std::move(value), depth);
+    stack_.push(std::move(value), depth);
 }
 
 void PickleMachine::pushString(std::string_view bytes)
 {
     charge(costOfString(bytes.size()));
-    stack_.emplace_back(bytes);
+    stack_.push(bytes);
 }
 
 void PickleMachine::pushLiteral(std::string_view literal, std::string (*parse)(std::string_view))
 {
     charge(costOfString(literal.size())); // a literal is never shorter than what it stands for
-    stack_.emplace_back(parse(literal));
+    stack_.push(parse(literal));
 }
 
 /// What a copy of a scalar costs; strings are shared.
@@ -365,64 +364,66 @@ size_t PickleMachine::costOfString(size_t size)
     return kValueCost + kContainerCost + (size > kLongestInPlace ? size + kHeapPieceCost : 0);
 }
 
-void PickleMachine::buildSequence(Val&& empty, size_t first)
+void PickleMachine::buildSequence(Val::Kind kind, size_t first)
 {
     charge(kContainerCost);
-    Slot sequence(std::move(empty), 1);
-    moveElements(first, sequence);
-    stack_.push_back(std::move(sequence));
+    Val sequence = Val::emptyOf(kind);
+    int depth = 1;
+    moveElements(first, sequence, depth);
+    stack_.push(std::move(sequence), depth);
 }
 
 void PickleMachine::buildDictionary(size_t first)
 {
     charge(kContainerCost);
-    Slot dictionary(Tab(), 1);
-    moveEntries(first, dictionary);
-    stack_.push_back(std::move(dictionary));
+    Val dictionary = Val::emptyOf(Val::Kind::Tab);
+    int depth = 1;
+    moveEntries(first, dictionary, depth);
+    stack_.push(std::move(dictionary), depth);
 }
 
 void PickleMachine::appendToList(size_t first)
 {
-    Slot& list = containerBelow(first);
-    if (!list.value.isList())
+    const size_t list = containerBelow(first);
+    if (!stack_.value(list).isList())
     {
         fail("appending to something that is no list");
     }
-    moveElements(first, list);
+    moveElements(first, stack_.value(list), stack_.info(list).depth);
 }
 
 void PickleMachine::addToDictionary(size_t first)
 {
-    moveEntries(first, containerBelow(first));
+    const size_t dictionary = containerBelow(first);
+    moveEntries(first, stack_.value(dictionary), stack_.info(dictionary).depth);
 }
 
-PickleMachine::Slot& PickleMachine::containerBelow(size_t first)
+/// The position of the slot below the first.
+size_t PickleMachine::containerBelow(size_t first)
 {
     if (first <= floor())
     {
         fail("stack underflow");
     }
-    return stack_[first - 1];
+    return first - 1;
 }
 
-void PickleMachine::moveElements(size_t first, Slot& container)
+void PickleMachine::moveElements(size_t first, Val& container, int& depth)
 {
-    Sequence& sequence = container.value.sequence();
-    if (sequence.entries() == 0)
+    const size_t count = stack_.size() - first;
+    const SlotInfo* const infos = stack_.infosFrom(first);
+    int deepest = depth - 1;
+    for (size_t index = 0; index < count; ++index)
     {
-        sequence.reserve(stack_.size() - first);
+        deepest = std::max(deepest, infos[index].depth);
     }
-    int depth = container.depth - 1;
-    for (Slot *slot = stack_.data() + first, *end = stack_.data() + stack_.size(); slot != end; ++slot)
-    {
-        depth = std::max(depth, slot->depth);
-        sequence.append(std::move(slot->value));
-    }
-    container.depth = checkedDepth(depth + 1);
+    depth = checkedDepth(deepest + 1);
+    // Nothing may throw between taking the values over and forgetting them, or they would be destroyed twice.
+    container.sequence().appendRelocated(stack_.valuesFrom(first), count);
     dropFrom(first);
 }
 
-void PickleMachine::moveEntries(size_t first, Slot& container)
+void PickleMachine::moveEntries(size_t first, Val& container, int& depth)
 {
     if ((stack_.size() - first) % 2 != 0)
     {
@@ -430,22 +431,23 @@ void PickleMachine::moveEntries(size_t first, Slot& container)
     }
 
     charge((stack_.size() - first) / 2 * kEntryCost);
-    Tab& dictionary = container.value.tab();
+    Tab& dictionary = container.tab();
     dictionary.reserve((stack_.size() - first) / 2);
-    int depth = container.depth - 1;
-    for (Slot *key = stack_.data() + first, *end = stack_.data() + stack_.size(); key != end; key += 2)
+    int deepest = depth - 1;
+    for (size_t slot = first; slot < stack_.size(); slot += 2)
     {
-        Slot& value = key[1];
-        depth = std::max({depth, key->depth, value.depth});
-        if (Val* existing = dictionary.tryInsert(std::move(key->value), std::move(value.value)))
+        deepest = std::max({deepest, stack_.info(slot).depth, stack_.info(slot + 1).depth});
+        Val& key = stack_.value(slot);
+        Val& value = stack_.value(slot + 1);
+        if (Val* existing = dictionary.tryInsert(std::move(key), std::move(value)))
         {
-            keepAlive(key->value);
-            key->value = Val(); // so that it is left moved from
+            keepAlive(key);
+            key = Val(); // so that it is left moved from
             keepAlive(*existing);
-            *existing = std::move(value.value);
+            *existing = std::move(value);
         }
     }
-    container.depth = checkedDepth(depth + 1);
+    depth = checkedDepth(deepest + 1);
     dropFrom(first);
 }
 
@@ -459,70 +461,80 @@ void PickleMachine::pushGlobal()
         fail("unknown global " + Val(name.substr(0, kLongestNameShown)).repr());
     }
     charge(costOfString(name.size()));
-    stack_.emplace_back(std::move(name), 0, true);
+    stack_.push(std::move(name), 0, true);
 }
 
 void PickleMachine::reduce()
 {
     const size_t first = topSlots(2);
-    const Slot& global = stack_[first];
-    const Val& arguments = stack_[first + 1].value;
-    if (!global.isGlobal || !arguments.isTuple())
+    const Val& global = stack_.value(first);
+    const Val& arguments = stack_.value(first + 1);
+    if (!stack_.info(first).isGlobal || !arguments.isTuple())
     {
         fail("a call needs a global and a tuple");
     }
 
     Val result;
-    factories_.at(global.value.string())(global.value.string(), arguments, environment_, result);
+    factories_.at(global.string())(global.string(), arguments, environment_, result);
     const int depth = checkedDepth(chargeForTree(result));
     discardFrom(first);
-    stack_.emplace_back(std::move(result), depth);
+    stack_.push(std::move(result), depth);
 }
 
 [[gnu::always_inline]] inline PickleMachine::Memo PickleMachine::describeTop()
 {
-    const Slot& top = stack_[topSlots(1)];
+    const size_t slot = topSlots(1);
+    const Val& top = stack_.value(slot);
     Memo memo{};
     memo.isSet = true;
-    memo.isGlobal = top.isGlobal;
-    memo.kind = top.value.kind();
-    if (top.value.isDictionary())
+    memo.isGlobal = stack_.info(slot).isGlobal;
+    memo.kind = top.kind();
+    if (top.isDictionary())
     {
-        memo.tab = &top.value.tab();
+        memo.tab = &top.tab();
     }
-    else if (top.value.isSequence())
+    else if (top.isSequence())
     {
-        memo.sequence = &top.value.sequence();
+        memo.sequence = &top.sequence();
     }
     else
     {
-        charge(costOfScalar(top.value));
+        charge(costOfScalar(top));
         memo.scalar = memoScalars_.size();
-        memoScalars_.push_back(top.value);
+        memoScalars_.push_back(top);
     }
     return memo;
 }
 
-void PickleMachine::remember(size_t index)
+[[gnu::always_inline]] inline void PickleMachine::remember(size_t index)
+{
+    const Memo memo = describeTop();
+    if (index == memos_.size() && index < memos_.capacity())
+    {
+        memos_.push_back(memo); // pickles number their memos in order
+        return;
+    }
+    if (index >= memos_.size())
+    {
+        growMemo(index);
+    }
+    memos_[index] = memo;
+}
+
+/// Makes room for the memo's entry at the index.
+void PickleMachine::growMemo(size_t index)
 {
     if (index > memoLimit_)
     {
         fail("memo number out of range");
     }
-    if (index >= memos_.size())
+    if (index >= memos_.capacity())
     {
-        if (index >= memos_.capacity())
-        {
-            const size_t capacity = std::max(index + 1, memos_.capacity() * 2);
-            charge(capacity * sizeof(Memo));
-            memos_.reserve(capacity);
-        }
-        while (memos_.size() <= index)
-        {
-            memos_.emplace_back();
-        }
+        const size_t capacity = std::min(std::max(index + 1, memos_.capacity() * 2), memoLimit_ + 1);
+        charge(capacity * sizeof(Memo));
+        memos_.reserve(capacity);
     }
-    memos_[index] = describeTop();
+    memos_.resize(index + 1);
 }
 
 void PickleMachine::recall(size_t index)
@@ -536,26 +548,27 @@ void PickleMachine::recall(size_t index)
 
 void PickleMachine::pushCopy(const Memo& memo)
 {
-    Val copy;
-    int depth = 0;
     if (memo.kind < Val::Kind::Tab)
     {
-        depth = chargeForTree(memoScalars_[memo.scalar]);
-        copy = memoScalars_[memo.scalar];
+        const Val& original = memoScalars_[memo.scalar];
+        charge(costOfScalar(original));
+        stack_.push(original, 0, memo.isGlobal);
+        return;
     }
-    else if (memo.kind == Val::Kind::Tab || memo.kind == Val::Kind::OTab)
+
+    Val copy = Val::emptyOf(memo.kind);
+    int depth = 0;
+    if (memo.kind == Val::Kind::Tab || memo.kind == Val::Kind::OTab)
     {
         depth = chargeForEntries(*memo.tab);
-        copy = memo.kind == Val::Kind::Tab ? Val(Tab()) : Val(OTab());
         copy.tab() = *memo.tab;
     }
     else
     {
         depth = chargeForElements(*memo.sequence);
-        copy = emptySequence(memo.kind);
         copy.sequence() = *memo.sequence;
     }
-    stack_.emplace_back(std::move(copy), checkedDepth(depth), memo.isGlobal);
+    stack_.push(std::move(copy), checkedDepth(depth), memo.isGlobal);
 }
 
 /// Charges for a copy of the value and returns its depth. Strings are shared, so a copy of one costs a reference.

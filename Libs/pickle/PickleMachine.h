@@ -21,21 +21,16 @@ public:
     Val run();
 
 private:
-    struct Slot
+    /// What the machine knows of a value on its stack beside the value itself.
+    struct SlotInfo
     {
-        explicit Slot(Val&& value, int depth = 0, bool isGlobal = false) noexcept
-            : value(std::move(value))
-            , depth(depth)
-            , isGlobal(isGlobal)
-        {
-        }
-
-        Val value;
-        int depth;     ///< How many containers nest in the value.
-        bool isGlobal; ///< The value is the name of a factory.
+        int depth = 0;         ///< How many containers nest in the value.
+        bool isGlobal = false; ///< The value is the name of a factory.
     };
 
-    /// A vector of slots that can also forget slots that were moved from, which hold nothing to destroy.
+    /// The values on the stack lie side by side, so that a container takes a run of them over in one piece, and what
+    /// is known of each lies beside them. Values that were moved from, or relocated by their bytes, hold nothing to
+    /// destroy, and the stack can forget them.
     class Stack
     {
     public:
@@ -44,36 +39,41 @@ private:
         Stack& operator=(const Stack&) = delete;
         ~Stack()
         {
-            std::destroy(slots_, slots_ + size_);
-            ::operator delete(slots_);
+            std::destroy(values_, values_ + size_);
+            ::operator delete(values_);
+            ::operator delete(infos_);
         }
 
         size_t size() const { return size_; }
-        Slot* data() { return slots_; }
-        Slot& operator[](size_t index) { return slots_[index]; }
-        const Slot& operator[](size_t index) const { return slots_[index]; }
-        Slot& back() { return slots_[size_ - 1]; }
+        Val& value(size_t index) { return values_[index]; }
+        const Val& value(size_t index) const { return values_[index]; }
+        SlotInfo& info(size_t index) { return infos_[index]; }
+        const SlotInfo& info(size_t index) const { return infos_[index]; }
+        /// Where the values, and what is known of them, lie from the first on, which may be the end.
+        Val* valuesFrom(size_t first) { return values_ + first; }
+        const SlotInfo* infosFrom(size_t first) const { return infos_ + first; }
 
-        template <typename... Arguments>
-        void emplace_back(Arguments&&... arguments)
+        template <typename Argument>
+        [[gnu::always_inline]] void push(Argument&& value, int depth = 0, bool isGlobal = false)
         {
             if (size_ == capacity_)
             {
                 grow();
             }
-            new (slots_ + size_) Slot(std::forward<Arguments>(arguments)...);
+            new (values_ + size_) Val(std::forward<Argument>(value));
+            infos_[size_] = {depth, isGlobal};
             ++size_;
         }
-        void push_back(Slot&& slot) { emplace_back(std::move(slot)); }
-        void pop_back() { slots_[--size_].~Slot(); }
+        void pop() { values_[--size_].~Val(); }
 
-        /// The slots from the first on must have been moved from.
+        /// The values from the first on must have been moved from or relocated.
         void forgetFrom(size_t first) { size_ = first; }
 
     private:
         void grow();
 
-        Slot* slots_ = nullptr;
+        Val* values_ = nullptr;
+        SlotInfo* infos_ = nullptr;
         size_t size_ = 0;
         size_t capacity_ = 0;
     };
@@ -105,18 +105,19 @@ private:
     void discardFrom(size_t first);
     void keepAlive(Val& value);
 
-    void buildSequence(Val&& empty, size_t first);
+    void buildSequence(Val::Kind kind, size_t first);
     void buildDictionary(size_t first);
     void appendToList(size_t first);
     void addToDictionary(size_t first);
-    void moveElements(size_t first, Slot& container);
-    void moveEntries(size_t first, Slot& container);
-    Slot& containerBelow(size_t first);
+    void moveElements(size_t first, Val& container, int& depth);
+    void moveEntries(size_t first, Val& container, int& depth);
+    size_t containerBelow(size_t first);
 
     void pushGlobal();
     void reduce();
     Memo describeTop();
     void remember(size_t index);
+    void growMemo(size_t index);
     void recall(size_t index);
     void pushCopy(const Memo& memo);
     int chargeForTree(const Val& value);

@@ -63,7 +63,7 @@ Tab::Tab(std::initializer_list<Entry> entries)
 
 Tab::Tab(const Tab& other)
 {
-    reserve(other.entries_);
+    reserveNodes(other.entries_);
     for (const Entry& entry : other)
     {
         Node* node = new (newNode()) Node{nullptr, Entry(entry.key, entry.value)};
@@ -86,6 +86,17 @@ Tab& Tab::operator=(Tab other) noexcept
 }
 
 void Tab::reserve(size_t more)
+{
+    reserveNodes(more);
+    // The index is sized for them all now, rather than outgrown and rebuilt on the way.
+    const size_t total = entries_ + more;
+    if (total > kLargestWithoutIndex && total * 2 > index_.size())
+    {
+        rebuildIndex(total);
+    }
+}
+
+void Tab::reserveNodes(size_t more)
 {
     const size_t room = blocks_ != nullptr ? blocks_->capacity - blocks_->used : 0;
     if (more > room)
@@ -221,12 +232,12 @@ bool Tab::operator==(const Tab& other) const
            });
 }
 
-void Tab::rebuildIndex()
+void Tab::rebuildIndex(size_t room)
 {
     index_.clear();
-    if (entries_ > kLargestWithoutIndex)
+    if (std::max(room, entries_) > kLargestWithoutIndex)
     {
-        index_.resize(std::bit_ceil(entries_ * 3));
+        index_.resize(std::bit_ceil(std::max(room, entries_) * 3));
         for (Entry& entry : *this)
         {
             addToIndex(entry);

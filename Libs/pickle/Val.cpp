@@ -73,13 +73,6 @@ std::string quote(const std::string& bytes)
     return text + "'";
 }
 
-/// Spreads every bit over the low ones, which pick a dictionary's slot: item descriptors differ only higher up.
-size_t mix(uint64_t bits)
-{
-    bits *= 0x9E3779B97F4A7C15;
-    return bits ^ bits >> 32;
-}
-
 } // namespace
 
 const Val None;
@@ -156,9 +149,8 @@ Val::Val(NumericArray value)
 {
 }
 
-Val::Val(const Val& other)
-    : kind_(other.kind_)
-    , integer_(other.integer_)
+/// Strings are shared; everything else that lives apart is copied. The pointer is still the original's.
+void Val::copyShared()
 {
     if (isString())
     {
@@ -166,20 +158,39 @@ Val::Val(const Val& other)
     }
     else if (isDictionary())
     {
-        tab_ = new Tab(*other.tab_);
+        tab_ = new Tab(*tab_);
     }
     else if (isSequence())
     {
-        sequence_ = new Sequence(*other.sequence_);
+        sequence_ = new Sequence(*sequence_);
     }
     else if (kind_ == Kind::BigInt)
     {
-        bigInt_ = new BigInt(*other.bigInt_);
+        bigInt_ = new BigInt(*bigInt_);
     }
     else if (isComplex())
     {
-        complex_ = new Complex(*other.complex_);
+        complex_ = new Complex(*complex_);
     }
+}
+
+Val Val::emptyOf(Kind kind)
+{
+    Val empty;
+    if (kind == Kind::Tab || kind == Kind::OTab)
+    {
+        empty.tab_ = new Tab();
+    }
+    else if (kind >= Kind::Tup)
+    {
+        empty.sequence_ = new Sequence();
+    }
+    else
+    {
+        throw std::invalid_argument(std::string(kKindNames[static_cast<size_t>(kind)]) + " is no container");
+    }
+    empty.kind_ = kind;
+    return empty;
 }
 
 // Taking the source by value makes it safe to assign a value one of its own entries.
@@ -348,7 +359,7 @@ bool Val::equalsSameKind(const Val& other) const
     }
 }
 
-size_t Val::hash() const
+size_t Val::hashOther() const
 {
     if (isString())
     {

@@ -2,9 +2,11 @@
 
 #include "Libs/pickle/Pool.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <iosfwd>
@@ -88,7 +90,15 @@ public:
         }
     }
 
-    Val(const Val& other);
+    Val(const Val& other)
+        : kind_(other.kind_)
+        , integer_(other.integer_)
+    {
+        if (kind_ >= Kind::Complex)
+        {
+            copyShared();
+        }
+    }
     Val(Val&& other) noexcept
         : kind_(other.kind_)
         , integer_(other.integer_)
@@ -97,6 +107,9 @@ public:
     }
 
     Val& operator=(Val other) noexcept;
+
+    /// An empty dictionary, ordered dictionary, tuple, list or numeric array; throws for any other kind.
+    static Val emptyOf(Kind kind);
 
     ~Val()
     {
@@ -210,7 +223,7 @@ public:
                                                                 : equalsSameKind(other));
     }
 
-    size_t hash() const;
+    size_t hash() const { return kind_ == Kind::Int || kind_ == Kind::Bool ? mix(integer_) : hashOther(); }
 
     /// The value as Python would list it, strings in quotes.
     std::string repr() const;
@@ -219,6 +232,15 @@ private:
     struct SharedString;
 
     void destroy() noexcept;
+    void copyShared();
+    size_t hashOther() const;
+
+    /// Spreads every bit over the low ones, which pick a dictionary's slot: item descriptors differ only higher up.
+    static size_t mix(uint64_t bits)
+    {
+        bits *= 0x9E3779B97F4A7C15;
+        return bits ^ bits >> 32;
+    }
     [[noreturn]] void throwNotA(const char* wanted) const;
 
     bool equalsSameKind(const Val& other) const;
@@ -301,6 +323,23 @@ public:
         }
         new (elements_ + size_) Val(std::move(value));
         ++size_;
+    }
+
+    /// Appends the values by taking their bytes, which are all of a value: the caller must then forget them, not
+    /// destroy them.
+    void appendRelocated(Val* values, size_t count)
+    {
+        if (size_ + count > capacity_)
+        {
+            reserve(std::max<size_t>(size_ + count, size_ * 2));
+        }
+        // Most runs are a few values long, for which a call to copy them costs more than the copying.
+        Val* const end = elements_ + size_;
+        for (size_t index = 0; index < count; ++index)
+        {
+            std::memcpy(static_cast<void*>(end + index), static_cast<const void*>(values + index), sizeof(Val));
+        }
+        size_ += static_cast<uint32_t>(count);
     }
 
     /// Throws std::out_of_range beyond the end.
@@ -478,8 +517,10 @@ public:
 private:
     struct Block;
 
+    void reserveNodes(size_t more);
     Node* newNode();
-    void rebuildIndex();
+    /// Indexes the entries, with room for that many in all, or none while a linear search is faster.
+    void rebuildIndex(size_t room = 0);
     void addToIndex(Entry& entry);
 
     Node* first_ = nullptr;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace OC;
 using namespace std::literals;
 using Testing::RunPython;
@@ -90,6 +92,46 @@ TEST(Pickle, ReadsTheFormsOfPython2)
                    "aK\x02"
                    "ae\x85R."),
               Val(OTab{{1, 2}}));
+}
+
+/// A dictionary of the keys 0 to count - 1, each its own value, set in batches of `batch` entries, the key 0 set once
+/// more to 99 at the end of each batch.
+std::string DictionaryPickle(int count, int batch)
+{
+    std::string bytes = "}";
+    for (int first = 0; first < count; first += batch)
+    {
+        bytes += "(";
+        for (int key = first; key < std::min(first + batch, count); ++key)
+        {
+            bytes += "M" + std::string{static_cast<char>(key & 255), static_cast<char>(key >> 8)};
+            bytes += bytes.substr(bytes.size() - 3);
+        }
+        bytes += "K\x00K\x63u"s;
+    }
+    return bytes + ".";
+}
+
+TEST(Pickle, DictionariesFindEveryKeyAndKeepTheLastOfARepeatedOne)
+{
+    // Small dictionaries are searched; larger ones are indexed, from the first batch or once they outgrow the search.
+    const struct
+    {
+        int count;
+        int batch;
+    } cases[] = {{5, 5}, {12, 12}, {13, 13}, {40, 40}, {40, 7}, {3000, 1000}, {3000, 1}};
+    for (const auto& [count, batch] : cases)
+    {
+        const Val loaded = Load(DictionaryPickle(count, batch));
+        ASSERT_EQ(loaded.entries(), static_cast<size_t>(count)) << count << " in batches of " << batch;
+        EXPECT_EQ(loaded[0], 99) << count << " in batches of " << batch;
+        EXPECT_EQ(loaded.tab().begin()->key, 0) << "a repeated key keeps its place";
+        for (int key = 1; key < count; ++key)
+        {
+            ASSERT_EQ(loaded.get(key), key) << count << " in batches of " << batch;
+        }
+        EXPECT_FALSE(loaded.contains(count));
+    }
 }
 
 TEST(Pickle, MemoOutlivesWhatWasPoppedOrOverwritten)

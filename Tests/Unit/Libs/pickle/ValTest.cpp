@@ -63,6 +63,23 @@ TEST(Val, DictionariesKeepOrderAndReferencesWhileTheyGrowAndShrink)
     EXPECT_EQ(value.repr(), "[2]");
 }
 
+TEST(Val, EmptyContainersComeOfEveryContainerKindOnly)
+{
+    for (const Val::Kind kind :
+         {Val::Kind::Tab, Val::Kind::OTab, Val::Kind::Tup, Val::Kind::Arr, Val::Kind::NumericArray})
+    {
+        const Val empty = Val::emptyOf(kind);
+        EXPECT_EQ(empty.kind(), kind);
+        EXPECT_EQ(empty.entries(), 0u);
+    }
+    EXPECT_EQ(Val::emptyOf(Val::Kind::OTab).repr(), "{}");
+    EXPECT_EQ(Val::emptyOf(Val::Kind::Tup).repr(), "()");
+    for (const Val::Kind kind : {Val::Kind::None, Val::Kind::Int, Val::Kind::String, Val::Kind::BigInt})
+    {
+        EXPECT_THROW(Val::emptyOf(kind), std::exception);
+    }
+}
+
 TEST(Val, ConvertsToThePlainKinds)
 {
     Val value = OTab{{"a", Tup{BigInt::fromDecimal("100000000000000000000")}}};
