@@ -93,6 +93,21 @@ TEST_F(Dialogs, AFinishAfterTheTimeShowsWhyAndTheRewardOnlyAfterAWin)
     EXPECT_TRUE(won->GetInputEnabled());
 }
 
+TEST_F(Dialogs, TheRewardsIconStandsJustBeforeItsFigureAndThePairInTheMiddleOfTheDialog)
+{
+    auto* won = Add<TutorialCompleteDialog>(kScreen, TutorialCompleteDialog::TYPE_COMPLETED_WITH_REWARD);
+    RunFrames();
+    const Rect icon = won->FindByName("xp")->GetRect(true);
+    const auto* figure = won->FindByName<UIStaticText>("xpLabel");
+    const Rect text = figure->GetRect(true);
+    const float gap = text.x - (icon.x + icon.dx);
+    EXPECT_GE(gap, 2.0f);
+    EXPECT_LE(gap, 12.0f);
+    const Rect dialog = won->FindByName("finishWithMoneyDialog")->GetRect(true);
+    const float pairCentre = (icon.x + text.x + figure->GetTextSize().x) / 2;
+    EXPECT_NEAR(pairCentre, dialog.x + dialog.dx / 2, 8.0f);
+}
+
 TEST_F(Dialogs, TapToContinueShowsAfterTwoSecondsIsOpaqueAtTwoAndAHalfAndPulsesFromThreeAndAHalf)
 {
     auto* dialog = Add<TutorialCompleteDialog>(kScreen, TutorialCompleteDialog::TYPE_COMPLETED_WITH_REWARD);
