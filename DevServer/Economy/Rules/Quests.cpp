@@ -1,8 +1,13 @@
 #include "DevServer/Economy/Rules/Quests.h"
 
+#include "Classes/Common/Items/Vehicles/Tank.h"
+#include "Classes/Common/Items/Vehicles/VehicleList.h"
 #include "DevServer/Economy/Rules/Refusal.h"
 
 #include <algorithm>
+#include <climits>
+#include <ctime>
+#include <optional>
 
 namespace DevServer::Quests
 {
@@ -82,6 +87,11 @@ OC::Tup Battles(int count, bool upperLimit)
         row.append(Condition("upperLimit", Value(true)));
     }
     return Condition("battles", row);
+}
+/// Only a battle that is won counts.
+OC::Tup Victory()
+{
+    return Condition("win", Value(true));
 }
 OC::Tup Bonus(std::initializer_list<OC::Tup> goals)
 {
@@ -198,7 +208,8 @@ const std::vector<Quest>& All()
          "gold",
          10,
          14,
-         {Vehicle({Row({Types({"ussr:Siskin", "germany:Rivet", "usa:Tenderfoot"})})}), Bonus({Battles(1, false)})}},
+         {Vehicle({Row({Types({"ussr:Siskin", "germany:Rivet", "usa:Tenderfoot"})})}),
+          Bonus({Victory(), Battles(1, false)})}},
         {"heavy_metal",
          "Heavy Metal",
          "Destroy 3 enemies in a German heavy tank of level 5 or above.",
@@ -234,6 +245,189 @@ OC::Tab Describe(const Quest& quest)
             {"conditions", quest.conditions.empty() ? OC::Val() : OC::Val(conditions)}};
 }
 
+// Reading the conditions back, as the server judges a battle by them.
+
+/// The payloads of the row's entries of that name, in order.
+std::vector<const OC::Val*> Entries(const OC::Val& row, std::string_view name)
+{
+    std::vector<const OC::Val*> payloads;
+    if (!row.isTuple() && !row.isList())
+    {
+        return payloads;
+    }
+    for (const OC::Val& entry : row.sequence())
+    {
+        if (entry.isTuple() && entry.sequence().entries() >= 2 && entry.sequence()[0].isString() &&
+            entry.sequence()[0].string() == name)
+        {
+            payloads.push_back(&entry.sequence()[1]);
+        }
+    }
+    return payloads;
+}
+
+/// What the payload's "value" holds; None when it has none.
+const OC::Val& ValueOf(const OC::Val& payload)
+{
+    static const OC::Val none;
+    const std::vector<const OC::Val*> values = Entries(payload, "value");
+    return values.empty() ? none : *values.front();
+}
+
+/// A counter and the value that it must reach.
+struct Goal
+{
+    std::string counter;
+    std::int32_t required = 0;
+};
+
+struct Rules
+{
+    std::vector<const OC::Val*> vehicles; ///< descriptions, each of which the vehicle must fit
+    std::vector<Goal> goals;
+    std::int32_t battleLimit = 0; ///< the battles within which the goals must be reached; 0 for no limit
+    bool victory = false;
+};
+
+Rules RulesOf(const Quest& quest)
+{
+    Rules rules;
+    for (const OC::Tup& condition : quest.conditions)
+    {
+        const std::string& name = condition[0].string();
+        const OC::Val& payload = condition[1];
+        for (const OC::Val* vehicle : name == "preBattle" ? Entries(payload, "vehicle") : std::vector<const OC::Val*>{})
+        {
+            const std::vector<const OC::Val*> descriptions = Entries(*vehicle, "vehicleDescr");
+            rules.vehicles.insert(rules.vehicles.end(), descriptions.begin(), descriptions.end());
+        }
+        if (name != "bonus")
+        {
+            continue;
+        }
+        for (const OC::Val* cumulative : Entries(payload, "cumulative"))
+        {
+            const OC::Sequence& goal = ValueOf(*cumulative).sequence();
+            rules.goals.push_back({goal[0].string(), goal[1].as<std::int32_t>()});
+        }
+        for (const OC::Val* kills : Entries(payload, "vehicleKills"))
+        {
+            for (const OC::Val* least : Entries(*kills, "greaterOrEqual"))
+            {
+                rules.goals.push_back({"vehicleKills", ValueOf(*least).as<std::int32_t>()});
+            }
+        }
+        for (const OC::Val* crits : Entries(payload, "crits"))
+        {
+            for (const OC::Val* crew : Entries(*crits, "tankman"))
+            {
+                for (const OC::Val* crit : Entries(*crew, "crit"))
+                {
+                    for (const OC::Val* least : Entries(*crit, "greaterOrEqual"))
+                    {
+                        rules.goals.push_back({"critTankman", ValueOf(*least).as<std::int32_t>()});
+                    }
+                }
+            }
+        }
+        for (const OC::Val* battles : Entries(payload, "battles"))
+        {
+            const std::vector<const OC::Val*> counts = Entries(*battles, "count");
+            const std::vector<const OC::Val*> limits = Entries(*battles, "upperLimit");
+            const auto count = counts.empty() ? 0 : ValueOf(*counts.back()).as<std::int32_t>();
+            if (count >= 1 && !limits.empty() && ValueOf(*limits.back()).as<bool>())
+            {
+                rules.battleLimit = count;
+            }
+            else if (count >= 1)
+            {
+                rules.goals.push_back({"battlesCount", count});
+            }
+        }
+        for (const OC::Val* win : Entries(payload, "win"))
+        {
+            rules.victory = ValueOf(*win).as<bool>();
+        }
+    }
+    return rules;
+}
+
+/// Whether the vehicle fits one description.
+bool Fits(const Tank& tank, const OC::Val& description)
+{
+    const auto listed = [&description](const char* name, const OC::Val& value) {
+        for (const OC::Val* list : Entries(description, name))
+        {
+            const OC::Val& values = ValueOf(*list);
+            if (!values.isList() || std::ranges::count(values.sequence(), value) == 0)
+            {
+                return false;
+            }
+        }
+        return true;
+    };
+    return listed("classes", static_cast<int>(tank.tankClass)) && listed("levels", tank.level) &&
+           listed("nations", static_cast<int>(tank.nation)) && listed("types", VehicleList::GetFullName(tank));
+}
+
+/// The battle's figure that a counter adds up; none for a counter that the server does not keep.
+std::optional<std::int32_t> Figure(const Deeds& deeds, const std::string& counter)
+{
+    const std::map<std::string, std::int32_t> figures = {
+        {"vehicleKills", deeds.kills}, {"damageDealt", deeds.damageDealt}, {"spotted", deeds.spotted}, {"xp", deeds.xp},
+        {"distance", deeds.distance},  {"critTankman", deeds.crewInjured}, {"battlesCount", 1},
+    };
+    const auto found = figures.find(counter);
+    return found != figures.end() ? std::optional(found->second) : std::nullopt;
+}
+
+void Add(std::int32_t& to, std::int64_t amount)
+{
+    to = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{to} + amount, 0, INT32_MAX));
+}
+
+void AddReward(Rewards& rewards, const Quest& quest)
+{
+    const std::map<std::string_view, std::int32_t*> kinds = {
+        {"credits", &rewards.credits}, {"gold", &rewards.gold},        {"xp", &rewards.xp},
+        {"freeXP", &rewards.freeXP},   {"tankmenXP", &rewards.crewXP}, {"premium", &rewards.premiumDays},
+        {"slots", &rewards.slots},
+    };
+    if (const auto kind = kinds.find(quest.reward); kind != kinds.end())
+    {
+        Add(*kind->second, quest.amount);
+    }
+}
+
+/// Experience goes to the vehicle and its class's crews.
+void Pay(PlayerState& state, const Rewards& rewards, const Tank& tank)
+{
+    constexpr std::int64_t kDay = 86'400;
+    Add(state.credits, rewards.credits);
+    Add(state.gold, rewards.gold);
+    Add(state.freeXP, rewards.freeXP);
+    Add(state.slots, rewards.slots);
+    if (rewards.xp > 0)
+    {
+        Add(state.vehicleXP[tank.compactDescr.GetValue()], rewards.xp);
+    }
+    if (rewards.crewXP > 0)
+    {
+        Add(state.skills[tank.tankClass].unspentXP, rewards.crewXP);
+    }
+    if (rewards.premiumDays > 0)
+    {
+        state.premiumUntil =
+            std::max<std::int64_t>(state.premiumUntil, std::time(nullptr)) + rewards.premiumDays * kDay;
+    }
+}
+
+const Quest* Named(const std::string& id)
+{
+    const auto found = std::ranges::find_if(All(), [&id](const Quest& quest) { return id == quest.id; });
+    return found != All().end() ? &*found : nullptr;
+}
+
 const char* FirstUndealt(const PlayerState& state)
 {
     return std::ranges::find_if(All(),
@@ -263,6 +457,73 @@ void Skip(PlayerState& state, std::int32_t slot)
     Require(slot >= 0 && slot < std::ssize(state.questSlots), "NO_SUCH_SLOT");
     Require(state.questsSkipped++ == 0, "ALREADY_SKIPPED");
     state.questProgress.erase(std::exchange(state.questSlots[slot], FirstUndealt(state)));
+}
+
+Moved Count(PlayerState& state, const Deeds& deeds)
+{
+    Moved moved;
+    for (const std::string& id : state.questSlots)
+    {
+        const Quest* quest = Named(id);
+        const auto known = state.questProgress.find(id);
+        const std::map<std::string, std::int32_t> before =
+            known != state.questProgress.end() ? known->second : std::map<std::string, std::int32_t>{};
+        const auto completed = before.find("bonusCount");
+        if (!quest || (completed != before.end() && completed->second > 0))
+        {
+            continue;
+        }
+        const Rules rules = RulesOf(*quest);
+        const bool fits = deeds.vehicle && std::ranges::all_of(rules.vehicles, [&deeds](const OC::Val* each) {
+                              return Fits(*deeds.vehicle, *each);
+                          });
+        if (!fits || (rules.victory && !deeds.won))
+        {
+            continue;
+        }
+        std::map<std::string, std::int32_t> after = before;
+        bool reached = true;
+        for (const Goal& goal : rules.goals)
+        {
+            const std::optional<std::int32_t> figure = Figure(deeds, goal.counter);
+            if (!figure)
+            {
+                reached = false;
+                continue;
+            }
+            std::int32_t& counter = after[goal.counter];
+            Add(counter, *figure);
+            reached = reached && counter >= goal.required;
+        }
+        if (rules.battleLimit > 0)
+        {
+            Add(after["battlesCount"], 1);
+        }
+        if (reached)
+        {
+            after["bonusCount"] = 1;
+            AddReward(moved.rewards, *quest);
+        }
+        else if (rules.battleLimit > 0 && after["battlesCount"] >= rules.battleLimit)
+        {
+            // Out of battles: the quest starts again. The client keeps a counter that it is not told of, so each is
+            // told as 0.
+            for (auto& [name, value] : after)
+            {
+                value = 0;
+            }
+        }
+        if (after != before)
+        {
+            moved.progress[id] = OC::Tup{id, OC::Tab::from(before), OC::Tab::from(after)};
+            state.questProgress[id] = std::move(after);
+        }
+    }
+    if (deeds.vehicle)
+    {
+        Pay(state, moved.rewards, *deeds.vehicle);
+    }
+    return moved;
 }
 
 OC::Arr Descriptions()
