@@ -338,6 +338,7 @@ void Arena::RunTick()
     FlyShells(kTick);
     if (period == Period::Battle)
     {
+        UpdateSpotting();
         // The training has no bases, and its last kill is the client's to close: only the player's death or the
         // time ends it.
         if (!setup.training)
@@ -571,28 +572,54 @@ bool Arena::IsSeenByPlayersTeam(const ArenaVehicle& vehicle) const
     {
         return true;
     }
-    for (const auto& watcher : vehicles)
+    return std::ranges::any_of(vehicles, [&](const auto& watcher) {
+        return watcher->team == own.team && watcher->IsAlive() && Sees(*watcher, vehicle);
+    });
+}
+
+bool Arena::Sees(const ArenaVehicle& watcher, const ArenaVehicle& target) const
+{
+    const float radius = IsSet(watcher.spec->descr->turret->circularVisionRadius)
+                             ? watcher.spec->descr->turret->circularVisionRadius
+                             : kDefaultVisionRadius;
+    const Vector3 eye = watcher.position + Vector3(0.f, 2.f, 0.f);
+    const Vector3 seen = target.position + Vector3(0.f, 1.5f, 0.f);
+    if ((seen - eye).lengthSquared() > radius * radius)
     {
-        if (watcher->team != own.team || !watcher->IsAlive())
+        return false;
+    }
+    // Another hull in the way hides nothing.
+    const auto blocker = collisions.RayTest(eye, seen, &watcher);
+    return !blocker || blocker->vehicle;
+}
+
+void Arena::UpdateSpotting()
+{
+    for (const auto& target : vehicles)
+    {
+        if (target->spottedBy != 0 || !target->IsAlive())
         {
             continue;
         }
-        const float radius = IsSet(watcher->spec->descr->turret->circularVisionRadius)
-                                 ? watcher->spec->descr->turret->circularVisionRadius
-                                 : kDefaultVisionRadius;
-        const Vector3 eye = watcher->position + Vector3(0.f, 2.f, 0.f);
-        const Vector3 target = vehicle.position + Vector3(0.f, 1.5f, 0.f);
-        if ((target - eye).lengthSquared() > radius * radius)
+        ArenaVehicle* first = nullptr;
+        float nearest = 0.f;
+        for (const auto& watcher : vehicles)
         {
-            continue;
+            const float distance = (watcher->position - target->position).lengthSquared();
+            if (watcher->team != target->team && watcher->IsAlive() && (!first || distance < nearest) &&
+                Sees(*watcher, *target))
+            {
+                first = watcher.get();
+                nearest = distance;
+            }
         }
-        const auto blocker = collisions.RayTest(eye, target, watcher.get());
-        if (!blocker || blocker->vehicle == &vehicle || blocker->vehicle)
+        if (first)
         {
-            return true;
+            target->spottedBy = first->id;
+            ++first->spotted;
+            first->dealtTo[target->id].spotted = true;
         }
     }
-    return false;
 }
 
 void Arena::CreateEntity(EntityID id, IDAlias alias, EntityTypeID type, const Vector3& position, float yaw, float pitch,

@@ -309,6 +309,10 @@ private:
     void SendTargetingInfo() const;
     void UpdateAreaOfInterest();
     bool IsSeenByPlayersTeam(const ArenaVehicle& vehicle) const;
+    /// Whether the target is within the watcher's sight and nothing stands between them.
+    bool Sees(const ArenaVehicle& watcher, const ArenaVehicle& target) const;
+    /// Each enemy that nobody has spotted yet goes to the nearest vehicle that sees it now.
+    void UpdateSpotting();
     void SendPositions();
     void SendFarPositions();
     void SendGunMarker() const;
@@ -330,6 +334,9 @@ private:
     void ResolveHit(FlyingShell& shell, const CollisionWorld::Hit& hit);
     void Explode(const FlyingShell& shell, const NQ::Vector3& point, ArenaVehicle* direct);
     void ApplyDamage(ArenaVehicle& victim, int points, ArenaVehicle* attacker, std::uint8_t reason);
+    /// An ally's damage to an enemy counts for the vehicle that left the enemy without a track, while it has none, and
+    /// for the enemy's spotter, while he still sees it; one who did both has it once, for the track.
+    void CreditAssist(const ArenaVehicle& victim, int points, const ArenaVehicle& attacker);
     void RollCriticals(ArenaVehicle& victim, ArenaVehicle* attacker, Component component, float deviceDamage);
 
     // States that last.

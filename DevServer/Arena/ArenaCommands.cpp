@@ -64,7 +64,12 @@ json Report(const Arena& arena)
                             {"kills", vehicle->kills},
                             {"damage", vehicle->damageDealt},
                             {"shots", vehicle->shots},
-                            {"hits", vehicle->hits}});
+                            {"hits", vehicle->hits},
+                            {"spotted", vehicle->spotted},
+                            {"spotted_by", vehicle->spottedBy},
+                            {"assisted_radio", vehicle->damageAssistedRadio},
+                            {"assisted_track", vehicle->damageAssistedTrack},
+                            {"mileage", vehicle->mileage}});
     }
     std::vector<json> scenery;
     for (const ArenaMapData::Destructible& thing : arena.Map().GetData().destructibles)
@@ -239,7 +244,7 @@ void AddArenaCommands(CommandRegistry& commands, BaseServer& base)
                  });
     commands.Add(
         "arena_vehicle",
-        "action (damage [points] [by], module extra state (damaged, destroyed, repaired), ignite, kill [by], "
+        "action (damage [points] [by], module extra state (damaged, destroyed, repaired) [by], ignite, kill [by], "
         "move x z [yaw], drive speed: straight along its yaw at that many m/s along the ground, from now until it "
         "meets something or dies, whatever its driver or bot would do (negative backwards, 0 lets it drive itself "
         "again), "
@@ -262,7 +267,7 @@ void AddArenaCommands(CommandRegistry& commands, BaseServer& base)
             }
             else if (action == "module")
             {
-                arena.DamageModule(vehicle, request.at("extra"), StateNamed(request.at("state")), 0);
+                arena.DamageModule(vehicle, request.at("extra"), StateNamed(request.at("state")), by);
             }
             else if (action == "ignite")
             {

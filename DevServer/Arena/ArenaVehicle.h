@@ -185,7 +185,13 @@ struct ArenaVehicle
     int damageDealt = 0;
     int shots = 0;
     int hits = 0;
+    int spotted = 0;             ///< enemies that it was the first of its team to see
+    int damageAssistedRadio = 0; ///< dealt by its allies to the enemies that it spotted, while it saw them
+    int damageAssistedTrack = 0; ///< dealt by its allies to the enemies that it left without a track
+    float mileage = 0.f;         ///< metres driven
     EntityID lastAttacker = 0;
+    EntityID spottedBy = 0;      ///< the first enemy to see it; 0 while none has
+    EntityID trackedBy = 0;      ///< the enemy that last destroyed one of its tracks
     bool wasHitRecently = false; ///< since the last tick: stops a capture
 
     /// What it did to one enemy vehicle.
@@ -194,6 +200,9 @@ struct ArenaVehicle
         int damage = 0;
         int piercings = 0;
         int killedBy = -1; ///< how it destroyed the enemy, as a kill's reason; -1 when it did not
+        bool spotted = false;
+        int assistedRadio = 0;
+        int assistedTrack = 0;
         std::set<int> damagedExtras;
         std::set<int> destroyedExtras; ///< for crew: contused
     };

@@ -11,6 +11,7 @@
 #include "DevServer/Economy/BattleResult.h"
 #include "DevServer/Economy/Mailbox.h"
 #include "DevServer/Economy/Player.h"
+#include "DevServer/Economy/Rules/Quests.h"
 #include "DevServer/Economy/Rules/Shop.h"
 #include "DevServer/Economy/Rules/TutorialRewards.h"
 #include "DevServer/Lobby/RandomQueue.h"
@@ -23,7 +24,9 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <iterator>
 #include <random>
+#include <set>
 
 namespace DevServer
 {
@@ -284,9 +287,12 @@ std::optional<Interaction> DealtBy(const ArenaVehicle& player, const ArenaVehicl
     }
     const ArenaVehicle::Dealing& dealing = found->second;
     Interaction dealt;
+    dealt.spotted = dealing.spotted;
     dealt.deathReason = dealing.killedBy >= 0 && dealing.killedBy <= kByRamming ? std::int8_t(dealing.killedBy) : -1;
     dealt.piercings = std::uint16_t(std::min(dealing.piercings, 0xFFFF));
     dealt.damageDealt = std::uint16_t(std::min(dealing.damage, 0xFFFF));
+    dealt.damageAssistedTrack = std::uint16_t(std::min(dealing.assistedTrack, 0xFFFF));
+    dealt.damageAssistedRadio = std::uint16_t(std::min(dealing.assistedRadio, 0xFFFF));
     for (const auto& [extras, devices, crew] :
          {std::tuple{&dealing.damagedExtras, &dealt.criticalDevices, &dealt.criticalTankmen},
           std::tuple{&dealing.destroyedExtras, &dealt.destroyedDevices, &dealt.criticalTankmen}})
@@ -305,6 +311,23 @@ std::optional<Interaction> DealtBy(const ArenaVehicle& player, const ArenaVehicl
     }
     return dealt;
 }
+/// The enemy crew members that the player knocked out or injured, each once.
+std::int32_t CrewInjured(const ArenaVehicle& player)
+{
+    std::int32_t injured = 0;
+    for (const auto& [enemy, dealing] : player.dealtTo)
+    {
+        std::set<int> crew;
+        for (const std::set<int>* extras : {&dealing.damagedExtras, &dealing.destroyedExtras})
+        {
+            std::ranges::copy_if(*extras, std::inserter(crew, crew.end()),
+                                 [](int extra) { return extra >= EXTRA_COMMANDER; });
+        }
+        injured += static_cast<std::int32_t>(crew.size());
+    }
+    return injured;
+}
+
 /// The battle joins the player's statistics records, the account's and the vehicle's, which the profile shows.
 void CountInRecord(PlayerState& state, const BattleResult& result, const ArenaVehicle& own)
 {
@@ -324,6 +347,7 @@ void CountInRecord(PlayerState& state, const BattleResult& result, const ArenaVe
         (*values)["damageDealt"] += count(result.damage);
         (*values)["shots"] += count(own.shots);
         (*values)["hits"] += count(own.hits);
+        (*values)["spotted"] += count(own.spotted);
     }
     vehicle.changedAt = static_cast<std::int32_t>(std::time(nullptr));
     std::vector<std::uint32_t>& cut = CutOf(state, result.vehicle);
@@ -347,6 +371,18 @@ std::int32_t KillerInRecord(const Arena& arena, const ArenaVehicle& victim)
         }
     }
     return 0;
+}
+
+/// What everybody may know of a vehicle's battle, by the names of the record.
+OC::Tab PublicFigures(const Arena& arena, const ArenaVehicle& vehicle)
+{
+    return {{"shots", vehicle.shots},
+            {"directHits", vehicle.hits},
+            {"killerID", KillerInRecord(arena, vehicle)},
+            {"spotted", vehicle.spotted},
+            {"damageAssistedRadio", vehicle.damageAssistedRadio},
+            {"damageAssistedTrack", vehicle.damageAssistedTrack},
+            {"mileage", static_cast<std::int32_t>(vehicle.mileage)}};
 }
 } // namespace
 
@@ -388,14 +424,12 @@ std::string Battles::Record(const Arena& arena, const AccountRecord& who)
             .kills = vehicle->kills,
             .xp = Earnings(*vehicle, arena.Outcome() && arena.Outcome()->winner == vehicle->team).second,
             .destroyed = !vehicle->IsAlive(),
-            .figures = OC::Tab{{"shots", vehicle->shots},
-                               {"directHits", vehicle->hits},
-                               {"killerID", KillerInRecord(arena, *vehicle)}},
+            .figures = PublicFigures(arena, *vehicle),
             .dealt = sameSide ? std::nullopt : DealtBy(own, *vehicle),
         });
     }
     RememberBots(others);
-    const BattleResult result{
+    BattleResult result{
         .arenaId = arena.Id(),
         .startedAt = arena.StartedAt(),
         .player = who,
@@ -410,14 +444,35 @@ std::string Battles::Record(const Arena& arena, const AccountRecord& who)
         .kills = own.kills,
         .destroyed = !own.IsAlive(),
         .others = std::move(others),
-        .figures = OC::Tab{{"shots", own.shots},
-                           {"directHits", own.hits},
-                           {"killerID", KillerInRecord(arena, own)},
-                           {"duration", static_cast<std::int32_t>(std::time(nullptr) - arena.StartedAt())}},
+        .figures = PublicFigures(arena, own),
     };
+    result.figures["duration"] = static_cast<std::int32_t>(std::time(nullptr) - arena.StartedAt());
     state.credits += credits;
     state.vehicleXP[vehicleType] += xp;
     CountInRecord(state, result, own);
+    const Quests::Moved quests = Quests::Count(state, {.vehicle = own.spec->descr->type->tank,
+                                                       .won = won,
+                                                       .kills = own.kills,
+                                                       .damageDealt = own.damageDealt,
+                                                       .spotted = own.spotted,
+                                                       .xp = xp,
+                                                       .distance = static_cast<std::int32_t>(own.mileage),
+                                                       .crewInjured = CrewInjured(own)});
+    // The results' sums hold what the quests paid, which they also tell apart.
+    const Quests::Rewards& paid = quests.rewards;
+    result.questsProgress = quests.progress;
+    result.credits += paid.credits;
+    result.xp += paid.xp;
+    for (const auto& [name, value] : {std::pair{"eventCredits", paid.credits},
+                                      {"eventGold", paid.gold},
+                                      {"eventXP", paid.xp},
+                                      {"eventFreeXP", paid.freeXP},
+                                      {"eventAvatarXP", paid.crewXP},
+                                      {"gold", paid.gold},
+                                      {"freeXP", paid.freeXP}})
+    {
+        result.figures[name] = value;
+    }
     state.battleResults[result.arenaId] = OC::Dumps(result.FullRecord());
     if (won)
     {

@@ -438,6 +438,7 @@ void Arena::ApplyDamage(ArenaVehicle& victim, int points, ArenaVehicle* attacker
     {
         attacker->damageDealt += points;
         attacker->dealtTo[victim.id].damage += points;
+        CreditAssist(victim, points, *attacker);
     }
     victim.lastAttacker = attacker ? attacker->id : victim.lastAttacker;
     if (victim.health <= 0)
@@ -446,6 +447,24 @@ void Arena::ApplyDamage(ArenaVehicle& victim, int points, ArenaVehicle* attacker
         return;
     }
     SendHealth(victim, attacker ? attacker->id : 0, reason);
+}
+
+void Arena::CreditAssist(const ArenaVehicle& victim, int points, const ArenaVehicle& attacker)
+{
+    const bool immobile = victim.StateOf(EXTRA_LEFT_TRACK) == ModuleState::Destroyed ||
+                          victim.StateOf(EXTRA_RIGHT_TRACK) == ModuleState::Destroyed;
+    ArenaVehicle* tracker = immobile && victim.trackedBy != attacker.id ? Find(victim.trackedBy) : nullptr;
+    if (tracker && tracker->team == attacker.team)
+    {
+        tracker->damageAssistedTrack += points;
+        tracker->dealtTo[victim.id].assistedTrack += points;
+    }
+    ArenaVehicle* spotter = victim.spottedBy != attacker.id ? Find(victim.spottedBy) : nullptr;
+    if (spotter && spotter != tracker && spotter->team == attacker.team && spotter->IsAlive() && Sees(*spotter, victim))
+    {
+        spotter->damageAssistedRadio += points;
+        spotter->dealtTo[victim.id].assistedRadio += points;
+    }
 }
 
 void Arena::RollCriticals(ArenaVehicle& victim, ArenaVehicle* attacker, Component component, float deviceDamage)

@@ -113,6 +113,10 @@ void Arena::DamageModule(ArenaVehicle& vehicle, int extra, ModuleState::State st
     {
         ArenaVehicle::Dealing& dealt = by->dealtTo[vehicle.id];
         (state == ModuleState::Destroyed ? dealt.destroyedExtras : dealt.damagedExtras).insert(extra);
+        if (state == ModuleState::Destroyed && (extra == EXTRA_LEFT_TRACK || extra == EXTRA_RIGHT_TRACK))
+        {
+            vehicle.trackedBy = by->id;
+        }
     }
     ModuleState& module = vehicle.modules[extra];
     module.state = state;
