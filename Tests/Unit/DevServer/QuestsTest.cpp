@@ -74,6 +74,14 @@ TEST_F(QuestsTest, EachQuestCountsItsOwnFigureOnlyInTheVehiclesItTakesAndPaysIts
     const auto premiumDays = [now](const PlayerState& s) {
         return (std::max(s.premiumUntil, now) - now + 60) / 86'400;
     };
+    const auto siskinXP = [siskinKey](const PlayerState& s) {
+        return s.vehicleXP.contains(siskinKey) ? s.vehicleXP.at(siskinKey) : 0;
+    };
+    const auto crewXP = [](Tank::eTankClass vehicleClass) {
+        return [vehicleClass](const PlayerState& s) {
+            return s.skills.contains(vehicleClass) ? s.skills.at(vehicleClass).unspentXP : 0;
+        };
+    };
     const struct
     {
         const char* quest;
@@ -87,28 +95,10 @@ TEST_F(QuestsTest, EachQuestCountsItsOwnFigureOnlyInTheVehiclesItTakesAndPaysIts
         {"old_friends", {.vehicle = siskin, .won = false}, gold, 0},
         {"old_friends", {.vehicle = siskin, .won = true}, gold, 10},
         {"old_friends", {.vehicle = anvil, .won = true}, gold, 0},
-        {"veteran_eye",
-         {.vehicle = siskin, .xp = 2000},
-         [siskinKey](const PlayerState& s) { return s.vehicleXP.contains(siskinKey) ? s.vehicleXP.at(siskinKey) : 0; },
-         1000},
-        {"school_run",
-         {.vehicle = siskin, .xp = 800},
-         [](const PlayerState& s) {
-             return s.skills.contains(Tank::LightTank) ? s.skills.at(Tank::LightTank).unspentXP : 0;
-         },
-         2000},
-        {"surgeon",
-         {.vehicle = anvil, .crewInjured = 4},
-         [](const PlayerState& s) {
-             return s.skills.contains(Tank::HeavyTank) ? s.skills.at(Tank::HeavyTank).unspentXP : 0;
-         },
-         3000},
-        {"surgeon",
-         {.vehicle = anvil, .crewInjured = 3},
-         [](const PlayerState& s) {
-             return s.skills.contains(Tank::HeavyTank) ? s.skills.at(Tank::HeavyTank).unspentXP : 0;
-         },
-         0},
+        {"veteran_eye", {.vehicle = siskin, .xp = 2000}, siskinXP, 1000},
+        {"school_run", {.vehicle = siskin, .xp = 800}, crewXP(Tank::LightTank), 2000},
+        {"surgeon", {.vehicle = anvil, .crewInjured = 4}, crewXP(Tank::HeavyTank), 3000},
+        {"surgeon", {.vehicle = anvil, .crewInjured = 3}, crewXP(Tank::HeavyTank), 0},
         {"hard_hitter", {.vehicle = anvil, .damageDealt = 2499}, [](const PlayerState& s) { return s.freeXP; }, 0},
         {"hard_hitter", {.vehicle = anvil, .damageDealt = 2500}, [](const PlayerState& s) { return s.freeXP; }, 300},
         {"open_road", {.vehicle = anvil}, premiumDays, 1},

@@ -1,0 +1,60 @@
+"""A battle fought to its end moves the slot quests on, and its results tell of the enemy that the player spotted."""
+import math
+
+from harness.battle import player, report, vehicle
+from harness.garage import enter_garage, wait_for_garage, wait_until_idle
+from harness.program import PATIENCE
+
+BATTLE = 3
+OVERLAY = ":UIBattleResultsQuests"
+CARDS = "Content/Quests"
+
+
+def test_the_quests_move_on_and_the_efficiency_tab_tells_of_the_spotted_enemy(game, server, device):
+    # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    # One against one: nobody but the player can spot the enemy.
+    server.call("arena", map="salt_flats", seed=3, countdown=0, results=2, team=1)
+    enter_garage(game, "Veteran")
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: report(server)["period"] == BATTLE, "the battle to begin", timeout=2 * PATIENCE)
+    bot = next(v for v in report(server)["vehicles"] if v["bot"])
+    server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
+    me = player(server)
+    x, _, z = me["position"]
+    server.call("arena_vehicle", action="move", vehicle=bot["id"], x=x + 60 * math.sin(me["yaw"]),
+                z=z + 60 * math.cos(me["yaw"]), yaw=me["yaw"] + math.pi / 2)
+    game.wait_until(lambda: vehicle(server, bot["name"])["spotted_by"] == me["id"], "the player to spot the enemy")
+
+    # The player's hits as the server counts them; the kill of the last enemy wins the battle. The veteran's first
+    # quest had two of its three kills, and pays 15 000 credits; the second had 900 of its 2 500 points of damage.
+    damage = min(120, vehicle(server, bot["name"])["health"] - 1)
+    server.call("arena_vehicle", action="damage", vehicle=bot["id"], points=damage, by=me["id"])
+    server.call("arena_vehicle", action="kill", vehicle=bot["id"], by=me["id"])
+    game.wait_for_screen("BattleResultsScreen")
+    game.wait_for(OVERLAY)
+    game.wait_gone(OVERLAY)
+    assert game.is_visible("ScrollableMedalContainer/QuestsButton"), "the completed quest's bag"
+
+    game.tap("Tabs/Details")
+    game.wait_until(lambda: game.text("StatisticsPage/Spotted/Value") == "1", "one enemy spotted")
+    game.tap("DetailsTabs/Efficiency")
+    game.wait_for_text(bot["name"], below="EfficiencyPage/VehicleList")
+    game.wait_for_text(str(damage), below="DamagePanel/DamageDealt")
+    assert game.is_visible("SpotPanel")
+    assert game.is_visible("EfficiencyPage/VehicleList/Spotted"), "the row's mark"
+    game.shot("results/fought-efficiency")
+    game.tap("DetailsTabs/Credits")
+    game.wait_for_text("15 000", below="CreditsPage/Quests")
+
+    game.back()
+    wait_for_garage(game)
+    game.tap("questsButton", force=True)
+    game.wait_for_screen("QuestsScreen")
+    wait_until_idle(game)
+    progress = f"{900 + damage:,} / 2,500".replace(",", " ")
+    game.wait_until(lambda: progress in game.texts(f"{CARDS}/Quest1"), "the damage counted")
+    game.wait_until(lambda: game.is_visible(f"{CARDS}/Quest0/Status"), "the first quest completed")
+    game.shot("quests/after-battle")
