@@ -1,7 +1,11 @@
 #include "Classes/Tutorial/TutorialCompleteDialog.h"
 #include "Classes/Tutorial/TutorialDialog.h"
 #include "Classes/Tutorial/UITutorialProgressBar.h"
+#include "Classes/Utils/UIHelpers.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/Render/Align.h"
 #include "Engine/UI/Controls/UIStaticText.h"
+#include "Engine/UI/Layout/UIYamlLoader.h"
 #include "Tests/Support/UI/UITest.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +110,23 @@ TEST_F(Dialogs, TheRewardsIconStandsJustBeforeItsFigureAndThePairInTheMiddleOfTh
     const Rect dialog = won->FindByName("finishWithMoneyDialog")->GetRect(true);
     const float pairCentre = (icon.x + text.x + figure->GetTextSize().x) / 2;
     EXPECT_NEAR(pairCentre, dialog.x + dialog.dx / 2, 8.0f);
+}
+
+TEST_F(Dialogs, TheWelcomesWordsStandInTheMiddleOfTheRoomBelowItsTitle)
+{
+    Pelma::LocalizationSystem::Init();
+    Pelma::UIYamlLoader::Load(screen.Get(), GetPathToUIYaml("TutorialWelcome.yaml"));
+    RunFrames();
+    const Rect card = Find("card")->GetRect(true);
+    const Rect strip = Find("card")->FindByName("strip")->GetRect(true);
+    const auto* text = Find("card")->FindByName<UIStaticText>("text");
+    ASSERT_FALSE(text->GetText().empty());
+    const Rect box = text->GetRect(true);
+    const float top = box.y + Pelma::AlignInBox(text->GetTextAlign(), text->GetTextSize(), box.GetSize()).y;
+    const float above = top - (strip.y + strip.dy);
+    const float below = card.y + card.dy - (top + text->GetTextSize().y);
+    EXPECT_GT(above, 0.0f);
+    EXPECT_NEAR(above, below, 12.0f) << "no empty band under the words";
 }
 
 TEST_F(Dialogs, TapToContinueShowsAfterTwoSecondsIsOpaqueAtTwoAndAHalfAndPulsesFromThreeAndAHalf)
