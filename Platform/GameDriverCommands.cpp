@@ -50,9 +50,11 @@
 #include "Classes/UICommon/Layout/UIVerticalBox.h"
 #include "Classes/Utils/Helpers.h"
 #include "Classes/Utils/UIHelpers.h"
+#include "Engine/Application/Core.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Data/YamlNode.h"
 #include "Engine/Core/Platform/DeviceInfo.h"
+#include "Engine/Render/Gpu/Gpu.h"
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Engine/Scene/Components/SkeletonComponent.h"
@@ -503,6 +505,32 @@ Json ShowBattleHud(const YamlNode& request)
     return {};
 }
 
+Json CountBattleHudDrawCalls(const YamlNode& /*request*/)
+{
+    RequireLaunch();
+    const BattleScreen* screen = Screens::GetBattleScreen();
+    HUDLayer* hud = screen ? screen->GetHUD() : nullptr;
+    if (!hud)
+    {
+        throw DriverError("there is no battle HUD");
+    }
+    // Only drawn: an update would move the vehicles and their markers on between the two.
+    const auto drawCalls = [] {
+        ApplicationCore* application = Core::Instance()->GetApplicationCore();
+        application->BeginFrame();
+        application->Draw();
+        application->EndFrame();
+        return Gpu::Instance()->GetCounters().drawCalls;
+    };
+    const bool shown = hud->GetVisible();
+    hud->SetVisible(true);
+    const int with = drawCalls();
+    hud->SetVisible(false);
+    const int without = drawCalls();
+    hud->SetVisible(shown);
+    return Json::Object({{"with", Json(with)}, {"without", Json(without)}});
+}
+
 Json ShowTutorialLayer(const YamlNode& request)
 {
     RequireLaunch();
@@ -651,6 +679,7 @@ GameDriverCommands::GameDriverCommands()
     , battleScene("battle_scene", DescribeBattleScene)
     , battleDestructible("battle_destructible", DescribeDestructible)
     , battleHud("battle_hud", ShowBattleHud)
+    , battleHudDrawCalls("battle_hud_draw_calls", CountBattleHudDrawCalls)
     , battleMarkers("battle_markers", ShowBattleMarkers)
     , tutorialLayer("tutorial_layer", ShowTutorialLayer)
     , developerDialog("developer_dialog", ShowDeveloperDialog)

@@ -36,6 +36,10 @@ private:
     Pelma::DriverCommand battleDestructible;
     /// "battle_hud", with `shown`: the battle's HUD drawn or not, so that a bench can tell its cost.
     Pelma::DriverCommand battleHud;
+    /// "battle_hud_draw_calls": the draw calls of the battle's frame as it stands, drawn with the HUD and then without
+    /// it, with nothing run in between, so that what lies under the HUD is the same in both. Answers `with` and
+    /// `without`; the HUD is left as it was.
+    Pelma::DriverCommand battleHudDrawCalls;
     /// "battle_markers", with `shown`: the columns over the other vehicles drawn or not, so that a bench can tell
     /// their cost.
     Pelma::DriverCommand battleMarkers;

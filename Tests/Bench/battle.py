@@ -45,10 +45,11 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     game.advance(1)
 
     # The whole frame, and then the 3D view alone, each beside the fill. The draw calls are counted on frames of
-    # their own, as the HUD's bench does.
+    # their own, as the HUD's bench does: the HUD's on one frame drawn with it and again without it, since the vehicles
+    # and their markers under it move on from one frame to the next.
     battle_frame, fill_frame = frame_seconds([game, fill])
     game.advance(0.1)
-    with_hud = game.status()
+    hud = game.call("battle_hud_draw_calls")
     game.call("battle_hud", shown=False)
     game.advance(0.1)
     scene = game.status()
@@ -67,7 +68,7 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     report("battle_triangles", scene.triangles)
     report("battle_draw_calls", scene.draw_calls)
     report("battle_view_draw_calls", view.draw_calls)
-    report("battle_hud_draw_calls", with_hud.draw_calls - scene.draw_calls)
+    report("battle_hud_draw_calls", hud["with"] - hud["without"])
     report("battle_rss_mb", round(game.resident_megabytes))
 
     # Every datagram that the server sends the game, headers included, over a stretch of the battle's own time.

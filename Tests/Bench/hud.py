@@ -1,7 +1,7 @@
 """The battle HUD on SaltFlats while fifteen fight fifteen, the chat-command wheel open, the kill feed full of the
-player's messages and three consumables cooling down: the draw calls of the HUD alone (the frame less the same frame without it), and the texts shaped a
-frame while no shown text changes (the least of a few short stretches, since the clock and the frame-rate label do
-change now and then)."""
+player's messages and three consumables cooling down: the draw calls of the HUD alone (a frame less the same frame
+drawn without it), and the texts shaped a frame while no shown text changes (the least of a few short stretches, since
+the clock and the frame-rate label do change now and then)."""
 import pathlib
 import sys
 
@@ -58,13 +58,9 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     game.wait_for("HUDLayer/chatCommands/outerSector/command3")
     game.advance(1)
 
-    with_hud = game.status().draw_calls
-    game.call("battle_hud", shown=False)
-    game.advance(0.1)
-    without_hud = game.status().draw_calls
-    game.call("battle_hud", shown=True)
-    game.advance(0.1)
-    report("hud_draw_calls", with_hud - without_hud)
+    # One frame drawn with the HUD and again without it: the vehicles under it move on from one frame to the next.
+    hud = game.call("battle_hud_draw_calls")
+    report("hud_draw_calls", hud["with"] - hud["without"])
 
     rates = []
     for _ in range(STILL_ROUNDS):

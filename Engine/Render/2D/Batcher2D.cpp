@@ -10,9 +10,6 @@ namespace Pelma
 {
 namespace
 {
-/// How many batches a shape may sink through; it bounds the cost of the search.
-constexpr size_t kSearchDepth = 32;
-
 constexpr VertexAttribute kAttributes[] = {
     {VertexAttribute::Position, 2, offsetof(Vertex2D, position)},
     {VertexAttribute::TexCoord0, 2, offsetof(Vertex2D, texCoord)},
@@ -31,6 +28,11 @@ void Batcher2D::Bounds::Include(const Bounds& other)
 bool Batcher2D::Bounds::Overlaps(const Bounds& other) const
 {
     return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+}
+
+bool Batcher2D::Bounds::Contains(const Bounds& other) const
+{
+    return left <= other.left && top <= other.top && other.right <= right && other.bottom <= bottom;
 }
 
 bool Batcher2D::Batch::Touches(const Bounds& shape) const
@@ -56,12 +58,17 @@ void Batcher2D::Add(const Material& material, std::span<const Vertex2D> triangle
     const PixelRect visible = material.scissor.value_or(viewport);
     const float left = float(visible.x - viewport.x);
     const float top = float(visible.y - viewport.y);
-    if (visible.IsEmpty() || !shape.Overlaps({left, top, left + visible.dx, top + visible.dy}))
+    const Bounds clip{left, top, left + float(visible.dx), top + float(visible.dy)};
+    if (visible.IsEmpty() || !shape.Overlaps(clip))
     {
         return;
     }
 
-    Batch& batch = ChooseBatch(material, shape);
+    // A clip that the shape lies wholly within cuts nothing of it, so the shape may share a batch with unclipped ones.
+    Batch& batch = ChooseBatch(material.scissor && clip.Contains(shape)
+                                   ? Material{material.texture, material.shader, material.renderState, std::nullopt}
+                                   : material,
+                               shape);
     batch.vertices.insert(batch.vertices.end(), triangles.begin(), triangles.end());
     batch.shapes.push_back(shape);
     batch.bounds.Include(shape);
@@ -69,14 +76,17 @@ void Batcher2D::Add(const Material& material, std::span<const Vertex2D> triangle
 
 Batcher2D::Batch& Batcher2D::ChooseBatch(const Material& material, const Bounds& shape)
 {
-    // A new batch goes below every batch it passed: they lie beside the shape, not under it. Later shapes of their
-    // materials then find them on top, not behind this one.
-    // It sinks one short of the search's depth, so that the next shape of its material still finds it: a run of
-    // shapes below a crowd of other batches stays one batch.
+    // From the top down: the first batch of the material takes the shape, unless a batch above it holds something that
+    // the shape overlaps, which must stay below the shape. A new batch then goes just above the highest such batch, or
+    // to the bottom: the batches that it passed lie beside the shape, not under it, and later shapes of its material
+    // find it below them.
+    // The search goes as deep as it must: under a bound, a batch that lay just out of its reach would cost every later
+    // shape of its material a batch of its own, and the count would hang on where the batches happen to lie. It passes
+    // no more batches than there are draw calls, each of which costs far more.
     size_t place = batchCount;
-    for (size_t depth = 1; depth <= std::min(batchCount, kSearchDepth); ++depth)
+    for (; place > 0; --place)
     {
-        Batch& batch = batches[batchCount - depth];
+        Batch& batch = batches[place - 1];
         if (batch.material == material)
         {
             return batch;
@@ -84,10 +94,6 @@ Batcher2D::Batch& Batcher2D::ChooseBatch(const Material& material, const Bounds&
         if (batch.Touches(shape))
         {
             break;
-        }
-        if (depth < kSearchDepth)
-        {
-            place = batchCount - depth;
         }
     }
 

@@ -7,10 +7,11 @@
 
 namespace Pelma
 {
-/// Gathers 2D triangles into few draw calls. A shape joins an earlier batch of the same material when nothing that was
-/// added in between touches it, so alternating icons and labels cost two calls, and the picture is unchanged. A shape
-/// of a new material starts its batch below those it does not touch, so that rows of icons from several sheets, each
-/// with the same badge over it, cost a call per sheet and one for the badges.
+/// Gathers 2D triangles into few draw calls. A shape joins the latest batch of the same material when nothing drawn
+/// after that batch touches it, so alternating icons and labels cost two calls, and the picture is unchanged. A shape
+/// that cannot starts a batch just above the highest one that it touches, below those beside it, so that rows of icons
+/// from several sheets, each with the same badge over it, cost a call per sheet and one for the badges. A clip that a
+/// shape lies wholly within does not part it from unclipped shapes.
 class Batcher2D
 {
 public:
@@ -35,6 +36,7 @@ private:
 
         void Include(const Bounds& other);
         bool Overlaps(const Bounds& other) const;
+        bool Contains(const Bounds& other) const;
     };
 
     struct Batch

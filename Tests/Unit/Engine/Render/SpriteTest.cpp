@@ -109,7 +109,7 @@ TEST_F(SpriteTest, RowsOfIconsFromSeveralSheetsUnderOneBadgeCostACallPerSheetAnd
 
 TEST_F(SpriteTest, ARunOfOneSheetBelowACrowdOfOtherBatchesStaysOneCall)
 {
-    // Each clipped plate is a batch of its own; the icons that follow lie beside all of them.
+    // Each plate, cut by a clip of its own, is a batch of its own; the icons that follow lie beside all of them.
     const RefPtr<Sprite> icon = Sprite::Create("~res:/Gfx/UI/Icons/Gold");
     const auto countCalls = [&](int plates) {
         RenderManager::Instance()->BeginFrame();
@@ -119,7 +119,7 @@ TEST_F(SpriteTest, ARunOfOneSheetBelowACrowdOfOtherBatchesStaysOneCall)
         {
             state.rect = {index * 20.0f, 0, 16, 16};
             renderer.PushClip();
-            renderer.IntersectClipRect(state.rect);
+            renderer.IntersectClipRect({state.rect.x, 0, 12, 12});
             renderer.Fill(state);
             renderer.PopClip();
         }
