@@ -1,6 +1,4 @@
 #include "Engine/Core/Quality/QualitySettingsSystem.h"
-#include "Engine/Desktop/CommandLine.h"
-#include "Engine/Desktop/Window.h"
 #include "Engine/Render/Gpu/Gpu.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Scene/Camera.h"
@@ -14,10 +12,10 @@
 #include "Engine/Scene/Geometry/NMaterialHelper.h"
 #include "Engine/Scene/Geometry/PolygonGroup.h"
 #include "Engine/Scene/Scene.h"
+#include "Tests/Support/UI/DrawingContext.h"
 #include "Tests/Support/UI/UITest.h"
 
 #include <cstdlib>
-#include <optional>
 
 using namespace Pelma;
 
@@ -72,17 +70,10 @@ class SceneRasterTest : public Testing::UITest
 protected:
     SceneRasterTest()
     {
-        try
-        {
-            CommandLine line = CommandLine::Parse({});
-            line.drive = true;
-            window.emplace(line);
-        }
-        catch (const Window::Error&)
+        if (!context)
         {
             return;
         }
-        Gpu::Instance()->AttachContext();
 
         camera->SetupPerspective(90.0f, 1.0f, 0.5f, 100.0f);
         camera->SetPosition({0, 0, 10});
@@ -108,10 +99,6 @@ protected:
 
     ~SceneRasterTest() override
     {
-        if (window)
-        {
-            Gpu::Instance()->DetachContext();
-        }
         QualitySettingsSystem::Instance()->EnableOption(QualitySettingsSystem::QUALITY_OPTION_STENCIL_SHADOW, false);
     }
 
@@ -151,21 +138,15 @@ protected:
     }
 
     static constexpr Rect kView{0, 0, 400, 400};
-    std::optional<Window> window;
+    Testing::DrawingContext context;
     Entity* placed = nullptr; ///< the last
     RefPtr<Scene> scene = MakeRef<Scene>();
     RefPtr<Camera> camera = MakeRef<Camera>();
 };
 
-#define REQUIRE_WINDOW()                                                                                               \
-    if (!window)                                                                                                       \
-    {                                                                                                                  \
-        GTEST_SKIP() << "there is no OpenGL ES context to draw in";                                                    \
-    }
-
 TEST_F(SceneRasterTest, TheShadowColourMultipliesOnlyWhatLiesInsideAVolume)
 {
-    REQUIRE_WINDOW();
+    REQUIRE_DRAWING_CONTEXT(context);
     EXPECT_THAT(At({-2, 0, 0}), Near(Pixel{128, 64, 255})) << "the ground in the block's shadow";
     EXPECT_THAT(At({-2, 0.8f, 0}), Near(Pixel{128, 64, 255}));
     EXPECT_THAT(At({3, 0, 0}), Near(kWhite)) << "the ground in the light";
@@ -182,7 +163,7 @@ TEST_F(SceneRasterTest, TheShadowColourMultipliesOnlyWhatLiesInsideAVolume)
 
 TEST_F(SceneRasterTest, AnOpenShapeCastsItsWholeShadowAndNoStreak)
 {
-    REQUIRE_WINDOW();
+    REQUIRE_DRAWING_CONTEXT(context);
     // A lone plate facing up, all of whose edges are open, beside the block.
     Vector<PolygonGroup::Vertex> corners(4);
     corners[0].position = {-1, 3, 1.5f};
@@ -200,7 +181,7 @@ TEST_F(SceneRasterTest, AnOpenShapeCastsItsWholeShadowAndNoStreak)
 
 TEST_F(SceneRasterTest, ABentShapeCastsItsShadowFromWhereItsJointHoldsIt)
 {
-    REQUIRE_WINDOW();
+    REQUIRE_DRAWING_CONTEXT(context);
     // The block again, moved by its one joint to stand over y = 4.
     const RefPtr<PolygonGroup> block = Box({-1, -1, 1}, {1, 1, 2});
     block->SetJoints(Vector<uint8>(block->GetVertices().size(), 0));
@@ -215,7 +196,7 @@ TEST_F(SceneRasterTest, ABentShapeCastsItsShadowFromWhereItsJointHoldsIt)
 
 TEST_F(SceneRasterTest, TheGlobalMaterialsFogStandsForTheLightsWhileItsFlagIsOn)
 {
-    REQUIRE_WINDOW();
+    REQUIRE_DRAWING_CONTEXT(context);
     NMaterial& global = *scene->GetGlobalMaterial();
     global.SetPropertyValue(FastName(NMaterial::PARAM_FOG_COLOR), Vector4(0, 0, 1, 1));
     global.SetPropertyValue(FastName(NMaterial::PARAM_FOG_DENSITY), 1.0f);
@@ -226,7 +207,7 @@ TEST_F(SceneRasterTest, TheGlobalMaterialsFogStandsForTheLightsWhileItsFlagIsOn)
 
 TEST_F(SceneRasterTest, TheQualityOptionSwitchesShadowsOff)
 {
-    REQUIRE_WINDOW();
+    REQUIRE_DRAWING_CONTEXT(context);
     QualitySettingsSystem::Instance()->EnableOption(QualitySettingsSystem::QUALITY_OPTION_STENCIL_SHADOW, false);
     EXPECT_THAT(At({-2, 0, 0}), Near(kWhite));
     const int calls = Gpu::Instance()->GetCounters().drawCalls;
@@ -237,7 +218,7 @@ TEST_F(SceneRasterTest, TheQualityOptionSwitchesShadowsOff)
 
 TEST_F(SceneRasterTest, TheEyeInsideAVolumeStillSeesTheShadowWhereItFalls)
 {
-    REQUIRE_WINDOW();
+    REQUIRE_DRAWING_CONTEXT(context);
     // Low over the shadow, looking along it into the block's shade: within the volume itself.
     camera->SetPosition({-2.5f, 0, 0.4f});
     camera->SetTarget({0, 0, 0});
@@ -247,7 +228,7 @@ TEST_F(SceneRasterTest, TheEyeInsideAVolumeStillSeesTheShadowWhereItFalls)
 
 TEST_F(SceneRasterTest, ShadowsLeaveTheMarksOfOutlinesAndOverlaysInTheStencil)
 {
-    REQUIRE_WINDOW();
+    REQUIRE_DRAWING_CONTEXT(context);
     // A patch of ground in the shadow that marks 192, as the player's vehicle does, under a band that is drawn only
     // outside the mark 128, as the joypad's arrows are.
     const RefPtr<NMaterial> marking = Unlit();

@@ -1,11 +1,10 @@
-#include "Engine/Desktop/CommandLine.h"
-#include "Engine/Desktop/Window.h"
 #include "Engine/Render/2D/RenderSystem2D.h"
 #include "Engine/Render/2D/Sprite.h"
 #include "Engine/Render/Gpu/Gpu.h"
 #include "Engine/Render/Gpu/Texture.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Render/RenderManager.h"
+#include "Tests/Support/UI/DrawingContext.h"
 #include "Tests/Support/UI/UITest.h"
 
 #include <algorithm>
@@ -36,17 +35,10 @@ class BatchingTest : public Testing::UITest
 protected:
     BatchingTest()
     {
-        try
-        {
-            CommandLine line = CommandLine::Parse({});
-            line.drive = true;
-            window.emplace(line);
-        }
-        catch (const Window::Error&)
+        if (!context)
         {
             return;
         }
-        Gpu::Instance()->AttachContext();
         // Translucent, so that every pixel where shapes overlap shows which of them lies on top.
         constexpr std::array<std::array<uint8_t, 4>, 4> kColours{
             {{255, 0, 0, 160}, {0, 255, 0, 160}, {0, 0, 255, 160}, {255, 255, 0, 160}}};
@@ -54,15 +46,6 @@ protected:
         {
             const RefPtr<Texture> texture = Texture::CreateFromData(FORMAT_RGBA8888, colour, 1, 1);
             sprites.push_back(Sprite::CreateFromTexture(texture.Get(), {0, 0, 1, 1}, {1, 1}));
-        }
-    }
-
-    ~BatchingTest() override
-    {
-        sprites.clear();
-        if (window)
-        {
-            Gpu::Instance()->DetachContext();
         }
     }
 
@@ -106,15 +89,9 @@ protected:
         return batched.calls;
     }
 
-    std::optional<Window> window;
+    Testing::DrawingContext context;
     std::vector<RefPtr<Sprite>> sprites;
 };
-
-#define REQUIRE_WINDOW()                                                                                               \
-    if (!window)                                                                                                       \
-    {                                                                                                                  \
-        GTEST_SKIP() << "there is no OpenGL ES context to draw in";                                                    \
-    }
 
 /// A crowd of plates, each cut by a clip of its own and so a batch of its own, and beside them rows of a second
 /// material, each under a shape of a third.
@@ -136,7 +113,7 @@ std::vector<Shape> RowsBesideACrowd(int plates)
 
 TEST_F(BatchingTest, ShapesShareCallsWhereNothingBetweenThemOverlapsAndStayInOrderWhereSomethingDoes)
 {
-    REQUIRE_WINDOW();
+    REQUIRE_DRAWING_CONTEXT(context);
     const Rect a{0, 0, 40, 40};
     const Rect b{20, 20, 40, 40};
     const Rect c{40, 40, 40, 40};
@@ -171,7 +148,7 @@ TEST_F(BatchingTest, ShapesShareCallsWhereNothingBetweenThemOverlapsAndStayInOrd
 
 TEST_F(BatchingTest, AMaterialFindsItsBatchBelowAnyNumberOfOthers)
 {
-    REQUIRE_WINDOW();
+    REQUIRE_DRAWING_CONTEXT(context);
     // The rows' two materials cost a call each, however many batches lie beside them.
     for (const int plates : {5, 31, 32, 33, 120})
     {
@@ -181,7 +158,7 @@ TEST_F(BatchingTest, AMaterialFindsItsBatchBelowAnyNumberOfOthers)
 
 TEST_F(BatchingTest, RandomCrowdsOfShapesDrawTheSamePicture)
 {
-    REQUIRE_WINDOW();
+    REQUIRE_DRAWING_CONTEXT(context);
     std::mt19937 random(7);
     const auto number = [&](int low, int high) { return float(std::uniform_int_distribution(low, high)(random)); };
     for (int round = 0; round < 40; ++round)
