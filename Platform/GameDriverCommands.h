@@ -26,7 +26,6 @@ private:
     /// congratulation over the garage, until the notifications show it. Answers whether there was one.
     Pelma::DriverCommand crewDialog;
     /// "battle_scene", with `objects` (name prefixes, optional): the vehicles that the battle's scene holds, each with
-    /// "battle_scene", with `objects` (name prefixes, optional): the vehicles that the battle's scene holds, each with
     /// its look, place and parts, the camera's place and direction, what the collision world draws of itself, and the
     /// scene's objects whose names begin so, with their places, meshes and particle effects, and how many of these
     /// are drawn.
