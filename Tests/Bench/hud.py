@@ -1,7 +1,7 @@
 """The battle HUD on SaltFlats while fifteen fight fifteen, the chat-command wheel open, the kill feed full of the
 player's messages and three consumables cooling down: the draw calls of the HUD alone (a frame less the same frame
-drawn without it), and the texts shaped a frame while no shown text changes (the least of a few short stretches, since
-the clock and the frame-rate label do change now and then)."""
+drawn without it), and the texts shaped a frame while no shown text changes (the least of many short stretches, since
+the clock, the cool-downs and the frame-rate label do change now and then)."""
 import pathlib
 import sys
 
@@ -18,10 +18,12 @@ from harness.garage import enter_garage
 COOLING = ["berserk", "smallRecoverKit", "fieldWorkshop"]
 # More messages than the kill feed has lines.
 MESSAGES = 8
-# A stretch shorter than a second: the battle's clock and the frame-rate label change at most once in it.
-STILL_FRAMES = 20
-# Of several stretches the least counts, one in which no shown text changed.
-STILL_ROUNDS = 6
+# A stretch of a few frames, short of a second even on a busy machine: the battle's clock, the cool-downs and the
+# frame-rate label, which follow the wall's clock, change at most once in it, and most stretches see no change.
+STILL_FRAMES = 4
+# Of many stretches the least counts, one in which no shown text changed; a text shaped again in every frame, or
+# every other, still shows in all of them.
+STILL_ROUNDS = 20
 
 with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     folder = pathlib.Path(name)
