@@ -26,10 +26,16 @@ def installed(game):
     return {str(file.relative_to(folder)): file.read_text() for file in folder.rglob("*") if file.is_file()}
 
 
+def busy(game):
+    """The busy overlay or the progress bar, seen in one look: between two looks a frame may pass the screen from the
+    one to the other."""
+    return any(shown.type == "FadePopup" or shown.name == "Progress" for root in game.tree() for shown in root.walk())
+
+
 def wait_for_version(game, version):
     file = game.documents / "Data/version/resources.txt"
     game.wait_until(lambda: file.exists() and file.read_text() == f"{version}\n", f"version {version}")
-    game.wait_until(lambda: not (game.is_visible(":FadePopup") or game.is_visible("Progress")), "the end")
+    game.wait_until(lambda: not busy(game), "the end")
 
 
 def test_an_interrupted_download_completes_at_the_second_try_and_replaces_resources(game, server, device):
@@ -49,9 +55,8 @@ def test_an_interrupted_download_completes_at_the_second_try_and_replaces_resour
     game.advance()
     assert game.notifications() == []
     game.call("show_screen", id=20)
-    # The screen shown before may still stand for a moment, with its own entry button.
-    game.wait_until(lambda: any(button.text == "Patched" for button in game.find_all("EntryButton")),
-                    "the patched entry button")
+    game.wait_for_screen("IntroScreen")
+    assert game.text("EntryButton") == "Patched"
 
 
 def test_a_tampered_pack_is_refused_and_changes_nothing(game, server):
