@@ -1,4 +1,5 @@
 #include "DevServer/Economy/Rules/PlayerState.h"
+#include "DevServer/Economy/Rules/Quests.h"
 
 #include "DevServer/Economy/Rules/Refusal.h"
 
@@ -88,6 +89,7 @@ void PlayerState::TurnDay(std::int64_t time)
         dailyBonusUsed.clear();
         salesLeft = kSalesPerDay;
         questsSkipped = 0;
+        Quests::Renew(*this);
     }
 }
 

@@ -459,6 +459,25 @@ void Skip(PlayerState& state, std::int32_t slot)
     state.questProgress.erase(std::exchange(state.questSlots[slot], FirstUndealt(state)));
 }
 
+void Renew(PlayerState& state)
+{
+    for (std::string& slot : state.questSlots)
+    {
+        const auto progress = state.questProgress.find(slot);
+        if (progress == state.questProgress.end())
+        {
+            continue;
+        }
+        const auto completed = progress->second.find("bonusCount");
+        if (completed != progress->second.end() && completed->second > 0)
+        {
+            state.questProgress.erase(progress);
+            slot = FirstUndealt(state);
+            state.questProgress.erase(slot);
+        }
+    }
+}
+
 Moved Count(PlayerState& state, const Deeds& deeds)
 {
     Moved moved;

@@ -15,6 +15,8 @@ void Deal(PlayerState& state);
 void Put(PlayerState& state, std::int32_t slot, const std::string& quest);
 /// Swaps the slot's quest for another. A player may do that once a day.
 void Skip(PlayerState& state, std::int32_t slot);
+/// At the day's turn: each slot whose quest is completed takes, afresh, a quest that is in no slot.
+void Renew(PlayerState& state);
 
 /// What one battle did for the player, as the quests count it.
 struct Deeds

@@ -9,6 +9,8 @@
 
 #include <ctime>
 #include <functional>
+#include <set>
+#include <vector>
 
 using namespace DevServer;
 
@@ -64,6 +66,31 @@ TEST_F(QuestsTest, ABattleMovesOnTheQuestsThatTakeItsVehicleAndCompletesThoseItF
     EXPECT_EQ(Counters("hard_hitter").at("damageDealt"), 550);
     EXPECT_EQ(again.rewards.credits, 0);
     EXPECT_EQ(state.credits, credits + 15000);
+}
+
+TEST_F(QuestsTest, TheDaysTurnDealsNewQuestsInThePlaceOfThoseCompletedAndKeepsTheOthersProgress)
+{
+    constexpr std::int64_t kMorning = 20'000 * 86'400 + 9 * 3600;
+    state.TurnDay(kMorning);
+    state.questSlots = {"first_blood", "hard_hitter", "iron_wall"};
+    state.questProgress = {{"first_blood", {{"vehicleKills", 3}, {"bonusCount", 1}}},
+                           {"hard_hitter", {{"damageDealt", 900}}}};
+
+    state.TurnDay(kMorning + 86'400);
+
+    EXPECT_THAT(state.questSlots, testing::Not(testing::Contains("first_blood")));
+    EXPECT_EQ(std::set<std::string>(state.questSlots.begin(), state.questSlots.end()).size(), 3u) << "one quest a slot";
+    EXPECT_FALSE(state.questProgress.contains("first_blood"));
+    EXPECT_FALSE(state.questProgress.contains(state.questSlots[0])) << "the new quest starts afresh";
+    EXPECT_EQ(state.questSlots[1], "hard_hitter");
+    EXPECT_EQ(Counters("hard_hitter").at("damageDealt"), 900);
+    EXPECT_EQ(state.questSlots[2], "iron_wall");
+
+    // Within the same day nothing is dealt again.
+    const std::vector<std::string> dealt(state.questSlots.begin(), state.questSlots.end());
+    state.questProgress[dealt[0]] = {{"bonusCount", 1}};
+    state.TurnDay(kMorning + 86'400 + 3600);
+    EXPECT_EQ(std::vector<std::string>(state.questSlots.begin(), state.questSlots.end()), dealt);
 }
 
 TEST_F(QuestsTest, EachQuestCountsItsOwnFigureOnlyInTheVehiclesItTakesAndPaysItsOwnReward)
