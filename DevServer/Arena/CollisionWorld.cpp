@@ -186,6 +186,23 @@ void CollisionWorld::Update()
     bodies->world.updateAabbs();
 }
 
+void CollisionWorld::Update(const ArenaVehicle& vehicle)
+{
+    for (const auto& [placed, components] : bodies->vehicles)
+    {
+        if (placed != &vehicle)
+        {
+            continue;
+        }
+        for (int part = 0; part < kComponentCount; ++part)
+        {
+            components[part]->setWorldTransform(
+                Transform(vehicle.ComponentWorld(Component(part)), Centre(vehicle.spec->boxes[part])));
+            bodies->world.updateSingleAabb(components[part]);
+        }
+    }
+}
+
 std::optional<CollisionWorld::Hit> CollisionWorld::RayTest(const Vector3& from, const Vector3& to,
                                                            const ArenaVehicle* ignored) const
 {

@@ -31,6 +31,9 @@ public:
     void AddVehicle(ArenaVehicle& vehicle);
     /// Puts every component of every vehicle where it stands now. Dead vehicles stay as wrecks.
     void Update();
+    /// Puts one vehicle's components where it stands now, so that those that move after it in the same tick meet it
+    /// there and not where it was.
+    void Update(const ArenaVehicle& vehicle);
 
     /// The first thing between two points, but for `ignored`'s own boxes.
     std::optional<Hit> RayTest(const NQ::Vector3& from, const NQ::Vector3& to,

@@ -177,6 +177,7 @@ void Arena::Move(ArenaVehicle& vehicle, float dt)
     }
 
     vehicle.mileage += (vehicle.position - before).length();
+    collisions.Update(vehicle);
 
     // What the hull runs into falls the way it drives, or breaks.
     while (const auto rammed = destructibles->Touching(vehicle.position, kHullRadius))

@@ -97,3 +97,32 @@ TEST_F(ScriptedDrive, WhatStopsADrivenVehicleEndsTheDrive)
     Command(R"("action": "kill")");
     EXPECT_FALSE(bot->cruise.has_value()) << "a wreck drives nowhere";
 }
+
+TEST_F(ScriptedDrive, TwoHullsThatMeetHeadOnStopApartAndEachCanBackAway)
+{
+    ArenaVehicle* other = nullptr;
+    for (ArenaVehicle* vehicle : Battle().Vehicles())
+    {
+        other = vehicle->isBot && vehicle->team != bot->team && !other ? vehicle : other;
+    }
+    ASSERT_NE(other, nullptr);
+    other->isFrozen = false;
+    // Both move in the same ticks: each must meet the other where it has just gone, not where it stood before.
+    for (const float gap : {19.f, 19.35f, 19.7f})
+    {
+        Battle().Teleport(*bot, {-150.f, 0.f, 0.f}, 0.f);
+        Battle().Teleport(*other, {-150.f, 0.f, gap}, 3.1415927f);
+        Battle().Cruise(*bot, 7.f);
+        Battle().Cruise(*other, 7.f);
+        ASSERT_TRUE(RunUntil([&] { return !bot->cruise && !other->cruise; }, 5.f)) << gap;
+        const float met = other->position.z - bot->position.z;
+        EXPECT_GT(met, 3.f) << gap;
+
+        Battle().Cruise(*bot, -3.f);
+        Battle().Cruise(*other, -3.f);
+        Advance(1.f);
+        EXPECT_GT(other->position.z - bot->position.z, met + 4.f) << "neither is caught in the other, at " << gap;
+        Battle().Cruise(*bot, 0.f);
+        Battle().Cruise(*other, 0.f);
+    }
+}
