@@ -348,6 +348,9 @@ private:
 
     // Bots.
     void DriveBot(ArenaVehicle& bot, float dt);
+    /// Whether a bot may drive on from where it stands along `heading` for a short way: no obstacle, hull, deep water
+    /// or edge of the field in it.
+    bool IsWayClear(const ArenaVehicle& bot, float heading) const;
     /// Along its path when bidden, and at the player when bidden.
     void DriveTrainingBot(ArenaVehicle& bot);
 
@@ -373,9 +376,23 @@ private:
     TickCost combatCost;
     std::int64_t resultsAt = 0;
     std::vector<std::string> callLog;
-    std::map<EntityID, std::int64_t> botPlans; ///< tick of each bot's next decision
-    std::map<EntityID, NQ::Vector3> botGoals;
-    std::map<EntityID, NQ::Vector3> botAimErrors;
+    /// What a bot has in mind between its ticks.
+    struct BotMind
+    {
+        std::int64_t nextPlan = 0; ///< the tick of its next decision
+        NQ::Vector3 goal;
+        NQ::Vector3 aimError;
+        bool planned = false;
+        int detourSide = 1; ///< which way it goes round what stands in its way: 1 right, -1 left
+        float detour = 0.f; ///< the heading of the way round that it has taken
+        std::int64_t detourUntil = 0;
+        int stuckTicks = 0;         ///< that it has been bidden to move and has not
+        int offTargetTicks = 0;     ///< that its gun has not been on the target that it sees
+        std::int64_t backUntil = 0; ///< the tick until which it backs away from what stopped it
+        NQ::Vector3 lastPosition;
+        float lastYaw = 0.f;
+    };
+    std::map<EntityID, BotMind> botMinds;
     FinishHandler onFinished;
     mutable std::map<EntityID, std::unique_ptr<EntityCalls>> sinks;
     bool autoShoot = false;

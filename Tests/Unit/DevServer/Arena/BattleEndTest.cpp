@@ -3,6 +3,10 @@
 #include "Classes/Common/AccountProtocol/LockReason.h"
 #include "Classes/Common/Maps/ArenaMap.h"
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 using namespace Testing;
 using DevServer::ArenaVehicle;
 using DevServer::FinishReason;
@@ -139,4 +143,92 @@ TEST_F(BattleEnd, LeftAloneTheBotsFightItOut)
     {
         EXPECT_NE(outcome.winner, 0);
     }
+}
+
+namespace
+{
+/// A whole battle of bots on one of the maps, the player standing still at its spawn.
+class BotsOnTheMap : public BattleEnd, public testing::WithParamInterface<const char*>
+{
+};
+} // namespace
+
+TEST_P(BotsOnTheMap, FightWithoutGettingStuckAndFinishTheEnemyOff)
+{
+    ASSERT_TRUE(EnterBattle(std::string(R"({"command": "arena", "seed": 1, "waiting": 1, "countdown": 1, "map": ")") +
+                            GetParam() + R"(", "results": 100})"));
+    ASSERT_TRUE(StartFighting());
+    Battle().Player().isFrozen = true;
+    std::map<EntityID, NQ::Vector3> last;
+    std::map<EntityID, int> stuckFor, longestStuck, livedFor;
+    while (!Battle().Outcome() && Battle().Seconds() < 9.f * 60.f)
+    {
+        Advance(1.f);
+        for (const ArenaVehicle* vehicle : Battle().Vehicles())
+        {
+            if (!vehicle->isBot || !vehicle->IsAlive())
+            {
+                continue;
+            }
+            ++livedFor[vehicle->id];
+            const bool bidden = vehicle->movementFlags != 0;
+            const bool still = last.contains(vehicle->id) && (vehicle->position - last[vehicle->id]).length() < 0.3f;
+            stuckFor[vehicle->id] = bidden && still ? stuckFor[vehicle->id] + 1 : 0;
+            longestStuck[vehicle->id] = std::max(longestStuck[vehicle->id], stuckFor[vehicle->id]);
+            last[vehicle->id] = vehicle->position;
+        }
+        if (Battle().Seconds() < 120.f)
+        {
+            ASSERT_FALSE(Battle().Outcome() && Battle().Outcome()->reason == FinishReason::Base)
+                << "the capturers wait for the opening fight";
+        }
+    }
+    ASSERT_TRUE(Battle().Outcome());
+    EXPECT_NE(Battle().Outcome()->reason, FinishReason::Time) << "the bots find the last enemies";
+    for (const ArenaVehicle* vehicle : Battle().Vehicles())
+    {
+        if (vehicle->isBot)
+        {
+            EXPECT_LE(longestStuck[vehicle->id], 10) << vehicle->playerName << " pressed on against something";
+            EXPECT_TRUE(livedFor[vehicle->id] < 60 || vehicle->shots > 0) << vehicle->playerName << " never fired";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, BotsOnTheMap, testing::Values("salt_flats", "pine_ridge", "old_foundry"));
+
+TEST_F(BattleEnd, ABotGoesBackToStopTheCaptureOfItsBase)
+{
+    ASSERT_TRUE(EnterBattle(R"({"command": "arena", "map": "old_foundry", "seed": 2, "waiting": 1, "countdown": 1,
+                               "results": 100})"));
+    FreezeAll();
+    // Two enemies, the last, stand in the player's base, and a bot of his is far off in the enemy's half of the field.
+    const auto& base = Battle().Map().GetTeam(1).base;
+    const auto& enemyBase = Battle().Map().GetTeam(2).base;
+    std::vector<ArenaVehicle*> capturers;
+    ArenaVehicle* defender = nullptr;
+    for (ArenaVehicle* vehicle : Battle().Vehicles())
+    {
+        if (vehicle->team == 2 && capturers.size() < 2)
+        {
+            const float across = float(capturers.size()) * 10.f - 5.f;
+            Battle().Teleport(*vehicle, base.centre + NQ::Vector3(across, 0.f, 0.f), 0.f);
+            capturers.push_back(vehicle);
+        }
+        else if (vehicle->team == 2)
+        {
+            Battle().Kill(*vehicle, 0, 0);
+        }
+        defender = vehicle->team == 1 && vehicle->isBot && !defender ? vehicle : defender;
+    }
+    Battle().Teleport(*defender, base.centre + (enemyBase.centre - base.centre) * 0.8f, 0.f);
+    defender->isFrozen = false;
+    ASSERT_TRUE(StartFighting());
+
+    const auto hurt = [&] {
+        return std::ranges::any_of(capturers, [](const ArenaVehicle* v) { return v->health < v->spec->maxHealth; });
+    };
+    ASSERT_TRUE(RunUntil([&] { return hurt() || Battle().Outcome().has_value(); }, 60.f));
+    EXPECT_FALSE(Battle().Outcome()) << "two capturers take a base in 50 s, unless somebody comes back to stop them";
+    EXPECT_TRUE(hurt());
 }
