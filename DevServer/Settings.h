@@ -33,6 +33,10 @@ struct Settings
     /// How long a player waits in the random queue before its battle begins; 0 keeps it waiting.
     int queueSeconds = 5;
 
+    /// How long a guest who has come for the training battle waits for it, and is told to; a wait as long as the
+    /// default makes the client offer to skip it.
+    int trainingWaitSeconds = 10 * 60;
+
     std::vector<SampleAccount> accounts;
 
     /// Whether an account that registers begins as a stranger does: the training battle first, then the garage's

@@ -71,8 +71,9 @@ private:
     unsigned ticks = 0;
 };
 
-LoginQueue::LoginQueue(BaseServer& base, CommandRegistry& commands)
+LoginQueue::LoginQueue(BaseServer& base, CommandRegistry& commands, std::int32_t guestWait)
     : base(base)
+    , tutorialWait(guestWait)
 {
     base.SetFirstPlayer([this](Session& session) -> std::unique_ptr<PlayerEntity> {
         if (position != 0 || session.Who().isTutorial)

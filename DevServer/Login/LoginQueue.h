@@ -13,12 +13,12 @@ class Session;
 
 /// Keeps clients waiting for their Account, for as long as a script says that the server is full.
 ///
-/// Guests who have come for the tutorial battle always wait here, since there is no battle to give them. They are told
-/// of a wait so long that their client offers to skip it.
+/// Guests who have come for the tutorial battle always wait here, and are given the battle once the wait that they were
+/// told of has passed.
 class LoginQueue
 {
 public:
-    LoginQueue(BaseServer& base, CommandRegistry& commands);
+    LoginQueue(BaseServer& base, CommandRegistry& commands, std::int32_t guestWait);
     LoginQueue(const LoginQueue&) = delete;
 
     /// Once their announced wait has passed, the guests who came for the tutorial are given this battle.
@@ -31,6 +31,6 @@ private:
     /// What all who wait are told; 0 lets them in.
     std::uint64_t position = 0;
     /// What the guests are told, in milliseconds.
-    std::int32_t tutorialWait = 10 * 60 * 1000;
+    std::int32_t tutorialWait;
 };
 } // namespace DevServer

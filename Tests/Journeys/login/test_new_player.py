@@ -5,7 +5,7 @@ import shutil
 
 import pytest
 
-from harness import wait_until
+from harness import BUILD, wait_until
 from harness.garage import wait_for_garage_of
 from harness.login import open_entry, open_intro, start_tutorial, tap_to_play
 from harness.program import HERE
@@ -282,3 +282,15 @@ def test_a_guest_account_is_earned_in_the_tutorial_and_follows_the_player_to_a_f
     game.start()
     game.wait_for_screen("EntryScreen")
     assert not game.is_visible("DemoLoginButton")
+
+
+def test_on_the_server_that_play_starts_a_stranger_who_taps_to_play_is_soon_in_the_training_battle(start_server,
+                                                                                                   start_game):
+    # The journeys keep guests waiting; the server of `./dev play` soon gives them their battle.
+    played = json.loads((BUILD / "devserver.json").read_text())["training_wait_seconds"]
+    game = start_game(server=start_server(training_wait_seconds=played))
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    tap_to_play(game)
+    start_tutorial(game)
+    game.wait_for_screen("BattleScreen")
