@@ -1,8 +1,8 @@
-// The bots: each drives toward the middle of the field, turns on the nearest enemy it can see, stops to fight it and
-// fires when its gun is on it. Once the opening is over every third one goes for the enemy's base and stays there to
-// capture it, and the others hunt the enemies that are left. A bot whose own base is being captured and who has
-// nobody to fight goes back to defend it. On the way a bot steers round obstacles, hulls, deep water and the field's
-// edge, and backs away from whatever stops it all the same.
+// The bots: each drives toward its own stretch of the middle of the field, turns on the nearest enemy it can see, stops
+// to fight it and fires when its gun is on it. Once the opening is over every third one goes for the enemy's base and
+// stays there to capture it, and the others hunt the enemies that are left. A bot whose own base is being captured and
+// who has nobody to fight goes back to defend it. On the way a bot steers round obstacles, hulls, deep water and the
+// field's edge, and backs away from whatever stops it all the same.
 
 #include "Classes/Common/Maps/ArenaMap.h"
 #include "DevServer/Arena/Arena.h"
@@ -26,9 +26,12 @@ constexpr float kAimTolerance = 0.03f;     // radians between the gun and the ta
 constexpr float kPitchTolerance = 0.08f;   // radians of elevation, with room for the shell's drop
 constexpr int kOffTargetTicks = 60;        // that a bot holds still with its gun off its target before it moves on
 constexpr float kSteerTolerance = 0.15f;
-constexpr std::int64_t kPlanTicks = 20;  // a bot thinks again every two seconds
-constexpr float kAimError = 2.5f;        // metres about the target's middle that a bot's aim strays
-constexpr float kWander = 60.f;          // metres about its goal that a bot picks its way to
+constexpr std::int64_t kPlanTicks = 20; // a bot thinks again every two seconds
+constexpr float kAimError = 2.5f;       // metres about the target's middle that a bot's aim strays
+constexpr float kWander = 60.f;         // metres about its goal that a bot picks its way to
+constexpr int kLanes = 5;               // stretches of the front that a team spreads over
+constexpr float kLaneWidth = 40.f;
+constexpr float kGoalMargin = 30.f;      // from the field's edge
 constexpr float kOpeningSeconds = 120.f; // of fighting in the middle, before the capturers and the hunt set out
 
 // The way ahead that a bot wants clear, and how far it keeps from what stands there.
@@ -162,8 +165,17 @@ void Arena::DriveBot(ArenaVehicle& bot, float)
         }
         else if (opening || !quarry)
         {
+            // Each bot has a stretch of the front of its own, so that a team spreads across the field instead of
+            // driving in a column to one spot.
             const Vector3 own = ownBase.centre;
-            mind.goal = own + (enemyBase.centre - own) * 0.5f + around;
+            Vector3 across(enemyBase.centre.z - own.z, 0.f, own.x - enemyBase.centre.x);
+            across.normalise();
+            const float lane = (float(bot.alias % kLanes) - float(kLanes - 1) / 2.f) * kLaneWidth;
+            const ArenaMapData& field = setup.map->GetData();
+            const Vector3 goal = own + (enemyBase.centre - own) * 0.5f + across * lane + around * 0.5f;
+            mind.goal =
+                Vector3(std::clamp(goal.x, field.minX + kGoalMargin, field.minX + field.size - kGoalMargin), 0.f,
+                        std::clamp(goal.z, field.minZ + kGoalMargin, field.minZ + field.size - kGoalMargin));
         }
         else
         {
