@@ -111,6 +111,12 @@ void Arena::DriveBot(ArenaVehicle& bot, float)
         DriveTrainingBot(bot);
         return;
     }
+    if (bot.isFrozen)
+    {
+        // A script holds it where it stands: it neither drives nor revs as if it did.
+        bot.movementFlags = 0;
+        return;
+    }
     BotMind& mind = botMinds[bot.id];
 
     // The nearest enemy that it can see, and the nearest living one wherever it is.

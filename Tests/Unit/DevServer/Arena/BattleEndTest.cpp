@@ -231,4 +231,5 @@ TEST_F(BattleEnd, ABotGoesBackToStopTheCaptureOfItsBase)
     ASSERT_TRUE(RunUntil([&] { return hurt() || Battle().Outcome().has_value(); }, 60.f));
     EXPECT_FALSE(Battle().Outcome()) << "two capturers take a base in 50 s, unless somebody comes back to stop them";
     EXPECT_TRUE(hurt());
+    EXPECT_EQ(capturers[0]->movementFlags, 0) << "a frozen bot does not drive";
 }
