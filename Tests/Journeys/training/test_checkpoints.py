@@ -6,6 +6,7 @@ import time
 import pytest
 
 from harness.garage import Wire
+from harness.program import PATIENCE
 from harness.login import start_tutorial, tap_to_play
 from harness.battle import report, vehicle
 from harness.training import (CONTENT, DIALOG, enter_training, play_first_lessons, read_checkpoint, tap_until_gone,
@@ -17,6 +18,21 @@ FOLLOW_AIM_NEVER = 1
 def checkpoint_files(game):
     folder = game.documents / "tutorial_progress"
     return sorted(folder.iterdir()) if folder.exists() else []
+
+
+def moment(game, shown, step=0.02):
+    """When `shown()` came true, by the game's clock, which runs on between the commands: from before the last look
+    that saw nothing to after the first that saw it. Frames pass in short steps meanwhile."""
+    deadline = time.monotonic() + 2 * PATIENCE
+    before = game.status().seconds
+    assert not shown(), "already shown at the first look"
+    while True:
+        looked = game.status().seconds
+        if shown():
+            return before, game.status().seconds
+        before = looked
+        assert time.monotonic() < deadline, "it never showed"
+        game.advance(step)
 
 
 def owner_of(path):
@@ -35,14 +51,12 @@ def test_a_player_whose_game_died_resumes_at_the_last_checkpoint_with_the_same_c
 
     game.kill()
     game.start()
-    game.wait_for_screen("BattleScreen")
+    battle = moment(game, lambda: (status := game.status()).screen == "BattleScreen" and not status.switching)
     # The controls come back at once; the lesson, after a moment to find one's bearings.
     game.wait_for("HUDLayer/joypadAn")
-    assert not game.is_visible(DIALOG)
-    game.advance(1.8)
-    assert not game.is_visible(DIALOG)
-    game.advance(0.4)
-    assert game.is_visible(DIALOG), "the lesson resumes two seconds after the battle shows"
+    lesson = moment(game, lambda: game.is_visible(DIALOG))
+    earliest, latest = lesson[0] - battle[1], lesson[1] - battle[0]
+    assert earliest < 2.2 and latest > 1.8, ("the lesson resumes two seconds after the battle shows", battle, lesson)
     wait_for_task(game, "Look around")
     assert [v["name"] for v in report(server)["vehicles"] if not v["bot"]] == ["Rookie"], "the same battle"
     assert not game.is_visible("HUDLayer/rightShoot") and not game.is_visible("HUDLayer/zoomButton")
