@@ -3,9 +3,10 @@ destroyed, is bidden to fire at the player until he is destroyed, or waits with 
 import math
 import time
 
-from harness.battle import be_destroyed_by, player, report, shoot_until_dead, vehicle
+from harness.battle import be_destroyed_by, gone_to_results, player, report, shoot_until_dead, vehicle
 from harness.garage import enter_garage, wait_for_garage
 from harness.program import PATIENCE
+from harness.server import ServerError
 
 BATTLE, AFTER_BATTLE = 3, 4
 
@@ -40,7 +41,11 @@ def test_a_battle_won_by_destroying_the_last_enemy(game, server):
     server.call("arena_vehicle", action="move", vehicle=bot["id"], x=x + 60 * math.sin(me["yaw"]),
                 z=z + 60 * math.cos(me["yaw"]), yaw=me["yaw"] + math.pi / 2)
     shoot_until_dead(game, server, bot["name"])
-    assert player(server)["kills"] == 1
+    # The game leaves the battle as soon as its results come: their details count the kill, the player's one.
+    game.wait_for_screen("BattleResultsScreen")
+    game.tap("Tabs/Details")
+    game.wait_until(lambda: game.texts("StatisticsPage/DamagedAndKills")[-1].split("/")[-1] == "1", "the kill")
+    game.tap("Tabs/Personal")
     results_say(game, "Victory!", "All enemy vehicles destroyed")
 
 
@@ -76,7 +81,14 @@ def test_a_battle_that_runs_out_of_time_is_a_draw(game, server):
     bot = into_battle(game, server, battle=20)
     server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
     end = time.monotonic() + 60
-    while report(server)["period"] != AFTER_BATTLE:
+
+    def over():
+        try:
+            return report(server)["period"] == AFTER_BATTLE
+        except ServerError:
+            return gone_to_results(game)
+
+    while not over():
         assert time.monotonic() < end, "the time to run out"
         game.advance(0.5)
     results_say(game, "Draw", "Time is up")

@@ -1,8 +1,10 @@
 """Into a battle of the development server, for the journeys of its HUD, and a player's hands in it: driving with
 the joypad, turning the view and shooting."""
+import collections
 import math
 import time
 
+from .client import DriverError
 from .garage import enter_garage, wait_for_garage
 from .program import PATIENCE
 from .server import ServerError
@@ -53,12 +55,40 @@ def scene_vehicle(game, vehicle_id):
     return next(v for v in game.call("battle_scene")["vehicles"] if v["id"] == vehicle_id)
 
 
+# A finger's first step must be longer than this many points for the view to take it as a drag; that step only
+# starts the drag, and turns nothing.
+DRAG_OPENING = 6.0
+
+
+def drag_view(game, by, seconds=0.3):
+    """Turns the view by a drag of `by` points, small or large: the finger goes down on the view, starts the drag with
+    one brisk step, moves on by `by` over `seconds`, rests and lifts. A drag moved only as slowly as a small turn needs
+    would never start."""
+    length = math.hypot(*by)
+    if length < 0.5:
+        return
+    x, y = game.find("battleScene").centre
+    x, y = x - DRAG_OPENING * by[0] / length, y - DRAG_OPENING * by[1] / length
+    game.touch("down", (x, y))
+    try:
+        x, y = x + DRAG_OPENING * by[0] / length, y + DRAG_OPENING * by[1] / length
+        game.touch("move", (x, y))
+        # Steps of a frame each, as a drag of the driver's takes.
+        frames = max(round(seconds / 0.016), 1)
+        for frame in range(1, frames + 1):
+            game.touch("move", (x + by[0] * frame / frames, y + by[1] * frame / frames))
+        # At rest before it lifts, so that nothing coasts.
+        game.advance(0.2)
+    finally:
+        game.touch("up", (x + by[0], y + by[1]))
+
+
 def look_at(game, place, until, what, settle=False):
     """Drags the view round until `until()`: each drag aims the middle of the view at the place (a scene point, or a
     function that gives one), by as far as the drags before it turned the view. With `settle`, gives up once the view
     rests facing the place, and answers whether `until()` came true."""
     pixels_per_radian = [400.0, 400.0]
-    resting, errors = 0, None
+    resting, held, errors = 0, False, None
     for _ in range(100):
         if until():
             return True
@@ -69,17 +99,19 @@ def look_at(game, place, until, what, settle=False):
         angles = [math.atan2(ahead[0], ahead[1]), math.atan2(ahead[2], math.hypot(ahead[0], ahead[1]))]
         wanted = [math.atan2(to[0], to[1]), math.atan2(to[2], math.hypot(to[0], to[1]))]
         errors = [math.remainder(wanted[0] - angles[0], math.tau), wanted[1] - angles[1]]
-        # The arcade view's height follows the ground as much as the drags: it rests once it faces the place.
-        resting = resting + 1 if abs(errors[0]) < 0.03 else 0
+        # The view rests once it faces the place, or faces it sideways while the arcade view holds its height at a
+        # limit of its own, which follows the ground and the gun.
+        resting = resting + 1 if abs(errors[0]) < 0.03 and (abs(errors[1]) < 0.01 or held) else 0
         if settle and resting >= 3:
             return False
         # Little by little, so that a drag never carries the view past its aim.
         by = [max(-250.0, min(250.0, pixels_per_radian[axis] * errors[axis] * 0.7)) for axis in range(2)]
-        game.drag("battleScene", by=by, seconds=0.3)
+        drag_view(game, by)
         game.advance(0.3)
         after = game.call("battle_scene")["camera_direction"]
         turned = [math.remainder(math.atan2(after[0], after[1]) - angles[0], math.tau),
                   math.atan2(after[2], math.hypot(after[0], after[1])) - angles[1]]
+        held = abs(by[1]) > 3 and abs(turned[1]) <= 0.002
         for axis in range(2):
             if abs(by[axis]) > 3 and abs(turned[axis]) > 0.002:
                 pixels_per_radian[axis] = by[axis] / turned[axis]
@@ -129,14 +161,53 @@ def sight_on_enemy(game):
     return bool(sights) and sights[-1].frame == 1
 
 
+def aim_report(game, server, name):
+    """What the server and the game see of the player and a bot, for a failure to tell."""
+    try:
+        return _aim_report(game, server, name)
+    except (ServerError, DriverError, KeyError, StopIteration) as missing:
+        return f"no battle to tell of ({missing!r})"
+
+
+def _aim_report(game, server, name):
+    battle = report(server)
+    seen = {v["name"]: v for v in battle["vehicles"]}
+    me = next(v for v in battle["vehicles"] if not v["bot"])
+    bot = seen[name]
+    scene = game.call("battle_scene")
+    shown = {v["id"]: v for v in scene["vehicles"]}
+    sights = game.find_all("uiLayer/gunAim", hidden=True)
+
+    def server_side(v):
+        return (f"at {[round(c, 2) for c in v['position']]} yaw {v['yaw']:.3f} turret {v['turret_yaw']:.3f} "
+                f"pitch {v['gun_pitch']:.3f} speed {v['speed']:.2f} alive {v['alive']} health {v['health']} "
+                f"shots {v['shots']} hits {v['hits']}")
+
+    def game_side(v):
+        if v["id"] not in shown:
+            return "not in the scene"
+        s = shown[v["id"]]
+        return (f"at {[round(c, 2) for c in s['position']]} turret {s['turret_yaw']:.3f} shown {s['shown']} "
+                f"alive {s['alive']}")
+
+    return (f"the server: period {battle['period']}, the player {server_side(me)}, {name} {server_side(bot)}; "
+            f"the game: the player {game_side(me)}, {name} {game_side(bot)}, the camera at "
+            f"{[round(c, 2) for c in scene['camera']]} facing {[round(c, 3) for c in scene['camera_direction']]}, "
+            f"under the aim {scene['under_aim']}, the sight {[(s.visible, s.frame, s.rect) for s in sights]}; "
+            f"the player's last calls {battle['calls'][-8:]}")
+
+
 # Metres within which a bot in view is aimed at from where the player stands.
 NEAR_ENOUGH = 30
 
 
-def aim_at(game, server, name, timeout=2 * PATIENCE):
+def aim_at(game, server, name, timeout=2 * PATIENCE, done=lambda: False):
     """Turns the view onto a bot, and holds it there until the sight rests on the bot and the turret has come
-    round. While something stands between them, or the bot is out of reach, the player drives towards it. Its drags
-    take real time, so a slower build is given longer, as every wait is."""
+    round, or until `done()`: what the aim was for may come before the sight does, as a lesson's next page, and the
+    player then takes his hands off. While something stands between them, or the bot is out of reach, the player
+    drives towards it. Its drags take real time, so a slower build is given longer, as every wait is."""
+    if done():
+        return
     bot = vehicle(server, name)["id"]
 
     def centre():
@@ -146,46 +217,80 @@ def aim_at(game, server, name, timeout=2 * PATIENCE):
     def in_view():
         return any(v["id"] == bot and v["shown"] for v in game.call("battle_scene")["vehicles"])
 
+    def on_target():
+        return done() or sight_on_enemy(game)
+
     def sight_follows():
         # The view faces the bot; the sight comes onto it once the turret has come round and the ray under the aim
         # has been tested, which a busy machine takes a while to show. Driving on meanwhile would run into the bot.
         step = in_real_time(game)
         until = time.monotonic() + PATIENCE / 10
-        while not sight_on_enemy(game):
+        while not on_target():
             if time.monotonic() > until:
                 return False
             step()
         return True
 
-    end = time.monotonic() + timeout
+    end, tries = time.monotonic() + timeout, collections.Counter()
     while time.monotonic() < end:
-        if in_view() and (look_at(game, centre, lambda: sight_on_enemy(game), name, settle=True) or sight_follows()):
-            game.advance(1.0)
+        if done():
+            return
+        shown = in_view()
+        tries["aimed" if shown else "out of view"] += 1
+        if shown and (look_at(game, centre, on_target, name, settle=True) or sight_follows()):
+            if not done():
+                game.advance(1.0)
             return
         # Out of sight or out of reach, the player drives closer; near enough, driving on would only run into it.
         where, me = vehicle(server, name)["position"], player(server)["position"]
         if math.dist((where[0], where[2]), (me[0], me[2])) > NEAR_ENOUGH:
+            tries["drove closer"] += 1
             until = time.monotonic() + 3.0
-            drive_to(game, server, (where[0], where[2]), lambda: sight_on_enemy(game) or time.monotonic() > until)
-    raise AssertionError(f"the sight does not come onto {name}")
+            # A bot out of sight is driven to until it comes into view, and then aimed at.
+            drive_to(game, server, (where[0], where[2]),
+                     lambda: time.monotonic() > until or on_target() or (not shown and in_view()))
+    raise AssertionError(f"the sight does not come onto {name} ({dict(tries)}): {aim_report(game, server, name)}")
 
 
 def fire_until(game, server, name, condition, what):
     """Shoots at a bot, shot after shot as the gun reloads, aiming afresh before each."""
-    def done():
-        if not condition():
-            aim_at(game, server, name)
+    def fired():
+        try:
+            aim_at(game, server, name, done=condition)
+        except (ServerError, DriverError, KeyError):
+            # What the aim was for may end the battle in the middle of a look, and the scene with it.
+            if condition():
+                return True
+            raise
         # A shell still in flight may have done it meanwhile; a tap then would land on the next lesson's page.
         if not condition():
-            game.tap("HUDLayer/rightShoot", force=True)
-            game.advance(1.0)
+            try:
+                game.tap("HUDLayer/rightShoot", wait=False, force=True)
+            except DriverError:
+                pass  # such a shell may also have ended the battle, and the fire button with it: the condition tells
+            else:
+                game.advance(1.0)
         return condition()
 
-    game.wait_until(done, what, timeout=8 * PATIENCE)
+    game.wait_until(fired, lambda: f"{what}: {aim_report(game, server, name)}", timeout=8 * PATIENCE)
+
+
+def gone_to_results(game):
+    """Once the server no longer holds the player in a battle, the game goes on to its results, which then tell how
+    it ended: the game leaves a battle as soon as they come, and the server's report of it goes with it."""
+    game.wait_for_screen("BattleResultsScreen")
+    return True
 
 
 def shoot_until_dead(game, server, name):
-    fire_until(game, server, name, lambda: not vehicle(server, name)["alive"], f"{name} to be destroyed")
+    def destroyed():
+        try:
+            return not vehicle(server, name)["alive"]
+        except ServerError:
+            # The last enemy's end ends the battle, which the game may have left before this look.
+            return gone_to_results(game)
+
+    fire_until(game, server, name, destroyed, f"{name} to be destroyed")
 
 
 def be_destroyed_by(game, server, bot):
@@ -197,17 +302,24 @@ def be_destroyed_by(game, server, bot):
     server.call("arena_vehicle", action="move", vehicle=bot["id"], x=x + 60 * math.sin(me["yaw"]),
                 z=z + 60 * math.cos(me["yaw"]), yaw=me["yaw"] + math.pi)
     server.call("arena_vehicle", action="reload", vehicle=bot["id"], seconds=1.0)
-    end = time.monotonic() + 4 * PATIENCE
-    while player(server)["alive"]:
-        assert time.monotonic() < end, "the player to be destroyed"
-        where = vehicle(server, bot["name"])["position"]
-        until = time.monotonic() + 1.0
-        drive_to(game, server, (where[0], where[2]),
-                 lambda: not player(server)["alive"] or time.monotonic() > until)
+
+    def destroyed():
         try:
-            server.call("arena_vehicle", action="fire", vehicle=bot["id"])
+            return not player(server)["alive"]
         except ServerError:
-            pass  # still loading
+            # A lone player's end ends the battle, which the game may have left before this look.
+            return gone_to_results(game)
+
+    end = time.monotonic() + 4 * PATIENCE
+    while not destroyed():
+        assert time.monotonic() < end, "the player to be destroyed"
+        try:
+            where = vehicle(server, bot["name"])["position"]
+            until = time.monotonic() + 1.0
+            drive_to(game, server, (where[0], where[2]), lambda: destroyed() or time.monotonic() > until)
+            server.call("arena_vehicle", action="fire", vehicle=bot["id"])
+        except (ServerError, DriverError):
+            pass  # still loading, or the player's end has just come and the joypad gone with it: the next look tells
 
 
 def tap_battle_button(game):

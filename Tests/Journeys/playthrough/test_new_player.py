@@ -45,7 +45,8 @@ def train(game, server):
     game.shot("play/training")
     play_first_lessons(game, server)
     play_camera_lesson(game, server)
-    aim_at(game, server, "Sparrow")
+    # The lesson goes on once the gun is on the target, which may come before the sight shows it.
+    aim_at(game, server, "Sparrow", done=lambda: game.is_visible(f"{CONTENT}/tutorialControlIntroduction"))
     tap_until_gone(game, f"{CONTENT}/tutorialControlIntroduction")
     wait_for_task(game, "Hit the enemy")
     fire_until(game, server, "Sparrow", lambda: game.is_visible(f"{CONTENT}/tutorialArmorTip"), "a hit")

@@ -46,8 +46,9 @@ def test_a_new_player_trains_from_driving_to_the_last_kill_and_goes_on_to_the_ga
     play_camera_lesson(game, server)
     assert not shots(server), "no shot before the lesson that teaches it"
 
-    # Shooting: the player turns the sight onto the first target.
-    aim_at(game, server, "Sparrow")
+    # Shooting: the player turns the sight onto the first target. The lesson goes on once the gun is on it, which may
+    # come before the sight shows it.
+    aim_at(game, server, "Sparrow", done=lambda: game.is_visible(f"{CONTENT}/tutorialControlIntroduction"))
     tap_until_gone(game, f"{CONTENT}/tutorialControlIntroduction")
     wait_for_task(game, "Hit the enemy")
     game.shot("training/fire")
