@@ -1,6 +1,5 @@
 """One new player's whole way through the game, in one game and with his own hands: from the first start to the
 garage, battles won and lost, every screen of the hangar, a replay, and back in after logging out."""
-import pytest
 
 from harness.battle import (aim_at, be_destroyed_by, fire_until, place_before, player, report, shoot_until_dead,
                             tap_battle_button, vehicle)
@@ -9,7 +8,7 @@ from harness.chatscreen import befriend_wingman, open_chat, open_conversation, o
 from harness.garage import open_menu, wait_for_garage, wait_until_idle
 from harness.login import (fill_registration, open_intro, open_login_form, start_tutorial, submit_login,
                            wait_for_account, wait_for_first_screen)
-from harness.program import BUILD, PATIENCE
+from harness.program import PATIENCE
 from harness.settings import go_left_handed_and_move_the_fire_button, open_settings
 from harness.training import (CONTENT, play_camera_lesson, play_first_lessons, tap_until_gone, use_kit,
                               wait_for_task)
@@ -219,6 +218,22 @@ def load_shells(game, server):
     wait_for_garage(game)
 
 
+def scroll_into_view(game, view, text):
+    """A tree wider than the screen, as on a phone, is dragged along until the entry of that text shows whole."""
+    area = game.find(view)
+
+    def whole():
+        return any(area.x <= found.x and found.x + found.width <= area.x + area.width
+                   for found in game.find_all(f"{view}/@{text}"))
+
+    for _ in range(10):
+        if whole():
+            return
+        game.drag(area.centre, by=(-area.width / 2, 0))
+        game.advance(1)
+    assert whole(), f"{text} in view"
+
+
 def research_and_buy_vehicle(game, server, name="Plover"):
     """The gun, then the next vehicle: found on the module tree, researched and bought in the showcase, with the basic
     training for its crew."""
@@ -233,6 +248,7 @@ def research_and_buy_vehicle(game, server, name="Plover"):
     credits_shown(game, server, fewer_than=before)
     wait_until_idle(game)
     game.shot("play/module-gun")
+    scroll_into_view(game, "TreeScrollView", name)
     game.tap(f"@{name}")
     game.tap("ModuleInfo/StateControl/VehiclelPanel/ButtonContainer/ModulesButton")
     game.tap("ModuleInfo/StateControl/VehiclelPanel/ButtonContainer/ResearchButton")
@@ -456,10 +472,7 @@ def log_in_again(game, server):
     game.wait_gone("PlayerOptionsDialog")
 
 
-# Under the sanitizers the sight of the first battle won does not always come onto its enemy in this journey, though
-# the same aim holds in the arena's journeys there; until that is understood it runs in the everyday build only.
-@pytest.mark.skipif(BUILD.name != "dev", reason="the won battle's aim is not steady under the sanitizers")
-def test_a_new_player_plays_the_whole_game(start_server, start_game):
+def test_a_new_player_plays_the_whole_game(start_server, start_game, device):
     server = start_server(queue_seconds=1)
     game = start_game(server=server)
     # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
