@@ -366,6 +366,7 @@ void Arena::RunTick()
     for (const auto& vehicle : vehicles)
     {
         vehicle->wasHitRecently = false;
+        vehicle->hitBy = 0;
     }
     if (outcome && resultsAt != 0 && ticks >= resultsAt && onFinished)
     {

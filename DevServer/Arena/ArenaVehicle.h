@@ -189,6 +189,19 @@ struct ArenaVehicle
     int damageAssistedRadio = 0; ///< dealt by its allies to the enemies that it spotted, while it saw them
     int damageAssistedTrack = 0; ///< dealt by its allies to the enemies that it left without a track
     float mileage = 0.f;         ///< metres driven
+    int piercings = 0;           ///< of its shells that went through the armour they struck
+    int explosionHits = 0;       ///< vehicles that the blasts of its shells harmed beside the one struck
+    int directHitsReceived = 0;
+    int piercingsReceived = 0;
+    int noDamageDirectHitsReceived = 0; ///< shells that its armour stopped whole
+    int explosionHitsReceived = 0;      ///< blasts of shells that struck beside it and harmed it
+    int damageReceived = 0;             ///< health lost, whoever or whatever took it
+    int tdamageDealt = 0;               ///< to its allies
+    int tkills = 0;                     ///< allies that it destroyed
+    float capturePoints = 0.f;          ///< that it gained standing in the enemy's base, with their fractions
+    int droppedCapturePoints = 0;       ///< of the enemy's capture of its base that its hits undid
+    std::optional<int> lifeTime;        ///< seconds from the start of the battle to its death; none while alive
+    EntityID hitBy = 0;                 ///< the shooter of the last hit since the last tick, 0 for none
     EntityID lastAttacker = 0;
     EntityID spottedBy = 0;      ///< the first enemy to see it; 0 while none has
     EntityID trackedBy = 0;      ///< the enemy that last destroyed one of its tracks

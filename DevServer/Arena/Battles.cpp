@@ -373,11 +373,29 @@ std::int32_t KillerInRecord(const Arena& arena, const ArenaVehicle& victim)
     return 0;
 }
 
-/// What everybody may know of a vehicle's battle, by the names of the record.
-OC::Tab PublicFigures(const Arena& arena, const ArenaVehicle& vehicle)
+/// What everybody may know of a vehicle's battle, by the names of the record. A survivor was in the battle for all
+/// of it.
+OC::Tab PublicFigures(const Arena& arena, const ArenaVehicle& vehicle, std::int32_t duration)
 {
+    const auto damaged =
+        std::ranges::count_if(vehicle.dealtTo, [](const auto& dealt) { return dealt.second.damage > 0; });
     return {{"shots", vehicle.shots},
             {"directHits", vehicle.hits},
+            {"piercings", vehicle.piercings},
+            {"explosionHits", vehicle.explosionHits},
+            {"damaged", static_cast<std::int32_t>(damaged)},
+            {"damageReceived", vehicle.damageReceived},
+            {"directHitsReceived", vehicle.directHitsReceived},
+            {"piercingsReceived", vehicle.piercingsReceived},
+            {"noDamageDirectHitsReceived", vehicle.noDamageDirectHitsReceived},
+            {"explosionHitsReceived", vehicle.explosionHitsReceived},
+            {"tdamageDealt", vehicle.tdamageDealt},
+            {"tkills", vehicle.tkills},
+            // The client's tables take the allies destroyed out of the vehicles destroyed.
+            {"kills", vehicle.kills + vehicle.tkills},
+            {"capturePoints", static_cast<std::int32_t>(vehicle.capturePoints)},
+            {"droppedCapturePoints", vehicle.droppedCapturePoints},
+            {"lifeTime", std::min(vehicle.lifeTime.value_or(duration), duration)},
             {"killerID", KillerInRecord(arena, vehicle)},
             {"spotted", vehicle.spotted},
             {"damageAssistedRadio", vehicle.damageAssistedRadio},
@@ -403,6 +421,7 @@ std::string Battles::Record(const Arena& arena, const AccountRecord& who)
         xp = reward.xp;
     }
     const ItemKey vehicleType = VehicleDescr::ExtractItemCompDescr(own.spec->compactDescr).GetValue();
+    const auto duration = static_cast<std::int32_t>(std::time(nullptr) - arena.StartedAt());
     // The record puts the player's side first, whichever it was on the map.
     std::vector<BattleParticipant> others;
     for (const ArenaVehicle* vehicle : arena.Vehicles())
@@ -424,7 +443,7 @@ std::string Battles::Record(const Arena& arena, const AccountRecord& who)
             .kills = vehicle->kills,
             .xp = Earnings(*vehicle, arena.Outcome() && arena.Outcome()->winner == vehicle->team).second,
             .destroyed = !vehicle->IsAlive(),
-            .figures = PublicFigures(arena, *vehicle),
+            .figures = PublicFigures(arena, *vehicle, duration),
             .dealt = sameSide ? std::nullopt : DealtBy(own, *vehicle),
         });
     }
@@ -444,9 +463,9 @@ std::string Battles::Record(const Arena& arena, const AccountRecord& who)
         .kills = own.kills,
         .destroyed = !own.IsAlive(),
         .others = std::move(others),
-        .figures = PublicFigures(arena, own),
+        .figures = PublicFigures(arena, own, duration),
     };
-    result.figures["duration"] = static_cast<std::int32_t>(std::time(nullptr) - arena.StartedAt());
+    result.figures["duration"] = duration;
     state.credits += credits;
     state.vehicleXP[vehicleType] += xp;
     CountInRecord(state, result, own);

@@ -286,6 +286,7 @@ void Arena::ResolveHit(FlyingShell& shell, const CollisionWorld::Hit& hit)
         return;
     }
     ++shooter->hits;
+    ++victim->directHitsReceived;
 
     // Which plate: the hit's normal in the vehicle's frame tells front, side and rear.
     Matrix toVehicle;
@@ -367,6 +368,16 @@ void Arena::ResolveHit(FlyingShell& shell, const CollisionWorld::Hit& hit)
         Avatar().showOwnVehicleHitDirection(angle, damage > 0);
     }
     victim->wasHitRecently = true;
+    victim->hitBy = shooter->id;
+    if (pierced)
+    {
+        ++shooter->piercings;
+        ++victim->piercingsReceived;
+    }
+    else if (damage == 0)
+    {
+        ++victim->noDamageDirectHitsReceived;
+    }
     if (damage > 0)
     {
         if (shooter->team != victim->team)
@@ -420,6 +431,11 @@ void Arena::Explode(const FlyingShell& shell, const Vector3& point, ArenaVehicle
         const int damage = int(std::lround(armorDamage * kSplashShare * 0.5f * (1.f - distance / radius)));
         if (damage > 0)
         {
+            if (shooter)
+            {
+                ++shooter->explosionHits;
+            }
+            ++vehicle->explosionHitsReceived;
             ApplyDamage(*vehicle, damage, shooter, kByShot);
         }
     }
@@ -434,12 +450,18 @@ void Arena::ApplyDamage(ArenaVehicle& victim, int points, ArenaVehicle* attacker
     points = std::min(points, victim.health);
     victim.health -= points;
     victim.wasHitRecently = true;
+    victim.damageReceived += points;
     if (attacker && attacker->team != victim.team)
     {
         attacker->damageDealt += points;
         attacker->dealtTo[victim.id].damage += points;
         CreditAssist(victim, points, *attacker);
     }
+    else if (attacker && attacker != &victim)
+    {
+        attacker->tdamageDealt += points;
+    }
+    victim.hitBy = attacker ? attacker->id : victim.hitBy;
     victim.lastAttacker = attacker ? attacker->id : victim.lastAttacker;
     if (victim.health <= 0)
     {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <stdexcept>
 
 using NQ::Vector3;
@@ -166,6 +167,10 @@ void Arena::Kill(ArenaVehicle& vehicle, EntityID killer, std::uint8_t reason)
         vehicle.health = 0;
     }
     vehicle.health = std::min(vehicle.health, 0);
+    if (!vehicle.lifeTime)
+    {
+        vehicle.lifeTime = static_cast<int>(std::time(nullptr) - startedAt);
+    }
     vehicle.isBurning = false;
     vehicle.movementFlags = 0;
     vehicle.cruise.reset();
@@ -184,6 +189,10 @@ void Arena::Kill(ArenaVehicle& vehicle, EntityID killer, std::uint8_t reason)
         ++killerVehicle->kills;
         killerVehicle->dealtTo[vehicle.id].killedBy = reason;
         SendArena(ArenaUpdate::VehicleStatistics, OC::Tup{std::uint32_t(killer), killerVehicle->kills});
+    }
+    else if (killerVehicle && killerVehicle != &vehicle)
+    {
+        ++killerVehicle->tkills;
     }
     // Without a killer the victim names itself, so that the client knows both ids.
     const EntityID named = killerVehicle ? killer : vehicle.id;
@@ -402,7 +411,8 @@ void Arena::UpdateBases(float dt)
         {
             continue;
         }
-        int capturers = 0;
+        std::vector<ArenaVehicle*> capturers;
+        ArenaVehicle* disturber = nullptr;
         bool disturbed = false;
         for (const auto& vehicle : vehicles)
         {
@@ -410,18 +420,34 @@ void Arena::UpdateBases(float dt)
             const bool inside = offset.x * offset.x + offset.z * offset.z <= circle.radius * circle.radius;
             if (inside && vehicle->IsAlive() && vehicle->team != team)
             {
-                ++capturers;
+                capturers.push_back(vehicle.get());
                 disturbed = disturbed || vehicle->wasHitRecently;
+                ArenaVehicle* by = vehicle->wasHitRecently ? Find(vehicle->hitBy) : nullptr;
+                if (!disturber && by && by->team == team)
+                {
+                    disturber = by;
+                }
             }
         }
-        const bool stopped = capturers == 0 || disturbed;
+        const bool stopped = capturers.empty() || disturbed;
         if (stopped)
         {
+            // The defender whose hit stopped the capture undid the points that it had come to.
+            if (disturbed && disturber)
+            {
+                disturber->droppedCapturePoints += int(base.progress);
+            }
             base.progress = disturbed ? 0.f : base.progress;
         }
         else
         {
-            base.progress = std::min(float(kCaptured), base.progress + kPointsPerVehicleSecond * float(capturers) * dt);
+            const float gained =
+                std::min(float(kCaptured) - base.progress, kPointsPerVehicleSecond * float(capturers.size()) * dt);
+            base.progress += gained;
+            for (ArenaVehicle* capturer : capturers)
+            {
+                capturer->capturePoints += gained / float(capturers.size());
+            }
         }
         const int points = int(base.progress);
         if (points != base.points || stopped != base.stopped)

@@ -50,6 +50,34 @@ protected:
         throw std::logic_error("no such vehicle");
     }
 
+    /// The vehicle's id in the results: the player's is 1, the others follow from 2 in the arena's order.
+    std::int32_t IdInRecord(const ArenaVehicle& wanted) const
+    {
+        std::int32_t next = 2;
+        for (const ArenaVehicle* vehicle : Battle().Vehicles())
+        {
+            if (vehicle == &wanted)
+            {
+                return vehicle == &Battle().Player() ? 1 : next;
+            }
+            next += vehicle == &Battle().Player() ? 0 : 1;
+        }
+        throw std::logic_error("not in this battle");
+    }
+
+    /// Ends the battle and reads its stored results as the client does.
+    Pelma::RefPtr<BattleResultsStructs::FullResultData> FinishAndReadResults()
+    {
+        Battle().FinishNow(Battle().Player().team);
+        EXPECT_TRUE(
+            RunUntil([this] { return dynamic_cast<DevServer::AccountEntity*>(Session().Player()) != nullptr; }));
+        const DevServer::PlayerState state = server->GetEconomy().Load(Session().Who().account);
+        EXPECT_EQ(state.battleResults.size(), 1u);
+        OC::Val record;
+        EXPECT_TRUE(ValUtils::TarvoLoadValFromString(state.battleResults.begin()->second, record));
+        return BattleResultsCache::BuildResultData(record, false);
+    }
+
     /// Straight ahead of the player, nearer to him than to any ally.
     void BringBefore(ArenaVehicle& enemy, float metres)
     {
@@ -120,4 +148,97 @@ TEST_F(BattleAssist, TheFirstToSeeAnEnemySpotsItAndEarnsWhatAlliesDealItWhileHeS
     EXPECT_EQ(state.questProgress.at("eyes_ahead").at("spotted"), 1);
     EXPECT_EQ(state.questProgress.at("hard_hitter").at("damageDealt"), 15);
     EXPECT_EQ(state.record.values.at("spotted"), 1u);
+}
+
+TEST_F(BattleAssist, TheResultsCountEveryHitCaptureAndAllyHarmedAsTheShooterAndTheTargetLivedThem)
+{
+    ArenaVehicle& own = Battle().Player();
+    ArenaVehicle& enemy = First(true);
+    ArenaVehicle& ally = First(false);
+    const std::int32_t enemyId = IdInRecord(enemy);
+    const std::int32_t allyId = IdInRecord(ally);
+
+    // Real shells, without spread, at the middle of a standing enemy's hull.
+    BringBefore(enemy, 80.f);
+    Battle().Teleport(enemy, enemy.position, own.yaw + 3.14159f);
+    own.spec->dispersionAngle = 0.f;
+    const NQ::BoundingBox& box = enemy.spec->boxes[int(DevServer::Component::Hull)];
+    Battle().OnTrackPoint(
+        enemy.ComponentWorld(DevServer::Component::Hull).applyPoint((box.minBounds() + box.maxBounds()) * 0.5f));
+    Advance(6.f);
+    for (int shot = 1; shot <= 3 && enemy.IsAlive(); ++shot)
+    {
+        ASSERT_TRUE(RunUntil([&] { return own.reloadLeft <= 0.f; }, 60.f));
+        ASSERT_TRUE(Battle().Fire(own));
+        ASSERT_TRUE(RunUntil([&] { return own.hits == shot; }, 10.f));
+    }
+    const int hits = own.hits;
+    EXPECT_EQ(enemy.directHitsReceived, hits);
+    EXPECT_EQ(enemy.piercingsReceived, own.piercings);
+    EXPECT_EQ(enemy.damageReceived, own.damageDealt);
+    EXPECT_GT(own.piercings, 0) << "a light tank's shells go through a light tank's front at this range";
+
+    // Standing in the enemy's base, the player gains points; a hit on him undoes them, and the hitter is credited.
+    const Vector3 spawn = own.position;
+    Battle().Teleport(own, Battle().Map().GetTeam(enemy.team).base.centre, own.yaw);
+    Advance(4.f);
+    const int gained = int(own.capturePoints);
+    EXPECT_GE(gained, 3);
+    Battle().Damage(own, 10, enemy.id);
+    ASSERT_TRUE(RunUntil([&] { return enemy.droppedCapturePoints > 0; }, 5.f));
+    EXPECT_EQ(enemy.droppedCapturePoints, gained);
+    Battle().Teleport(own, spawn, own.yaw);
+    Advance(0.5f);
+    const int captured = int(own.capturePoints);
+    EXPECT_GE(captured, gained);
+
+    // The player harms one ally and destroys it.
+    Battle().Damage(ally, 25, own.id);
+    Battle().Kill(ally, own.id, 0);
+    EXPECT_EQ(own.damageDealt, enemy.damageReceived) << "an ally's health is not damage dealt";
+    // The arena is gone with the battle: what the results are checked against is read now.
+    const int enemiesDestroyed = own.kills;
+    const int piercings = own.piercings;
+    const int damage = own.damageDealt;
+
+    const auto results = FinishAndReadResults();
+    ASSERT_TRUE(results);
+    const BattleResultsStructs::PersonalInfo& personal = results->personal;
+    ASSERT_TRUE(results->vehicles.contains(enemyId));
+    ASSERT_TRUE(results->vehicles.contains(allyId));
+    const BattleResultsStructs::VehicleInfo& target = results->vehicles.at(enemyId);
+    const BattleResultsStructs::VehicleInfo& harmed = results->vehicles.at(allyId);
+    struct Figure
+    {
+        const char* name;
+        int32_t read;
+        int32_t expected;
+    };
+    const Figure figures[] = {
+        {"the player's hits", personal.directHits, hits},
+        {"the player's piercings", personal.piercings, piercings},
+        {"the player's damage dealt", personal.damageDealt, damage},
+        {"the player's blocked and piercing hits are his hits", personal.piercings + target.noDamageDirectHitsReceived,
+         hits},
+        {"the enemies damaged", personal.damaged, 1},
+        {"the vehicles destroyed count the ally", personal.kills, enemiesDestroyed + 1},
+        {"the allies destroyed", personal.tkills, 1},
+        {"the damage to allies", personal.tdamageDealt, 25},
+        {"the hits that the enemy received", target.directHitsReceived, hits},
+        {"the enemy's penetrations received", target.piercingsReceived, personal.piercings},
+        {"the enemy's damage received", target.damageReceived, personal.damageDealt},
+        {"the player's damage received", personal.damageReceived, 10},
+        {"the capture points", personal.capturePoints, captured},
+        {"the capture points that the enemy reset", target.droppedCapturePoints, gained},
+        {"the ally's damage received", harmed.damageReceived, 25},
+        {"no splash without high explosive", personal.explosionHits + target.explosionHitsReceived, 0},
+    };
+    for (const Figure& figure : figures)
+    {
+        EXPECT_EQ(figure.read, figure.expected) << figure.name;
+    }
+    // The player survived, for the whole battle; the ally did not outlast it.
+    EXPECT_EQ(personal.lifeTime, results->common.duration);
+    EXPECT_LE(harmed.lifeTime, results->common.duration);
+    EXPECT_GE(harmed.lifeTime, 0);
 }
