@@ -4,6 +4,7 @@ import math
 from harness.battle import player, report, vehicle
 from harness.garage import enter_garage, wait_for_garage, wait_until_idle
 from harness.program import PATIENCE
+from harness.server import ServerError
 
 BATTLE = 3
 OVERLAY = ":UIBattleResultsQuests"
@@ -58,3 +59,50 @@ def test_the_quests_move_on_and_the_efficiency_tab_tells_of_the_spotted_enemy(ga
     game.wait_until(lambda: progress in game.texts(f"{CARDS}/Quest1"), "the damage counted")
     game.wait_until(lambda: game.is_visible(f"{CARDS}/Quest0/Status"), "the first quest completed")
     game.shot("quests/after-battle")
+
+
+def test_the_figures_tab_counts_the_shells_fired_in_the_battle(game, server, device):
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    server.call("arena", map="salt_flats", seed=3, countdown=0, results=2, team=1)
+    enter_garage(game, "Veteran")
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: report(server)["period"] == BATTLE, "the battle to begin", timeout=2 * PATIENCE)
+    bot = next(v for v in report(server)["vehicles"] if v["bot"])
+    server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
+    me = player(server)
+    x, _, z = me["position"]
+    # Broadside on, close before the player's gun, wherever the turret points.
+    aim = me["yaw"] + me["turret_yaw"]
+    server.call("arena_vehicle", action="move", vehicle=bot["id"], x=x + 25 * math.sin(aim),
+                z=z + 25 * math.cos(aim), yaw=aim + math.pi / 2)
+    server.call("arena_vehicle", action="reload", vehicle=me["id"], seconds=0.5)
+    for fired in range(1, 4):
+        game.wait_until(lambda: _fires(server, me["id"]), "the gun to be loaded")
+        game.wait_until(lambda: player(server)["hits"] == fired, "the shell to strike the enemy")
+    damage = player(server)["damage"]
+    assert damage > 0, "the shells went through the enemy's side"
+    server.call("arena_vehicle", action="kill", vehicle=bot["id"], by=me["id"])
+    game.wait_for_screen("BattleResultsScreen")
+    game.wait_for(OVERLAY)
+    game.wait_gone(OVERLAY)
+
+    game.tap("Tabs/Details")
+    game.wait_until(lambda: game.text("StatisticsPage/Shots/Value") == "3", "the three shells fired")
+    hits, pierced = (int(n) for n in game.text("StatisticsPage/HitsAndPierced/Value").split("/"))
+    assert hits == 3 and 0 < pierced <= hits
+    assert game.text("StatisticsPage/DamagedAndKills/Value") == "1/1"
+    assert game.text("StatisticsPage/DamageDealt/Value") == f"{damage:,}".replace(",", " ")
+    assert game.text("StatisticsPage/ShotsReceived/Value") == "0"
+    assert game.text("StatisticsPage/TeamDamageDealt/Value") == "0/0"
+    game.shot("results/fought-figures")
+
+
+def _fires(server, vehicle_id):
+    """Fires the vehicle's gun; false while it is not loaded yet."""
+    try:
+        server.call("arena_vehicle", action="fire", vehicle=vehicle_id)
+        return True
+    except ServerError:
+        return False
