@@ -24,6 +24,15 @@ def player(server):
     return next(v for v in report(server)["vehicles"] if not v["bot"])
 
 
+def fires(server, vehicle_id):
+    """Has the vehicle shoot along its gun now; false while it reloads."""
+    try:
+        server.call("arena_vehicle", action="fire", vehicle=vehicle_id)
+        return True
+    except ServerError:
+        return False
+
+
 def freeze_bots(server):
     """Every bot stands and holds its fire; the server's view of the player's vehicle and of the first enemy."""
     vehicles = report(server)["vehicles"]

@@ -2,10 +2,9 @@
 shot and kill arrives."""
 import time
 
-from harness.battle import freeze_bots, report
+from harness.battle import fires, freeze_bots, report
 from harness.garage import enter_garage, wait_for_garage
 from harness.program import PATIENCE
-from harness.server import ServerError
 
 BATTLE, AFTER_BATTLE = 3, 4
 
@@ -28,15 +27,6 @@ def a_bot_in_sight(game, server):
 
 def tracers_of(game, shooter):
     return [tracer for tracer in game.call("battle_scene")["tracers"] if tracer["shooter"] == shooter]
-
-
-def fires(server, vehicle_id):
-    """Asks the bot to shoot along its gun now; false while it reloads."""
-    try:
-        server.call("arena_vehicle", action="fire", vehicle=vehicle_id)
-        return True
-    except ServerError:
-        return False
 
 
 def largest_jumps(game, server, seconds):

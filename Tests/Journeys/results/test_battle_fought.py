@@ -1,10 +1,9 @@
 """A battle fought to its end moves the slot quests on, and its results tell of the enemy that the player spotted."""
 import math
 
-from harness.battle import player, report, vehicle
+from harness.battle import fires, player, report, vehicle
 from harness.garage import enter_garage, wait_for_garage, wait_until_idle
 from harness.program import PATIENCE
-from harness.server import ServerError
 
 BATTLE = 3
 OVERLAY = ":UIBattleResultsQuests"
@@ -12,18 +11,7 @@ CARDS = "Content/Quests"
 
 
 def test_the_quests_move_on_and_the_efficiency_tab_tells_of_the_spotted_enemy(game, server, device):
-    # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
-    game.expect_problem("base_flag")
-    game.expect_error("wrong fire effect specified")
-    # One against one: nobody but the player can spot the enemy.
-    server.call("arena", map="salt_flats", seed=3, countdown=0, results=2, team=1)
-    enter_garage(game, "Veteran")
-    game.tap("battleButton")
-    game.wait_for_screen("BattleScreen")
-    game.wait_until(lambda: report(server)["period"] == BATTLE, "the battle to begin", timeout=2 * PATIENCE)
-    bot = next(v for v in report(server)["vehicles"] if v["bot"])
-    server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
-    me = player(server)
+    bot, me = _one_against_one(game, server)
     x, _, z = me["position"]
     server.call("arena_vehicle", action="move", vehicle=bot["id"], x=x + 60 * math.sin(me["yaw"]),
                 z=z + 60 * math.cos(me["yaw"]), yaw=me["yaw"] + math.pi / 2)
@@ -62,16 +50,7 @@ def test_the_quests_move_on_and_the_efficiency_tab_tells_of_the_spotted_enemy(ga
 
 
 def test_the_figures_tab_counts_the_shells_fired_in_the_battle(game, server, device):
-    game.expect_problem("base_flag")
-    game.expect_error("wrong fire effect specified")
-    server.call("arena", map="salt_flats", seed=3, countdown=0, results=2, team=1)
-    enter_garage(game, "Veteran")
-    game.tap("battleButton")
-    game.wait_for_screen("BattleScreen")
-    game.wait_until(lambda: report(server)["period"] == BATTLE, "the battle to begin", timeout=2 * PATIENCE)
-    bot = next(v for v in report(server)["vehicles"] if v["bot"])
-    server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
-    me = player(server)
+    bot, me = _one_against_one(game, server)
     x, _, z = me["position"]
     # Broadside on, close before the player's gun, wherever the turret points.
     aim = me["yaw"] + me["turret_yaw"]
@@ -79,7 +58,7 @@ def test_the_figures_tab_counts_the_shells_fired_in_the_battle(game, server, dev
                 z=z + 25 * math.cos(aim), yaw=aim + math.pi / 2)
     server.call("arena_vehicle", action="reload", vehicle=me["id"], seconds=0.5)
     for fired in range(1, 4):
-        game.wait_until(lambda: _fires(server, me["id"]), "the gun to be loaded")
+        game.wait_until(lambda: fires(server, me["id"]), "the gun to be loaded")
         game.wait_until(lambda: player(server)["hits"] == fired, "the shell to strike the enemy")
     damage = player(server)["damage"]
     assert damage > 0, "the shells went through the enemy's side"
@@ -99,10 +78,17 @@ def test_the_figures_tab_counts_the_shells_fired_in_the_battle(game, server, dev
     game.shot("results/fought-figures")
 
 
-def _fires(server, vehicle_id):
-    """Fires the vehicle's gun; false while it is not loaded yet."""
-    try:
-        server.call("arena_vehicle", action="fire", vehicle=vehicle_id)
-        return True
-    except ServerError:
-        return False
+def _one_against_one(game, server):
+    """Into a battle of the veteran against one bot, which stands still: nobody but the player can spot it or hit it.
+    The bot's record and the player's, as the server has them then."""
+    # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    server.call("arena", map="salt_flats", seed=3, countdown=0, results=2, team=1)
+    enter_garage(game, "Veteran")
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: report(server)["period"] == BATTLE, "the battle to begin", timeout=2 * PATIENCE)
+    bot = next(v for v in report(server)["vehicles"] if v["bot"])
+    server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
+    return bot, player(server)
