@@ -156,7 +156,8 @@ def test_the_enemy_answers_the_later_of_two_shots_and_the_kit_flies_into_its_slo
     # On the curve the whole way: about 0.8 of the way at half its time, slowing down as it nears the slot.
     off = [(round(moment - takeoff, 3), round(way - ease_out(min(max((moment - takeoff) / 0.5, 0), 1)), 3))
            for moment, way in shares]
-    assert all(abs(error) < 0.06 for _, error in off), off
+    astray = [(moment, error) for moment, error in off if abs(error) >= 0.06]
+    assert not astray, (astray, takeoff, len(off))
     game.shot("training/kit-landed")
 
     # The kit cures the engine; the picture turns to the healed one and the tip goes 2.0 s after the cure.
