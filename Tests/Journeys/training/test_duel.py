@@ -3,7 +3,8 @@ quick succession, and the enemy answers the later shot; the repair kit then flie
 
 The game's clock runs on between the commands of a journey, so the timings are read in frames of its own: the
 moments of the client's calls from marks that the journey makes among them, and the kit's flight from the clock of
-each frame in which it is seen."""
+each frame in which it is seen. Between two commands the game may run a frame of its own, so a sight is dated only
+when the clock read before it and after it is that of one frame."""
 import math
 
 from harness.battle import report, vehicle
@@ -65,15 +66,25 @@ def with_marks(entries):
     return heard
 
 
+def sight(game, what):
+    """One short frame, and what `what()` gives in it with the clock of that frame; the clock is None where the game
+    ran a frame of its own between the two readings of it, so that the sight may belong to either frame."""
+    game.advance(SHORT_FRAME)
+    before = game.status()
+    found = what()
+    after = game.status()
+    return found, before.seconds if after.frames == before.frames else None, after.seconds
+
+
 def frame_by_frame(game, what, limit=5.0):
-    """Runs short frames until `what()` gives something, and answers it with the clock of the frame it came in."""
+    """Runs short frames until `what()` gives something, and answers it with the clock of the frame it came in: where
+    the game ran a frame of its own among the readings, the later of the two, as what came was there by then."""
     begun = game.status().seconds
     while True:
-        game.advance(SHORT_FRAME)
-        seen = game.status()
-        if found := what():
-            return found, seen.seconds
-        assert seen.seconds - begun < limit, "nothing came within the frames"
+        found, seconds, latest = sight(game, what)
+        if found:
+            return found, latest if seconds is None else seconds
+        assert latest - begun < limit, "nothing came within the frames"
 
 
 def ease_out(u):
@@ -134,25 +145,32 @@ def test_the_enemy_answers_the_later_of_two_shots_and_the_kit_flies_into_its_slo
 
     # The kit fades in over the picture and rests; from 1.1 s it flies into its slot, which it reaches at 1.6 s.
     # Each stage of the show begins in the frame after the last one ended, so in short frames it lags a little.
-    kit, seen = frame_by_frame(game, lambda: game.find_all(KIT))
+    kit, _ = frame_by_frame(game, lambda: game.find_all(KIT))
     assert kit[-1].color[3] < 1, "seen as it fades in"
-    shown_at = seen - kit[-1].color[3] * 0.2
     start = kit[-1].rect
-    flight = []
+    # Every sight that a frame of the game's own leaves undated is passed over; the kit landed after the last one and
+    # by the first frame without it.
+    sights = []
     while True:
-        game.advance(SHORT_FRAME)
-        now = game.status().seconds - shown_at
-        if not (found := game.find_all(KIT)):
+        found, seconds, latest = sight(game, lambda: game.find_all(KIT))
+        if not found:
+            gone = latest if seconds is None else seconds
             break
-        flight.append((now, found[-1].rect))
-        assert now < 2.5, "the kit to land"
+        if seconds is not None:
+            sights.append((seconds, found[-1]))
+        assert not sights or latest - sights[0][0] < 2.5, "the kit to land"
+    fading = [seconds - node.color[3] * 0.2 for seconds, node in sights if node.color[3] < 1 and node.rect == start]
+    assert fading, "the kit seen fading in, in a frame of its own clock"
+    shown_at = fading[0]
+    landed = (sights[-1][0] - shown_at, gone - shown_at)
+    flight = [(seconds - shown_at, node.rect) for seconds, node in sights]
     slot = game.find(KIT_SLOT).rect
     shares = [(moment, math.dist(rect[:2], start[:2]) / math.dist(slot[:2], start[:2])) for moment, rect in flight]
     # When the flight began, as each frame in the middle of it tells by the curve.
     begun = sorted(moment - 0.5 * time_share(way) for moment, way in shares if 0.1 < way < 0.95)
     assert begun, shares
     takeoff = begun[len(begun) // 2]
-    assert 1.05 <= takeoff < 1.25 and 1.55 < now < 1.8, (takeoff, now, shares)
+    assert 1.05 <= takeoff < 1.25 and landed[0] < 1.8 and 1.55 < landed[1], (takeoff, landed, shares)
     # On the curve the whole way: about 0.8 of the way at half its time, slowing down as it nears the slot.
     off = [(round(moment - takeoff, 3), round(way - ease_out(min(max((moment - takeoff) / 0.5, 0), 1)), 3))
            for moment, way in shares]
