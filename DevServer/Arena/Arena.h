@@ -334,6 +334,8 @@ private:
     void ResolveHit(FlyingShell& shell, const CollisionWorld::Hit& hit);
     void Explode(const FlyingShell& shell, const NQ::Vector3& point, ArenaVehicle* direct);
     void ApplyDamage(ArenaVehicle& victim, int points, ArenaVehicle* attacker, std::uint8_t reason);
+    /// The health lost, in the results of the victim, of its attacker and of those who helped him.
+    void CountDamage(ArenaVehicle& victim, int points, ArenaVehicle* attacker);
     /// An ally's damage to an enemy counts for the vehicle that left the enemy without a track, while it has none, and
     /// for the enemy's spotter, while he still sees it; one who did both has it once, for the track.
     void CreditAssist(const ArenaVehicle& victim, int points, const ArenaVehicle& attacker);

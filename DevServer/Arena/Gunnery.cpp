@@ -450,6 +450,17 @@ void Arena::ApplyDamage(ArenaVehicle& victim, int points, ArenaVehicle* attacker
     points = std::min(points, victim.health);
     victim.health -= points;
     victim.wasHitRecently = true;
+    CountDamage(victim, points, attacker);
+    if (victim.health <= 0)
+    {
+        Kill(victim, attacker ? attacker->id : 0, reason);
+        return;
+    }
+    SendHealth(victim, attacker ? attacker->id : 0, reason);
+}
+
+void Arena::CountDamage(ArenaVehicle& victim, int points, ArenaVehicle* attacker)
+{
     victim.damageReceived += points;
     if (attacker && attacker->team != victim.team)
     {
@@ -463,12 +474,6 @@ void Arena::ApplyDamage(ArenaVehicle& victim, int points, ArenaVehicle* attacker
     }
     victim.hitBy = attacker ? attacker->id : victim.hitBy;
     victim.lastAttacker = attacker ? attacker->id : victim.lastAttacker;
-    if (victim.health <= 0)
-    {
-        Kill(victim, attacker ? attacker->id : 0, reason);
-        return;
-    }
-    SendHealth(victim, attacker ? attacker->id : 0, reason);
 }
 
 void Arena::CreditAssist(const ArenaVehicle& victim, int points, const ArenaVehicle& attacker)
@@ -523,7 +528,9 @@ void Arena::RollCriticals(ArenaVehicle& victim, ArenaVehicle* attacker, Componen
     const bool destroy = isCrew || roll(chance) < kDestroyChance || victim.StateOf(extra) == ModuleState::Damaged;
     if (extra == EXTRA_AMMO_BAY && destroy)
     {
-        // The ammunition goes up: the health goes below zero, which the client shows as an explosion.
+        // The ammunition goes up: the health that was left is the attacker's damage, and it goes below zero, which
+        // the client shows as an explosion.
+        CountDamage(victim, victim.health, attacker);
         victim.health = -1;
         Kill(victim, attacker ? attacker->id : 0, kByShot);
         return;

@@ -162,15 +162,17 @@ void Arena::Ignite(ArenaVehicle& vehicle, EntityID attacker)
 
 void Arena::Kill(ArenaVehicle& vehicle, EntityID killer, std::uint8_t reason)
 {
+    // A vehicle is destroyed once: a wreck that a script or a late shell kills again counts for nobody.
+    if (vehicle.lifeTime)
+    {
+        return;
+    }
     if (vehicle.health > 0 && vehicle.isCrewActive)
     {
         vehicle.health = 0;
     }
     vehicle.health = std::min(vehicle.health, 0);
-    if (!vehicle.lifeTime)
-    {
-        vehicle.lifeTime = static_cast<int>(std::time(nullptr) - startedAt);
-    }
+    vehicle.lifeTime = static_cast<int>(std::time(nullptr) - startedAt);
     vehicle.isBurning = false;
     vehicle.movementFlags = 0;
     vehicle.cruise.reset();

@@ -324,3 +324,43 @@ TEST_F(BattleFight, AClientBoundToAnAllyWatchesFromItsPlaceAndSeesWhatIsNearIt)
     ASSERT_TRUE(RunUntil([&] { return ClientVehicle(enemy.id) == nullptr; }));
     EXPECT_TRUE(RunUntil([&] { return (ClientAvatar()->position() - own.position).length() < 1.f; }));
 }
+
+TEST_F(BattleFight, AnEnemyWhoseAmmunitionGoesUpCountsAllItsHealthAsTheShootersDamageAndIsDestroyedOnce)
+{
+    FreezeBots();
+    ASSERT_TRUE(StartFighting());
+    ArenaVehicle& own = Battle().Player();
+    ArenaVehicle& target = Enemy();
+    ASSERT_TRUE(std::ranges::count(target.spec->devices, EXTRA_AMMO_BAY));
+    // Shells into the hull from behind, and every other device and crew member of the hull already out, so that the
+    // ammunition is what a shell that goes through strikes; with health enough that nothing else destroys it.
+    Battle().Teleport(own, {0.f, 0.f, 0.f}, 0.f);
+    Battle().Teleport(target, {0.f, 0.f, 60.f}, 0.f);
+    for (const int extra : {EXTRA_ENGINE, EXTRA_FUEL_TANK, EXTRA_RADIO, EXTRA_DRIVER, EXTRA_RADIOMAN_1})
+    {
+        Battle().DamageModule(target, extra, DevServer::ModuleState::Destroyed, 0);
+    }
+    target.health = 50'000;
+    own.spec->dispersionAngle = 0.f;
+    const Matrix hull = target.ComponentWorld(DevServer::Component::Hull);
+    const NQ::BoundingBox& box = target.spec->boxes[int(DevServer::Component::Hull)];
+    Battle().OnTrackPoint(hull.applyPoint((box.minBounds() + box.maxBounds()) * 0.5f));
+    Advance(6.f);
+    for (int shot = 0; shot < 40 && target.IsAlive(); ++shot)
+    {
+        Battle().OnShoot();
+        Advance(own.spec->reloadTime + 0.5f);
+    }
+    ASSERT_FALSE(target.IsAlive());
+    ASSERT_LT(target.health, 0) << "destroyed by its ammunition";
+    EXPECT_EQ(target.damageReceived, 50'000);
+    EXPECT_EQ(own.damageDealt, 50'000);
+    EXPECT_EQ(own.dealtTo[target.id].damage, 50'000);
+    EXPECT_EQ(own.kills, 1);
+
+    const int reason = own.dealtTo[target.id].killedBy;
+    Script(R"({"command": "arena_vehicle", "action": "kill", "vehicle": )" + std::to_string(target.id) + R"(, "by": )" +
+           std::to_string(own.id) + "}");
+    EXPECT_EQ(own.kills, 1) << "a wreck is destroyed once";
+    EXPECT_EQ(own.dealtTo[target.id].killedBy, reason);
+}
