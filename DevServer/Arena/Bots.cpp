@@ -27,7 +27,8 @@ constexpr float kPitchTolerance = 0.08f;   // radians of elevation, with room fo
 constexpr int kOffTargetTicks = 60;        // that a bot holds still with its gun off its target before it moves on
 constexpr float kSteerTolerance = 0.15f;
 constexpr std::int64_t kPlanTicks = 20; // a bot thinks again every two seconds
-constexpr float kAimError = 2.5f;       // metres about the target's middle that a bot's aim strays
+constexpr float kAimError = 2.5f;       // metres about the target's middle that a bot's aim strays, at the range below
+constexpr float kAimErrorRange = 100.f; // nearer, the stray shrinks with the range: a bot's hand errs by an angle
 constexpr float kWander = 60.f;         // metres about its goal that a bot picks its way to
 constexpr int kLanes = 5;               // stretches of the front that a team spreads over
 constexpr float kLaneWidth = 40.f;
@@ -260,7 +261,7 @@ void Arena::DriveBot(ArenaVehicle& bot, float)
         return;
     }
     bot.isTracking = true;
-    bot.aimPoint = target->position + Vector3(0.f, 1.2f, 0.f) + mind.aimError;
+    bot.aimPoint = target->position + Vector3(0.f, 1.2f, 0.f) + mind.aimError * std::min(1.f, nearest / kAimErrorRange);
     // The barrel as it points in the world, which on a slope is not where the turret's angle alone would say.
     const Vector3 barrel = bot.BarrelDirection();
     const Vector3 sight = bot.aimPoint - bot.GunPivot();

@@ -302,10 +302,11 @@ def shoot_until_dead(game, server, name):
     fire_until(game, server, name, destroyed, f"{name} to be destroyed")
 
 
-def be_destroyed_by(game, server, bot):
-    """The bot waits a short drive ahead, facing the player, and loads fast: the player drives up to it and never
-    fires; the bot, bidden to fire as soon as its gun is loaded, shoots along its aim, which it keeps on the player
-    once it sees him."""
+def be_destroyed_by(game, server, bot, stop_at=25):
+    """The bot waits a short drive ahead, facing the player, and loads fast: the player drives up to `stop_at` metres
+    from it, where its gun still comes down onto him, and never fires; the bot, bidden to fire as soon as its gun is
+    loaded, shoots along its aim, which it keeps on the player once it sees him. (Pressed against the bot, the player
+    would stand below its gun, whose shells then mostly strike him too steeply to go through.)"""
     me = player(server)
     x, _, z = me["position"]
     server.call("arena_vehicle", action="move", vehicle=bot["id"], x=x + 60 * math.sin(me["yaw"]),
@@ -325,7 +326,16 @@ def be_destroyed_by(game, server, bot):
         try:
             where = vehicle(server, bot["name"])["position"]
             until = time.monotonic() + 1.0
-            drive_to(game, server, (where[0], where[2]), lambda: destroyed() or time.monotonic() > until)
+
+            def near():
+                return math.dist(player(server)["position"], where) <= stop_at
+
+            if near():
+                step = in_real_time(game)
+                while not destroyed() and time.monotonic() < until:
+                    step()
+            else:
+                drive_to(game, server, (where[0], where[2]), lambda: destroyed() or near() or time.monotonic() > until)
             server.call("arena_vehicle", action="fire", vehicle=bot["id"])
         except (ServerError, DriverError):
             pass  # still loading, or the player's end has just come and the joypad gone with it: the next look tells
