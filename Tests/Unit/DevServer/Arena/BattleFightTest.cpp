@@ -364,3 +364,19 @@ TEST_F(BattleFight, AnEnemyWhoseAmmunitionGoesUpCountsAllItsHealthAsTheShootersD
     EXPECT_EQ(own.kills, 1) << "a wreck is destroyed once";
     EXPECT_EQ(own.dealtTo[target.id].killedBy, reason);
 }
+
+TEST_F(BattleFight, ABotShootingFromCloseByHitsWhatItAimsAt)
+{
+    FreezeBots();
+    ASSERT_TRUE(StartFighting());
+    ArenaVehicle& own = Battle().Player();
+    ArenaVehicle& bot = Enemy();
+    own.health = 50'000;
+    // A bot's hand errs by an angle: close by, each of its shells strikes the player's hull.
+    Battle().Teleport(own, {0.f, 0.f, 0.f}, 0.f);
+    Battle().Teleport(bot, {0.f, 0.f, 12.f}, 3.14159f);
+    bot.isFrozen = false;
+    Advance(40.f);
+    EXPECT_GE(bot.shots, 4);
+    EXPECT_EQ(bot.hits, bot.shots);
+}
