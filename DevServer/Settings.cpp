@@ -34,6 +34,15 @@ Settings Settings::Load(const std::string& path)
     }
     settings.newAccountsInTutorial = root.value("new_accounts_in_tutorial", settings.newAccountsInTutorial);
     settings.chatModerators = root.value("chat_moderators", settings.chatModerators);
+    settings.chat.tokenSeconds = root.value("chat_token_seconds", settings.chat.tokenSeconds);
+    settings.chat.roomBurst = root.value("chat_room_burst", settings.chat.roomBurst);
+    settings.chat.roomLinesPerSecond = root.value("chat_room_lines_per_second", settings.chat.roomLinesPerSecond);
+    if (settings.chat.tokenSeconds <= 0 || settings.chat.roomBurst < 1 || settings.chat.roomLinesPerSecond <= 0)
+    {
+        throw std::runtime_error("chat_token_seconds and chat_room_lines_per_second must be above 0, and "
+                                 "chat_room_burst at least 1, in " +
+                                 path);
+    }
     return settings;
 }
 

@@ -45,5 +45,15 @@ struct Settings
 
     /// Nicknames of the players who moderate the chat's general room.
     std::vector<std::string> chatModerators;
+
+    /// What the chat server allows.
+    struct Chat
+    {
+        /// How long a chat token may wait for its log-in.
+        double tokenSeconds = 180;
+        /// How many lines one player may say in the general room at once, and how many a second after that.
+        double roomBurst = 5;
+        double roomLinesPerSecond = 2;
+    } chat;
 };
 } // namespace DevServer

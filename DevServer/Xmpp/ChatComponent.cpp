@@ -12,6 +12,8 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace DevServer
 {
@@ -47,6 +49,12 @@ private:
 class ChatComponent::Impl final : public gloox::ConnectionListener, public gloox::IqHandler
 {
 public:
+    struct Request
+    {
+        std::vector<FeedItem> items;
+        std::function<void()> then;
+    };
+
     Impl(const std::string& jid, const std::string& domain, const std::string& secret, int port)
         : component(gloox::XMLNS_COMPONENT_ACCEPT, "127.0.0.1", jid, secret, port)
         , jid(jid)
@@ -57,11 +65,20 @@ public:
         component.setTls(gloox::TLSDisabled);
     }
 
-    void onConnect() override { connected = true; }
+    void onConnect() override
+    {
+        connected = true;
+        reconnected = true;
+    }
     void onDisconnect(gloox::ConnectionError error) override
     {
         connected = false;
         lastError = error;
+        // What the server has not answered may be lost with it: it goes again once the link is back.
+        for (auto& [context, request] : std::exchange(waiting, {}))
+        {
+            queued.push_back(std::move(request));
+        }
     }
     bool onTLSConnect(const gloox::CertInfo&) override { return true; }
     bool handleIq(const gloox::IQ&) override { return false; }
@@ -73,7 +90,7 @@ public:
         {
             return;
         }
-        std::function<void()> then = std::move(found->second);
+        std::function<void()> then = std::move(found->second.then);
         waiting.erase(found);
         if (iq.subtype() == gloox::IQ::Result && then)
         {
@@ -81,12 +98,34 @@ public:
         }
     }
 
+    void Send(Request request)
+    {
+        auto* feed = new gloox::Tag("feed");
+        feed->setXmlns(kFeedNs);
+        for (const FeedItem& item : request.items)
+        {
+            auto* element = new gloox::Tag(feed, item.name, item.text);
+            for (const auto& [name, value] : item.attributes)
+            {
+                element->addAttribute(name, value);
+            }
+        }
+        gloox::IQ iq(gloox::IQ::Set, gloox::JID(domain), component.getID());
+        iq.setFrom(gloox::JID(jid));
+        iq.addExtension(new FeedExtension(feed));
+        const int context = nextContext++;
+        waiting[context] = std::move(request);
+        component.send(iq, this, context);
+    }
+
     gloox::Component component;
     std::string jid;
     std::string domain;
     bool connected = false;
+    bool reconnected = false;
     gloox::ConnectionError lastError = gloox::ConnNoError;
-    std::map<int, std::function<void()>> waiting;
+    std::map<int, Request> waiting;
+    std::vector<Request> queued;
     int nextContext = 1;
 };
 
@@ -114,10 +153,37 @@ void ChatComponent::Connect(int seconds, const std::function<bool()>& starting)
         impl->component.recv(100'000);
         if (impl->connected)
         {
+            impl->reconnected = false;
             return;
         }
     }
     throw std::runtime_error("the chat server did not accept the development server's component");
+}
+
+void ChatComponent::TryConnect()
+{
+    if (impl->component.state() == gloox::StateDisconnected)
+    {
+        impl->component.connect(false);
+    }
+}
+
+bool ChatComponent::IsConnected() const
+{
+    return impl->connected;
+}
+
+bool ChatComponent::HasReconnected()
+{
+    return std::exchange(impl->reconnected, false);
+}
+
+void ChatComponent::SendWaiting()
+{
+    for (Impl::Request& request : std::exchange(impl->queued, {}))
+    {
+        impl->Send(std::move(request));
+    }
 }
 
 void ChatComponent::Process()
@@ -136,21 +202,12 @@ int ChatComponent::Descriptor() const
 
 void ChatComponent::Feed(const std::vector<FeedItem>& items, std::function<void()> then)
 {
-    auto* feed = new gloox::Tag("feed");
-    feed->setXmlns(kFeedNs);
-    for (const FeedItem& item : items)
+    Impl::Request request{items, std::move(then)};
+    if (!impl->connected)
     {
-        auto* element = new gloox::Tag(feed, item.name, item.text);
-        for (const auto& [name, value] : item.attributes)
-        {
-            element->addAttribute(name, value);
-        }
+        impl->queued.push_back(std::move(request));
+        return;
     }
-    gloox::IQ iq(gloox::IQ::Set, gloox::JID(impl->domain), impl->component.getID());
-    iq.setFrom(gloox::JID(impl->jid));
-    iq.addExtension(new FeedExtension(feed));
-    const int context = impl->nextContext++;
-    impl->waiting[context] = std::move(then);
-    impl->component.send(iq, impl.get(), context);
+    impl->Send(std::move(request));
 }
 } // namespace DevServer

@@ -27,11 +27,19 @@ public:
     /// Waits until the chat server has accepted the component, for as long as `starting` says the server is still
     /// on its way and at most `seconds`. Throws when it does not accept it.
     void Connect(int seconds, const std::function<bool()>& starting);
+    /// Dials the chat server again without waiting, when the link is down; Process takes the answer.
+    void TryConnect();
+    /// Whether the link is up: false from the time it broke until TryConnect and Process have made it again.
+    bool IsConnected() const;
+    /// Whether the link has come up since the last call.
+    bool HasReconnected();
     void Process();
     int Descriptor() const;
 
-    /// `then` runs once the server has taken the items in.
+    /// `then` runs once the server has taken the items in. While the link is down the items wait; those that were
+    /// sent and not answered when it broke are sent again, after the link is made anew and SendWaiting is called.
     void Feed(const std::vector<FeedItem>& items, std::function<void()> then);
+    void SendWaiting();
 
 private:
     class Impl;

@@ -21,11 +21,13 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/timerfd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <ctime>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -49,6 +51,11 @@ constexpr char kProsody[] = "/usr/bin/prosody";
 /// How long the chat server may take to start while it still runs.
 constexpr int kProsodyStartSeconds = 90;
 constexpr char kAuthorityResource[] = "xmpp_ca.pem";
+/// How often the link to a chat server that is starting again is tried, and how often it may be started.
+constexpr auto kRetryPause = std::chrono::milliseconds(250);
+constexpr auto kRestartPause = std::chrono::seconds(1);
+/// How long a token that a command asks for may take to reach the chat server.
+constexpr auto kTokenCommandWait = std::chrono::seconds(10);
 
 /// A port that is free on loopback now.
 int FreePort()
@@ -225,6 +232,7 @@ ChatServer::ChatServer(Server& server)
     , componentSecret(RandomHex(16))
     , clientPort(FreePort())
     , componentPort(FreePort())
+    , retryTimer(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC))
 {
     const std::string authorityPath = folder + "/authority.pem";
     const std::optional<std::string> authorityKey = ReadFile(folder + "/authority.key");
@@ -241,6 +249,7 @@ ChatServer::ChatServer(Server& server)
     }
     server.WriteResource(kAuthorityResource, authority.certificate);
     WriteCertificate(CertificateKind::Proper);
+    WriteFile(folder + "/sessions.log", "");
     StartAndConnect();
 
     const std::string caFile = server.ResourcesFolder() + "/" + kAuthorityResource;
@@ -266,10 +275,10 @@ ChatServer::ChatServer(Server& server)
             if (const auto record = server.Accounts().FindByNickname(realm.name, nickname))
             {
                 moderators[record->id] = true;
-                Feed(R"({"moderator": {"id": ")" + std::to_string(record->id) + "\"}}");
             }
         }
     }
+    FeedAll();
     server.Base().AddAccountHandler(
         [this](AccountEntity& account) { return std::make_unique<ChatAccountHandler>(account, *this); });
     AddCommands();
@@ -280,6 +289,10 @@ ChatServer::~ChatServer()
     bots.clear();
     component.reset();
     StopProsody();
+    if (retryTimer >= 0)
+    {
+        close(retryTimer);
+    }
 }
 
 void ChatServer::WriteCertificate(CertificateKind kind)
@@ -299,6 +312,7 @@ void ChatServer::WriteCertificate(CertificateKind kind)
 
 void ChatServer::WriteConfiguration()
 {
+    const Settings::Chat& chat = server.GetSettings().chat;
     const std::string modules = BuildFolder() + "/xmpp_modules";
     const std::string ssl =
         "{ key = " + Quoted(folder + "/server.key") + ", certificate = " + Quoted(folder + "/server.crt") + " }";
@@ -329,6 +343,10 @@ void ChatServer::WriteConfiguration()
            << "ssl = " << ssl << "\n"
            << "tarvo_component = " << Quoted(std::string("control.") + kDomain) << "\n"
            << "tarvo_muc_host = " << Quoted(std::string("standard.") + kDomain) << "\n"
+           << "tarvo_user_host = " << Quoted(kDomain) << "\n"
+           << "tarvo_token_lifetime = " << chat.tokenSeconds << "\n"
+           << "tarvo_room_burst = " << chat.roomBurst << "\n"
+           << "tarvo_room_rate = " << chat.roomLinesPerSecond << "\n"
            << "tarvo_sessions_log = " << Quoted(folder + "/sessions.log") << "\n\n"
            << "VirtualHost " << Quoted(kDomain) << "\n"
            << "    ssl = " << ssl << "\n\n"
@@ -342,11 +360,11 @@ void ChatServer::WriteConfiguration()
            << "Component " << Quoted(std::string("control.") + kDomain) << "\n"
            << "    component_secret = " << Quoted(componentSecret) << "\n";
     WriteFile(folder + "/prosody.cfg.lua", config.str());
-    WriteFile(folder + "/sessions.log", "");
 }
 
 void ChatServer::StartProsody()
 {
+    startedAt = std::chrono::steady_clock::now();
     const std::string config = folder + "/prosody.cfg.lua";
     const std::string output = folder + "/prosody.out";
     prosody = fork();
@@ -464,9 +482,78 @@ void ChatServer::StopProsody()
     prosody = -1;
 }
 
+void ChatServer::KeepRunning()
+{
+    if (!ProsodyRuns() && std::chrono::steady_clock::now() - startedAt >= kRestartPause)
+    {
+        std::cerr << "The chat server has ended; it is started again.\n" << std::flush;
+        StartProsody();
+    }
+    if (component->IsConnected())
+    {
+        if (component->HasReconnected())
+        {
+            std::cerr << "The chat server has taken the component again.\n" << std::flush;
+            FeedAll();
+            component->SendWaiting();
+        }
+        if (retrying)
+        {
+            retrying = false;
+            const itimerspec off{};
+            timerfd_settime(retryTimer, 0, &off, nullptr);
+        }
+        return;
+    }
+    std::uint64_t expirations = 0;
+    const bool due = read(retryTimer, &expirations, sizeof(expirations)) > 0;
+    if (!retrying)
+    {
+        retrying = true;
+        const auto pause = std::chrono::duration_cast<std::chrono::nanoseconds>(kRetryPause).count();
+        itimerspec every{};
+        every.it_interval.tv_nsec = every.it_value.tv_nsec = static_cast<long>(pause);
+        timerfd_settime(retryTimer, 0, &every, nullptr);
+    }
+    else if (!due)
+    {
+        return;
+    }
+    component->TryConnect();
+}
+
+void ChatServer::FeedAll()
+{
+    std::vector<FeedItem> items;
+    for (const auto& [id, nickname] : accounts)
+    {
+        items.push_back({"account", {{"id", std::to_string(id)}, {"nickname", nickname}}, {}});
+    }
+    for (const auto& [id, expiry] : activeBans)
+    {
+        if (expiry.first <= std::time(nullptr))
+        {
+            continue;
+        }
+        items.push_back(
+            {"ban",
+             {{"id", std::to_string(id)}, {"reason", expiry.second}, {"expires-at", std::to_string(expiry.first)}},
+             {}});
+    }
+    for (const auto& [id, is] : moderators)
+    {
+        items.push_back({"moderator", {{"id", std::to_string(id)}}, {}});
+    }
+    if (!items.empty())
+    {
+        component->Feed(items, {});
+    }
+}
+
 void ChatServer::Process()
 {
     component->Process();
+    KeepRunning();
     for (const auto& [name, bot] : bots)
     {
         bot->Process();
@@ -476,7 +563,7 @@ void ChatServer::Process()
 std::vector<int> ChatServer::Descriptors() const
 {
     std::vector<int> descriptors;
-    for (const int fd : {component->Descriptor()})
+    for (const int fd : {component->Descriptor(), retrying ? retryTimer : -1})
     {
         if (fd >= 0)
         {
@@ -523,6 +610,7 @@ void ChatServer::Feed(const std::string& items, std::function<void()> then)
 
 void ChatServer::FeedAccount(std::int64_t accountId, const std::string& nickname)
 {
+    accounts[accountId] = nickname;
     Feed(json{{"account", {{"id", std::to_string(accountId)}, {"nickname", nickname}}}}.dump());
 }
 
@@ -530,6 +618,7 @@ void ChatServer::IssueToken(std::int64_t accountId, const std::string& nickname,
                             std::function<void(const std::string&)> then)
 {
     const std::string token = RandomHex(24);
+    accounts[accountId] = nickname;
     const json items = {{"account", {{"id", std::to_string(accountId)}, {"nickname", nickname}}},
                         {"token", {{"id", std::to_string(accountId)}, {"token", token}}}};
     Feed(items.dump(), [then = std::move(then), token] { then(token); });
@@ -537,6 +626,14 @@ void ChatServer::IssueToken(std::int64_t accountId, const std::string& nickname,
 
 void ChatServer::Ban(std::int64_t accountId, std::int64_t expiresAt, const std::string& reason)
 {
+    if (expiresAt > 0)
+    {
+        activeBans[accountId] = {expiresAt, reason};
+    }
+    else
+    {
+        activeBans.erase(accountId);
+    }
     Feed(json{{"ban",
                {{"id", std::to_string(accountId)},
                 {"reason", reason},
@@ -677,7 +774,59 @@ void ChatServer::AddCommands()
                                       : kind == "misnamed" ? CertificateKind::Misnamed
                                                            : CertificateKind::Proper);
                      // The server reads its certificates again when told to reload.
-                     kill(prosody, SIGHUP);
+                     if (prosody > 0)
+                     {
+                         kill(prosody, SIGHUP);
+                     }
+                 });
+    commands.Add("chat_token",
+                 "a fresh one-time token of \"account\" (an id) or of the player of that \"nickname\", as the game "
+                 "server hands them out, answered with the account once the chat server knows it",
+                 [this](const json& request, json& answer) {
+                     std::int64_t id = 0;
+                     std::string nickname;
+                     if (request.contains("nickname"))
+                     {
+                         nickname = request["nickname"].get<std::string>();
+                         for (const Realm& realm : kRealms)
+                         {
+                             if (const auto record = server.Accounts().FindByNickname(realm.name, nickname))
+                             {
+                                 id = record->id;
+                                 break;
+                             }
+                         }
+                     }
+                     else
+                     {
+                         id = request.at("account");
+                         if (const auto known = accounts.find(id); known != accounts.end())
+                         {
+                             nickname = known->second;
+                         }
+                         else if (const auto record = server.Accounts().FindById(id))
+                         {
+                             nickname = record->nickname;
+                         }
+                     }
+                     if (id == 0 || nickname.empty())
+                     {
+                         throw std::runtime_error("no such account");
+                     }
+                     auto issued = std::make_shared<std::optional<std::string>>();
+                     IssueToken(id, nickname, [issued](const std::string& token) { *issued = token; });
+                     const auto deadline = std::chrono::steady_clock::now() + kTokenCommandWait;
+                     while (!*issued && std::chrono::steady_clock::now() < deadline)
+                     {
+                         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                         Process();
+                     }
+                     if (!*issued)
+                     {
+                         throw std::runtime_error("the chat server has not taken the token");
+                     }
+                     answer["account"] = id;
+                     answer["token"] = **issued;
                  });
     commands.Add("chat_who", "the nickname that the chat knows for \"account\"",
                  [this](const json& request, json& answer) {

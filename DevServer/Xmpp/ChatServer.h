@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -35,9 +36,10 @@ public:
     ~ChatServer();
     ChatServer(const ChatServer&) = delete;
 
-    /// Handles what has arrived, without waiting.
+    /// Handles what has arrived, without waiting. A chat server that has ended is started again, and once the
+    /// component is back on it, it is told again of the accounts, moderators and bans.
     void Process();
-    /// What Process reads from.
+    /// What Process reads from; while the component's link is down, also a timer that calls for another attempt.
     std::vector<int> Descriptors() const;
 
     int ClientPort() const { return clientPort; }
@@ -76,6 +78,10 @@ private:
     /// Whether the chat server's log, from byte `from` on, says it could not listen on one of its ports.
     bool PortTaken(std::size_t from) const;
     void Feed(const std::string& items, std::function<void()> then = {});
+    /// Starts the chat server again when it has ended, and its component's link again when that is down.
+    void KeepRunning();
+    /// What the chat server is told of at start, and again when it has started anew.
+    void FeedAll();
     void AddCommands();
     ChatBot& Bot(const std::string& name);
 
@@ -91,5 +97,12 @@ private:
     std::map<std::int64_t, bool> moderators;
     std::vector<std::string> bans;
     int tokensToLose = 0;
+    /// Every account that the chat server has been told of, and the bans that are in force.
+    std::map<std::int64_t, std::string> accounts;
+    std::map<std::int64_t, std::pair<std::int64_t, std::string>> activeBans;
+    /// Fires while the link to the chat server is being made again.
+    int retryTimer = -1;
+    bool retrying = false;
+    std::chrono::steady_clock::time_point startedAt;
 };
 } // namespace DevServer

@@ -1,6 +1,10 @@
 -- Log-in with the game's one-time tokens: the user name is the account id, the password a token that the
 -- development server has handed to this host before it answered the game's request.
 local new_sasl = require "util.sasl".new;
+local now = require "util.time".now;
+
+-- How long a token may wait for its log-in, in seconds.
+local lifetime = module:get_option_number("tarvo_token_lifetime", 180);
 
 local state = module:shared("/" .. module.host .. "/tarvo/state");
 state.tokens = state.tokens or {};
@@ -16,9 +20,14 @@ function provider.test_password(username, password)
 		return nil, "Refused by the development server";
 	end
 	local expected = state.tokens[username];
-	if expected == nil or expected ~= password then
+	if expected == nil or expected.token ~= password then
 		state.record("rejected " .. username);
 		return nil, "Unknown token";
+	end
+	if now() - expected.issued > lifetime then
+		state.tokens[username] = nil;
+		state.record("expired " .. username);
+		return nil, "Expired token";
 	end
 	-- A token serves one log-in only.
 	state.tokens[username] = nil;

@@ -13,6 +13,7 @@ local BLOCKING = "urn:xmpp:blocking";
 local component = module:get_option_string("tarvo_component");
 local sessions_log = module:get_option_string("tarvo_sessions_log");
 local muc_host = module:get_option_string("tarvo_muc_host");
+local now = require "util.time".now;
 
 local state = module:shared("/" .. module.host .. "/tarvo/state");
 state.tokens = state.tokens or {};
@@ -196,7 +197,8 @@ module:hook("iq-set/host/" .. FEED .. ":feed", function(event)
 		if item.name == "account" then
 			state.accounts[a.id] = a.nickname;
 		elseif item.name == "token" then
-			state.tokens[a.id] = a.token;
+			-- Kept with the time it was handed over: it serves for a short while only.
+			state.tokens[a.id] = { token = a.token, issued = now() };
 		elseif item.name == "refuse" then
 			state.refuse = tonumber(a.count) or 0;
 		elseif item.name == "drop" then
