@@ -323,9 +323,11 @@ void ExternalChatScreen::OnSocialInvite()
 void ExternalChatScreen::OnConnected()
 {
     Logger::Debug("OnConnected");
+    // Joining starts the room's conversation afresh: the line that tells of the connection goes into the new one,
+    // which the view shows from now on.
+    Session()->JoinRoom();
     chatUI->OnConnected();
     chatUI->PostConnStatusMessage(Localized("lobbyChatConnected"), false);
-    Session()->JoinRoom();
     chatUI->EnableMsgInput();
 }
 

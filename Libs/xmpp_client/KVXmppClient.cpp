@@ -27,9 +27,11 @@
 #include <condition_variable>
 #include <list>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #define XMPP_DEBUG(...) DebugMessageHelper(0, MESSAGE_PRIORITY_DEBUG).message(__VA_ARGS__)
 
@@ -257,7 +259,11 @@ public:
         if (client && !rosterReceived)
         {
             rosterReceived = true;
-            if (handler)
+            for (const HeldPresence& held : std::exchange(heldPresences, {}))
+            {
+                Deliver(held);
+            }
+            if (client && handler)
             {
                 handler->onConnect();
             }
@@ -277,26 +283,58 @@ public:
                        banInfo->expiresAtText.c_str(), presence.from().bare().c_str(), presence.to().bare().c_str());
         }
         const auto* nicknameExt = presence.findExtension<NicknameStanzaExt>(EXT_NICKNAME);
-        const std::string nickname = nicknameExt ? nicknameExt->nickname : std::string();
+        HeldPresence held;
+        held.from = presence.from();
+        held.type = presence.subtype();
+        held.priority = presence.priority();
+        held.status = presence.status("default");
+        held.nickname = nicknameExt ? nicknameExt->nickname : std::string();
+        if (banInfo)
+        {
+            held.banInfo.reset(static_cast<BanInfoStanzaExt*>(banInfo->clone()));
+        }
+        // The library announces the session as soon as it is bound, before the roster is asked for, and the
+        // server answers with the presences of the contacts who are online: those wait for the roster, which
+        // tells who the contacts are.
+        if (!rosterReceived)
+        {
+            heldPresences.push_back(std::move(held));
+            return;
+        }
+        Deliver(held);
+    }
+
+    /// A presence as it arrived, kept until it can be told.
+    struct HeldPresence
+    {
+        gloox::JID from;
+        gloox::Presence::PresenceType type = gloox::Presence::Invalid;
+        int priority = 0;
+        std::string status;
+        std::string nickname;
+        std::unique_ptr<BanInfoStanzaExt> banInfo;
+    };
+
+    void Deliver(const HeldPresence& presence)
+    {
         if (!handler)
         {
             return;
         }
-        handler->onBanInfo(presence.from().bare(), banInfo);
-        const gloox::Presence::PresenceType type = presence.subtype();
-        if (type == gloox::Presence::Available || type == gloox::Presence::Chat)
+        handler->onBanInfo(presence.from.bare(), presence.banInfo.get());
+        if (presence.type == gloox::Presence::Available || presence.type == gloox::Presence::Chat)
         {
             KVXmppResource resource;
-            resource.fullJid = presence.from().full();
-            resource.priority = presence.priority();
-            resource.status = presence.status("default");
-            resource.presence =
-                type == gloox::Presence::Available ? KVXmppClient::PRESENCE_AVAILABLE : KVXmppClient::PRESENCE_CHAT;
-            handler->onNewRosterResource(resource, nickname);
+            resource.fullJid = presence.from.full();
+            resource.priority = presence.priority;
+            resource.status = presence.status;
+            resource.presence = presence.type == gloox::Presence::Available ? KVXmppClient::PRESENCE_AVAILABLE
+                                                                            : KVXmppClient::PRESENCE_CHAT;
+            handler->onNewRosterResource(resource, presence.nickname);
         }
         else
         {
-            handler->onRosterResourceRemove(presence.from().full());
+            handler->onRosterResourceRemove(presence.from.full());
         }
     }
 
@@ -392,6 +430,7 @@ public:
         privateXml = new gloox::PrivateXML(client);
         disconnectReasonText.clear();
         rosterReceived = false;
+        heldPresences.clear();
         privateXmlText.clear();
     }
 
@@ -452,6 +491,7 @@ public:
         }
         disconnectReasonText.clear();
         rosterReceived = false;
+        heldPresences.clear();
         privateXmlText.clear();
     }
 
@@ -514,6 +554,7 @@ public:
     KVXmppHandler* handler = nullptr;
     std::string disconnectReasonText;
     bool rosterReceived = false;
+    std::vector<HeldPresence> heldPresences;
     bool lastDisconnectMayPass = false;
     std::string privateXmlText;
     std::map<std::string, KVXmppRosterItem> pendingRosterChanges;

@@ -120,8 +120,20 @@ public:
         }
     }
 
-    void handleMUCMessage(gloox::MUCRoom*, const gloox::Message& message, bool) override
+    void handleMUCMessage(gloox::MUCRoom*, const gloox::Message& message, bool privateMessage) override
     {
+        // A message to the player alone is no line of the room: shown there, everyone would seem to have read it.
+        if (privateMessage)
+        {
+            Logger::Debug("XChatInstance::handleMUCMessage dropped a private message from %s",
+                          message.from().resource());
+            return;
+        }
+        // A blocked player is not heard in the room either.
+        if (chat.IsBlockedInRoom(message.from().resource()))
+        {
+            return;
+        }
         XChatMessagesStorage::CellDataItem item;
         item.from = message.from().resource();
         item.SetMsg(message.body("default"));
@@ -1064,6 +1076,24 @@ XChatInstance::eOnlineStatus XChatInstance::GetOnlineStatus(std::string jid) con
 bool XChatInstance::IsBlocked(const std::string& jid) const
 {
     return blockMan && blockMan->IsBlocked(jid);
+}
+
+bool XChatInstance::IsBlockedInRoom(const std::string& roomNickname) const
+{
+    if (!blockMan || roomNickname.empty())
+    {
+        return false;
+    }
+    // Each player is in the room under his account's nickname, which the block list and the contacts know him by.
+    for (const BlockListEntry& entry : blockMan->GetBlocked())
+    {
+        if (entry.nickname == roomNickname)
+        {
+            return true;
+        }
+    }
+    return std::any_of(roster.begin(), roster.end(),
+                       [&](const auto& item) { return item.name == roomNickname && IsBlocked(item.jid); });
 }
 
 void XChatInstance::BlockJID(const std::string& jid, const std::string& name)

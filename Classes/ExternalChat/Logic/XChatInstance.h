@@ -125,6 +125,8 @@ public:
     void RemoveFriend(std::string jid, bool notify);
     eOnlineStatus GetOnlineStatus(std::string jid) const;
     bool IsBlocked(const std::string& jid) const;
+    /// Whether the player who speaks in the general room under this nickname is blocked.
+    bool IsBlockedInRoom(const std::string& roomNickname) const;
     void BlockJID(const std::string& jid, const std::string& name);
     void UnblockJID(const std::string& jid);
     bool IsBlockListEmpty() const;

@@ -1,34 +1,9 @@
 """Friendship between two games: found by name, asked, counted, accepted; and then blocked."""
 from harness.chat import DOMAIN, account_of, sessions
-from harness.chatscreen import CHAT_SCREEN, lines, open_chat, write
+from harness.chatscreen import CHAT_SCREEN, back_to_contacts, choose_result, lines, open_chat, search, write
 from harness.garage import enter_garage, wait_for_garage_of, wait_until_idle
 
 ONLINE = 0
-
-
-def search(game, device, name):
-    if device == "phone":
-        game.tap("searchUserBtn")
-    game.fill("searchName", name)
-    game.key("return")
-    game.wait_for_text(name, below="searchList")
-    game.shot("chat/search")
-
-
-def choose_result(game, name):
-    """The result's menu opens with the result; on a tablet the first result is chosen at once."""
-    if not game.is_visible("contactMenu"):
-        game.tap(f"searchList/@{name}")
-    game.wait_for("contactMenu/addToFriendsBtn")
-
-
-def back_to_contacts(game):
-    """From the search or a conversation to the contact list: the clear button on a tablet, back on a phone."""
-    if game.is_visible("btnClearSearch"):
-        game.tap("btnClearSearch")
-    if game.is_visible("contactsBtn"):
-        game.tap("contactsBtn")
-    game.wait_for("contactsList")
 
 
 def contact_row(game, name):

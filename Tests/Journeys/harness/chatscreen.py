@@ -32,6 +32,31 @@ def open_room(game):
     open_conversation(game, "General chat")
 
 
+def search(game, device, name):
+    if device == "phone":
+        game.tap("searchUserBtn")
+    game.fill("searchName", name)
+    game.key("return")
+    game.wait_for_text(name, below="searchList")
+    game.shot("chat/search")
+
+
+def choose_result(game, name):
+    """The result's menu opens with the result; on a tablet the first result is chosen at once."""
+    if not game.is_visible("contactMenu"):
+        game.tap(f"searchList/@{name}")
+    game.wait_for("contactMenu/addToFriendsBtn")
+
+
+def back_to_contacts(game):
+    """From the search or a conversation to the contact list: the clear button on a tablet, back on a phone."""
+    if game.is_visible("btnClearSearch"):
+        game.tap("btnClearSearch")
+    if game.is_visible("contactsBtn"):
+        game.tap("contactsBtn")
+    game.wait_for("contactsList")
+
+
 def write(game, text):
     game.tap("chatMsg")
     game.type(text)
