@@ -9,8 +9,8 @@ from harness.garage import enter_garage, wait_for_garage
 from harness.standard_client import ROOM, StandardClient, token_for
 
 STRANGER = WINGMAN + 1
-TOKEN_SECONDS = 3
-BURST, LINES_PER_SECOND = 3, 0.5
+TOKEN_SECONDS = 5
+BURST, LINES_PER_SECOND = 3, 0.2
 
 
 @pytest.fixture
