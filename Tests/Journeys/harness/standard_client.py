@@ -56,7 +56,6 @@ class StandardClient:
         xmpp = slixmpp.ClientXMPP(jid, token)
         xmpp.loop = self._loop
         xmpp.ca_certs = f"{server.resources}/xmpp_ca.pem"
-        xmpp.register_plugin("xep_0045")
         xmpp.add_event_handler("session_start", lambda _: self._started(xmpp))
         xmpp.add_event_handler("failed_all_auth", lambda _: setattr(self, "authenticated", False))
         xmpp.add_event_handler("presence", self._presence)
@@ -146,10 +145,11 @@ class StandardClient:
 
     def close(self):
         async def finish():
-            try:
-                await asyncio.wait_for(self._xmpp.disconnect(wait=0), 5)
-            except (asyncio.TimeoutError, ConnectionError):
-                pass
+            if self._xmpp.transport is not None:
+                try:
+                    await asyncio.wait_for(self._xmpp.disconnect(wait=0), 5)
+                except Exception:  # noqa: BLE001  (the library trips over a stream that the server closed first)
+                    pass
             others = [task for task in asyncio.all_tasks() if task is not asyncio.current_task()]
             for task in others:
                 task.cancel()
@@ -159,6 +159,5 @@ class StandardClient:
             asyncio.run_coroutine_threadsafe(finish(), self._loop).result(10)
         finally:
             self._loop.call_soon_threadsafe(self._loop.stop)
+            # The loop is left open: the library's transports may still call on it as they are collected.
             self._thread.join(5)
-            if not self._thread.is_alive():
-                self._loop.close()
