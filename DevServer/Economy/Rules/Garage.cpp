@@ -323,10 +323,23 @@ void Garage::InstallModule(InventoryId id, ItemKey item)
     const Pelma::RefPtr<VehicleDescr> after = Rebuild(vehicle, descriptor);
     if (LayoutKey(*after) != LayoutKey(*before))
     {
-        // Another gun, or the same in another turret: the shells go, and the player loads anew.
-        SellShells(vehicle.shells);
+        // Another gun, or the same in another turret: the shells that it fires stay on board, as many as it holds,
+        // and only the others are sold.
         const auto layout = vehicle.shellLayouts.try_emplace(LayoutKey(*after), DefaultLoad(*after->gun)).first;
-        vehicle.shells = Emptied(Loaded(layout->second));
+        Ammunition kept = Emptied(Loaded(layout->second));
+        std::int32_t room = after->gun->maxAmmo;
+        for (const auto& [shell, count] : vehicle.shells)
+        {
+            const auto slot = std::ranges::find(kept, shell, &Ammunition::value_type::first);
+            const std::int32_t stays = slot == kept.end() ? 0 : std::min(count, room);
+            if (slot != kept.end())
+            {
+                slot->second = stays;
+            }
+            room -= stays;
+            wallet.Sell(shell, count - stays);
+        }
+        vehicle.shells = std::move(kept);
     }
 }
 

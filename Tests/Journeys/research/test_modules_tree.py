@@ -139,3 +139,28 @@ def test_a_refused_research_changes_nothing_and_the_panel_follows_again(game, se
     assert wire.sent(BUY_AND_MOUNT) == []
     select(game, "Siskin Type A")
     assert panel(game) in ["InstallPanel", "EmptyPanel"]
+
+
+
+def test_another_turret_for_the_same_gun_keeps_the_shells_on_board(game, server):
+    enter_garage(game, "Veteran")
+    before = owned(server, "Siskin")
+    assert sum(count for _, count in before["shells"]) == 90
+    open_modules(game, "Siskin")
+    turret = f"{TREE}/{node(game, 'Siskin Type A').name}"
+    assert game.is_visible(f"{TREE}/{node(game, '42 mm P-3').name}/CheckMark")
+    assert not game.is_visible(f"{turret}/CheckMark")
+    wire = Wire(game)
+    game.tap(turret, count=2, force=True)
+    wire.wait_for(BUY_AND_MOUNT)
+    wait_until_idle(game)
+    after = owned(server, "Siskin")
+    assert after["type"] == before["type"] and after["shells"] == before["shells"], "the 42 mm gun keeps its shells"
+
+    game.tap("Header/menuButton")
+    wait_for_garage(game)
+    game.tap("tankInventory/tankAmmo")
+    game.wait_for_screen("inventoryScreen")
+    wait_until_idle(game)
+    game.wait_for_text("Total ammo 90/90", below="filling")
+    game.shot("research/turret-keeps-shells")

@@ -235,3 +235,45 @@ TEST_F(EconomyTest, TheTrainingBattleGivesAnAccountWithoutVehiclesTheStarterOfTh
     }
     EXPECT_THAT(gained, testing::ElementsAre(testing::Pair(Nations::USA, kTutorialRewards[0].xp)));
 }
+
+TEST_F(EconomyTest, AMountedModuleKeepsTheShellsThatTheGunStillFires)
+{
+    const VehicleType& starter = *Cache().GetVehicle(ItemCompactDescr(Key("Siskin")));
+    state.vehicleXP[Key("Siskin")] = 100'000;
+    state.credits = 1'000'000;
+    const auto owned =
+        std::ranges::find(state.vehicles, Key("Siskin"), [](const auto& each) { return TypeKey(each.second); });
+    ASSERT_NE(owned, state.vehicles.end());
+    const InventoryId id = owned->first;
+    const auto siskin = [&]() -> const OwnedVehicle& { return state.vehicles.at(id); };
+
+    int kept = 0;
+    for (std::size_t step = 0; step < starter.unlocks.size() * starter.unlocks.size(); ++step)
+    {
+        const auto index = static_cast<int>(step % starter.unlocks.size());
+        Run(CMD_UNLOCK, {Key("Siskin"), index, 0});
+        Ammunition& loaded = state.vehicles.at(id).shells;
+        for (auto& [shell, count] : loaded)
+        {
+            count = Describe(siskin())->gun->maxAmmo / static_cast<std::int32_t>(loaded.size());
+        }
+        const Ammunition shells = loaded;
+        if (!Run(CMD_BUY_AND_EQUIP_ITEM, {rev, starter.unlocks[index].item.GetValue(), id, 0, 0, 0}).empty())
+        {
+            continue;
+        }
+        // Of the shells on board, those that the gun fires after the change stay, as many as it holds.
+        const Gun& gun = *Describe(siskin())->gun;
+        std::int32_t room = gun.maxAmmo;
+        for (const auto& [shell, count] : shells)
+        {
+            const auto slot = std::ranges::find(siskin().shells, shell, &Ammunition::value_type::first);
+            const std::int32_t stays = slot == siskin().shells.end() ? 0 : std::min(count, room);
+            room -= stays;
+            kept += stays;
+            EXPECT_EQ(slot == siskin().shells.end() ? 0 : slot->second, stays) << "shell " << shell;
+        }
+        EXPECT_EQ(siskin().shells.size(), gun.shots.size()) << "a slot for each shell that the gun fires";
+    }
+    EXPECT_GT(kept, 0);
+}
