@@ -160,6 +160,8 @@ void ExternalChatScreen::LoadResources()
     inviteFriendBtn = ui.OnTap("inviteFriendBtn", {this, &ExternalChatScreen::ShowInvitationMenu}, SOUND_BUTTON_OPEN);
     popupBackground = ui.OnTap("popupBackground", {this, &ExternalChatScreen::HideInvitationMenu}, SOUND_BUTTON_CLOSE);
     popupBackground->SetVisible(false);
+    // While the menu is open the back key closes only the menu; the screen hears it only when the menu is hidden.
+    ControlBinder(popupBackground).OnBackKey({this, &ExternalChatScreen::HideInvitationMenu});
 }
 
 void ExternalChatScreen::UnloadResources()

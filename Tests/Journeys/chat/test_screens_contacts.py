@@ -43,6 +43,22 @@ def test_the_chat_opens_on_the_general_channel(game, server, device):
     game.wait_for_screen("GarageScreen")
 
 
+def test_the_back_key_closes_the_invitation_menu_before_the_chat(game, device):
+    enter_garage(game, "Rookie")
+    open_chat(game)
+    if device == "phone":
+        game.tap("searchUserBtn")
+    game.tap("inviteFriendBtn")
+    game.wait_for("invitationMenu/inviteWithFacebook")
+    game.back()
+    game.wait_gone("invitationMenu")
+    game.advance(0.5)
+    assert game.status().screen_name == CHAT_SCREEN, "one back key closed the chat with the menu"
+    assert game.is_visible("searchName")
+    game.back()
+    game.wait_for_screen("GarageScreen")
+
+
 BIND = "POST /personal/credentials/external/api/bind/request/"
 
 
