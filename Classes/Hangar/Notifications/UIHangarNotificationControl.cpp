@@ -13,11 +13,23 @@ UIHangarNotificationControl::UIHangarNotificationControl(const Rect& rect)
 
 bool UIHangarNotificationControl::SystemInput(UIEvent* event)
 {
-    return active && UIControl::SystemInput(event);
+    if (active)
+    {
+        return UIControl::SystemInput(event);
+    }
+    // Sliding out, the panel and its buttons act on nothing; but a touch on its card, which is still in sight, is the
+    // panel's own, and must not reach the header that lies under the card.
+    const UIControl* card = FindByName("Card", false);
+    const bool onCard = card && card->IsPointInside(event->point);
+    return (onCard || event->locker == this) && UIControl::SystemProcessInput(event);
 }
 
 void UIHangarNotificationControl::Input(UIEvent* event)
 {
+    if (!active)
+    {
+        return;
+    }
     switch (event->phase)
     {
     case UIEvent::PHASE_BEGAN:

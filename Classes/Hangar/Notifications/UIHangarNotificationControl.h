@@ -28,7 +28,7 @@ public:
 
     /// Called with the control as caller once the player wants the panel gone.
     void SetCallbackOnClose(const Pelma::Message& message) { closeCallback = message; }
-    /// An inactive panel, one that slides out, ignores every touch.
+    /// An inactive panel, one that slides out, ignores every touch; what lies under its card hears none of them.
     void SetActive(bool isActive) { active = isActive; }
     bool IsActive() const { return active; }
 

@@ -1,6 +1,8 @@
 """The notices that slide in at the top of the hangar or cover it, one at a time."""
 import pytest
 
+from harness import BUILD
+from harness.chat import account_of, bot, sessions
 from harness.garage import enter_garage, wait_for_garage
 
 PANELS = ("FinanceOperation", "TankReceivedNotification", "BattleResults", "PremiumAccountExpiry", "SquadCreated")
@@ -141,3 +143,29 @@ def test_a_teammate_who_joins_is_announced_away_from_the_garage_until_the_squad_
     game.tap("SquadCreated/HangarButton")
     game.wait_gone("SquadCreated")
     wait_for_garage(game)
+
+
+
+
+def test_a_tap_on_a_friend_request_stays_with_it_even_while_it_slides_out(start_game, server):
+    # Slow slides, so that a tap falls on the panel on its way out whatever the machine's pace.
+    options = (BUILD / "resources/optionsGlobal.yaml").read_text()
+    options = options.replace("Notification animation time: {archive: {value: {float: 0.35}}}",
+                              "Notification animation time: {archive: {value: {float: 3.0}}}", 1)
+    game = enter_garage(start_game(files={"optionsGlobal.yaml": options}), "Rookie")
+    player = game.wait_until(lambda: account_of(server, "Rookie"), "the player in the chat")
+    bot(server, "wingman", "online")
+    game.wait_until(lambda: bot(server, "wingman", "status")["online"], "Wingman online")
+    bot(server, "wingman", "ask", to=player)
+    game.wait_until(lambda: game.is_visible("NewFriendship") and game.find("NewFriendship").y >= 0, "the request")
+    game.shot("notices/friend-request")
+    accept = game.find("NewFriendship/AcceptButton").centre
+    text = game.find("NewFriendship/Content")
+    assert overlap(text, game.find("CurrencyPanel/gold")), "the header's gold lies under the request's text"
+
+    game.tap(text.centre, force=True)
+    game.wait_until(lambda: game.find("NewFriendship").y < 0, "the request to slide out")
+    game.tap(accept, force=True)
+    game.wait_gone("NewFriendship/AcceptButton")
+    assert game.status().screen_name == "GarageScreen", "a tap on the request reached the header under it"
+    assert not [line for line in sessions(server) if line.startswith("subscribed ")], "accepted on its way out"
