@@ -162,7 +162,9 @@ TEST_F(UIBattleResultsTeamPageTest, ARowShowsItsFiguresItsSquadAndWhetherItWasDe
                             {"Foe", 2, 90, 0, 0, 0, 100, false}});
     EXPECT_EQ(Text(L"Me", "Damage"), L"1 234");
     EXPECT_EQ(Text(L"Me", "Kills"), L"2");
-    EXPECT_EQ(Text(L"Mate", "Kills"), L"") << "team kills cancel kills, and no zero is written";
+    // Team kills cancel kills; the row's own "0" stays, as in every other column without a figure.
+    EXPECT_EQ(Text(L"Mate", "Kills"), L"0");
+    EXPECT_EQ(Text(L"Other", "Kills"), L"0");
     EXPECT_TRUE(Row(L"Me")->FindByName("AliveBackground")->GetVisible());
     EXPECT_FALSE(Row(L"Mate")->FindByName("AliveBackground")->GetVisible());
 
