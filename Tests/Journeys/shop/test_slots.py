@@ -37,10 +37,16 @@ def test_a_pack_is_chosen_confirmed_and_paid_for(game, server, device):
     assert not game.is_visible("footer/discount")
     game.shot("shop/slots")
 
+    # The question reads right for one slot as for many.
+    game.tap("purchaseButton")
+    game.wait_for_text("Garage slots to buy: 1. Price: 300 gold.")
+    game.tap("CancelButton")
+    game.wait_gone(":PurchaseConfirmationDialog")
+
     game.tap("buy5slotsButton")
     assert selected(game) == ["buy5slotsButton"] and game.text("priceAmount") == "1 200"
     game.tap("purchaseButton")
-    game.wait_for_text("Buy 5 garage slots for 1 200 gold?")
+    game.wait_for_text("Garage slots to buy: 5. Price: 1 200 gold.")
     game.shot("shop/slots-confirm")
     wire = Wire(game)
     game.tap("PurchaseButton")
