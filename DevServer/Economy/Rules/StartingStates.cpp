@@ -45,11 +45,18 @@ constexpr struct
     {"Siskin", Condition::Elite, 12},
 };
 
-/// Those of an able player, scaled by the vehicle's level.
+/// The least vehicles destroyed in one battle that earn the "warrior" medal.
+constexpr std::uint32_t kWarriorFrags = 4;
+
+/// Those of an able player, scaled by the vehicle's level. Every fortieth battle earns the "warrior" medal, so a
+/// vehicle with one has destroyed at least four in a battle; its best battle brought three times the average.
 StatisticsRecord Figures(std::uint32_t battles, std::uint32_t level)
 {
     StatisticsRecord record;
+    const std::uint32_t medals = battles / 40;
     record.values = {{"battlesCount", battles},
+                     {"maxXP", battles > 0 ? level * 110 * 3 : 0},
+                     {"maxFrags", medals > 0 ? kWarriorFrags + battles / 100 : std::min(battles, kWarriorFrags - 1)},
                      {"wins", battles * 55 / 100},
                      {"losses", battles * 44 / 100},
                      {"survivedBattles", battles * 37 / 100},
@@ -60,7 +67,7 @@ StatisticsRecord Figures(std::uint32_t battles, std::uint32_t level)
                      {"hits", battles * 7},
                      {"damageDealt", battles * level * 170},
                      {"damageReceived", battles * level * 130},
-                     {"warrior", battles / 40}};
+                     {"warrior", medals}};
     return record;
 }
 
@@ -150,7 +157,9 @@ void MakeVeteran(PlayerState& state, const Shop& shop)
         state.mastery[type.GetValue()] = std::min(100, 50 + battles / 2);
         for (const auto& [record, value] : figures.values)
         {
-            state.record.values[record] += value;
+            // The account's best battle is the best of its vehicles'; the other figures add up.
+            std::uint32_t& total = state.record.values[record];
+            total = record.starts_with("max") ? std::max(total, value) : total + value;
         }
         // Marks of mastery 1 to 4 in turn, and none for every fifth vehicle.
         const auto mark = static_cast<std::uint32_t>(state.record.entries["a7x7Cut"].size() % 5);

@@ -6,7 +6,7 @@ VEHICLE_RECORD = 505
 
 def open_profile(game):
     open_menu(game)
-    game.tap("menuList/@My progress", force=True)
+    game.tap("menuList/@Service record", force=True)
     game.wait_for_screen("profileScreen")
     wait_until_idle(game)
 
@@ -25,6 +25,19 @@ def test_the_summary_shows_the_players_own_figures(game, server, device):
     assert game.is_visible("battleMedals/noMedalsLabel")
     assert not game.is_visible("PlayerInfo")
     game.shot("profile/brief")
+
+
+def test_the_veterans_best_battles_match_the_record_and_its_medals(game, server, device):
+    enter_garage(game, "Veteran")
+    open_profile(game)
+    game.wait_until(lambda: figure(game, "battlesCount") == "1 016", "the record")
+
+    def number(name):
+        return int("".join(c for c in figure(game, name) if c.isdigit()))
+
+    assert number("maxXP") >= number("averageXP") > 0
+    assert number("maxFrags") >= 4, "the veteran's medals for destroying four in a battle"
+    game.shot("profile/veteran")
 
 
 NINE_MEDALS = ["warrior", "invader", "sniper", "defender", "steelwall", "supporter", "scout", "evileye", "firstBlood"]
@@ -143,7 +156,7 @@ def test_another_players_profile_asks_for_each_vehicles_record_once(game, server
     game.back()
     game.wait_for_screen("GarageScreen")
     open_profile(game)
-    assert not game.is_visible("PlayerInfo") and "Service Record" in game.texts("header")
+    assert not game.is_visible("PlayerInfo") and "Service record" in game.texts("header")
     game.wait_until(lambda: figure(game, "battlesCount") == "7", "the own record")
     assert figure(game, "wins") == "14.29%"
 

@@ -59,6 +59,42 @@ TEST_F(EconomyTest, EveryStartSurvivesStorageUnchanged)
     }
 }
 
+TEST_F(EconomyTest, TheVeteransRecordsAgreeWithThemselves)
+{
+    const PlayerState veteran = StartingState("veteran", shop);
+    std::map<std::string, std::uint32_t> sums;
+    std::map<std::string, std::uint32_t> bests;
+    const auto check = [](std::map<std::string, std::uint32_t> figures, const std::string& whose) {
+        const std::uint32_t battles = figures["battlesCount"];
+        ASSERT_GT(battles, 0u) << whose;
+        // The best battle is no worse than the average one, and no better than all of them together.
+        EXPECT_GE(figures["maxXP"] * battles, figures["xp"]) << whose;
+        EXPECT_LE(figures["maxXP"], figures["xp"]) << whose;
+        EXPECT_GE(figures["maxFrags"] * battles, figures["frags"]) << whose;
+        EXPECT_LE(figures["maxFrags"], figures["frags"]) << whose;
+        if (figures["warrior"] > 0)
+        {
+            EXPECT_GE(figures["maxFrags"], 4u) << whose << " has a medal for four vehicles in a battle";
+        }
+        EXPECT_LE(figures["wins"] + figures["losses"], battles) << whose;
+        EXPECT_LE(figures["hits"], figures["shots"]) << whose;
+    };
+    for (const auto& [vehicle, record] : veteran.vehicleRecords)
+    {
+        check(record.figures.values, std::to_string(vehicle));
+        for (const auto& [name, value] : record.figures.values)
+        {
+            sums[name] += value;
+            bests[name] = std::max(bests[name], value);
+        }
+    }
+    check(veteran.record.values, "the account");
+    EXPECT_EQ(veteran.record.values.at("battlesCount"), sums["battlesCount"]);
+    EXPECT_EQ(veteran.record.values.at("xp"), sums["xp"]);
+    EXPECT_EQ(veteran.record.values.at("maxXP"), bests["maxXP"]);
+    EXPECT_EQ(veteran.record.values.at("maxFrags"), bests["maxFrags"]);
+}
+
 TEST_F(EconomyTest, AStarterCanBeResearchedAndFittedToTheTopAndItsSuccessorBought)
 {
     const VehicleType& starter = *Cache().GetVehicle(ItemCompactDescr(Key("Siskin")));
