@@ -109,7 +109,8 @@ class Catalogue:
         self.output.string(f"Abbr_{shell['kind']}", kind)
         definition = {
             "id": calibre * 10 + shell["frame"],
-            "userString": self.output.string(f"#shells:{shell_name(calibre, kind)}", f"{calibre} mm {shell['title']}"),
+            # The calibre is shown beside the name wherever it matters, so the name leaves it out.
+            "userString": self.output.string(f"#shells:{shell_name(calibre, kind)}", shell["title"].capitalize()),
             "description": self.output.string(f"#shells:{kind}_descr", shell["description"]),
             "price": price(credits, max(1, round(credits / CREDITS_PER_GOLD)) if shell.get("gold") else None),
             "kind": shell["kind"], "caliber": calibre, "isTracer": True, "tarvoIconFrame": shell["frame"],

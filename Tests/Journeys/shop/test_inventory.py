@@ -120,6 +120,9 @@ def test_shells_are_counted_within_the_capacity(game, server, device):
     inventory_id = owned(server, "Goshawk")["id"]
     open_inventory(game, "tankAmmo")
     assert game.find("applyBtn").disabled
+    # Each row names its shell by calibre, abbreviation and name, and says the calibre once.
+    titles = [game.text(f"cell{row}/title") for row in range(len(game.find_all(":UIAmmoSlotCell")))]
+    assert titles and all(not any(c.isdigit() for word in title.split()[1:] for c in word) for title in titles), titles
     loaded = int(game.text("cell0/currentAmmoCount"))
     carried, capacity = (int(n) for n in game.text("filling/label").split()[-1].split("/"))
     game.tap("cell0/btnAmmoMinus")
