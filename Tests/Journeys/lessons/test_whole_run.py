@@ -125,11 +125,11 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
     game.tap("PushNotificationsOfferDialog/CancelButton")
     game.wait_gone("PushNotificationsOfferDialog")
 
-    # A repair kit.
-    game.wait_for_text("Fit a repair kit")
+    # A recovery kit, the one the lesson points at.
+    game.wait_for_text("Fit a recovery kit")
     game.tap("tankEquipment")
     game.wait_for_screen("InventoryScreen")
-    game.wait_for_text("A repair kit mends a damaged module")
+    game.wait_for_text("A recovery kit mends the modules")
     game.advance(2)
     game.shot("lessons/run/equipment")
     game.tap("equipment_cell_20/icon")
