@@ -21,7 +21,7 @@ TABS = ["brief", "medals", "stats", "vehicles"]
 
 def open_profile(game):
     open_menu(game)
-    game.tap("menuList/@My progress", force=True)
+    game.tap("menuList/@Service record", force=True)
     game.wait_for_screen("profileScreen")
     wait_until_idle(game)
 

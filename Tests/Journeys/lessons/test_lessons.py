@@ -213,7 +213,7 @@ def test_a_skill_trained_to_a_new_level_is_shown_over_the_vehicles_whose_crews_l
     wait_for_garage(game)
     game.wait_for_text("A new level of the skill, for the crews of")
     game.advance(3)
-    assert game.texts("TutorialLayer/NewSkillLevelDialog")[1:] == ["Light,", "Medium,", "Heavy,", "TD"]
+    assert game.texts("TutorialLayer/NewSkillLevelDialog")[1:] == ["Light,", "Medium,", "Heavy,", "Tank destroyers"]
     # The dialog ends a margin below its last row of classes.
     dialog = game.find("TutorialLayer/NewSkillLevelDialog")
     last = max(name.y + name.height for name in game.find_all("TutorialLayer/NewSkillLevelDialog/name"))

@@ -342,7 +342,7 @@ def visit_news(game):
 
 def visit_profile(game, battles):
     open_menu(game)
-    game.tap("menuList/@My progress", force=True)
+    game.tap("menuList/@Service record", force=True)
     game.wait_for_screen("profileScreen")
     wait_until_idle(game)
     game.wait_until(lambda: game.text("tabBrief/stats/battlesCount/value") == str(battles), "the battles counted")

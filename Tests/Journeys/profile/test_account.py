@@ -317,7 +317,7 @@ def test_a_guests_first_victory_proposes_completing_the_account(game, server, de
     become_guest(game, server)
     server.call("record", values={"battlesCount": 1, "wins": 1})
     open_menu(game)
-    game.tap("menuList/@My progress", force=True)
+    game.tap("menuList/@Service record", force=True)
     game.wait_for_screen("profileScreen")
     game.wait_until(lambda: game.text("tabBrief/stats/battlesCount/value") == "1", "the victory")
     game.back()

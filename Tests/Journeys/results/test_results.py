@@ -32,7 +32,7 @@ def test_a_lost_battle_is_followed_by_its_results_with_music_once_and_back_leads
     assert game.is_visible("Tabs")
     game.wait_for_text("Defeat", below="Banner/ResultText")
     game.wait_for_text("All allied vehicles destroyed", below="Banner/ReasonText")
-    game.wait_for_text("Your account: Basic account", below="AccountInfo")
+    game.wait_for_text("Your account: Standard account", below="AccountInfo")
     figures = {"WithoutPremium/Credits/Value": 4, "WithPremium/Credits/Value": 4}
     figures |= {"WithoutPremium/Experience/Value": 3, "WithPremium/Experience/Value": 3}
     for path, count in figures.items():

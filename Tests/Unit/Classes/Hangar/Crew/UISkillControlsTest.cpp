@@ -243,7 +243,7 @@ TEST_F(SkillControls, TheUndistributedExperienceNamesItsClass)
     EXPECT_FALSE(undistributed->FindByPath<UIStaticText>("Value")->GetText().empty());
     EXPECT_FALSE(undistributed->FindByPath<UIHangarTankBaseParamBar>("Progress")->GetIntervals().empty());
     undistributed->SetDistributionProgress(Tank::SPG, 10, 0, 0);
-    EXPECT_EQ(undistributed->FindByPath<UIStaticText>("Label")->GetText(), L"SPG crew experience");
+    EXPECT_EQ(undistributed->FindByPath<UIStaticText>("Label")->GetText(), L"Artillery crew experience");
 }
 } // namespace
 
