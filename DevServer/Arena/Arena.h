@@ -128,6 +128,9 @@ public:
     void Enter(EntityID avatar);
     /// A new connection of the same player takes over the battle: whatever the old client held is sent anew.
     void Rebind(Session& next);
+    /// The player has left: his vehicle stops, and the battle runs on to its end, telling no client anything.
+    void Detach();
+    bool IsDetached() const { return session == nullptr; }
     void Tick();
     void OnClientReady();
     /// The client watches `vehicle` from now on, when it is the player's or an ally's.
@@ -145,6 +148,7 @@ public:
 
     Period GetPeriod() const { return period; }
     std::uint64_t Id() const { return setup.arenaId; }
+    std::uint32_t Seed() const { return setup.seed; }
     std::int64_t StartedAt() const { return startedAt; }
     float Seconds() const { return float(ticks) / 10.f; }
     std::vector<ArenaVehicle*> Vehicles() const;
@@ -295,7 +299,9 @@ private:
     // The client.
     ServerSide::Avatar::Client Avatar() const;
     ServerSide::Vehicle::Client VehicleCalls(const ArenaVehicle& vehicle) const;
-    EntityCalls& CallsTo(EntityID entity) const;
+    ClientCallSink& CallsTo(EntityID entity) const;
+    /// Where the calls go once the battle has no client.
+    ClientCallSink& Nowhere() const;
     /// Brings an entity into the client's world, as it is.
     void CreateEntity(EntityID id, IDAlias alias, EntityTypeID type, const NQ::Vector3& position, float yaw,
                       float pitch, float roll, MemoryOStream& properties);
@@ -325,6 +331,8 @@ private:
     // Movement.
     void Move(ArenaVehicle& vehicle, float dt);
     void PlaceOnGround(ArenaVehicle& vehicle) const;
+    /// Takes back what a step from `from` to `position` goes out over the edge of the field; true when it did.
+    bool KeepOffEdge(NQ::Vector3& position, const NQ::Vector3& from) const;
 
     // The gun.
     void Aim(ArenaVehicle& vehicle, float dt);
@@ -356,7 +364,8 @@ private:
     /// Along its path when bidden, and at the player when bidden.
     void DriveTrainingBot(ArenaVehicle& bot);
 
-    Session* session; ///< the client's, which a returning client replaces
+    Session* session; ///< the client's, which a returning client replaces; none once the player has left
+    mutable std::unique_ptr<ClientCallSink> nowhere;
     Setup setup;
     std::mt19937 chance;
     CollisionWorld collisions;

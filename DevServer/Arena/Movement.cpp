@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 using NQ::Vector3;
 
@@ -43,6 +44,29 @@ float Approach(float value, float target, float step)
     return value < target ? std::min(value + step, target) : std::max(value - step, target);
 }
 } // namespace
+
+bool Arena::KeepOffEdge(Vector3& position, const Vector3& from) const
+{
+    const ArenaMapData& field = setup.map->GetData();
+    bool held = false;
+    for (const auto& [to, was, low] : {std::tuple{&position.x, from.x, field.minX}, {&position.z, from.z, field.minZ}})
+    {
+        const float lowest = low + kEdgeMargin;
+        const float highest = low + field.size - kEdgeMargin;
+        // Never further out than it was: one that stands beyond the margin may still come back in.
+        if (*to < lowest && *to < was)
+        {
+            *to = std::min(was, lowest);
+            held = true;
+        }
+        else if (*to > highest && *to > was)
+        {
+            *to = std::max(was, highest);
+            held = true;
+        }
+    }
+    return held;
+}
 
 void Arena::PlaceOnGround(ArenaVehicle& vehicle) const
 {
@@ -151,11 +175,30 @@ void Arena::Move(ArenaVehicle& vehicle, float dt)
         }
     }
 
-    const ArenaMapData& field = setup.map->GetData();
-    const bool insideField =
-        vehicle.position.x > field.minX + kEdgeMargin && vehicle.position.x < field.minX + field.size - kEdgeMargin &&
-        vehicle.position.z > field.minZ + kEdgeMargin && vehicle.position.z < field.minZ + field.size - kEdgeMargin;
-    if (!insideField || collisions.Blocked(vehicle, vehicle.World()))
+    // The edge of the field takes away only the part of a step that goes out over it: a vehicle turns, and drives
+    // along or away from it, as anywhere else. A scripted drive goes straight on or not at all.
+    const Vector3 wanted = vehicle.position;
+    const bool heldByEdge = KeepOffEdge(vehicle.position, before);
+    if (heldByEdge && !vehicle.cruise)
+    {
+        PlaceOnGround(vehicle);
+        const float stepWanted = std::hypot(wanted.x - before.x, wanted.z - before.z);
+        const float stepMade = std::hypot(vehicle.position.x - before.x, vehicle.position.z - before.z);
+        // What drives all but straight into the edge stops there.
+        constexpr float kLeastSlide = 0.02f;
+        const float ratio = stepWanted > 0.f ? stepMade / stepWanted : 0.f;
+        const float kept = ratio < kLeastSlide ? 0.f : ratio;
+        const float lost = vehicle.speed * std::sqrt(std::max(0.f, 1.f - kept * kept));
+        vehicle.speed *= kept;
+        if (InSight(vehicle) && lost != 0.f)
+        {
+            Vector3 normal = before - wanted;
+            normal.y = 0.f;
+            normal.normalise();
+            VehicleCalls(vehicle).onStaticCollision(0.5f * lost * lost, vehicle.position, normal, 0);
+        }
+    }
+    if ((heldByEdge && vehicle.cruise) || collisions.Blocked(vehicle, vehicle.World()))
     {
         const float energy = 0.5f * vehicle.speed * vehicle.speed;
         const Vector3 direction = vehicle.position - before;
