@@ -26,6 +26,7 @@ Settings Settings::Load(const std::string& path)
     settings.inactivityTimeout = root.value("inactivity_timeout", settings.inactivityTimeout);
     settings.battleInactivityTimeout = root.value("battle_inactivity_timeout", settings.battleInactivityTimeout);
     settings.queueSeconds = root.value("queue_seconds", settings.queueSeconds);
+    settings.battleSeed = root.value("battle_seed", settings.battleSeed);
     settings.trainingWaitSeconds = root.value("training_wait_seconds", settings.trainingWaitSeconds);
     for (const auto& account : root.value("accounts", nlohmann::json::array()))
     {

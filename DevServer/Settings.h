@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct Settings
 
     /// How long a player waits in the random queue before its battle begins; 0 keeps it waiting.
     int queueSeconds = 5;
+
+    /// The seed of every random battle that no script has given one; 0 draws a fresh one for each battle.
+    std::uint32_t battleSeed = 0;
 
     /// How long a guest who has come for the training battle waits for it, and is told to; a wait as long as the
     /// default makes the client offer to skip it.

@@ -256,6 +256,16 @@ void Arena::Rebind(Session& next)
     inSight.clear();
 }
 
+void Arena::Detach()
+{
+    session = nullptr;
+    sinks.clear();
+    inSight.clear();
+    Player().movementFlags = 0;
+    Player().isTracking = false;
+    autoShoot = false;
+}
+
 void Arena::OnClientReady()
 {
     callLog.push_back("setClientReady");
@@ -275,6 +285,10 @@ void Arena::SetPeriod(Period next, float length)
 
 void Arena::SendPeriod(float length)
 {
+    if (!session)
+    {
+        return;
+    }
     const Period next = period;
     const double serverTime = double(session->Now()) / kTicksPerSecond + length;
     const OC::Val extra = outcome ? OC::Val(OC::Tup{outcome->winner, int(outcome->reason)}) : OC::Val(OC::None);
@@ -356,12 +370,15 @@ void Arena::RunTick()
         }
     }
 
-    UpdateAreaOfInterest();
-    SendPositions();
-    SendGunMarker();
-    if (ticks % kFarPositionTicks == 0)
+    if (session)
     {
-        SendFarPositions();
+        UpdateAreaOfInterest();
+        SendPositions();
+        SendGunMarker();
+        if (ticks % kFarPositionTicks == 0)
+        {
+            SendFarPositions();
+        }
     }
     for (const auto& vehicle : vehicles)
     {
@@ -415,11 +432,36 @@ void Arena::SendChatAction(const ChatActionData& action) const
 
 ServerSide::Avatar::Client Arena::Avatar() const
 {
-    return ServerSide::Avatar::Client(*session);
+    return session ? ServerSide::Avatar::Client(*session) : ServerSide::Avatar::Client(Nowhere());
 }
 
-EntityCalls& Arena::CallsTo(EntityID entity) const
+ClientCallSink& Arena::Nowhere() const
 {
+    /// Takes each call and forgets it at the next.
+    class Discard final : public ClientCallSink
+    {
+    public:
+        BinaryOStream& startMethod(int, int) override { return Fresh(); }
+        BinaryOStream& startProperty(int, int) override { return Fresh(); }
+        BinaryOStream& startSlice() override { return Fresh(); }
+
+    private:
+        MemoryOStream& Fresh() { return stream.emplace(); }
+        std::optional<MemoryOStream> stream;
+    };
+    if (!nowhere)
+    {
+        nowhere = std::make_unique<Discard>();
+    }
+    return *nowhere;
+}
+
+ClientCallSink& Arena::CallsTo(EntityID entity) const
+{
+    if (!session)
+    {
+        return Nowhere();
+    }
     std::unique_ptr<EntityCalls>& sink = sinks[entity];
     if (!sink)
     {
@@ -629,6 +671,10 @@ void Arena::CreateEntity(EntityID id, IDAlias alias, EntityTypeID type, const Ve
     const std::int8_t packedYaw = angleToInt8(yaw);
     const std::int8_t packedPitch = angleToInt8(pitch);
     const std::int8_t packedRoll = angleToInt8(roll);
+    if (!session)
+    {
+        return;
+    }
     Ostrel::Bundle& bundle = session->Bundle();
     addStructMessage(bundle, ClientInterface::enterAoI, ClientInterface::enterAoIArgs{id, alias});
     bundle.startMessage(ClientInterface::createEntity, Ostrel::RELIABLE_DRIVER);
@@ -704,6 +750,10 @@ const ArenaVehicle& Arena::Viewer() const
 
 void Arena::UpdateAreaOfInterest()
 {
+    if (!session)
+    {
+        return;
+    }
     const ArenaVehicle& own = Player();
     const ArenaVehicle& viewer = Viewer();
     for (const auto& vehicle : vehicles)

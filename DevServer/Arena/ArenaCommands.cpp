@@ -79,8 +79,14 @@ json Report(const Arena& arena)
                            {"standing", arena.Scenery().IsStanding(thing.key)},
                            {"position", {thing.foot.x, thing.foot.y, thing.foot.z}}});
     }
-    json report{{"arena", arena.Id()},        {"destructibles", scenery}, {"period", int(arena.GetPeriod())},
-                {"seconds", arena.Seconds()}, {"vehicles", vehicles},     {"calls", arena.CallLog()}};
+    json report{{"arena", arena.Id()},
+                {"seed", arena.Seed()},
+                {"map", arena.Map().GetName()},
+                {"destructibles", scenery},
+                {"period", int(arena.GetPeriod())},
+                {"seconds", arena.Seconds()},
+                {"vehicles", vehicles},
+                {"calls", arena.CallLog()}};
     const Arena::TickCost& cost = arena.CombatCost();
     report["combat_ticks"] = cost.ticks;
     report["combat_tick_seconds"] = cost.ticks > 0 ? cost.seconds / cost.ticks : 0.0;

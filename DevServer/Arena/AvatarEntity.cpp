@@ -104,6 +104,17 @@ void AvatarEntity::ReturnToGarage()
     }
 }
 
+std::unique_ptr<Arena> AvatarEntity::ReleaseArena()
+{
+    StopRecording();
+    if (arena)
+    {
+        arena->Detach();
+        arena->OnFinished(nullptr);
+    }
+    return std::move(arena);
+}
+
 bool AvatarEntity::OnBaseMethod(int index, BinaryIStream& arguments)
 {
     return arena && dispatchBaseMethod(index, arguments);

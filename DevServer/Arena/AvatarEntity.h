@@ -31,6 +31,8 @@ public:
     ~AvatarEntity() override;
 
     Arena& GetArena() { return *arena; }
+    /// The battle, to run on without its client: the player has left it before its end. The Avatar has none after.
+    std::unique_ptr<Arena> ReleaseArena();
     int ConfirmedResults() const { return confirmedResults; }
 
     EntityTypeID Type() const override { return ServerSide::Avatar::kTypeID; }

@@ -19,7 +19,7 @@ constexpr std::uint64_t kAccountBase = 7000000;
 
 std::uint64_t Arena::AccountOf(const ArenaVehicle& vehicle) const
 {
-    return &vehicle == &Player() ? static_cast<std::uint64_t>(session->PlayerId())
+    return &vehicle == &Player() ? static_cast<std::uint64_t>(session ? session->PlayerId() : avatarId)
                                  : kAccountBase + static_cast<std::uint64_t>(vehicle.id);
 }
 

@@ -17,6 +17,8 @@
 #include "DevServer/Lobby/RandomQueue.h"
 #include "DevServer/Lobby/Squad.h"
 #include "DevServer/Server.h"
+#include "DevServer/Support/Files.h"
+#include "Libs/cstdzr/DebugFilter.h"
 #include "Libs/pickle/PickleWriter.h"
 
 #include <nlohmann/json.hpp>
@@ -63,6 +65,27 @@ std::vector<std::string> BotVehicles(const Shop& shop, int level)
         }
     }
     return found;
+}
+
+/// A seed that no other battle of this run is likely to share; never 0, which asks for one.
+std::uint32_t FreshSeed()
+{
+    std::random_device device;
+    std::uint32_t fresh = 0;
+    while (fresh == 0)
+    {
+        fresh = device();
+    }
+    return fresh;
+}
+
+/// A line of the server's log.
+void Note(const std::string& text)
+{
+    if (const DebugFilter::Output& output = DebugFilter::instance().output())
+    {
+        output(MESSAGE_PRIORITY_NOTICE, text + "\n");
+    }
 }
 
 /// What the player earns: a share of the damage it did, and more for kills and a victory.
@@ -113,13 +136,15 @@ private:
 };
 
 Battles::Battles(Server& server)
-    : queueTicks(server.GetSettings().queueSeconds * Session::kTicksPerSecond)
+    : seed(server.GetSettings().battleSeed)
+    , queueTicks(server.GetSettings().queueSeconds * Session::kTicksPerSecond)
     , server(server)
 {
     server.Base().AddAccountHandler([this](AccountEntity& account) { return std::make_unique<Lobby>(account, *this); });
 
     server.Commands().Add("arena",
-                          "[seed], [map], [waiting], [countdown], [battle], [results], [queue] (seconds; a queue "
+                          "[seed] (0: a fresh one for each battle), [map], [waiting], [countdown], [battle], "
+                          "[results], [queue] (seconds; a queue "
                           "of 0 keeps the player waiting, and one that would never end becomes 1), [kind] (the "
                           "Avatar's arena kind), [gui] (its arena GUI type: 1 random, 4 training), [team] (vehicles a "
                           "side, the player's included: 1 to 15, 7 unless a script said otherwise). Sets how the "
@@ -151,6 +176,7 @@ Battles::Battles(Server& server)
                               queueTicks = int(std::lround(queue * Session::kTicksPerSecond));
                           });
     AddArenaCommands(server.Commands(), server.Base());
+    server.Base().AddTicker([this] { TickUnattended(); });
 }
 
 void Battles::Start(AccountEntity& account)
@@ -167,7 +193,8 @@ void Battles::Start(AccountEntity& account)
         return;
     }
 
-    std::mt19937 chance(seed);
+    const std::uint32_t battleSeed = seed != 0 ? seed : FreshSeed();
+    std::mt19937 chance(battleSeed);
     Arena::Setup setup;
     const auto [mapId, map] =
         mapName ? std::pair<int, const char*>{1, mapName->c_str()} : kRandomMaps[chance() % std::size(kRandomMaps)];
@@ -180,7 +207,7 @@ void Battles::Start(AccountEntity& account)
     setup.arenaId = std::uint64_t(std::time(nullptr)) * 1000 + (++lastArenaId % 1000);
     // The game never records a battle; the replays that it plays are these, which it finds among its resources.
     setup.replayPath = server.ResourcesFolder() + "/replays/" + std::to_string(setup.arenaId) + ".frwreplay";
-    setup.seed = seed;
+    setup.seed = battleSeed;
     setup.times = times;
     setup.kind = kind;
     setup.guiType = guiType;
@@ -196,9 +223,14 @@ void Battles::Start(AccountEntity& account)
     }
     const std::vector<std::string> bots = BotVehicles(player.GetShop(), descr->type->tank->level);
     const std::size_t others = std::size_t(2 * teamSize - 1);
+    // The names come by the seed too, drawn apart so that a seed gives the bots the vehicles that it always did.
+    std::vector<const char*> names(std::begin(kBotNames), std::end(kBotNames));
+    std::seed_seq namesSeed{battleSeed, 1u};
+    std::mt19937 namesChance(namesSeed);
+    std::shuffle(names.begin(), names.end(), namesChance);
     for (int i = 0; setup.allies.size() + setup.enemies.size() < others && !bots.empty(); ++i)
     {
-        Arena::Entrant bot{kBotNames[i], bots[chance() % bots.size()], {}, {}};
+        Arena::Entrant bot{names[i], bots[chance() % bots.size()], {}, {}};
         (setup.allies.size() < std::size_t(teamSize - 1) ? setup.allies : setup.enemies).push_back(bot);
     }
     const Shop& shop = player.GetShop();
@@ -212,6 +244,16 @@ void Battles::Start(AccountEntity& account)
         }
         return std::string();
     };
+
+    // What it takes to fight this battle again, in the log and beside its replay. The seed draws the same map again,
+    // unless a script chose it.
+    nlohmann::json again{{"command", "arena"}, {"seed", battleSeed}, {"team", teamSize}};
+    if (mapName)
+    {
+        again["map"] = *mapName;
+    }
+    Note("battle " + std::to_string(setup.arenaId) + ": " + again.dump());
+    WriteFile(server.ResourcesFolder() + "/replays/" + std::to_string(setup.arenaId) + ".json", again.dump() + "\n");
 
     if (inSquad)
     {
@@ -406,11 +448,36 @@ OC::Tab PublicFigures(const Arena& arena, const ArenaVehicle& vehicle, std::int3
 
 std::string Battles::Record(const Arena& arena, const AccountRecord& who)
 {
-    const ArenaVehicle& own = arena.Player();
-    const bool won = arena.Outcome() && arena.Outcome()->winner == own.team;
+    std::string record;
+    const auto settle = [&](PlayerState& state) { record = Settle(arena, who, state); };
+    // A player who left the battle may be in the garage by now: his client hears of the change there.
+    for (Session* session : server.Base().Sessions())
+    {
+        auto* account = dynamic_cast<AccountEntity*>(session->Player());
+        if (account && session->Who().account.id == who.id)
+        {
+            account->Find<Player>()->Change(settle);
+            return record;
+        }
+    }
     Economy& economy = server.GetEconomy();
     PlayerState state = economy.Load(who);
+    settle(state);
+    economy.Save(who.id, state);
+    return record;
+}
+
+std::string Battles::Settle(const Arena& arena, const AccountRecord& who, PlayerState& state)
+{
+    const ArenaVehicle& own = arena.Player();
+    const bool won = arena.Outcome() && arena.Outcome()->winner == own.team;
     auto [credits, xp] = Earnings(own, won);
+    const bool premium = state.premiumUntil > std::time(nullptr);
+    if (premium)
+    {
+        credits = credits * BattleResult::kPremiumFactor10 / 10;
+        xp = xp * BattleResult::kPremiumFactor10 / 10;
+    }
     // A battle that a lesson of the garage's tutorial sends the player to earns what that lesson pays, so that the
     // lessons after it find the experience and credits that they count on. The lesson on the first battle's results
     // shows them as a basic account's, a third less, beside a premium account's, which are those figures.
@@ -457,6 +524,7 @@ std::string Battles::Record(const Arena& arena, const AccountRecord& who)
         .draw = arena.Outcome() && arena.Outcome()->winner == 0,
         .credits = credits,
         .xp = xp,
+        .premium = premium,
         .finishReason = arena.Outcome() ? static_cast<std::int32_t>(arena.Outcome()->reason) : 0,
         .squad = static_cast<std::int32_t>(own.squad),
         .damage = own.damageDealt,
@@ -512,15 +580,33 @@ std::string Battles::Record(const Arena& arena, const AccountRecord& who)
             }
         }
     }
-    economy.Save(who.id, state);
     pendingMessages[who.id].push_back(result.ShortRecord());
     return state.battleResults[result.arenaId];
 }
 
 void Battles::Return(Session& session, const AccountRecord& who, InventoryId vehicleId)
 {
+    // A player who leaves before the end hears of the battle's results in the garage, once it has ended without him.
+    auto* avatar = dynamic_cast<AvatarEntity*>(session.Player());
+    if (avatar && !avatar->GetArena().Outcome())
+    {
+        Unattended& left = unattended.emplace_back(Unattended{avatar->ReleaseArena()});
+        left.arena->OnFinished([this, who, &left](const ArenaOutcome&, const ArenaVehicle&) {
+            Record(*left.arena, who);
+            left.recorded = true;
+        });
+    }
     Unlock(who, vehicleId);
     session.SetPlayer(server.Base().CreateAccount(session));
+}
+
+void Battles::TickUnattended()
+{
+    for (Unattended& left : unattended)
+    {
+        left.arena->Tick();
+    }
+    std::erase_if(unattended, [](const Unattended& left) { return left.recorded; });
 }
 
 void Battles::Unlock(const AccountRecord& who, InventoryId vehicleId)

@@ -4,7 +4,9 @@
 #include "DevServer/Arena/Arena.h"
 #include "DevServer/Base/AccountHandler.h"
 
+#include <list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@ namespace DevServer
 {
 class AccountEntity;
 class Server;
+struct PlayerState;
 
 /// Starts a battle for each player that joins the random queue, fills it with bots, and brings the player back to
 /// the garage with its results. Scripts choose the map, the seed and the lengths of the periods.
@@ -22,7 +25,7 @@ public:
     explicit Battles(Server& server);
 
     /// What the next battles will be like.
-    std::uint32_t seed = 1;
+    std::uint32_t seed = 0;             ///< 0: a fresh one for each battle, which the log and the replays' folder keep
     std::optional<std::string> mapName; ///< none: one of the random maps, by the seed
     ArenaTimes times;
     std::uint8_t kind = 0;
@@ -37,13 +40,24 @@ private:
     /// One for each Account: watches its queue, and tells it of the results that came while it was away.
     class Lobby;
 
+    /// Pays the player for the battle, and answers its results as the client is sent them.
     std::string Record(const Arena& arena, const AccountRecord& who);
+    std::string Settle(const Arena& arena, const AccountRecord& who, PlayerState& state);
     void Return(Session& session, const AccountRecord& who, InventoryId vehicle);
+    /// Runs on the battles that their players have left, and records each as it ends.
+    void TickUnattended();
     /// The vehicle leaves the battle, back in its owner's garage.
     void Unlock(const AccountRecord& who, InventoryId vehicle);
 
     Server& server;
     std::uint64_t lastArenaId = 0;
     std::map<AccountId, std::vector<OC::Val>> pendingMessages;
+    /// A battle that its player left before the end: its results come to the garage when it ends.
+    struct Unattended
+    {
+        std::unique_ptr<Arena> arena;
+        bool recorded = false;
+    };
+    std::list<Unattended> unattended;
 };
 } // namespace DevServer

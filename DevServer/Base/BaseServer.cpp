@@ -124,6 +124,10 @@ void BaseServer::handleTimeout(TimerHandle, void*)
     {
         session->Tick(gameTime);
     }
+    for (const auto& ticker : tickers)
+    {
+        ticker();
+    }
 }
 
 void BaseServer::OnBaseAppLogin(const Ostrel::Address& source, Ostrel::UnpackedMessageHeader& header,

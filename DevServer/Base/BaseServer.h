@@ -24,6 +24,9 @@ public:
     /// Every Account entity made from now on gets such a handler.
     void AddAccountHandler(AccountHandlerFactory factory);
 
+    /// Called on every tick, after the sessions' own: for what runs on without a client.
+    void AddTicker(std::function<void()> ticker) { tickers.push_back(std::move(ticker)); }
+
     /// Chooses the player that a new session starts with. Without one, that is its Account.
     void SetFirstPlayer(PlayerFactory factory) { firstPlayer = std::move(factory); }
 
@@ -69,6 +72,7 @@ private:
     const Settings& settings;
     LoopbackSocket socket;
     std::vector<AccountHandlerFactory> accountHandlers;
+    std::vector<std::function<void()>> tickers;
     PlayerFactory firstPlayer;
     std::map<SessionKey, Ticket> tickets;
     std::map<Ostrel::Address, std::unique_ptr<Session>> sessions;

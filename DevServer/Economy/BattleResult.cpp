@@ -18,7 +18,7 @@ constexpr int kOtherTeam = 2;
 constexpr int kNoTeam = 0; ///< the winner of a draw
 constexpr int kVehicleId = 1;
 constexpr int kFactorOfOne = 10; // factors travel in tenths
-constexpr int kPremiumFactor = 15;
+constexpr int kPremiumFactor = BattleResult::kPremiumFactor10;
 constexpr int kRandomBattle = 1;
 
 /// Bits of the word of critical hits in the details: damaged devices, destroyed devices, injured crew.

@@ -55,6 +55,9 @@ struct BattleResult
     OC::Val FullRecord() const;
     /// What its system message carries.
     OC::Val ShortRecord() const;
+    /// What a premium account earns, in tenths of a basic account's.
+    static constexpr std::int32_t kPremiumFactor10 = 15;
+
     /// Half as much again.
     PremiumOffer Offer() const { return {vehicle, credits / 2, xp / 2}; }
 

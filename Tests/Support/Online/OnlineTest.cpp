@@ -66,8 +66,11 @@ OnlineTest::~OnlineTest()
 void OnlineTest::RestartServer()
 {
     server.reset();
-    server = std::make_unique<DevServer::Server>((GetScratchFolder() + "server").GetAbsolutePathname(),
-                                                 DevServer::Settings::Load(DevServer::Settings::DefaultPath()));
+    DevServer::Settings settings = DevServer::Settings::Load(DevServer::Settings::DefaultPath());
+    // A battle that a test does not give a seed of its own goes the same way at every run.
+    settings.battleSeed = 1;
+    server =
+        std::make_unique<DevServer::Server>((GetScratchFolder() + "server").GetAbsolutePathname(), std::move(settings));
 }
 
 std::string OnlineTest::Script(std::string_view command)

@@ -1,7 +1,14 @@
 #include "Tests/Unit/DevServer/Arena/ArenaTestFixture.h"
 
+#include "Classes/Battle/Logic/AvatarGameLogic.h"
+#include "Classes/Battle/Logic/Battle.h"
+#include "Classes/Battle/Logic/BattleContext.h"
 #include "Classes/Common/AccountProtocol/LockReason.h"
 #include "Classes/Common/Maps/ArenaMap.h"
+#include "Classes/NQ/Account/BattleResults/BattleResultsCache.h"
+#include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
+#include "Classes/Utils/ValUtils.h"
+#include "DevServer/Support/Files.h"
 
 #include <algorithm>
 #include <map>
@@ -232,4 +239,63 @@ TEST_F(BattleEnd, ABotGoesBackToStopTheCaptureOfItsBase)
     EXPECT_FALSE(Battle().Outcome()) << "two capturers take a base in 50 s, unless somebody comes back to stop them";
     EXPECT_TRUE(hurt());
     EXPECT_EQ(capturers[0]->movementFlags, 0) << "a frozen bot does not drive";
+}
+
+TEST_F(BattleEnd, ABattleLeftMidwayRunsOnAndItsResultsAndCreditsComeToTheGarageWhenItEnds)
+{
+    ASSERT_TRUE(EnterBattle(R"({"command": "arena", "waiting": 1, "countdown": 1, "battle": 20, "results": 30})"));
+    FreezeAll();
+    Battle().OnClientReady();
+    ASSERT_TRUE(RunUntil([this] { return Battle().GetPeriod() == Period::Battle; }));
+    const std::uint64_t arenaId = Battle().Id();
+    const std::string replay = server->ResourcesFolder() + "/replays/" + std::to_string(arenaId) + ".frwreplay";
+    const DevServer::PlayerState before = server->GetEconomy().Load(Session().Who().account);
+
+    // The player leaves by the menu: back in the garage at once, with his vehicle and the battle's replay.
+    AccountSingleton::Instance()->GetBattleContext()->GetBattle()->GetPlayerAvatar()->LeaveArena();
+    ASSERT_TRUE(RunUntil([] { return Hub().GetAccountGameLogic() != nullptr; }));
+    EXPECT_EQ(State().vehicles.at(vehicleId).lock, LOCK_REASON::NONE);
+    EXPECT_TRUE(DevServer::ReadFile(replay).has_value());
+    EXPECT_FALSE(State().battleResults.contains(arenaId)) << "the battle goes on";
+
+    // When it ends, its results and its credits come to him there.
+    ASSERT_TRUE(RunUntil([this, arenaId] { return State().battleResults.contains(arenaId); }, 30.f));
+    Advance(1.f);
+    EXPECT_EQ(State().lastMessageId, before.lastMessageId + 1) << "the results' system message";
+    EXPECT_GT(State().credits, before.credits);
+    const auto battles = before.record.values.find("battlesCount");
+    EXPECT_EQ(State().record.values.at("battlesCount"),
+              (battles == before.record.values.end() ? 0u : battles->second) + 1);
+    EXPECT_TRUE(Hub().GetAccountGameLogic() != nullptr) << "still in the garage";
+}
+
+TEST_F(BattleEnd, APremiumAccountEarnsHalfAsMuchAgainAndItsResultsSaySo)
+{
+    const auto fight = [this] {
+        EXPECT_TRUE(EnterBattle(R"({"command": "arena", "seed": 7, "waiting": 1, "countdown": 1, "results": 0})"));
+        BattleResultsStructs::PersonalInfo personal;
+        if (!ServerAvatar())
+        {
+            return std::pair{personal, std::int64_t{0}};
+        }
+        const std::int64_t creditsBefore = server->GetEconomy().Load(Session().Who().account).credits;
+        FreezeAll();
+        Battle().FinishNow(0);
+        const std::uint64_t arenaId = Battle().Id();
+        EXPECT_TRUE(RunUntil([] { return Hub().GetAccountGameLogic() != nullptr; }));
+        OC::Val record;
+        EXPECT_TRUE(ValUtils::TarvoLoadValFromString(State().battleResults.at(arenaId), record));
+        personal = BattleResultsCache::BuildResultData(record, false)->personal;
+        return std::pair{personal, State().credits - creditsBefore};
+    };
+    const auto [basic, basicPaid] = fight();
+    Script(R"({"command": "player", "premium_seconds": 86400})");
+    const auto [premium, premiumPaid] = fight();
+
+    EXPECT_FALSE(basic.isPremium);
+    EXPECT_TRUE(premium.isPremium);
+    EXPECT_EQ(premium.credits - premium.eventCredits, (basic.credits - basic.eventCredits) * 3 / 2);
+    EXPECT_EQ(premium.xp - premium.eventXP, (basic.xp - basic.eventXP) * 3 / 2);
+    EXPECT_EQ(premiumPaid, premium.credits) << "the account is paid what the results say";
+    EXPECT_EQ(basicPaid, basic.credits);
 }

@@ -1,6 +1,13 @@
 #include "Tests/Unit/DevServer/Arena/ArenaTestFixture.h"
 
 #include "Classes/Common/AccountProtocol/LockReason.h"
+#include "Classes/Common/Maps/ArenaMap.h"
+#include "DevServer/Support/Files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
 
 using namespace Testing;
 using DevServer::Period;
@@ -101,4 +108,51 @@ TEST_F(BattleStart, ASquadThatJoinsTheQueueFightsSideBySide)
     EXPECT_EQ((*mate)->team, arena.Player().team);
     EXPECT_NE(arena.Player().squad, 0u);
     EXPECT_EQ((*mate)->squad, arena.Player().squad);
+}
+
+TEST_F(BattleStart, WithoutASeedEachBattleDrawsItsOwnAndWhatItDrewFightsItAgain)
+{
+    struct Drawn
+    {
+        std::uint32_t seed = 0;
+        std::string map;
+        std::vector<std::string> vehicles; ///< each one's name and descriptor
+        nlohmann::json again;
+    };
+    const auto fight = [this](const std::string& settings) {
+        Drawn drawn;
+        EXPECT_TRUE(EnterBattle(settings));
+        if (!ServerAvatar())
+        {
+            return drawn;
+        }
+        drawn.seed = Battle().Seed();
+        drawn.map = Battle().Map().GetName();
+        for (const DevServer::ArenaVehicle* vehicle : Battle().Vehicles())
+        {
+            drawn.vehicles.push_back(vehicle->playerName + " " + vehicle->spec->compactDescr);
+        }
+        const auto kept =
+            DevServer::ReadFile(server->ResourcesFolder() + "/replays/" + std::to_string(Battle().Id()) + ".json");
+        EXPECT_TRUE(kept.has_value()) << "beside its replay";
+        drawn.again = nlohmann::json::parse(kept.value_or("{}"));
+        Script(R"({"command": "arena_finish"})");
+        EXPECT_TRUE(RunUntil([] { return Hub().GetAccountGameLogic() != nullptr; }));
+        return drawn;
+    };
+    const std::string unseeded = R"({"command": "arena", "seed": 0, "waiting": 1, "countdown": 1, "results": 0})";
+    const Drawn first = fight(unseeded);
+    const Drawn second = fight(unseeded);
+    ASSERT_NE(first.seed, 0u);
+    EXPECT_NE(first.seed, second.seed);
+    EXPECT_NE(first.vehicles, second.vehicles) << "the bots' names and vehicles come by the seed";
+    EXPECT_EQ(first.again.value("seed", 0u), first.seed);
+
+    // What was kept of the first battle gives it again: its map, its bots and their vehicles.
+    nlohmann::json again = first.again;
+    again["results"] = 0;
+    const Drawn third = fight(again.dump());
+    EXPECT_EQ(third.seed, first.seed);
+    EXPECT_EQ(third.map, first.map);
+    EXPECT_EQ(third.vehicles, first.vehicles);
 }
