@@ -2,6 +2,8 @@
 #include "DevServer/Support/Files.h"
 #include "DevServer/Xmpp/ChatServer.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,6 +39,19 @@ bool ReadCommands(DevServer::Server& server, std::string& pending)
         pending.erase(0, end + 1);
     }
     return true;
+}
+
+/// One server at a time keeps a data folder: a second would rewrite the first one's addresses in the resources
+/// that its game reads, and change the accounts under it. The hold ends with the process.
+bool HoldDataFolder(const std::string& folder)
+{
+    const std::string lock = DevServer::CreatePrivateFolder(folder) + "/server.lock";
+    const int descriptor = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+    {
+        throw std::runtime_error("cannot open " + lock);
+    }
+    return flock(descriptor, LOCK_EX | LOCK_NB) == 0;
 }
 
 void Serve(const std::string& folder, const std::string& settingsFile)
@@ -78,6 +93,12 @@ int main(int argc, char* argv[])
 
     try
     {
+        if (!HoldDataFolder(folder))
+        {
+            std::cerr << "tarvo-devserver: another development server is running on the data folder " << folder
+                      << "; end it first (its game too), or give this one a folder of its own with --data\n";
+            return 1;
+        }
         Serve(folder, settingsFile);
         return 0;
     }

@@ -45,3 +45,20 @@ def test_it_names_the_accounts_and_leaves_nothing_running(build, tmp_path, endin
     account = json.loads((BUILD / "devserver.json").read_text())["accounts"][0]
     assert account["login"] in said and account["password"] in said
     assert len(children) == 2 and not any(pathlib.Path("/proc", child).exists() for child in children)
+
+
+def test_a_second_one_on_the_same_build_is_refused_and_leaves_the_first_ones_data_alone(build, tmp_path):
+    environment = isolated_environment(tmp_path)
+    with subprocess.Popen([build / "bin/tarvo-devserver"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+                          env=environment) as first:
+        resources = pathlib.Path(json.loads(first.stdout.readline())["resources"])
+        addresses = {path: path.read_bytes() for path in resources.rglob("*") if path.is_file()}
+
+        second = subprocess.run([sys.executable, "-B", PLAY, build], stdin=subprocess.DEVNULL, capture_output=True,
+                                text=True, env=environment, timeout=PATIENCE)
+        assert second.returncode != 0
+        assert "another development server is running on the data folder" in second.stderr
+        assert {path: path.read_bytes() for path in resources.rglob("*") if path.is_file()} == addresses
+
+        first.stdin.close()
+        assert first.wait(PATIENCE) == 0
