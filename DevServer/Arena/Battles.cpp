@@ -268,7 +268,10 @@ void Battles::Start(AccountEntity& account)
     session.SetPlayer(std::make_unique<AvatarEntity>(
         session, std::move(setup), [this, who](const Arena& arena) { return Record(arena, who); },
         [this, who, vehicleId](Session& s, const Arena&) { Return(s, who, vehicleId); },
-        [this, who, vehicleId] { Unlock(who, vehicleId); }));
+        [this, who, vehicleId, &session] {
+            RunOnWithout(session, who);
+            Unlock(who, vehicleId);
+        }));
 }
 
 namespace
@@ -586,7 +589,13 @@ std::string Battles::Settle(const Arena& arena, const AccountRecord& who, Player
 
 void Battles::Return(Session& session, const AccountRecord& who, InventoryId vehicleId)
 {
-    // A player who leaves before the end hears of the battle's results in the garage, once it has ended without him.
+    RunOnWithout(session, who);
+    Unlock(who, vehicleId);
+    session.SetPlayer(server.Base().CreateAccount(session));
+}
+
+void Battles::RunOnWithout(Session& session, const AccountRecord& who)
+{
     auto* avatar = dynamic_cast<AvatarEntity*>(session.Player());
     if (avatar && !avatar->GetArena().Outcome())
     {
@@ -596,8 +605,6 @@ void Battles::Return(Session& session, const AccountRecord& who, InventoryId veh
             left.recorded = true;
         });
     }
-    Unlock(who, vehicleId);
-    session.SetPlayer(server.Base().CreateAccount(session));
 }
 
 void Battles::TickUnattended()

@@ -44,6 +44,9 @@ private:
     std::string Record(const Arena& arena, const AccountRecord& who);
     std::string Settle(const Arena& arena, const AccountRecord& who, PlayerState& state);
     void Return(Session& session, const AccountRecord& who, InventoryId vehicle);
+    /// A player who leaves before the end, or whose client goes away, hears of the battle's results in the garage,
+    /// once it has ended without him.
+    void RunOnWithout(Session& session, const AccountRecord& who);
     /// Runs on the battles that their players have left, and records each as it ends.
     void TickUnattended();
     /// The vehicle leaves the battle, back in its owner's garage.

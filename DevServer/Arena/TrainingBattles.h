@@ -38,7 +38,9 @@ public:
 
     /// In the queue before the battle starts, in ticks.
     int queueTicks = 10;
-    ArenaTimes times{.waiting = 30.f, .countdown = 0.f, .battle = 15.f * 60.f, .results = 10.f * 60.f};
+    /// The lessons are the player's first steps in the game, and the HUD shows him no clock: the battle lasts long
+    /// enough that nobody who is still at it runs out of time.
+    ArenaTimes times{.waiting = 30.f, .countdown = 0.f, .battle = 60.f * 60.f, .results = 10.f * 60.f};
     /// The player's vehicle carries the kits that the repair lessons use.
     bool withKits = true;
 

@@ -241,8 +241,14 @@ TEST_F(BattleEnd, ABotGoesBackToStopTheCaptureOfItsBase)
     EXPECT_EQ(capturers[0]->movementFlags, 0) << "a frozen bot does not drive";
 }
 
-TEST_F(BattleEnd, ABattleLeftMidwayRunsOnAndItsResultsAndCreditsComeToTheGarageWhenItEnds)
+/// How the player goes from a battle before its end: by the menu, or with his connection.
+class BattleLeft : public BattleEnd, public testing::WithParamInterface<bool>
 {
+};
+
+TEST_P(BattleLeft, MidwayTheBattleRunsOnAndItsResultsAndCreditsComeToTheGarageWhenItEnds)
+{
+    const bool byMenu = GetParam();
     ASSERT_TRUE(EnterBattle(R"({"command": "arena", "waiting": 1, "countdown": 1, "battle": 20, "results": 30})"));
     FreezeAll();
     Battle().OnClientReady();
@@ -251,9 +257,18 @@ TEST_F(BattleEnd, ABattleLeftMidwayRunsOnAndItsResultsAndCreditsComeToTheGarageW
     const std::string replay = server->ResourcesFolder() + "/replays/" + std::to_string(arenaId) + ".frwreplay";
     const DevServer::PlayerState before = server->GetEconomy().Load(Session().Who().account);
 
-    // The player leaves by the menu: back in the garage at once, with his vehicle and the battle's replay.
-    AccountSingleton::Instance()->GetBattleContext()->GetBattle()->GetPlayerAvatar()->LeaveArena();
-    ASSERT_TRUE(RunUntil([] { return Hub().GetAccountGameLogic() != nullptr; }));
+    // Back in the garage at once, with his vehicle and the battle's replay.
+    if (byMenu)
+    {
+        AccountSingleton::Instance()->GetBattleContext()->GetBattle()->GetPlayerAvatar()->LeaveArena();
+        ASSERT_TRUE(RunUntil([] { return Hub().GetAccountGameLogic() != nullptr; }));
+    }
+    else
+    {
+        Script(R"({"command": "kick", "reason": "Maintenance"})");
+        ASSERT_TRUE(RunUntil([] { return ClientAvatar() == nullptr; }));
+        ASSERT_TRUE(EnterHangar());
+    }
     EXPECT_EQ(State().vehicles.at(vehicleId).lock, LOCK_REASON::NONE);
     EXPECT_TRUE(DevServer::ReadFile(replay).has_value());
     EXPECT_FALSE(State().battleResults.contains(arenaId)) << "the battle goes on";
@@ -268,6 +283,9 @@ TEST_F(BattleEnd, ABattleLeftMidwayRunsOnAndItsResultsAndCreditsComeToTheGarageW
               (battles == before.record.values.end() ? 0u : battles->second) + 1);
     EXPECT_TRUE(Hub().GetAccountGameLogic() != nullptr) << "still in the garage";
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, BattleLeft, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& way) { return way.param ? "ByMenu" : "ByConnection"; });
 
 TEST_F(BattleEnd, APremiumAccountEarnsHalfAsMuchAgainAndItsResultsSaySo)
 {
