@@ -3,6 +3,8 @@ import pathlib
 
 import pytest
 
+from harness.program import PATIENCE
+
 from harness.garage import enter_garage, select_vehicle, wait_for_garage
 from harness.server import ServerError
 
@@ -140,3 +142,29 @@ def test_with_touches_highlighted_a_finger_is_marked_where_it_rests_and_the_mark
     game.wait_until(lambda: game.find("touchHighlight").centre == pytest.approx((640, 320), abs=1), "the mark to follow")
     game.touch("up", (640, 320), finger=1)
     game.wait_gone("touchHighlight")
+
+
+def test_a_battle_left_by_its_menu_pays_its_results_in_the_garage_once_it_ends(game, server):
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    server.call("arena", map="salt_flats", seed=7, countdown=0, battle=20, results=30)
+    enter_garage(game, "Veteran")
+    login = server.account("Veteran")["login"]
+    credits = server.call("player", login=login)["player"]["credits"]
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: "setClientReady" in calls(server), "the battle to be shown")
+
+    game.back()
+    game.tap("GameMenuUI/exitButton")
+    game.tap("OkButton")
+    wait_for_garage(game)
+    assert server.call("player", login=login)["player"]["credits"] == credits, "the battle goes on without him"
+
+    # It ends on its own, and the garage tells him how it went; its credits are his.
+    game.wait_until(lambda: game.find_all(":UIBattleResultsNotification/DetailsButton"), "the results' notice",
+                    timeout=3 * PATIENCE)
+    game.shot("garage/results-of-a-left-battle")
+    assert server.call("player", login=login)["player"]["credits"] > credits
+    game.tap(":UIBattleResultsNotification/DetailsButton")
+    game.wait_for_screen("BattleResultsScreen")
