@@ -18,6 +18,7 @@
 
 class BulletManager;
 class BaseCircleNode;
+class CameraController;
 class DominantMap;
 class Terrain;
 class ClientArena;
@@ -73,6 +74,9 @@ public:
     Pelma::Vector2 GetFlagPosition(uint32_t index) const;
     void AdjustAfterLoad();
     void OnDevOptionsChanged();
+    /// The battle screen's, only kept here; null once the screen lets it go.
+    void SetCameraController(CameraController* controller) { cameraController = controller; }
+    CameraController* GetCameraController() const { return cameraController; }
 
     // Vehicles
 
@@ -185,4 +189,5 @@ private:
     std::vector<TankExplosion> explosions;
     float collisionCooldown = 0.0f;
     NQ::Vector3 lastCollisionPoint;
+    CameraController* cameraController = nullptr;
 };

@@ -19,6 +19,9 @@
 #include "Classes/Battle/Camera/InputLayer.h"
 
 #include "Classes/Battle/Camera/CameraController.h"
+#include "Classes/Battle/Camera/FollowAimController.h"
+#include "Classes/Options/Graphics/GraphicsDetect.h"
+#include "Engine/Core/Quality/QualitySettingsSystem.h"
 
 #include "Classes/Analytics/AnalyticsBridge.h"
 #include "Classes/Analytics/ScreenTimer.h"
@@ -120,6 +123,8 @@ constexpr char GAME_MENU_LAYOUT[] = "GameMenuDialog.yaml";
 constexpr std::uint8_t ARENA_KIND_NO_EXIT = 6;
 constexpr float WAIT_FONT_SIZE = 40.0f;
 constexpr char MAPS_FOLDER[] = "~res:/3d/Maps/";
+/// The materials of the vehicles, whose quality the garage sets for itself.
+constexpr char TANK_MATERIAL_GROUP[] = "Tank";
 
 bool IsOffline()
 {
@@ -138,6 +143,8 @@ void ShowVehiclePlate(const BattleUILayer* layer, int vehicleId, bool shown)
 
 BattleScreen::BattleScreen()
 {
+    // The battle fills the whole screen: nothing is drawn round the virtual screen.
+    SetFillBorderOrder(FILL_BORDER_NONE);
     SetInputEnabled(true, true);
     backMessage = {this, &BattleScreen::OnMenuButtonPressed};
     screenTimer = Pelma::MakeRef<ScreenTimer>();
@@ -161,24 +168,53 @@ bool BattleScreen::CanAppear() const
     return !IsOffline() && battle != nullptr && !battle->IsBattleLeft() && battle->IsAvatarReady();
 }
 
+void BattleScreen::Step(const char* name)
+{
+    Logger::FrameworkDebug("BattleScreen step: %s", name);
+}
+
 void BattleScreen::LoadResources()
 {
+    Step("tank material quality");
+    // The garage draws its vehicles at a quality of its own.
+    if (const GraphicsDetect* graphics = GraphicsDetect::Instance())
+    {
+        Pelma::QualitySettingsSystem::Instance()->SetCurMaterialQuality(
+            Pelma::FastName(TANK_MATERIAL_GROUP), Pelma::FastName(graphics->GetLevel().tankInBattle));
+    }
+    Step("keyboard cleared");
+    Pelma::InputSystem::Instance()->GetKeyboard().ClearAllKeys();
+    Step("input controller");
     inputController = std::make_unique<InputController>();
+    Step("vehicle list");
+    // A copy, which the main thread's arena updates cannot change under the loading.
+    if (const ClientArena* arena = context ? context->GetClientArena() : nullptr)
+    {
+        for (const auto& [id, info] : arena->GetVehiclesMap())
+        {
+            vehicleList.emplace(id, info->vehicleDescr);
+        }
+    }
+    Step("scene");
     CreateScene();
-    LoadLevel();
-    // The input layer lies above the scene and below the HUD.
+    Step("camera controller");
     const Pelma::Rect screen = Pelma::UIControlSystem::GetVirtualScreenRect();
     cameraController = std::make_unique<CameraController>(scene.Get());
     cameraController->LoadResources(inputController.get(), screen);
+    scene->SetCameraController(cameraController.get());
+    Step("input layer");
     inputLayer = Pelma::MakeRef<InputLayer>(cameraController.get(), screen, inputController.get());
     AddControl(inputLayer.Get());
+    Step("chat-command animations");
     chatCommandAnimations = std::make_unique<ChatCommandAnimationManager>(
         this, "~res:/Gfx/UI/BattleScreenHUD/NotificationsAboveVoduv", true);
+    Step("world UI layer");
     uiLayer = Pelma::MakeRef<BattleUILayer>(scene.Get(), chatCommandAnimations->GetControlSize());
     AddControl(uiLayer.Get());
     uiLayer->SetRect(screen);
     const bool training = IsTraining();
     uiLayer->LoadData(training);
+    Step("HUD");
     hud = Pelma::MakeRef<HUDLayer>(IsReplayPlaying());
     hud->SetInputLayer(inputLayer.Get());
     AddControl(hud.Get());
@@ -189,21 +225,23 @@ void BattleScreen::LoadResources()
     {
         exit->AddEvent(Pelma::UIControl::EVENT_TOUCH_UP_INSIDE, {this, &BattleScreen::OnBackToGaragePressed});
     }
-    // Every vehicle of the arena has its object before any of them enters the player's sight.
-    if (ClientArena* arena = context ? context->GetClientArena() : nullptr)
+    Step("in-battle menu");
+    CreateGameMenu();
+    Step("level");
+    LoadLevel();
+    Step("tank-direction indicator");
+    CreateTankDirectionIndicator();
+    Step("controllers");
+    armorHighlight = Pelma::MakeRef<ArmorHighlightController>();
+    postMortemAnimation = std::make_unique<PostMortemAnimationController>(scene.Get(), cameraController.get());
+    if (training)
     {
-        for (const auto& [id, info] : arena->GetVehiclesMap())
-        {
-            uiLayer->GetUIObjectForId(arena, id);
-        }
+        tutorial = std::make_unique<TutorialController>(this, inputController->joypadController.get(), context.Get());
     }
+    arenaSounds = std::make_unique<ArenaSoundsController>(context.Get());
     postMortemSwitcher = Pelma::MakeRef<PostMortemSwitcher>();
     inputController->postMortemSwitchListeners.insert(postMortemSwitcher.Get());
-    postMortemAnimation = std::make_unique<PostMortemAnimationController>(scene.Get(), cameraController.get());
-    arenaSounds = std::make_unique<ArenaSoundsController>(context.Get());
-    armorHighlight = Pelma::MakeRef<ArmorHighlightController>();
-    CreateGameMenu();
-    CreateTankDirectionIndicator();
+    Step("wait until ready");
     WaitUntilReadyToAppear();
 }
 
@@ -316,6 +354,10 @@ void BattleScreen::OnWarningDialogOkPressed()
 void BattleScreen::CreateScene()
 {
     scene = Pelma::MakeRef<GameScene>();
+    if (DebugChartControl* chart = scene->GetCamera()->GetDebugChart())
+    {
+        chart->SetRect(DebugChartPlace());
+    }
     if (Battle* battle = GetBattle())
     {
         battle->OnSceneCreated(scene.Get());
@@ -355,18 +397,32 @@ void BattleScreen::LoadLevel()
     {
         arrows->SetJoypadController(inputController->joypadController.get());
     }
+    Step("vehicle models");
+    // Every vehicle of the arena has its model and its object before any of them enters the player's sight.
     ClientArena* arena = context->GetClientArena();
-    for (const auto& [id, info] : arena->GetVehiclesMap())
+    for (const auto& [id, descr] : vehicleList)
     {
-        if (info->vehicleDescr)
+        if (descr)
         {
-            scene->PrecacheTankModel(arena, id, info->vehicleDescr.Get());
+            scene->PrecacheTankModel(arena, id, descr.Get());
         }
+        uiLayer->GetUIObjectForId(arena, id);
     }
+    vehicleList.clear();
+    Step("effects");
     PrecacheEffects();
+    Step("levels of detail");
+    // World transforms are worked out as they are read; the levels of detail are chosen once before the first frame.
+    if (const Pelma::Camera* camera = scene->GetCurrentCamera())
+    {
+        scene->GetLodSystem().Update(*scene, *camera);
+    }
+    Step("collision world");
     scene->InitBullet();
     scene->OnLoadingFinished();
     scene->GetLodSystem().SetForceUpdateAll();
+    scene->GetCamera()->SetFovImmediate(false);
+    Step("destructibles");
     if (DestructibleManager* destructibles = DestructibleManager::Instance())
     {
         destructibles->Enable(mapPath, scene.Get());
@@ -456,8 +512,9 @@ void BattleScreen::SystemWillAppear()
 
 void BattleScreen::WillAppear()
 {
+    Step("frame rate");
     Pelma::RenderManager::Instance()->SetFPS(BATTLE_FPS);
-    Pelma::RenderManager::Instance()->GetOptions()->SetOption(Pelma::RenderOptions::FOG_ENABLE, true);
+    Step("commands");
     Battle* battle = GetBattle();
     AvatarGameLogic* avatar = battle->GetPlayerAvatar();
     inputController->shootListeners.insert(battle);
@@ -468,34 +525,69 @@ void BattleScreen::WillAppear()
         inputController->clipReloadListeners.insert(avatar);
         inputController->joypadController->AddListener(avatar);
     }
+    Step("client ready");
     battle->OnScreenLoadingDone();
     battle->OnClientIsReady();
     if (!IsTraining())
     {
+        Step("base flags");
         scene->PlaceFlags(static_cast<uint32_t>(context->GetClientArena()->GetPlayerTeamId()));
     }
+    Step("minimap");
     hud->CreateMinimap(context->GetMapServerName(), scene->GetFlagPosition(0), scene->GetOwnSpawnAreas(),
                        scene->GetEnemySpawnAreas());
     CreateGameLogic();
+    Step("gun chart");
+    if (VehicleGunRotator* rotator = gameLogic->GetVehicleGunRotator(); rotator && rotator->GetDebugChart())
+    {
+        rotator->GetDebugChart()->SetRect(DebugChartPlace());
+    }
+    Step("fog");
+    Pelma::RenderManager::Instance()->GetOptions()->SetOption(Pelma::RenderOptions::FOG_ENABLE, true);
+    Step("camera modes");
+    cameraController->SetupCameraModes();
+    startupStage = STARTUP_APPEARED;
+    Step("developer functions");
+    gameMenu->GetDevelopmentFunctionsDialog()->SetDelegate(battle->GetDevFunctions());
+    Step("tank direction and sight");
+    SetSightLimits();
+    Step("arena delegate");
     context->GetClientArena()->AddDelegate(this);
     arenaDelegate = true;
+    Step("tank models");
     battle->ConnectTankModels();
+    scene->GetCamera()->SetOwner(scene->GetTankModel(context->GetClientArena()->GetPlayerVehicleId()));
+    scene->GetLodSystem().SetForceUpdateAll();
+    Step("option delegates");
+    GameOptions::Instance()->GetPlayerOptions()->AddDelegate(this);
+    if (ScreensFlow* flow = ScreensFlow::Instance())
+    {
+        flow->SetCurrentDevOptionsDelegate(this);
+    }
+    OnDevOptionsChanged();
+    OnGameMenuDone();
+    Step("scene adjusted");
+    scene->AdjustAfterLoad();
+    Step("battle results");
     if (AccountSingleton* account = AccountSingleton::Instance())
     {
         account->GetPlayerEvents().AddEvent(PLAYER_EVENT_BATTLE_RESULTS_READY,
                                             Pelma::Message(this, &BattleScreen::OnBattleResultsReceived));
         resultsSubscribed = true;
     }
-    gameMenu->GetDevelopmentFunctionsDialog()->SetDelegate(battle->GetDevFunctions());
+    Step("battle screen");
+    // A battle left meanwhile is left here at once, with everything above in place to be taken apart.
     battle->SetBattleScreen(this);
-    scene->AdjustAfterLoad();
-    if (avatar != nullptr && avatar->entity()->arenaSubtype() == ARENA_KIND_NO_EXIT)
+    // Results that came while the battle loaded take the player out at once.
+    if (const AccountSingleton* account = AccountSingleton::Instance();
+        account != nullptr && account->AreBattleResultsReady() && battle->GetPlayerAvatar() != nullptr)
     {
-        gameMenu->HideHangarButton();
+        Step("leave for results");
+        battle->GetPlayerAvatar()->LeaveArena();
     }
-    SetSightLimits();
-    AttachCamera();
-    startupStage = STARTUP_APPEARED;
+    Step("gestures");
+    inputLayer->SetDelegate(inputController->dragPinchCapture.Get());
+    Step("time out of battle");
     if (AccountSingleton* account = AccountSingleton::Instance(); account && account->OutOfBattleTimer())
     {
         const std::uint32_t seconds = account->OutOfBattleTimer()->GetSeconds();
@@ -505,16 +597,30 @@ void BattleScreen::WillAppear()
             analytics->LogTimeOutOfBattle(static_cast<int>(seconds));
         }
     }
+    if (avatar != nullptr && avatar->entity()->arenaSubtype() == ARENA_KIND_NO_EXIT)
+    {
+        gameMenu->HideHangarButton();
+    }
     if (!IsTraining())
     {
+        Step("screen timer");
         screenTimer->Start(0);
     }
-    // Results that came while the battle loaded take the player out at once.
-    if (const AccountSingleton* account = AccountSingleton::Instance();
-        account != nullptr && account->AreBattleResultsReady() && battle->GetPlayerAvatar() != nullptr)
+    if (ReplayController* replay = ReplayController::s_pInstance;
+        replay != nullptr && replay->GetMode() != ReplayController::MODE_IDLE)
     {
-        battle->GetPlayerAvatar()->LeaveArena();
+        Step("replay");
+        replay->SetCamera(scene->GetCamera());
+        replay->SetCameraController(cameraController.get());
+        replay->SetInputController(inputController.get());
     }
+}
+
+Pelma::Rect BattleScreen::DebugChartPlace()
+{
+    // Over the upper half of the screen, below the clock.
+    const Pelma::Rect screen = Pelma::UIControlSystem::GetVirtualScreenRect();
+    return {0.0f, 50.0f, screen.dx, screen.dy / 2.0f};
 }
 
 void BattleScreen::SetSightLimits()
@@ -615,8 +721,9 @@ void BattleScreen::Update(float timeElapsed)
     {
         tutorial->Update(timeElapsed);
     }
-    else if (tutorial && !std::exchange(tutorialLeft, true))
+    else if (tutorial)
     {
+        // Asked again on every frame until the battle is left.
         GetBattle()->GetPlayerAvatar()->LeaveArena();
     }
 }
@@ -721,6 +828,16 @@ bool BattleScreen::SystemInput(Pelma::UIEvent* event)
     return UIScreenEx::SystemInput(event);
 }
 
+void BattleScreen::SystemInputCancelled(Pelma::UIEvent* event)
+{
+    if (const auto found = touchHighlights.find(event->id); found != touchHighlights.end())
+    {
+        FadeTouchHighlight(found->second.Get());
+        touchHighlights.erase(found);
+    }
+    UIScreenEx::SystemInputCancelled(event);
+}
+
 void BattleScreen::HighlightTouch(const Pelma::UIEvent& event)
 {
     const auto found = touchHighlights.find(event.id);
@@ -813,37 +930,67 @@ void BattleScreen::OnDisconnect()
 
 void BattleScreen::CreateGameLogic()
 {
+    Step("post-mortem listeners");
+    postMortemSwitcher->AddPostMortemListener(this);
+    postMortemSwitcher->AddPostMortemListener(inputLayer.Get());
+    Step("facade");
     gameLogic = std::make_unique<GameLogicFacade>(context.Get(), postMortemSwitcher.Get());
-    gameLogic->SetCamera(scene->GetCamera());
+    GameCamera* camera = scene->GetCamera();
+    gameLogic->SetCamera(camera);
     gameLogic->SetBulletManager(scene->GetBulletManager());
-    // The HUD first, then the world layer; both after the camera, whose mode events they hear. The camera, the
-    // post-mortem switcher and the camera controller follow in AttachCamera.
+    Step("attach");
     hud->SetGameLogic(gameLogic.get());
     uiLayer->SetGameLogic(gameLogic.get());
-    if (IsTraining())
-    {
-        tutorial = std::make_unique<TutorialController>(this, inputController->joypadController.get(), context.Get());
-        tutorial->SetGameLogic(gameLogic.get());
-        tutorialLeft = false;
-        GameOptions::Instance()->GetPlayerOptions()->AddDelegate(this);
-    }
+    camera->SetGameLogic(gameLogic.get());
+    postMortemSwitcher->SetGameLogic(gameLogic.get());
+    cameraController->SetGameLogic(gameLogic.get());
     chatCommandAnimations->SetGameLogic(gameLogic.get());
-    armorHighlight->SetGameLogic(gameLogic.get());
     scene->SetGameLogic(gameLogic.get());
+    postMortemAnimation->SetGameLogic(gameLogic.get());
+    armorHighlight->SetGameLogic(gameLogic.get());
     arenaSounds->SetGameLogic(gameLogic.get());
     if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance())
     {
         sounds->SetGameLogic(gameLogic.get());
     }
-    if (PlayerController* player = PlayerController::Instance())
+    PlayerController* player = PlayerController::Instance();
+    if (player != nullptr)
     {
         player->SetScene(scene.Get());
         player->SetGameLogic(gameLogic.get());
+    }
+    // The player's vehicle, and with it the gun rotator, may come later: the update attaches it then.
+    if (VehicleGunRotator* rotator = gameLogic->GetVehicleGunRotator())
+    {
+        rotator->SetGameLogic(gameLogic.get());
+    }
+    if (tutorial)
+    {
+        tutorial->SetGameLogic(gameLogic.get());
+    }
+    Step("battle events");
+    BattleEvents& events = *gameLogic->battleEvents;
+    events.AddEvent(BattleEvents::EVENT_PLAYER_DEATH, {postMortemSwitcher.Get(), &PostMortemSwitcher::OnPlayerDeath});
+    events.AddEvent(BattleEvents::EVENT_BATTLE_FINISHED,
+                    {postMortemSwitcher.Get(), &PostMortemSwitcher::OnBattleFinish});
+    events.AddEvent(BattleEvents::EVENT_PLAYER_DEATH, {scene.Get(), &GameScene::OnPlayerDeath});
+    Step("camera events");
+    camera->GetEvents()->AddEvent(GameCamera::EVENT_ARCADE_MODE, {this, &BattleScreen::OnLeaveSniperMode});
+    camera->GetEvents()->AddEvent(GameCamera::EVENT_SNIPER_MODE, {this, &BattleScreen::OnEnterSniperMode});
+    Step("camera listeners");
+    if (VehicleGameLogic* own = context->GetVehiclesInBattle()->GetPlayerVehicle())
+    {
+        own->hitRicochetListeners.insert(camera);
+    }
+    if (FollowAimController* followAim = camera->GetFollowAimController(); followAim && player)
+    {
+        followAim->AddFollowAimListener(player);
     }
     if (JoyDirNode* arrows = tankDirection ? tankDirection->GetJoyDirNode() : nullptr)
     {
         gameLogic->AddCanPlayerMoveListener(arrows);
     }
+    Step("presence delegate");
     pendingSpectatedId = 0;
     context->GetVehiclesInBattle()->AddVehiclePresenceDelegate(this);
 }
@@ -854,79 +1001,111 @@ void BattleScreen::DestroyGameLogic()
     {
         return;
     }
+    Step("post-mortem listeners");
+    postMortemSwitcher->RemovePostMortemListener(this);
+    postMortemSwitcher->RemovePostMortemListener(inputLayer.Get());
+    Step("presence delegate");
     context->GetVehiclesInBattle()->RemoveVehiclePresenceDelegate(this);
-    if (tutorial)
+    Step("camera and battle events");
+    GameCamera* camera = scene->GetCamera();
+    camera->GetEvents()->RemoveEvent(GameCamera::EVENT_ARCADE_MODE, {this, &BattleScreen::OnLeaveSniperMode});
+    camera->GetEvents()->RemoveEvent(GameCamera::EVENT_SNIPER_MODE, {this, &BattleScreen::OnEnterSniperMode});
+    BattleEvents& events = *gameLogic->battleEvents;
+    events.RemoveEvent(BattleEvents::EVENT_PLAYER_DEATH,
+                       {postMortemSwitcher.Get(), &PostMortemSwitcher::OnPlayerDeath});
+    events.RemoveEvent(BattleEvents::EVENT_BATTLE_FINISHED,
+                       {postMortemSwitcher.Get(), &PostMortemSwitcher::OnBattleFinish});
+    Step("camera listeners");
+    if (VehicleGameLogic* own = context->GetVehiclesInBattle()->GetPlayerVehicle())
     {
-        GameOptions::Instance()->GetPlayerOptions()->RemoveDelegate(this);
-        tutorial->SetGameLogic(nullptr);
-        tutorial.reset();
+        own->hitRicochetListeners.erase(camera);
     }
-    hud->SetGameLogic(nullptr);
-    uiLayer->SetGameLogic(nullptr);
-    if (chatCommandAnimations)
+    events.RemoveEvent(BattleEvents::EVENT_PLAYER_DEATH, {scene.Get(), &GameScene::OnPlayerDeath});
+    PlayerController* player = PlayerController::Instance();
+    if (FollowAimController* followAim = camera->GetFollowAimController(); followAim && player)
     {
-        chatCommandAnimations->SetGameLogic(nullptr);
+        followAim->RemoveFollowAimListener(player);
     }
-    if (armorHighlight)
-    {
-        armorHighlight->SetGameLogic(nullptr);
-    }
-    DetachCamera();
-    if (VehicleGunRotator* rotator = gameLogic->GetVehicleGunRotator())
-    {
-        rotator->SetGameLogic(nullptr);
-    }
-    if (PlayerController* player = PlayerController::Instance())
-    {
-        player->SetGameLogic(nullptr);
-        player->SetScene(nullptr);
-    }
+    Step("detach");
+    armorHighlight->SetGameLogic(nullptr);
+    postMortemAnimation->SetGameLogic(nullptr);
     scene->SetGameLogic(nullptr);
-    if (JoyDirNode* arrows = tankDirection ? tankDirection->GetJoyDirNode() : nullptr)
-    {
-        gameLogic->RemoveCanPlayerMoveListener(arrows);
-    }
+    camera->SetGameLogic(nullptr);
+    uiLayer->SetGameLogic(nullptr);
+    hud->SetGameLogic(nullptr);
+    postMortemSwitcher->SetGameLogic(nullptr);
+    cameraController->SetGameLogic(nullptr);
+    chatCommandAnimations->SetGameLogic(nullptr);
     arenaSounds->SetGameLogic(nullptr);
     if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance())
     {
         sounds->SetGameLogic(nullptr);
     }
+    if (VehicleGunRotator* rotator = gameLogic->GetVehicleGunRotator();
+        rotator != nullptr && rotator->GetGameLogic() == gameLogic.get())
+    {
+        rotator->SetGameLogic(nullptr);
+    }
+    if (JoyDirNode* arrows = tankDirection ? tankDirection->GetJoyDirNode() : nullptr)
+    {
+        gameLogic->RemoveCanPlayerMoveListener(arrows);
+    }
+    if (player != nullptr)
+    {
+        player->SetGameLogic(nullptr);
+        player->SetScene(nullptr);
+    }
+    if (tutorial)
+    {
+        tutorial->SetGameLogic(nullptr);
+    }
+    Step("facade deleted");
     gameLogic.reset();
 }
 
 void BattleScreen::OnLeaveBattle()
 {
     Logger::Debug("BattleScreen::OnAvatarLeaveWorld");
-    if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance())
-    {
-        sounds->EnableCategoryAll(false);
-    }
+    Step("controls cleared");
     if (inputLayer)
     {
         inputLayer->RemoveGamepadEventRecognizers();
     }
     if (inputController)
     {
+        inputController->Clear();
+        // No key or finger held when the battle went drives the next one.
         inputController->joypadController->ResetState();
         inputController->joypadController->SetJoypad(nullptr);
     }
+    Pelma::UIControlSystem::Instance()->CancelAllInputs();
     if (tankDirection)
     {
         tankDirection->SetTankNode(nullptr);
     }
-    if (scene)
-    {
-        scene->GetCamera()->SetOwner(nullptr);
-    }
-    if (inputController)
-    {
-        inputController->Clear();
-    }
-    if (VehicleGunRotator* rotator = gameLogic ? gameLogic->GetVehicleGunRotator() : nullptr)
+    Step("gun chart removed");
+    if (VehicleGunRotator* rotator = gameLogic ? gameLogic->GetVehicleGunRotator() : nullptr;
+        rotator && rotator->GetDebugChart())
     {
         rotator->GetDebugChart()->RemoveFromParent();
     }
+    if (GameCamera* camera = scene ? scene->GetCamera() : nullptr)
+    {
+        Step("camera released");
+        camera->SetOwner(nullptr);
+        camera->SetGunRotator(nullptr);
+        camera->InitPitchLimits();
+    }
+    Step("sound notifications off");
+    if (IngameSoundNotifications* sounds = IngameSoundNotifications::Instance())
+    {
+        sounds->EnableCategoryAll(false);
+    }
+    Step("options saved");
+    GameOptions::Instance()->SaveLocalOptions();
+    GameOptions::Instance()->GetPlayerOptions()->RemoveDelegate(this);
     DestroyGameLogic();
+    Step("wait message");
     CreateWaitMessage();
 }
 
@@ -945,66 +1124,6 @@ void BattleScreen::CreateWaitMessage()
     waitMessage->SetText(Pelma::LocalizationSystem::GetLocalizedString(std::string_view(WAIT_KEY)));
     waitMessage->SetInputEnabled(false);
     AddControl(waitMessage.Get());
-}
-
-void BattleScreen::AttachCamera()
-{
-    GameCamera* camera = scene->GetCamera();
-    camera->SetFovImmediate(false);
-    camera->SetGameLogic(gameLogic.get());
-    postMortemSwitcher->SetGameLogic(gameLogic.get());
-    cameraController->SetGameLogic(gameLogic.get());
-    postMortemAnimation->SetGameLogic(gameLogic.get());
-    BattleEvents& events = *gameLogic->battleEvents;
-    events.AddEvent(BattleEvents::EVENT_PLAYER_DEATH, {postMortemSwitcher.Get(), &PostMortemSwitcher::OnPlayerDeath});
-    events.AddEvent(BattleEvents::EVENT_BATTLE_FINISHED,
-                    {postMortemSwitcher.Get(), &PostMortemSwitcher::OnBattleFinish});
-    gameLogic->AddPostMortemListener(inputLayer.Get());
-    gameLogic->AddPostMortemListener(this);
-    camera->GetEvents()->AddEvent(GameCamera::EVENT_ARCADE_MODE, {this, &BattleScreen::OnLeaveSniperMode});
-    camera->GetEvents()->AddEvent(GameCamera::EVENT_SNIPER_MODE, {this, &BattleScreen::OnEnterSniperMode});
-    if (VehicleGameLogic* own = context->GetVehiclesInBattle()->GetPlayerVehicle())
-    {
-        own->hitRicochetListeners.insert(camera);
-    }
-
-    cameraController->SetupCameraModes();
-    camera->SetOwner(scene->GetTankModel(context->GetClientArena()->GetPlayerVehicleId()));
-    OnDevOptionsChanged();
-    inputLayer->SetDelegate(inputController->dragPinchCapture.Get());
-    if (ReplayController* replay = ReplayController::s_pInstance;
-        replay != nullptr && replay->GetMode() != ReplayController::MODE_IDLE)
-    {
-        replay->SetCamera(camera);
-        replay->SetCameraController(cameraController.get());
-        replay->SetInputController(inputController.get());
-    }
-}
-
-void BattleScreen::DetachCamera()
-{
-    if (!cameraController)
-    {
-        return;
-    }
-    GameCamera* camera = scene->GetCamera();
-    if (VehicleGameLogic* own = context->GetVehiclesInBattle()->GetPlayerVehicle())
-    {
-        own->hitRicochetListeners.erase(camera);
-    }
-    BattleEvents& events = *gameLogic->battleEvents;
-    events.RemoveEvent(BattleEvents::EVENT_PLAYER_DEATH,
-                       {postMortemSwitcher.Get(), &PostMortemSwitcher::OnPlayerDeath});
-    events.RemoveEvent(BattleEvents::EVENT_BATTLE_FINISHED,
-                       {postMortemSwitcher.Get(), &PostMortemSwitcher::OnBattleFinish});
-    gameLogic->RemovePostMortemListener(inputLayer.Get());
-    gameLogic->RemovePostMortemListener(this);
-    camera->GetEvents()->RemoveEvent(GameCamera::EVENT_ARCADE_MODE, {this, &BattleScreen::OnLeaveSniperMode});
-    camera->GetEvents()->RemoveEvent(GameCamera::EVENT_SNIPER_MODE, {this, &BattleScreen::OnEnterSniperMode});
-    postMortemAnimation->SetGameLogic(nullptr);
-    cameraController->SetGameLogic(nullptr);
-    postMortemSwitcher->SetGameLogic(nullptr);
-    camera->SetGameLogic(nullptr);
 }
 
 void BattleScreen::ReadDesktopKeys(float timeElapsed)
@@ -1069,6 +1188,7 @@ void BattleScreen::OnPlayerOptionsChanged()
 
 void BattleScreen::OnDevOptionsChanged()
 {
+    Step("chat-command animations configured");
     if (chatCommandAnimations)
     {
         const auto option = [](const char* name) {
@@ -1078,17 +1198,21 @@ void BattleScreen::OnDevOptionsChanged()
                                                    option("Animation glow max alpha"),
                                                    option("Animation blast max scale"));
     }
-    inputLayer->OnDevOptionsChanged();
-    uiLayer->OnDevOptionsChanged();
-    if (tutorial)
-    {
-        tutorial->RefreshOptions();
-    }
+    Step("gestures read");
     inputController->dragPinchCapture->OnDevOptionsChange(GameOptions::Instance());
-    cameraController->InitZoomControls();
-    ShowDebugCharts();
-    scene->GetCamera()->OnOptionsChanged();
+    Step("aiming info");
     hud->ShowOrHideGunInfoControls(GameOptions::GetOptionValue<bool>(GENERAL_GROUP, GENERAL_SHOW_AIMING_INFO));
+    Step("analytics test mode");
+    if (AnalyticsBridge* analytics = AnalyticsBridge::Instance())
+    {
+        analytics->SetAnalyticsTestMode(GameOptions::GetOptionValue<bool>(ANALYTICS_GROUP, ANALYTICS_TEST_MODE));
+    }
+    Step("debug charts");
+    ShowDebugCharts();
+    Step("camera and scene read");
+    scene->GetCamera()->OnOptionsChanged();
+    scene->OnDevOptionsChanged();
+    Step("touch highlights");
     highlightTouches = GameOptions::GetOptionValue<bool>(GENERAL_GROUP, GENERAL_HIGHLIGHT_TOUCHES);
     if (!highlightTouches)
     {
@@ -1098,16 +1222,29 @@ void BattleScreen::OnDevOptionsChanged()
         }
         touchHighlights.clear();
     }
+    Step("zoom controls");
+    cameraController->InitZoomControls(GameOptions::Instance()->general.showDebugRects);
+    Step("views read");
+    uiLayer->OnDevOptionsChanged();
     hud->OnDevOptionsChanged();
     if (tankDirection)
     {
         tankDirection->OnDevOptionsChanged();
     }
+    if (tutorial)
+    {
+        tutorial->RefreshOptions();
+    }
+    Step("collision debug drawing");
     if (BulletManager* world = scene ? scene->GetBulletManager() : nullptr)
     {
         world->ReadDebugDrawMask();
     }
+    Step("tank indicator laid out");
     LayoutTankIndicator();
+    Step("multi-touch");
+    SetMultiInput(true, true);
+    inputLayer->OnDevOptionsChanged();
 }
 
 Pelma::UIControl* BattleScreen::GetChatCommandAnimatedControl(int vehicleID)
@@ -1124,9 +1261,7 @@ Pelma::UIControl* BattleScreen::GetChatCommandAnimatedControl(int vehicleID)
 void BattleScreen::ShowDebugCharts()
 {
     const OptionCatalogue::DebugCharts& switches = GameOptions::Instance()->debugCharts;
-    const Pelma::Rect screen = Pelma::UIControlSystem::GetVirtualScreenRect();
-    // Both over the upper half of the screen, below the clock.
-    const Pelma::Rect place(0.0f, 50.0f, screen.dx, screen.dy / 2.0f);
+    const Pelma::Rect place = DebugChartPlace();
     const auto show = [&](DebugChartControl* chart, bool on) {
         if (chart == nullptr)
         {
@@ -1219,6 +1354,9 @@ void BattleScreen::UnloadResources()
         }
         resultsSubscribed = false;
     }
+    // A battle that was never left on this screen lets its views go here.
+    DestroyGameLogic();
+    Step("screen emptied");
     Pelma::RenderManager::Instance()->GetOptions()->SetOption(Pelma::RenderOptions::SPRITE_DRAW, true);
     if (SfxSystem* sounds = SfxSystem::Instance())
     {
@@ -1227,52 +1365,89 @@ void BattleScreen::UnloadResources()
     Pelma::AnimationManager::StopAllAnimations();
     touchHighlights.clear();
     RemoveAllControls();
-    waitMessage.Reset();
-    DestroyGameLogic();
-    if (DestructibleManager* destructibles = DestructibleManager::Instance())
+    Step("camera controller deleted");
+    if (scene)
     {
-        destructibles->Disable();
-    }
-    if (Battle* battle = GetBattle())
-    {
-        battle->SetBattleScreen(nullptr);
-        battle->OnSceneDestroy();
-    }
-    postMortemAnimation.reset();
-    arenaSounds.reset();
-    armorHighlight.Reset();
-    if (gameMenu)
-    {
-        gameMenu->GetDevelopmentFunctionsDialog()->SetDelegate(nullptr);
-        gameMenu->SetDelegate(nullptr);
-    }
-    gameMenu.Reset();
-    sniperShadow.Reset();
-    tankDirectionView.Reset();
-    // The arrows of both scenes let go of the joypad, which goes before the scenes may.
-    if (JoyDirNode* arrows = tankDirection ? tankDirection->GetJoyDirNode() : nullptr)
-    {
-        arrows->SetJoypadController(nullptr);
-    }
-    tankDirection.Reset();
-    if (JoyDirNode* arrows = scene ? scene->GetJoyDirNode() : nullptr)
-    {
-        arrows->SetJoypadController(nullptr);
+        scene->SetCameraController(nullptr);
     }
     if (cameraController && inputController)
     {
         cameraController->UnloadResources(inputController.get());
     }
     cameraController.reset();
+    Step("views released");
+    waitMessage.Reset();
     chatCommandAnimations.reset();
-    inputLayer.Reset();
+    sniperShadow.Reset();
+    tankDirectionView.Reset();
+    // The indicator's arrows let go of the joypad, which outlives the scenes.
+    if (JoyDirNode* arrows = tankDirection ? tankDirection->GetJoyDirNode() : nullptr)
+    {
+        arrows->SetJoypadController(nullptr);
+    }
+    tankDirection.Reset();
+    sceneView.Reset();
+    if (gameMenu)
+    {
+        gameMenu->GetDevelopmentFunctionsDialog()->SetDelegate(nullptr);
+        gameMenu->SetDelegate(nullptr);
+    }
+    gameMenu.Reset();
     uiLayer.Reset();
     hud.Reset();
+    inputLayer.Reset();
+    if (DebugChartControl* chart = scene ? scene->GetCamera()->GetDebugChart() : nullptr)
+    {
+        chart->RemoveFromParent();
+    }
+    Step("joypad and developer options released");
+    if (JoyDirNode* arrows = scene ? scene->GetJoyDirNode() : nullptr)
+    {
+        arrows->SetJoypadController(nullptr);
+    }
+    if (ScreensFlow* flow = ScreensFlow::Instance(); flow && flow->GetCurrentDevOptionsDelegate() == this)
+    {
+        flow->SetCurrentDevOptionsDelegate(nullptr);
+    }
+    if (DestructibleManager* destructibles = DestructibleManager::Instance())
+    {
+        destructibles->Disable();
+    }
+    Step("controllers deleted");
+    postMortemAnimation.reset();
+    armorHighlight.Reset();
+    tutorial.reset();
+    arenaSounds.reset();
+    if (inputController && postMortemSwitcher)
+    {
+        inputController->postMortemSwitchListeners.erase(postMortemSwitcher.Get());
+    }
     postMortemSwitcher.Reset();
-    startupStage = STARTUP_APPEARED;
-    sceneView.Reset();
+    Step("scene released");
+    if (Battle* battle = GetBattle())
+    {
+        battle->SetBattleScreen(nullptr);
+        battle->OnSceneDestroy();
+    }
     scene.Reset();
+    Step("input controller deleted");
+    if (inputController)
+    {
+        if (Battle* battle = GetBattle())
+        {
+            inputController->shootListeners.erase(battle);
+            if (AvatarGameLogic* avatar = battle->GetPlayerAvatar())
+            {
+                inputController->ammoSelectedListeners.erase(avatar);
+                inputController->useEquipmentListeners.erase(avatar);
+                inputController->clipReloadListeners.erase(avatar);
+                inputController->joypadController->RemoveListener(avatar);
+            }
+        }
+    }
     inputController.reset();
+    startupStage = STARTUP_APPEARED;
+    Step("context released");
     if (context && arenaDelegate)
     {
         context->GetClientArena()->RemoveDelegate(this);

@@ -7,6 +7,7 @@
 #include "Classes/Battle/Screens/GameMenuUI.h"
 #include "Classes/Battle/Screens/UIScreenEx.h"
 #include "Classes/Options/Player/PlayerOptions.h"
+#include "Classes/Options/Store/DevOptionsDelegate.h"
 #include "Classes/Utils/Diagnostics/FpsCounter.h"
 #include "Engine/Core/Base/RefPtr.h"
 
@@ -31,6 +32,7 @@ class GameScene;
 class GameLogicFacade;
 class InputController;
 class TutorialController;
+class VehicleDescr;
 
 namespace Pelma
 {
@@ -45,6 +47,7 @@ class BattleScreen final : public UIScreenEx,
                            public ClientArenaDelegate,
                            public VehiclePresenceDelegate,
                            public PostMortemListener,
+                           public DevOptionsDelegate,
                            public GameMenuDelegate,
                            public ChatCommandAnimatedControlProvider,
                            public PlayerOptionsDelegate
@@ -86,6 +89,8 @@ public:
     void SystemDraw(const Pelma::UIGeometricData& geometry) override;
     /// With the developer's "Highlight touches" on, every finger on the screen is marked.
     bool SystemInput(Pelma::UIEvent* event) override;
+    /// A touch that the system takes away fades its mark as one that ends.
+    void SystemInputCancelled(Pelma::UIEvent* event) override;
 
     /// What the battle's analytics are told of the frame rate, rounded; 0 for figures that were never sampled.
     struct FpsFigures
@@ -120,8 +125,10 @@ public:
     ArmorHighlightController* GetArmorHighlight() const { return armorHighlight.Get(); }
     /// Null before loading and after unloading.
     GameMenuUI* GetGameMenu() const { return gameMenu.Get(); }
-    /// The training's highlights follow a changed layout of the HUD.
+    /// The input layer, the training's highlights and the tank indicator follow a changed layout of the HUD.
     void OnPlayerOptionsChanged() override;
+    /// The players' commands, the camera and its controllers, the scene and the views hear the developer options.
+    void OnDevOptionsChanged() override;
 
     /// The HUD's menu button and the back key open the menu.
     void OnMenuButtonPressed();
@@ -165,6 +172,8 @@ private:
     void PrecacheEffects();
 
     Pelma::RefPtr<BattleContext> context;
+    /// The arena's vehicles while the screen loads.
+    std::map<int, Pelma::RefPtr<VehicleDescr>> vehicleList;
     std::unique_ptr<InputController> inputController;
     std::unique_ptr<GameLogicFacade> gameLogic;
     Pelma::RefPtr<Pelma::UIStaticText> waitMessage;
@@ -183,8 +192,6 @@ private:
     Pelma::RefPtr<ArmorHighlightController> armorHighlight;
     Pelma::RefPtr<GameMenuUI> gameMenu;
     std::unique_ptr<TutorialController> tutorial;
-    /// The tutorial has ended and the battle has been left.
-    bool tutorialLeft = false;
     Pelma::RefPtr<Pelma::UIControl> sniperShadow;
     Pelma::RefPtr<TankDirectionNode> tankDirection;
     Pelma::RefPtr<Pelma::UI3DView> tankDirectionView;
@@ -206,8 +213,6 @@ private:
     unsigned enemiesToAdd = 0;
     FpsCounter fpsCounter;
     Pelma::RefPtr<ScreenTimer> screenTimer;
-    /// The players' commands, the camera and its controllers, hearing the developer options.
-    void OnDevOptionsChanged();
     /// The camera's and the gun rotator's developer charts, each while one of its "Debug charts" switches is on.
     void ShowDebugCharts();
     /// The desktop's keys beyond the gamepad that the keyboard also is: one shoots while it is down, and two held
@@ -216,6 +221,8 @@ private:
     /// The sniper view's tank indicator and its shadow, where the controls layout puts it and as large as the options
     /// say.
     void LayoutTankIndicator();
-    void AttachCamera();
-    void DetachCamera();
+    /// Each step of building, attaching and taking apart the battle goes to the log, at the framework's level.
+    static void Step(const char* name);
+    /// Where the camera's and the gun rotator's developer charts lie.
+    static Pelma::Rect DebugChartPlace();
 };

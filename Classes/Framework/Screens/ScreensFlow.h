@@ -83,6 +83,7 @@ public:
 
     /// The garage or the battle, while it is loaded, to hear of changed developer options; otherwise null.
     void SetCurrentDevOptionsDelegate(DevOptionsDelegate* delegate) { currentDevOptionsDelegate = delegate; }
+    DevOptionsDelegate* GetCurrentDevOptionsDelegate() const { return currentDevOptionsDelegate; }
 
     // The session, in ScreensFlowSession.cpp.
 

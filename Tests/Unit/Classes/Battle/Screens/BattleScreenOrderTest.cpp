@@ -1,0 +1,230 @@
+#include "Classes/Battle/Camera/GameCamera.h"
+#include "Classes/Battle/Ground/DestructibleManager.h"
+#include "Classes/Battle/Ground/DestructiblesCache.h"
+#include "Classes/Battle/Ground/PlayerController.h"
+#include "Classes/Battle/Scene/GameScene.h"
+#include "Classes/Battle/Screens/BattleScreen.h"
+#include "Classes/Framework/Sound/SfxSystem.h"
+#include "Classes/Options/Graphics/GraphicsDetect.h"
+#include "Engine/Core/Quality/QualitySettingsSystem.h"
+#include "Tests/Support/CapturedLog.h"
+#include "Tests/Unit/Classes/Battle/OwnVehicleBattle.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace
+{
+using Steps = std::vector<std::string>;
+
+// What the battle screen must do, in the order in which it must do it.
+
+/// Everything a battle needs, built behind the loading screen.
+const Steps kLoading = {"tank material quality",
+                        "keyboard cleared",
+                        "input controller",
+                        "vehicle list",
+                        "scene",
+                        "camera controller",
+                        "input layer",
+                        "chat-command animations",
+                        "world UI layer",
+                        "HUD",
+                        "in-battle menu",
+                        "level",
+                        "vehicle models",
+                        "effects",
+                        "levels of detail",
+                        "collision world",
+                        "destructibles",
+                        "tank-direction indicator",
+                        "controllers",
+                        "wait until ready"};
+
+/// The developer options, read when the screen appears and whenever they change.
+const Steps kDeveloperOptions = {"chat-command animations configured",
+                                 "gestures read",
+                                 "aiming info",
+                                 "analytics test mode",
+                                 "debug charts",
+                                 "camera and scene read",
+                                 "touch highlights",
+                                 "zoom controls",
+                                 "views read",
+                                 "collision debug drawing",
+                                 "tank indicator laid out",
+                                 "multi-touch"};
+
+/// The facade is made with everything listening before anything is told of the battle's state.
+const Steps kFacade = {"post-mortem listeners", "facade",           "attach",           "battle events",
+                       "camera events",         "camera listeners", "presence delegate"};
+
+Steps Appearing()
+{
+    Steps steps = {"frame rate", "commands", "client ready", "base flags", "minimap"};
+    steps.insert(steps.end(), kFacade.begin(), kFacade.end());
+    steps.insert(steps.end(), {"gun chart", "fog", "camera modes", "developer functions", "tank direction and sight",
+                               "arena delegate", "tank models", "option delegates"});
+    steps.insert(steps.end(), kDeveloperOptions.begin(), kDeveloperOptions.end());
+    steps.insert(steps.end(), {"scene adjusted", "battle results", "battle screen", "gestures", "time out of battle",
+                               "screen timer"});
+    return steps;
+}
+
+/// The battle left: the views let go of it.
+const Steps kLeaving = {"controls cleared",  "gun chart removed",
+                        "camera released",   "sound notifications off",
+                        "options saved",     "post-mortem listeners",
+                        "presence delegate", "camera and battle events",
+                        "camera listeners",  "detach",
+                        "facade deleted",    "wait message"};
+
+const Steps kUnloading = {"screen emptied",           "camera controller deleted",
+                          "views released",           "joypad and developer options released",
+                          "controllers deleted",      "scene released",
+                          "input controller deleted", "context released"};
+
+/// A real battle shown on a real battle screen, with the services that the game keeps for its whole run.
+class BattleScreenOrder : public Testing::OwnVehicleBattle
+{
+public:
+    BattleScreenOrder()
+    {
+        sfx.LoadGameSfx();
+        battleScreen = Pelma::MakeRef<BattleScreen>();
+        battleScreen->SetContext(&Context());
+        Context().GetBattle()->OnAvatarIsReady();
+    }
+
+    ~BattleScreenOrder() override
+    {
+        if (battleScreen->GetScene() != nullptr)
+        {
+            battleScreen->UnloadResources();
+        }
+        TakeProblems();
+    }
+
+    /// The steps logged since the last call.
+    Steps TakeSteps()
+    {
+        constexpr std::string_view kMark = "BattleScreen step: ";
+        Steps steps;
+        for (const std::string& line : log.All())
+        {
+            if (const std::size_t at = line.find(kMark); at != std::string::npos)
+            {
+                steps.push_back(line.substr(at + kMark.size()));
+            }
+        }
+        log.Clear();
+        return steps;
+    }
+
+    void Load() { battleScreen->LoadResources(); }
+
+    /// As the engine calls it once the screen has found that it can appear; the test has no connection that is up.
+    void Appear()
+    {
+        battleScreen->WillAppear();
+        ASSERT_NE(battleScreen->GetGameLogic(), nullptr) << "the screen appears with its facade";
+    }
+
+    void LeaveBattle() { Context().GetBattle()->OnAvatarEntityLeave(&Avatar()); }
+
+    GraphicsDetect graphics;
+    SfxSystem sfx;
+    DestructiblesCache destructiblesCache;
+    DestructibleManager destructibles;
+    PlayerController player;
+    Testing::CapturedLog log;
+    Pelma::RefPtr<BattleScreen> battleScreen;
+};
+
+TEST_F(BattleScreenOrder, LoadingBuildsTheBattleInItsOrder)
+{
+    TakeSteps();
+    Load();
+    EXPECT_EQ(TakeSteps(), kLoading);
+    // The scene keeps the camera controller from the loading on.
+    ASSERT_NE(battleScreen->GetScene(), nullptr);
+    EXPECT_EQ(battleScreen->GetScene()->GetCameraController(), battleScreen->GetCameraController());
+}
+
+TEST_F(BattleScreenOrder, AppearingAttachesEverythingBeforeTheBattleMayBeLeft)
+{
+    Load();
+    TakeSteps();
+    Appear();
+    EXPECT_EQ(TakeSteps(), Appearing());
+}
+
+TEST_F(BattleScreenOrder, LeavingLetsTheViewsGoAndUnloadingTakesTheRestApart)
+{
+    Load();
+    Appear();
+    TakeSteps();
+    LeaveBattle();
+    EXPECT_EQ(TakeSteps(), kLeaving);
+    EXPECT_EQ(battleScreen->GetGameLogic(), nullptr);
+    EXPECT_EQ(battleScreen->GetScene()->GetCamera()->GetGunRotator(), nullptr) << "no rotator of a battle that went";
+
+    GameScene* scene = battleScreen->GetScene();
+    scene->Retain();
+    battleScreen->UnloadResources();
+    EXPECT_EQ(TakeSteps(), kUnloading);
+    EXPECT_EQ(scene->GetCameraController(), nullptr) << "the scene forgets the controller that is deleted";
+    scene->Release();
+}
+
+TEST_F(BattleScreenOrder, ABattleLeftWhileTheScreenAppearsIsLeftOnceEverythingIsAttached)
+{
+    Load();
+    // Left after the screen was found able to appear, before it has made its facade.
+    LeaveBattle();
+    TakeSteps();
+    battleScreen->WillAppear();
+    const Steps steps = TakeSteps();
+    const auto leaving = std::ranges::search(steps, kLeaving);
+    ASSERT_FALSE(leaving.empty()) << "the battle is left on this screen";
+    const Steps before(steps.begin(), leaving.begin());
+    const Steps appearingUntilLeft = [] {
+        Steps all = Appearing();
+        return Steps(all.begin(), std::ranges::find(all, "battle screen") + 1);
+    }();
+    EXPECT_EQ(before, appearingUntilLeft);
+    EXPECT_EQ(battleScreen->GetGameLogic(), nullptr);
+}
+
+TEST_F(BattleScreenOrder, TheBattleDrawsItsVehiclesAtItsOwnQualityWhateverTheGarageSet)
+{
+    const Pelma::FastName tank("Tank");
+    graphics.ReloadSettings();
+    Pelma::QualitySettingsSystem::Instance()->SetCurMaterialQuality(tank, Pelma::FastName("garage's quality"));
+    Load();
+    const std::string battleQuality = graphics.GetLevel().tankInBattle;
+    ASSERT_FALSE(battleQuality.empty());
+    EXPECT_EQ(Pelma::QualitySettingsSystem::Instance()->GetCurMaterialQuality(tank).c_str(), battleQuality);
+}
+
+TEST_F(BattleScreenOrder, AFingerThatTheSystemTakesAwayFadesItsMark)
+{
+    Load();
+    Appear();
+    Pelma::UIEvent touch;
+    touch.id = 3;
+    touch.phase = Pelma::UIEvent::PHASE_BEGAN;
+    touch.point = {100.0f, 100.0f};
+    // Marks are drawn only with the developer's switch on.
+    options.SetValue({GENERAL_HIGHLIGHT_TOUCHES, GENERAL_GROUP}, Pelma::VariantType(true));
+    battleScreen->OnDevOptionsChanged();
+    battleScreen->SystemInput(&touch);
+    Pelma::UIControl* mark = battleScreen->FindByName("touchHighlight");
+    ASSERT_NE(mark, nullptr);
+    touch.phase = Pelma::UIEvent::PHASE_CANCELLED;
+    battleScreen->SystemInputCancelled(&touch);
+    Advance(0.6f);
+    EXPECT_EQ(battleScreen->FindByName("touchHighlight"), nullptr) << "the mark has faded and gone";
+}
+} // namespace
