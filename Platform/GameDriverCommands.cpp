@@ -54,6 +54,7 @@
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Data/YamlNode.h"
 #include "Engine/Core/Platform/DeviceInfo.h"
+#include "Engine/Core/Quality/QualitySettingsSystem.h"
 #include "Engine/Render/Gpu/Gpu.h"
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
@@ -95,6 +96,13 @@ Json EndBattle(const YamlNode& request)
     RequireLaunch();
     AccountSingleton::Instance()->OnReceivedBattleResults(true, request["arena"].AsUInt64());
     return {};
+}
+
+Json DescribeMaterialQuality(const YamlNode& request)
+{
+    RequireLaunch();
+    const FastName group(request["group"].AsString());
+    return Json(std::string(QualitySettingsSystem::Instance()->GetCurMaterialQuality(group).c_str()));
 }
 
 Json ShowDevFunctions(const YamlNode&)
@@ -686,5 +694,6 @@ GameDriverCommands::GameDriverCommands()
     , devFunctions("dev_functions", ShowDevFunctions)
     , playerProfile("player_profile", OpenPlayerProfile)
     , replays("replays", ShowReplays)
+    , materialQuality("material_quality", DescribeMaterialQuality)
 {
 }

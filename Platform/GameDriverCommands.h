@@ -56,4 +56,7 @@ private:
     /// "replays", with `list` "all" (the developer's, of every replay and frame-data file) or "mine" (the player's
     /// saved replays): the list over the login screen, which no button offers.
     Pelma::DriverCommand replays;
+    /// "material_quality", with `group`: the quality that the engine now gives that group of materials, such as
+    /// "Tank", which the garage and the battle each set for themselves.
+    Pelma::DriverCommand materialQuality;
 };

@@ -30,10 +30,15 @@ TEST_F(BaseCircleTest, TheRingFollowsTheGroundAndItsMiddleRisesWithTheCamerasDis
     EXPECT_EQ(ring.GetVertices()[3].texCoord.x, 1.0f);
     EXPECT_EQ(ring.GetVertices()[180].texCoord.x, 0.0f);
 
+    // The heights before the camera comes, of the middle line and of the two lines beside it.
     std::vector<float> offsets;
+    std::vector<float> inner;
+    std::vector<float> outer;
     for (int step = 0; step < BaseCircleNode::kSteps; ++step)
     {
+        inner.push_back(ring.GetVertices()[3 * step].position.z);
         offsets.push_back(ring.GetVertices()[3 * step + 1].position.z);
+        outer.push_back(ring.GetVertices()[3 * step + 2].position.z);
     }
     auto camera = MakeRef<Camera>();
     camera->SetPosition(circle->GetCentre() + Vector3(0, 70, 0));
@@ -43,7 +48,8 @@ TEST_F(BaseCircleTest, TheRingFollowsTheGroundAndItsMiddleRisesWithTheCamerasDis
     {
         // The middle line stands on the ground offsets, lifted at 70 m by 0.1 + (4900 - 1600) * 0.2 / 8400.
         EXPECT_NEAR(lifted.GetVertices()[3 * step + 1].position.z - offsets[step], 0.1786f, 1e-4f) << step;
-        EXPECT_EQ(lifted.GetVertices()[3 * step].position.z, ring.GetVertices()[3 * step].position.z);
+        EXPECT_EQ(lifted.GetVertices()[3 * step].position.z, inner[step]) << step;
+        EXPECT_EQ(lifted.GetVertices()[3 * step + 2].position.z, outer[step]) << step;
     }
 }
 } // namespace

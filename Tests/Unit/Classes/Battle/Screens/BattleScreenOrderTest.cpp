@@ -1,12 +1,19 @@
+#include "Classes/Battle/Camera/FollowAimController.h"
 #include "Classes/Battle/Camera/GameCamera.h"
 #include "Classes/Battle/Ground/DestructibleManager.h"
 #include "Classes/Battle/Ground/DestructiblesCache.h"
 #include "Classes/Battle/Ground/PlayerController.h"
+#include "Classes/Battle/HUD/BattleUILayer.h"
+#include "Classes/Battle/HUD/UIEnemyDamagedModules.h"
+#include "Classes/Battle/HUD/VehicleUIObject.h"
 #include "Classes/Battle/Scene/GameScene.h"
+#include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Battle/Screens/BattleScreen.h"
 #include "Classes/Framework/Sound/SfxSystem.h"
 #include "Classes/Options/Graphics/GraphicsDetect.h"
+#include "Classes/ScreenId.h"
 #include "Engine/Core/Quality/QualitySettingsSystem.h"
+#include "Engine/UI/Screens/UIScreenManager.h"
 #include "Tests/Support/CapturedLog.h"
 #include "Tests/Unit/Classes/Battle/OwnVehicleBattle.h"
 
@@ -206,6 +213,28 @@ TEST_F(BattleScreenOrder, TheBattleDrawsItsVehiclesAtItsOwnQualityWhateverTheGar
     const std::string battleQuality = graphics.GetLevel().tankInBattle;
     ASSERT_FALSE(battleQuality.empty());
     EXPECT_EQ(Pelma::QualitySettingsSystem::Instance()->GetCurMaterialQuality(tank).c_str(), battleQuality);
+}
+
+TEST_F(BattleScreenOrder, AnEnemyThatTheCameraFollowsShowsItsDamagedModulesUntilTheFollowingStops)
+{
+    // The marker is found through the screen that the game registers as its battle screen.
+    Pelma::UIScreenManager::Instance()->RegisterScreen(SCREEN_BATTLE, battleScreen.Get());
+    Load();
+    Appear();
+    const VehicleGameLogic* enemy = Context().GetVehiclesInBattle()->GetVisibleVehiclesById(kEnemy);
+    ASSERT_TRUE(enemy != nullptr && enemy->GetTankModel() != nullptr);
+    const UIEnemyDamagedModules* modules = battleScreen->GetUILayer()->FindVehicleUIObject(kEnemy)->GetDamagedModules();
+    ASSERT_FALSE(modules->shown);
+
+    // The aim passes straight through the enemy, from 20 m before it; nothing else picks it as a target.
+    FollowAimController* followAim = battleScreen->GetScene()->GetCamera()->GetFollowAimController();
+    const Pelma::Vector3 centre = enemy->GetTankModel()->GetCenter();
+    followAim->UpdateFollowCamera(kFrameSeconds, {0.0f, 1.0f, 0.0f}, centre - Pelma::Vector3(0.0f, 20.0f, 0.0f), 1.0f,
+                                  {});
+    ASSERT_EQ(followAim->GetFollowedVehicleId(), kEnemy);
+    EXPECT_TRUE(modules->shown);
+    followAim->StopFollowMode();
+    EXPECT_FALSE(modules->shown);
 }
 
 TEST_F(BattleScreenOrder, AFingerThatTheSystemTakesAwayFadesItsMark)
