@@ -531,14 +531,19 @@ ServerSide::Vehicle::Properties Arena::PropertiesOf(const ArenaVehicle& vehicle)
     return properties;
 }
 
-std::uint16_t Arena::PackGunAngles(const ArenaVehicle& vehicle) const
+std::uint16_t Arena::PackGunAngles(const ArenaVehicle& vehicle)
 {
     constexpr int kYawSteps = 1024;
     constexpr int kPitchSteps = 63;
     const float yawShare = (Angle::normalise(vehicle.turretYaw) + Angle::kPi) / Angle::kTurn;
     const int yawBits = int(std::lround(yawShare * kYawSteps)) % kYawSteps;
-    const float span = vehicle.spec->maxPitch - vehicle.spec->minPitch;
-    const float pitchShare = span > 0.f ? (vehicle.gunPitch - vehicle.spec->minPitch) / span : 0.f;
+    // The pitch counts across the gun's basic limits, as the clients read it; a gun that points beyond them over a
+    // sector of the hull is told at the nearer limit.
+    const PitchLimits* limits = vehicle.spec->gun ? &vehicle.spec->gun->pitchLimits : nullptr;
+    const float lowest = limits && IsSet(limits->basicMin) ? limits->basicMin : vehicle.spec->minPitch;
+    const float highest = limits && IsSet(limits->basicMax) ? limits->basicMax : vehicle.spec->maxPitch;
+    const float span = highest - lowest;
+    const float pitchShare = span > 0.f ? (vehicle.gunPitch - lowest) / span : 0.f;
     const int pitchBits = std::clamp(int(std::lround(pitchShare * kPitchSteps)), 0, kPitchSteps);
     return static_cast<std::uint16_t>((yawBits << 6) | pitchBits);
 }

@@ -162,6 +162,9 @@ public:
     std::mt19937& Chance() { return chance; }
     const std::vector<std::string>& CallLog() const { return callLog; }
     void Record(std::string call) { callLog.push_back(std::move(call)); }
+    /// The turret's yaw in ten bits and the gun's pitch in six, across the gun's pitch limits, as every client reads
+    /// them.
+    static std::uint16_t PackGunAngles(const ArenaVehicle& vehicle);
 
     /// The battle's own chat channel, and each team's after it.
     static constexpr std::int32_t COMMON_CHAT_CHANNEL = 900;
@@ -323,7 +326,6 @@ private:
     void SendFarPositions();
     void SendGunMarker() const;
     bool InSight(const ArenaVehicle& vehicle) const { return inSight.contains(vehicle.id); }
-    std::uint16_t PackGunAngles(const ArenaVehicle& vehicle) const;
     void SendHealth(ArenaVehicle& vehicle, EntityID attacker, std::uint8_t reason);
     void SendDevices(ArenaVehicle& vehicle);
     void SendDamageCode(const ArenaVehicle& vehicle, std::uint8_t code, int extra, EntityID other) const;

@@ -53,11 +53,10 @@ float ByteFraction(std::uint64_t segment, int shift, float min, float max)
 }
 } // namespace
 
-void VehicleGameLogic::UnpackGunAngles(std::uint16_t packed, float lowerPitch, float upperPitch, float& yaw,
-                                       float& pitch)
+void VehicleGameLogic::UnpackGunAngles(std::uint16_t packed, const PitchLimits& limits, float& yaw, float& pitch)
 {
     yaw = static_cast<float>(packed >> 6) * 2.0f * Pelma::kPi / 1024.0f - Pelma::kPi;
-    pitch = lowerPitch + (upperPitch - lowerPitch) * static_cast<float>(packed & 0x3F) / 63.0f;
+    pitch = limits.basicMin + (limits.basicMax - limits.basicMin) * static_cast<float>(packed & 0x3F) / 63.0f;
 }
 
 VehicleGameLogic::DecodedSegment VehicleGameLogic::DecodeSegment(std::uint64_t segment, const Pelma::AABBox3& box)
@@ -194,8 +193,7 @@ void VehicleGameLogic::GetFilterGunAngles(float& yaw, float& pitch) const
     if (entity() != nullptr && vehicleDescr)
     {
         const Gun& gun = *vehicleDescr->gun;
-        UnpackGunAngles(entity()->gunAnglesPacked(), gun.pitchLimits.absoluteMin, gun.pitchLimits.absoluteMax, yaw,
-                        pitch);
+        UnpackGunAngles(entity()->gunAnglesPacked(), gun.pitchLimits, yaw, pitch);
     }
 }
 
@@ -236,8 +234,7 @@ void VehicleGameLogic::StartVisual()
     {
         float yaw = 0.0f;
         float pitch = 0.0f;
-        const PitchLimits& limits = vehicleDescr->gun->pitchLimits;
-        UnpackGunAngles(entity()->gunAnglesPacked(), limits.absoluteMin, limits.absoluteMax, yaw, pitch);
+        UnpackGunAngles(entity()->gunAnglesPacked(), vehicleDescr->gun->pitchLimits, yaw, pitch);
         rotator->InitGunPitchTurretYaw(yaw, pitch);
     }
     visualStarted = true;
@@ -251,10 +248,9 @@ void VehicleGameLogic::SyncFilterGunAngles()
         return;
     }
     helper->strafeCompensation = !isPlayer;
-    const PitchLimits& limits = vehicleDescr->gun->pitchLimits;
     float yaw = 0.0f;
     float pitch = 0.0f;
-    UnpackGunAngles(entity()->gunAnglesPacked(), limits.basicMin, limits.basicMax, yaw, pitch);
+    UnpackGunAngles(entity()->gunAnglesPacked(), vehicleDescr->gun->pitchLimits, yaw, pitch);
     helper->syncGunAngles(yaw, pitch);
 }
 

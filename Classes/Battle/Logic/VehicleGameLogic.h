@@ -22,6 +22,7 @@ class EntityExtra;
 class TankModel;
 class VehicleAppearance;
 class VehicleDescr;
+struct PitchLimits;
 
 class BattleUIObject;
 
@@ -91,8 +92,8 @@ public:
         Pelma::Vector3 end;
     };
 
-    /// yaw in (-pi, pi], pitch between the gun's limits.
-    static void UnpackGunAngles(std::uint16_t packed, float lowerPitch, float upperPitch, float& yaw, float& pitch);
+    /// yaw in (-pi, pi], pitch between the gun's basic limits, whatever its sectors allow beyond them.
+    static void UnpackGunAngles(std::uint16_t packed, const PitchLimits& limits, float& yaw, float& pitch);
     /// Points in the box's frame; the box's axes are those of the scene, so a segment's z byte reads into box y.
     static DecodedSegment DecodeSegment(std::uint64_t segment, const Pelma::AABBox3& box);
 
