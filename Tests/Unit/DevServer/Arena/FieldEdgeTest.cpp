@@ -46,39 +46,46 @@ protected:
 };
 } // namespace
 
-TEST_P(FieldEdge, TheEdgeStopsAVehicleThatDrivesIntoItButNotOneThatDrivesAlongOrAwayFromIt)
+TEST_P(FieldEdge, EachEdgeStopsAVehicleThatDrivesIntoItButNotOneThatDrivesAlongOrAwayFromIt)
 {
     ArenaVehicle& own = Battle().Player();
     const ArenaMapData& field = Battle().Map().GetData();
-    const float north = field.minZ + field.size;
-    const float middle = field.minX + field.size / 2.f;
-
-    // Straight at the edge: it stops short of it.
-    Battle().Teleport(own, {middle, 0.f, north - 30.f}, kNorth);
-    DriveFor(10.f);
-    EXPECT_LT(own.position.z, north);
-    EXPECT_GT(own.position.z, north - 10.f) << "it came up to the edge";
-
-    // Turned along the edge, and slightly into it, it drives on beside it.
-    for (const float yaw : {kEast, kEast - 0.1f, -kEast, -kEast + 0.1f})
+    const Vector3 centre(field.minX + field.size / 2.f, 0.f, field.minZ + field.size / 2.f);
+    constexpr float kQuarter = 1.5707964f;
+    for (const float into : {kNorth, kEast, kSouth, -kEast})
     {
-        const Vector3 at = own.position;
-        own.yaw = yaw;
-        EXPECT_GT(DriveFor(3.f), 10.f) << "along the edge, yaw " << yaw << " from x " << at.x;
-        EXPECT_LT(own.position.z, north);
-        Battle().Teleport(own, at, own.yaw);
-    }
-    // Turned away, it drives off.
-    own.yaw = kSouth;
-    EXPECT_GT(DriveFor(3.f), 10.f) << "away from the edge";
+        const Vector3 out(std::sin(into), 0.f, std::cos(into));
+        const auto toEdge = [&] { return field.size / 2.f - (own.position - centre).dotProduct(out); };
+        const auto place = [&](float metres, float yaw) {
+            Battle().Teleport(own, centre + out * (field.size / 2.f - metres), yaw);
+        };
 
-    // Pressed against it, it turns with W held and drives off along it.
-    Battle().Teleport(own, {middle, 0.f, north - 10.f}, kNorth);
-    DriveFor(5.f);
-    const float pressed = own.position.z;
-    EXPECT_GT(DriveFor(4.f, kForward | kTurnRight), 5.f);
-    EXPECT_GT(own.yaw, 1.f) << "it turned";
-    EXPECT_LE(own.position.z, pressed + 0.01f) << "and went no further out";
+        // Straight at the edge: it stops short of it.
+        place(30.f, into);
+        DriveFor(10.f);
+        EXPECT_GT(toEdge(), 0.f) << "edge " << into;
+        EXPECT_LT(toEdge(), 10.f) << "it came up to edge " << into;
+
+        // Turned along the edge, and slightly into it, it drives on beside it.
+        const Vector3 at = own.position;
+        for (const float along : {into + kQuarter, into + kQuarter - 0.1f, into - kQuarter, into - kQuarter + 0.1f})
+        {
+            Battle().Teleport(own, at, along);
+            EXPECT_GT(DriveFor(3.f), 10.f) << "along edge " << into << ", yaw " << along;
+            EXPECT_GT(toEdge(), 0.f);
+        }
+        // Turned away, it drives off.
+        Battle().Teleport(own, at, into + 2.f * kQuarter);
+        EXPECT_GT(DriveFor(3.f), 10.f) << "away from edge " << into;
+
+        // Pressed against it, it turns with W held and drives off along it.
+        place(10.f, into);
+        DriveFor(5.f);
+        const float pressed = toEdge();
+        EXPECT_GT(DriveFor(4.f, kForward | kTurnRight), 5.f) << "edge " << into;
+        EXPECT_GT(std::fabs(std::remainder(own.yaw - into, 2.f * kSouth)), 1.f) << "it turned at edge " << into;
+        EXPECT_GE(toEdge(), pressed - 0.01f) << "and went no further out";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, FieldEdge, testing::Values("salt_flats", "pine_ridge", "old_foundry"));
