@@ -1,6 +1,7 @@
 """Builds every battle map from its description in maps.yaml: the scene, the files the game keeps beside it in its
 "tarvo/" folder (ground materials, terrain layers, destructible keys) and the copy that the development server reads.
 Also the destructibles' descriptors, "XML/destructibles.xml"."""
+import io
 import json
 import math
 import pathlib
@@ -11,22 +12,32 @@ import numpy as np
 import yaml
 from PIL import Image
 
+from Maps import land, scenery
 from Models import gltf
 from Models.gltf import Node
 from Models.mesh import Finish, Material, Mesh, batches, block, lathe, polygon, rgb
 
-INPUTS = ["Art/Maps/generate_maps.py", "Art/Maps/maps.yaml", "Art/Models/gltf.py", "Art/Models/mesh.py",
-          "Data/maps.yaml"]
+INPUTS = ["Art/Maps/generate_maps.py", "Art/Maps/land.py", "Art/Maps/scenery.py", "Art/Maps/maps.yaml",
+          "Art/Models/gltf.py", "Art/Models/mesh.py", "Data/maps.yaml"]
 
 SAMPLES = 385  # a side of the height map: 384 cells of 1.5625 m over 600 m
 HALF = 300.0
 TOP = 200.0  # the landscape's box reaches from 0 to this height
 HIGHEST_GROUND = 58.0
 CELLS = SAMPLES - 1
-LAYER_TEXTURE = 512
+DRAW_STEP = 2  # the landscape is drawn at every second sample
+# A map's frame may cost 100,000 triangles, a vehicle of them up to 5,000, and the landscape is drawn whole: what stands
+# on it and the land beyond may take the rest.
+FRAME_TRIANGLES, VEHICLE_TRIANGLES = 100_000, 5_000
+OBJECT_TRIANGLES = 20_000
+LANDSCAPE_TRIANGLES = 2 * (CELLS // DRAW_STEP) ** 2
 KINDS = ["ground", "snow", "sand", "stone", "water", "default"]
-PALETTE = {"ground": (0.47, 0.43, 0.30), "sand": (0.80, 0.74, 0.55), "stone": (0.52, 0.51, 0.49),
-           "snow": (0.90, 0.92, 0.95)}
+PALETTE = {kind: shades[0] for kind, shades in land.SHADES.items()}  # each kind's main colour
+
+# The light and the air of every map: a warm sun, a cool sky, haze that the land fades into at the horizon.
+ENVIRONMENT = {"keyDirection": [0.45, -0.35, 0.82], "keyColor": [1.0, 0.93, 0.8], "skyColor": [0.55, 0.62, 0.72],
+               "groundColor": [0.32, 0.3, 0.26], "fogColor": [0.74, 0.8, 0.86], "fogDensity": 0.0016,
+               "zenithColor": [0.33, 0.52, 0.78], "sunGlowColor": [0.22, 0.18, 0.1]}
 
 # Collision types of map nodes.
 TREE, TREE_TOO, SOLID, SOLID_TOO, HIDDEN, BUSH, WATER = 1, 2, 3, 6, 7, 8, 9
@@ -42,40 +53,43 @@ def material(name, **more):
     return Material(name, **more)
 
 
-TRUNK = Finish(rgb("#5a4330"), material("pine_trunk"))
-LEAF = Finish(rgb("#2f5a2c"), material("pine_leaf"))
-BIRCH_TRUNK = Finish(rgb("#d8d2c4"), material("birch_trunk"))
-BIRCH_LEAF = Finish(rgb("#6f9a3c"), material("birch_leaf"))
-BUSH_TRUNK = Finish(rgb("#4d3b28"), material("bush_trunk"))
-BUSH_LEAF = Finish(rgb("#4f7433"), material("bush_leaf"))
-WALL = Finish(rgb("#a59a86"), material("plaster"))
-ROOF = Finish(rgb("#7a4b3a"), material("roof"))
-STONE = Finish(rgb("#8d8a83"), material("stone"))
+STONE = scenery.MASONRY
 TIMBER = Finish(rgb("#7b5b3c"), material("timber"))
-GRASS = Finish(rgb("#6f8a3a"), material("grass"))
 WATER_FINISH = Finish(rgb("#3d6a86"), material("water", blended=True))
 MARKER = Finish(rgb("#ff00ff"), material("marker"))
 # The training's guides: amber rings and arrows that the lessons show, and the props that they point at.
 GUIDE = Finish(rgb("#f2a33a"), material("tutorial_guide"))
 GUIDE_DOT = Finish(rgb("#ffd36a"), material("tutorial_dot"))
 TRUCK = Finish(rgb("#5d6b4a"), material("truck"))
-CONCRETE = Finish(rgb("#9a968c"), material("concrete"))
+TYRE = Finish(rgb("#2b2b29"), material("tyre"))
+EARTH = Finish(rgb("#6b5d40"), material("earth"))
+CONCRETE = scenery.CONCRETE
 # An eye: a slow column of light over what the player should look at.
 EYE_EFFECT = {"duration": 2, "loops": True, "layers": [
     {"sprite": "~res:/Gfx/FX/Glow", "rate": 3, "life": 2.2, "position": [0, 0, 1], "speed": [1.5, 2.5],
      "direction": [0, 0, 1], "sizes": [3, 5], "colors": [[1, 0.75, 0.3, 0], [1, 0.7, 0.25, 0.55], [1, 0.6, 0.2, 0]]}]}
 
 
-def height_field(description):
-    """The ground's heights at every sample, rows along y from -300, each row along x."""
-    axis = np.linspace(-HALF, HALF, SAMPLES)
-    x, y = np.meshgrid(axis, axis)
-    heights = np.full(x.shape, float(description["ground"]))
+def height_at(description, x, y):
+    """The ground's height at places given in metres, also beyond the landscape's edge."""
+    heights = np.full(np.shape(x), float(description["ground"]))
     for cx, cy, rise, radius in description["hills"]:
         heights += rise * np.exp(-((x - cx) ** 2 + (y - cy) ** 2) / (2 * (radius / 2) ** 2))
     rough = description["roughness"]
     heights += rough * (np.sin(x * 0.043 + 1.3) * np.cos(y * 0.037) + 0.5 * np.sin((x + y) * 0.091))
     return np.clip(heights, 0.5, HIGHEST_GROUND)
+
+
+def height_field(description):
+    """The ground's heights at every sample, rows along y from -300, each row along x."""
+    axis = np.linspace(-HALF, HALF, SAMPLES)
+    x, y = np.meshgrid(axis, axis)
+    return height_at(description, x, y)
+
+
+def stored(height):
+    """A height as the landscape stores it, and as the game reads it back."""
+    return np.float32(np.float32(round(height / TOP * 65535)) / np.float32(65535.0) * np.float32(TOP))
 
 
 def ground_at(heights, x, y):
@@ -103,16 +117,6 @@ def layer_cells(description, heights):
             cell[(x - cx) ** 2 + (y - cy) ** 2 < radius ** 2] = layers.index("sand")
         cell[heights[:-1, :-1] < description["water"] + 1.0] = layers.index("sand")
     return cell
-
-
-def ground_texture(cells, layers):
-    colours = np.array([PALETTE[kind] for kind in layers])
-    picture = colours[cells]
-    rows = np.arange(CELLS)
-    speckle = 0.92 + 0.08 * np.sin(rows[:, None] * 1.7 + rows[None, :] * 2.3) * np.cos(rows[None, :] * 0.9)
-    picture = np.clip(picture * speckle[..., None], 0, 1)
-    image = Image.fromarray((picture[::-1] * 255).astype("u1"), "RGB")  # v runs up the map
-    return image.resize((LAYER_TEXTURE, LAYER_TEXTURE), Image.BILINEAR)
 
 
 def mkm(cells):
@@ -167,28 +171,6 @@ def properties(**values):
     return {"properties": typed}
 
 
-def pine(scale, sides):
-    trunk = lathe([(0.28, 0), (0.2, 4.5)], TRUNK, sides)
-    crown = lathe([(2.2, 3), (1.6, 6), (0.9, 8.5), (0.05, 11)], LEAF, sides)
-    return [face for face in trunk + crown]
-
-
-def birch(scale, sides):
-    return list(lathe([(0.2, 0), (0.14, 5)], BIRCH_TRUNK, sides) +
-                lathe([(0.3, 4), (2.0, 5.5), (1.6, 7.5), (0.1, 9)], BIRCH_LEAF, sides))
-
-
-def bush():
-    return list(lathe([(0.08, 0), (0.06, 0.6)], BUSH_TRUNK, 4) + lathe([(0.3, 0.4), (1.3, 1.0), (0.2, 2.0)],
-                                                                       BUSH_LEAF, 6))
-
-
-def house(width, length, height):
-    walls = block(width, length, height, WALL, underside=True)
-    roof = block(width + 0.6, length + 0.6, 0.5, ROOF, underside=True).moved(z=height)
-    return walls + roof
-
-
 def column():
     return list(lathe([(0.7, 0), (0.6, 0.4), (0.5, 6.6), (0.7, 7.0)], STONE, 8))
 
@@ -201,19 +183,17 @@ def fence(broken):
 
 
 def grass_patch(heights, cx, cy, radius, tufts, seed):
+    """Tufts in clumps over a round patch, each standing a little into the ground."""
     random = np.random.default_rng(seed)
-    faces = []
-    for _ in range(tufts):
+    places = []
+    clumps = max(1, tufts // 6)
+    for _ in range(clumps):
         angle, distance = random.uniform(0, 2 * math.pi), radius * math.sqrt(random.uniform())
-        x, y = cx + distance * math.cos(angle), cy + distance * math.sin(angle)
-        z = ground_at(heights, x, y) - 0.05
-        turn = random.uniform(0, math.pi)
-        for quarter in (0, math.pi / 2):
-            dx, dy = 0.6 * math.cos(turn + quarter), 0.6 * math.sin(turn + quarter)
-            quad = np.array([[x - dx, y - dy, z], [x + dx, y + dy, z], [x + dx, y + dy, z + 0.7],
-                             [x - dx, y - dy, z + 0.7]])
-            faces += polygon(quad, GRASS) + polygon(quad[::-1], GRASS)
-    return Mesh(faces)
+        x0, y0 = cx + distance * math.cos(angle), cy + distance * math.sin(angle)
+        for _ in range(tufts // clumps):
+            x, y = x0 + random.normal(0, 2.2), y0 + random.normal(0, 2.2)
+            places.append((x, y, ground_at(heights, x, y) - 0.05))
+    return scenery.grass_batches(places, seed)
 
 
 def water_plane(heights, level):
@@ -233,11 +213,35 @@ def water_plane(heights, level):
 class MapWriter(gltf.Writer):
     """Adds what a map needs beyond models: the landscape, and batches of a state of a destructible."""
 
-    def add_landscape(self, heights, texture):
+    # The quality setting that each material obeys, by what its name contains; the rest are static objects.
+    QUALITY_GROUPS = [("landscape", "Landscape"), (land.FAR_LAND, "Landscape"), ("leaf", "Vegetation"),
+                      ("trunk", "Vegetation"), ("grass", "Vegetation"), ("water", "Water")]
+
+    def add_material(self, material):
+        known = material in self.materials
+        index = super().add_material(material)
+        entry = self.document["materials"][index]
+        if not known and "extras" in entry:
+            group = next((group for part, group in self.QUALITY_GROUPS if part in material.name), "Static object")
+            entry["extras"] = {"qualityGroup": group}
+        return index
+
+    def add_primitive(self, batch, level):
+        self.triangles = getattr(self, "triangles", 0) + len(batch.triangles)
+        return super().add_primitive(batch, level)
+
+    def add_texture(self, image):
+        png = io.BytesIO()
+        image.save(png, "PNG", compress_level=3)
+        picture = self.add("images", {"bufferView": self.add_bytes(png.getvalue()), "mimeType": "image/png"})
+        return self.add("textures", {"source": picture})
+
+    def add_landscape(self, heights, texture, detail):
         samples = np.round(heights / TOP * 65535).astype("u2").ravel()
         accessor = self.add_array(samples, "u2")
         index = self.add_material(material("landscape", texture=texture))
-        self.document["materials"][index]["extras"] = {"qualityGroup": "Landscape"}
+        self.document["materials"][index]["extras"] = {"qualityGroup": "Landscape", "detail": self.add_texture(detail),
+                                                       "detailScale": float(land.DETAIL_REPEATS)}
         return {"landscape": {"box": [-HALF, -HALF, 0.0, HALF, HALF, TOP], "size": SAMPLES, "heights": accessor,
                               "material": index}}
 
@@ -277,12 +281,17 @@ def truck():
     cab = block(2.4, 2.2, 2.4, TRUCK, bevel=0.2, underside=True).moved(y=2.6)
     bed = block(2.5, 4.2, 1.4, TRUCK.shade(0.8), underside=True).moved(y=-0.8)
     wheels = [part for x in (-1.3, 1.3) for y in (-2.0, 2.4)
-              for part in lathe([(0.55, -0.2), (0.55, 0.2)], STONE, 10, axis=(1, 0, 0)).moved(x, y, 0.55)]
+              for part in lathe([(0.55, -0.2), (0.55, 0.2)], TYRE, 10, axis=(1, 0, 0)).moved(x, y, 0.55)]
     return cab + bed.moved(z=0.6) + wheels
 
 
 def bunker():
-    return block(7, 5, 2.6, CONCRETE, bevel=0.4, underside=True) + block(4, 0.4, 0.5, STONE).moved(y=2.6, z=1.5)
+    """Cast concrete, its firing slit facing forward, earth heaped against its sides."""
+    body = block(7, 5, 2.6, CONCRETE, bevel=0.4, underside=True)
+    slit = block(4, 0.3, 0.45, scenery.SLIT, underside=True).moved(y=2.4, z=1.45)
+    roof = block(7.6, 5.6, 0.35, CONCRETE.shade(0.9), underside=True).moved(z=2.6)
+    berm = lathe([(5.4, -0.3), (4.2, 0.8), (3.3, 1.05)], EARTH, 14)
+    return body + slit + roof + berm
 
 
 def add_tutorial_objects(tutorial, place, nodes, server):
@@ -334,12 +343,14 @@ def build(name, description, output):
         keys[path] = key
         server["destructibles"].append((key, kind, x, y, ground_at(heights, x, y), radius, height))
 
-    nodes.append(Node("environment", extras={"environment": {
-        "keyDirection": [0.45, -0.35, 0.82], "keyColor": [1.0, 0.93, 0.8], "skyColor": [0.55, 0.62, 0.72],
-        "groundColor": [0.32, 0.3, 0.26], "fogColor": [0.74, 0.78, 0.82], "fogDensity": 0.0016}}))
-    landscape = Node("Landscape", extras=writer.add_landscape(heights, ground_texture(cells, layers)) |
+    nodes.append(Node("environment", extras={"environment": ENVIRONMENT}))
+    ground = land.ground_texture(description, heights, layers, HALF)
+    landscape = Node("Landscape", extras=writer.add_landscape(heights, ground, land.detail_texture()) |
                      properties(ShadowColor=(0.35, 0.33, 0.38, 1.0)))
     nodes.append(landscape)
+    beyond = land.skirt(description, heights, stored, HALF, land.far_material(layers[0]), DRAW_STEP,
+                        lambda x, y: float(height_at(description, x, y)))
+    nodes.append(Node("land_beyond", {None: beyond}))
 
     level = float(description["water"])
     sheet = water_plane(heights, level)
@@ -356,23 +367,24 @@ def build(name, description, output):
                               extras={"user": {}} | properties(type="spawnpoint", team=int(team), pointNumber=1)))
 
     for number, (x, y, width, length, height, yaw) in enumerate(description["houses"], 1):
-        nodes.append(Node(f"house_{number}.sc2", {None: batches(house(width, length, height))},
-                          translation=place(x, y, 0.3), yaw=yaw, extras=properties(CollisionType=SOLID)))
-        server["obstacles"].append((x, y, ground_at(heights, x, y), width / 2, length / 2, height + 0.5, yaw))
+        shape, top = scenery.building(width, length, height, scenery.is_hall(width, length, height))
+        nodes.append(Node(f"house_{number}.sc2", {None: batches(shape)}, translation=place(x, y, 0.3), yaw=yaw,
+                          extras=properties(CollisionType=SOLID)))
+        server["obstacles"].append((x, y, ground_at(heights, x, y), width / 2, length / 2, top - 0.3, yaw))
     for number, (x, y, length, yaw) in enumerate(description["walls"], 1):
         nodes.append(Node(f"wall_{number}.sc2", {None: batches(block(length, 0.8, 2.5, STONE, underside=True))},
                           translation=place(x, y, 0.4), yaw=yaw, extras=properties(CollisionType=SOLID_TOO)))
         server["obstacles"].append((x, y, ground_at(heights, x, y), length / 2, 0.4, 2.5, yaw))
 
     falling = {"start": 0, "touch": 0}
-    for kind, make, collision in (("pine", pine, TREE), ("birch", birch, TREE_TOO)):
+    for kind, make, collision in (("pine", scenery.pine, TREE), ("birch", scenery.birch, TREE_TOO)):
         for x, y, scale in description[f"{kind}es" if kind == "birch" else "trees"]:
             node = Node(f"{kind}.sc2", levels(make, scale), translation=place(x, y, 0.2), scale=float(scale),
                         extras={"lod": {"distances": [0, 90]}, "speedTree": {}, "actions": list(falling)} |
                         properties(CollisionType=collision))
             destructible(node, 1, x, y, 0.3 * scale, 10 * scale)
     for x, y in description["bushes"]:
-        nodes.append(Node("bush.sc2", {0: batches(Mesh(bush()))}, translation=place(x, y, 0.1),
+        nodes.append(Node("bush.sc2", {0: batches(Mesh(scenery.bush()))}, translation=place(x, y, 0.1),
                           extras={"lod": {"distances": [0]}} | properties(CollisionType=BUSH)))
     for x, y in description["columns"]:
         node = Node("column.sc2", {None: batches(Mesh(column()))}, translation=place(x, y, 0.2),
@@ -384,7 +396,7 @@ def build(name, description, output):
         node.states = [fence(False), fence(True)]
         destructible(node, 2, x, y, 3.0, 1.6)
     for number, (x, y, radius, tufts) in enumerate(description["grass"]):
-        nodes.append(Node(f"grass_{number}", {None: batches(grass_patch(heights, x, y, radius, tufts, number))},
+        nodes.append(Node(f"grass_{number}", {None: grass_patch(heights, x, y, radius, tufts, number)},
                           extras={"vegetation": True}))
     for x, y in description["markers"]:
         nodes.append(Node("editor_marker", {None: batches(block(1, 1, 1, MARKER))}, translation=place(x, y, 0),
@@ -395,6 +407,8 @@ def build(name, description, output):
 
     folder = output / "3d/Maps" / name
     write_scene_with(writer, folder / f"{name}.sc2", nodes)
+    if writer.triangles > min(OBJECT_TRIANGLES, FRAME_TRIANGLES - VEHICLE_TRIANGLES - LANDSCAPE_TRIANGLES):
+        sys.exit(f"{name}: {writer.triangles} triangles stand on the ground, more than a frame leaves for them")
     tarvo = folder / "tarvo"
     tarvo.mkdir(parents=True, exist_ok=True)
     (tarvo / f"{name}.mkm").write_bytes(mkm(cells))

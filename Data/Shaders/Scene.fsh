@@ -1,4 +1,8 @@
 uniform sampler2D texture0;
+#ifdef DETAIL
+uniform sampler2D texture1; // fine grain, mid-grey on the whole
+uniform float detailScale;  // its repeats in one of the first texture's
+#endif
 uniform vec4 flatColor; // multiplies colour and alpha
 uniform float cutDistance; // nearer than this, leaves are cut away
 
@@ -18,6 +22,9 @@ void main()
     result = tint * flatColor;
 #ifdef TEXTURED
     result *= texture(texture0, texCoord);
+#endif
+#ifdef DETAIL
+    result.rgb *= texture(texture1, texCoord * detailScale).rgb * 2.0;
 #endif
     result.rgb += glow;
 }

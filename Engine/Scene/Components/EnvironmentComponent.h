@@ -14,6 +14,11 @@ struct Environment
     Vector3 groundColor{0.4f, 0.4f, 0.4f};
     Vector3 fogColor{0.055f, 0.078f, 0.098f}; ///< also the colour of empty space
     float fogDensity = 0.0f;                  ///< per metre
+    /// A sky is drawn around the eye before anything else: the fog's colour at the horizon, this overhead, and the
+    /// sun's glow towards the key light. Without one, empty space is the fog's colour.
+    bool hasSky = false;
+    Vector3 zenithColor{0.35f, 0.52f, 0.76f};
+    Vector3 sunGlowColor{0.0f, 0.0f, 0.0f}; ///< added at the sun, fading over some forty degrees
 };
 
 /// Lights the scene while its entity is in it.

@@ -1,5 +1,6 @@
 #include "Engine/Scene/Drawing/RenderSystem.h"
 
+#include "Engine/Core/Math/MathConstants.h"
 #include "Engine/Core/Quality/QualitySettingsSystem.h"
 #include "Engine/Render/2D/Sprite.h"
 #include "Engine/Render/Gpu/Gpu.h"
@@ -74,6 +75,14 @@ Shader* GetShaderPair(std::array<RefPtr<Shader>, 2>& pair, const char* path, con
     return shader.Get();
 }
 
+/// What belongs to a map is matte: ground, plants, water and buildings. The satin sheen is for paint.
+bool IsMatte(const FastName& qualityGroup)
+{
+    static const std::array<FastName, 4> kMatteGroups = {FastName("Landscape"), FastName("Static object"),
+                                                         FastName("Vegetation"), FastName("Water")};
+    return std::ranges::find(kMatteGroups, qualityGroup) != kMatteGroups.end();
+}
+
 std::array<uint8, 4> ToBytes(const Color& color)
 {
     const auto byte = [](float channel) { return static_cast<uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -109,6 +118,7 @@ void RenderSystem::Draw(const Scene& scene, const Camera& camera)
 
     const Vector3& space = environment.fogColor;
     Gpu::Instance()->Clear(scene.GetClearBuffers(), Color(space.x, space.y, space.z));
+    DrawSky(camera);
     CollectVisible(scene);
     if (RenderManager::IsOptionEnabled(RenderOptions::OPAQUE_DRAW))
     {
@@ -125,6 +135,86 @@ void RenderSystem::Draw(const Scene& scene, const Camera& camera)
     }
     DrawOutlines();
     merger.EndFrame();
+}
+
+void RenderSystem::DrawSky(const Camera& camera)
+{
+    if (!environment.hasSky)
+    {
+        return;
+    }
+    // Rings from below the horizon, where the distant land fades into the same colour, up to the zenith: closer
+    // together near the horizon, where the colour changes fastest.
+    constexpr std::array kElevations = {-30.0f, -2.0f, 2.0f, 6.0f, 12.0f, 22.0f, 36.0f, 55.0f, 75.0f, 90.0f};
+    constexpr int kSegments = 32;
+    constexpr float kSunSharpness = 6.0f; // the glow's exponent on the cosine of the angle from the sun
+    const auto same = [](const Environment& a, const Environment& b) {
+        return a.fogColor == b.fogColor && a.zenithColor == b.zenithColor && a.sunGlowColor == b.sunGlowColor &&
+               a.keyDirection == b.keyDirection;
+    };
+    if (!skyDome || !same(skyDomeFor, environment))
+    {
+        skyDomeFor = environment;
+        const Vector3 sun = environment.keyDirection.Normalized();
+        Vector<PolygonGroup::Vertex> vertices;
+        for (const float elevation : kElevations)
+        {
+            const float lift = std::sin(DegToRad(elevation));
+            const float across = std::cos(DegToRad(elevation));
+            // Overhead the zenith's colour, quickly paling towards the horizon, and the fog's below it.
+            const float height = std::pow(std::max(lift, 0.0f), 0.55f);
+            for (int segment = 0; segment <= kSegments; ++segment)
+            {
+                const float azimuth = 2.0f * kPi * static_cast<float>(segment) / kSegments;
+                const Vector3 direction(across * std::cos(azimuth), across * std::sin(azimuth), lift);
+                const float glow = std::pow(std::max(direction.DotProduct(sun), 0.0f), kSunSharpness);
+                const Vector3 colour = environment.fogColor +
+                                       (environment.zenithColor - environment.fogColor) * height +
+                                       environment.sunGlowColor * glow * (lift > -0.05f ? 1.0f : 0.0f);
+                PolygonGroup::Vertex vertex;
+                vertex.position = direction;
+                vertex.color = ToBytes(Color(colour.x, colour.y, colour.z));
+                vertices.push_back(vertex);
+            }
+        }
+        Vector<uint16> indices;
+        constexpr int kRow = kSegments + 1;
+        for (int ring = 0; ring + 1 < static_cast<int>(kElevations.size()); ++ring)
+        {
+            for (int segment = 0; segment < kSegments; ++segment)
+            {
+                const auto at = [&](int r, int s) { return static_cast<uint16>(r * kRow + s); };
+                indices.insert(indices.end(), {at(ring, segment), at(ring, segment + 1), at(ring + 1, segment + 1)});
+                indices.insert(indices.end(), {at(ring, segment), at(ring + 1, segment + 1), at(ring + 1, segment)});
+            }
+        }
+        skyDome = MakeRef<PolygonGroup>();
+        skyDome->SetData(std::move(vertices), std::move(indices));
+    }
+
+    NMaterial::Surface surface;
+    surface.lit = false;
+    DrawCall call;
+    call.shader = GetShader(surface, false);
+    if (call.shader == nullptr)
+    {
+        return;
+    }
+    // Well inside the far plane, and moved with the eye, so that it is never reached.
+    const float radius = camera.GetZFar() * 0.5f;
+    call.shader->SetUniform("world",
+                            Matrix4::MakeScale(Vector3(radius, radius, radius)) * Matrix4::MakeTranslation(eye));
+    call.shader->SetUniform("viewProjection", viewProjection);
+    call.shader->SetUniform("eye", eye);
+    call.shader->SetUniform("fog", Vector4(environment.fogColor, 0.0f));
+    call.shader->SetUniform("flatColor", Vector4(1.0f, 1.0f, 1.0f, 1.0f));
+    call.shader->SetUniform("textureShift", Vector2());
+    call.shader->SetUniform("cutDistance", 0.0f);
+    call.state = StateFor(NMaterial::Blending::Opaque);
+    call.state.state &=
+        ~(RenderStateData::STATE_DEPTH_TEST | RenderStateData::STATE_DEPTH_WRITE | RenderStateData::STATE_CULL);
+    skyDome->Bind(call);
+    Gpu::Instance()->Draw(call);
 }
 
 void RenderSystem::CollectVisible(const Scene& scene)
@@ -570,6 +660,11 @@ void RenderSystem::Submit(PolygonGroup& polygons, const NMaterial::Surface& surf
     call.shader->SetUniform("textureShift", textureShift);
     call.shader->SetUniform("cutDistance", cutDistance);
     call.textures[0] = surface.albedo.Get();
+    if (surface.detail && surface.albedo)
+    {
+        call.textures[1] = surface.detail.Get();
+        call.shader->SetUniform("detailScale", surface.detailScale);
+    }
     polygons.Bind(call);
     Gpu::Instance()->Draw(call);
 }
@@ -591,9 +686,12 @@ Shader* RenderSystem::GetShader(const NMaterial::Surface& surface, bool skinned)
     } features[] = {
         {kTextured, "TEXTURED", surface.albedo && RenderManager::IsOptionEnabled(RenderOptions::TEXTURES_ENABLE)},
         {kLit, "LIT", lit},
-        {kSheen, "SHEEN", lit && quality != QualitySettingsSystem::Level::Low},
+        {kSheen, "SHEEN", lit && quality != QualitySettingsSystem::Level::Low && !IsMatte(surface.qualityGroup)},
         {kAdditive, "ADDITIVE", surface.blending == Blending::Additive},
         {kSkinned, "SKINNED", skinned},
+        {kDetailed, "DETAIL",
+         surface.albedo && surface.detail && RenderManager::IsOptionEnabled(RenderOptions::TEXTURES_ENABLE) &&
+             quality != QualitySettingsSystem::Level::Low},
     };
 
     unsigned variant = 0;

@@ -61,10 +61,13 @@ private:
         kSheen = 4,
         kAdditive = 8,
         kSkinned = 16,
+        kDetailed = 32,
 
-        kVariantCount = 32
+        kVariantCount = 64
     };
 
+    /// The environment's sky on a dome around the eye, behind everything; nothing when it has none.
+    void DrawSky(const Camera& camera);
     void CollectVisible(const Scene& scene);
     void DrawOpaque();
     void DrawBlended();
@@ -98,6 +101,8 @@ private:
 
     BatchMerger merger;
     RefPtr<PolygonGroup> particleQuads = MakeRef<PolygonGroup>();
+    RefPtr<PolygonGroup> skyDome;
+    Environment skyDomeFor; ///< whose colours the dome has
     std::array<RefPtr<Shader>, kVariantCount> shaders;
     std::array<RefPtr<Shader>, 2> outlineShaders; ///< still, and skinned
     std::array<RefPtr<Shader>, 2> shadowShaders;  ///< the volumes, and the rectangle

@@ -48,6 +48,9 @@ std::unique_ptr<Component> ReadEnvironment(const YamlNode& node)
         .groundColor = node["groundColor"].AsVector3(usual.groundColor),
         .fogColor = node["fogColor"].AsVector3(usual.fogColor),
         .fogDensity = node["fogDensity"].AsFloat(usual.fogDensity),
+        .hasSky = node.Get("zenithColor") != nullptr,
+        .zenithColor = node["zenithColor"].AsVector3(usual.zenithColor),
+        .sunGlowColor = node["sunGlowColor"].AsVector3(usual.sunGlowColor),
     });
 }
 

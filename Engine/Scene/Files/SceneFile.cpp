@@ -235,11 +235,15 @@ private:
     RefPtr<NMaterial> ReadMaterial(const tinygltf::Material& material) const
     {
         const int texture = material.pbrMetallicRoughness.baseColorTexture.index;
+        const YamlNode extras = Extras(material);
+        const int detail = extras["detail"].AsInt32(-1);
         NMaterial::Surface surface{
             .albedo = texture >= 0 ? ReadTexture(Entry(model.textures, texture)) : nullptr,
+            .detail = detail >= 0 ? ReadTexture(Entry(model.textures, detail)) : nullptr,
+            .detailScale = extras["detailScale"].AsFloat(1.0f),
             .lit = !material.extensions.contains("KHR_materials_unlit"),
             .blending = material.alphaMode == "BLEND" ? NMaterial::Blending::Alpha : NMaterial::Blending::Opaque,
-            .qualityGroup = Extras(material)["qualityGroup"].AsFastName(),
+            .qualityGroup = extras["qualityGroup"].AsFastName(),
         };
         return MakeRef<NMaterial>(FastName(material.name), std::move(surface));
     }

@@ -34,6 +34,10 @@ public:
     struct Surface
     {
         RefPtr<Texture> albedo; ///< times the vertex colour; null is white
+        /// Fine grain over the albedo, repeated `detailScale` times as often: twice its colour multiplies, so that
+        /// mid-grey leaves the albedo as it is. Null for none.
+        RefPtr<Texture> detail;
+        float detailScale = 1.0f;
         bool lit = true;
         Blending blending = Blending::Opaque;
         FastName qualityGroup; ///< whose setting decides how finely it is lit

@@ -24,3 +24,34 @@ def test_the_map_from_a_spawn_point(gallery):
     save_shot("ground/saltflats-from-spawn", gallery.picture())
     aim = gallery.call("time_aim", count=3)
     assert 0 < aim["distance"] <= 700.001
+
+
+FOG = numpy.array((0.74, 0.8, 0.86)) * 255  # the maps' haze, which is also the sky at the horizon and below it
+
+
+def test_past_the_edge_of_every_map_the_land_goes_on_up_to_hills(gallery):
+    gallery.open("Battlefield")
+    for name in ("SaltFlats", "PineRidge", "OldFoundry", "ProvingGround"):
+        # Near the western edge, looking out over it and down a little.
+        gallery.call("battlefield", map=f"{name}/{name}.sc2", vehicle=[-270, 40, 270], eye=[-250, 20, 5],
+                     target=[-320, 60])
+        gallery.advance(LOAD_SECONDS)
+        picture = gallery.picture()
+        save_shot(f"ground/edge-{name}", picture)
+        pixels = numpy.asarray(picture.convert("RGB"), float)
+        below = pixels[pixels.shape[0] // 2:]
+        bare = numpy.abs(below - FOG).max(axis=2) < 4
+        assert bare.mean() < 0.001, f"{name}: below the horizon there is land, not sky"
+
+
+def test_the_houses_and_halls_close_up(gallery):
+    gallery.open("Battlefield")
+    views = {"SaltFlats": dict(vehicle=[-20, 20, 40], eye=[-15, 8, 4], target=[-40, 40]),
+             "OldFoundry": dict(vehicle=[20, -80, 20], eye=[35, -95, 5], target=[10, -20]),
+             "ProvingGround": dict(vehicle=[-40, -150, 0], eye=[-30, -175, 4], target=[-75, -160])}
+    for name, view in views.items():
+        gallery.call("battlefield", map=f"{name}/{name}.sc2", **view)
+        gallery.advance(LOAD_SECONDS)
+        picture = gallery.picture()
+        save_shot(f"ground/buildings-{name}", picture)
+        assert numpy.asarray(picture, int).std() > 20

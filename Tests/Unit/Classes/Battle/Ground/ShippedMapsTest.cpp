@@ -5,12 +5,18 @@
 #include "Classes/Battle/Ground/WaterManager.h"
 #include "Engine/Core/Data/KeyedArchive.h"
 #include "Engine/Core/Data/YamlParser.h"
+#include "Engine/Core/Math/MathConstants.h"
 #include "Engine/Scene/Components/StateComponents.h"
 #include "Engine/Scene/Geometry/NMaterial.h"
+#include "Engine/Scene/Geometry/PolygonGroup.h"
 #include "Engine/Scene/Landscape/Landscape.h"
 #include "Engine/Scene/Scene.h"
 #include "Tests/Support/UI/UITest.h"
 
+#include <array>
+#include <cmath>
+#include <limits>
+#include <map>
 #include <random>
 #include <set>
 
@@ -39,6 +45,44 @@ void Visit(Entity* entity, const std::function<void(Entity*)>& visit)
     {
         Visit(child.Get(), visit);
     }
+}
+
+/// The triangles of a render object in world space, each as its three corners.
+std::vector<std::array<Vector3, 3>> TrianglesOf(Entity* entity)
+{
+    std::vector<std::array<Vector3, 3>> triangles;
+    const Matrix4& world = entity->GetWorldTransform();
+    for (const RenderBatch& batch : entity->GetRenderObject()->GetRenderBatches())
+    {
+        const auto& vertices = batch.polygons->GetVertices();
+        const auto& indices = batch.polygons->GetIndices();
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        {
+            triangles.push_back({world.TransformPoint(vertices[indices[i]].position),
+                                 world.TransformPoint(vertices[indices[i + 1]].position),
+                                 world.TransformPoint(vertices[indices[i + 2]].position)});
+        }
+    }
+    return triangles;
+}
+
+/// How far along the ray, of unit direction, it meets the triangle from either side; infinity when it misses.
+float RayMeets(const Vector3& from, const Vector3& direction, const std::array<Vector3, 3>& triangle)
+{
+    const Vector3 alongB = triangle[1] - triangle[0];
+    const Vector3 alongC = triangle[2] - triangle[0];
+    const Vector3 across = direction.CrossProduct(alongC);
+    const float determinant = alongB.DotProduct(across);
+    if (std::fabs(determinant) < 1e-9f)
+    {
+        return std::numeric_limits<float>::infinity();
+    }
+    const Vector3 offset = from - triangle[0];
+    const float u = offset.DotProduct(across) / determinant;
+    const Vector3 up = offset.CrossProduct(alongB);
+    const float v = direction.DotProduct(up) / determinant;
+    const float distance = alongC.DotProduct(up) / determinant;
+    return u >= 0 && v >= 0 && u + v <= 1 && distance > 0 ? distance : std::numeric_limits<float>::infinity();
 }
 
 int CollisionTypeOf(const Entity* entity)
@@ -200,5 +244,157 @@ TEST_F(ShippedMapsTest, OnSaltFlatsTheGridAndTheCollisionGroundAgreeToTheMillime
     EXPECT_EQ(balance, -1);
     ASSERT_TRUE(manager.RayTest2(outside, beyond, hit, balance));
     EXPECT_EQ(balance, 0);
+}
+} // namespace
+
+namespace
+{
+TEST_F(ShippedMapsTest, EveryMapStaysWithinTheTrianglesOfAFrameWithAVehicleInIt)
+{
+    // A frame of a map may cost 100,000 triangles, of which a vehicle takes up to 5,000; the landscape is drawn whole.
+    constexpr std::size_t kObjects = 20000;
+    constexpr std::size_t kFrameLessAVehicle = 95000;
+    for (const std::string& path : ShippedMaps())
+    {
+        SCOPED_TRACE(path);
+        Entity* root = Load(path);
+        ASSERT_NE(root, nullptr);
+        std::size_t ground = 0;
+        std::size_t objects = 0;
+        Visit(root, [&](Entity* entity) {
+            if (entity->GetRenderObject() != nullptr)
+            {
+                (std::string(entity->GetName().c_str()) == "Landscape" ? ground : objects) +=
+                    TrianglesOf(entity).size();
+            }
+        });
+        EXPECT_GT(ground, 0u);
+        EXPECT_LE(objects, kObjects);
+        EXPECT_LE(ground + objects, kFrameLessAVehicle);
+    }
+}
+
+TEST_F(ShippedMapsTest, EveryBuildingHasWallsOfWholeBaysWithOneDoorUnderARoof)
+{
+    int buildings = 0;
+    for (const std::string& path : ShippedMaps())
+    {
+        Entity* root = Load(path);
+        ASSERT_NE(root, nullptr);
+        Visit(root, [&](Entity* entity) {
+            const std::string entityName = entity->GetName().c_str();
+            if (!entityName.starts_with("house_") || entity->GetRenderObject() == nullptr)
+            {
+                return;
+            }
+            SCOPED_TRACE(path + " " + entityName);
+            ++buildings;
+            float wallTop = -1e9f;
+            float roofTop = -1e9f;
+            int doorTriangles = 0;
+            int windowTriangles = 0;
+            for (const RenderBatch& batch : entity->GetRenderObject()->GetRenderBatches())
+            {
+                const std::string name = batch.material->GetParent()->GetName().c_str();
+                const bool facade = name.find("facade") != std::string::npos;
+                const bool roof = name.find("roof") != std::string::npos;
+                if (!facade && !roof)
+                {
+                    continue;
+                }
+                EXPECT_NE(batch.material->GetSurface().albedo, nullptr) << name << " is painted";
+                const auto& vertices = batch.polygons->GetVertices();
+                const auto& indices = batch.polygons->GetIndices();
+                for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+                {
+                    const std::array corners = {vertices[indices[i]], vertices[indices[i + 1]],
+                                                vertices[indices[i + 2]]};
+                    float lowU = 1e9f, highU = -1e9f, lowV = 1e9f, highV = -1e9f;
+                    for (const auto& corner : corners)
+                    {
+                        (roof ? roofTop : wallTop) = std::max(roof ? roofTop : wallTop, corner.position.z);
+                        lowU = std::min(lowU, corner.texCoord.x);
+                        highU = std::max(highU, corner.texCoord.x);
+                        lowV = std::min(lowV, corner.texCoord.y);
+                        highV = std::max(highV, corner.texCoord.y);
+                    }
+                    // A wall's face shows one whole bay of the facade: the window's half of it or the door's.
+                    if (facade && std::fabs(corners[0].normal.z) < 0.01f && highV - lowV > 0.5f)
+                    {
+                        EXPECT_NEAR(highU - lowU, 0.5f, 1e-4f);
+                        EXPECT_NEAR(highV - lowV, 1.0f, 1e-4f);
+                        (lowU > 0.25f ? doorTriangles : windowTriangles) += 1;
+                    }
+                }
+            }
+            EXPECT_GT(roofTop, wallTop) << "the roof tops the walls";
+            EXPECT_EQ(doorTriangles, 2) << "one door";
+            EXPECT_GE(windowTriangles, 8) << "a window in each wall";
+        });
+    }
+    EXPECT_GE(buildings, 4);
+}
+
+TEST_F(ShippedMapsTest, PastTheEdgeTheLandGoesOnWithoutASeamUpToHillsAboveEveryCamera)
+{
+    constexpr float kHighestEye = 100.0f; // the highest ground, 60 m, and as high as a camera rises above it
+    constexpr float kFarPlane = 1100.0f;
+    constexpr int kDirections = 72;
+    for (const std::string& path : ShippedMaps())
+    {
+        SCOPED_TRACE(path);
+        Entity* root = Load(path);
+        ASSERT_NE(root, nullptr);
+        Entity* beyond = root->FindByName("land_beyond");
+        ASSERT_TRUE(beyond != nullptr && beyond->GetRenderObject() != nullptr);
+        const auto triangles = TrianglesOf(beyond);
+
+        // Every drawn vertex of the landscape's edge is a vertex of the land beyond, at the same height.
+        const Landscape* landscape = LandscapeOf(root);
+        std::map<std::pair<long, long>, float> corners;
+        for (const auto& triangle : triangles)
+        {
+            for (const Vector3& corner : triangle)
+            {
+                corners[{std::lround(corner.x * 1000), std::lround(corner.y * 1000)}] = corner.z;
+            }
+        }
+        const int last = landscape->GetHeightMapSize() - 1;
+        const AABBox3& box = landscape->GetLandscapeBox();
+        const float cell = (box.max.x - box.min.x) / last;
+        int matched = 0;
+        for (int i = 0; i <= last; i += Landscape::kDrawStep)
+        {
+            for (const auto& [x, y] : {std::pair{i, 0}, {i, last}, {0, i}, {last, i}})
+            {
+                const auto found = corners.find(
+                    {std::lround((box.min.x + x * cell) * 1000), std::lround((box.min.y + y * cell) * 1000)});
+                ASSERT_NE(found, corners.end()) << x << " " << y;
+                EXPECT_NEAR(found->second, landscape->GetSampleHeight(x, y), 1e-3f) << x << " " << y;
+                ++matched;
+            }
+        }
+        EXPECT_EQ(matched, 4 * (last / Landscape::kDrawStep + 1));
+
+        // Level rays from the highest eye, anywhere over the map, meet the land within sight: all below the
+        // horizon is ground.
+        for (const float x : {-290.0f, 0.0f, 290.0f})
+        {
+            for (const float y : {-290.0f, 0.0f, 290.0f})
+            {
+                for (int turn = 0; turn < kDirections; ++turn)
+                {
+                    const float angle = 2.0f * kPi * turn / kDirections;
+                    const Vector3 direction(std::cos(angle), std::sin(angle), 0.0f);
+                    float nearest = std::numeric_limits<float>::infinity();
+                    for (const auto& triangle : triangles)
+                    {
+                        nearest = std::min(nearest, RayMeets({x, y, kHighestEye}, direction, triangle));
+                    }
+                    EXPECT_LT(nearest, kFarPlane) << "from " << x << " " << y << " at " << angle;
+                }
+            }
+        }
+    }
 }
 } // namespace
