@@ -16,7 +16,7 @@ LIT_BRIGHTNESS = 1.45  # what the sky and the sun add to flat ground at noon; th
 
 # The ground kinds as they are painted, each a few shades that noise mixes: (base, second, third).
 SHADES = {
-    "ground": ((0.40, 0.45, 0.24), (0.55, 0.51, 0.33), (0.44, 0.36, 0.25)),  # grass, dry grass, bare earth
+    "ground": ((0.40, 0.45, 0.24), (0.55, 0.51, 0.33), (0.50, 0.43, 0.30)),  # grass, dry grass, bare earth
     "sand": ((0.75, 0.68, 0.51), (0.68, 0.60, 0.44), (0.82, 0.76, 0.61)),
     "stone": ((0.50, 0.47, 0.41), (0.40, 0.38, 0.34), (0.58, 0.55, 0.49)),  # rocky ground, grass between
     "snow": ((0.90, 0.92, 0.96), (0.78, 0.82, 0.90), (0.95, 0.96, 0.98)),
@@ -43,7 +43,7 @@ def paint(kind, variety, patches):
     """A kind's colour at each texel, from two noise fields in -1..1-ish."""
     base, second, third = (np.array(shade) for shade in SHADES[kind])
     colour = base + (second - base) * smoothstep(-0.2, 1.2, variety)[..., None]
-    return colour + (third - colour) * smoothstep(0.5, 1.6, patches)[..., None]
+    return colour + (third - colour) * (0.8 * smoothstep(0.8, 1.9, patches))[..., None]
 
 
 def ground_texture(description, heights, layers, half):
