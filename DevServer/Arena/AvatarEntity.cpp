@@ -154,7 +154,7 @@ void AvatarEntity::OnSessionClosed()
     // A client that died in battle must find its vehicle in the garage when it comes back.
     if (!std::exchange(isReturning, true) && onAbandon)
     {
-        onAbandon();
+        onAbandon(*session);
     }
 }
 

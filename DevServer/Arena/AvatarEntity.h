@@ -24,7 +24,7 @@ public:
     /// Makes the results of a battle that has ended, and answers what the client is sent of them.
     using ResultsHandler = std::function<std::string(const Arena&)>;
     /// Called when the client has gone for good before it went back to the garage.
-    using AbandonHandler = std::function<void()>;
+    using AbandonHandler = std::function<void(Session&)>;
 
     AvatarEntity(Session& session, Arena::Setup setup, ResultsHandler onResults, ReturnHandler onReturn,
                  AbandonHandler onAbandon);

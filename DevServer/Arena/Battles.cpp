@@ -268,8 +268,8 @@ void Battles::Start(AccountEntity& account)
     session.SetPlayer(std::make_unique<AvatarEntity>(
         session, std::move(setup), [this, who](const Arena& arena) { return Record(arena, who); },
         [this, who, vehicleId](Session& s, const Arena&) { Return(s, who, vehicleId); },
-        [this, who, vehicleId, &session] {
-            RunOnWithout(session, who);
+        [this, who, vehicleId](Session& s) {
+            RunOnWithout(s, who);
             Unlock(who, vehicleId);
         }));
 }
@@ -371,6 +371,25 @@ std::int32_t CrewInjured(const ArenaVehicle& player)
         injured += static_cast<std::int32_t>(crew.size());
     }
     return injured;
+}
+
+/// What is left of the shells that the vehicle took into the battle.
+void KeepAmmunition(PlayerState& state, const ArenaVehicle& own)
+{
+    for (auto& [id, owned] : state.vehicles)
+    {
+        if (owned.descriptor != own.spec->compactDescr)
+        {
+            continue;
+        }
+        for (auto& [descriptor, count] : owned.shells)
+        {
+            for (const ShellStock& stock : own.ammunition)
+            {
+                count = stock.descriptor == descriptor ? stock.count : count;
+            }
+        }
+    }
 }
 
 /// The battle joins the player's statistics records, the account's and the vehicle's, which the profile shows.
@@ -569,19 +588,10 @@ std::string Battles::Settle(const Arena& arena, const AccountRecord& who, Player
         state.dailyBonusUsed.insert(vehicleType);
     }
     state.tutorial.CompleteBattleLesson();
-    for (auto& [id, owned] : state.vehicles)
+    // The shells of a battle that its player left were counted when he left: the vehicle has been his since.
+    if (!arena.IsDetached())
     {
-        if (owned.descriptor != own.spec->compactDescr)
-        {
-            continue;
-        }
-        for (auto& [descriptor, count] : owned.shells)
-        {
-            for (const ShellStock& stock : own.ammunition)
-            {
-                count = stock.descriptor == descriptor ? stock.count : count;
-            }
-        }
+        KeepAmmunition(state, own);
     }
     pendingMessages[who.id].push_back(result.ShortRecord());
     return state.battleResults[result.arenaId];
@@ -599,6 +609,10 @@ void Battles::RunOnWithout(Session& session, const AccountRecord& who)
     auto* avatar = dynamic_cast<AvatarEntity*>(session.Player());
     if (avatar && !avatar->GetArena().Outcome())
     {
+        Economy& economy = server.GetEconomy();
+        PlayerState state = economy.Load(who);
+        KeepAmmunition(state, avatar->GetArena().Player());
+        economy.Save(who.id, state);
         Unattended& left = unattended.emplace_back(Unattended{avatar->ReleaseArena()});
         left.arena->OnFinished([this, who, &left](const ArenaOutcome&, const ArenaVehicle&) {
             Record(*left.arena, who);

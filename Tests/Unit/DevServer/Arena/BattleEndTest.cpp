@@ -256,8 +256,14 @@ TEST_P(BattleLeft, MidwayTheBattleRunsOnAndItsResultsAndCreditsComeToTheGarageWh
     const std::uint64_t arenaId = Battle().Id();
     const std::string replay = server->ResourcesFolder() + "/replays/" + std::to_string(arenaId) + ".frwreplay";
     const DevServer::PlayerState before = server->GetEconomy().Load(Session().Who().account);
+    Battle().Player().isFrozen = false;
+    ArenaVehicle& own = Battle().Player();
+    ASSERT_TRUE(RunUntil([&] { return own.reloadLeft <= 0.f && own.burstLeft == 0; }, 10.f));
+    ASSERT_TRUE(Battle().Fire(own));
+    const auto [shell, carried] = before.vehicles.at(vehicleId).shells.front();
+    ASSERT_EQ(own.CurrentAmmunition()->descriptor, shell);
 
-    // Back in the garage at once, with his vehicle and the battle's replay.
+    // Back in the garage at once, with his vehicle, what is left of its shells, and the battle's replay.
     if (byMenu)
     {
         AccountSingleton::Instance()->GetBattleContext()->GetBattle()->GetPlayerAvatar()->LeaveArena();
@@ -270,8 +276,13 @@ TEST_P(BattleLeft, MidwayTheBattleRunsOnAndItsResultsAndCreditsComeToTheGarageWh
         ASSERT_TRUE(EnterHangar());
     }
     EXPECT_EQ(State().vehicles.at(vehicleId).lock, LOCK_REASON::NONE);
+    EXPECT_EQ(State().vehicles.at(vehicleId).shells.front().second, carried - 1);
     EXPECT_TRUE(DevServer::ReadFile(replay).has_value());
     EXPECT_FALSE(State().battleResults.contains(arenaId)) << "the battle goes on";
+    // Meanwhile the vehicle is his: he fills it up again.
+    dynamic_cast<DevServer::AccountEntity&>(*Session().Player())
+        .Find<DevServer::Player>()
+        ->Change([&](DevServer::PlayerState& state) { state.vehicles.at(vehicleId).shells.front().second = carried; });
 
     // When it ends, its results and its credits come to him there.
     ASSERT_TRUE(RunUntil([this, arenaId] { return State().battleResults.contains(arenaId); }, 30.f));
@@ -281,6 +292,7 @@ TEST_P(BattleLeft, MidwayTheBattleRunsOnAndItsResultsAndCreditsComeToTheGarageWh
     const auto battles = before.record.values.find("battlesCount");
     EXPECT_EQ(State().record.values.at("battlesCount"),
               (battles == before.record.values.end() ? 0u : battles->second) + 1);
+    EXPECT_EQ(State().vehicles.at(vehicleId).shells.front().second, carried) << "the battle's end leaves them so";
     EXPECT_TRUE(Hub().GetAccountGameLogic() != nullptr) << "still in the garage";
 }
 
