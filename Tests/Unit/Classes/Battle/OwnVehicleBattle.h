@@ -37,7 +37,8 @@ namespace Testing
 {
 /// Controls of the player's own vehicle in a real battle: the client's entities and game logic, the player "Ann" on
 /// team 1 against "Bob" on team 2, both in the same vehicle (a stock Siskin unless a test names another, stock or with
-/// its top modules), and a facade to attach controls to. What the avatar sends goes to a socket that the test reads.
+/// its top modules), in a random battle unless a test names another kind, and a facade to attach controls to. What the
+/// avatar sends goes to a socket that the test reads.
 class OwnVehicleBattle : public UITest
 {
 public:
@@ -46,7 +47,8 @@ public:
     static constexpr EntityID kEnemy = 52;
     static constexpr SpaceID kSpace = 3;
 
-    explicit OwnVehicleBattle(const std::string& vehicle = "ussr:Siskin", bool topModules = false)
+    explicit OwnVehicleBattle(const std::string& vehicle = "ussr:Siskin", bool topModules = false,
+                              std::uint8_t arenaGuiType = 1)
     {
         items.Init();
         factory.extensionFactories().add(&logic);
@@ -68,7 +70,7 @@ public:
             VehicleDescr::MakeDescrWithTopItems(type, descriptor);
         }
         tank = descriptor.GetVehicleStringDescr();
-        EnterBattle();
+        EnterBattle(arenaGuiType);
         facade = std::make_unique<GameLogicFacade>(&Context());
     }
 
@@ -122,10 +124,11 @@ public:
     }
 
 private:
-    void EnterBattle()
+    void EnterBattle(std::uint8_t arenaGuiType)
     {
         MemoryOStream base;
-        ServerSide::Avatar::Properties{.name = "Ann", .arenaTypeID = 1, .arenaGuiType = 1}.writeBasePlayerData(base);
+        ServerSide::Avatar::Properties{.name = "Ann", .arenaTypeID = 1, .arenaGuiType = arenaGuiType}
+            .writeBasePlayerData(base);
         MemoryIStream baseData(base.data(), base.size());
         entities.onBasePlayerCreate(kAvatar, EntityTypeID(EntityType::Avatar), baseData);
         MemoryOStream cell;

@@ -6,12 +6,15 @@
 #include "Classes/Battle/HUD/BattleUILayer.h"
 #include "Classes/Battle/HUD/UIEnemyDamagedModules.h"
 #include "Classes/Battle/HUD/VehicleUIObject.h"
+#include "Classes/Battle/Logic/BattleEvents.h"
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Battle/Screens/BattleScreen.h"
 #include "Classes/Framework/Sound/SfxSystem.h"
 #include "Classes/Options/Graphics/GraphicsDetect.h"
+#include "Classes/Options/Store/OptionsFile.h"
 #include "Classes/ScreenId.h"
+#include "Classes/Tutorial/TutorialController.h"
 #include "Engine/Core/Quality/QualitySettingsSystem.h"
 #include "Engine/UI/Screens/UIScreenManager.h"
 #include "Tests/Support/CapturedLog.h"
@@ -96,7 +99,8 @@ const Steps kUnloading = {"screen emptied",           "camera controller deleted
 class BattleScreenOrder : public Testing::OwnVehicleBattle
 {
 public:
-    BattleScreenOrder()
+    explicit BattleScreenOrder(std::uint8_t arenaGuiType = 1)
+        : OwnVehicleBattle("ussr:Siskin", false, arenaGuiType)
     {
         sfx.LoadGameSfx();
         battleScreen = Pelma::MakeRef<BattleScreen>();
@@ -172,8 +176,11 @@ TEST_F(BattleScreenOrder, LeavingLetsTheViewsGoAndUnloadingTakesTheRestApart)
     Load();
     Appear();
     TakeSteps();
+    constexpr char kLocalOptions[] = "~doc:/localOptions.yaml";
+    DeleteOptionsFile(kLocalOptions);
     LeaveBattle();
     EXPECT_EQ(TakeSteps(), kLeaving);
+    EXPECT_NE(LoadOptionsFile(kLocalOptions), nullptr) << "the player's local options are saved";
     EXPECT_EQ(battleScreen->GetGameLogic(), nullptr);
     EXPECT_EQ(battleScreen->GetScene()->GetCamera()->GetGunRotator(), nullptr) << "no rotator of a battle that went";
 
@@ -255,5 +262,38 @@ TEST_F(BattleScreenOrder, AFingerThatTheSystemTakesAwayFadesItsMark)
     battleScreen->SystemInputCancelled(&touch);
     Advance(0.6f);
     EXPECT_EQ(battleScreen->FindByName("touchHighlight"), nullptr) << "the mark has faded and gone";
+}
+/// The battle that teaches a new player.
+class TrainingScreen : public BattleScreenOrder
+{
+public:
+    TrainingScreen()
+        : BattleScreenOrder(ARENA_GUI_TYPE::TRAINING)
+    {
+    }
+};
+
+TEST_F(TrainingScreen, AFinishedTrainingAsksToLeaveOnEveryFrameUntilTheBattleIsLeft)
+{
+    Load();
+    TutorialController* tutorial = battleScreen->GetTutorialController();
+    ASSERT_NE(tutorial, nullptr) << "made with the screen's loading";
+    Appear();
+    tutorial->Start();
+    // The training's time runs out, and the player closes its closing dialog.
+    battleScreen->GetGameLogic()->battleEvents->OnBattleFinished();
+    Pelma::UIControl* closing = battleScreen->FindByName("tutorialFinish");
+    ASSERT_NE(closing, nullptr);
+    closing->PerformEvent(Pelma::UIControl::EVENT_TOUCH_UP_INSIDE);
+    ASSERT_TRUE(tutorial->IsFinished());
+
+    // The server has not answered: the request goes again on each frame.
+    AccountSingleton& account = *AccountSingleton::Instance();
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        account.arenaInProgress = false;
+        battleScreen->Update(kFrameSeconds);
+        EXPECT_TRUE(account.arenaInProgress) << "frame " << frame;
+    }
 }
 } // namespace
