@@ -32,10 +32,12 @@ constexpr PadKeys kPadKeys[] = {
     {GamepadDevice::ELEMENT_LEFT_STICK_Y, SDL_SCANCODE_W, SDL_SCANCODE_S},
     {GamepadDevice::ELEMENT_RIGHT_STICK_X, SDL_SCANCODE_RIGHT, SDL_SCANCODE_LEFT},
     {GamepadDevice::ELEMENT_RIGHT_STICK_Y, SDL_SCANCODE_UP, SDL_SCANCODE_DOWN},
-    {GamepadDevice::ELEMENT_BUTTON_A, SDL_SCANCODE_1},
+    // Y, X and A take the first, second and third consumable (or, with the right shoulder, shell kind): 1, 3 and 4
+    // take them in the order that the battle screen shows them. 2 is B, the clip's reload.
+    {GamepadDevice::ELEMENT_BUTTON_Y, SDL_SCANCODE_1},
     {GamepadDevice::ELEMENT_BUTTON_B, SDL_SCANCODE_2},
     {GamepadDevice::ELEMENT_BUTTON_X, SDL_SCANCODE_3},
-    {GamepadDevice::ELEMENT_BUTTON_Y, SDL_SCANCODE_4},
+    {GamepadDevice::ELEMENT_BUTTON_A, SDL_SCANCODE_4},
     {GamepadDevice::ELEMENT_LEFT_SHOULDER, SDL_SCANCODE_Q},
     {GamepadDevice::ELEMENT_RIGHT_SHOULDER, SDL_SCANCODE_E},
     {GamepadDevice::ELEMENT_LEFT_TRIGGER, SDL_SCANCODE_LSHIFT},

@@ -8,6 +8,7 @@ from harness.battle import freeze_bots, look_at, open_battle, place_before, pres
 from harness.garage import enter_garage, open_menu
 
 LEFT_SHOULDER, RIGHT_STICK_X = 4, 10
+ENGINE = 128
 
 
 def calls(server):
@@ -185,3 +186,37 @@ def test_with_look_back_a_drag_from_the_free_look_area_turns_the_view_alone_and_
     game.wait_until(lambda: abs(math.remainder(camera_yaw(game) - view, math.tau)) < 0.03, "the view back on the gun")
     game.shot("camera/free-look-returned")
     assert player(server)["turret_yaw"] == pytest.approx(before, abs=0.01), "the gun never followed the view"
+
+
+def test_the_keys_1_3_and_4_take_the_consumables_and_with_e_the_shell_kinds_in_the_order_shown(game, server):
+    run_battle(game, server)
+    buttons = [game.find(f"HUDLayer/equipment_panel/equipment{slot}") for slot in range(3)]
+    assert [button.centre[1] for button in buttons] == sorted(button.centre[1] for button in buttons), "top down"
+
+    def used():
+        return [int(call.split()[-1]) & 0xFFFF for call in calls(server) if call.startswith("vehicle_changeSetting 16 ")]
+
+    # The top slot holds the repair kit (kinds 4 and 5), the bottom one the extinguisher (0 and 1); each refuses to
+    # act on nothing, so the troubles come first.
+    server.call("arena_vehicle", action="module", extra=ENGINE, state="damaged")
+    game.wait_for(f"devicePanel/extra{ENGINE}")
+    game.key("1")
+    game.wait_until(lambda: used() and used()[-1] in (4, 5), "1 to use the top kit, the repair kit")
+    server.call("arena_vehicle", action="ignite")
+    game.wait_until(lambda: game.is_visible("UIFireIcon"), "the fire icon")
+    game.key("4")
+    game.wait_until(lambda: not player(server)["burning"], "4 to use the bottom kit and put the fire out")
+    assert used()[-1] in (0, 1), used()
+
+    def chosen():
+        return [call for call in calls(server) if call.startswith("vehicle_changeSetting 0 ")]
+
+    loaded = game.texts("HUDLayer/ammo/CurrentItem")
+    before = len(chosen())
+    game.key("1", held="E")
+    game.advance(0.5)
+    assert len(chosen()) == before and game.texts("HUDLayer/ammo/CurrentItem") == loaded, "1 is the loaded kind"
+    game.key("4", held="E")
+    game.wait_until(lambda: len(chosen()) > before, "4 to load the third kind")
+    game.wait_until(lambda: game.texts("HUDLayer/ammo/CurrentItem") != loaded, "the button to show it")
+    game.shot("camera/third-kind")
