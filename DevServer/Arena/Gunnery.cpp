@@ -121,7 +121,13 @@ void Arena::Aim(ArenaVehicle& vehicle, float dt)
     vehicle.dispersion = DispersionNow(vehicle, dt);
 
     const float loader = vehicle.StateOf(EXTRA_LOADER_1) == ModuleState::Destroyed ? 0.8f : 1.f;
+    const bool loading = vehicle.reloadLeft > 0.f;
     vehicle.reloadLeft = std::max(0.f, vehicle.reloadLeft - dt * loader);
+    if (loading && vehicle.reloadLeft <= 0.f && &vehicle == &Player())
+    {
+        // The client counts the reload down by itself, but only this tells it that the gun is loaded.
+        Avatar().updateVehicleGunReloadTime(vehicle.id, 0.f);
+    }
     if (vehicle.burstLeft > 0 && (vehicle.burstTimer -= dt) <= 0.f)
     {
         LaunchShell(vehicle);

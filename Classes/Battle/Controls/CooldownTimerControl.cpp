@@ -3,6 +3,8 @@
 #include "Classes/Battle/Logic/CooldownInfoInterface.h"
 #include "Classes/Utils/UIHelpers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace
@@ -38,8 +40,11 @@ void CooldownTimerControl::Update(float timeElapsed)
     {
         return;
     }
+    // Tenths rounded up: while the gun still loads the label never reads 0.0, which would promise a shot that the gun
+    // refuses. The small allowance keeps an exact tenth, such as 1.6, from showing as 1.7 for a rounding error.
+    const float left = std::max(0.0f, (1 - cooldown->GetCooldownProgress()) * cooldown->GetCooldownTime());
     char text[32];
-    std::snprintf(text, sizeof(text), "%.1f", (1 - cooldown->GetCooldownProgress()) * cooldown->GetCooldownTime());
+    std::snprintf(text, sizeof(text), "%.1f", std::max(0.0f, std::ceil(left * 10.0f - 1e-3f)) / 10.0f);
     label->SetText(std::wstring(text, text + std::char_traits<char>::length(text)));
     refreshCountdown = kRefreshSeconds;
 }

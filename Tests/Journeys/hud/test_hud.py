@@ -47,6 +47,14 @@ def test_a_tap_on_the_fire_button_shoots_once_and_a_drag_from_it_does_not(game, 
     game.advance(1)
     assert calls(server).count("vehicle_shoot") == before + 1, calls(server)
 
+    # The ring and its seconds stay until the gun is loaded, and then the button is ready and Space fires.
+    button = "HUDLayer/rightShoot"
+    game.wait_until(lambda: not game.is_visible(f"{button}/CooldownTimerControl") and game.find(button).color[3] == 1,
+                    "the loaded gun's button to be ready again")
+    game.key("Space")
+    game.wait_until(lambda: calls(server).count("vehicle_shoot") == before + 2, "the next shot")
+    assert "Can't fire: reloading" not in [line.text for line in game.find_all(":TextNotificationControl/:UIStaticText")]
+
 
 def test_the_ping_label_never_reads_below_zero(game, server, device):
     enter_battle(game, server)

@@ -3,6 +3,7 @@
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/Battle.h"
 #include "Classes/Battle/Logic/BattleContext.h"
+#include "Classes/Battle/Logic/VehicleGun.h"
 #include "Classes/Common/AccountProtocol/LockReason.h"
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Equipment/Equipment.h"
@@ -112,6 +113,27 @@ TEST_F(BattleFight, AScriptedShortReloadLetsTheGunFireAgainAfterIt)
     Advance(0.3f);
     Battle().OnShoot();
     EXPECT_EQ(fired(), 2);
+}
+
+TEST_F(BattleFight, TheClientHearsThatTheGunIsLoadedWhenItsReloadRunsOut)
+{
+    struct Loaded final : VehicleGunEventsDelegate
+    {
+        void ReloadingStart() override { loaded = false; }
+        void ReloadingDone() override { loaded = true; }
+        bool loaded = false;
+    } fireButton;
+    FreezeBots();
+    ASSERT_TRUE(StartFighting());
+    VehicleGun* gun = Hub().GetBattleContext()->GetBattle()->GetPlayerAvatar()->GetVehicleGun();
+    gun->AddDelegate(&fireButton);
+    Script(R"({"command": "arena_vehicle", "action": "reload", "seconds": 0.5})");
+    Battle().OnShoot();
+    EXPECT_TRUE(RunUntil([&] { return gun->IsReloading(); })) << "the shot's reload";
+    EXPECT_FALSE(fireButton.loaded);
+    // The gun's own count reaches its end at about the same moment; only the server's word readies the fire button.
+    EXPECT_TRUE(RunUntil([&] { return fireButton.loaded; }, 2.f));
+    gun->RemoveDelegate(&fireButton);
 }
 
 TEST_F(BattleFight, AShotWithoutSpreadAtAStandingTargetHitsTheBoxAimedAt)
