@@ -17,6 +17,7 @@ constexpr int kSwipes = 3;
 TutorialSlideTipStep::TutorialSlideTipStep(TutorialController* controller, const KeyedArchive* archive)
     : TutorialStep(controller, archive)
     , content(TutorialContent::Load(LAYOUT, "tutorialSlideTip"))
+    , leftward(archive->GetBool("leftward", true))
 {
 }
 
@@ -29,7 +30,7 @@ void TutorialSlideTipStep::Start()
     {
         dialog->ShowCustomContent(content.Get());
         const Vector2 size = content->GetSize();
-        animation = MakeRef<TutorialRotateCameraAnimation>(Rect(0.0f, 0.0f, size.x, size.y), true);
+        animation = MakeRef<TutorialRotateCameraAnimation>(Rect(0.0f, 0.0f, size.x, size.y), leftward);
         content->AddControl(animation.Get());
     }
     if (const GameCamera* camera = TutorialCamera::Get(GetController()))

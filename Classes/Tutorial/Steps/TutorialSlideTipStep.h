@@ -4,7 +4,9 @@
 
 class TutorialRotateCameraAnimation;
 
-/// Shows how to swipe the camera round, and ends after three swipes or once the player has turned it.
+/// Shows how to swipe the camera round, and ends after three swipes or once the player has turned it. A drag turns the
+/// view the way the finger goes, so the swipe goes to the left unless the step's "leftward" is false, for a lesson
+/// whose goal lies to the right.
 class TutorialSlideTipStep final : public TutorialStep
 {
 public:
@@ -29,6 +31,7 @@ protected:
 private:
     Pelma::RefPtr<TutorialRotateCameraAnimation> animation;
     Pelma::RefPtr<Pelma::UIControl> content;
+    bool leftward = true;
     float elapsed = 0.0f;
     Pelma::Vector3 startDirection;
 };

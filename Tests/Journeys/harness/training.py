@@ -75,14 +75,15 @@ def hold_both_buttons(game):
     game.touch("up", two, finger=1)
 
 
-def play_first_lessons(game, server):
-    """Driving, and the hold tip, to the camera's lesson: the joypad takes the vehicle to each circle."""
+def play_first_lessons(game, server, until=None):
+    """Driving, and the hold tip, to the camera's lesson (or until `until()`): the joypad takes the vehicle to each
+    circle."""
     tap_until_gone(game, f"{CONTENT}/welcome")
     tap_until_gone(game, f"{CONTENT}/tutorialControlIntroduction")
     drive_to(game, server, map_object(game, "select01.sc2"), lambda: task_is(game, "Turn and drive on"))
     drive_to(game, server, map_object(game, "select02.sc2"), lambda: game.is_visible(f"{CONTENT}/tutorialHoldTip"))
     hold_both_buttons(game)
-    drive_to(game, server, map_object(game, "select03.sc2"), lambda: task_is(game, "Look around"))
+    drive_to(game, server, map_object(game, "select03.sc2"), until or (lambda: task_is(game, "Look around")))
 
 
 def play_camera_lesson(game, server):

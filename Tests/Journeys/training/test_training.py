@@ -1,8 +1,10 @@
 """A new player's training battle against the development server's bots, from the first lesson to the garage."""
+import math
+
 import pytest
 
 from harness.garage import Wire
-from harness.battle import aim_at, fire_until, report, shoot_until_dead, vehicle
+from harness.battle import aim_at, drag_view, fire_until, report, scene_place, shoot_until_dead, vehicle
 from harness.program import PATIENCE
 from harness.training import (CONTENT, DIALOG, enter_training, features, play_camera_lesson, play_first_lessons,
                               tap_until_gone, tutorial_events, use_kit, wait_for_task)
@@ -25,6 +27,13 @@ def guides(game):
     return game.call("battle_scene", objects=GUIDES + ["path"])["objects"]
 
 
+def truck_off(game, truck):
+    """How far the view must turn to face the truck, in radians."""
+    scene = game.call("battle_scene")
+    to, ahead = [t - c for t, c in zip(truck, scene["camera"])], scene["camera_direction"]
+    return math.remainder(math.atan2(to[0], to[1]) - math.atan2(ahead[0], ahead[1]), math.tau)
+
+
 def test_a_new_player_trains_from_driving_to_the_last_kill_and_goes_on_to_the_garage(game, server):
     enter_training(game, server)
     # The guides are hidden until a lesson wants them: the named ones and every marker of the four paths.
@@ -41,8 +50,24 @@ def test_a_new_player_trains_from_driving_to_the_last_kill_and_goes_on_to_the_ga
     assert not shots(server)
     game.shot("training/welcome")
 
-    play_first_lessons(game, server)
+    # The lessons up to the camera's, which starts with the swipe hint. The hint shows the drag that turns the view
+    # towards the truck, since a drag turns the view the way the finger goes.
+    hand = f"{CONTENT}/tutorialSlideTip/hand"
+    play_first_lessons(game, server, until=lambda: game.find_all(hand))
     game.shot("training/look-around")
+    start, swipe = game.find(hand).x, 0
+    for _ in range(30):
+        game.advance(0.05)
+        swipe = game.find(hand).x - start
+        if abs(swipe) > 20:
+            break
+    assert abs(swipe) > 20, "the hand slides"
+    game.wait_gone(f"{CONTENT}/tutorialSlideTip")
+    truck = scene_place(game, "old_truck.sc2")
+    off = truck_off(game, truck)
+    drag_view(game, [math.copysign(120, swipe), 0])
+    game.advance(0.5)
+    assert abs(truck_off(game, truck)) < abs(off) - 0.1, (swipe, off, truck_off(game, truck))
     play_camera_lesson(game, server)
     assert not shots(server), "no shot before the lesson that teaches it"
 
