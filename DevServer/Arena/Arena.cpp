@@ -231,7 +231,7 @@ void Arena::Enter(EntityID avatar)
         Avatar().updateVehicleSetting(0, current->descriptor);
     }
     // The gun is loaded at the start: the client fills its reload ring.
-    Avatar().updateVehicleGunReloadTime(own.id, own.reloadLeft);
+    ReportReload(own);
     for (const auto& vehicle : vehicles)
     {
         if (vehicle->isBot)

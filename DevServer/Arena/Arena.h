@@ -339,6 +339,10 @@ private:
     // The gun.
     void Aim(ArenaVehicle& vehicle, float dt);
     float DispersionNow(const ArenaVehicle& vehicle, float dt) const;
+    /// How fast the gun loads: slower with the loader out of action.
+    static float LoadingRate(const ArenaVehicle& vehicle);
+    /// Tells the client the seconds that the player's reload has left at the present rate.
+    void ReportReload(ArenaVehicle& vehicle);
     void LaunchShell(ArenaVehicle& vehicle);
     void FlyShells(float dt);
     void ResolveHit(FlyingShell& shell, const CollisionWorld::Hit& hit);

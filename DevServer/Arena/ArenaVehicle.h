@@ -163,6 +163,8 @@ struct ArenaVehicle
     bool isTracking = false;
     NQ::Vector3 aimPoint;
     float reloadLeft = 0.f;
+    /// The loading rate by which the client was last told the reload's seconds.
+    float reportedLoadingRate = 1.f;
     int clipLeft = 1;
     int burstLeft = 0;
     float burstTimer = 0.f;

@@ -95,6 +95,17 @@ float Arena::DispersionNow(const ArenaVehicle& vehicle, float dt) const
     return std::max(target, decayed);
 }
 
+float Arena::LoadingRate(const ArenaVehicle& vehicle)
+{
+    return vehicle.StateOf(EXTRA_LOADER_1) == ModuleState::Destroyed ? 0.8f : 1.f;
+}
+
+void Arena::ReportReload(ArenaVehicle& vehicle)
+{
+    vehicle.reportedLoadingRate = LoadingRate(vehicle);
+    Avatar().updateVehicleGunReloadTime(vehicle.id, vehicle.reloadLeft / vehicle.reportedLoadingRate);
+}
+
 void Arena::Aim(ArenaVehicle& vehicle, float dt)
 {
     const VehicleSpec& spec = *vehicle.spec;
@@ -120,13 +131,20 @@ void Arena::Aim(ArenaVehicle& vehicle, float dt)
     }
     vehicle.dispersion = DispersionNow(vehicle, dt);
 
-    const float loader = vehicle.StateOf(EXTRA_LOADER_1) == ModuleState::Destroyed ? 0.8f : 1.f;
     const bool loading = vehicle.reloadLeft > 0.f;
-    vehicle.reloadLeft = std::max(0.f, vehicle.reloadLeft - dt * loader);
-    if (loading && vehicle.reloadLeft <= 0.f && &vehicle == &Player())
+    vehicle.reloadLeft = std::max(0.f, vehicle.reloadLeft - dt * LoadingRate(vehicle));
+    if (&vehicle == &Player())
     {
-        // The client counts the reload down by itself, but only this tells it that the gun is loaded.
-        Avatar().updateVehicleGunReloadTime(vehicle.id, 0.f);
+        // The client counts the reload down by itself, but only this tells it that the gun is loaded; and a loader
+        // put out of action or back meanwhile changes the seconds that its count must show.
+        if (loading && vehicle.reloadLeft <= 0.f)
+        {
+            Avatar().updateVehicleGunReloadTime(vehicle.id, 0.f);
+        }
+        else if (vehicle.reloadLeft > 0.f && LoadingRate(vehicle) != vehicle.reportedLoadingRate)
+        {
+            ReportReload(vehicle);
+        }
     }
     if (vehicle.burstLeft > 0 && (vehicle.burstTimer -= dt) <= 0.f)
     {
@@ -165,7 +183,7 @@ bool Arena::Fire(ArenaVehicle& vehicle)
     vehicle.reloadLeft += float(burst - 1) * spec.burstInterval;
     if (&vehicle == &Player())
     {
-        Avatar().updateVehicleGunReloadTime(vehicle.id, vehicle.reloadLeft);
+        ReportReload(vehicle);
         SendAmmo(vehicle, *ammunition);
     }
     return true;

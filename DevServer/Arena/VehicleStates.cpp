@@ -368,7 +368,7 @@ void Arena::OnChangeSetting(std::uint8_t code, std::int32_t value)
             own.currentShell = int(shell - own.ammunition.begin());
             own.clipLeft = own.spec->clipSize;
             own.reloadLeft = own.spec->reloadTime;
-            Avatar().updateVehicleGunReloadTime(own.id, own.reloadLeft);
+            ReportReload(own);
         }
         if (shell != own.ammunition.end())
         {
@@ -390,7 +390,7 @@ void Arena::OnChangeSetting(std::uint8_t code, std::int32_t value)
         {
             own.clipLeft = own.spec->clipSize;
             own.reloadLeft = own.spec->reloadTime;
-            Avatar().updateVehicleGunReloadTime(own.id, own.reloadLeft);
+            ReportReload(own);
         }
         break;
     default:

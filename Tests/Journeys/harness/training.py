@@ -54,12 +54,15 @@ def tutorial_events(game):
             if event.get("st1") == "Flow" and event["name"].endswith("_tutor")]
 
 
-def use_kit(game, slot):
-    """Once the kit has flown into its slot, the slot takes the tap."""
+def use_kit(game, slot, key=None):
+    """Once the kit has flown into its slot, the slot takes the tap, or the key the kit's."""
     game.wait_for(f"{CONTENT}/tutorialDamagedModules")
     game.wait_until(lambda: game.is_visible(f"HUDLayer/equipment_panel/{slot}/icon"), "the kit in its slot")
     game.advance(0.7)
-    game.tap(f"HUDLayer/equipment_panel/{slot}")
+    if key:
+        game.key(key)
+    else:
+        game.tap(f"HUDLayer/equipment_panel/{slot}")
     game.wait_gone(f"{CONTENT}/tutorialDamagedModules")
 
 
@@ -67,6 +70,8 @@ def hold_both_buttons(game):
     """The hold tip wants two fingers down together."""
     tip = f"{CONTENT}/tutorialHoldTip"
     game.wait_for(tip)
+    # A mouse has one button to hold with: the tip tells how it holds two.
+    assert any("right-click" in text for text in game.texts(tip)), game.texts(tip)
     one, two = game.find(f"{tip}/button1").centre, game.find(f"{tip}/button2").centre
     game.touch("down", one, finger=0)
     game.touch("down", two, finger=1)

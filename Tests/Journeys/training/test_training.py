@@ -7,7 +7,7 @@ from harness.garage import Wire
 from harness.battle import aim_at, drag_view, fire_until, report, scene_place, shoot_until_dead, vehicle
 from harness.program import PATIENCE
 from harness.training import (CONTENT, DIALOG, enter_training, features, play_camera_lesson, play_first_lessons,
-                              tap_until_gone, tutorial_events, use_kit, wait_for_task)
+                              tap_until_gone, task_is, tutorial_events, use_kit, wait_for_task)
 
 COMPLETE_LESSON = 1150
 BATTLE_TUTORIAL_LESSON = 0
@@ -103,9 +103,12 @@ def test_a_new_player_trains_from_driving_to_the_last_kill_and_goes_on_to_the_ga
     tap_until_gone(game, f"{CONTENT}/damageTip")
     game.wait_for(f"{CONTENT}/tutorialDamagedModules")
     game.shot("training/repair")
-    use_kit(game, "equipment0")
+    # The keys take the kits in the order of their column, and the tasks say which.
+    assert task_is(game, "press 1")
+    use_kit(game, "equipment0", key="1")
     wait_for_task(game, "Heal your crew")
-    use_kit(game, "equipment1")
+    assert task_is(game, "press 3")
+    use_kit(game, "equipment1", key="3")
     assert vehicle(server, "Rookie")["modules"] == {}
 
     # The sniper view and the last enemy.

@@ -133,6 +133,19 @@ TEST_F(BattleFight, TheClientHearsThatTheGunIsLoadedWhenItsReloadRunsOut)
     EXPECT_FALSE(fireButton.loaded);
     // The gun's own count reaches its end at about the same moment; only the server's word readies the fire button.
     EXPECT_TRUE(RunUntil([&] { return fireButton.loaded; }, 2.f));
+
+    // A loader put out of action in a reload slows it, and the client's count is told the seconds that are left.
+    ArenaVehicle& own = Battle().Player();
+    Script(R"({"command": "arena_vehicle", "action": "reload", "seconds": 2})");
+    Battle().OnShoot();
+    EXPECT_TRUE(RunUntil([&] { return gun->IsReloading(); }));
+    Script(R"({"command": "arena_vehicle", "action": "module", "extra": )" + std::to_string(EXTRA_LOADER_1) +
+           R"(, "state": "destroyed"})");
+    Advance(0.3f);
+    ASSERT_GT(own.reloadLeft, 1.0f);
+    EXPECT_NEAR((1.0f - gun->GetCooldownProgress()) * gun->GetCooldownTime(), own.reloadLeft / 0.8f, 0.1f);
+    EXPECT_TRUE(RunUntil([&] { return fireButton.loaded; }, 4.f));
+    EXPECT_FLOAT_EQ(own.reloadLeft, 0.f);
     gun->RemoveDelegate(&fireButton);
 }
 
