@@ -116,6 +116,8 @@ const Pelma::Vector2 kLabelShadowOffset(1.0f, 1.0f);
 constexpr float kFpsLabelCornerGap = 88.0f;
 /// The square label stands this far above the bottom edge, over the ping label.
 constexpr float kSquareLabelRise = 50.0f;
+constexpr float kSquareLabelWidth = 320.0f;
+constexpr float kSquareLabelHeight = 24.0f;
 /// The server's figure includes a fixed allowance for its own processing, which the player should not see.
 constexpr float kServerLatencyAllowance = 0.05f;
 /// The replay's frame-rate chart spans the bottom of the screen; its frame-rate axis ends at the target rate.
@@ -577,13 +579,11 @@ void HUDLayer::CreateLabels()
     if (!training)
     {
         AddControl(fpsLabel.Get());
-        AlignControl(fpsLabel.Get(), Pelma::ALIGN_RIGHT | Pelma::ALIGN_BOTTOM, {-right, -bottom});
         AddControl(pingLabel.Get());
-        AlignControl(pingLabel.Get(), Pelma::ALIGN_LEFT | Pelma::ALIGN_BOTTOM, {kLabelEdgeMargin, -bottom});
     }
     const float squareBottom = kSquareLabelRise + kLabelEdgeMargin;
-    squareLabel =
-        Pelma::MakeRef<UIMinimapSquareLabel>(Pelma::Rect(kLabelEdgeMargin, height - squareBottom, 320.0f, 24.0f));
+    squareLabel = Pelma::MakeRef<UIMinimapSquareLabel>(
+        Pelma::Rect(kLabelEdgeMargin, height - squareBottom, kSquareLabelWidth, kSquareLabelHeight));
     squareLabel->SetName("squareLabel");
     squareLabel->SetFont(font.Get());
     squareLabel->SetTextAlign(Pelma::ALIGN_LEFT | Pelma::ALIGN_VCENTER);
@@ -591,7 +591,27 @@ void HUDLayer::CreateLabels()
     squareLabel->SetShadowOffset(kLabelShadowOffset);
     squareLabel->SetInputEnabled(false);
     AddControl(squareLabel.Get());
-    AlignControl(squareLabel.Get(), Pelma::ALIGN_LEFT | Pelma::ALIGN_BOTTOM, {kLabelEdgeMargin, -squareBottom});
+    PlaceCornerLabels();
+}
+
+void HUDLayer::PlaceCornerLabels()
+{
+    // The ping and the minimap's square keep to the joypad's corner, the frame rate to the gunner's, beside the shell
+    // button: a left-handed layout, which swaps the sides of the controls, swaps the corners too.
+    const bool left = Player().leftHanded;
+    const int joypadSide = left ? Pelma::ALIGN_RIGHT : Pelma::ALIGN_LEFT;
+    const int gunnerSide = left ? Pelma::ALIGN_LEFT : Pelma::ALIGN_RIGHT;
+    const float bottom = kLabelHeight + kLabelEdgeMargin;
+    const float squareBottom = kSquareLabelRise + kLabelEdgeMargin;
+    AlignControl(fpsLabel.Get(), gunnerSide | Pelma::ALIGN_BOTTOM,
+                 {left ? kFpsLabelCornerGap : -(kFpsLabelWidth + kFpsLabelCornerGap), -bottom});
+    AlignControl(pingLabel.Get(), joypadSide | Pelma::ALIGN_BOTTOM,
+                 {left ? -(kPingLabelWidth + kLabelEdgeMargin) : kLabelEdgeMargin, -bottom});
+    AlignControl(squareLabel.Get(), joypadSide | Pelma::ALIGN_BOTTOM,
+                 {left ? -(kSquareLabelWidth + kLabelEdgeMargin) : kLabelEdgeMargin, -squareBottom});
+    const int text = (left ? Pelma::ALIGN_RIGHT : Pelma::ALIGN_LEFT) | Pelma::ALIGN_VCENTER;
+    pingLabel->SetTextAlign(text);
+    squareLabel->SetTextAlign(text);
 }
 
 void HUDLayer::CreateFollowAimSwitch()
@@ -1332,6 +1352,7 @@ void HUDLayer::OnPlayerOptionsChanged()
     shellSelector->SetRect(layout.GetControlRect(BattleControlsLayout::CONTROL_AMMO));
     shellSelector->SetDirection(player.leftHanded ? UIShellSelectorControl::DIRECTION_RIGHT
                                                   : UIShellSelectorControl::DIRECTION_LEFT);
+    PlaceCornerLabels();
     equipmentControl->OnOptionsChanged();
     equipmentControl->SetControlScale(layout.GetControlScale(BattleControlsLayout::CONTROL_EQUIPMENT));
     equipmentControl->SetRect(layout.GetControlRect(BattleControlsLayout::CONTROL_EQUIPMENT));
@@ -1428,7 +1449,15 @@ void HUDLayer::BringOverlaysToFront()
     }
     if (fpsLabel->GetParent() == this)
     {
-        BringChildFront(fpsLabel.Get());
+        // Over everything but the shell button, whose row unfolds across it and must be read over it.
+        if (shellSelector && shellSelector->GetParent() == this)
+        {
+            InsertChildBelow(fpsLabel.Get(), shellSelector.Get());
+        }
+        else
+        {
+            BringChildFront(fpsLabel.Get());
+        }
     }
     if (chart && chart->GetParent() == this)
     {

@@ -197,6 +197,7 @@ private:
     void CreateMenuAndChatButtons(float rightMargin);
     void MakeSpectateAndBackToGarageButtons();
     void CreateLabels();
+    void PlaceCornerLabels();
     void CreateFollowAimSwitch();
     void InitJoypad(bool debugRects);
     /// Whether any joypad exists.

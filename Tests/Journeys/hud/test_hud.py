@@ -1,7 +1,10 @@
 """The battle's HUD: the player shoots, zooms and spectates from it."""
 import math
 
+import pytest
+
 from harness.garage import enter_garage
+from harness.settings import open_settings
 
 
 def report(server):
@@ -66,6 +69,42 @@ def test_the_ping_label_never_reads_below_zero(game, server, device):
     # The frame rate in the bottom right corner leaves the shell selector there readable.
     fps, ammo = game.find("HUDLayer/fpsLabel"), game.find("HUDLayer/ammo")
     assert fps.x + fps.width <= ammo.x or fps.y + fps.height <= ammo.y, (fps, ammo)
+
+
+def overlaps(one, other):
+    return (one.x < other.x + other.width and other.x < one.x + one.width and
+            one.y < other.y + other.height and other.y < one.y + one.height)
+
+
+@pytest.mark.parametrize("hand", ["right", "left"])
+def test_the_corner_labels_keep_clear_of_the_shell_button_and_lie_below_its_row(game, server, device, hand):
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    enter_garage(game, "Veteran")
+    if hand == "left":
+        open_settings(game)
+        game.tap("Layout/buttonPrevious")
+        game.wait_for_text("Left-handed", below="Layout")
+        game.back()
+        game.wait_gone("PlayerOptionsDialog")
+    server.call("arena", map="salt_flats", seed=7, countdown=0)
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: game.text("HUDLayer/pingLabel").startswith("Ping: "), "the ping")
+    game.wait_until(lambda: game.text("HUDLayer/fpsLabel").startswith("FPS: "), "the frame rate")
+    game.wait_until(lambda: game.text("HUDLayer/squareLabel"), "the map square")
+    ammo = game.find("HUDLayer/ammo")
+    assert (ammo.x < 512) == (hand == "left"), ammo
+    labels = {name: game.find(f"HUDLayer/{name}") for name in ("pingLabel", "squareLabel", "fpsLabel")}
+    for name, label in labels.items():
+        assert not overlaps(label, ammo), (name, label, ammo)
+
+    game.tap("HUDLayer/ammo/CurrentItem", force=True)
+    game.wait_for("HUDLayer/ammo/shell1")
+    game.advance(0.5)
+    game.shot(f"hud/{hand}-handed")
+    layers = [child.name for child in game.tree("HUDLayer")[0].children]
+    assert layers.index("ammo") > layers.index("fpsLabel"), "the unfolded row lies over the frame rate"
 
 
 def test_after_death_the_player_spectates_his_allies_from_the_hud(game, server, device):

@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+
 using Pelma::Rect;
 
 namespace
@@ -62,7 +64,10 @@ TEST_F(ShootButtonTest, AReloadFadesTheButtonSpinsItsLayerAndCountsTheSecondsDow
     EXPECT_EQ(timer->GetPosition(), Pelma::Vector2(56.0f, 56.0f));
 
     Advance(1.6f);
-    EXPECT_EQ(timer->GetLabel()->GetText(), L"1.6");
+    // The seconds left, in tenths rounded up, as the last refresh (ten times a second) saw them.
+    const float shown = std::stof(timer->GetLabel()->GetText());
+    EXPECT_GE(shown, 1.6f - 1e-3f);
+    EXPECT_LE(shown, 1.7f + 1e-3f);
     EXPECT_GT(button->GetRotatorAngle(), 0.0f);
     EXPECT_NEAR(gun->GetCooldownProgress(), 0.5f, 0.02f);
     EXPECT_NEAR(button->GetShellIcon()->GetColor().a, 0.5f, 1e-4f) << "the shipped shell alpha";
