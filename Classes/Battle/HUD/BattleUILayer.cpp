@@ -31,6 +31,7 @@
 #include <cmath>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 using Pelma::Color;
 using Pelma::Logger;
@@ -53,6 +54,8 @@ constexpr int MARKER_TRACK = 10;
 constexpr int SPREAD_TRACK = 11;
 /// The sound notification of a loaded gun.
 constexpr std::uint32_t GUN_RELOAD_SOUND = 1;
+/// Between markers that rise above one another.
+constexpr float kMarkerGap = 2.0f;
 
 const Color DAMAGED_COLOR{0.69f, 0.02f, 0.04f, 1.0f};
 const Color UNDAMAGED_COLOR{0.0f, 0.0f, 0.0f, 0.5f};
@@ -257,6 +260,7 @@ void BattleUILayer::Update(float timeElapsed)
         }
         object->UpdateUnitPosTag(scene);
     }
+    SpreadMarkers();
     if (autoAimMarker && autoAimMarker->GetParent() != nullptr)
     {
         autoAimMarker->Update2dPosition(scene);
@@ -280,6 +284,55 @@ void BattleUILayer::Update(float timeElapsed)
     {
         UpdateDistance();
         distanceTimer = 0.1f;
+    }
+}
+
+void BattleUILayer::SpreadMarkers()
+{
+    // Vehicles in a line would pile their markers into one stack: the nearest keeps its place, and each farther one
+    // rises above the nearer ones it would cover, so that every name and health bar stays readable. One that finds no
+    // room below the top of the screen stays over its vehicle, drawn behind the nearer ones.
+    std::vector<std::pair<float, Pelma::UIControl*>> boxes;
+    for (const auto& [id, object] : uiObjects)
+    {
+        const auto* vehicle = dynamic_cast<const VehicleUIObject*>(object.Get());
+        Pelma::UIControl* box = vehicle != nullptr ? vehicle->GetBox() : nullptr;
+        if (box != nullptr && box->GetParent() == this && box->GetVisible())
+        {
+            boxes.emplace_back(vehicle->Order(), box);
+        }
+    }
+    std::ranges::sort(boxes, [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Pelma::Rect> taken;
+    for (const auto& [order, box] : boxes)
+    {
+        const Pelma::Rect own = box->GetGeometricData().GetUnrotatedRect();
+        Pelma::Rect rect = own;
+        const auto covering = [&rect, &taken] {
+            return std::ranges::find_if(taken, [&rect](const Pelma::Rect& other) {
+                return rect.x < other.x + other.dx && other.x < rect.x + rect.dx && rect.y < other.y + other.dy &&
+                       other.y < rect.y + rect.dy;
+            });
+        };
+        // Each rise clears one marker, so as many as there are below settle it.
+        for (std::size_t rise = 0; rise < taken.size(); ++rise)
+        {
+            const auto covered = covering();
+            if (covered == taken.end())
+            {
+                break;
+            }
+            rect.y = covered->y - rect.dy - kMarkerGap;
+        }
+        if (rect.y < 0.0f || covering() != taken.end())
+        {
+            continue;
+        }
+        if (rect.y != own.y)
+        {
+            box->SetPosition(box->GetPosition() + Vector2(0.0f, rect.y - own.y));
+        }
+        taken.push_back(rect);
     }
 }
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <vector>
 
 class BattleUIObject;
 class DrawOrderInUIScreen;
@@ -125,6 +126,7 @@ private:
     /// Listens to the gun, its rotator and the player's vehicle that the battle has now.
     void FollowPlayerVehicle();
     void UpdateDistance();
+    void SpreadMarkers();
     void OnHidePlayerControls();
     void OnArcadeMode();
     void OnSniperMode();

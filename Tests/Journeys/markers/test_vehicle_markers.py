@@ -113,3 +113,26 @@ def test_the_bottom_of_the_screen_shows_the_players_health_and_speed(game, serve
     game.wait_until(lambda: game.is_visible("UIFireIcon"), "the fire icon")
     game.advance(1)
     game.shot("markers/bottom-hud")
+
+
+def test_the_markers_of_vehicles_in_a_line_rise_above_one_another_and_stay_readable(game, server, device):
+    player, enemies = enter_battle(game, server)
+    line = enemies[:5]
+    for rank, enemy in enumerate(line):
+        place(server, player, enemy, 50 + 25 * rank)
+    markers = [f"uiLayer/vehicle{enemy['id']}/VehicleUIObjectMarker" for enemy in line]
+    game.wait_until(lambda: all(game.is_visible(marker) for marker in markers), "every marker of the line")
+    game.advance(1)
+    game.shot("markers/crowded")
+    found = [game.find(marker) for marker in markers]
+    layers = [child.name for child in game.tree("uiLayer")[0].children]
+    drawn = [layers.index(f"vehicle{enemy['id']}") for enemy in line]
+    # Each farther marker rises clear of the nearer ones while the screen has room above them; one that finds none
+    # stays over its vehicle, behind the nearer ones. The two nearest always stand clear, the farther one higher.
+    near, far = found[0], found[1]
+    assert far.y + far.height <= near.y, (near, far)
+    for one in range(len(found)):
+        for other in range(one + 1, len(found)):
+            a, b = found[one], found[other]
+            apart = a.x + a.width <= b.x or b.x + b.width <= a.x or a.y + a.height <= b.y or b.y + b.height <= a.y
+            assert apart or drawn[other] < drawn[one], (markers[one], a, markers[other], b)
