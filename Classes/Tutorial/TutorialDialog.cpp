@@ -12,6 +12,7 @@
 #include "Engine/UI/UIControlBackground.h"
 #include "Engine/UI/UIControlSystem.h"
 
+#include <algorithm>
 #include <numbers>
 
 using namespace Pelma;
@@ -98,7 +99,9 @@ void TutorialDialog::SetTask(const std::string& newTaskKey, const std::string& n
                              : LocalizationSystem::GetLocalizedString(std::string_view(descriptionKey)));
     const float taskHeight = task->GetTextSize().y;
     const float descriptionHeight = description->GetTextSize().y;
-    const float top = (currentTaskPanel->GetSize().y - (taskHeight + descriptionHeight)) * 0.5f - kTextsRaise;
+    // Texts taller than the panel run over its lower edge, never over the lessons' bar above it.
+    const float top =
+        std::max(0.0f, (currentTaskPanel->GetSize().y - (taskHeight + descriptionHeight)) * 0.5f - kTextsRaise);
     task->SetSize({task->GetSize().x, taskHeight});
     description->SetSize({description->GetSize().x, descriptionHeight});
     task->SetPosition({task->GetPosition().x, top});

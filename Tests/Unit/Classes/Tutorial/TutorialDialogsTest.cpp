@@ -1,3 +1,4 @@
+#include "Classes/Framework/DeviceKind.h"
 #include "Classes/Tutorial/TutorialCompleteDialog.h"
 #include "Classes/Tutorial/TutorialDialog.h"
 #include "Classes/Tutorial/UITutorialProgressBar.h"
@@ -82,6 +83,39 @@ TEST_F(Dialogs, TheArrowTurnsToTheSideOfTheTarget)
     EXPECT_GT(arrow->GetAngle(), 0.0f);
     dialog->HideArrow();
     EXPECT_FALSE(arrow->GetVisible());
+}
+
+TEST_F(Dialogs, ATaskOfTwoLinesOnAPhoneRunsDownwardsAndLeavesTheLessonsBarClear)
+{
+    // A phone's panel holds one line of description.
+    SetDeviceKind(eTarvoDevice::Phone);
+    auto* dialog = Add<TutorialDialog>(Rect(0.0f, 0.0f, 960.0f, 640.0f), nullptr);
+    SetDeviceKind(eTarvoDevice::Tablet);
+    dialog->SetTask("#battle_tutorial:move/task", "#battle_tutorial:damage_tip/text", Pelma::Color::White);
+    Advance(1.0f);
+    const UIControl* bar = dialog->FindByName("progressBarBg");
+    const UIControl* title = dialog->GetCurrentTaskPanel()->FindByName("taskText");
+    EXPECT_GE(title->GetGeometricData().GetUnrotatedRect().y, bar->GetGeometricData().GetUnrotatedRect().GetBottom());
+}
+
+TEST_F(Dialogs, TheArrowAtTheRightEdgeKeepsClearOfTheConsumablesColumn)
+{
+    TutorialDialog* dialog = MakeDialog();
+    auto controls = Pelma::MakeRef<UIControl>(kScreen);
+    Pelma::UIYamlLoader::Load(controls.Get(), GetPathToUIYaml("BattleControlsEditor.yaml"));
+    screen->AddControl(controls.Get());
+    RunFrames();
+    const UIControl* column = controls->FindByName("equipment_panel");
+    ASSERT_NE(column, nullptr);
+    const Rect kits = column->GetGeometricData().GetUnrotatedRect();
+    UIControl* arrow = dialog->FindByName("arrowMarker");
+    // From a target just out of view, 50 from the edge, to one straight behind, 400 from it.
+    for (const float distance : {50.0f, 120.0f, 400.0f})
+    {
+        dialog->ShowRightArrow(distance);
+        const Rect shown = arrow->GetGeometricData().GetUnrotatedRect();
+        EXPECT_FALSE(shown.RectIntersects(kits)) << distance;
+    }
 }
 
 TEST_F(Dialogs, AFinishAfterTheTimeShowsWhyAndTheRewardOnlyAfterAWin)
