@@ -369,6 +369,14 @@ private:
     bool IsWayClear(const ArenaVehicle& bot, float heading) const;
     /// Along its path when bidden, and at the player when bidden.
     void DriveTrainingBot(ArenaVehicle& bot);
+    struct BotMind;
+    /// The movement flags that take a bot toward `goal` round what stands in the way; `mayReverse` lets it back
+    /// there, front to the enemy, when the goal lies behind it.
+    std::uint16_t SteerBot(ArenaVehicle& bot, BotMind& mind, const NQ::Vector3& goal, bool mayReverse);
+    /// Where a bot goes next while it fights `target`: a little way round it, into the range that it fights at.
+    NQ::Vector3 SkirmishStep(const ArenaVehicle& bot, BotMind& mind, const ArenaVehicle& target);
+    /// A point this far from `from` toward the bot's own base, on the field.
+    NQ::Vector3 FallBackPoint(const ArenaVehicle& bot, float metres) const;
 
     Session* session; ///< the client's, which a returning client replaces; none once the player has left
     mutable std::unique_ptr<ClientCallSink> nowhere;
@@ -396,16 +404,32 @@ private:
     /// What a bot has in mind between its ticks.
     struct BotMind
     {
+        /// What it does in its team: the front's middle, one of its wings, or the second line behind them.
+        enum class Role : std::uint8_t
+        {
+            Centre,
+            Flank,
+            Support,
+        };
+        Role role = Role::Centre;
+        int wing = 1;              ///< the side of the front that it keeps to: 1 right, -1 left
+        bool capturer = false;     ///< goes for the enemy's base once the opening is over
         std::int64_t nextPlan = 0; ///< the tick of its next decision
         NQ::Vector3 goal;
         NQ::Vector3 aimError;
         bool planned = false;
+        // In a fight: after each shot it moves a little way round its target, and stops again to aim.
+        int shotsSeen = 0;
+        int circleSide = 1; ///< which way round its target it goes
+        NQ::Vector3 step;   ///< where it moves to between two shots
+        std::int64_t stepUntil = 0;
         int detourSide = 1; ///< which way it goes round what stands in its way: 1 right, -1 left
         float detour = 0.f; ///< the heading of the way round that it has taken
         std::int64_t detourUntil = 0;
         int stuckTicks = 0;         ///< that it has been bidden to move and has not
         int offTargetTicks = 0;     ///< that its gun has not been on the target that it sees
         std::int64_t backUntil = 0; ///< the tick until which it backs away from what stopped it
+        std::uint16_t backOff = 0;  ///< the way that it backs off: forward or backward
         NQ::Vector3 lastPosition;
         float lastYaw = 0.f;
     };
