@@ -10,7 +10,7 @@ import contextlib
 import tempfile
 
 from harness import Client, Server
-from harness.battle import fight_battle
+from harness.battle import bring_enemies_into_view, fight_battle
 from harness.bench import frame_seconds, held_megabytes, report, start_fill
 from harness.garage import enter_garage, wait_for_garage
 
@@ -41,6 +41,7 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
 
     game.tap("battleButton")
     game.wait_for_screen("BattleScreen")
+    bring_enemies_into_view(server)
     game.wait_until(lambda: len(shown(game)) >= 14, "every vehicle of the battle in the scene")
     game.advance(1)
 

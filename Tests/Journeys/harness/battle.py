@@ -42,6 +42,21 @@ def freeze_bots(server):
     return me, next(vehicle for vehicle in vehicles if vehicle["team"] != me["team"])
 
 
+def bring_enemies_into_view(server, metres=120, spacing=15):
+    """The bots spread over the field and keep out of each other's sight as they fight, so the player's team sees the
+    whole enemy team only now and then: each enemy is moved into a row across the player's way, `metres` ahead, from
+    where it fights on as it will. The player always sees his allies."""
+    vehicles = report(server)["vehicles"]
+    me = next(vehicle for vehicle in vehicles if not vehicle["bot"])
+    enemies = [vehicle for vehicle in vehicles if vehicle["team"] != me["team"]]
+    x, _, z = me["position"]
+    ahead = (math.sin(me["yaw"]), math.cos(me["yaw"]))
+    for place, enemy in enumerate(enemies):
+        across = (place - (len(enemies) - 1) / 2) * spacing
+        server.call("arena_vehicle", action="move", vehicle=enemy["id"], x=x + metres * ahead[0] + across * ahead[1],
+                    z=z + metres * ahead[1] - across * ahead[0], yaw=me["yaw"] + math.pi)
+
+
 def place_before(server, me, vehicle, metres):
     """Broadside before the player's gun, where the arcade sight rests."""
     x, _, z = me["position"]

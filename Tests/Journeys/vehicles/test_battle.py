@@ -2,6 +2,7 @@
 import math
 import time
 
+from harness.battle import bring_enemies_into_view
 from harness.garage import enter_garage
 from harness.program import PATIENCE
 
@@ -18,6 +19,7 @@ def enter_battle(game, server):
     enter_garage(game, "Veteran")
     game.tap("battleButton")
     game.wait_for_screen("BattleScreen")
+    bring_enemies_into_view(server)
     game.wait_until(lambda: len([v for v in battle_scene(game)["vehicles"] if v["shown"]]) >= 14,
                     "every vehicle of the battle in the scene")
     return battle_scene(game)

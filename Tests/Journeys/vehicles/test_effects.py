@@ -1,7 +1,7 @@
 """Where shells burst, by what they meet, and what a hit on a vehicle shows."""
 import math
 
-from harness.battle import enter_battle, report
+from harness.battle import bring_enemies_into_view, enter_battle, report
 
 LAKE = (60.0, 0.0)  # the middle of SaltFlats' lake, server axes x and z
 LAKE_LEVEL = 8.0
@@ -19,6 +19,7 @@ def effect_uses(game, name):
 
 def in_battle(game, server):
     enter_battle(game, server)
+    bring_enemies_into_view(server)
     game.wait_until(lambda: len([v for v in scene(game)["vehicles"] if v["shown"]]) >= 14,
                     "every vehicle of the battle in the scene")
 
