@@ -183,3 +183,20 @@ TEST_F(BotTactics, BotsCaptureABaseThatNobodyDefends)
     EXPECT_EQ(Battle().Outcome()->winner, 2);
     EXPECT_EQ(Battle().Outcome()->reason, FinishReason::Base);
 }
+
+TEST_F(OneBotAgainstThePlayer, ABotWithNobodyToFightGoesBackToItsBaseOnlyWhileItIsBeingCaptured)
+{
+    // The player is far out of its sight; the points of a capture that has stopped stay where they came to, and call
+    // nobody back.
+    const auto& base = Battle().Map().GetTeam(2).base;
+    Battle().Teleport(Battle().Player(), {-280.f, 0.f, -280.f}, 0.f);
+    for (const bool stopped : {true, false})
+    {
+        SCOPED_TRACE(stopped ? "stopped" : "going on");
+        Battle().Teleport(*bot, base.centre + Vector3(200.f, 0.f, -100.f), 0.f);
+        Script(std::string(R"({"command": "arena_base", "team": 2, "points": 60, "stopped": )") +
+               (stopped ? "true" : "false") + "}");
+        AdvanceUnharmed(30.f);
+        EXPECT_EQ(Horizontal(base.centre, bot->position) < base.radius, !stopped);
+    }
+}
