@@ -57,6 +57,20 @@ protected:
         }
     }
 
+    /// The bots of a team, in the order of their vehicles.
+    std::vector<DevServer::ArenaVehicle*> Bots(int team) const
+    {
+        std::vector<DevServer::ArenaVehicle*> bots;
+        for (DevServer::ArenaVehicle* vehicle : Battle().Vehicles())
+        {
+            if (vehicle->isBot && vehicle->team == team)
+            {
+                bots.push_back(vehicle);
+            }
+        }
+        return bots;
+    }
+
     DevServer::InventoryId vehicleId = 0;
 };
 

@@ -37,19 +37,6 @@ protected:
             RunFrame();
         }
     }
-
-    std::vector<ArenaVehicle*> Bots(int team) const
-    {
-        std::vector<ArenaVehicle*> bots;
-        for (ArenaVehicle* vehicle : Battle().Vehicles())
-        {
-            if (vehicle->isBot && vehicle->team == team)
-            {
-                bots.push_back(vehicle);
-            }
-        }
-        return bots;
-    }
 };
 
 /// On the flat field, everybody frozen but one enemy bot, which faces the player 110 m away in the middle.

@@ -29,18 +29,6 @@ protected:
         server->Base().Socket().Interface().setLatency(0.f, 0.f);
         ArenaTest::TearDown();
     }
-
-    ArenaVehicle& AnEnemy() const
-    {
-        for (ArenaVehicle* vehicle : Battle().Vehicles())
-        {
-            if (vehicle->team == 2)
-            {
-                return *vehicle;
-            }
-        }
-        throw std::logic_error("no enemy");
-    }
 };
 } // namespace
 
@@ -49,7 +37,7 @@ protected:
 TEST_F(PositionsUnderLoss, AnotherVehicleMovesOnThroughLossAndReorderingAndNeverStepsBack)
 {
     ArenaVehicle& own = Battle().Player();
-    ArenaVehicle& bot = AnEnemy();
+    ArenaVehicle& bot = *Bots(2).front();
     Battle().Teleport(own, {-100.f, 0.f, -60.f}, 0.f);
     Battle().Teleport(bot, {-100.f, 0.f, 0.f}, 1.5708f);
     ASSERT_TRUE(RunUntil([&] { return ClientVehicle(bot.id) != nullptr; }, 10.f));
