@@ -55,7 +55,7 @@ def material(name, **more):
 
 STONE = scenery.MASONRY
 TIMBER = Finish(rgb("#7b5b3c"), material("timber"))
-WATER_FINISH = Finish(rgb("#3d6a86"), material("water", blended=True))
+WATER_FINISH = Finish(rgb("#2c5462"), material("water", blended=True))
 MARKER = Finish(rgb("#ff00ff"), material("marker"))
 # The training's guides: amber rings and arrows that the lessons show, and the props that they point at.
 GUIDE = Finish(rgb("#f2a33a"), material("tutorial_guide"))
@@ -176,10 +176,20 @@ def column():
 
 
 def fence(broken):
+    """Posts and two rails, 6 m of them; broken, the stumps of the posts and a rail on the ground."""
+    posts = [-2.9, -1.45, 0.0, 1.45, 2.9]
     if not broken:
-        return block(6, 0.3, 1.6, TIMBER, underside=True)
-    return (block(1.8, 0.3, 0.5, TIMBER, underside=True).moved(x=-2) +
-            block(1.2, 0.3, 0.35, TIMBER, underside=True).moved(x=1.5, y=0.6))
+        uprights = Mesh()
+        for x in posts:
+            uprights += block(0.16, 0.16, 1.6, TIMBER, underside=True).moved(x=x)
+        rails = (block(6.0, 0.08, 0.14, TIMBER.shade(1.1), underside=True).moved(y=0.12, z=0.55) +
+                 block(6.0, 0.08, 0.14, TIMBER.shade(1.1), underside=True).moved(y=0.12, z=1.25))
+        return uprights + rails
+    stumps = Mesh()
+    for x, height in zip(posts, (0.5, 0.3, 0.45, 0.25, 0.55)):
+        stumps += block(0.16, 0.16, height, TIMBER, underside=True).moved(x=x)
+    fallen = block(3.4, 0.08, 0.14, TIMBER.shade(1.1), underside=True).turned((0, 0, 1), 12).moved(x=-0.8, y=0.7)
+    return stumps + fallen
 
 
 def grass_patch(heights, cx, cy, radius, tufts, seed):
@@ -191,7 +201,7 @@ def grass_patch(heights, cx, cy, radius, tufts, seed):
         angle, distance = random.uniform(0, 2 * math.pi), radius * math.sqrt(random.uniform())
         x0, y0 = cx + distance * math.cos(angle), cy + distance * math.sin(angle)
         for _ in range(tufts // clumps):
-            x, y = x0 + random.normal(0, 2.2), y0 + random.normal(0, 2.2)
+            x, y = x0 + random.normal(0, 1.1), y0 + random.normal(0, 1.1)
             places.append((x, y, ground_at(heights, x, y) - 0.05))
     return scenery.grass_batches(places, seed)
 

@@ -80,7 +80,11 @@ def ground_texture(description, heights, layers, half):
     if "snow" in layers and layers[1] == "snow":  # a snowy layer lies on the higher ground
         weights["snow"] = smoothstep(description["ground"] + 10, description["ground"] + 18, height + wobble)
 
-    picture = paint(layers[0], variety, patches)
+    # Where grass grows, the ground beneath is greener and the bare patches give way.
+    lush = np.zeros((size, size))
+    for cx, cy, radius, _ in description["grass"]:
+        lush = np.maximum(lush, smoothstep(radius + 10, radius - 6, np.hypot(x - cx, y - cy) + wobble))
+    picture = paint(layers[0], variety - 1.2 * lush, patches - 2 * lush)
     for kind in layers[1:]:
         if kind in weights and kind != layers[0]:
             picture += (paint(kind, variety, patches) - picture) * weights[kind][..., None]

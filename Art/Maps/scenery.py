@@ -265,9 +265,9 @@ def is_hall(width, length, height):
 TRUNK = Finish(rgb("#5a4330"), material("pine_trunk"))
 LEAF = Finish(rgb("#2e5a2f"), material("pine_leaf"))
 BIRCH_TRUNK = Finish(rgb("#e2ddd2"), material("birch_trunk"))
-BIRCH_LEAF = Finish(rgb("#79a443"), material("birch_leaf"))
+BIRCH_LEAF = Finish(rgb("#5e8a36"), material("birch_leaf"))
 BUSH_TRUNK = Finish(rgb("#4d3b28"), material("bush_trunk"))
-BUSH_LEAF = Finish(rgb("#55803a"), material("bush_leaf"))
+BUSH_LEAF = Finish(rgb("#48703a"), material("bush_leaf"))
 GRASS = material("grass")
 
 
@@ -283,11 +283,15 @@ def pine(scale, sides):
 
 
 def birch(scale, sides):
-    """A pale trunk and a round crown of two lobes."""
-    trunk = lathe([(0.2, 0), (0.14, 6)], BIRCH_TRUNK, sides)
-    crown = lathe([(0.3, 3.8), (1.9, 5.0), (2.1, 6.4), (1.3, 8.0), (0.1, 9)], BIRCH_LEAF, sides)
-    lobe = lathe([(0.2, 0), (1.2, 0.7), (1.0, 1.7), (0.1, 2.3)], BIRCH_LEAF.shade(1.12), max(4, sides - 2))
-    return list(trunk + crown + lobe.moved(0.9, -0.5, 6.4))
+    """A pale trunk and a loose crown of three lobes hanging low about it, lighter on top."""
+    trunk = lathe([(0.24, 0), (0.15, 7.5)], BIRCH_TRUNK, sides)
+    crown = lathe([(0.4, 2.6), (2.2, 3.6), (2.5, 5.4), (1.7, 7.6), (0.1, 9.2)], BIRCH_LEAF, sides)
+    lobes = Mesh()
+    for (x, y, z, size), shade in zip([(2.0, -0.8, 4.4, 1.4), (-1.9, 1.1, 5.0, 1.2), (0.5, 1.8, 6.8, 1.1)],
+                                      (0.85, 1.0, 1.15)):
+        lobes += lathe([(0.2, 0), (1.2 * size, 0.6 * size), (1.0 * size, 1.5 * size), (0.1, 2.0 * size)],
+                       BIRCH_LEAF.shade(shade), max(4, sides - 2)).moved(x, y, z - size)
+    return list(trunk + crown + lobes)
 
 
 def bush():
@@ -300,8 +304,9 @@ def bush():
     return list(stub + lumps)
 
 
-BLADES = 7  # a tuft's blades, each one triangle seen from both sides
-GRASS_GREENS = [(0.33, 0.45, 0.17), (0.42, 0.50, 0.20), (0.52, 0.52, 0.26), (0.36, 0.40, 0.18)]
+BLADES = 8  # a tuft's blades, each one triangle seen from both sides
+# Base colours of tufts, before the light of the sky and the sun, which about doubles them at the tips.
+GRASS_GREENS = [(0.25, 0.33, 0.12), (0.30, 0.36, 0.13), (0.36, 0.37, 0.17), (0.27, 0.30, 0.13)]
 SCRUB_SHARE = 0.08  # of the tufts, low shrubs instead
 
 
@@ -327,14 +332,14 @@ def grass_batches(places, seed):
             continue
         for blade in range(BLADES):
             angle = random.uniform(0, 2 * math.pi)
-            lean = random.uniform(0.15, 0.45)
-            tall = random.uniform(0.45, 0.85)
-            side = (-math.sin(angle) * 0.05, math.cos(angle) * 0.05)
-            root = (x + math.cos(angle) * 0.08, y + math.sin(angle) * 0.08, z)
+            lean = random.uniform(0.2, 0.5)
+            tall = random.uniform(0.5, 0.95)
+            side = (-math.sin(angle) * 0.07, math.cos(angle) * 0.07)
+            root = (x + math.cos(angle) * 0.1, y + math.sin(angle) * 0.1, z)
             tip = (root[0] + math.cos(angle) * lean, root[1] + math.sin(angle) * lean, z + tall)
             start = len(points)
             points += [(root[0] - side[0], root[1] - side[1], z), (root[0] + side[0], root[1] + side[1], z), tip]
-            colours += [base_colour * 0.55, base_colour * 0.55, np.minimum(base_colour * 1.45, 1)]
+            colours += [base_colour * 0.6, base_colour * 0.6, np.minimum(base_colour * 1.3, 1)]
             triangles += [(start, start + 1, start + 2), (start, start + 2, start + 1)]
     points = np.array(points, float)
     normals = np.tile((0.0, 0.0, 1.0), (len(points), 1))

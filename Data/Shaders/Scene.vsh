@@ -62,4 +62,7 @@ void main()
     texCoord = inTexCoord0 + textureShift;
     eyeDistance = length(toEye);
     gl_Position = viewProjection * position;
+#ifdef SKY
+    gl_Position.z = gl_Position.w; // at the far plane, behind all else
+#endif
 }

@@ -118,12 +118,12 @@ void RenderSystem::Draw(const Scene& scene, const Camera& camera)
 
     const Vector3& space = environment.fogColor;
     Gpu::Instance()->Clear(scene.GetClearBuffers(), Color(space.x, space.y, space.z));
-    DrawSky(camera);
     CollectVisible(scene);
     if (RenderManager::IsOptionEnabled(RenderOptions::OPAQUE_DRAW))
     {
         DrawOpaque();
     }
+    DrawSky(camera);
     DrawShadows();
     if (RenderManager::IsOptionEnabled(RenderOptions::TRANSPARENT_DRAW))
     {
@@ -192,15 +192,18 @@ void RenderSystem::DrawSky(const Camera& camera)
         skyDome->SetData(std::move(vertices), std::move(indices));
     }
 
-    NMaterial::Surface surface;
-    surface.lit = false;
+    // At the far plane, after the opaque batches: only what they left empty is shaded.
+    if (!skyShader)
+    {
+        skyShader = ShaderCache::Instance()->Get("~res:/Shaders/Scene", {"SKY"});
+    }
     DrawCall call;
-    call.shader = GetShader(surface, false);
+    call.shader = skyShader.Get();
     if (call.shader == nullptr)
     {
         return;
     }
-    // Well inside the far plane, and moved with the eye, so that it is never reached.
+    // Inside the far plane, and moved with the eye, so that it is never reached.
     const float radius = camera.GetZFar() * 0.5f;
     call.shader->SetUniform("world",
                             Matrix4::MakeScale(Vector3(radius, radius, radius)) * Matrix4::MakeTranslation(eye));
@@ -211,8 +214,8 @@ void RenderSystem::DrawSky(const Camera& camera)
     call.shader->SetUniform("textureShift", Vector2());
     call.shader->SetUniform("cutDistance", 0.0f);
     call.state = StateFor(NMaterial::Blending::Opaque);
-    call.state.state &=
-        ~(RenderStateData::STATE_DEPTH_TEST | RenderStateData::STATE_DEPTH_WRITE | RenderStateData::STATE_CULL);
+    call.state.state &= ~(RenderStateData::STATE_DEPTH_WRITE | RenderStateData::STATE_CULL);
+    call.state.depthFunc = CMP_LEQUAL; // level with the cleared depth
     skyDome->Bind(call);
     Gpu::Instance()->Draw(call);
 }

@@ -66,7 +66,8 @@ private:
         kVariantCount = 64
     };
 
-    /// The environment's sky on a dome around the eye, behind everything; nothing when it has none.
+    /// The environment's sky on a dome around the eye, behind everything, where the opaque batches left the view
+    /// empty; nothing when it has none.
     void DrawSky(const Camera& camera);
     void CollectVisible(const Scene& scene);
     void DrawOpaque();
@@ -102,6 +103,7 @@ private:
     BatchMerger merger;
     RefPtr<PolygonGroup> particleQuads = MakeRef<PolygonGroup>();
     RefPtr<PolygonGroup> skyDome;
+    RefPtr<Shader> skyShader;
     Environment skyDomeFor; ///< whose colours the dome has
     std::array<RefPtr<Shader>, kVariantCount> shaders;
     std::array<RefPtr<Shader>, 2> outlineShaders; ///< still, and skinned

@@ -44,14 +44,20 @@ def test_past_the_edge_of_every_map_the_land_goes_on_up_to_hills(gallery):
         assert bare.mean() < 0.001, f"{name}: below the horizon there is land, not sky"
 
 
-def test_the_houses_and_halls_close_up(gallery):
+def test_buildings_and_plants_close_up(gallery):
     gallery.open("Battlefield")
-    views = {"SaltFlats": dict(vehicle=[-20, 20, 40], eye=[-15, 8, 4], target=[-40, 40]),
-             "OldFoundry": dict(vehicle=[20, -80, 20], eye=[35, -95, 5], target=[10, -20]),
-             "ProvingGround": dict(vehicle=[-40, -150, 0], eye=[-30, -175, 4], target=[-75, -160])}
+    views = {"buildings-SaltFlats": dict(map="SaltFlats", vehicle=[-20, 20, 40], eye=[-15, 8, 4], target=[-40, 40]),
+             "buildings-OldFoundry": dict(map="OldFoundry", vehicle=[20, -80, 20], eye=[35, -95, 5], target=[10, -20]),
+             "buildings-ProvingGround": dict(map="ProvingGround", vehicle=[-60, -150, 60], eye=[-55, -140, 4],
+                                             target=[-75, -160]),
+             "birches-SaltFlats": dict(map="SaltFlats", vehicle=[60, 100, 0], eye=[60, 95, 3], target=[75, 118]),
+             "grass-SaltFlats": dict(map="SaltFlats", vehicle=[-100, -140, 0], eye=[-90, -165, 3],
+                                     target=[-100, -140]),
+             "pines-PineRidge": dict(map="PineRidge", vehicle=[-120, 40, 0], eye=[-115, 25, 4], target=[-150, 60])}
     for name, view in views.items():
-        gallery.call("battlefield", map=f"{name}/{name}.sc2", **view)
+        place = view.pop("map")
+        gallery.call("battlefield", map=f"{place}/{place}.sc2", **view)
         gallery.advance(LOAD_SECONDS)
         picture = gallery.picture()
-        save_shot(f"ground/buildings-{name}", picture)
+        save_shot(f"ground/{name}", picture)
         assert numpy.asarray(picture, int).std() > 20

@@ -86,7 +86,8 @@ protected:
         Environment light;
         light.keyDirection = Vector3(1.0f, 0.0f, 1.0f).Normalized();
         Entity* sky = scene->AddNode(MakeRef<Entity>());
-        sky->AddComponent(std::make_unique<EnvironmentComponent>(light));
+        environment =
+            static_cast<EnvironmentComponent*>(sky->AddComponent(std::make_unique<EnvironmentComponent>(light)));
         scene->GetRenderSystem().SetShadowBlendMode(ShadowPassBlendMode::Multiply);
         scene->GetRenderSystem().SetShadowRectColor(Color(0.5f, 0.25f, 1.0f, 1.0f));
         QualitySettingsSystem::Instance()->EnableOption(QualitySettingsSystem::QUALITY_OPTION_STENCIL_SHADOW, true);
@@ -140,6 +141,7 @@ protected:
     static constexpr Rect kView{0, 0, 400, 400};
     Testing::DrawingContext context;
     Entity* placed = nullptr; ///< the last
+    EnvironmentComponent* environment = nullptr;
     RefPtr<Scene> scene = MakeRef<Scene>();
     RefPtr<Camera> camera = MakeRef<Camera>();
 };
@@ -247,5 +249,26 @@ TEST_F(SceneRasterTest, ShadowsLeaveTheMarksOfOutlinesAndOverlaysInTheStencil)
     EXPECT_THAT(At({-2, 0, 0}), Near(Pixel{128, 64, 255})) << "the marked patch, shadowed, with no band over it";
     EXPECT_THAT(At({-3.2f, 0, 0}), Near(Pixel{0, 0, 255})) << "the band beside the patch";
     EXPECT_THAT(At({-2, 0.4f, 0}), Near(Pixel{128, 64, 255}));
+}
+TEST_F(SceneRasterTest, ASkyFillsOnlyWhatTheSceneLeavesEmptyFromTheHazeAtTheHorizonToTheZenith)
+{
+    REQUIRE_DRAWING_CONTEXT(context);
+    // Looking level from a metre above the ground's block: the ground below the horizon, the sky above it.
+    camera->SetPosition({0, -20, 1});
+    camera->SetUp({0, 0, 1});
+    camera->SetTarget({0, 0, 1});
+    environment->environment.fogColor = Vector3(1, 0, 0);
+    const Vector3 overhead(0, 60, 51);   // forty degrees up
+    const Vector3 beyond(200, 500, -20); // past the ground's side, a little below the horizon
+    EXPECT_THAT(At(overhead), Near(Pixel{255, 0, 0})) << "without a sky, empty space is the fog's colour";
+
+    environment->environment.hasSky = true;
+    environment->environment.zenithColor = Vector3(0, 0, 1);
+    EXPECT_THAT(At({0, 0, 0}), Near(kWhite)) << "the ground stands before the sky";
+    EXPECT_THAT(At({0, 0, 2}), Near(kWhite)) << "and so does the block";
+    EXPECT_THAT(At(beyond), Near(Pixel{255, 0, 0})) << "below the horizon, the haze";
+    const Pixel up = At(overhead);
+    EXPECT_GT(up[2], 170) << "deep overhead";
+    EXPECT_LT(up[0], 90);
 }
 } // namespace

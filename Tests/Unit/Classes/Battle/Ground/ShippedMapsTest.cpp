@@ -129,6 +129,11 @@ TEST_F(ShippedMapsTest, EveryMapKeepsTheRulesOfTheGroundItsBasesAndItsSpawns)
             }
         }
         EXPECT_LT(highest, 60.0f);
+        for (const RenderBatch& batch : landscape->GetRenderBatches())
+        {
+            const NMaterial::Surface& ground = batch.material->GetSurface();
+            EXPECT_TRUE(ground.albedo && ground.detail && ground.detailScale > 1.0f) << "painted, with grain up close";
+        }
 
         WaterManager water;
         water.BuildWaters(root);
