@@ -7,7 +7,7 @@ from PIL import Image
 
 from Models.mesh import Batch, Material
 
-GROUND_TEXTURE = 1024  # a side of the painted ground: 0.59 m a texel over 600 m
+GROUND_TEXTURE = 512  # a side of the painted ground: 1.17 m a texel over 600 m; the grain gives the finer detail
 DETAIL_TEXTURE = 256
 DETAIL_REPEATS = 120  # over the map's side: one repeat of the grain every 5 m
 FAR_TEXTURE = 256
