@@ -119,9 +119,12 @@ def first_lesson(game, server):
     game.tap("DialogControl/buttons/researchButton")
     go_on(game, "A better gun fits the new turret.")
     game.wait_for_text("Back to the garage, to try the new turret")
-    # The research takes the vehicle's experience, and the lesson pays its reward.
+    # The research takes the vehicle's experience, the new turret is bought and mounted, and the lesson pays its
+    # reward, which is more than the turret costs.
     game.wait_until(lambda: tree_xp(game) < xp, "the experience spent")
-    game.wait_until(lambda: balance(server)["credits"] >= before["credits"] + REWARD, "the reward")
+    lessons = before["tutorial"]["lessons"]
+    game.wait_until(lambda: balance(server)["tutorial"]["lessons"] != lessons, "the lesson done")
+    game.wait_until(lambda: balance(server)["credits"] > before["credits"], "the reward")
     header_shows(game, server)
     back_to_garage(game)
 
@@ -196,20 +199,23 @@ def credits_shown(game, server, fewer_than=None):
 
 
 def load_shells(game, server):
-    """The new gun came without shells: the inventory fills the rack, for credits, and shows the other tabs."""
+    """The new turret kept the gun's shells on board; the inventory takes some of them back, for credits, and shows
+    the other tabs."""
     before = credits_shown(game, server)
     game.tap("tankInventory/tankAmmo")
     game.wait_for_screen("inventoryScreen")
     wait_until_idle(game)
-    assert balance(server)["vehicles"]["Siskin"]["shells"][0][1] == 0
+    kept = balance(server)["vehicles"]["Siskin"]["shells"][0][1]
+    assert kept > 0
     slider = game.find("cell0/slider")
-    game.drag((slider.x + 14, slider.centre[1]), to=(slider.x + slider.width + 40, slider.centre[1]), seconds=0.5)
-    game.wait_until(lambda: int(game.text("cell0/currentAmmoCount")) > 0, "shells in the rack")
+    game.drag((slider.x + slider.width - 14, slider.centre[1]), to=(slider.x + slider.width * 0.4, slider.centre[1]), seconds=0.5)
+    game.wait_until(lambda: int(game.text("cell0/currentAmmoCount")) < kept, "shells taken from the rack")
     game.shot("play/inventory-ammo")
     game.tap("applyBtn")
     wait_until_idle(game)
-    credits_shown(game, server, fewer_than=before)
-    assert balance(server)["vehicles"]["Siskin"]["shells"][0][1] > 0
+    game.wait_until(lambda: balance(server)["credits"] > before, "the shells paid back")
+    header_shows(game, server)
+    assert 0 < balance(server)["vehicles"]["Siskin"]["shells"][0][1] < kept
     for tab in ("equipment", "devices"):
         game.tap(f"tabsContainer/{tab}")
         wait_until_idle(game)
