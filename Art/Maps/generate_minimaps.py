@@ -13,8 +13,8 @@ from PIL import Image, ImageDraw
 
 from Maps.generate_maps import CELLS, HALF, PALETTE, height_field, layer_cells
 
-INPUTS = ["Art/Maps/generate_minimaps.py", "Art/Maps/generate_maps.py", "Art/Maps/maps.yaml", "Art/Models/gltf.py",
-          "Art/Models/mesh.py", "Data/maps.yaml"]
+INPUTS = ["Art/Maps/generate_minimaps.py", "Art/Maps/generate_maps.py", "Art/Maps/land.py", "Art/Maps/scenery.py",
+          "Art/Maps/maps.yaml", "Art/Models/gltf.py", "Art/Models/mesh.py", "Data/maps.yaml"]
 
 UNITS = 200  # the minimap's side on screen
 PIXELS = 2 * UNITS  # drawn for the sharper of the two resolutions
