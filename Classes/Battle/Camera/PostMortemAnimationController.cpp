@@ -117,6 +117,7 @@ void PostMortemAnimationController::OnGameLogicComes()
     {
         damageSource->vehicleDamageListeners.insert(this);
     }
+    gameLogic->AddPostMortemListener(this);
     gameLogic->AddTracerManagerListener(this);
     gameLogic->GetVehiclesInBattle()->AddVehiclePresenceDelegate(this);
 }
@@ -129,6 +130,7 @@ void PostMortemAnimationController::OnGameLogicLeaves()
         damageSource->vehicleDamageListeners.erase(this);
     }
     damageSource = nullptr;
+    gameLogic->RemovePostMortemListener(this);
     gameLogic->RemoveTracerManagerListener(this);
     gameLogic->GetVehiclesInBattle()->RemoveVehiclePresenceDelegate(this);
 }

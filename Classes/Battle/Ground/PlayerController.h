@@ -61,6 +61,7 @@ public:
     void RemoveVehicleUnderCameraAimListener(VehicleUnderCameraAimListener* listener);
     ObjectUnderAim GetObjectUnderCameraAim() const { return {vehicleUnderAim, pointUnderAim}; }
     void SetSilhouetteAutoDetectionEnabled(bool enabled) { silhouetteAutoDetection = enabled; }
+    bool IsSilhouetteAutoDetectionEnabled() const { return silhouetteAutoDetection; }
     CameraAimingPointProvider* GetAimingPointProvider() { return &aimingPointProvider; }
 
     void OnFollowAim(int vehicleId, int previousVehicleId) override;

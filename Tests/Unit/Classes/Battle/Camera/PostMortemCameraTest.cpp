@@ -1,6 +1,8 @@
 #include "Classes/Battle/Camera/PostMortemAnimationController.h"
 
 #include "Classes/Battle/Camera/CameraController.h"
+#include "Classes/Battle/Camera/PostMortemSwitcher.h"
+#include "Classes/Battle/Ground/PlayerController.h"
 #include "Tests/Unit/Classes/Battle/Scene/OwnVehicleScene.h"
 
 #include <gmock/gmock.h>
@@ -60,5 +62,21 @@ TEST_F(DeathCamera, AnUnseenKillerThatNeverHitBeforeLeavesTheViewAloneAndItsNext
     Shoots(kUnseen, 2);
     EXPECT_EQ(controller.GetDeathTracerCount(), 1u);
     EXPECT_EQ(controller.GetDeathTracer().size(), 51u);
+}
+TEST_F(DeathCamera, TheEndOfTheViewFromAnAllyGivesThePlayerControllerItsOutlinesBack)
+{
+    constexpr EntityID kAlly = 54;
+    AddVehicle(kAlly, "Dan", 1);
+    PlayerController player;
+    const auto switcher = MakeRef<PostMortemSwitcher>();
+    GameLogicFacade withSwitcher(&Context(), switcher.Get());
+    controller.SetGameLogic(&withSwitcher);
+    // The death animation has switched the outlines under the aim off.
+    player.SetSilhouetteAutoDetectionEnabled(false);
+    switcher->Enable(Context().GetClientArena());
+    ASSERT_TRUE(switcher->IsEnabled()) << "an ally lives to be watched";
+    switcher->Disable();
+    EXPECT_TRUE(player.IsSilhouetteAutoDetectionEnabled());
+    controller.SetGameLogic(nullptr);
 }
 } // namespace
