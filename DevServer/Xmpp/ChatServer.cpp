@@ -25,6 +25,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <iostream>
@@ -48,6 +50,23 @@ constexpr std::uint8_t kCommandRefused = 2;
 constexpr std::int32_t kChatBanType = 3;
 constexpr int kFoundUsers = 20;
 constexpr char kProsody[] = "/usr/bin/prosody";
+
+char Lower(char c)
+{
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+/// ASCII letters in either case alike, as the account store compares nicknames.
+bool LessNoCase(const std::string& a, const std::string& b)
+{
+    return std::ranges::lexicographical_compare(a, b, [](char x, char y) { return Lower(x) < Lower(y); });
+}
+
+bool StartsWithNoCase(const std::string& text, const std::string& prefix)
+{
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
 /// How long the chat server may take to start while it still runs.
 constexpr int kProsodyStartSeconds = 90;
 constexpr char kAuthorityResource[] = "xmpp_ca.pem";
@@ -178,21 +197,37 @@ private:
 
     void FindUsers(std::int64_t requestID, const std::string& text) const
     {
-        OC::Arr users;
+        struct Found
+        {
+            std::string nickname;
+            std::int64_t id;
+            bool online;
+        };
+        std::vector<Found> found;
         if (!text.empty())
         {
-            // The players of the searcher's own region.
+            // The players of the searcher's own region, and the bots, who play in every region.
             const std::string& realm = account.GetSession().Who().account.realm;
             for (const AccountRecord& record : chat.GetServer().Accounts().SearchByNickname(realm, text, kFoundUsers))
             {
                 chat.FeedAccount(record.id, record.nickname);
-                OC::Tup user;
-                user.append(record.nickname);
-                user.append(record.id);
-                user.append(IsOnline(record.id));
-                user.append("");
-                users.append(user);
+                found.push_back({record.nickname, record.id, IsOnline(record.id)});
             }
+            for (const ChatBot* bot : chat.BotsNamed(text))
+            {
+                found.push_back({bot->Nickname(), bot->AccountId(), bot->IsOnline()});
+            }
+        }
+        std::ranges::sort(found, [](const Found& a, const Found& b) { return LessNoCase(a.nickname, b.nickname); });
+        OC::Arr users;
+        for (size_t i = 0; i < found.size() && i < static_cast<size_t>(kFoundUsers); ++i)
+        {
+            OC::Tup user;
+            user.append(found[i].nickname);
+            user.append(found[i].id);
+            user.append(found[i].online);
+            user.append("");
+            users.append(user);
         }
         Answer(requestID, kFindUsersAction, 0, users);
     }
@@ -662,6 +697,19 @@ void ChatServer::RecordBan(const std::string& nickname, std::int32_t channel, st
     bans.push_back(
         json{{"nickname", nickname}, {"channel", channel}, {"minutes", minutes}, {"type", type}, {"reason", reason}}
             .dump());
+}
+
+std::vector<const ChatBot*> ChatServer::BotsNamed(const std::string& prefix) const
+{
+    std::vector<const ChatBot*> named;
+    for (const auto& [name, bot] : bots)
+    {
+        if (StartsWithNoCase(bot->Nickname(), prefix))
+        {
+            named.push_back(bot.get());
+        }
+    }
+    return named;
 }
 
 ChatBot& ChatServer::Bot(const std::string& name)

@@ -57,6 +57,8 @@ public:
     void RecordBan(const std::string& nickname, std::int32_t channel, std::int64_t minutes, int type,
                    const std::string& reason);
     Server& GetServer() const { return server; }
+    /// The bots whose nickname begins with `prefix`, in any case: other players too, though they have no account.
+    std::vector<const ChatBot*> BotsNamed(const std::string& prefix) const;
     std::string Jid(std::int64_t accountId) const;
 
 private:
