@@ -26,6 +26,8 @@ NewsTabNotifications::NewsTabNotifications(const Rect& rect)
     const ControlBinder ui = ControlBinder::Load(this, "NewsTabNotifications.yaml");
     list = ui.Get<UIList>("List");
     list->SetDelegate(this);
+    emptyNote = ui.Get("EmptyNote");
+    emptyNote->SetVisible(ElementsCount(list.Get()) == 0);
     ui.Get<UIScrollBar>("VerticalScrollbar")->SetDelegate(list.Get());
 
     invoicePrototype = LoadCellPrototype("NewsNotificationInvoiceCell.yaml");
@@ -58,7 +60,10 @@ void NewsTabNotifications::OnSysMessage()
 int NewsTabNotifications::ElementsCount(UIList*)
 {
     const auto* messages = Messages();
-    return messages ? static_cast<int>(messages->size()) : 0;
+    const int count = messages ? static_cast<int>(messages->size()) : 0;
+    // The list asks on every refresh, so the note comes and goes with the messages.
+    emptyNote->SetVisible(count == 0);
+    return count;
 }
 
 RefPtr<UIListCell> NewsTabNotifications::CellAtIndex(UIList* fromList, int index)

@@ -30,6 +30,8 @@ private:
     void OnSysMessage();
 
     Pelma::RefPtr<Pelma::UIList> list;
+    /// Says that there is nothing to list, while there is not.
+    Pelma::RefPtr<Pelma::UIControl> emptyNote;
     Pelma::RefPtr<Pelma::UIControl> invoicePrototype;
     Pelma::RefPtr<Pelma::UIControl> battlePrototype;
     Pelma::RefPtr<Pelma::UIControl> tankBoughtPrototype;

@@ -209,3 +209,14 @@ def test_results_that_come_after_the_screen_was_left_change_nothing(game, server
     game.wait_until(lambda: results_kept(kept), "the results to come")
     game.advance(1)
     assert game.screen == "GarageScreen"
+
+
+def test_an_empty_tab_says_so_until_a_message_comes(game, server, device):
+    enter_garage(game)
+    open_news(game)
+    game.tap("tabs/notifications")
+    game.wait_for_text("No notifications yet.", below="NewsTabNotifications")
+    game.shot("news/notifications-empty")
+    send(game, server, PREMIUM_EXPIRED, data={"isPremium": False})
+    game.wait_for_text("Your premium account has ended.", below="Notification0")
+    game.wait_gone("NewsTabNotifications/EmptyNote")
