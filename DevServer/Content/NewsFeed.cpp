@@ -226,8 +226,9 @@ HttpResponse NewsFeed::Page(const HttpRequest& request)
         "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + EscapeXml(item->title) +
         "</title></head><body style=\"color:#EAF0F2; font-size:21px; max-width:" + std::to_string(width - 32) +
         "px\"><h1 style=\"color:#F2A33A\">" + EscapeXml(item->title) + "</h1><p style=\"color:#93A5B1\">" +
-        EscapeXml(item->date) + "</p><p>" + EscapeXml(item->text) +
-        "</p><p>Tell us what you think on <a href=\"https://forum.tarvo.test/news/" + slug +
+        EscapeXml(item->date) + "</p>" +
+        (item->hasPicture ? "<p><img src=\"/news/images/" + slug + ".png\" alt=\"\"></p>" : std::string()) + "<p>" +
+        EscapeXml(item->text) + "</p><p>Tell us what you think on <a href=\"https://forum.tarvo.test/news/" + slug +
         "\">the forum</a>.</p></body></html>";
     return HttpResponse::Content(html, "text/html; charset=utf-8");
 }

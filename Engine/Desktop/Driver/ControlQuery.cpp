@@ -182,6 +182,15 @@ Json Describe(const UIControl& control, bool withChildren)
         {"text_size", label ? Json::Array({label->GetTextSize().x, label->GetTextSize().y}) : Json()},
         {"text_color", label ? ToJson(label->GetTextColor()) : Json()},
     };
+    if (const auto* page = dynamic_cast<const UIWebView*>(&control))
+    {
+        std::vector<Json> pictures;
+        for (const auto& [address, size] : page->GetPictures())
+        {
+            pictures.push_back(Json(address));
+        }
+        members.emplace_back("pictures", Json::Array(pictures));
+    }
     if (withChildren)
     {
         std::vector<Json> children;

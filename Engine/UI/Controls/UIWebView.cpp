@@ -7,6 +7,7 @@
 #include "Engine/Core/Threads/JobManager.h"
 #include "Engine/Download/DownloadManager.h"
 #include "Engine/Render/2D/RenderHelper.h"
+#include "Engine/Render/Gpu/Texture.h"
 #include "Engine/Render/RenderManager.h"
 #include "Engine/Render/Text/Font.h"
 #include "Engine/Render/Text/FontManager.h"
@@ -15,7 +16,9 @@
 #include <litehtml/litehtml.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace Pelma
@@ -34,6 +37,9 @@ constexpr float kSwipeDistance = 80;
 constexpr float kTapDistance = 20;
 /// No page of ours comes near this; a bigger answer is not laid out.
 constexpr std::size_t kMaxPageBytes = 4 << 20;
+/// Of the pictures that a page names, so many are shown, each of no more bytes than this.
+constexpr std::size_t kMaxPictures = 32;
+constexpr std::size_t kMaxPictureBytes = 4 << 20;
 
 Function<bool(const std::string&)>& SystemBrowser()
 {
@@ -59,6 +65,7 @@ ul, ol { padding-left: 30px; } ul { list-style-type: disc; } ol { list-style-typ
 b, strong, th { font-weight: bold; } i, em { font-style: italic; }
 a { color: #4FC1B0; text-decoration: underline; }
 br { display: block; }
+img { display: inline-block; }
 hr { border: 1px inset; margin: 0.5em 0; }
 pre { white-space: pre; }
 center { text-align: center; }
@@ -110,6 +117,188 @@ bool IsRemote(const std::string& address)
 {
     return address.starts_with("http://") || address.starts_with("https://");
 }
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+/// The few character references that an address in an attribute may hold.
+std::string DecodeReferences(std::string text)
+{
+    static const std::pair<std::string_view, char> references[] = {{"&amp;", '&'},   {"&quot;", '"'}, {"&#39;", '\''},
+                                                                   {"&apos;", '\''}, {"&lt;", '<'},   {"&gt;", '>'}};
+    for (const auto& [reference, character] : references)
+    {
+        for (std::size_t at = text.find(reference); at != std::string::npos; at = text.find(reference, at + 1))
+        {
+            text.replace(at, reference.size(), 1, character);
+        }
+    }
+    return text;
+}
+
+/// The `src` of every `img` tag, as written, in order and each once. What the page's parser finds later is looked up
+/// by the same text, so a source that this misses is merely not shown.
+std::vector<std::string> PictureSources(std::string_view html)
+{
+    std::vector<std::string> sources;
+    for (std::size_t at = 0; (at = html.find('<', at)) != std::string_view::npos; ++at)
+    {
+        if (!StartsWithNoCase(html.substr(at + 1), "img") || at + 4 >= html.size() ||
+            !(std::isspace(static_cast<unsigned char>(html[at + 4])) || html[at + 4] == '/'))
+        {
+            continue;
+        }
+        const std::size_t end = html.find('>', at);
+        const std::string_view tag = html.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+        for (std::size_t name = 4; name + 3 < tag.size(); ++name)
+        {
+            if (!std::isspace(static_cast<unsigned char>(tag[name - 1])) || !StartsWithNoCase(tag.substr(name), "src"))
+            {
+                continue;
+            }
+            std::size_t value = name + 3;
+            while (value < tag.size() && std::isspace(static_cast<unsigned char>(tag[value])))
+            {
+                ++value;
+            }
+            if (value >= tag.size() || tag[value] != '=')
+            {
+                continue;
+            }
+            ++value;
+            while (value < tag.size() && std::isspace(static_cast<unsigned char>(tag[value])))
+            {
+                ++value;
+            }
+            std::size_t valueEnd;
+            if (value < tag.size() && (tag[value] == '"' || tag[value] == '\''))
+            {
+                valueEnd = tag.find(tag[value], value + 1);
+                ++value;
+            }
+            else
+            {
+                valueEnd = tag.find_first_of(" \t\r\n/", value);
+            }
+            const std::string source =
+                DecodeReferences(std::string(tag.substr(value, std::min(valueEnd, tag.size()) - value)));
+            if (!source.empty() && std::ranges::find(sources, source) == sources.end())
+            {
+                sources.push_back(source);
+            }
+            break;
+        }
+        if (sources.size() == kMaxPictures)
+        {
+            break;
+        }
+    }
+    return sources;
+}
+
+/// The full address of a picture that a page names. A web page may name any http or https address, and a local page
+/// only files in its own folder or below; anything else gives an empty address, and no picture.
+std::string ResolvePicture(const std::string& page, const std::string& source)
+{
+    if (source.empty() || source.find('\\') != std::string::npos)
+    {
+        return {};
+    }
+    const std::string_view withoutQuery = std::string_view(page).substr(0, page.find_first_of("?#"));
+    if (IsRemote(page))
+    {
+        if (IsRemote(source))
+        {
+            return source;
+        }
+        const std::size_t scheme = page.find("://");
+        if (source.starts_with("//"))
+        {
+            return page.substr(0, scheme + 1) + source;
+        }
+        if (source.find(':') != std::string::npos && source.find(':') < source.find('/'))
+        {
+            return {}; // another scheme, such as data: or file:
+        }
+        const std::size_t pathStart = withoutQuery.find('/', scheme + 3);
+        const std::string_view origin = withoutQuery.substr(0, pathStart);
+        if (source.starts_with('/'))
+        {
+            return std::string(origin) + source;
+        }
+        if (pathStart == std::string_view::npos)
+        {
+            return std::string(origin) + "/" + source;
+        }
+        return std::string(withoutQuery.substr(0, withoutQuery.rfind('/') + 1)) + source;
+    }
+    // A local page: a relative name below its folder, without a way up or out.
+    if (page.empty() || source.starts_with('/') || source.find(':') != std::string::npos || source == ".." ||
+        source.starts_with("../") || source.find("/../") != std::string::npos || source.ends_with("/.."))
+    {
+        return {};
+    }
+    const std::size_t folderEnd = withoutQuery.rfind('/');
+    if (folderEnd == std::string_view::npos)
+    {
+        return {};
+    }
+    return std::string(withoutQuery.substr(0, folderEnd + 1)) + source;
+}
+
+/// Each of the page's web pictures that can be had, decoded. On a worker; stops early when the load is cancelled.
+std::map<std::string, RefPtr<Image>> FetchPictures(const std::string& page, const std::string& html,
+                                                   const std::atomic<bool>& cancelled)
+{
+    std::map<std::string, RefPtr<Image>> pictures;
+    for (const std::string& source : PictureSources(html))
+    {
+        const std::string address = ResolvePicture(page, source);
+        if (cancelled || address.empty() || !IsRemote(address) || pictures.contains(address))
+        {
+            continue;
+        }
+        std::string bytes;
+        const auto sink = [&bytes](std::string_view part) {
+            bytes.append(part);
+            return bytes.size() <= kMaxPictureBytes;
+        };
+        if (DownloadManager::Download(address, sink, cancelled) == DownloadManager::Result::Complete)
+        {
+            if (RefPtr<Image> image = Image::Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}))
+            {
+                pictures[address] = std::move(image);
+            }
+        }
+    }
+    return pictures;
+}
+
+/// The pictures of a local page, read at once.
+std::map<std::string, RefPtr<Image>> ReadPictures(const std::string& page, const std::string& html)
+{
+    std::map<std::string, RefPtr<Image>> pictures;
+    if (IsRemote(page))
+    {
+        return pictures;
+    }
+    for (const std::string& source : PictureSources(html))
+    {
+        const std::string address = ResolvePicture(page, source);
+        if (!address.empty() && !pictures.contains(address))
+        {
+            if (RefPtr<Image> image = Image::Load(address))
+            {
+                pictures[address] = std::move(image);
+            }
+        }
+    }
+    return pictures;
+}
 } // namespace
 
 /// Lays the page out with our fonts and draws it with our 2D renderer, offset by where the control stands.
@@ -122,11 +311,27 @@ public:
         context.load_master_stylesheet(kMasterStyles);
     }
 
-    void Load(const std::string& html, const std::string& address)
+    void Load(const std::string& html, const std::string& address, std::map<std::string, RefPtr<Image>> images)
     {
         baseAddress = address;
         blocks.clear();
+        pictures.clear();
+        for (auto& [picture, image] : images)
+        {
+            pictures[picture].image = std::move(image);
+        }
         document = litehtml::document::createFromUTF8(html.c_str(), this, &context);
+    }
+
+    std::map<std::string, Vector2> GetPictureSizes() const
+    {
+        std::map<std::string, Vector2> sizes;
+        for (const auto& [picture, shown] : pictures)
+        {
+            sizes[picture] = {static_cast<float>(shown.image->GetWidth()),
+                              static_cast<float>(shown.image->GetHeight())};
+        }
+        return sizes;
     }
 
     litehtml::document* GetDocument() const { return document.get(); }
@@ -209,6 +414,10 @@ public:
         {
             Fill(ToRect(paint.clip_box), ToColor(paint.color));
         }
+        if (!paint.image.empty())
+        {
+            DrawPicture(paint);
+        }
     }
 
     void draw_borders(litehtml::uint_ptr, const litehtml::borders& borders, const litehtml::position& place,
@@ -235,11 +444,13 @@ public:
 
     // --- What the page asks of its surroundings ---
 
+    // The pictures came with the page; none is loaded later.
     void load_image(const char*, const char*, bool) override {}
-    void get_image_size(const char*, const char*, litehtml::size& size) override
+    void get_image_size(const char* source, const char* base, litehtml::size& size) override
     {
-        size.width = 0;
-        size.height = 0;
+        const Picture* picture = Find(source, base);
+        size.width = picture ? picture->image->GetWidth() : 0;
+        size.height = picture ? picture->image->GetHeight() : 0;
     }
     void set_caption(const char*) override {}
     void set_base_url(const char* address) override { baseAddress = address ? address : ""; }
@@ -289,6 +500,48 @@ public:
     }
 
 private:
+    struct Picture
+    {
+        RefPtr<Image> image;
+        RefPtr<Texture> texture; ///< made on first drawing
+    };
+
+    Picture* Find(const char* source, const char* base)
+    {
+        if (!source)
+        {
+            return nullptr;
+        }
+        const auto found = pictures.find(ResolvePicture(base && *base ? base : baseAddress, source));
+        return found == pictures.end() ? nullptr : &found->second;
+    }
+
+    /// Stretched over the size that the page gives it, once, from its position.
+    void DrawPicture(const litehtml::background_paint& paint)
+    {
+        Picture* picture = Find(paint.image.c_str(), paint.baseurl.c_str());
+        if (!picture || paint.image_size.width <= 0 || paint.image_size.height <= 0)
+        {
+            return;
+        }
+        if (!picture->texture)
+        {
+            picture->texture = Texture::CreateFromImage(picture->image.Get());
+            if (!picture->texture)
+            {
+                return;
+            }
+        }
+        RenderManager* renderer = RenderManager::Instance();
+        const Color previous = renderer->GetColor();
+        renderer->SetColor(Color(1, 1, 1, 1));
+        RenderHelper::DrawTexture(
+            picture->texture.Get(), RenderState::RENDERSTATE_2D_BLEND,
+            Rect(origin.x + static_cast<float>(paint.position_x), origin.y + static_cast<float>(paint.position_y),
+                 static_cast<float>(paint.image_size.width), static_cast<float>(paint.image_size.height)));
+        renderer->SetColor(previous);
+    }
+
     Font* FontOf(litehtml::uint_ptr handle) const
     {
         return handle >= 1 && handle <= fonts.size() ? fonts[handle - 1].Get() : nullptr;
@@ -305,6 +558,7 @@ private:
     std::shared_ptr<litehtml::document> document;
     std::vector<RefPtr<Font>> fonts;
     std::map<std::pair<litehtml::uint_ptr, std::string>, RefPtr<TextBlock>> blocks;
+    std::map<std::string, Picture> pictures;
     std::string baseAddress;
     Vector2 origin;
     bool drawBackgrounds = false;
@@ -374,9 +628,10 @@ bool UIWebView::OpenURL(const std::string& newAddress)
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
     fetchCancelled = cancelled;
     // Made here, on the main thread; it does nothing once the view has gone.
-    const Function<void(const std::string&)> deliver(this, &UIWebView::OnPageFetched, load);
+    const Function<void(const Fetched&)> deliver(this, &UIWebView::OnPageFetched, load);
     JobManager::CreateWorkerJob([deliver, cancelled, url = newAddress] {
-        std::string html;
+        auto fetched = std::make_shared<Fetched>();
+        std::string& html = fetched->html;
         const auto sink = [&html](std::string_view bytes) {
             html.append(bytes);
             return html.size() <= kMaxPageBytes;
@@ -385,19 +640,20 @@ bool UIWebView::OpenURL(const std::string& newAddress)
         {
             html.clear();
         }
+        fetched->pictures = FetchPictures(url, html, *cancelled);
         if (!*cancelled)
         {
-            JobManager::CreateMainJob([deliver, page = std::move(html)] { deliver(page); });
+            JobManager::CreateMainJob([deliver, fetched] { deliver(*fetched); });
         }
     });
     return true;
 }
 
-void UIWebView::OnPageFetched(unsigned load, const std::string& html)
+void UIWebView::OnPageFetched(unsigned load, const Fetched& fetched)
 {
     if (load == generation)
     {
-        LoadHtml(html, address);
+        Show(fetched.html, address, fetched.pictures);
     }
 }
 
@@ -415,7 +671,13 @@ bool UIWebView::OpenFile(const FilePath& path)
 
 void UIWebView::LoadHtml(const std::string& html, const std::string& pageAddress)
 {
-    container->Load(html, pageAddress);
+    Show(html, pageAddress, ReadPictures(pageAddress, html));
+}
+
+void UIWebView::Show(const std::string& html, const std::string& pageAddress,
+                     std::map<std::string, RefPtr<Image>> pictures)
+{
+    container->Load(html, pageAddress, std::move(pictures));
     scroll = 0;
     Layout();
     if (delegate)
@@ -449,6 +711,11 @@ std::string UIWebView::GetPlainText() const
     litehtml::tstring text;
     document->root()->get_text(text);
     return text;
+}
+
+std::map<std::string, Vector2> UIWebView::GetPictures() const
+{
+    return container->GetPictureSizes();
 }
 
 void UIWebView::SetSize(const Vector2& newSize)

@@ -2,9 +2,11 @@
 
 #include "Engine/Core/Base/Function.h"
 #include "Engine/Core/Files/FilePath.h"
+#include "Engine/Render/Image.h"
 #include "Engine/UI/UIControl.h"
 
 #include <atomic>
+#include <map>
 #include <memory>
 
 namespace Pelma
@@ -33,9 +35,10 @@ public:
     virtual void SwipeGesture(bool /*left*/) {}
 };
 
-/// A page of HTML laid out in the control and scrolled by dragging. It shows text, colours, backgrounds, borders and
-/// list markers; it does not show pictures. Local files are read at once, http and https pages on a worker, and each
-/// ends in `PageLoaded`, visible or not. Made from layouts as "UIWebView".
+/// A page of HTML laid out in the control and scrolled by dragging. It shows text, colours, backgrounds, borders, list
+/// markers and the PNG and JPEG pictures of its `img` elements. Local files are read at once with the pictures beside
+/// them; http and https pages are fetched on a worker with the web pictures that they name, and only then laid out.
+/// Each ends in `PageLoaded`, visible or not. Made from layouts as "UIWebView".
 class UIWebView : public UIControl
 {
 public:
@@ -47,7 +50,8 @@ public:
     /// An http or https page, unless the delegate sends it to the system browser; any other address is refused. A page
     /// that cannot be fetched shows empty. A later address supersedes one still loading.
     bool OpenURL(const std::string& address);
-    /// Shows a page given as text; `address` is where its links are resolved from.
+    /// Shows a page given as text; `address` is where its links are resolved from. With the address of a local file it
+    /// reads the pictures beside that file; it fetches nothing from the web.
     void LoadHtml(const std::string& html, const std::string& address = {});
     /// Off until turned on: a sideways drag then reports a swipe instead of a tap.
     void SetSwipeGesturesEnabled(bool enabled) { swipeGestures = enabled; }
@@ -65,6 +69,8 @@ public:
     float GetScrollPosition() const { return scroll; }
     /// Every text of the page, in order, one line each, for tests and the developer's driver.
     std::string GetPlainText() const;
+    /// The pictures that the page shows, by their full address, with their sizes in pixels; for tests and the driver.
+    std::map<std::string, Vector2> GetPictures() const;
 
     void SetSize(const Vector2& newSize) override;
     void Draw(const UIGeometricData& geometry) override;
@@ -81,7 +87,14 @@ private:
     void Layout();
     void ScrollBy(float delta);
     void FollowLink(const std::string& target);
-    void OnPageFetched(unsigned generation, const std::string& html);
+    /// What a worker fetched: the page, and the pictures that it names by their full address.
+    struct Fetched
+    {
+        std::string html;
+        std::map<std::string, RefPtr<Image>> pictures;
+    };
+    void OnPageFetched(unsigned generation, const Fetched& fetched);
+    void Show(const std::string& html, const std::string& address, std::map<std::string, RefPtr<Image>> pictures);
 
     std::unique_ptr<Container> container;
     IUIWebViewDelegate* delegate = nullptr;

@@ -45,7 +45,8 @@ class GameClosed(AssertionError):
 
 class Control(types.SimpleNamespace):
     """What a control looked like when it was asked for: name, type, path, tag, rect, angle (radians), visible, state,
-    disabled, selected, focused, color, sprite, frame, text, text_size, text_color and, from `tree`, children."""
+    disabled, selected, focused, color, sprite, frame, text, text_size, text_color, for a web view the addresses of
+    the pictures that it shows (pictures) and, from `tree`, children."""
 
     def __init__(self, description):
         super().__init__(**{**description, "children": [Control(child) for child in description.get("children", [])]})

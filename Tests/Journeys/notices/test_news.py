@@ -58,6 +58,8 @@ def test_the_feed_lists_each_story_once_newest_first_and_remembers_what_was_read
         game.tap("NewsItem0")
     game.wait_until(lambda: "It came last." in page_text(game), "the story's page")
     assert not game.is_visible("ProgressControl")
+    # With its picture, which came with the page.
+    assert [address.split("/", 3)[-1] for address in game.find("WebView").pictures] == ["news/images/newest.png"]
     page = server.call("news_pages")["pages"][-1]
     assert page.startswith("newest?width=") and int(page.split("=")[1]) > 0
     game.wait_until(lambda: badge(game, "tabs/UnreadNews") == "1", "one story left to read")
