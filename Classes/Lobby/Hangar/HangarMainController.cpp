@@ -140,6 +140,7 @@ void HangarMainController::Deactivate()
     }
     tutorial->GetUILayer()->RemoveFromParent();
     newsBadge->SetVisible(false);
+    offerTimer.Stop();
 
     xpBonusTimer.reset();
     quests.reset();
@@ -197,7 +198,7 @@ void HangarMainController::ScreenDidAppear()
         tutorial->HandleAction(ACTION_HANGAR_SHOWN);
     }
     GetHangarContext()->GetSessionContext()->SetScreenShownInThisSession(SCREEN_GARAGE);
-    activeNotifications = isLeaving ? NOTIFICATIONS_NONE : NOTIFICATIONS_ALL;
+    activeNotifications = isLeaving || IsPushNotificationsOfferShown() ? NOTIFICATIONS_NONE : NOTIFICATIONS_ALL;
     HangarCommonController::ScreenDidAppear();
 }
 
