@@ -24,6 +24,12 @@ def test_the_dialog_stands_over_the_hangar_with_its_tabs(game, device):
 
     game.tap("PlayerOptionsDialog/markersTab")
     game.wait_for("markers/MarkerPoint")
+    # Behind the marker stands the vehicle as the models draw it, not a flat drawing that a few colours fill.
+    preview = game.find("markers/Preview")
+    backdrop = game.picture().convert("RGB").crop(
+        (int(preview.x), int(preview.y), int(preview.x + preview.width), int(preview.y + preview.height * 0.7)))
+    commonest = sorted(backdrop.getcolors(backdrop.width * backdrop.height), reverse=True)[:16]
+    assert sum(count for count, _ in commonest) < 0.5 * backdrop.width * backdrop.height
     game.shot("settings/markers")
     game.tap("markerTypeSwitcher/enemy")
     game.wait_until(lambda: game.find("PlayerName/Switch").frame == 0, "the enemy's rows")
