@@ -925,11 +925,7 @@ void TankVisualAlive::SetIsPlayer(bool isPlayer)
 void TankVisualAlive::SetSniperMode(bool sniperMode)
 {
     TankVisual::SetSniperMode(sniperMode);
-    // The player's own vehicle is not seen from the gun.
-    if (!player)
-    {
-        return;
-    }
+    // Nothing of the vehicle the gun looks out of is seen from it.
     const bool shown = !sniperMode;
     SetVisibilityForMeshes(this, shown);
     // The track of each side that is not fitted now is out of the tree, and must match when it is swapped in.

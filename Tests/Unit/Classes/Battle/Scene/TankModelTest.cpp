@@ -1,15 +1,19 @@
 #include "Classes/Battle/Scene/TankModel.h"
 
 #include "Classes/Battle/BulletStaff/BulletManager.h"
+#include "Classes/Battle/Ground/DestructiblesCache.h"
+#include "Classes/Battle/Logic/VehiclesInBattle.h"
 #include "Classes/Battle/Scene/EffectPoolManager.h"
 #include "Classes/Battle/Scene/TankVisualAlive.h"
 #include "Classes/Battle/Scene/TankVisualDead.h"
 #include "Classes/Battle/Visuals/JoyDirNode.h"
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
+#include "Engine/Core/Files/FileSystem.h"
 #include "Engine/Core/Math/MathConstants.h"
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Engine/Scene/Components/SkeletonComponent.h"
+#include "Engine/Scene/Geometry/NMaterial.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
 #include "Tests/Unit/Classes/Battle/Scene/OwnVehicleScene.h"
@@ -370,5 +374,64 @@ TEST_F(PlayerSniperViewTest, NothingOfThePlayersOwnVehicleIsDrawnFromTheGunAndAl
     EXPECT_THAT(DrawnMeshes(visual), testing::UnorderedElementsAreArray(arcade));
     // Back from the gun, the arrows stay as their node left them: nothing is shown the joypad does not ask for.
     EXPECT_TRUE(arrow->IsHidden());
+}
+
+/// Another player's vehicle of a real battle, followed by the camera.
+class OtherVehicleSniperViewTest : public Testing::OwnVehicleScene
+{
+protected:
+    ~OtherVehicleSniperViewTest() override { model->SetVehicle(nullptr); }
+
+    VehicleGameLogic* enemy = Context().GetVehiclesInBattle()->GetVisibleVehiclesById(kEnemy);
+    TankModel* model = scene->AddPrecachedTankModel(nullptr, kEnemy, enemy->GetVehicleDescr());
+};
+
+TEST_F(OtherVehicleSniperViewTest, AVehicleSeenFromItsGunIsHiddenAndItsLiveExhaustComesBackAfter)
+{
+    model->SetVehicle(enemy);
+    model->OnConnectedToModel();
+    auto* visual = dynamic_cast<TankVisualAlive*>(model->GetVisual());
+    ASSERT_NE(visual, nullptr);
+    const auto meshes = [&] {
+        std::vector<const RenderObject*> all;
+        const auto collect = [&](auto& self, const Entity* entity) -> void {
+            if (const RenderObject* object = entity->GetRenderObject();
+                object && object->GetType() == RenderObject::TYPE_MESH)
+            {
+                all.push_back(object);
+            }
+            for (const RefPtr<Entity>& child : entity->GetChildren())
+            {
+                self(self, child.Get());
+            }
+        };
+        collect(collect, visual);
+        return all;
+    };
+    const auto exhaustStopped = [&] {
+        std::vector<bool> stopped;
+        for (const RefPtr<Entity>& effect : visual->GetExhaustEffects())
+        {
+            Entity* particles = GameplayUtils::GetEffectComponentEntity(effect.Get());
+            stopped.push_back(particles && particles->GetComponent<ParticleEffectComponent>()->IsStopped());
+        }
+        return stopped;
+    };
+    ASSERT_THAT(meshes(), testing::Not(testing::IsEmpty()));
+    ASSERT_THAT(exhaustStopped(), testing::Each(false));
+
+    model->SetSniperMode(true);
+    for (const RenderObject* object : meshes())
+    {
+        EXPECT_TRUE(object->IsHidden());
+    }
+    EXPECT_THAT(exhaustStopped(), testing::Each(true));
+
+    model->SetSniperMode(false);
+    for (const RenderObject* object : meshes())
+    {
+        EXPECT_FALSE(object->IsHidden());
+    }
+    EXPECT_THAT(exhaustStopped(), testing::Each(false));
 }
 } // namespace
