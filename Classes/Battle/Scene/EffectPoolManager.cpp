@@ -195,7 +195,7 @@ ParticleEffectPool* EffectPoolManager::GetEffectPool(const std::string& path, in
     auto found = pools.find(path);
     if (found == pools.end())
     {
-        RefPtr<ParticleEffectPool> pool = CreateEffectPool(GameplayUtils::FindCustomEffect(path, {}), multiplier);
+        RefPtr<ParticleEffectPool> pool = CreateEffectPool(GameplayUtils::FindCustomEffect(path), multiplier);
         if (!pool)
         {
             Logger::Error("ERROR: EffectPoolManager::GetEffectPool %s is not a file, pool=NULL", path);

@@ -350,7 +350,7 @@ void TankVisual::InitFireAndSmoke(const std::string& markerPart, const std::stri
     }
     const Vector<Entity*> markers = FindAllByNamePart(modelRoot.Get(), markerPart);
 
-    const std::string resolved = GameplayUtils::FindCustomEffect(effectPath, {});
+    const std::string resolved = GameplayUtils::FindCustomEffect(effectPath);
     Entity* effectRoot = nullptr;
     if (FileSystem::IsFile(resolved))
     {
@@ -538,10 +538,14 @@ void TankVisual::BuildHull(const std::string& node)
     AddNode(hull);
 }
 
-void TankVisual::BuildGuiPoint(const std::string& node, Entity& parent)
+void TankVisual::BuildGuiPoint(const std::string& node, Entity& parent, const Vector3& shift)
 {
     Vector3 gui;
-    if (!GetNodeCenter(node, gui))
+    if (GetNodeCenter(node, gui))
+    {
+        gui += shift;
+    }
+    else
     {
         gui = hullPosition;
     }

@@ -138,8 +138,8 @@ protected:
     void ReadPlacement();
     /// The hull, cloned from the node (an empty one without it), where the definitions put it.
     void BuildHull(const std::string& node);
-    /// The marker point, 0.8 m below the centre of the node.
-    void BuildGuiPoint(const std::string& node, Pelma::Entity& parent);
+    /// The marker point, 0.8 m below the centre of the node moved by the shift.
+    void BuildGuiPoint(const std::string& node, Pelma::Entity& parent, const Pelma::Vector3& shift = {});
     /// Tells the vehicle's object in the world layer where the marker point now is.
     void PlaceMarker() const;
     /// The joints, and the turret and gun meshes cloned from the nodes where the model file has them.

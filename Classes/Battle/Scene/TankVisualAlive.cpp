@@ -46,6 +46,7 @@
 #include "Engine/Sound/SoundEvent.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 using namespace Pelma;
@@ -82,25 +83,48 @@ float KeepFraction(float value)
     return value > 0.0f ? value - std::floor(value) : value + std::floor(-value);
 }
 
-/// Every material of the track's meshes, at every level of detail, moves its texture along v.
-void ShiftTrackTexture(Entity* track, float shift)
+/// The track's own materials, known by their template's name, take a texture shift; the rest of the node keeps still.
+/// Returns the first mesh of the track, whose first batch carries the shift as the track turns.
+RenderObject* PrepareTrackTexture(Entity* track)
 {
     static const FastName flag(NMaterial::FLAG_TEXTURESHIFT);
     static const FastName parameter(NMaterial::PARAM_TEXTURE0_SHIFT);
-    if (!track)
-    {
-        return;
-    }
-    Vector<Entity*> meshes = track->GetChildEntitiesWithComponent(Component::RENDER_COMPONENT);
-    meshes.push_back(track);
-    for (Entity* mesh : meshes)
-    {
-        const RenderObject* object = mesh->GetRenderObject();
+    RenderObject* first = nullptr;
+    const auto walk = [&](auto& self, Entity* entity) -> void {
+        RenderObject* object = entity->GetRenderObject();
+        if (object && object->GetType() == RenderObject::TYPE_MESH && !first)
+        {
+            first = object;
+        }
         for (const RenderBatch& batch : object ? object->GetRenderBatches() : Vector<RenderBatch>())
         {
-            batch.material->SetFlag(flag, true);
-            batch.material->SetPropertyValue(parameter, Vector4(0.0f, shift, 0.0f, 0.0f));
+            const NMaterial* parent = batch.material ? batch.material->GetParent() : nullptr;
+            std::string name = parent ? parent->GetName().c_str() : "";
+            std::ranges::transform(name, name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+            if (name.find("track") != std::string::npos)
+            {
+                batch.material->SetFlag(flag, true);
+                batch.material->SetPropertyValue(parameter, Vector4());
+            }
         }
+        for (const RefPtr<Entity>& child : entity->GetChildren())
+        {
+            self(self, child.Get());
+        }
+    };
+    if (track)
+    {
+        walk(walk, track);
+    }
+    return first;
+}
+
+void ShiftTrackTexture(RenderObject* track, float shift)
+{
+    static const FastName parameter(NMaterial::PARAM_TEXTURE0_SHIFT);
+    if (track && !track->GetRenderBatches().empty() && track->GetRenderBatches().front().material)
+    {
+        track->GetRenderBatches().front().material->SetPropertyValue(parameter, Vector4(0.0f, shift, 0.0f, 0.0f));
     }
 }
 
@@ -365,11 +389,11 @@ void TankVisualAlive::SetupGunFireJoint()
 
 void TankVisualAlive::SetupTracks()
 {
-    for (auto [node, name, track] :
-         {std::tuple("chassis_track_L", "track_L", &leftTrack), std::tuple("chassis_track_R", "track_R", &rightTrack)})
+    for (auto [node, name, track, mesh] : {std::tuple("chassis_track_L", "track_L", &leftTrack, &leftTrackMesh),
+                                           std::tuple("chassis_track_R", "track_R", &rightTrack, &rightTrackMesh)})
     {
         *track = CloneNode(node, name);
-        ShiftTrackTexture(track->Get(), 0.0f);
+        *mesh = PrepareTrackTexture(track->Get());
         chassis->AddNode(*track);
     }
     leftTrackCrash = CloneNode("chassis_track_crash_L", "track_crash_L");
@@ -896,8 +920,8 @@ void TankVisualAlive::UpdateWheels(float leftDistance, float rightDistance, floa
     }
     leftTrackShift = KeepFraction(leftTrackShift + (leftDistance + turn) * trackTextureScale);
     rightTrackShift = KeepFraction(rightTrackShift + (rightDistance + turn) * trackTextureScale);
-    ShiftTrackTexture(leftTrack.Get(), leftTrackShift);
-    ShiftTrackTexture(rightTrack.Get(), rightTrackShift);
+    ShiftTrackTexture(leftTrackMesh.Get(), leftTrackShift);
+    ShiftTrackTexture(rightTrackMesh.Get(), rightTrackShift);
 }
 
 void TankVisualAlive::SetIsPlayer(bool isPlayer)

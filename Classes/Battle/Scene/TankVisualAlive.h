@@ -208,6 +208,9 @@ private:
     Pelma::RefPtr<Pelma::Entity> rightTrack;
     Pelma::RefPtr<Pelma::Entity> leftTrackCrash;
     Pelma::RefPtr<Pelma::Entity> rightTrackCrash;
+    // The first mesh of each track, which scrolls its texture.
+    Pelma::RefPtr<Pelma::RenderObject> leftTrackMesh;
+    Pelma::RefPtr<Pelma::RenderObject> rightTrackMesh;
     bool leftTrackBroken = false;
     bool rightTrackBroken = false;
     float leftTrackShift = 0.0f;

@@ -44,7 +44,8 @@ TankVisualDead::TankVisualDead(VehicleDescr* descr, GameScene* scene, TankModel*
     PrepereLODs();
     ReadPlacement();
     BuildHull("hull_crash");
-    BuildGuiPoint("HP_gui_crash", *this);
+    // The wreck's marker node lies in the file as the hull does, before the hull is moved into place.
+    BuildGuiPoint("HP_gui_crash", *this, hullPosition + hullPointOffset);
     BuildTurretAndGun(descr->turret->partName + "_crash", descr->gun->partName + "_crash");
     SetupBoxes();
 

@@ -1,5 +1,7 @@
 #include "Classes/Battle/Scene/EffectPoolManager.h"
 
+#include "Classes/Battle/Ground/DestructiblesCache.h"
+#include "Engine/Core/Files/FileSystem.h"
 #include "Engine/Scene/Components/ParticleEffectComponent.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
 
@@ -61,5 +63,20 @@ TEST_F(EffectPoolManagerTest, AMissingEffectIsLoggedEveryTimeAndNeverRegistered)
                 testing::ElementsAre(testing::HasSubstr("GetEffectPool ~res:/3d/FX/none.sc2 is not a file"),
                                      testing::HasSubstr("none.sc2 is not a file")));
     EXPECT_EQ(Pools().GetTotalUseCount(), 0);
+}
+
+TEST_F(EffectPoolManagerTest, TheMapsOwnVariantFillsThePoolUnderTheNameAsked)
+{
+    const std::optional<String> bytes = FileSystem::ReadFile(kCollision);
+    ASSERT_TRUE(bytes.has_value());
+    WriteResource("3d/FX/m1/explosion_earth.sc2", *bytes);
+    DestructiblesCache destructibles;
+    destructibles.SetMapName("m1");
+
+    ParticleEffectPool* pool = Pools().GetEffectPool(kEarth);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->GetPath(), "~res:/3d/FX/m1/explosion_earth.sc2");
+    EXPECT_EQ(Pools().GetEffectPool(kEarth), pool) << "kept under the plain name";
+    EXPECT_EQ(Pools().GetPools().size(), 1u);
 }
 } // namespace

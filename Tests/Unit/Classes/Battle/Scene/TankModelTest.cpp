@@ -66,6 +66,114 @@ TEST_F(TankModelTest, TheLiveVehicleStandsAssembledWithEveryPart)
     EXPECT_TRUE(IsInScene(model));
 }
 
+TEST_F(TankModelTest, OnlyTheTracksOwnMaterialsScrollAndOnlyTheFirstBatchOfTheFirstMeshPerTurn)
+{
+    // Beside the track's own material, the model file's track node carries a part of another material, and one
+    // with no template at all.
+    const RefPtr<VehicleDescr> descr = Vehicle();
+    Entity* node = scene->GetRootNode("~res:/3d/" + descr->type->modelPath)->FindByName("chassis_track_L");
+    ASSERT_NE(node, nullptr);
+    RenderObject* object = node->GetRenderObject();
+    ASSERT_NE(object, nullptr);
+    const RenderBatch own = object->GetRenderBatches().front();
+    ASSERT_NE(own.material->GetParent(), nullptr);
+    ASSERT_THAT(own.material->GetParent()->GetName().c_str(), testing::ContainsRegex("[Tt][Rr][Aa][Cc][Kk]"));
+    const std::size_t owned = object->GetRenderBatches().size();
+    RenderBatch bolts = own;
+    const NMaterial::Surface& surface = own.material->GetSurface();
+    bolts.material = MakeRef<NMaterial>(MakeRef<NMaterial>(FastName("bolts"), surface));
+    RenderBatch bare = own;
+    bare.material = MakeRef<NMaterial>(FastName("bare_track"), surface);
+    object->AddRenderBatch(bolts);
+    object->AddRenderBatch(bare);
+
+    auto* visual = dynamic_cast<TankVisualAlive*>(scene->AddPrecachedTankModel(nullptr, 1, descr.Get())->GetVisual());
+    ASSERT_NE(visual, nullptr);
+    visual->UpdateWheels(1.25f, 0.0f, 0.0f);
+    ASSERT_NE(visual->GetLeftTrackShift(), 0.0f);
+
+    static const FastName flag(NMaterial::FLAG_TEXTURESHIFT);
+    static const FastName shift(NMaterial::PARAM_TEXTURE0_SHIFT);
+    const Vector<RenderBatch>& batches = visual->FindByName("track_L")->GetRenderObject()->GetRenderBatches();
+    ASSERT_GE(batches.size(), owned + 2);
+    EXPECT_TRUE(batches.front().material->IsFlagEffective(flag));
+    const Vector4* scrolled = batches.front().material->GetPropertyValue(shift);
+    ASSERT_NE(scrolled, nullptr);
+    EXPECT_EQ(*scrolled, Vector4(0.0f, visual->GetLeftTrackShift(), 0.0f, 0.0f));
+    int others = 0;
+    for (const RenderBatch& batch : batches)
+    {
+        const NMaterial* parent = batch.material->GetParent();
+        if (batch.material->GetName() == FastName("bare_track") || (parent && parent->GetName() == FastName("bolts")))
+        {
+            ++others;
+            SCOPED_TRACE(others);
+            EXPECT_FALSE(batch.material->IsFlagEffective(flag));
+            EXPECT_EQ(batch.material->GetPropertyValue(shift), nullptr);
+        }
+    }
+    EXPECT_EQ(others, 2);
+}
+
+TEST_F(TankModelTest, TheWrecksMarkerStandsAboveItsPointMovedWithTheHull)
+{
+    // A wreck whose hull point does not undo the hull's place on the chassis.
+    const RefPtr<VehicleDescr> descr = Vehicle();
+    Entity* root = scene->GetRootNode("~res:/3d/" + descr->type->destroyedModelPath);
+    ASSERT_NE(root, nullptr);
+    Entity* hullPoint = root->FindByName("HULL_POINT");
+    ASSERT_NE(hullPoint, nullptr);
+    hullPoint->SetLocalTransform(hullPoint->GetLocalTransform() * Matrix4::MakeTranslation({0.0f, 0.0f, 1.0f}));
+    const Entity* marker = root->FindByName("HP_gui_crash");
+    ASSERT_NE(marker, nullptr);
+    ASSERT_NE(marker->GetRenderObject(), nullptr);
+    const Vector3 centre = marker->GetRenderObject()->GetBoundingBox().GetCenter() * marker->GetWorldTransform();
+
+    TankModel* model = scene->AddPrecachedTankModel(nullptr, 1, descr.Get());
+    model->OnVehicleDeath(true);
+    ASSERT_TRUE(IsWreck(model));
+    TankVisual& wreck = *model->GetVisual();
+    const Vector3 hull = wreck.FindByName("hull")->GetLocalTransform().GetTranslationVector();
+    ASSERT_GT(hull.Length(), 0.5f);
+    EXPECT_EQ(wreck.GetGuiPoint()->GetParent(), &wreck);
+    const Vector3 expected = centre + hull - Vector3(0.0f, 0.0f, 0.8f);
+    const Vector3 gui = wreck.GetGuiPoint()->GetLocalTransform().GetTranslationVector();
+    EXPECT_NEAR((gui - expected).Length(), 0.0f, 1e-4f) << gui.x << " " << gui.y << " " << gui.z;
+}
+
+TEST_F(TankModelTest, TheFireIsTheMapsOwnWhereTheMapHasOne)
+{
+    const RefPtr<VehicleDescr> descr = Vehicle();
+    const std::string fire = descr->type->fireEffectPathAlive;
+    ASSERT_THAT(fire, testing::StartsWith("FX/"));
+    // The map's variant is told apart by the names of its parts: the wreck's model stands in for it.
+    const std::string other = "~res:/3d/" + descr->type->destroyedModelPath;
+    const std::optional<String> bytes = FileSystem::ReadFile(other);
+    ASSERT_TRUE(bytes.has_value());
+    WriteResource("3d/FX/m1/" + fire.substr(3), *bytes);
+    DestructiblesCache destructibles;
+    destructibles.SetMapName("m1");
+
+    const auto names = [](const Entity* entity) {
+        std::vector<std::string> all;
+        const auto collect = [&](auto& self, const Entity* below) -> void {
+            for (const RefPtr<Entity>& child : below->GetChildren())
+            {
+                all.push_back(child->GetName().c_str());
+                self(self, child.Get());
+            }
+        };
+        collect(collect, entity);
+        return all;
+    };
+    const std::vector<std::string> expected = names(scene->GetRootNode(other));
+    ASSERT_NE(expected, names(scene->GetRootNode("~res:/3d/" + fire)));
+    const Entity* marker =
+        scene->AddPrecachedTankModel(nullptr, 1, descr.Get())->GetVisual()->FindByName("fireMarker0");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(names(marker), expected);
+}
+
 TEST_F(TankModelTest, ExhaustRisesFromEverySmokeMarkerAndEveryExhaustPointOfTheModelFile)
 {
     const RefPtr<VehicleDescr> descr = Vehicle();
