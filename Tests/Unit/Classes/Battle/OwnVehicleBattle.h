@@ -116,6 +116,13 @@ public:
                                                 OC::Dumps(Record(id, name, team, squad)));
     }
 
+    /// One property of a vehicle takes the value that the bytes carry, as an update from the server would give it.
+    void ChangeVehicleProperty(EntityID id, int property, const std::string& bytes)
+    {
+        MemoryIStream data(bytes);
+        entities.onEntityProperty(id, property, data);
+    }
+
     /// The bytes of a `vehicle_changeSetting(code, value)` call.
     static std::string ChangeSetting(std::uint8_t code, std::int32_t value)
     {

@@ -146,4 +146,18 @@ TEST_F(KVVehicleFashionTest, TheTracksTurnTheWheelsAndATickWithoutTimeKeepsTheSp
     Tick(0.0f);
     EXPECT_FLOAT_EQ(fashion.GetSpeedsPerSecond()[1], 10.0f);
 }
+
+TEST_F(KVVehicleFashionTest, ADisownedModelNeitherSwingsNorTurnsTheWheels)
+{
+    auto* visual = dynamic_cast<TankVisualAlive*>(model->GetVisual());
+    ASSERT_NE(visual, nullptr);
+    fashion.SetTurnValue(0.5f);
+    speeds[1] = speeds[2] = 0.16f;
+    fashion.disowned();
+    EXPECT_FALSE(fashion.IsActive());
+    Tick(0.016f, 100);
+    EXPECT_EQ(fashion.getSwingingMatrix(), Matrix4());
+    EXPECT_EQ(visual->GetWheels().front().angle, 0.0f);
+    EXPECT_EQ(visual->GetLeftTrackShift(), 0.0f);
+}
 } // namespace

@@ -1,12 +1,15 @@
+#include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Battle/Scene/TankSound.h"
 #include "Classes/Battle/Scene/TankVisualAlive.h"
+#include "Classes/Common/Items/Extras/EntityExtra.h"
 #include "Classes/Framework/Sound/SfxSystem.h"
 #include "Engine/Scene/Components/SoundComponent.h"
 #include "Engine/Sound/SoundDefinition.h"
 #include "Engine/Sound/SoundEvent.h"
 #include "Engine/Sound/SoundSystem.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
+#include "Tests/Unit/Classes/Battle/Scene/OwnVehicleScene.h"
 
 #include <gmock/gmock.h>
 
@@ -243,5 +246,76 @@ TEST_F(VehicleSoundsTest, DeathSilencesTheEngineAndTheTracks)
     model->OnVehicleDeath(false);
     EXPECT_FALSE(visual->GetEngineSound()->IsCurrentActive());
     EXPECT_FALSE(visual->GetMovementSound()->IsCurrentActive());
+}
+
+/// The player's vehicle of a real battle, whose damaged and destroyed devices the server reports.
+class EngineDamageTest : public Testing::OwnVehicleScene
+{
+protected:
+    // The positions of the two lists among the vehicle's properties.
+    static constexpr int kCriticalDevices = 8;
+    static constexpr int kDestroyedDevices = 9;
+
+    void SetDevices(int property, const std::vector<uint8_t>& devices)
+    {
+        std::string bytes(4, '\0');
+        bytes[0] = char(devices.size());
+        bytes.append(devices.begin(), devices.end());
+        ChangeVehicleProperty(kTank, property, bytes);
+    }
+
+    /// Where the engine is among the devices that the vehicle's lists name.
+    uint8_t EngineIndex() const
+    {
+        const VehicleDescr& descr = *model->GetDescriptor();
+        for (uint8_t index = 0; index < 255; ++index)
+        {
+            if (const EntityExtra* extra = descr.GetExtraByIndex(index); extra && extra->type == EXTRA_ENGINE)
+            {
+                return index;
+            }
+        }
+        throw std::runtime_error("no engine among the extras");
+    }
+
+    TankModel* model = ShowPlayersVehicle();
+    TankVisualAlive& visual = dynamic_cast<TankVisualAlive&>(*model->GetVisual());
+};
+
+TEST_F(EngineDamageTest, ADamagedEngineStrainsAndADestroyedOneFallsSilent)
+{
+    const uint8_t engine = EngineIndex();
+    // An index of the list that is not the engine: the first of the extras, or the one after the engine.
+    const uint8_t other = engine == 0 ? 1 : 0;
+    for (int frame = 0; frame < 25; ++frame)
+    {
+        scene->Update(0.1f); // past the start-up and the first seconds' load
+    }
+    const float speed = 0.25f * model->GetDescriptor()->forwardSpeedLimit;
+    const TankSound& sound = *visual.GetEngineSound();
+    const auto parameter = [&](const FastName& name) { return sound.GetCurrent()->GetParameterValue(name); };
+
+    const struct
+    {
+        std::vector<uint8_t> critical, destroyed;
+        float damaged, destroyedValue, load, ratio;
+    } rows[] = {
+        {{}, {}, 0.0f, 0.0f, 3.0f, 0.25f},
+        {{other}, {}, 0.0f, 0.0f, 3.0f, 0.25f},
+        {{other, engine}, {}, 1.0f, 0.0f, 3.0f, 0.5f},
+        {{}, {engine}, 1.0f, 1.0f, 0.0f, 0.5f},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(testing::Message() << row.critical.size() << " damaged, " << row.destroyed.size()
+                                        << " destroyed, the engine at " << int(engine));
+        SetDevices(kCriticalDevices, row.critical);
+        SetDevices(kDestroyedDevices, row.destroyed);
+        visual.UpdateMovementSounds(speed, 0.0f, kMoving);
+        EXPECT_EQ(parameter(SfxSystem::SOUND_PARAM_ENGINE_DAMAGED), row.damaged);
+        EXPECT_EQ(parameter(SfxSystem::SOUND_PARAM_ENGINE_DESTROYED), row.destroyedValue);
+        EXPECT_EQ(parameter(SfxSystem::SOUND_PARAM_ENGINE_LOAD), row.load);
+        EXPECT_NEAR(parameter(SfxSystem::SOUND_PARAM_ENGINE_SPEED), row.ratio, 1e-5f);
+    }
 }
 } // namespace
