@@ -140,7 +140,6 @@ void HangarMainController::Deactivate()
     }
     tutorial->GetUILayer()->RemoveFromParent();
     newsBadge->SetVisible(false);
-    offerTimer.Stop();
 
     xpBonusTimer.reset();
     quests.reset();
@@ -198,7 +197,7 @@ void HangarMainController::ScreenDidAppear()
         tutorial->HandleAction(ACTION_HANGAR_SHOWN);
     }
     GetHangarContext()->GetSessionContext()->SetScreenShownInThisSession(SCREEN_GARAGE);
-    activeNotifications = isLeaving || IsPushNotificationsOfferShown() ? NOTIFICATIONS_NONE : NOTIFICATIONS_ALL;
+    activeNotifications = isLeaving ? NOTIFICATIONS_NONE : NOTIFICATIONS_ALL;
     HangarCommonController::ScreenDidAppear();
 }
 

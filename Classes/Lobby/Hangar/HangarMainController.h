@@ -121,10 +121,6 @@ private:
     // The offer of push notifications, in HangarMainControllerPush.cpp.
     void SubscribeToPushNotifications();
     void ShowPushNotificationsOffer();
-    void OnOfferTimer();
-    bool IsPushNotificationsOfferShown() const;
-    /// The hangar notifications wait while the offer is up, and come again once it is answered.
-    void HoldNotificationsForOffer(bool hold);
     void OnAcceptPushNotificationsOfferPressed();
     void OnDeclinePushNotificationsOfferPressed();
 
@@ -155,6 +151,4 @@ private:
     std::unique_ptr<HangarCrewAndModulesFragment> crewAndModules;
     std::unique_ptr<HangarXPBonusTimerFragment> xpBonusTimer;
     std::unique_ptr<HangarQuestsFragment> quests;
-    /// While a hangar notification is up, the offer of push notifications waits for it to go.
-    Timer offerTimer;
 };

@@ -1,7 +1,6 @@
 // The game offers push notifications once the player has won a few battles, and only then lets the system ask.
 #include "Classes/Common/Dossiers/DossierDescr.h"
 #include "Classes/Hangar/HangarContext.h"
-#include "Classes/Hangar/Notifications/UIHangarNotificationSystem.h"
 #include "Classes/Lobby/Hangar/HangarMainController.h"
 #include "Classes/Lobby/LobbyBaseScreen.h"
 #include "Classes/NQ/Account/AccountRepository.h"
@@ -67,62 +66,23 @@ void HangarMainController::SubscribeToPushNotifications()
     }
 }
 
-constexpr char kOffer[] = "PushNotificationsOfferDialog";
-constexpr float kOfferRetrySeconds = 0.5f;
-
-bool HangarMainController::IsPushNotificationsOfferShown() const
-{
-    return GetScreen()->FindByName(kOffer, false) != nullptr;
-}
-
 void HangarMainController::ShowPushNotificationsOffer()
 {
     // An offer that was left unanswered when the garage gave way to the queue is still there on the return.
-    if (IsPushNotificationsOfferShown())
+    constexpr char kOffer[] = "PushNotificationsOfferDialog";
+    if (GetScreen()->FindByName(kOffer, false))
     {
-        HoldNotificationsForOffer(true);
         return;
     }
-    // The offer dims the garage; a notification that is up would stand undimmed above it.
-    const UIHangarNotificationSystem* notifications = GetHangarContext()->GetNotificationSystem();
-    if (notifications && notifications->GetCurrentNotification())
-    {
-        if (!offerTimer.IsActive())
-        {
-            offerTimer.Start(kOfferRetrySeconds, true, {this, &HangarMainController::OnOfferTimer});
-        }
-        return;
-    }
-    offerTimer.Stop();
     const auto dialog = MakeRef<WarningDialog>(GetScreen()->GetRect(), false, kOffer,
                                                "~res:/UI/Screens/Hangar/PushNotificationDialogs.yaml");
     dialog->SetOkMessage({this, &HangarMainController::OnAcceptPushNotificationsOfferPressed});
     dialog->SetCancelMessage({this, &HangarMainController::OnDeclinePushNotificationsOfferPressed});
     dialog->Show(GetScreen());
-    HoldNotificationsForOffer(true);
-}
-
-void HangarMainController::OnOfferTimer()
-{
-    const UIHangarNotificationSystem* notifications = GetHangarContext()->GetNotificationSystem();
-    if (!notifications || !notifications->GetCurrentNotification())
-    {
-        ShowPushNotificationsOffer();
-    }
-}
-
-void HangarMainController::HoldNotificationsForOffer(bool hold)
-{
-    activeNotifications = hold ? NOTIFICATIONS_NONE : NOTIFICATIONS_ALL;
-    if (UIHangarNotificationSystem* notifications = GetHangarContext()->GetNotificationSystem())
-    {
-        notifications->SetActiveNotifications(activeNotifications);
-    }
 }
 
 void HangarMainController::OnAcceptPushNotificationsOfferPressed()
 {
-    HoldNotificationsForOffer(false);
     PlayerOptions& playerOptions = *GameOptions::Instance()->GetPlayerOptions();
     playerOptions.SetSelectedComboIndex(PLAYER_OPTIONS_PUSH_NOTIFICATIONS_MODE, PlayerOptions::PUSH_ALL);
     playerOptions.UpdateOurOptions();
@@ -134,7 +94,6 @@ void HangarMainController::OnAcceptPushNotificationsOfferPressed()
 
 void HangarMainController::OnDeclinePushNotificationsOfferPressed()
 {
-    HoldNotificationsForOffer(false);
     SetOfferState(OFFER_DECLINED);
     GameOptions::Instance()->SaveApplicationData();
 }
