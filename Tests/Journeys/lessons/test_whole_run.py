@@ -67,6 +67,7 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
     assert marked(1) == 1
     go_on(game, "A better gun fits the new turret.", "turret-gun")
     game.wait_for_text("Back to the garage, to try the new turret")
+    game.advance(2)  # the hint has faded in
     game.shot("lessons/run/turret-back")
     back_to_garage(game)
 
