@@ -62,6 +62,7 @@ GUIDE = Finish(rgb("#f2a33a"), material("tutorial_guide"))
 GUIDE_DOT = Finish(rgb("#ffd36a"), material("tutorial_dot"))
 TRUCK = Finish(rgb("#5d6b4a"), material("truck"))
 TYRE = Finish(rgb("#2b2b29"), material("tyre"))
+GLASS = Finish(rgb("#2e3c46"), material("glass"))
 EARTH = Finish(rgb("#6b5d40"), material("earth"))
 CONCRETE = scenery.CONCRETE
 # An eye: a slow column of light over what the player should look at.
@@ -288,11 +289,17 @@ def path_dot():
 
 
 def truck():
+    """An old lorry, its nose to +y: a bonnet before the cab, glass in the cab, a bed behind with its tailboard."""
     cab = block(2.4, 2.2, 2.4, TRUCK, bevel=0.2, underside=True).moved(y=2.6)
+    bonnet = block(1.9, 1.5, 1.1, TRUCK.shade(1.05), bevel=0.15, underside=True).moved(y=4.4, z=0.6)
+    windscreen = block(2.0, 0.06, 0.7, GLASS, underside=True).moved(y=3.7, z=1.45)
+    side_windows = block(2.44, 1.0, 0.6, GLASS, underside=True).moved(y=2.9, z=1.5)
     bed = block(2.5, 4.2, 1.4, TRUCK.shade(0.8), underside=True).moved(y=-0.8)
+    tailboard = block(2.5, 0.12, 0.5, TIMBER, underside=True).moved(y=-2.92, z=1.2)
     wheels = [part for x in (-1.3, 1.3) for y in (-2.0, 2.4)
               for part in lathe([(0.55, -0.2), (0.55, 0.2)], TYRE, 10, axis=(1, 0, 0)).moved(x, y, 0.55)]
-    return cab + bed.moved(z=0.6) + wheels
+    body = cab + bonnet + windscreen + side_windows + bed.moved(z=0.6) + tailboard + Mesh(wheels)
+    return body.moved(y=-1.1)  # centred on its origin, from the tailboard to the bonnet's end
 
 
 def bunker():
@@ -314,7 +321,7 @@ def add_tutorial_objects(tutorial, place, nodes, server):
         for number, (x, y) in enumerate(points, 1):
             nodes.append(Node(f"{path}-{number}.sc2", {None: batches(Mesh(path_dot()))}, translation=place(x, y, 0)))
     for name, kind, x, y, yaw in tutorial.get("props", []):
-        shape, half = (truck(), (1.3, 3.3, 1.5)) if kind == "truck" else (bunker(), (3.5, 2.5, 1.6))
+        shape, half = (truck(), (1.3, 4.1, 1.5)) if kind == "truck" else (bunker(), (3.5, 2.5, 1.6))
         nodes.append(Node(name, {None: batches(Mesh(shape))}, translation=place(x, y, 0.1), yaw=yaw,
                           extras=properties(CollisionType=SOLID)))
         server["obstacles"].append((x, y, place(x, y)[2], half[0], half[1], 2 * half[2], yaw))
