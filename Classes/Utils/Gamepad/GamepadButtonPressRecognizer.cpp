@@ -31,8 +31,10 @@ void GamepadButtonPressRecognizer::ProcessGamepadElementStateChange(Element chan
     }
     else if (value <= releaseThreshold)
     {
-        pressed = false;
-        Fire(FIRE_ON_RELEASE);
+        if (std::exchange(pressed, false))
+        {
+            Fire(FIRE_ON_RELEASE);
+        }
     }
 }
 

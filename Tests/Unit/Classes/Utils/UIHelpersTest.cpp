@@ -121,4 +121,27 @@ TEST(GamepadButtonPressRecognizer, FiresOnceForEachPress)
         EXPECT_EQ(presses, expected) << level;
     }
 }
+
+TEST(GamepadButtonPressRecognizer, FiresOnReleaseOnlyWhenAPressEnds)
+{
+    const struct
+    {
+        std::vector<float> values;
+        std::vector<bool> fired; // the pressed flag at each firing
+    } cases[] = {
+        {{1, 0.3f, 0.2f, 0}, {true, false}}, {{0.2f, 0}, {}}, {{1, 0, 0, 1, 0.1f}, {true, false, true, false}}};
+    for (const auto& [values, expected] : cases)
+    {
+        std::vector<bool> fired;
+        Pelma::RefPtr<GamepadButtonPressRecognizer> recognizer;
+        recognizer = MakeRef<GamepadButtonPressRecognizer>(
+            GamepadDevice::ELEMENT_LEFT_SHOULDER, Message([&] { fired.push_back(recognizer->IsPressed()); }), 0.5f,
+            GamepadButtonPressRecognizer::FIRE_ON_PRESS | GamepadButtonPressRecognizer::FIRE_ON_RELEASE);
+        for (const float value : values)
+        {
+            recognizer->ProcessGamepadElementStateChange(GamepadDevice::ELEMENT_LEFT_SHOULDER, value);
+        }
+        EXPECT_EQ(fired, expected) << values.size() << " values";
+    }
+}
 } // namespace

@@ -203,6 +203,9 @@ TEST_F(Controls, TheZoomCommandTogglesTheSniperViewAtItsOffset)
 TEST_F(Controls, HoldingTheLeftShoulderLooksAboutAndDragsWaitTillItIsReleased)
 {
     layer->SetDelegate(input.dragPinchCapture.Get());
+    const float start = camera->GetXAngleDest();
+    DragRight();
+    const float oneDrag = camera->GetXAngleDest() - start;
     Key(GamepadDevice::ELEMENT_LEFT_SHOULDER, 1); // Q
     EXPECT_TRUE(controller->IsFreeCameraRotating());
     const float before = camera->GetXAngleDest();
@@ -214,14 +217,15 @@ TEST_F(Controls, HoldingTheLeftShoulderLooksAboutAndDragsWaitTillItIsReleased)
     Frames(kFrameSeconds);
     EXPECT_GT(camera->GetXAngleDest(), before) << "the arrows still turn it";
 
-    // Released however often, it listens to drags once again.
-    Key(GamepadDevice::ELEMENT_LEFT_SHOULDER, 0);
-    Key(GamepadDevice::ELEMENT_LEFT_SHOULDER, 0.2f);
-    Key(GamepadDevice::ELEMENT_LEFT_SHOULDER, 0);
+    // A shoulder that eases back through low values: it listens to drags once again, and only once.
+    for (const float value : {0.3f, 0.1f, 0.0f, 0.2f, 0.0f})
+    {
+        Key(GamepadDevice::ELEMENT_LEFT_SHOULDER, value);
+    }
     EXPECT_FALSE(controller->IsFreeCameraRotating());
     const float released = camera->GetXAngleDest();
     DragRight();
-    EXPECT_GT(camera->GetXAngleDest(), released);
+    EXPECT_NEAR(camera->GetXAngleDest() - released, oneDrag, std::abs(oneDrag) * 0.02f) << "the same drag, as far";
 }
 
 TEST_F(Controls, AtDeathTheCameraTurnsToStopShortOfTheKillerRisesAndIgnoresInputAtFirst)
