@@ -256,9 +256,13 @@ void GearPad::Classify(const Vector2& slide, float steering)
 {
     if (moveGear == 0)
     {
+        // Back in the middle of a turn on the spot, the last heading is kept.
         state.active = turnGear != 0;
-        state.angle = steering > 0 ? 0.0f : 180.0f;
-        state.strength = 100;
+        if (state.active)
+        {
+            state.angle = steering > 0 ? 0.0f : 180.0f;
+            state.strength = 100;
+        }
     }
     else
     {

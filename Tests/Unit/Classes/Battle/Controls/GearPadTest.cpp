@@ -74,4 +74,21 @@ TEST_F(GearPadTest, AShallowFirstSlideTurnsInPlaceAndEngagesNoGear)
     Move(kDown + Vector2(20, -20 * 0.6f)); // just over
     EXPECT_FLOAT_EQ(pad->GetMoveGear(), -1);
 }
+
+TEST_F(GearPadTest, BackInTheMiddleOfATurnInPlaceThePadStopsAndKeepsItsHeading)
+{
+    Press(kDown);
+    Move(kDown + Vector2(20, -20 * 0.57f));
+    Move(kDown + Vector2(60, -20 * 0.57f));
+    ASSERT_FLOAT_EQ(pad->GetTurnGear(), 1);
+    const float strength = pad->GetJoypadAnalogState().strength;
+
+    // A little left of the pad's centre, short of a turn the other way.
+    Move(kDown + Vector2(-20, -20 * 0.57f));
+    EXPECT_FLOAT_EQ(pad->GetTurnGear(), 0);
+    EXPECT_FALSE(pad->GetJoypadAnalogState().active);
+    EXPECT_EQ(Direction(), 0u);
+    EXPECT_FLOAT_EQ(pad->GetJoypadAnalogState().angle, 0) << "the heading is not flipped to the left";
+    EXPECT_FLOAT_EQ(pad->GetJoypadAnalogState().strength, strength);
+}
 } // namespace
