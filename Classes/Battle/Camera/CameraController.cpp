@@ -191,9 +191,14 @@ void CameraController::InitCameraBeforeBattle()
     if (ReplayController* replay = ReplayController::s_pInstance;
         replay != nullptr && rotator != nullptr && replay->GetMode() == ReplayController::MODE_PLAYBACK)
     {
+        // The recorded aim drives the gun, not this camera.
+        rotator->SetIsRotationEnabled(true);
         rotator->SetAimingPointProvider(replay);
     }
-    FollowCameraWithGun();
+    else
+    {
+        FollowCameraWithGun();
+    }
 }
 
 bool CameraController::AreControlsHidden() const

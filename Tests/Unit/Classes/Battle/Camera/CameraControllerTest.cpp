@@ -1,10 +1,17 @@
 #include "Classes/Battle/Camera/CameraController.h"
 
 #include "Classes/Battle/Camera/InputLayer.h"
+#include "Classes/Battle/Ground/PlayerController.h"
+#include "Classes/Battle/Ground/VehicleGunRotator.h"
 #include "Classes/Battle/Scene/TankModel.h"
+#include "Classes/NQ/NQApp.h"
+#include "Classes/NQ/NQWrapper.h"
 #include "Classes/Options/BattleControls/BattleControlsLayout.h"
+#include "Classes/Replay/ReplayController.h"
+#include "Classes/Replay/ReplayMessageHandler.h"
 #include "Engine/Application/Input/InputSystem.h"
 #include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
+#include "Tests/Unit/Classes/Battle/Scene/OwnVehicleScene.h"
 
 #include <gmock/gmock.h>
 
@@ -249,5 +256,42 @@ TEST_F(Controls, AtDeathTheCameraTurnsToStopShortOfTheKillerRisesAndIgnoresInput
 
     DragRight();
     EXPECT_FALSE(controller->IsPostMortemAnimation());
+}
+
+/// The player's own battle, for what the camera hands the gun.
+class BeforeTheBattle : public Testing::OwnVehicleScene
+{
+protected:
+    BeforeTheBattle() { cameraController.SetGameLogic(facade.get()); }
+    ~BeforeTheBattle() override { cameraController.SetGameLogic(nullptr); }
+
+    PlayerController player;
+    CameraController cameraController{scene.Get()};
+};
+
+TEST_F(BeforeTheBattle, TheGunAimsWhereTheCameraLooksAndDuringAPlaybackWhereTheRecordingAimed)
+{
+    VehicleGunRotator* rotator = facade->GetVehicleGunRotator();
+    ASSERT_NE(rotator, nullptr);
+    cameraController.InitCameraBeforeBattle();
+    EXPECT_EQ(rotator->GetAimingPointProvider(), player.GetAimingPointProvider());
+
+    // A recording of no records is enough to be playing back.
+    NQWrapper::CreateNQApp();
+    {
+        ReplayMessageHandler handler{NQApp::Instance()->GetConnection().entities()};
+        ReplayController replay;
+        std::string file(36, '\0');
+        const std::uint32_t header[] = {0x12343210, 28, 16, 0xFFFFFFFF};
+        std::memcpy(file.data(), header, sizeof(header));
+        ASSERT_TRUE(replay.startPlayback(WriteDocument("replays/empty.frwreplay", file).GetStringValue()));
+        ASSERT_EQ(replay.GetMode(), ReplayController::MODE_PLAYBACK);
+        cameraController.InitCameraBeforeBattle();
+        EXPECT_EQ(rotator->GetAimingPointProvider(), &replay);
+        EXPECT_TRUE(rotator->IsRotationEnabled());
+        replay.stop();
+        rotator->SetAimingPointProvider(nullptr);
+    }
+    NQWrapper::DestroyNQApp();
 }
 } // namespace
