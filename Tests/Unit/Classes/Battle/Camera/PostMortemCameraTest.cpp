@@ -3,6 +3,8 @@
 #include "Classes/Battle/Camera/CameraController.h"
 #include "Classes/Battle/Camera/PostMortemSwitcher.h"
 #include "Classes/Battle/Ground/PlayerController.h"
+#include "Classes/Battle/Scene/TankModel.h"
+#include "Classes/Battle/Scene/TankVisualAlive.h"
 #include "Tests/Unit/Classes/Battle/Scene/OwnVehicleScene.h"
 
 #include <gmock/gmock.h>
@@ -63,7 +65,8 @@ TEST_F(DeathCamera, AnUnseenKillerThatNeverHitBeforeLeavesTheViewAloneAndItsNext
     EXPECT_EQ(controller.GetDeathTracerCount(), 1u);
     EXPECT_EQ(controller.GetDeathTracer().size(), 51u);
 }
-TEST_F(DeathCamera, TheEndOfTheViewFromAnAllyGivesThePlayerControllerItsOutlinesBack)
+
+TEST_F(DeathCamera, WatchingAnAllyHidesTheOutlinesAndTheEndOfItGivesThePlayerControllerThemBack)
 {
     constexpr EntityID kAlly = 54;
     AddVehicle(kAlly, "Dan", 1);
@@ -75,6 +78,18 @@ TEST_F(DeathCamera, TheEndOfTheViewFromAnAllyGivesThePlayerControllerItsOutlines
     player.SetSilhouetteAutoDetectionEnabled(false);
     switcher->Enable(Context().GetClientArena());
     ASSERT_TRUE(switcher->IsEnabled()) << "an ally lives to be watched";
+
+    // The killer's outline, shown at the death.
+    TankModel* killer = scene->AddPrecachedTankModel(nullptr, kEnemy, Avatar().GetPlayerVehicle()->GetVehicleDescr());
+    auto* visual = dynamic_cast<TankVisualAlive*>(killer->GetVisual());
+    ASSERT_NE(visual, nullptr);
+    visual->SetSilhouetteVisible(true);
+    scene->Update(0.02f); // outlines change at the next frame
+    ASSERT_TRUE(visual->IsSilhouetteShown());
+    switcher->SwitchToVehicle(false, true);
+    scene->Update(0.02f);
+    EXPECT_FALSE(visual->IsSilhouetteShown()) << "the ally's view shows no outline of the killer";
+
     switcher->Disable();
     EXPECT_TRUE(player.IsSilhouetteAutoDetectionEnabled());
     controller.SetGameLogic(nullptr);
