@@ -14,8 +14,9 @@ using Pelma::Color;
 namespace
 {
 /// The devices that have an icon, in the order of the sprites' frames. Both tracks share one.
-constexpr std::array<int, 7> ICON_KINDS = {EXTRA_ENGINE,     EXTRA_AMMO_BAY,       EXTRA_FUEL_TANK,       EXTRA_RADIO,
-                                           EXTRA_LEFT_TRACK, EXTRA_TURRET_ROTATOR, EXTRA_SURVEYING_DEVICE};
+/// The radio has none.
+constexpr std::array<int, 7> ICON_KINDS = {EXTRA_ENGINE, EXTRA_AMMO_BAY,       EXTRA_FUEL_TANK,       EXTRA_LEFT_TRACK,
+                                           EXTRA_GUN,    EXTRA_TURRET_ROTATOR, EXTRA_SURVEYING_DEVICE};
 constexpr int FIRST_KIND = EXTRA_ENGINE;
 constexpr std::uint32_t TRACKS_BIT = 1u << (EXTRA_LEFT_TRACK - FIRST_KIND);
 const Color REPAIRED{0.1f, 1.0f, 0.1f, 1.0f};

@@ -484,6 +484,30 @@ TEST_F(VehicleMarkers, DamagedDevicesFadeInAndOutAndARepairTurnsTheFadeGreen)
     EXPECT_EQ(tracks->GetBackground()->GetSprite(), row->GetDamagedSprite());
 }
 
+TEST_F(VehicleMarkers, EachDamagedDeviceShowsItsOwnPictureAndTheRadioNone)
+{
+    const RefPtr<UIEnemyDamagedModules> row = Pelma::MakeRef<UIEnemyDamagedModules>(
+        arena->GetVehicleInfo(kEnemy), Pelma::Rect(), 0.0f, UIBox::GROW_HCENTER, UIBox::GROW_UP, UIBox::FILL_IN_ORDER,
+        UIHorizontalBox::ALIGNMENT_CENTER, true, true);
+    screen->AddControl(row.Get());
+    row->ShowDamageInfo({EXTRA_GUN, EXTRA_RADIO, EXTRA_RIGHT_TRACK}, {}, kEnemy);
+    std::vector<std::pair<int, int>> shown;
+    for (const auto& child : row->GetChildren())
+    {
+        shown.emplace_back(child->GetTag(), child->GetBackground()->GetFrame());
+    }
+    EXPECT_THAT(shown, ::testing::UnorderedElementsAre(std::pair(EXTRA_GUN, 4), std::pair(EXTRA_LEFT_TRACK, 3)));
+    const std::vector<std::pair<int, int>> frames = {
+        {EXTRA_ENGINE, 0}, {EXTRA_AMMO_BAY, 1},       {EXTRA_FUEL_TANK, 2},       {EXTRA_LEFT_TRACK, 3},
+        {EXTRA_GUN, 4},    {EXTRA_TURRET_ROTATOR, 5}, {EXTRA_SURVEYING_DEVICE, 6}};
+    for (const auto& [kind, frame] : frames)
+    {
+        ASSERT_NE(row->GetIcon(kind), nullptr) << kind;
+        EXPECT_EQ(row->GetIcon(kind)->GetBackground()->GetFrame(), frame) << kind;
+    }
+    EXPECT_EQ(row->GetIcon(EXTRA_RADIO), nullptr);
+}
+
 TEST_F(VehicleMarkers, AnExtinguisherPutsTheMarkersFireOutAndARepairKitMendsItsDevices)
 {
     BattleUILayer* layer = MakeLayer();
@@ -491,13 +515,13 @@ TEST_F(VehicleMarkers, AnExtinguisherPutsTheMarkersFireOutAndARepairKitMendsItsD
     VehicleUIObject* enemy = layer->FindVehicleUIObject(kEnemy);
     enemy->ShowDamagedModules(true);
     EXPECT_EQ(enemy->GetDamagedModules()->GetParent(), enemy->GetBox());
-    enemy->ShowDamageInfo({EXTRA_RADIO}, {});
+    enemy->ShowDamageInfo({EXTRA_GUN}, {});
     enemy->OnFireStarted();
     Advance(1.1f);
     enemy->ShowDamageInfo({}, {});
     enemy->ShowActiveEquip({Entry(EXTRA_LARGE_RECOVER_KIT + 3, 3)});
     EXPECT_EQ(enemy->GetMarker()->GetFireIcon()->GetBackground()->GetColor(), Color::White) << "put out";
-    EXPECT_EQ(enemy->GetDamagedModules()->GetIcon(EXTRA_RADIO)->GetBackground()->GetColor(),
+    EXPECT_EQ(enemy->GetDamagedModules()->GetIcon(EXTRA_GUN)->GetBackground()->GetColor(),
               Color(0.1f, 1.0f, 0.1f, 1.0f));
 
     enemy->OnVehicleDeath();
