@@ -260,9 +260,10 @@ float VehicleGunRotator::GetShownGunPitch() const
 
 void VehicleGunRotator::OnTick()
 {
+    // Without a player vehicle the tick ends for good: it stays marked as running, so that a later targeting info
+    // does not start it again.
     if (!tickRunning || !host->HasPlayerVehicle())
     {
-        tickRunning = false;
         return;
     }
     const double now = host->GetTime();
@@ -544,7 +545,11 @@ void VehicleGunRotator::SetShotPosition(const NQ::Vector3& start, const NQ::Vect
 
 const VehicleGunRotator::GunMarker& VehicleGunRotator::GetGunMarkerPosition(const ShootPosition& shot, float dispersion)
 {
-    // Until the loaded shell is known there is no arc to follow.
+    // Until the battle is attached, and until the loaded shell is known, there is no arc to follow.
+    if (gameLogic == nullptr)
+    {
+        return gunMarker;
+    }
     const Shot* current = host->GetCurrentShot();
     if (current == nullptr)
     {

@@ -5,9 +5,12 @@
 #include "Classes/Battle/Scene/TankVisual.h"
 #include "Classes/Common/Items/Components/Gun.h"
 #include "Classes/Common/Items/Components/Turret.h"
+#include "Classes/Utils/Timers/TimeScheduler.h"
+#include "Engine/Core/Time/SystemTimer.h"
 #include "Engine/Scene/Components/RenderComponent.h"
+#include "Tests/Support/ItemsTest.h"
 #include "Tests/Unit/Classes/Battle/Ground/GroundFixtures.h"
-#include "Tests/Unit/Classes/Battle/Scene/BattleSceneTest.h"
+#include "Tests/Unit/Classes/Battle/Scene/OwnVehicleScene.h"
 
 #include <cmath>
 
@@ -20,7 +23,7 @@ namespace
 /// under 9.81 m/s^2 that reaches 700 m, and a clock that the test moves.
 struct FakeHost final : GunRotatorHost
 {
-    bool HasPlayerVehicle() const override { return true; }
+    bool HasPlayerVehicle() const override { return hasVehicle; }
     bool IsPlayerVehicleAlive() const override { return true; }
     Matrix GetVehicleWorldMatrix() const override
     {
@@ -35,7 +38,11 @@ struct FakeHost final : GunRotatorHost
     void StopTrackingWithGun(float, float) override { ++stops; }
     double GetTime() const override { return now; }
     BulletManager* GetBulletManager() const override { return manager; }
-    void ScheduleTick(float seconds) override { scheduled = seconds; }
+    void ScheduleTick(float seconds) override
+    {
+        scheduled = seconds;
+        ++ticksScheduled;
+    }
 
     Shot shot = [] {
         Shot made;
@@ -49,6 +56,8 @@ struct FakeHost final : GunRotatorHost
     int stops = 0;
     double now = 10.0;
     float scheduled = 0.0f;
+    int ticksScheduled = 0;
+    bool hasVehicle = true;
     BulletManager* manager = nullptr;
 };
 
@@ -58,7 +67,8 @@ struct FixedPoint final : AimingPointProvider
     NQ::Vector3 point;
 };
 
-class GunRotatorTest : public Testing::BattleSceneTest
+/// The rotator of a battle's player vehicle, attached to the battle's facade.
+class GunRotatorTest : public Testing::OwnVehicleScene
 {
 protected:
     GunRotatorTest()
@@ -66,9 +76,26 @@ protected:
         auto owned = std::make_unique<FakeHost>();
         host = owned.get();
         rotator = std::make_unique<VehicleGunRotator>(std::move(owned), nullptr);
+        rotator->SetGameLogic(facade.get());
         rotator->SetAimingPointProvider(&aim);
         rotator->SetPlayerController(&controller);
         rotator->SetIsRotationEnabled(true);
+    }
+
+    static RefPtr<VehicleDescr> Siskin()
+    {
+        return VehicleDescr::CreateStock(Testing::ItemsTest::VehicleNamed("ussr:Siskin"));
+    }
+
+    /// Moves the timers and the scene on, a frame at a time.
+    void Wait(float seconds)
+    {
+        for (float waited = 0.0f; waited < seconds - 1e-4f; waited += kFrameSeconds)
+        {
+            SystemTimer::realFrameDelta = kFrameSeconds;
+            scheduler.Update();
+            scene->Update(kFrameSeconds);
+        }
     }
 
     /// Puts hills under the scene, and builds its collision world.
@@ -90,6 +117,7 @@ protected:
         rotator->OnTick();
     }
 
+    TimeScheduler scheduler;
     PlayerController controller;
     FixedPoint aim;
     FakeHost* host = nullptr;
@@ -236,6 +264,52 @@ TEST_F(GunRotatorTest, OutsideClientModeTheServersMarkerTurnsTheGunAtOnce)
     EXPECT_EQ(host->tracked.size(), 2u) << "back in client mode the point goes again, though it did not move";
 }
 
+TEST_F(GunRotatorTest, OnceThePlayerVehicleIsGoneTheTickEndsForGood)
+{
+    struct Markers final : GunMarkerListener
+    {
+        void UpdateGunMarker(const Vector3&, float, float) override { ++count; }
+        int count = 0;
+    } markers;
+    rotator->SetGunMarkerListener(&markers);
+    aim.point = {100, 25, 100};
+    rotator->Update(0, 0, 1.0f, 0.5f);
+    Tick();
+    ASSERT_EQ(host->ticksScheduled, 2);
+    const int published = markers.count;
+
+    host->hasVehicle = false;
+    Tick();
+    EXPECT_EQ(host->ticksScheduled, 2) << "no next tick";
+    rotator->Update(0, 0, 1.0f, 0.5f);
+    EXPECT_EQ(host->ticksScheduled, 2) << "a later targeting info does not start it again";
+    EXPECT_EQ(markers.count, published);
+}
+
+TEST_F(GunRotatorTest, UntilItIsAttachedToTheBattleTheMarkerStaysWhereItWas)
+{
+    struct Markers final : GunMarkerListener
+    {
+        void UpdateGunMarker(const Vector3& position, float size, float) override
+        {
+            shown.emplace_back(position, size);
+        }
+        std::vector<std::pair<Vector3, float>> shown;
+    } markers;
+    rotator->SetGameLogic(nullptr);
+    rotator->SetGunMarkerListener(&markers);
+    aim.point = {100, 25, 100};
+    rotator->Update(0, 0, 1.0f, 0.5f);
+    ASSERT_EQ(markers.shown.size(), 1u);
+    EXPECT_EQ(markers.shown[0].first, Vector3(0, 0, 0));
+    EXPECT_FLOAT_EQ(markers.shown[0].second, 1.0f);
+
+    rotator->SetGameLogic(facade.get());
+    Tick();
+    ASSERT_EQ(markers.shown.size(), 2u);
+    EXPECT_GT(markers.shown[1].first.Length(), 100.0f) << "the marker follows the shot's arc";
+}
+
 TEST_F(GunRotatorTest, LateTicksComeSoonerButNeverSoonerThanAFiftiethOfASecond)
 {
     rotator->Update(0, 0, 1.0f, 0.5f);
@@ -325,7 +399,7 @@ TEST_F(GunRotatorTest, TheArcIsCutIntoPiecesWithinTheTolerance)
 TEST_F(GunRotatorTest, TheMarkerRestsOnAVehicleOnTheGroundOrBeyondTheEdge)
 {
     BuildGround();
-    TankModel* enemy = scene->AddPrecachedTankModel(nullptr, 7, Vehicle().Get());
+    TankModel* enemy = scene->AddPrecachedTankModel(nullptr, 7, Siskin().Get());
     // 100 m ahead of the muzzle, at the height of the ground there.
     enemy->GetVisual()->SetLocalTransform(Matrix4::MakeTranslation({0, 100, 21}));
     Wait(0.1f);
