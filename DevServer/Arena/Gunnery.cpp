@@ -387,9 +387,10 @@ void Arena::ResolveHit(FlyingShell& shell, const CollisionWorld::Hit& hit)
     }
     if (victim == &Player())
     {
-        const Vector3 from = shooter->position - victim->position;
-        const float angle = Angle::normalise(std::atan2(from.x, from.z) - victim->yaw);
-        Avatar().showOwnVehicleHitDirection(angle, damage > 0);
+        // The world yaw along which the shell came, from the shooter to the victim; the client turns it round to
+        // point back at the shooter.
+        const Vector3 along = victim->position - shooter->position;
+        Avatar().showOwnVehicleHitDirection(std::atan2(along.x, along.z), damage > 0);
     }
     victim->wasHitRecently = true;
     victim->hitBy = shooter->id;

@@ -415,3 +415,29 @@ TEST_F(BattleFight, ABotShootingFromCloseByHitsWhatItAimsAt)
     EXPECT_GE(bot.shots, 4);
     EXPECT_EQ(bot.hits, bot.shots);
 }
+
+TEST_F(BattleFight, TheHitDirectionTheClientHearsPointsBackAtTheShooterWhicheverWayTheHullFaces)
+{
+    struct Directions final : HitDirectionListener
+    {
+        void OnShowHitDirection(float yaw, bool) override { yaws.push_back(yaw); }
+        std::vector<float> yaws;
+    } directions;
+    FreezeBots();
+    ASSERT_TRUE(StartFighting());
+    AvatarGameLogic* avatar = Hub().GetBattleContext()->GetBattle()->GetPlayerAvatar();
+    avatar->AddHitDirectionListener(&directions);
+    ArenaVehicle& own = Battle().Player();
+    ArenaVehicle& bot = Enemy();
+    own.health = 50'000;
+    // The shooter stands 30 m off a hull that is turned a quarter round, away from the axis it stands on.
+    Battle().Teleport(own, {0.f, 0.f, 0.f}, 1.5708f);
+    Battle().Teleport(bot, {30.f, 0.f, 0.f}, -1.5708f);
+    bot.isFrozen = false;
+    ASSERT_TRUE(RunUntil([&] { return !directions.yaws.empty(); }, 40.f));
+    avatar->RemoveHitDirectionListener(&directions);
+    const float yaw = directions.yaws.front();
+    // The damage arc is drawn along (-sin yaw, -cos yaw) in the ground's plane: towards the shooter.
+    EXPECT_NEAR(-std::sin(yaw), 1.f, 1e-3f);
+    EXPECT_NEAR(-std::cos(yaw), 0.f, 1e-3f);
+}
