@@ -71,6 +71,8 @@ struct SharedArmorResources
         surface.blending = NMaterial::Blending::Additive;
         material = MakeRef<NMaterial>(FastName("ArmorNode_material"), surface);
         material->SetBlendFactors(FastName(NMaterial::kForwardPass), BLEND_SRC_ALPHA, BLEND_ONE);
+        // The colouring says what the shell can do at any distance: fog must not fade it.
+        material->SetFlag(FastName(NMaterial::FLAG_VERTEXFOG), false);
     }
 
     void Release()

@@ -607,7 +607,10 @@ void RenderSystem::Submit(PolygonGroup& polygons, const NMaterial::Surface& surf
     }
     call.shader->SetUniform("viewProjection", viewProjection);
     call.shader->SetUniform("eye", eye);
-    call.shader->SetUniform("fog", Vector4(environment.fogColor, environment.fogDensity));
+    // A material that switches vertex fog off is drawn as if the air were clear.
+    static const FastName vertexFog(NMaterial::FLAG_VERTEXFOG);
+    const bool fogged = material == nullptr || !material->IsFlagSwitchedOff(vertexFog);
+    call.shader->SetUniform("fog", Vector4(environment.fogColor, fogged ? environment.fogDensity : 0.0f));
     if (surface.lit)
     {
         call.shader->SetUniform("keyDirection", environment.keyDirection);

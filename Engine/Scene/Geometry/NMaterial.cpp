@@ -49,6 +49,18 @@ bool NMaterial::IsFlagEffective(const FastName& flag) const
     return false;
 }
 
+bool NMaterial::IsFlagSwitchedOff(const FastName& flag) const
+{
+    for (const NMaterial* material = this; material != nullptr; material = material->parent.Get())
+    {
+        if (const auto found = material->flags.find(flag); found != material->flags.end())
+        {
+            return !found->second;
+        }
+    }
+    return false;
+}
+
 const Vector4* NMaterial::GetPropertyValue(const FastName& property) const
 {
     for (const NMaterial* material = this; material != nullptr; material = material->parent.Get())

@@ -101,6 +101,9 @@ public:
     void SetFlag(const FastName& flag, bool on) { flags[flag] = on; }
     void ResetFlag(const FastName& flag) { flags.erase(flag); }
     bool IsFlagEffective(const FastName& flag) const;
+    /// Whether this instance or one of its parents has switched the flag off, and none nearer has switched it on; a
+    /// flag that nobody has set is not switched off.
+    bool IsFlagSwitchedOff(const FastName& flag) const;
 
     /// One to four floats; the unused ones are 0. A parent's value is inherited.
     void SetPropertyValue(const FastName& property, const Vector4& value) { properties[property] = value; }

@@ -207,6 +207,20 @@ TEST_F(SceneRasterTest, TheGlobalMaterialsFogStandsForTheLightsWhileItsFlagIsOn)
     EXPECT_THAT(At({3, 0, 0}), Near(Pixel{0, 0, 255})) << "ten metres into a fog of one a metre";
 }
 
+TEST_F(SceneRasterTest, AnOverlayWhoseMaterialSwitchesFogOffShinesThroughTheFogUndimmed)
+{
+    REQUIRE_DRAWING_CONTEXT(context);
+    NMaterial& global = *scene->GetGlobalMaterial();
+    global.SetPropertyValue(FastName(NMaterial::PARAM_FOG_COLOR), Vector4(0, 0, 1, 1));
+    global.SetPropertyValue(FastName(NMaterial::PARAM_FOG_DENSITY), 1.0f);
+    global.SetFlag(FastName(NMaterial::FLAG_VERTEXFOG), true);
+    const RefPtr<NMaterial> overlay = Unlit(NMaterial::Blending::Additive);
+    Place(Box({2, -1, 2}, {4, 1, 3}), overlay);
+    EXPECT_THAT(At({3, 0, 3}), Near(Pixel{0, 0, 255})) << "in the fog an additive overlay adds nothing";
+    overlay->SetFlag(FastName(NMaterial::FLAG_VERTEXFOG), false);
+    EXPECT_THAT(At({3, 0, 3}), Near(kWhite)) << "without fog it adds its whole white";
+}
+
 TEST_F(SceneRasterTest, TheQualityOptionSwitchesShadowsOff)
 {
     REQUIRE_DRAWING_CONTEXT(context);

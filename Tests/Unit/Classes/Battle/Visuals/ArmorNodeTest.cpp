@@ -147,6 +147,7 @@ TEST_F(ArmorNodeTest, TheNodeDrawsACopyOfItsGeometryWithTheSharedMaterialAndStar
     const RenderBatch& batch = node->GetRenderObject()->GetRenderBatches()[0];
     EXPECT_EQ(batch.material.Get(), ArmorNodeController::GetSharedMaterial());
     EXPECT_EQ(batch.material->GetBlendFactors(), std::make_pair(int(BLEND_SRC_ALPHA), int(BLEND_ONE)));
+    EXPECT_TRUE(batch.material->IsFlagSwitchedOff(FastName(NMaterial::FLAG_VERTEXFOG))) << "fog must not dim it";
     EXPECT_FLOAT_EQ(batch.polygons->GetVertices()[0].normal.Length(), 1.0f);
     EXPECT_FALSE(armor.IsNodeVisible());
     {
