@@ -89,9 +89,9 @@ def test_a_hit_from_a_visible_bot_turns_the_damage_indicator_towards_it(game, se
     server.call("arena_vehicle", action="fire", vehicle=shooter["id"])
     server.call("arena_vehicle", action="freeze", vehicle=shooter["id"])
     game.wait_until(lambda: game.is_visible("uiLayer/damageIndicator"), "the damage indicator")
-    # Seen from behind the player's vehicle, the shooter lies a quarter turn to the side.
+    # Seen from behind the player's vehicle, the shooter lies a quarter turn to the right, and the arc points there.
     angle = game.find("uiLayer/damageIndicator").angle
-    assert abs(abs(angle) - math.pi / 2) < 0.35, angle
+    assert abs(angle - math.pi / 2) < 0.35, angle
     # It holds for 0.7 s and fades for 2 s more.
     game.advance(2.4)
     assert game.is_visible("uiLayer/damageIndicator")
