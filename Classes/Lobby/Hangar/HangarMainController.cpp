@@ -197,7 +197,7 @@ void HangarMainController::ScreenDidAppear()
         tutorial->HandleAction(ACTION_HANGAR_SHOWN);
     }
     GetHangarContext()->GetSessionContext()->SetScreenShownInThisSession(SCREEN_GARAGE);
-    activeNotifications = isLeaving ? NOTIFICATIONS_NONE : NOTIFICATIONS_ALL;
+    activeNotifications = isLeaving || HoldsNotificationsForOffer() ? NOTIFICATIONS_NONE : NOTIFICATIONS_ALL;
     HangarCommonController::ScreenDidAppear();
 }
 

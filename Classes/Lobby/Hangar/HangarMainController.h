@@ -121,6 +121,11 @@ private:
     // The offer of push notifications, in HangarMainControllerPush.cpp.
     void SubscribeToPushNotifications();
     void ShowPushNotificationsOffer();
+    bool IsPushNotificationsOfferShown() const;
+    /// After the tutorial, the hangar notifications wait while the offer dims the garage, and come once it is
+    /// answered: one that came meanwhile would stand undimmed above it.
+    bool HoldsNotificationsForOffer() const;
+    void HoldNotificationsForOffer(bool hold);
     void OnAcceptPushNotificationsOfferPressed();
     void OnDeclinePushNotificationsOfferPressed();
 

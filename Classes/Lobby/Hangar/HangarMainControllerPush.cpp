@@ -1,6 +1,8 @@
 // The game offers push notifications once the player has won a few battles, and only then lets the system ask.
 #include "Classes/Common/Dossiers/DossierDescr.h"
 #include "Classes/Hangar/HangarContext.h"
+#include "Classes/Hangar/Notifications/UIHangarNotificationSystem.h"
+#include "Classes/Hangar/Tutorial/HangarTutorial.h"
 #include "Classes/Lobby/Hangar/HangarMainController.h"
 #include "Classes/Lobby/LobbyBaseScreen.h"
 #include "Classes/NQ/Account/AccountRepository.h"
@@ -66,23 +68,49 @@ void HangarMainController::SubscribeToPushNotifications()
     }
 }
 
+constexpr char kOffer[] = "PushNotificationsOfferDialog";
+
+bool HangarMainController::IsPushNotificationsOfferShown() const
+{
+    return GetScreen()->FindByName(kOffer, false) != nullptr;
+}
+
 void HangarMainController::ShowPushNotificationsOffer()
 {
     // An offer that was left unanswered when the garage gave way to the queue is still there on the return.
-    constexpr char kOffer[] = "PushNotificationsOfferDialog";
-    if (GetScreen()->FindByName(kOffer, false))
+    if (!IsPushNotificationsOfferShown())
+    {
+        const auto dialog = MakeRef<WarningDialog>(GetScreen()->GetRect(), false, kOffer,
+                                                   "~res:/UI/Screens/Hangar/PushNotificationDialogs.yaml");
+        dialog->SetOkMessage({this, &HangarMainController::OnAcceptPushNotificationsOfferPressed});
+        dialog->SetCancelMessage({this, &HangarMainController::OnDeclinePushNotificationsOfferPressed});
+        dialog->Show(GetScreen());
+    }
+    HoldNotificationsForOffer(true);
+}
+
+bool HangarMainController::HoldsNotificationsForOffer() const
+{
+    // While the tutorial runs the popup shows only the tutorial's own notifications, whose lessons wait for them.
+    return IsPushNotificationsOfferShown() && !tutorial->IsTutorialActive();
+}
+
+void HangarMainController::HoldNotificationsForOffer(bool hold)
+{
+    if (hold && !HoldsNotificationsForOffer())
     {
         return;
     }
-    const auto dialog = MakeRef<WarningDialog>(GetScreen()->GetRect(), false, kOffer,
-                                               "~res:/UI/Screens/Hangar/PushNotificationDialogs.yaml");
-    dialog->SetOkMessage({this, &HangarMainController::OnAcceptPushNotificationsOfferPressed});
-    dialog->SetCancelMessage({this, &HangarMainController::OnDeclinePushNotificationsOfferPressed});
-    dialog->Show(GetScreen());
+    activeNotifications = hold ? NOTIFICATIONS_NONE : NOTIFICATIONS_ALL;
+    if (UIHangarNotificationSystem* notifications = GetHangarContext()->GetNotificationSystem())
+    {
+        notifications->SetActiveNotifications(activeNotifications);
+    }
 }
 
 void HangarMainController::OnAcceptPushNotificationsOfferPressed()
 {
+    HoldNotificationsForOffer(false);
     PlayerOptions& playerOptions = *GameOptions::Instance()->GetPlayerOptions();
     playerOptions.SetSelectedComboIndex(PLAYER_OPTIONS_PUSH_NOTIFICATIONS_MODE, PlayerOptions::PUSH_ALL);
     playerOptions.UpdateOurOptions();
@@ -94,6 +122,7 @@ void HangarMainController::OnAcceptPushNotificationsOfferPressed()
 
 void HangarMainController::OnDeclinePushNotificationsOfferPressed()
 {
+    HoldNotificationsForOffer(false);
     SetOfferState(OFFER_DECLINED);
     GameOptions::Instance()->SaveApplicationData();
 }

@@ -2,6 +2,7 @@
 from PIL import ImageChops, ImageStat
 
 from harness import BUILD
+from harness.chat import account_of, bot
 from harness.garage import Wire, enter_garage, owned, select_vehicle, wait_for_garage, wait_until_idle
 from harness.login import log_in
 
@@ -220,3 +221,18 @@ def test_a_declined_offer_of_notifications_is_not_made_again(game):
     wait_for_garage(game)
     assert not game.is_visible("PushNotificationsOfferDialog")
     assert not game.kit("remoteNotifications").alerts_allowed
+
+
+def test_a_friend_request_waits_until_the_offer_of_notifications_is_answered(game, server):
+    wait_for_garage(log_in(game, "Veteran"))
+    game.wait_for("PushNotificationsOfferDialog")
+    player = game.wait_until(lambda: account_of(server, "Veteran"), "the player in the chat")
+    bot(server, "wingman", "online")
+    game.wait_until(lambda: bot(server, "wingman", "status")["online"], "Wingman online")
+    bot(server, "wingman", "ask", to=player)
+    game.advance(3)
+    assert not game.is_visible("NewFriendship") or game.find("NewFriendship").y < 0, "above the dimmed garage"
+
+    game.tap("PushNotificationsOfferDialog/CancelButton")
+    game.wait_gone("PushNotificationsOfferDialog")
+    game.wait_until(lambda: game.is_visible("NewFriendship") and game.find("NewFriendship").y >= 0, "the request")
