@@ -117,7 +117,7 @@ void BattleUILayer::LoadData(bool isTutorial)
     distanceText = Pelma::MakeRef<Pelma::UIStaticText>(
         Pelma::Rect(0.0f, -100.0f, sightCursor->GetSize().x, sightCursor->GetSize().y));
     distanceText->SetName("distance");
-    distanceText->SetFont(CloneFontFromMostSuitablePreset(19.0f, true, 1).Get());
+    distanceText->SetFont(CloneFontFromMostSuitablePreset(19.0f, true, 0).Get());
     distanceText->SetMultiline(true);
     distanceText->SetTextAlign(Pelma::ALIGN_HCENTER | Pelma::ALIGN_VCENTER);
     distanceText->SetTextColor(Color(0.0f, 0.0f, 0.0f, 1.0f));
