@@ -60,6 +60,9 @@ Server::Server(const std::string& folder, Settings settings)
 
 Server::~Server()
 {
+    // The players leave first: a battle whose client goes keeps its vehicle's shells and gives the vehicle back
+    // through the battles and the economy, which are gone once the members below the base have been destroyed.
+    base.Stop();
     web.Stop();
 }
 

@@ -40,6 +40,11 @@ BaseServer::BaseServer(Ostrel::EventDispatcher& dispatcher, const Settings& sett
 
 BaseServer::~BaseServer()
 {
+    Stop();
+}
+
+void BaseServer::Stop()
+{
     tickTimer.cancel();
     for (Session* session : Sessions())
     {

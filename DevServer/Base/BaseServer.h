@@ -21,6 +21,10 @@ public:
     BaseServer(Ostrel::EventDispatcher& dispatcher, const Settings& settings);
     ~BaseServer() override;
 
+    /// Stops the clock and logs every client off. The server calls it while the services that the players call back
+    /// into as they leave, the battles and the economy, are still there; the destructor only finishes the job.
+    void Stop();
+
     /// Every Account entity made from now on gets such a handler.
     void AddAccountHandler(AccountHandlerFactory factory);
 

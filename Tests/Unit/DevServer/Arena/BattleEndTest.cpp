@@ -299,6 +299,27 @@ TEST_P(BattleLeft, MidwayTheBattleRunsOnAndItsResultsAndCreditsComeToTheGarageWh
 INSTANTIATE_TEST_SUITE_P(Ways, BattleLeft, testing::Values(true, false),
                          [](const testing::TestParamInfo<bool>& way) { return way.param ? "ByMenu" : "ByConnection"; });
 
+TEST_F(BattleEnd, AServerThatStopsMidwayGivesTheVehicleBackWithWhatIsLeftOfItsShells)
+{
+    ASSERT_TRUE(EnterBattle(R"({"command": "arena", "waiting": 1, "countdown": 1, "battle": 20})"));
+    FreezeAll();
+    Battle().OnClientReady();
+    ASSERT_TRUE(RunUntil([this] { return Battle().GetPeriod() == Period::Battle; }));
+    const DevServer::AccountRecord who = Session().Who().account;
+    const auto [shell, carried] = server->GetEconomy().Load(who).vehicles.at(vehicleId).shells.front();
+    ArenaVehicle& own = Battle().Player();
+    own.isFrozen = false;
+    ASSERT_TRUE(RunUntil([&] { return own.reloadLeft <= 0.f && own.burstLeft == 0; }, 10.f));
+    ASSERT_TRUE(Battle().Fire(own));
+    ASSERT_EQ(own.CurrentAmmunition()->descriptor, shell);
+
+    // The player leaves with the server, while what he leaves through is still there to take him.
+    RestartServer();
+    const DevServer::PlayerState after = server->GetEconomy().Load(who);
+    EXPECT_EQ(after.vehicles.at(vehicleId).lock, LOCK_REASON::NONE);
+    EXPECT_EQ(after.vehicles.at(vehicleId).shells.front().second, carried - 1);
+}
+
 TEST_F(BattleEnd, APremiumAccountEarnsHalfAsMuchAgainAndItsResultsSaySo)
 {
     const auto fight = [this] {
