@@ -263,8 +263,8 @@ bool CompareVehicle(const ArenaVehicleInfo* first, const ArenaVehicleInfo* secon
     {
         return weightA > weightB;
     }
-    const std::string keyA = a && a->type && a->type->tank ? a->type->tank->userString : std::string();
-    const std::string keyB = b && b->type && b->type->tank ? b->type->tank->userString : std::string();
+    const std::string keyA = a && a->type && a->type->tank ? a->type->tank->shortUserString : std::string();
+    const std::string keyB = b && b->type && b->type->tank ? b->type->tank->shortUserString : std::string();
     if (keyA != keyB)
     {
         return Pelma::LocalizationSystem::GetLocalizedString(std::string_view(keyA)) <

@@ -44,7 +44,7 @@ TEST_F(GameplayUtilsTest, CrewMembersAreFoundByTheirExtras)
     EXPECT_EQ(GameplayUtils::GetTankmentNumberByExtra(vehicle.Get(), EXTRA_LOADER_2), -1);
 }
 
-TEST_F(GameplayUtilsTest, VehiclesComeAliveFirstThenHeaviestThenByFullNameThenByPlayer)
+TEST_F(GameplayUtilsTest, VehiclesComeAliveFirstThenHeaviestThenByShortNameThenByPlayer)
 {
     const auto vehicle = [](const char* type, const char* player, bool alive, float weight) {
         const RefPtr<ArenaVehicleInfo> info = MakeRef<ArenaVehicleInfo>();
@@ -59,12 +59,12 @@ TEST_F(GameplayUtilsTest, VehiclesComeAliveFirstThenHeaviestThenByFullNameThenBy
                !GameplayUtils::CompareVehicle(second.Get(), first.Get());
     };
 
-    // "LK 1 Rivet" comes before "LK 3 Gimlet", although the short names sort the other way round.
-    const auto rivet = vehicle("germany:Rivet", "zoe", true, 1.0f);
-    const auto gimlet = vehicle("germany:Gimlet", "abe", true, 1.0f);
-    EXPECT_TRUE(before(rivet, gimlet));
-    EXPECT_TRUE(before(vehicle("germany:Gimlet", "abe", true, 2.0f), rivet));
-    EXPECT_TRUE(before(gimlet, vehicle("germany:Rivet", "abe", false, 2.0f)));
+    // The short name shown in the row decides, although "LK 1 Rivet" would come before "LK 3 Gimlet".
+    const auto rivet = vehicle("germany:Rivet", "abe", true, 1.0f);
+    const auto gimlet = vehicle("germany:Gimlet", "zoe", true, 1.0f);
+    EXPECT_TRUE(before(gimlet, rivet));
+    EXPECT_TRUE(before(vehicle("germany:Rivet", "zoe", true, 2.0f), gimlet));
+    EXPECT_TRUE(before(rivet, vehicle("germany:Gimlet", "abe", false, 2.0f)));
 
     const auto bob = vehicle("germany:Rivet", "Bob", true, 1.0f);
     EXPECT_TRUE(before(bob, vehicle("germany:Rivet", "bob", true, 1.0f)));
