@@ -115,6 +115,11 @@ void ShootButton::OnDevOptionsChanged(GameOptions* options, bool debugDraw)
     shootLooks.rotatorPeriod = read(HUD_GROUP, SHOOT_BUTTON_ROTATOR_PERIOD, 0.0f);
     shootLooks.animationTime = read(HUD_GROUP, SHOOT_BUTTON_ALPHA_ANIMATION_TIME, 0.0f);
     hideHud = read(GENERAL_GROUP, GENERAL_HIDE_HUD, false);
+    if (hideHud)
+    {
+        // The seconds are a child of their own; skipping this button's drawing does not hide them.
+        cooldownTimer->SetVisible(false);
+    }
     SetDeltaForTap(static_cast<float>(read(TRANSPARENT_CONTROLS_GROUP, TRANSPARENT_SENSITIVITY_RADIUS, 0)));
     SetTransparent(read(TRANSPARENT_CONTROLS_GROUP, TRANSPARENCY_SHOOT_BUTTON, false));
     SetDebugDraw(debugDraw);
@@ -180,7 +185,7 @@ void ShootButton::OnGameLogicLeaves()
 
 void ShootButton::ReloadingStart()
 {
-    cooldownTimer->SetVisible(true);
+    cooldownTimer->SetVisible(!hideHud);
     if (shootLooks.rotatorPeriod > 0.0f)
     {
         rotatorAngle = 0.0f;

@@ -160,9 +160,21 @@ TEST_F(ShootButtonTest, AHiddenHudHidesTheButtonButItStillShoots)
     options.Set<bool>({GENERAL_HIDE_HUD, GENERAL_GROUP}, true);
     button->OnDevOptionsChanged(&options, false);
     EXPECT_TRUE(button->IsHudHidden());
+    button->ReloadingStart();
+    EXPECT_FALSE(button->GetCooldownTimer()->GetVisible());
+    button->ReloadingDone();
     int shots = 0;
     button->AddEvent(Pelma::UIControl::EVENT_TOUCH_UP_INSIDE, Pelma::Message([&shots] { ++shots; }));
     Tap(button);
     EXPECT_EQ(shots, 1);
+}
+
+TEST_F(ShootButtonTest, HidingTheHudDuringAReloadHidesTheSecondsToo)
+{
+    button->ReloadingStart();
+    ASSERT_TRUE(button->GetCooldownTimer()->GetVisible());
+    options.Set<bool>({GENERAL_HIDE_HUD, GENERAL_GROUP}, true);
+    button->OnDevOptionsChanged(&options, false);
+    EXPECT_FALSE(button->GetCooldownTimer()->GetVisible());
 }
 } // namespace
