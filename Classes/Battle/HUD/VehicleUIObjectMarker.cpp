@@ -66,6 +66,23 @@ RefPtr<UIControl> Plain(const Pelma::Rect& rect = {})
     control->SetInputEnabled(false);
     return control;
 }
+
+/// How far right of the middle the vehicle's picture stands, in whole units. The fit was made for pictures drawn on a
+/// larger empty canvas: it grows with the share of the frame that the drawing covers and with the room left on its
+/// right. The engine keeps every frame whole, so the drawing covers it all, from its left edge.
+float VehicleIconShift(const Pelma::Sprite* sprite)
+{
+    if (sprite == nullptr || sprite->GetWidth() <= 0.0f || sprite->GetHeight() <= 0.0f)
+    {
+        return 0.0f;
+    }
+    const Vector2 frame = sprite->GetSize();
+    const Vector2 drawing = frame;
+    constexpr float drawingLeft = 0.0f;
+    const float coverage = (drawing.x * drawing.y) / (frame.x * frame.y);
+    const float roomOnTheRight = sprite->GetWidth() - (drawing.x + drawingLeft);
+    return static_cast<float>(static_cast<int>(coverage * 15.42f - 2.41f + roomOnTheRight * 0.5f));
+}
 } // namespace
 
 void OverTargetMarkersOptions::UpdateOptions()
@@ -242,11 +259,12 @@ void VehicleUIObjectMarker::BuildContent()
             }
         }
         iconRow->SetSize(size);
-        // Both stand on the row's bottom edge, centred across it; the icons are drawn edge to edge, without margins
-        // to make up for.
+        // Both stand on the row's bottom edge, centred across it; the vehicle's picture is shifted to make up for
+        // the empty room around the drawing.
         for (const RefPtr<UIControl>& icon : iconRow->GetChildren())
         {
-            icon->SetPosition({(size.x - icon->GetSize().x) / 2.0f + icon->GetPivotPoint().x,
+            const float shift = icon == vehicleIcon ? VehicleIconShift(icon->GetBackground()->GetSprite()) : 0.0f;
+            icon->SetPosition({(size.x - icon->GetSize().x) / 2.0f + shift + icon->GetPivotPoint().x,
                                size.y - icon->GetSize().y + icon->GetPivotPoint().y});
         }
         AddControl(iconRow.Get());

@@ -29,6 +29,7 @@
 
 using Pelma::Color;
 using Pelma::RefPtr;
+using Pelma::UIControl;
 using Pelma::Vector2;
 using Pelma::Vector3;
 
@@ -482,6 +483,26 @@ TEST_F(VehicleMarkers, DamagedDevicesFadeInAndOutAndARepairTurnsTheFadeGreen)
     EXPECT_EQ(row->GetState(EXTRA_LEFT_TRACK), UIEnemyDamagedModules::ICON_FADING_IN) << "listed again while fading";
     EXPECT_EQ(tracks->GetBackground()->GetColor().a, 0.0f) << "from transparent";
     EXPECT_EQ(tracks->GetBackground()->GetSprite(), row->GetDamagedSprite());
+}
+
+TEST_F(VehicleMarkers, TheVehiclePictureStandsRightOfTheMiddleAndTheLevelInIt)
+{
+    GameOptions::Instance()
+        ->GetMarkerOptions()
+        ->currentSettings.GetMarkerSettings(MARKER_TYPE_ENEMY, MARKER_MODE_STANDARD)
+        .flags |= VehicleMarkerSettings::ICON | VehicleMarkerSettings::LEVEL;
+    const RefPtr<VehicleUIObjectMarker> marker = MakeMarker();
+    const UIControl* row = marker->GetIconRow();
+    const UIControl* vehicle = marker->GetVehicleIcon();
+    ASSERT_NE(vehicle->GetBackground()->GetSprite(), nullptr);
+    ASSERT_EQ(vehicle->GetParent(), row);
+    const auto middleOf = [](const UIControl* icon) {
+        return icon->GetPosition().x - icon->GetPivotPoint().x + icon->GetSize().x / 2.0f;
+    };
+    // A picture that fills its frame: 15.42 - 2.41, in whole units.
+    EXPECT_FLOAT_EQ(middleOf(vehicle) - row->GetSize().x / 2.0f, 13.0f);
+    ASSERT_EQ(marker->GetLevelIcon()->GetParent(), row);
+    EXPECT_FLOAT_EQ(middleOf(marker->GetLevelIcon()), row->GetSize().x / 2.0f);
 }
 
 TEST_F(VehicleMarkers, EachDamagedDeviceShowsItsOwnPictureAndTheRadioNone)
