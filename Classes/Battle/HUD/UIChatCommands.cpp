@@ -314,6 +314,10 @@ void UIChatCommandButton::ReleaseTouch(Pelma::UIEvent* event, bool inside)
     }
     SetState((GetState() & ~(STATE_PRESSED_INSIDE | STATE_PRESSED_OUTSIDE)) | STATE_NORMAL);
     event->controlState = Pelma::UIEvent::CONTROL_STATE_RELEASED;
+    if (inside && GetFocusEnabled())
+    {
+        Pelma::UIControlSystem::Instance()->SetFocusedControl(this, false);
+    }
     PerformEventWithData(inside ? EVENT_TOUCH_UP_INSIDE : EVENT_TOUCH_UP_OUTSIDE, event);
     if (Pelma::UIControlSystem::Instance()->GetExclusiveInputLocker() == this)
     {

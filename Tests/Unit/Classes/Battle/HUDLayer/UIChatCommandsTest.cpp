@@ -165,6 +165,21 @@ TEST_F(ChatWheel, ASlideAcrossTheOpenWheelSendsOnlyTheCommandUnderTheFingerAtThe
     EXPECT_TRUE(Command("outer", 2)->GetSelected());
 }
 
+TEST_F(ChatWheel, ATappedCommandTakesTheFocusFromAnotherControl)
+{
+    Pelma::UIControl* field = Add<Pelma::UIControl>(Pelma::Rect(10.0f, 10.0f, 100.0f, 40.0f));
+    Pelma::UIControlSystem::Instance()->SetFocusedControl(field);
+    ASSERT_EQ(Pelma::UIControlSystem::Instance()->GetFocusedControl(), field);
+    Open();
+    Pelma::UIControl* command = Command("inner", 1);
+    Pelma::UIControl* focusedOnRelease = nullptr;
+    command->AddEvent(Pelma::UIControl::EVENT_TOUCH_UP_INSIDE, Pelma::Message([&focusedOnRelease] {
+                          focusedOnRelease = Pelma::UIControlSystem::Instance()->GetFocusedControl();
+                      }));
+    Tap(command);
+    EXPECT_EQ(focusedOnRelease, command);
+}
+
 TEST_F(ChatWheel, TheLeftHandedWheelFansTheOtherWay)
 {
     const auto angles = [this] {
