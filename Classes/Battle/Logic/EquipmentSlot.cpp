@@ -253,6 +253,22 @@ float BerserkAbilitySlot::StageLength(EQUIPMENT_STAGES::Enum stage) const
     return length > 0.0f ? length : -1.0f;
 }
 
+float BerserkAbilitySlot::GetCooldownTime() const
+{
+    // The stored lengths, not the stage lengths: those mark a phase without a length as over with a negative one.
+    switch (state)
+    {
+    case EQUIPMENT_STAGES::ACTIVE:
+        return acceleratedDuration;
+    case EQUIPMENT_STAGES::DECELERATED:
+        return deceleratedDuration;
+    case EQUIPMENT_STAGES::COOLDOWN:
+        return cooldownTime;
+    default:
+        return 0.0f;
+    }
+}
+
 void BerserkAbilitySlot::SetState(EQUIPMENT_STAGES::Enum stage)
 {
     state = stage;

@@ -201,7 +201,7 @@ public:
 
     void SetState(EQUIPMENT_STAGES::Enum stage) override;
     void SetGameLogicFacade(GameLogicFacade* facade) override;
-    float GetCooldownTime() const override { return StageLength(state); }
+    float GetCooldownTime() const override;
 
 private:
     void InitSelf(const Equipment* definition, const EquipmentSlotBulder::SlotSettings& settings) override;

@@ -2,6 +2,7 @@
 #include "Classes/Battle/Logic/VehicleGun.h"
 #include "Classes/Common/Items/Equipment/Equipment.h"
 #include "Classes/Common/Items/Items.h"
+#include "Classes/Common/Items/Unset.h"
 #include "Classes/Common/Items/Vehicles/VehicleCache.h"
 #include "Engine/Core/Animation/AnimationManager.h"
 #include "Engine/Core/Time/SystemTimer.h"
@@ -144,5 +145,43 @@ TEST_F(EquipmentSlots, BerserkPhasesRestartTheProgressAndNameTheirStates)
     record.stage = EQUIPMENT_STAGES::COOLDOWN;
     slot->UpdateState(record);
     EXPECT_EQ(button.states.back(), EquipmentSlotListener::STATE_COOLDOWN);
+}
+
+TEST_F(EquipmentSlots, BerserkTellsTheStoredLengthOfEachPhaseAndNoneForAPhaseWithoutOne)
+{
+    Equipment* berserk = nullptr;
+    for (const auto& [id, equipment] : VehicleCache::Instance()->GetEquipments())
+    {
+        if (equipment->GetEquipmentID() == Equipment::Berserk)
+        {
+            berserk = equipment.Get();
+        }
+    }
+    if (berserk == nullptr)
+    {
+        GTEST_SKIP() << "no berserk among the shipped consumables";
+    }
+    berserk->accelerated.duration = 12.0f;
+    berserk->decelerated.duration = Unset::FLOAT;
+    berserk->cooldownTime = 0.0f;
+    const std::unique_ptr<EquipmentSlot> slot = Slot(Equipment::Berserk);
+    ASSERT_NE(slot, nullptr);
+    const struct
+    {
+        EQUIPMENT_STAGES::Enum stage;
+        float seconds;
+    } cases[] = {
+        {EQUIPMENT_STAGES::ACTIVE, 12.0f},
+        {EQUIPMENT_STAGES::DECELERATED, 0.0f},
+        {EQUIPMENT_STAGES::COOLDOWN, 0.0f},
+        {EQUIPMENT_STAGES::READY, 0.0f},
+    };
+    for (const auto& phase : cases)
+    {
+        record.stage = phase.stage;
+        record.timing = 5;
+        slot->UpdateState(record);
+        EXPECT_FLOAT_EQ(button.progress->GetCooldownTime(), phase.seconds) << "stage " << phase.stage;
+    }
 }
 } // namespace
