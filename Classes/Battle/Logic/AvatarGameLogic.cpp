@@ -273,8 +273,10 @@ void AvatarGameLogic::updateArena(const uint8_t& updateKind, const std::string& 
     {
         return;
     }
-    // A list that did not decode must not start the loading of the battle.
-    if (arena->UpdateArena(updateKind, pickledData) && updateKind == ClientArena::UPDATE_VEHICLE_LIST)
+    arena->UpdateArena(updateKind, pickledData);
+    // Even a list that did not decode opens the battle: the server sends it once, and the vehicles' own updates fill
+    // the arena in later. Without it the player would wait in the queue for ever.
+    if (updateKind == ClientArena::UPDATE_VEHICLE_LIST)
     {
         battleContext->GetBattle()->OnVehicleListUpdated();
     }

@@ -182,16 +182,22 @@ TEST_F(AvatarLogic, InitialisationEndsOnceWithTheBindAndTheAutoAim)
     EXPECT_EQ(replays.playerVehicleName, "Siskin");
 }
 
-TEST_F(AvatarLogic, AListThatDoesNotDecodeStartsNoLoading)
+TEST_F(AvatarLogic, AVehicleListThatDoesNotDecodeStillOpensTheBattle)
 {
     MemoryOStream base;
     ServerSide::Avatar::Properties{.name = "Ann"}.writeBasePlayerData(base);
     MemoryIStream baseData(base.data(), base.size());
     entities.onBasePlayerCreate(kAvatar, EntityTypeID(EntityType::Avatar), baseData);
-    Avatar().updateArena(1, "garbage");
-    Avatar().updateArena(1, OC::Dumps(OC::Arr{OC::Tup{1, 2}}));
-    EXPECT_EQ(Context().GetBattle()->GetLoadingState(), Battle::LOADING_NOT_STARTED);
-    EXPECT_TRUE(Context().GetClientArena()->GetVehiclesMap().empty());
+    for (const std::string& list : {std::string("garbage"), OC::Dumps(OC::Arr{OC::Tup{1, 2}})})
+    {
+        Avatar().updateArena(1, list);
+        EXPECT_EQ(Context().GetBattle()->GetLoadingState(), Battle::LOADING) << "the player is not left in the queue";
+        EXPECT_TRUE(Context().GetClientArena()->GetVehiclesMap().empty());
+    }
+
+    // The vehicles that come in later fill the arena.
+    Avatar().updateArena(2, OC::Dumps(Record(kTank, "Ann", 1)));
+    EXPECT_EQ(Context().GetClientArena()->GetVehiclesMap().size(), 1u);
 }
 
 TEST_F(AvatarLogic, MovesAreSentUntilTheEngineIsDestroyedAndAgainOnceItIsRepaired)
