@@ -20,6 +20,7 @@ public:
 
     /// False during a playback, when the recorded player's entities must not call the server.
     static bool IsLive() { return !s_instance || s_instance->passThrough; }
+    bool isLive() const override { return passThrough; }
 
     /// The handler that everything is passed to. It must be set before any message arrives.
     void SetOriginal(std::unique_ptr<NQServerMessageHandler> handler);

@@ -53,6 +53,11 @@ bool NQConnection::isOnline() const
     return pServerConnection_->isOnline();
 }
 
+bool NQConnection::isLive() const
+{
+    return pMessageHandler_ == nullptr || pMessageHandler_->isLive();
+}
+
 void NQConnection::update(float frameTime)
 {
     pServerConnection_->update(frameTime, pMessageHandler_.get());

@@ -35,6 +35,8 @@ public:
     bool logOnTo(const std::string& server, const std::string& username, const std::string& password);
     void logOff();
     bool isOnline() const;
+    /// Whether the entities may call the server: its message handler decides.
+    bool isLive() const;
 
     /// Sends what is due, handles all that has arrived, and runs the movement filters.
     void update(float frameTime);

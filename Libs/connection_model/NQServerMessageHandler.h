@@ -10,6 +10,9 @@ class NQServerMessageHandler : public ServerMessageHandler
 public:
     explicit NQServerMessageHandler(NQEntities& entities);
 
+    /// False while the entities are fed from elsewhere than the server: they must not call it then.
+    virtual bool isLive() const { return true; }
+
     void onBasePlayerCreate(EntityID id, EntityTypeID type, BinaryIStream& data) override;
     void onCellPlayerCreate(EntityID id, SpaceID spaceID, EntityID vehicleID, const NQ::Vector3& position, float yaw,
                             float pitch, float roll, BinaryIStream& data) override;

@@ -6,7 +6,7 @@
 BinaryOStream* ServerEntityMailBox::startMessage(int methodID, bool isForBase) const
 {
     const NQConnection* pConnection = entity_.pNQConnection();
-    if (!pConnection || !pConnection->isOnline())
+    if (!pConnection || !pConnection->isOnline() || !pConnection->isLive())
     {
         return nullptr;
     }

@@ -16,6 +16,8 @@
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Maps/MapsList.h"
 #include "Classes/Replay/ReplayController.h"
+#include "Classes/Replay/ReplayFile.h"
+#include "Classes/Replay/ReplayMessageHandler.h"
 #include "Libs/connection/SmartServerConnection.h"
 #include "Libs/connection_model/NQConnection.h"
 #include "Libs/cstdzr/Streams/MemoryIStream.h"
@@ -31,6 +33,7 @@
 #include "Libs/pickle/Val.h"
 #include "Platform/Kits/LocalKits.h"
 #include "Tests/Support/ItemsTest.h"
+#include "Tests/Unit/Classes/Replay/MockReplayEventListener.h"
 
 #include <arpa/inet.h>
 
@@ -298,6 +301,32 @@ TEST_F(AvatarLogic, AShotGoesOutOnlyWhileTheBattleRunsAndOnceUntilTheServerAnswe
     Avatar().CancelWaitingForShot();
     EXPECT_FALSE(Avatar().Shoot());
     EXPECT_EQ(Context().GetNotificationQueue()->GetNotifications().front(), NotificationQueue::CANT_SHOOT_GUN_RELOAD);
+}
+
+TEST_F(AvatarLogic, NothingGoesToTheServerWhileARecordingPlays)
+{
+    auto handler = std::make_unique<ReplayMessageHandler>(entities);
+    ReplayMessageHandler& replays = *handler;
+    connection.setMessageHandler(std::move(handler));
+    EnterBattle();
+    const VehicleDescr& descr = *Context().GetClientArena()->GetPlayerVehicleDescr();
+    const std::int32_t shell = descr.gun->shots[0].shell->compactDescr.GetValue();
+    Avatar().updateVehicleAmmo(shell, 30, 1, 0);
+    Avatar().updateVehicleSetting(0, shell);
+    Avatar().updateArena(3, OC::Dumps(OC::Tup{3, 0.0, 10, OC::Val()}));
+    Sent();
+    const std::string shoot = Bytes({0x89, 0, 0});
+
+    testing::StrictMock<MockReplayEventListener> events;
+    replays.StartPlayback(Pelma::MakeRef<ReplayFile>(), events);
+    Avatar().Shoot();
+    EXPECT_EQ(Count(Sent(), shoot), 0) << "the recorded player's shot is not the server's to hear";
+
+    replays.StopPlayback();
+    Avatar().CancelWaitingForShot();
+    Avatar().updateVehicleGunReloadTime(kTank, 0.0f);
+    ASSERT_TRUE(Avatar().Shoot());
+    EXPECT_EQ(Count(Sent(), shoot), 1);
 }
 
 TEST_F(AvatarLogic, AVehicleRunsAFireUntilItGoesAndForgetsAStatelessExtraAtOnce)
