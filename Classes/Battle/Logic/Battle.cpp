@@ -213,8 +213,8 @@ void Battle::OnPlayerShoot()
     {
         return;
     }
-    playerAvatar->Shoot();
-    if (tutorial != nullptr)
+    // A lesson that waits for a shot counts only one that went out.
+    if (playerAvatar->Shoot() && tutorial != nullptr)
     {
         tutorial->OnPlayerShoot();
     }

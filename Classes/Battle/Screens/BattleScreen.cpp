@@ -132,13 +132,6 @@ bool IsOffline()
     return connection != nullptr && connection->IsOffline();
 }
 
-void ShowVehiclePlate(const BattleUILayer* layer, int vehicleId, bool shown)
-{
-    if (const VehicleUIObject* object = layer ? layer->FindVehicleUIObject(vehicleId) : nullptr)
-    {
-        object->GetBox()->SetVisible(shown);
-    }
-}
 } // namespace
 
 BattleScreen::BattleScreen()
@@ -1280,12 +1273,8 @@ void BattleScreen::ShowDebugCharts()
     show(rotator ? rotator->GetDebugChart() : nullptr, switches.gunYaw || switches.gunPitch);
 }
 
-void BattleScreen::OnChoosenInPostMortem(int chosenVehicleId, int previousVehicleId)
+void BattleScreen::OnChoosenInPostMortem(int chosenVehicleId, int /*previousVehicleId*/)
 {
-    // The watched ally is seen from its own seat, as the player's vehicle is, and goes without its plate: under that
-    // camera the plate would lie on the post-mortem buttons.
-    ShowVehiclePlate(uiLayer.Get(), previousVehicleId, true);
-    ShowVehiclePlate(uiLayer.Get(), chosenVehicleId, false);
     // A vehicle out of sight has no model in the world yet: the camera takes it when it comes.
     if (context->GetVehiclesInBattle()->GetVisibleVehiclesById(chosenVehicleId) == nullptr)
     {
