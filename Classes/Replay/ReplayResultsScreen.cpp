@@ -23,8 +23,6 @@ constexpr float kFpsCeiling = 60.0f;
 constexpr float kFragStep = 100.0f;
 constexpr int kHistogramVisualSample = 2;
 constexpr int kHistogramStatsSample = 10;
-/// The histogram keeps the layouts' margin from the screen's edges and from the figures beside it.
-constexpr float kHistogramMargin = 16.0f;
 } // namespace
 
 ReplayResultsScreen::ReplayResultsScreen()
@@ -55,20 +53,24 @@ void ReplayResultsScreen::LoadResources()
     statsText = RefPtr<UIStaticText>(ui.Get<UIStaticText>("CurrentFPSText"));
     statsText->SetRect(Rect(0, 0, w / 2, h / 2));
 
-    histogram = MakeRef<FpsHistogram>(
-        Rect(w / 2 + kHistogramMargin, kHistogramMargin, w / 2 - 2 * kHistogramMargin, h / 2 - 2 * kHistogramMargin));
+    histogram = MakeRef<FpsHistogram>(Rect(w / 2, 0, w / 2, h / 2));
     histogram->SetMinMax(0, kFpsCeiling);
     histogram->SetVisualSampleSize(kHistogramVisualSample);
     histogram->SetStatsSampleSize(kHistogramStatsSample);
-    AddControl(histogram.Get());
+    // The histogram takes the top right quarter, where the close button lies: the button stays above it, in sight and
+    // in reach.
+    if (close->GetParent() == this)
+    {
+        InsertChildBelow(histogram.Get(), close);
+    }
+    else
+    {
+        AddControl(histogram.Get());
+    }
     ui.Get("RightPanel")->RemoveFromParent();
 
     UIControl* header = ui.Get("ReplayResultsHeader");
     header->SetRect(Rect(0, header->GetPosition().y, w / 2, header->GetSize().y));
-    // At the end of the header, as the histogram takes the top right corner, where its tallest bars would lie under
-    // the button.
-    const float margin = w - close->GetPosition().x - close->GetSize().x;
-    close->SetPosition({w / 2 - margin - close->GetSize().x, close->GetPosition().y});
 }
 
 float ReplayResultsScreen::FragCeiling(const std::vector<float>& current, const std::vector<float>& reference)

@@ -44,10 +44,13 @@ def test_a_replay_of_no_records_ends_on_its_results_and_leads_back_to_the_login_
     game.tap("okButton")
     game.wait_for_screen("ReplayResultsScreen")
     assert game.text("CurrentFPSText").startswith("Current stats:\nMin: ")
-    # The histogram in the top right quarter keeps a margin from the screen's edges.
+    # The histogram fills the top right quarter, and the close button stays where the layout puts it, above it.
     histogram, screen = game.find(":FpsHistogram"), game.find("ReplayResultsScreen")
-    assert histogram.x >= screen.x + screen.width / 2 + 16 and histogram.y >= 16, histogram
-    assert histogram.x + histogram.width <= screen.x + screen.width - 16, (histogram, screen)
+    quarter = (screen.x + screen.width / 2, screen.y, screen.width / 2, screen.height / 2)
+    assert all(abs(a - b) < 0.5 for a, b in zip((histogram.x, histogram.y, histogram.width, histogram.height),
+                                                 quarter)), (histogram, screen)
+    close = game.find("CloseButton")
+    assert close.x + close.width > screen.x + screen.width * 0.95 and close.y < screen.y + screen.height * 0.1, close
     game.shot("screens/replay-results")
     game.tap("CloseButton")
     game.wait_for_screen("LoginScreen")
