@@ -5,6 +5,7 @@
 #include "Classes/Options/Maps/MapsList.h"
 #include "Engine/Sound/SoundEvent.h"
 #include "Tests/Support/UI/UITest.h"
+#include "Tests/Unit/Classes/Battle/OwnVehicleBattle.h"
 
 #include <gtest/gtest.h>
 
@@ -86,5 +87,48 @@ TEST_F(BaseCaptureSounds, OnlyTheTwoTeamsBasesCountAndAStoppedCaptureStartsNothi
     const BaseCapturedInfo captured{1, 0};
     sounds->OnBaseCaptured(&captured, true);
     EXPECT_TRUE(Sound(SOUND_BASE_CAPTURE_FINISH).IsActive());
+}
+
+/// The player's own team is 1: a capture of base 1 is the enemies'.
+class OwnBaseCaptureSounds : public Testing::OwnVehicleBattle
+{
+protected:
+    OwnBaseCaptureSounds()
+    {
+        sfx.LoadGameSfx();
+        sounds = std::make_unique<ArenaSoundsController>(&Context());
+        sounds->SetGameLogic(facade.get());
+    }
+
+    ~OwnBaseCaptureSounds() override { sounds->SetGameLogic(nullptr); }
+
+    void Update(std::int32_t team, std::int32_t points, bool stopped)
+    {
+        const BasePointsInfo info{team, 0, points, stopped};
+        sounds->OnBasePointsUpdated(&info, true);
+    }
+
+    Pelma::SoundEvent& Sound(std::uint32_t id) const { return *sfx.FindSound(id); }
+
+    SfxSystem sfx;
+    std::unique_ptr<ArenaSoundsController> sounds;
+};
+
+// The capture flag tells of a capture that has stopped: a base that begins to fall sounds at once, as the enemies' when
+// it is the player's own, and every later step of that capture changes its sound.
+TEST_F(OwnBaseCaptureSounds, TheEnemiesTakingThePlayersBaseSoundAsTheirsFromTheFirstPoints)
+{
+    Update(1, 10, false);
+    ASSERT_EQ(sounds->GetBaseState(), ArenaSoundsController::BASE_CAPTURE_BY_ENEMY);
+    EXPECT_TRUE(Sound(SOUND_BASE_CAPTURE_ENEMY).IsActive());
+    EXPECT_FALSE(Sound(SOUND_BASE_CAPTURE_ALLY).IsActive());
+    EXPECT_FLOAT_EQ(Sound(SOUND_BASE_CAPTURE_ENEMY).GetParameterValue(SfxSystem::SOUND_PARAM_PERCENT), 10.0f);
+
+    Update(1, 5, false);
+    EXPECT_FLOAT_EQ(Sound(SOUND_BASE_CAPTURE_ENEMY).GetParameterValue(SfxSystem::SOUND_PARAM_BREAKING), 1.0f);
+    EXPECT_TRUE(Sound(SOUND_BASE_CAPTURE_ENEMY_DROP).IsActive());
+
+    Update(2, 20, false);
+    EXPECT_EQ(sounds->GetBaseState(), ArenaSoundsController::BASE_NONE) << "the other base's capture breaks it off";
 }
 } // namespace
