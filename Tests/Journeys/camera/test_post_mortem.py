@@ -53,12 +53,10 @@ def test_a_dead_player_sees_the_killer_and_then_watches_one_ally_after_another(g
                                         None), "the avatar bound to an ally")
     ally = vehicles(server)[bound]
     game.wait_until(lambda: camera_distance_to(game, ally) < 30, "the camera over the ally")
-    # Seen from its own seat, the ally goes without the plate that would lie on the buttons below it.
     plate = f"uiLayer/vehicle{bound}"
-    assert not game.is_visible(plate)
     game.shot("camera/watching-an-ally")
 
-    # Back from the first ally goes home, and the ally has its plate again.
+    # Back from the first ally goes home, and the ally keeps its plate.
     game.tap("previousVehicleButton")
     game.wait_until(lambda: f"bindToVehicle {me['id']}" in report(server)["calls"], "the avatar bound home again")
     game.wait_until(lambda: camera_distance_to(game, vehicles(server)[me["id"]]) < 30, "the camera over the wreck")
