@@ -514,6 +514,17 @@ void UIEquipmentControl::OnGameLogicComes()
 
 void UIEquipmentControl::OnGameLogicLeaves()
 {
+    // The records and the slots made of them belong to the avatar, which may go before the bar does: a press must not
+    // reach them once the battle has gone.
+    for (UIEquipmentItemControl* button : buttons)
+    {
+        if (button)
+        {
+            button->RemoveAllEvents();
+        }
+    }
+    slotByDescriptor.clear();
+    buttonByDescriptor.clear();
     if (DamagedModules* model = gameLogic->GetDamagedModules())
     {
         model->RemoveDelegate(this);
