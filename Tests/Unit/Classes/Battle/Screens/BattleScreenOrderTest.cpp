@@ -18,7 +18,7 @@
 #include "Engine/Core/Quality/QualitySettingsSystem.h"
 #include "Engine/UI/Screens/UIScreenManager.h"
 #include "Tests/Support/CapturedLog.h"
-#include "Tests/Unit/Classes/Battle/OwnVehicleBattle.h"
+#include "Tests/Unit/Classes/Battle/Screens/BattleOnScreen.h"
 
 #include <gmock/gmock.h>
 
@@ -95,27 +95,11 @@ const Steps kUnloading = {"screen emptied",           "camera controller deleted
                           "controllers deleted",      "scene released",
                           "input controller deleted", "context released"};
 
-/// A real battle shown on a real battle screen, with the services that the game keeps for its whole run.
-class BattleScreenOrder : public Testing::OwnVehicleBattle
+/// A real battle shown on a real battle screen, whose steps are read from the log.
+class BattleScreenOrder : public Testing::BattleOnScreen
 {
 public:
-    explicit BattleScreenOrder(std::uint8_t arenaGuiType = 1)
-        : OwnVehicleBattle("ussr:Siskin", false, arenaGuiType)
-    {
-        sfx.LoadGameSfx();
-        battleScreen = Pelma::MakeRef<BattleScreen>();
-        battleScreen->SetContext(&Context());
-        Context().GetBattle()->OnAvatarIsReady();
-    }
-
-    ~BattleScreenOrder() override
-    {
-        if (battleScreen->GetScene() != nullptr)
-        {
-            battleScreen->UnloadResources();
-        }
-        TakeProblems();
-    }
+    using BattleOnScreen::BattleOnScreen;
 
     /// The steps logged since the last call.
     Steps TakeSteps()
@@ -143,14 +127,6 @@ public:
     }
 
     void LeaveBattle() { Context().GetBattle()->OnAvatarEntityLeave(&Avatar()); }
-
-    GraphicsDetect graphics;
-    SfxSystem sfx;
-    DestructiblesCache destructiblesCache;
-    DestructibleManager destructibles;
-    PlayerController player;
-    Testing::CapturedLog log;
-    Pelma::RefPtr<BattleScreen> battleScreen;
 };
 
 TEST_F(BattleScreenOrder, LoadingBuildsTheBattleInItsOrder)

@@ -12,40 +12,22 @@
 #include "Classes/UICommon/Layout/UIVerticalBox.h"
 #include "Libs/pickle/PickleWriter.h"
 #include "Tests/Support/CapturedLog.h"
-#include "Tests/Unit/Classes/Battle/OwnVehicleBattle.h"
+#include "Tests/Unit/Classes/Battle/Screens/BattleOnScreen.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 /// A battle on the screen that shows it, loaded and appeared, as the player meets it.
-class BattleScreenPlay : public Testing::OwnVehicleBattle
+class BattleScreenPlay : public Testing::BattleOnScreen
 {
 public:
     explicit BattleScreenPlay(std::uint8_t arenaGuiType = 1)
-        : OwnVehicleBattle("ussr:Siskin", false, arenaGuiType)
+        : BattleOnScreen(arenaGuiType)
     {
-        sfx.LoadGameSfx();
-        battleScreen = Pelma::MakeRef<BattleScreen>();
-        battleScreen->SetContext(&Context());
-        Context().GetBattle()->OnAvatarIsReady();
         battleScreen->LoadResources();
         battleScreen->WillAppear();
     }
-
-    ~BattleScreenPlay() override
-    {
-        battleScreen->UnloadResources();
-        TakeProblems();
-    }
-
-    GraphicsDetect graphics;
-    SfxSystem sfx;
-    DestructiblesCache destructiblesCache;
-    DestructibleManager destructibles;
-    PlayerController player;
-    Testing::CapturedLog log;
-    Pelma::RefPtr<BattleScreen> battleScreen;
 };
 
 class TrainingBattleScreen : public BattleScreenPlay
