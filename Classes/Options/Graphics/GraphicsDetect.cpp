@@ -6,7 +6,6 @@
 #include "Engine/Core/Platform/DeviceInfo.h"
 
 #include <algorithm>
-#include <filesystem>
 
 using Pelma::Logger;
 using Pelma::YamlNode;
@@ -25,7 +24,7 @@ void GraphicsDetect::Init()
             continue;
         }
         const std::string& base = entry["base"].AsString();
-        Group group{base, std::filesystem::path(base).stem().string(), {}, GraphicsLevel(base, entry)};
+        Group group{base, {}, GraphicsLevel(base, entry)};
         if (const YamlNode& devices = entry["devices"]; devices.IsArray())
         {
             for (const YamlNode& device : devices)

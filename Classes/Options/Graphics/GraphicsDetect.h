@@ -14,8 +14,7 @@ public:
     /// An entry of "~res:/GraphicSettings/Detect.yaml".
     struct Group
     {
-        std::string base; ///< the preset's file name
-        std::string name; ///< the preset's, its file name without the extension: "high" for "high.yaml"
+        std::string base; ///< the preset's file name, "high.yaml"
         std::set<std::string> devices;
         GraphicsLevel level;
     };
@@ -28,7 +27,8 @@ public:
 
     /// Of the chosen group; built-in values and an empty text until `ReloadSettings`.
     const GraphicsLevel& GetLevel() const { return chosen->level; }
-    const std::string& GetLevelString() const { return chosen->name; }
+    /// The chosen preset's file name.
+    const std::string& GetLevelString() const { return chosen->base; }
 
 private:
     void Init();

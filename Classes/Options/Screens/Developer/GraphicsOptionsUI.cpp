@@ -9,6 +9,7 @@
 #include "Engine/UI/Layout/UIYamlLoader.h"
 
 #include <algorithm>
+#include <filesystem>
 
 using namespace Pelma;
 
@@ -112,7 +113,9 @@ void GraphicsOptionsUI::UpdateProperties()
     }
     reloadShadersMode = GraphicsOptions::Instance().GetReloadShadersMode();
     list->SetBoolPropertyValue(RELOAD_SHADERS_MODE, reloadShadersMode);
-    list->SetStringPropertyValue(GRAPHICS_LEVEL, GraphicsDetect::Instance()->GetLevelString() + kLevelSuffix);
+    // The preset by its name, "high" for "high.yaml".
+    const std::string preset = std::filesystem::path(GraphicsDetect::Instance()->GetLevelString()).stem().string();
+    list->SetStringPropertyValue(GRAPHICS_LEVEL, preset + kLevelSuffix);
 
     const QualitySettingsSystem* quality = QualitySettingsSystem::Instance();
     const std::vector<FastName>& names = QualitySettingsSystem::GetQualityNames();

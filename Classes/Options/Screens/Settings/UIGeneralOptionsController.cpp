@@ -15,7 +15,6 @@
 #include "Classes/UICommon/Dialogs/ErrorDialog.h"
 #include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
-#include "Engine/Core/Strings/StringUtils.h"
 #include "Engine/Sound/SoundSystem.h"
 #include "Engine/UI/Controls/UISlider.h"
 #include "Engine/UI/Controls/UIStaticText.h"
@@ -36,7 +35,7 @@ constexpr char kIncreaseName[] = "ButtonRight";
 constexpr char kDecreaseName[] = "ButtonLeft";
 constexpr char kSpinnerName[] = "Spinner";
 constexpr char kSelected[] = "selected";
-constexpr char kLowGraphics[] = "low";
+constexpr char kLowVegetation[] = "LOW";
 constexpr char kPushInstructionsLayout[] = "~res:/UI/Screens/Hangar/PushNotificationDialogs.yaml";
 constexpr char kPushInstructionsPrototype[] = "PushNotificationsInstructionsDialog";
 /// The offer of push notifications has been made once.
@@ -174,9 +173,9 @@ UIGeneralOptionsController::UIGeneralOptionsController(UIControl* generalPage)
         leftShootSwitch = container->FindByName<UISwitch>("Switch");
     }
 
-    // Grass in the sniper's view can be switched off only where it is drawn at all.
+    // Grass in the sniper's view can be switched off only where the chosen preset draws grass above its lowest quality.
     if (UIControl* grass = page->FindByName(PLAYER_OPTIONS_SHOW_GRASS_IN_SNIPER);
-        grass && GraphicsDetect::Instance() && ToLower(GraphicsDetect::Instance()->GetLevelString()) == kLowGraphics)
+        grass && GraphicsDetect::Instance() && GraphicsDetect::Instance()->GetLevel().vegetation == kLowVegetation)
     {
         grass->RemoveFromParent();
     }

@@ -14,9 +14,9 @@ TEST_F(GraphicsDetectTest, AutoTriesTheModelThenThePlatformThenTheDefault)
     const std::string byDefault = "default: {base: low.yaml}\nstray: 1\n";
     const std::string byPlatform = byDefault + Pelma::DeviceInfo::GetPlatformString() + ": {base: medium.yaml}\n";
     const std::pair<std::string, const char*> cases[] = {
-        {byPlatform + "z: {base: low.yaml, " + devices + "}\ny: {base: high.yaml, " + devices + "}", "high"},
-        {byPlatform, "medium"},
-        {byDefault, "low"},
+        {byPlatform + "z: {base: low.yaml, " + devices + "}\ny: {base: high.yaml, " + devices + "}", "high.yaml"},
+        {byPlatform, "medium.yaml"},
+        {byDefault, "low.yaml"},
         {"{ unreadable", ""},
     };
     for (const auto& [file, expected] : cases)

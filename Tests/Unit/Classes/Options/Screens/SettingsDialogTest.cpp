@@ -26,6 +26,8 @@
 #include "Engine/UI/Controls/UIWebView.h"
 #include "Tests/Support/UI/UITest.h"
 
+#include <string_view>
+
 using namespace Pelma;
 
 namespace
@@ -33,7 +35,9 @@ namespace
 class SettingsDialogTest : public Testing::UITest
 {
 protected:
-    SettingsDialogTest()
+    /// `detection` is laid over the shipped detection file, when not empty.
+    explicit SettingsDialogTest(std::string_view detection = {})
+        : detectionLaidOver(!detection.empty() && WriteResource("GraphicSettings/Detect.yaml", detection).Exists())
     {
         items.Init();
         detect.ReloadSettings();
@@ -62,6 +66,7 @@ protected:
         return found ? found->FindByName<Control>(name) : nullptr;
     }
 
+    const bool detectionLaidOver;
     Items items;
     const MapsList maps;
     GameOptions options;
@@ -279,9 +284,41 @@ TEST_F(SettingsDialogTest, TheGrassSwitchIsOfferedOnlyWhereThePresetIsNotTheLowO
 
     options.SetSelectedComboIndex({GRAPHICS_SETTINGS, GENERAL_GROUP}, 1);
     detect.ReloadSettings();
-    ASSERT_EQ(detect.GetLevelString(), "low");
+    ASSERT_EQ(detect.GetLevelString(), "low.yaml");
     const auto onLowGraphics = MakeRef<PlayerOptionsDialog>(nullptr, Rect(0, 0, 1024, 768));
     EXPECT_EQ(onLowGraphics->FindByName("ShowGrassInSniper"), nullptr);
+}
+
+namespace
+{
+/// Presets whose grass is not that of their files.
+class OverriddenGrassTest : public SettingsDialogTest
+{
+protected:
+    OverriddenGrassTest()
+        : SettingsDialogTest(R"(default: {base: high.yaml}
+Low: {base: low.yaml, vegetation: {string: HIGH}}
+Medium: {base: medium.yaml, vegetation: {string: LOW}})")
+    {
+    }
+};
+} // namespace
+
+TEST_F(OverriddenGrassTest, TheGrassSwitchFollowsTheGrassOfTheChosenGroupNotItsPresetFile)
+{
+    ASSERT_TRUE(detectionLaidOver);
+    const struct
+    {
+        int choice;
+        bool offered;
+    } cases[] = {{1, true}, {2, false}};
+    for (const auto& [choice, offered] : cases)
+    {
+        options.SetSelectedComboIndex({GRAPHICS_SETTINGS, GENERAL_GROUP}, choice);
+        detect.ReloadSettings();
+        const auto opened = MakeRef<PlayerOptionsDialog>(nullptr, Rect(0, 0, 1024, 768));
+        EXPECT_EQ(opened->FindByName("ShowGrassInSniper") != nullptr, offered) << detect.GetLevelString();
+    }
 }
 
 TEST_F(SettingsDialogTest, DraggingTheVolumeSetsItOnlyWhenTheFingerLifts)
