@@ -16,6 +16,7 @@
 #include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Sound/SoundSystem.h"
+#include "Engine/UI/Controls/UIScrollView.h"
 #include "Engine/UI/Controls/UISlider.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/Controls/UISwitch.h"
@@ -217,6 +218,11 @@ UIGeneralOptionsController::UIGeneralOptionsController(UIControl* generalPage)
     {
         aligner->SetSize({page->GetSize().x, aligner->GetSize().y});
         aligner->ApplyAlignSettingsForChildren();
+    }
+    // The scrolled extent is that of the stretched rows, not of the layout's width.
+    if (auto* scroll = page->FindByName<UIScrollView>("scrollView"))
+    {
+        scroll->RecalculateContentSize();
     }
 
     if (PushNotificationsBridge* bridge = PushBridge())

@@ -19,6 +19,7 @@
 #include "Engine/Core/Time/SystemTimer.h"
 #include "Engine/Render/2D/Sprite.h"
 #include "Engine/Sound/SoundSystem.h"
+#include "Engine/UI/Controls/UIScrollView.h"
 #include "Engine/UI/Controls/UISlider.h"
 #include "Engine/UI/Controls/UISpinner.h"
 #include "Engine/UI/Controls/UIStaticText.h"
@@ -287,6 +288,18 @@ TEST_F(SettingsDialogTest, TheGrassSwitchIsOfferedOnlyWhereThePresetIsNotTheLowO
     ASSERT_EQ(detect.GetLevelString(), "low.yaml");
     const auto onLowGraphics = MakeRef<PlayerOptionsDialog>(nullptr, Rect(0, 0, 1024, 768));
     EXPECT_EQ(onLowGraphics->FindByName("ShowGrassInSniper"), nullptr);
+}
+
+TEST_F(SettingsDialogTest, OnAScreenNarrowerThanTheLayoutTheGeneralPageScrollsOnlyUpAndDown)
+{
+    const auto narrow = MakeRef<PlayerOptionsDialog>(nullptr, Rect(0, 0, 800, 600));
+    auto* scroll = narrow->FindByName<UIScrollView>("scrollView");
+    UIControl* aligner = narrow->FindByName("Aligner");
+    ASSERT_TRUE(scroll && aligner);
+    ASSERT_EQ(aligner->GetParent(), scroll->GetContainer());
+    EXPECT_EQ(aligner->GetSize().x, scroll->GetSize().x);
+    EXPECT_EQ(scroll->GetContainer()->GetSize().x, scroll->GetSize().x) << "nothing to drag sideways";
+    EXPECT_GT(scroll->GetContainer()->GetSize().y, scroll->GetSize().y) << "the rows still scroll";
 }
 
 namespace
