@@ -33,7 +33,8 @@ std::optional<OptionSections> DecodeSections(const std::string& data)
         {
             return std::nullopt;
         }
-        OptionTexts& section = sections[sectionName.as<std::string>()];
+        // Two names that read the same as text: the later section replaces the earlier one.
+        OptionTexts& section = sections[sectionName.as<std::string>()] = {};
         for (const auto& [name, value] : options.items())
         {
             section[name.as<std::string>()] = value.as<std::string>();

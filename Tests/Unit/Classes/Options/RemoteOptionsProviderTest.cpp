@@ -122,6 +122,13 @@ TEST_F(RemoteOptionsProviderTest, OnlyWellFormedAnswersReachTheListeners)
         {RES_SUCCESS,
          OC::Dumps(OC::Tab{{"A", OC::Tab{{"text", "x"}, {7, -9}}}, {"B", OC::Arr{"first"}}}),
          {{{"A", {{"text", "x"}, {"7", "-9"}}}, {"B", {{"0", "first"}}}}}},
+        // Two names that read the same: the later section replaces the earlier one whole.
+        {RES_SUCCESS,
+         OC::Dumps(OC::Tab{{1, OC::Tab{{"a", "x"}}}, {"1", OC::Tab{{"b", "y"}}}}),
+         {{{"1", {{"b", "y"}}}}}},
+        {RES_SUCCESS,
+         OC::Dumps(OC::Tab{{"1", OC::Tab{{"b", "y"}}}, {1, OC::Tab{{"a", "x"}}}}),
+         {{{"1", {{"a", "x"}}}}}},
         {RES_SUCCESS, "\x80\x02N.", {OptionSections()}},
         {RES_FAILURE, "", {OptionSections()}},
         {RES_NON_PLAYER, "\x80\x02N.", {}},
