@@ -2,8 +2,10 @@
 
 #include "DevServer/Arena/ArenaVehicle.h"
 
+#include "Classes/Common/AccountProtocol/AccountResults.h"
 #include "Classes/Common/Items/Vehicles/VehicleDescr.h"
 #include "DevServer/Base/Session.h"
+#include "DevServer/Economy/ClientOptionSections.h"
 #include "Libs/pickle/PickleWriter.h"
 
 #include <ctime>
@@ -31,12 +33,13 @@ constexpr std::int32_t kFirstTeamChannel = Arena::FIRST_TEAM_CHAT_CHANNEL;
 } // namespace
 
 AvatarEntity::AvatarEntity(Session& session, Arena::Setup arenaSetup, ResultsHandler onResults, ReturnHandler onReturn,
-                           AbandonHandler onAbandon)
+                           AbandonHandler onAbandon, Economy* economy)
     : session(&session)
     , setup(std::move(arenaSetup))
     , onResults(std::move(onResults))
     , onReturn(std::move(onReturn))
     , onAbandon(std::move(onAbandon))
+    , economy(economy)
 {
     if (!setup.replayPath.empty())
     {
@@ -300,6 +303,33 @@ bool AvatarEntity::AwaitsItsClient() const
 void AvatarEntity::setDevelopmentFeature(const std::string& name, const int32_t& value)
 {
     arena->SetDevelopmentFeature(name, value);
+}
+
+void AvatarEntity::loadClientOptions()
+{
+    // A guest's settings live on its device alone: an answer without sections would reset them there.
+    if (economy)
+    {
+        ServerSide::Avatar::Client(*session).onClientOptionsLoad(
+            AccountResults::RES_SUCCESS, "", ClientOptionSections::Pickle(economy->Load(session->Who().account)));
+    }
+}
+
+void AvatarEntity::saveClientOptions(const std::vector<std::string>& names, const std::vector<std::string>& values)
+{
+    if (!economy)
+    {
+        return ServerSide::Avatar::Client(*session).onClientOptionsSave(AccountResults::RES_FAILURE, "NO_ACCOUNT");
+    }
+    // Nobody else holds the player's state during the battle.
+    const AccountRecord& who = session->Who().account;
+    const auto change = [this, &who](const std::function<void(PlayerState&)>& apply) {
+        PlayerState state = economy->Load(who);
+        apply(state);
+        economy->Save(who.id, state);
+    };
+    const auto answer = ClientOptionSections::Save(economy->script, change, names, values);
+    ServerSide::Avatar::Client(*session).onClientOptionsSave(answer.result, answer.text);
 }
 
 void AvatarEntity::addBotToArena(const std::string& vehicleName, const uint8_t& team, const std::string& botName)

@@ -10,6 +10,7 @@
 
 namespace DevServer
 {
+class Economy;
 class Session;
 
 /// The player while in a battle: it owns the arena and hands the client's calls to it.
@@ -26,8 +27,9 @@ public:
     /// Called when the client has gone for good before it went back to the garage.
     using AbandonHandler = std::function<void(Session&)>;
 
+    /// `economy` keeps the player's state; none for a guest, whom the server keeps nothing for.
     AvatarEntity(Session& session, Arena::Setup setup, ResultsHandler onResults, ReturnHandler onReturn,
-                 AbandonHandler onAbandon);
+                 AbandonHandler onAbandon, Economy* economy);
     ~AvatarEntity() override;
 
     Arena& GetArena() { return *arena; }
@@ -64,6 +66,8 @@ private:
     void vehicle_trackPointWithGun(const NQ::Vector3& point) override;
     void vehicle_teleport(const NQ::Vector3& position, const float& yaw) override;
     void setDevelopmentFeature(const std::string& name, const int32_t& value) override;
+    void loadClientOptions() override;
+    void saveClientOptions(const std::vector<std::string>& names, const std::vector<std::string>& values) override;
     void addBotToArena(const std::string& vehicleName, const uint8_t& team, const std::string& botName) override;
     void autoAim(const int32_t& targetID) override;
     void bindToVehicle(const int32_t& vehicleID) override;
@@ -85,6 +89,7 @@ private:
     ResultsHandler onResults;
     ReturnHandler onReturn;
     AbandonHandler onAbandon;
+    Economy* economy;
     int confirmedResults = 0;
     int botsAdded = 0;
     bool isReturning = false;

@@ -271,7 +271,8 @@ void Battles::Start(AccountEntity& account)
         [this, who, vehicleId](Session& s) {
             RunOnWithout(s, who);
             Unlock(who, vehicleId);
-        }));
+        },
+        &server.GetEconomy()));
 }
 
 namespace

@@ -123,7 +123,7 @@ public:
             session, battles.MakeSetup(chosen, who.nickname), nullptr,
             [&server](Session& s, const Arena&) { s.SetPlayer(server.Base().CreateAccount(s)); },
             // The training locks no vehicle of the garage: nothing is left to undo.
-            AvatarEntity::AbandonHandler()));
+            AvatarEntity::AbandonHandler(), &server.GetEconomy()));
     }
 
 private:
@@ -223,6 +223,6 @@ std::unique_ptr<PlayerEntity> TrainingBattles::StartForGuest(Session& session)
         [](Session& s, const Arena& arena) {
             s.SetPlayer(std::make_unique<GuestResult>(s, AllBotsDestroyed(arena), arena.Id()));
         },
-        AvatarEntity::AbandonHandler());
+        AvatarEntity::AbandonHandler(), nullptr);
 }
 } // namespace DevServer

@@ -5,6 +5,7 @@
 #include "DevServer/Base/AccountEntity.h"
 #include "DevServer/Base/Session.h"
 #include "DevServer/Economy/AccountData.h"
+#include "DevServer/Economy/ClientOptionSections.h"
 #include "DevServer/Economy/Economy.h"
 #include "DevServer/Economy/Rules/PurchaseCommands.h"
 #include "DevServer/Economy/Rules/Shop.h"
@@ -235,38 +236,13 @@ void Player::doCmdIntArr(const int16_t& requestID, const int16_t& commandID, con
 
 void Player::loadClientOptions()
 {
-    OC::Tab sections;
-    for (const auto& [name, texts] : state.clientOptions)
-    {
-        OC::Val& section = sections[name] = OC::Tab();
-        for (const auto& [key, text] : texts)
-        {
-            section[key] = text;
-        }
-    }
-    account.Client().onClientOptionsLoad(RES_SUCCESS, "", OC::Dumps(sections));
+    account.Client().onClientOptionsLoad(RES_SUCCESS, "", ClientOptionSections::Pickle(state));
 }
 
 void Player::saveClientOptions(const std::vector<std::string>& names, const std::vector<std::string>& values)
 {
-    if (std::vector<int>& refusals = economy.script.optionsRefusals; !refusals.empty())
-    {
-        const auto result = static_cast<std::int16_t>(refusals.back());
-        refusals.pop_back();
-        return account.Client().onClientOptionsSave(result, "SCRIPTED");
-    }
-    // The first name is that of the section.
-    if (names.size() != values.size() + 1)
-    {
-        return account.Client().onClientOptionsSave(RES_FAILURE, "WRONG_ARGS");
-    }
-    Change([&](PlayerState& changed) {
-        auto& section = changed.clientOptions[names.front()] = {};
-        for (std::size_t i = 0; i < values.size(); ++i)
-        {
-            section[names[i + 1]] = values[i];
-        }
-    });
-    account.Client().onClientOptionsSave(RES_SUCCESS, "");
+    const auto answer =
+        ClientOptionSections::Save(economy.script, [this](const auto& change) { Change(change); }, names, values);
+    account.Client().onClientOptionsSave(answer.result, answer.text);
 }
 } // namespace DevServer
