@@ -342,7 +342,10 @@ void VehicleAppearance::UpdateWaterStatus()
     inWater = waterDepth >= 0.0f;
     const Entity* turretJoint = tankModel->GetTurretJoint();
     const float turretHeight = turretJoint ? turretJoint->GetWorldTransform().GetTranslationVector().z : position.z;
-    turretUnderWater = turretHeight - position.z < waterDepth;
+    // Out of water the turret is dry, wherever its joint stands. The model of a vehicle that has just come into view
+    // or been moved is placed only by the scene's update, after this check: its turret, still where the model stood,
+    // may lie metres below the vehicle, and a death before the next check would keep its wreck from burning.
+    turretUnderWater = inWater && turretHeight - position.z < waterDepth;
 
     const bool wasSplashing = splashing;
     splashing = false;

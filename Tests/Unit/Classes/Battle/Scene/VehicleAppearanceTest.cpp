@@ -107,6 +107,15 @@ TEST_F(VehicleAppearanceTest, DrivingIntoWaterSplashesByItsSpeedAndDepthAndAlway
 /// The other player's vehicle of a real battle, shown in battle scenes of the test's own.
 using VehicleComingIntoViewTest = Testing::OwnVehicleScene;
 
+/// A scene of a pond whose surface lies 1 m above where the vehicle stands.
+Pelma::RefPtr<GameScene> MakePond()
+{
+    const auto wet = Pelma::MakeRef<GameScene>();
+    wet->AddNode(Testing::MakeBox({{-10, -10, -1}, {10, 10, 3}}, CollisionType::Water));
+    wet->OnLevelLoaded();
+    return wet;
+}
+
 TEST_F(VehicleComingIntoViewTest, AVehicleSeenWhileTheBattleRunsIsHeardRunningNotStartingUp)
 {
     VehicleGameLogic* enemy = Context().GetVehiclesInBattle()->GetVisibleVehiclesById(kEnemy);
@@ -154,10 +163,8 @@ TEST_F(VehicleComingIntoViewTest, TheHullSwingReadsItsMovementFiltersBlocks)
 
 TEST_F(VehicleComingIntoViewTest, AVehicleStandingInWaterSplashesOnlyAsItComesIntoIt)
 {
-    // A pond whose surface lies 1 m above where the vehicle stands, and the dry ground of the other scene.
-    const auto wet = Pelma::MakeRef<GameScene>();
-    wet->AddNode(Testing::MakeBox({{-10, -10, -1}, {10, 10, 3}}, CollisionType::Water));
-    wet->OnLevelLoaded();
+    // A pond, and the dry ground of the other scene.
+    const auto wet = MakePond();
     VehicleGameLogic* enemy = Context().GetVehiclesInBattle()->GetVisibleVehiclesById(kEnemy);
     ASSERT_NE(enemy, nullptr);
     TankModel* inPond = wet->AddPrecachedTankModel(nullptr, kEnemy, enemy->GetVehicleDescr());
@@ -180,6 +187,32 @@ TEST_F(VehicleComingIntoViewTest, AVehicleStandingInWaterSplashesOnlyAsItComesIn
     EXPECT_TRUE(appearance.IsInWater());
     EXPECT_FLOAT_EQ(appearance.GetWaterDepth(), 1.0f);
     EXPECT_FLOAT_EQ(appearance.GetWaterLevel(), 1.0f);
+    appearance.ForgetTankModel();
+}
+
+TEST_F(VehicleComingIntoViewTest, ATurretIsUnderWaterOnlyInWaterWhereverItsModelStillStands)
+{
+    // Its model stands 5 m lower, where it was before the vehicle came into view, so that its turret lies well below
+    // the vehicle until the scene places the model.
+    const auto wet = MakePond();
+    VehicleGameLogic* enemy = Context().GetVehiclesInBattle()->GetVisibleVehiclesById(kEnemy);
+    ASSERT_NE(enemy, nullptr);
+    VehicleAppearance& appearance = *enemy->GetAppearance();
+    const struct
+    {
+        GameScene* scene;
+        float modelHeight;
+        bool underWater;
+    } cases[] = {{scene.Get(), 0.0f, false}, {scene.Get(), -5.0f, false}, {wet.Get(), -5.0f, true}};
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(&entry - cases);
+        TankModel* model = entry.scene->AddPrecachedTankModel(nullptr, kEnemy, enemy->GetVehicleDescr());
+        model->GetVisual()->SetLocalTransform(Pelma::Matrix4::MakeTranslation({0.0f, 0.0f, entry.modelHeight}));
+        appearance.SetTankModel(model);
+        appearance.UpdateWaterStatus();
+        EXPECT_EQ(appearance.IsTurretUnderWater(), entry.underWater);
+    }
     appearance.ForgetTankModel();
 }
 } // namespace
