@@ -129,6 +129,8 @@ def test_a_bot_driving_straight_is_shown_where_it_drives_and_smokes_and_sounds_i
 
 
 LANE_X = -45  # a straight lane of open ground from either team's spawns towards the middle of SaltFlats
+LANE_LENGTH = 130  # metres from its start: more than a run drives
+LANE_CLEARANCE = 10  # metres to either side of it that the other vehicles keep clear
 RUNS = 4
 
 
@@ -143,15 +145,26 @@ def test_a_bot_driven_straight_at_10_m_s_smokes_and_sounds_that_speed_and_turns_
     north = me["position"][2] < 0  # the team that starts in the south drives north
     start, yaw = (-240 if north else 240), (0.0 if north else math.pi)
     kmh = 10 * KMH_PER_METRE_PER_SECOND
+    # The bots that fought on before they were held may stand in the lane, where the drive would end against them.
+    for bot in server.call("arena_report")["battle"]["vehicles"]:
+        x, _, z = bot["position"]
+        if bot["bot"] and bot["id"] != ally["id"] and abs(x - LANE_X) < LANE_CLEARANCE \
+                and 0 <= (z - start) * (1 if north else -1) <= LANE_LENGTH:
+            server.call("arena_vehicle", action="move", vehicle=bot["id"], x=LANE_X + 3 * LANE_CLEARANCE, z=z)
 
     # The game runs by the wall's clock between the calls, as a player's would, so that the bot is shown at its
     # speed once the client's clock keeps the server's; a run that ends before is driven again.
     seen = []
     for _ in range(RUNS):
+        # Held at the start until the game shows it there, lest it drive off on its own; bidden to drive while still
+        # held, so that it goes straight from where it stands, and let go at once: it drives at its full speed from
+        # then on, with its engine heard at that speed, and never does as a bot would.
+        server.call("arena_vehicle", action="freeze", vehicle=ally["id"])
         server.call("arena_vehicle", action="move", vehicle=ally["id"], x=LANE_X, z=start, yaw=yaw)
         game.wait_until(lambda: math.dist(vehicle_in_scene(game, ally["id"])["position"][:2], (LANE_X, start)) < 1,
                         "the bot shown at the start of the lane")
         server.call("arena_vehicle", action="drive", vehicle=ally["id"], speed=10)
+        server.call("arena_vehicle", action="freeze", vehicle=ally["id"], on=False)
         before = vehicle_in_scene(game, ally["id"])
         end = time.monotonic() + 11
         while time.monotonic() < end:
