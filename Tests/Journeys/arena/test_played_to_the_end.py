@@ -23,6 +23,12 @@ def into_battle(game, server, battle=300, team=1):
     return next(v for v in report(server)["vehicles"] if v["bot"])
 
 
+def battle_scene(game):
+    scene = game.call("battle_scene")
+    assert scene, f"the battle scene gone, on {game.screen}"
+    return scene
+
+
 def results_say(game, *texts):
     game.wait_for_screen("BattleResultsScreen")
     for text in texts:
@@ -64,11 +70,13 @@ def test_a_battle_lost_by_being_destroyed_shows_the_view_after_death(game, serve
     server.call("arena_vehicle", action="move", vehicle=ally["id"], x=x + 40 * math.cos(me["yaw"]),
                 z=z - 40 * math.sin(me["yaw"]))
     be_destroyed_by(game, server, bot)
+    # The bot would turn on the ally next, and its end would end the battle before the view after death is seen.
+    server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
     # The server has it first: the view after death starts once the game has heard of the kill.
-    game.wait_until(lambda: not any(v["player"] and v["alive"] for v in game.call("battle_scene")["vehicles"]),
+    game.wait_until(lambda: not any(v["player"] and v["alive"] for v in battle_scene(game)["vehicles"]),
                     "the game to show the player's vehicle destroyed")
-    before = game.call("battle_scene")["camera"]
-    game.wait_until(lambda: game.call("battle_scene")["camera"] != before,
+    before = battle_scene(game)["camera"]
+    game.wait_until(lambda: battle_scene(game)["camera"] != before,
                     "the view after death to move away from the wreck")
     game.advance(1.5)
     game.shot("arena/destroyed")
