@@ -74,12 +74,13 @@ std::uint64_t BoxShare(float value, float low, float high)
 std::uint64_t Segment(ShotResultCode result, Component component, const NQ::BoundingBox& box, const Vector3& start,
                       const Vector3& end)
 {
+    // Each point goes as x, then the client's z, which is our y (up), then the client's y, which is our z (forward).
     const Vector3& low = box.minBounds();
     const Vector3& high = box.maxBounds();
     return std::uint64_t(result) | std::uint64_t(component) << 8 | BoxShare(start.x, low.x, high.x) << 16 |
-           BoxShare(start.z, low.z, high.z) << 24 | BoxShare(start.y, low.y, high.y) << 32 |
-           BoxShare(end.x, low.x, high.x) << 40 | BoxShare(end.z, low.z, high.z) << 48 |
-           BoxShare(end.y, low.y, high.y) << 56;
+           BoxShare(start.y, low.y, high.y) << 24 | BoxShare(start.z, low.z, high.z) << 32 |
+           BoxShare(end.x, low.x, high.x) << 40 | BoxShare(end.y, low.y, high.y) << 48 |
+           BoxShare(end.z, low.z, high.z) << 56;
 }
 } // namespace
 

@@ -94,7 +94,7 @@ public:
 
     /// yaw in (-pi, pi], pitch between the gun's basic limits, whatever its sectors allow beyond them.
     static void UnpackGunAngles(std::uint16_t packed, const PitchLimits& limits, float& yaw, float& pitch);
-    /// Points in the box's frame; the box's axes are those of the scene, so a segment's z byte reads into box y.
+    /// Points in the box's frame, whose axes are those of the scene (z up): each point's bytes run x, z, y.
     static DecodedSegment DecodeSegment(std::uint64_t segment, const Pelma::AABBox3& box);
 
     explicit VehicleGameLogic(const Vehicle& entity);

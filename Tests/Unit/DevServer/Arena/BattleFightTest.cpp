@@ -3,6 +3,7 @@
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/Battle.h"
 #include "Classes/Battle/Logic/BattleContext.h"
+#include "Classes/Battle/Logic/VehicleGameLogic.h"
 #include "Classes/Battle/Logic/VehicleGun.h"
 #include "Classes/Common/AccountProtocol/LockReason.h"
 #include "Classes/Common/Items/Components/Gun.h"
@@ -170,19 +171,19 @@ TEST_F(BattleFight, AShotWithoutSpreadAtAStandingTargetHitsTheBoxAimedAt)
     ASSERT_TRUE(hit.has_value());
     EXPECT_EQ(hit->victim, target.id);
     EXPECT_EQ(hit->component, DevServer::Component::Hull);
-    // The segment's start, decoded against the box, lies on the box's front, before the point aimed at.
-    const std::uint64_t segment = hit->segment;
-    EXPECT_EQ((segment >> 8) & 0xFF, 1u);
-    const auto decode = [](std::uint64_t bits, float low, float high) {
-        return low + float(bits & 0xFF) * (high - low) / 255.f;
-    };
-    const Vector3 start(decode(segment >> 16, box.minBounds().x, box.maxBounds().x),
-                        decode(segment >> 32, box.minBounds().y, box.maxBounds().y),
-                        decode(segment >> 24, box.minBounds().z, box.maxBounds().z));
-    const Vector3 centre = (box.minBounds() + box.maxBounds()) * 0.5f;
-    EXPECT_NEAR(start.x, centre.x, 0.2f);
-    EXPECT_NEAR(start.y, centre.y, 0.3f);
-    EXPECT_NEAR(start.z, box.maxBounds().z, 0.1f) << "the front of a target that faces the shooter";
+    // The client decodes the segment against the component's box in the scene's axes, z up: there its start lies on
+    // the box's front at the height aimed at, and it runs on into the hull, level.
+    const Vector3& low = box.minBounds();
+    const Vector3& high = box.maxBounds();
+    const Pelma::AABBox3 sceneBox(Pelma::Vector3(low.x, low.z, low.y), Pelma::Vector3(high.x, high.z, high.y));
+    const VehicleGameLogic::DecodedSegment decoded = VehicleGameLogic::DecodeSegment(hit->segment, sceneBox);
+    EXPECT_EQ(decoded.component, 1);
+    const Pelma::Vector3 centre = sceneBox.GetCenter();
+    EXPECT_NEAR(decoded.start.x, centre.x, 0.2f);
+    EXPECT_NEAR(decoded.start.y, sceneBox.max.y, 0.1f) << "the front of a target that faces the shooter";
+    EXPECT_NEAR(decoded.start.z, centre.z, 0.2f) << "the height aimed at";
+    EXPECT_LT(decoded.end.y, decoded.start.y - 0.3f);
+    EXPECT_NEAR(decoded.end.z, decoded.start.z, 0.1f);
     EXPECT_LE(target.health, health);
 }
 
