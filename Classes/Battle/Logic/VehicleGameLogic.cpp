@@ -71,7 +71,7 @@ VehicleGameLogic::DecodedSegment VehicleGameLogic::DecodeSegment(std::uint64_t s
         frame = Pelma::AABBox3(Vector3(FALLBACK_EXTENT, FALLBACK_EXTENT, FALLBACK_EXTENT),
                                Vector3(-FALLBACK_EXTENT, -FALLBACK_EXTENT, -FALLBACK_EXTENT));
     }
-    // The segment's bytes run x, z, y: the server's axes; the box is in the scene's.
+    // Each point's bytes run x, z, y of the box.
     decoded.start = {ByteFraction(segment, 16, frame.min.x, frame.max.x),
                      ByteFraction(segment, 32, frame.min.y, frame.max.y),
                      ByteFraction(segment, 24, frame.min.z, frame.max.z)};
@@ -367,10 +367,8 @@ void VehicleGameLogic::ConnectUIObject()
     hitRicochetListeners.insert(uiObject.Get());
     ReportUIObjectDeath();
     uiObject->StartVisual();
-    if (vehicleObject != nullptr)
-    {
-        vehicleObject->ShowActiveEquip({});
-    }
+    // A vehicle that comes into view may already be running its consumables.
+    ShowActiveEquipments();
 }
 
 void VehicleGameLogic::ReportUIObjectDeath()
@@ -811,7 +809,8 @@ void VehicleGameLogic::setSlice_destroyedDevices(const PropertyPath& /*path*/, i
 
 void VehicleGameLogic::ShowActiveEquipments()
 {
-    if (auto* vehicleObject = dynamic_cast<VehicleUIObject*>(uiObject.Get()); vehicleObject != nullptr && !isPlayer)
+    if (auto* vehicleObject = dynamic_cast<VehicleUIObject*>(uiObject.Get());
+        vehicleObject != nullptr && !isPlayer && entity() != nullptr)
     {
         vehicleObject->ShowActiveEquip(entity()->activeEquipments());
     }

@@ -4,19 +4,23 @@
 #include "Classes/Battle/Ground/DestructiblesCache.h"
 #include "Classes/Battle/Ground/PlayerController.h"
 #include "Classes/Battle/HUD/BattleUILayer.h"
+#include "Classes/Battle/HUD/UIActiveEquip.h"
 #include "Classes/Battle/HUD/UIEnemyDamagedModules.h"
 #include "Classes/Battle/HUD/VehicleUIObject.h"
 #include "Classes/Battle/Logic/BattleEvents.h"
 #include "Classes/Battle/Scene/GameScene.h"
 #include "Classes/Battle/Scene/TankModel.h"
 #include "Classes/Battle/Screens/BattleScreen.h"
+#include "Classes/Common/Items/Extras/ExtrasTypes.h"
 #include "Classes/Framework/Sound/SfxSystem.h"
+#include "Classes/NQ/NQApp.h"
 #include "Classes/Options/Graphics/GraphicsDetect.h"
 #include "Classes/Options/Store/OptionsFile.h"
 #include "Classes/ScreenId.h"
 #include "Classes/Tutorial/TutorialController.h"
 #include "Engine/Core/Quality/QualitySettingsSystem.h"
 #include "Engine/UI/Screens/UIScreenManager.h"
+#include "Libs/cstdzr/Streams/MemoryOStream.h"
 #include "Tests/Support/CapturedLog.h"
 #include "Tests/Unit/Classes/Battle/Screens/BattleOnScreen.h"
 
@@ -218,6 +222,25 @@ TEST_F(BattleScreenOrder, AnEnemyThatTheCameraFollowsShowsItsDamagedModulesUntil
     EXPECT_TRUE(modules->shown);
     followAim->StopFollowMode();
     EXPECT_FALSE(modules->shown);
+}
+
+TEST_F(BattleScreenOrder, AnEnemyShowsTheConsumableItAlreadyRunsWhenItsModelIsMade)
+{
+    // The enemy has been running a timed consumable since just before the battle's models were made.
+    Pelma::UIScreenManager::Instance()->RegisterScreen(SCREEN_BATTLE, battleScreen.Get());
+    Load();
+    const NQApp* app = NQApp::Instance();
+    MemoryOStream value;
+    value << std::uint32_t{1};
+    EquipmentStateInfo{.extraType = EXTRA_BERSERK,
+                       .state = UIActiveEquip::STATE_FIRST_PHASE,
+                       .stateTime = static_cast<std::uint64_t>(app != nullptr ? app->GetServerTime() : 0.0)}
+        .addToStream(value);
+    ChangeVehicleProperty(kEnemy, 10, std::string(value.data(), value.size()));
+    Appear();
+    const VehicleUIObject* enemy = battleScreen->GetUILayer()->FindVehicleUIObject(kEnemy);
+    ASSERT_TRUE(enemy != nullptr && enemy->GetActiveEquip() != nullptr);
+    EXPECT_NE(enemy->GetActiveEquip()->FindHolder(EXTRA_BERSERK), nullptr);
 }
 
 TEST_F(BattleScreenOrder, AFingerThatTheSystemTakesAwayFadesItsMark)
