@@ -371,7 +371,7 @@ void AvatarGameLogic::OnMovementFlagsChange(std::uint16_t flags)
 bool AvatarGameLogic::Shoot()
 {
     const ClientArena* arena = Arena();
-    if (arena != nullptr && arena->GetPeriodInfo()->period != ArenaPeriodInfo::PERIOD_BATTLE)
+    if (arena != nullptr && arena->HasPeriodInfo() && arena->GetPeriodInfo()->period != ArenaPeriodInfo::PERIOD_BATTLE)
     {
         return false;
     }
@@ -647,20 +647,16 @@ void AvatarGameLogic::showVehicleDamageInfo(const int32_t& vehicleID, const uint
     const VehicleDescr* descr = PlayerDescr();
     const EntityExtra* extra = descr == nullptr ? nullptr : descr->GetExtraByIndex(extraIndex);
     const bool fire = EntityExtra::IsDamageInfoFire(damageCode);
-    if (fire && descr != nullptr)
-    {
-        // A fire report names the fire, whatever extra it carries.
-        extra = descr->GetExtraByName("fire");
-    }
     if (extra == nullptr && !fire)
     {
         Logger::Warning("AvatarGameLogic::showVehicleDamageInfo: no extra %d for code %d", static_cast<int>(extraIndex),
                         static_cast<int>(damageCode));
         return;
     }
+    // Whatever the code, a report that names one of these is none of the player's concern.
     const eExtrasTypes kind = extra == nullptr ? EXTRA_NONE : extra->type;
-    if (!fire && (kind == EXTRA_RADIO || kind == EXTRA_RADIOMAN_1 || kind == EXTRA_RADIOMAN_2 ||
-                  (kind == EXTRA_TURRET_ROTATOR && !GameplayUtils::VehicleHasTurretRotator(descr))))
+    if (kind == EXTRA_RADIO || kind == EXTRA_RADIOMAN_1 || kind == EXTRA_RADIOMAN_2 ||
+        (kind == EXTRA_TURRET_ROTATOR && !GameplayUtils::VehicleHasTurretRotator(descr)))
     {
         return;
     }
@@ -670,6 +666,8 @@ void AvatarGameLogic::showVehicleDamageInfo(const int32_t& vehicleID, const uint
     SoundType sound = SoundType::None;
     if (fire)
     {
+        // A fire sounds as the fire, whatever extra the report names.
+        extra = descr == nullptr ? nullptr : descr->GetExtraByName("fire");
         burning = damageCode != CODE_FIRE_OUT;
         sound = damageCode == CODE_FIRE_OUT ? SoundType::Fixed : SoundType::Critical;
     }
@@ -981,13 +979,13 @@ void AvatarGameLogic::ApplyCurrentShell(std::int32_t descriptorValue)
     const ItemCompactDescr descriptor(descriptorValue);
     const auto entry =
         std::ranges::find_if(ammo, [&](const auto& item) { return item.second.descriptor == descriptor; });
-    if (entry == ammo.end())
+    const bool carried = entry != ammo.end();
+    if (!carried)
     {
-        // An unknown shell cannot become the current one, or the known flag would stand for none.
+        // A shell that is not carried leaves the gun with none.
         Logger::Warning("AvatarGameLogic: current shell %d is not carried", descriptorValue);
-        return;
     }
-    const std::int32_t index = entry->first;
+    const std::int32_t index = carried ? entry->first : NO_SHELL;
     if (index == currentShellIndex)
     {
         return;
@@ -1013,7 +1011,7 @@ void AvatarGameLogic::ApplyCurrentShell(std::int32_t descriptorValue)
     }
     for (AmmoChangeListener* listener : std::set(ammoListeners))
     {
-        listener->OnCurrentAmmoChanged(index, entry->second.quantity > 0);
+        listener->OnCurrentAmmoChanged(index, carried && entry->second.quantity > 0);
     }
     currentShellIndex = index;
     currentShellKnown = true;
@@ -1364,13 +1362,6 @@ void AvatarGameLogic::OnBattleResults(const StreamResponse* response)
         return;
     }
     const OC::Val& results = response->data;
-    // Nothing is kept or confirmed before the results are known to name their arena.
-    if (!results.isSequence() || results.entries() == 0 || !results[0].isInteger())
-    {
-        Logger::Warning("AvatarGameLogic: battle results without an arena id dropped");
-        return;
-    }
-    const auto arenaId = results[0].as<std::uint64_t>();
     AccountSingleton* account = AccountSingleton::Instance();
     const SessionContext* session = account == nullptr ? nullptr : account->GetSessionContext();
     AccountRepository* repository = session == nullptr ? nullptr : session->GetAccountRepository();
@@ -1378,9 +1369,15 @@ void AvatarGameLogic::OnBattleResults(const StreamResponse* response)
     {
         repository->GetBattleResultsCache()->StoreFullResult(results);
     }
+    // The server hears that the stream arrived, whatever it holds.
     entity()->base().confirmBattleResultsReceiving();
+    if (!results.isSequence() || results.entries() == 0 || !results[0].isInteger())
+    {
+        Logger::Warning("AvatarGameLogic: battle results without an arena id");
+        return;
+    }
     if (account != nullptr)
     {
-        account->OnReceivedBattleResults(true, arenaId);
+        account->OnReceivedBattleResults(true, results[0].as<std::uint64_t>());
     }
 }

@@ -246,6 +246,7 @@ void ClientArena::OnPeriodInfoUpdated(const OC::Val& payload)
         next.finishReason = Integer<std::int32_t>(Element(extra, 1));
     }
     period = next;
+    periodKnown = true;
     Notify(&ClientArenaDelegate::OnPeriodInfoUpdated, static_cast<const ArenaPeriodInfo*>(&period), true);
 }
 

@@ -138,6 +138,8 @@ public:
     const ArenaVehicleInfo* GetVehicleInfo(const int& vehicleId) const;
     const std::map<std::int32_t, Pelma::RefPtr<ArenaVehicleInfo>>& GetVehiclesMap() const { return records; }
     const ArenaPeriodInfo* GetPeriodInfo() const { return &period; }
+    /// False until the server first reports the period; until then `GetPeriodInfo` holds the defaults.
+    bool HasPeriodInfo() const { return periodKnown; }
     const BasePointsInfo* GetBasePointsInfo() const { return &basePoints; }
     const BaseCapturedInfo* GetBaseCapturedInfo() const { return &baseCaptured; }
     const std::map<std::uint32_t, Pelma::Vector2>& GetFarPositions() const { return farPositions; }
@@ -188,6 +190,7 @@ private:
     std::vector<ClientArenaDelegate*> delegates;
     std::vector<FarPositionsUpdateDelegate*> farPositionsDelegates;
     ArenaPeriodInfo period;
+    bool periodKnown = false;
     BasePointsInfo basePoints;
     BaseCapturedInfo baseCaptured;
     std::map<std::uint32_t, Pelma::Vector2> farPositions;

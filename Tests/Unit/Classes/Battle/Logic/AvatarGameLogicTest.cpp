@@ -359,10 +359,7 @@ TEST_F(AvatarLogic, BadReportsChangeNothing)
     const std::int32_t shell = descr.gun->shots[0].shell->compactDescr.GetValue();
     Avatar().updateVehicleAmmo(shell, 30, 1, 0);
     Avatar().updateVehicleSetting(0, shell);
-    const ItemCompactDescr unknownShell(ItemType::Shell, descr.type->nation, 4000);
 
-    Avatar().updateVehicleSetting(0, unknownShell.GetValue());
-    EXPECT_EQ(Avatar().GetCurrentShellIndex(), 0) << "an unknown shell does not become the current one";
     Avatar().showVehicleDamageInfo(kTank, 4, 250, 0);
     Avatar().updateVehicleMiscStatus(kTank, 7, 250, 1.0f);
     Avatar().updateVehicleMiscStatus(kEnemy, 1, 0, 0.0f);
@@ -370,6 +367,92 @@ TEST_F(AvatarLogic, BadReportsChangeNothing)
     Avatar().updateArena(6, OC::Dumps(OC::Tup{kEnemy}));
     EXPECT_TRUE(Context().GetClientArena()->GetVehicleInfo(kEnemy)->isAlive);
 }
+TEST_F(AvatarLogic, AShellThatIsNotCarriedLeavesTheGunWithNone)
+{
+    struct Heard final : AmmoChangeListener
+    {
+        void OnAmmoQuantityChanged(const AmmoType&) override {}
+        void OnAmmoAdded(const AmmoType&) override {}
+        void OnCurrentAmmoChanged(int index, bool hasShells) override { current.emplace_back(index, hasShells); }
+        std::vector<std::pair<int, bool>> current;
+    } heard;
+    EnterBattle();
+    const VehicleDescr& descr = *Context().GetClientArena()->GetPlayerVehicleDescr();
+    const std::int32_t shell = descr.gun->shots[0].shell->compactDescr.GetValue();
+    const std::int32_t notCarried = ItemCompactDescr(ItemType::Shell, descr.type->nation, 4000).GetValue();
+    Avatar().updateVehicleAmmo(shell, 30, 1, 0);
+    Avatar().updateVehicleSetting(0, shell);
+    Avatar().updateArena(3, OC::Dumps(OC::Tup{3, 0.0, 10, OC::Val()}));
+    Avatar().AddAmmoChangeListener(&heard);
+    heard.current.clear(); // what a new listener is told at once
+    Sent();
+
+    Avatar().updateVehicleSetting(0, notCarried);
+    Avatar().updateVehicleSetting(0, notCarried);
+    EXPECT_EQ(heard.current, (std::vector<std::pair<int, bool>>{{AvatarGameLogic::NO_SHELL, false}})) << "told once";
+    EXPECT_EQ(Avatar().GetCurrentShellIndex(), AvatarGameLogic::NO_SHELL);
+    EXPECT_TRUE(Avatar().IsCurrentShellKnown());
+    EXPECT_FALSE(Avatar().Shoot());
+    EXPECT_TRUE(Context().GetNotificationQueue()->GetNotifications().empty()) << "refused without a word";
+    EXPECT_EQ(Count(Sent(), Bytes({0x89, 0, 0})), 0);
+
+    Avatar().updateVehicleSetting(0, shell);
+    EXPECT_EQ(heard.current.back(), (std::pair<int, bool>{0, true}));
+    EXPECT_TRUE(Avatar().Shoot());
+    Avatar().RemoveAmmoChangeListener(&heard);
+}
+
+TEST_F(AvatarLogic, AShotGoesOutBeforeTheServerHasToldThePeriod)
+{
+    EnterBattle();
+    const VehicleDescr& descr = *Context().GetClientArena()->GetPlayerVehicleDescr();
+    const std::int32_t shell = descr.gun->shots[0].shell->compactDescr.GetValue();
+    Avatar().updateVehicleAmmo(shell, 30, 1, 0);
+    Avatar().updateVehicleSetting(0, shell);
+    Sent();
+    EXPECT_TRUE(Avatar().Shoot()) << "no period known: the server decides";
+    EXPECT_EQ(Count(Sent(), Bytes({0x89, 0, 0})), 1);
+
+    Avatar().CancelWaitingForShot();
+    Avatar().updateVehicleGunReloadTime(kTank, 0.0f);
+    Avatar().updateArena(3, OC::Dumps(OC::Tup{2, 0.0, 10, OC::Val()}));
+    EXPECT_FALSE(Avatar().Shoot()) << "the countdown, once known, refuses";
+    EXPECT_TRUE(Context().GetNotificationQueue()->GetNotifications().empty());
+}
+
+TEST_F(AvatarLogic, AFireReportThatNamesTheRadioIsDroppedAndOneThatNamesTheEngineBurns)
+{
+    EnterBattle();
+    const VehicleDescr& descr = *Context().GetClientArena()->GetPlayerVehicleDescr();
+    const EntityExtra* radio = descr.GetExtraByIndex(EXTRA_RADIO);
+    ASSERT_TRUE(radio != nullptr && radio->type == EXTRA_RADIO);
+    constexpr std::uint8_t kFireStarted = 8;
+
+    Avatar().showVehicleDamageInfo(kTank, kFireStarted, EXTRA_RADIO, 0);
+    EXPECT_FALSE(Avatar().IsBurning());
+    EXPECT_FALSE(Context().GetDamagedModules()->IsBurning());
+    EXPECT_TRUE(Context().GetNotificationQueue()->GetNotifications().empty());
+
+    Avatar().showVehicleDamageInfo(kTank, kFireStarted, EXTRA_ENGINE, 0);
+    EXPECT_TRUE(Avatar().IsBurning());
+    EXPECT_TRUE(Context().GetDamagedModules()->IsBurning());
+}
+
+TEST_F(AvatarLogic, BattleResultsWithoutAnArenaIdAreStillConfirmedButAnnounceNothing)
+{
+    EnterBattle();
+    Sent();
+    const std::string confirm = Bytes({0x88, 0, 0});
+    Avatar().OnStreamComplete(100, "", OC::Dumps(OC::Tup{std::string("no id"), 1}));
+    EXPECT_EQ(Count(Sent(), confirm), 1);
+    EXPECT_FALSE(hub.AreBattleResultsReady());
+
+    Avatar().OnStreamComplete(100, "", OC::Dumps(OC::Tup{std::uint64_t{77}, 1}));
+    EXPECT_EQ(Count(Sent(), confirm), 1);
+    EXPECT_TRUE(hub.AreBattleResultsReady());
+    EXPECT_EQ(hub.GetResultsArenaId(), 77u);
+}
+
 TEST_F(AvatarLogic, ResultsThatComeWhileTheBattleLoadsWaitWithoutTheirEvent)
 {
     int announced = 0;
