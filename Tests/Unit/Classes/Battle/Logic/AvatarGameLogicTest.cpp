@@ -141,6 +141,17 @@ protected:
     BattleContext& Context() { return *hub.GetBattleContext(); }
     AvatarGameLogic& Avatar() { return *Context().GetBattle()->GetPlayerAvatar(); }
 
+    /// The battle entered with 30 shells of the gun's first kind, which the server has made the current one.
+    std::int32_t EnterBattleWithShells()
+    {
+        EnterBattle();
+        const std::int32_t shell =
+            Context().GetClientArena()->GetPlayerVehicleDescr()->gun->shots[0].shell->compactDescr.GetValue();
+        Avatar().updateVehicleAmmo(shell, 30, 1, 0);
+        Avatar().updateVehicleSetting(0, shell);
+        return shell;
+    }
+
     static std::string MoveWith(std::uint16_t flags) { return Bytes({0x8D, 2, 0, flags & 0xFF, flags >> 8}); }
     static std::string ChangeSetting(std::uint8_t code, std::int32_t value)
     {
@@ -275,11 +286,7 @@ TEST_F(AvatarLogic, AShellChoiceIsAppliedAtOnceAndSentAsNextThenCurrent)
 
 TEST_F(AvatarLogic, AShotGoesOutOnlyWhileTheBattleRunsAndOnceUntilTheServerAnswers)
 {
-    EnterBattle();
-    const VehicleDescr& descr = *Context().GetClientArena()->GetPlayerVehicleDescr();
-    const std::int32_t shell = descr.gun->shots[0].shell->compactDescr.GetValue();
-    Avatar().updateVehicleAmmo(shell, 30, 1, 0);
-    Avatar().updateVehicleSetting(0, shell);
+    EnterBattleWithShells();
     const std::string shoot = Bytes({0x89, 0, 0});
     const auto period = [&](int value) { Avatar().updateArena(3, OC::Dumps(OC::Tup{value, 0.0, 10, OC::Val()})); };
 
@@ -308,11 +315,7 @@ TEST_F(AvatarLogic, NothingGoesToTheServerWhileARecordingPlays)
     auto handler = std::make_unique<ReplayMessageHandler>(entities);
     ReplayMessageHandler& replays = *handler;
     connection.setMessageHandler(std::move(handler));
-    EnterBattle();
-    const VehicleDescr& descr = *Context().GetClientArena()->GetPlayerVehicleDescr();
-    const std::int32_t shell = descr.gun->shots[0].shell->compactDescr.GetValue();
-    Avatar().updateVehicleAmmo(shell, 30, 1, 0);
-    Avatar().updateVehicleSetting(0, shell);
+    EnterBattleWithShells();
     Avatar().updateArena(3, OC::Dumps(OC::Tup{3, 0.0, 10, OC::Val()}));
     Sent();
     const std::string shoot = Bytes({0x89, 0, 0});
@@ -354,11 +357,7 @@ TEST_F(AvatarLogic, AVehicleRunsAFireUntilItGoesAndForgetsAStatelessExtraAtOnce)
 
 TEST_F(AvatarLogic, BadReportsChangeNothing)
 {
-    EnterBattle();
-    const VehicleDescr& descr = *Context().GetClientArena()->GetPlayerVehicleDescr();
-    const std::int32_t shell = descr.gun->shots[0].shell->compactDescr.GetValue();
-    Avatar().updateVehicleAmmo(shell, 30, 1, 0);
-    Avatar().updateVehicleSetting(0, shell);
+    EnterBattleWithShells();
 
     Avatar().showVehicleDamageInfo(kTank, 4, 250, 0);
     Avatar().updateVehicleMiscStatus(kTank, 7, 250, 1.0f);
@@ -376,12 +375,10 @@ TEST_F(AvatarLogic, AShellThatIsNotCarriedLeavesTheGunWithNone)
         void OnCurrentAmmoChanged(int index, bool hasShells) override { current.emplace_back(index, hasShells); }
         std::vector<std::pair<int, bool>> current;
     } heard;
-    EnterBattle();
-    const VehicleDescr& descr = *Context().GetClientArena()->GetPlayerVehicleDescr();
-    const std::int32_t shell = descr.gun->shots[0].shell->compactDescr.GetValue();
-    const std::int32_t notCarried = ItemCompactDescr(ItemType::Shell, descr.type->nation, 4000).GetValue();
-    Avatar().updateVehicleAmmo(shell, 30, 1, 0);
-    Avatar().updateVehicleSetting(0, shell);
+    const std::int32_t shell = EnterBattleWithShells();
+    const std::int32_t notCarried =
+        ItemCompactDescr(ItemType::Shell, Context().GetClientArena()->GetPlayerVehicleDescr()->type->nation, 4000)
+            .GetValue();
     Avatar().updateArena(3, OC::Dumps(OC::Tup{3, 0.0, 10, OC::Val()}));
     Avatar().AddAmmoChangeListener(&heard);
     heard.current.clear(); // what a new listener is told at once
@@ -404,11 +401,7 @@ TEST_F(AvatarLogic, AShellThatIsNotCarriedLeavesTheGunWithNone)
 
 TEST_F(AvatarLogic, AShotGoesOutBeforeTheServerHasToldThePeriod)
 {
-    EnterBattle();
-    const VehicleDescr& descr = *Context().GetClientArena()->GetPlayerVehicleDescr();
-    const std::int32_t shell = descr.gun->shots[0].shell->compactDescr.GetValue();
-    Avatar().updateVehicleAmmo(shell, 30, 1, 0);
-    Avatar().updateVehicleSetting(0, shell);
+    EnterBattleWithShells();
     Sent();
     EXPECT_TRUE(Avatar().Shoot()) << "no period known: the server decides";
     EXPECT_EQ(Count(Sent(), Bytes({0x89, 0, 0})), 1);
