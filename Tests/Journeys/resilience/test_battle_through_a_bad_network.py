@@ -29,21 +29,28 @@ def tracers_of(game, shooter):
     return [tracer for tracer in game.call("battle_scene")["tracers"] if tracer["shooter"] == shooter]
 
 
+# The game runs a frame every this many seconds while no command drives it, and the vehicles that a look sees stand
+# where that look's last frame put them.
+IDLE_FRAME = 0.04
+
+
 def largest_jumps(game, server, seconds):
-    """Watches the other vehicles in view for that long, the game's clock kept to the wall's, and gives for each that
-    stays in view the largest step it took between two frames over the most that its speed allows in that time."""
+    """Watches the other vehicles in view for that long and gives for each that stays in view the largest step it took
+    between two looks over the most that its speed allows in the time between them, by the game's own clock. The game
+    runs on its own meanwhile, its clock kept to the wall's as a player's is: frames driven on top of that would run
+    it ahead of the server, beyond the last positions that it has, and it would carry its vehicles on past them and
+    then pull them back."""
     ratios, fastest = {}, {}
-    before, then = others_in_scene(game), time.monotonic()
+    before, then = others_in_scene(game), game.status().seconds
     watched = set(before)
-    end = then + seconds
-    while then < end:
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
         time.sleep(0.02)
-        now = time.monotonic()
-        elapsed, then = now - then, now
-        game.advance(elapsed)
         for vehicle in report(server)["vehicles"]:
             fastest[vehicle["id"]] = max(fastest.get(vehicle["id"], 0.0), abs(vehicle["speed"]))
-        seen = others_in_scene(game)
+        seen, now = others_in_scene(game), game.status().seconds
+        # Each look's frame may have run up to a frame before it.
+        elapsed, then = now - then + IDLE_FRAME, now
         watched &= set(seen)
         for vehicle_id in watched:
             step = sum((a - b) ** 2 for a, b in zip(seen[vehicle_id]["position"], before[vehicle_id]["position"])) ** 0.5
