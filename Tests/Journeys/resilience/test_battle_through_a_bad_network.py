@@ -95,6 +95,8 @@ def test_a_battle_through_loss_duplicates_and_delay_plays_to_its_results(game, s
         server.call("arena_vehicle", action="freeze", vehicle=bot["id"], on=False)
         game.wait_until(lambda: not tracers_of(game, bot["id"]), "its earlier shots to end")
         game.wait_until(lambda: fires(server, bot["id"]), "the bot to fire")
+        # Held again at once, so that it does not drive out of sight before it is seen dead.
+        server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
         game.wait_until(lambda: tracers_of(game, bot["id"]), f"the tracer of {bot['id']}")
         server.call("arena_vehicle", action="kill", vehicle=bot["id"])
         game.wait_until(lambda: not in_scene(game).get(bot["id"], {"alive": True})["alive"],
