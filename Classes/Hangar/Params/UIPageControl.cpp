@@ -150,6 +150,14 @@ void UIPageControl::PlacePages(float offset)
     }
 }
 
+void UIPageControl::DetachPage(UIControl* page)
+{
+    if (page && page->GetParent() == pageContainer.Get())
+    {
+        pageContainer->RemoveControl(page);
+    }
+}
+
 void UIPageControl::ShowOnlyCurrentPage()
 {
     UIControl* current = GetCurrentPage();
@@ -289,10 +297,13 @@ void UIPageControl::EndDrag()
     if (GetPage(currentIndex + 1) && (offset < -half || (offset < half && velocity < -kFlickSpeed)))
     {
         ++currentIndex;
+        // The page that was on the other side is no longer placed while the pages settle.
+        DetachPage(GetPage(currentIndex - 2));
     }
     else if (GetPage(currentIndex - 1) && (offset > half || (offset > -half && velocity > kFlickSpeed)))
     {
         --currentIndex;
+        DetachPage(GetPage(currentIndex + 2));
     }
     LayoutBullets();
 }

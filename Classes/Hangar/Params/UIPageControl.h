@@ -48,6 +48,7 @@ private:
     int GetPageCount() const { return static_cast<int>(pages.size()); }
     void PlacePages(float offset);
     void ShowOnlyCurrentPage();
+    void DetachPage(Pelma::UIControl* page);
     void LayoutBullets();
 
     bool IsTouchElsewhere(const Pelma::UIEvent& event) const;

@@ -125,3 +125,38 @@ TEST_F(UIPageControlTest, AnyTouchThatEndsWhileThePagesSettlePutsThemAtRest)
         EXPECT_EQ(Shown(), "b .*.") << "finger " << finger;
     }
 }
+
+TEST_F(UIPageControlTest, AFlickBackAgainstThePullLeavesOnlyTheNewNeighboursInView)
+{
+    const struct
+    {
+        float pull;
+        const char* gone;
+        const char* turnedTo;
+    } cases[] = {{80, "a", "c"}, {-80, "c", "a"}};
+    for (const auto& [pull, gone, turnedTo] : cases)
+    {
+        pages->SetCurrentPage(1);
+        const float direction = pull > 0 ? 1.0f : -1.0f;
+        Press({500, 100});
+        for (int step = 1; step <= 4; ++step)
+        {
+            Move({500 + pull * static_cast<float>(step) / 4, 100});
+        }
+        // Long enough for the pull to drop out of the speed measurement.
+        Advance(0.2f);
+        for (int step = 1; step <= 3; ++step)
+        {
+            Move({500 + pull - direction * 20 * static_cast<float>(step), 100});
+        }
+        ASSERT_GT(Page("b")->GetPosition().x * direction, 0) << "still on the side it was pulled to";
+        Release({500 + pull - direction * 60, 100});
+        RunFrames(3);
+
+        ASSERT_EQ(pages->GetCurrentPage(), Page(turnedTo)) << "pull " << pull;
+        ASSERT_NE(Page(turnedTo)->GetPosition().x, 0) << "still settling";
+        EXPECT_EQ(Shown().find(gone), std::string::npos) << Shown();
+        Advance(1);
+        EXPECT_EQ(Page(turnedTo)->GetPosition().x, 0);
+    }
+}
