@@ -27,7 +27,8 @@ constexpr float kFadeSeconds = 0.3f;    ///< of a card, at the end of the flight
 constexpr float kBagFrontAfter = 0.55f; ///< into the flights, the bag's front comes over the cards
 constexpr float kCloseSeconds = 0.27f;  ///< after the flights, until the overlay goes
 constexpr float kBagFrameSeconds = 0.03f;
-constexpr int kBagFrames = 9;
+/// The bag's flap opens from this frame down to frame 1, where it stays.
+constexpr int kBagFlapClosedFrame = 8;
 /// The cards shrink to this share of the room that the target gives them.
 constexpr float kCardShrink = 0.4f;
 
@@ -176,7 +177,7 @@ void UIBattleResultsQuests::StartAnim(UIControl* newTarget)
     bagFgAnim->WaitAnimation(end, kMainTrack);
     bagFgAnim->VisibleAnimation(true, kMainTrack);
     const auto opening = MakeRef<SpriteBgFrameAnimation>(bagFgAnim, Interpolation::EaseIn);
-    for (int frame = kBagFrames - 1; frame >= 0; --frame)
+    for (int frame = kBagFlapClosedFrame; frame >= 1; --frame)
     {
         opening->AddFrame(frame, kBagFrameSeconds);
     }

@@ -97,3 +97,26 @@ TEST_F(UIBattleResultsQuestsTest, TheBagsFramesShowOneAfterAnother)
     }
     EXPECT_EQ(shown, (std::vector<int>{8, 7, 6})) << "none is skipped";
 }
+
+TEST_F(UIBattleResultsQuestsTest, TheBagOpensAfterTheFlightsAndStaysOpenUntilTheOverlayGoes)
+{
+    Show(1);
+    const UIControl* bag = overlay->FindByPath("BagFg/BagFgAnim");
+    const float flightsEnd = UIBattleResultsQuests::EndTime(1, 0) - 0.27f;
+    Advance(flightsEnd - 0.05f);
+    EXPECT_FALSE(bag->GetVisible());
+
+    std::vector<int> shown;
+    float lastChangeAt = -1;
+    for (float elapsed = flightsEnd - 0.05f; overlay->GetParent(); elapsed += kFrameSeconds)
+    {
+        RunFrames();
+        if (bag->GetVisible() && (shown.empty() || shown.back() != bag->GetBackground()->GetFrame()))
+        {
+            shown.push_back(bag->GetBackground()->GetFrame());
+            lastChangeAt = elapsed + kFrameSeconds - flightsEnd;
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<int>{8, 7, 6, 5, 4, 3, 2, 1}));
+    EXPECT_NEAR(lastChangeAt, 0.22f, 0.02f) << "the last frame comes after seven steps";
+}
