@@ -4,9 +4,11 @@
 #include "Classes/Lobby/Quests/QuestsSlotsManager.h"
 #include "Classes/Lobby/Quests/Screens/UIQuestSlot.h"
 #include "Classes/UICommon/ControlBinder.h"
+#include "Classes/UICommon/Layout/LinearLayout.h"
 #include "Classes/UICommon/UIFormatter/ArabicLayout.h"
 #include "Engine/Core/Animation/Animation.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
+#include "Engine/UI/Controls/UIStaticText.h"
 
 using namespace Pelma;
 
@@ -20,6 +22,7 @@ constexpr float kStagger = 0.33333334f;
 constexpr float kStatusStagger = 0.25f;
 constexpr float kStatusTime = 0.33333334f;
 constexpr float kProgressTime = 0.01f;
+constexpr float kRefreshRowGap = 20;
 } // namespace
 
 UIQuestsHome::UIQuestsHome(const Rect& rect)
@@ -43,6 +46,17 @@ void UIQuestsHome::LoadFromYamlNodeCompleted()
     }
     if (UIControl* refresh = FindByPath("Content/RefreshInfo"))
     {
+        // The label is as long as the language makes it, and the row closes up round it and the timer.
+        if (auto* label = dynamic_cast<UIStaticText*>(refresh->FindByName("Label", false)))
+        {
+            label->SetText(label->GetText(), {-1, -1});
+            label->SetSize(label->GetTextSize() + label->GetTextSpriteOffset());
+        }
+        LinearLayout row(LinearLayout::DIRECTION_HORIZONTAL, LinearLayout::RESIZE_SELF, LinearLayout::RESIZE_NOTHING,
+                         LinearLayout::ALIGN_CENTER, LinearLayout::ALIGN_CENTER);
+        row.spacing = kRefreshRowGap;
+        row.UpdateLayout(refresh);
+        refresh->UpdateLayout();
         ReverseControlChildrenForArabic(refresh);
     }
 }

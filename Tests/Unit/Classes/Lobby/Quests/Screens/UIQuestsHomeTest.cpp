@@ -4,6 +4,10 @@
 #include "Classes/Lobby/Quests/Screens/UIQuestSlot.h"
 #include "Classes/NQ/Account/Events/EventsData.h"
 #include "Classes/Utils/ValUtils.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/UI/Controls/UIStaticText.h"
+#include "Engine/UI/Layout/UIPackage.h"
+#include "Engine/UI/Layout/UIPackageLoader.h"
 #include "Tests/Support/UI/UITest.h"
 
 using namespace Pelma;
@@ -73,6 +77,8 @@ protected:
     RefPtr<QuestsData> quests = MakeRef<QuestsData>(events.Get());
     RefPtr<QuestsSlotsManager> manager;
 };
+
+using UIQuestsHomeLayoutTest = Testing::UITest;
 } // namespace
 
 TEST_F(UIQuestsHomeTest, AChangeOfNoKnownKindIsShownAsItStandsAndTheNextOneFollows)
@@ -89,4 +95,44 @@ TEST_F(UIQuestsHomeTest, AChangeOfNoKnownKindIsShownAsItStandsAndTheNextOneFollo
     EXPECT_EQ(PlayNext(), QUEST_ACTION_NEW_PROGRESS);
     EXPECT_EQ(delegate.completed, 2);
     EXPECT_EQ(Shown()->progress.GetProgressValue("kills"), 2);
+}
+
+TEST_F(UIQuestsHomeLayoutTest, TheRefreshRowFitsItsLabelAndStaysCentred)
+{
+    const struct
+    {
+        const char* locale;
+        const char* label;
+        bool wide;
+    } cases[] = {
+        {"en", "The next few quests of the day will be handed out in", true}, {"en", "In", false}, {"ar", "In", false}};
+    for (const auto& [locale, label, wide] : cases)
+    {
+        WriteResource("Strings/en.yaml", std::string("\"#quests:HomeScreen/Refresh\": \"") + label + "\"");
+        LocalizationSystem::SetCurrentLocale(locale);
+        LocalizationSystem::Init();
+        const RefPtr<UIPackage> package =
+            UIPackageLoader().LoadPackage("~res:/UI/Screens/Lobby/Quests/QuestsHome.yaml");
+        UIControl* page = package->GetControl("QuestsHome");
+        page->SetRect(Rect(0, 0, 1024, 640));
+        screen->AddControl(page);
+
+        const auto* text = page->FindByPath<UIStaticText>("Content/RefreshInfo/Label");
+        const UIControl* row = page->FindByPath("Content/RefreshInfo");
+        const Rect timer = page->FindByPath("Content/RefreshInfo/Timer")->GetRect();
+        SCOPED_TRACE(std::string(locale) + " " + label);
+        EXPECT_EQ(text->GetSize().x, text->GetTextSize().x + text->GetTextSpriteOffset().x);
+        EXPECT_EQ(text->GetSize().x > 200, wide);
+        EXPECT_EQ(row->GetSize().x, text->GetSize().x + 20 + timer.dx);
+        if (std::string_view(locale) == "ar")
+        {
+            EXPECT_EQ(text->GetRect().x, timer.x + timer.dx + 20) << "the timer comes first";
+        }
+        else
+        {
+            EXPECT_EQ(timer.x, text->GetRect().x + text->GetSize().x + 20);
+        }
+        EXPECT_FLOAT_EQ(row->GetRect().x + row->GetSize().x / 2, 512);
+        screen->RemoveControl(page);
+    }
 }
