@@ -156,6 +156,16 @@ bool ScreensFlow::HandOverHangar(UIScreen* target)
     auto* queueScreen = dynamic_cast<RandomPrebattleScreen*>(target);
     if (!hangar)
     {
+        // A screen that waits keeps nothing of the session that has ended. One that is still loaded goes on using
+        // the context it was loaded with until it unloads, which lets that go.
+        if (lobbyScreen && !lobbyScreen->IsLoaded())
+        {
+            lobbyScreen->SetHangarContext(nullptr);
+        }
+        if (queueScreen && !queueScreen->IsLoaded())
+        {
+            queueScreen->SetHangarContext(nullptr);
+        }
         return !lobbyScreen && !queueScreen;
     }
     if (lobbyScreen)

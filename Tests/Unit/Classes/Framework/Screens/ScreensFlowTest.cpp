@@ -1,7 +1,10 @@
+#include "Classes/Hangar/HangarContext.h"
+#include "Classes/Lobby/LobbyBaseScreen.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Store/OptionNames.h"
 #include "Classes/PreLogin/VideoSplashScreen.h"
 #include "Classes/PushNotifications/PushNotificationsBridge.h"
+#include "Classes/SessionContext.h"
 #include "Engine/UI/Screens/UIScreenTransition.h"
 #include "Engine/UI/UIControlSystem.h"
 #include "Tests/Unit/Classes/Framework/GameTest.h"
@@ -14,6 +17,18 @@ using namespace testing;
 
 namespace
 {
+/// A lobby screen with nothing on it, which needs no hangar to appear.
+class BareLobbyScreen final : public LobbyBaseScreen
+{
+public:
+    void LoadResources() override {}
+    void WillAppear() override {}
+    void DidAppear() override {}
+
+protected:
+    UIControl* LoadUIAndFindHeader() override { return nullptr; }
+};
+
 /// The game held on its splash screen, with blank screens in place of those that need an account.
 class ScreensFlowTest : public GameTest
 {
@@ -160,4 +175,28 @@ TEST_F(ScreensFlowTest, ANotificationTappedInABattleOrTheQueueWaitsForTheGarage)
     RunFrames(25);
     EXPECT_EQ(Screens::GetCurrentId(), SCREEN_NEWS);
     EXPECT_EQ(delegate.dequeueLaunchOptions(), std::nullopt);
+}
+
+TEST_F(ScreensFlowTest, ALobbyScreenAskedForWithoutAHangarIsNotShownAndDropsTheLastOne)
+{
+    const auto session = MakeRef<SessionContext>(GameCore::GetCore()->GetAppContext(), "", nullptr);
+    const auto lastHangar = MakeRef<HangarContext>(session.Get());
+    const auto waiting = MakeRef<BareLobbyScreen>();
+    const auto shown = MakeRef<BareLobbyScreen>();
+    UIScreenManager::Instance()->RegisterScreen(SCREEN_SHOP, waiting.Get());
+    UIScreenManager::Instance()->RegisterScreen(SCREEN_QUESTS, shown.Get());
+    UIScreenManager::Instance()->SetScreen(SCREEN_QUESTS);
+    RunFrames(3);
+    ASSERT_TRUE(shown->IsLoaded());
+    waiting->SetHangarContext(lastHangar.Get());
+    shown->SetHangarContext(lastHangar.Get());
+
+    for (const ScreenId id : {SCREEN_SHOP, SCREEN_QUESTS})
+    {
+        Flow().RequestToShowScreen(id);
+        RunFrames(25);
+        EXPECT_EQ(Screens::GetCurrentId(), SCREEN_QUESTS);
+    }
+    EXPECT_EQ(waiting->GetHangarContext(), nullptr);
+    EXPECT_EQ(shown->GetHangarContext(), lastHangar.Get()) << "it is in use until the screen unloads";
 }
