@@ -70,11 +70,9 @@ void DlcProgressUI::UpdateProgress(uint64 current, uint64 total)
 {
     const float fraction = total == 0 ? 0.0f : float(current) / float(total);
     progressBar->SetScale({fraction, 1.0f});
+    // Each update sends the glow off again from the start of the bar, to where the bar now ends.
     glow->SetVisible(true);
-    if (!glow->IsAnimating())
-    {
-        StartGlowAnimation();
-    }
+    StartGlowAnimation();
     ControlBinder(this).SetText("Percent", Format(L"%d%%", int(fraction * 100.0f)));
 
     if (downloading)

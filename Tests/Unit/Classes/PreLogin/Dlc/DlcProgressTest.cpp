@@ -85,3 +85,17 @@ TEST(DownloadSpeedMeter, TheShownSpeedFollowsQuicklyAndTheEstimateSlowly)
     receive(1, 0);
     EXPECT_EQ(meter.GetCurrentSpeed(), 11000u);
 }
+
+TEST_F(DlcProgressTest, EachUpdateSendsTheGlowOffFromTheStartOfTheBar)
+{
+    auto* panel = ControlBinder::Load(screen.Get(), "DLCScreen.yaml").Get<DlcProgressUI>("Progress");
+    const UIControl* glow = Find("Glow");
+    panel->SetupForDownload(false);
+    panel->UpdateProgress(5000, 10000);
+    Advance(0.5f);
+    ASSERT_GT(glow->GetPosition().x, 0) << "on its way along the bar";
+
+    panel->UpdateProgress(5500, 10000);
+    EXPECT_EQ(glow->GetPosition().x, 0);
+    EXPECT_TRUE(glow->GetVisible());
+}
