@@ -129,7 +129,9 @@ void iPhoneProjectDelegate::WillTerminate()
 void iPhoneProjectDelegate::DidReceiveMemoryWarning()
 {
     Logger::PlatformLog("applicationDidReceiveMemoryWarning");
-    Logger::PlatformLog(Format("Memory in use (in bytes): %zu", DeviceInfo::GetMemoryUsage().residentBytes));
+    const DeviceInfo::MemoryUsage usage = DeviceInfo::GetMemoryUsage();
+    Logger::PlatformLog(usage.error.empty() ? Format("Memory in use (in bytes): %zu", usage.residentBytes)
+                                            : Format("Error with task_info(): %s", usage.error));
 }
 
 void iPhoneProjectDelegate::DidRegisterForRemoteNotifications(const std::string& deviceToken)

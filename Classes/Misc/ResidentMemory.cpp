@@ -8,7 +8,13 @@ using namespace Pelma;
 
 uint64 GetResidentMemory()
 {
-    const auto [resident, virtualSize] = DeviceInfo::GetMemoryUsage();
-    Logger::PlatformLog(Format("Memory in use (in bytes): resident %zu, virtual %zu", resident, virtualSize));
-    return resident;
+    const DeviceInfo::MemoryUsage usage = DeviceInfo::GetMemoryUsage();
+    if (!usage.error.empty())
+    {
+        Logger::PlatformLog(Format("Error with task_info(): %s", usage.error));
+        return 0;
+    }
+    Logger::PlatformLog(
+        Format("Memory in use (in bytes): resident %zu, virtual %zu", usage.residentBytes, usage.virtualBytes));
+    return usage.residentBytes;
 }

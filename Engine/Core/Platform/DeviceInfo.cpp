@@ -12,9 +12,11 @@
 #include "Engine/Core/Time/DateTime.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <sstream>
+#include <fstream>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -32,6 +34,7 @@ struct State
     FilePath folder = GetUserDataFolder() + "device/";
     Map<String, String> identifiers;
     std::optional<DeviceInfo::NetworkInfo> forcedNetwork;
+    std::optional<DeviceInfo::MemoryUsage> forcedMemory;
 };
 
 String ReadTrimmed(const FilePath& path, std::string_view fallback = {})
@@ -214,10 +217,31 @@ void DeviceInfo::SetNetworkInfo(std::optional<NetworkInfo> info)
 
 DeviceInfo::MemoryUsage DeviceInfo::GetMemoryUsage()
 {
+    {
+        State& state = Immortal<State>();
+        const LockGuard lock(state.mutex);
+        if (state.forcedMemory)
+        {
+            return *state.forcedMemory;
+        }
+    }
+
+    errno = 0;
+    std::ifstream statm("/proc/self/statm");
     uint64 virtualPages = 0;
     uint64 residentPages = 0;
-    std::istringstream(ReadTrimmed("/proc/self/statm")) >> virtualPages >> residentPages;
+    if (!(statm >> virtualPages >> residentPages))
+    {
+        return {.residentBytes = 0, .virtualBytes = 0, .error = std::strerror(errno != 0 ? errno : EIO)};
+    }
     const auto pageSize = static_cast<uint64>(sysconf(_SC_PAGESIZE));
-    return {residentPages * pageSize, virtualPages * pageSize};
+    return {.residentBytes = residentPages * pageSize, .virtualBytes = virtualPages * pageSize, .error = {}};
+}
+
+void DeviceInfo::SetMemoryUsage(std::optional<MemoryUsage> usage)
+{
+    State& state = Immortal<State>();
+    const LockGuard lock(state.mutex);
+    state.forcedMemory = std::move(usage);
 }
 } // namespace Pelma

@@ -31,6 +31,8 @@ public:
     {
         uint64 residentBytes = 0;
         uint64 virtualBytes = 0;
+        /// Why the system could not tell, when it could not; the sizes are then 0.
+        String error;
     };
 
     /// The native folder, ending in "/", for what belongs to the device and outlives "~doc:/": identifiers, secrets,
@@ -65,5 +67,7 @@ public:
     static void SetNetworkInfo(std::optional<NetworkInfo> info);
 
     static MemoryUsage GetMemoryUsage();
+    /// For tests: what `GetMemoryUsage` answers, until it is given nothing.
+    static void SetMemoryUsage(std::optional<MemoryUsage> usage);
 };
 } // namespace Pelma

@@ -4,6 +4,7 @@
 #include "Classes/Framework/ScreenSetup.h"
 #include "Classes/Kits/AnalyticsKit.h"
 #include "Classes/Kits/CrashReporterKit.h"
+#include "Engine/Core/Platform/DeviceInfo.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Render/Text/TextBlock.h"
 #include "Engine/Sound/SoundSystem.h"
@@ -128,4 +129,20 @@ TEST_F(GameTest, OnlyANotificationThatFindsTheGameAwayIsKeptAndItIsHandedOverOnc
     delegate.MoveToState(HelperAppDelegate::State::Active);
     EXPECT_EQ(delegate.dequeueLaunchOptions(), payload);
     EXPECT_EQ(delegate.dequeueLaunchOptions(), std::nullopt);
+}
+
+TEST_F(GameTest, AMemoryWarningLogsTheMemoryInUseOrWhyItIsNotKnown)
+{
+    const auto warn = [this] {
+        internal::CaptureStderr();
+        delegate.DidReceiveMemoryWarning();
+        return internal::GetCapturedStderr();
+    };
+    EXPECT_THAT(warn(), ContainsRegex("Memory in use \\(in bytes\\): [1-9][0-9]*\n"));
+
+    DeviceInfo::SetMemoryUsage(DeviceInfo::MemoryUsage{.residentBytes = 0, .virtualBytes = 0, .error = "Bad address"});
+    const std::string failed = warn();
+    DeviceInfo::SetMemoryUsage(std::nullopt);
+    EXPECT_THAT(failed, HasSubstr("Error with task_info(): Bad address"));
+    EXPECT_THAT(failed, Not(HasSubstr("Memory in use")));
 }
