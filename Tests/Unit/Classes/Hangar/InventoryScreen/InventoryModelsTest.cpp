@@ -113,6 +113,36 @@ TEST_F(InventoryWidgetTest, TheGridSharesOutTheViewInRowsOfFour)
     EXPECT_EQ(Positions(*Grid(3, {500, 300}))[2], Vector2(260, 0));
 }
 
+TEST_F(InventoryWidgetTest, TheSelectedItemIsReadFromTheLatestList)
+{
+    const auto records = [](int32_t firstId) {
+        std::vector<Item> items(3);
+        for (int32_t index = 0; index < 3; ++index)
+        {
+            items[index].iconPath = "~res:/Gfx/UI/InventoryScreen/EmptySlot";
+            items[index].itemId = firstId + index;
+            items[index].compactDescr = ItemCompactDescr(1000 + firstId + index);
+        }
+        return items;
+    };
+    UIInventoryEquipmentInfo* row = Grid(0, {500, 300});
+    row->SetPurchasableItems(records(10), true);
+    const auto selected = [row](int index) {
+        row->SelectPurchaseAtIndex(index, false);
+        Item item;
+        row->GetSelectedPurchaseItem(item);
+        return std::pair(item.itemId, item.compactDescr.GetValue());
+    };
+    EXPECT_EQ(selected(2), std::pair(12, 1012));
+    EXPECT_EQ(selected(0), std::pair(10, 1010));
+
+    // A refresh keeps the cells but not the records that they were built from.
+    row->SetPurchasableItems(records(20), false);
+    Item item;
+    row->GetSelectedPurchaseItem(item);
+    EXPECT_EQ(std::pair(item.itemId, item.compactDescr.GetValue()), std::pair(20, 1020));
+}
+
 TEST_F(InventoryWidgetTest, AFreeSlotIsPreferredAndAnEmptyOneIsNotChosenTwice)
 {
     struct Delegate : EquipmentInfoDelegate
