@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 using NQ::Vector3;
 
@@ -56,6 +57,13 @@ double ThreadSeconds()
 std::int64_t Ticks(float seconds)
 {
     return std::llround(seconds * kTicksPerSecond);
+}
+
+/// Health goes out in 16 bits: more than they hold must not wrap round into the negative of a dead vehicle.
+std::int16_t WireHealth(int health)
+{
+    return static_cast<std::int16_t>(
+        std::clamp<int>(health, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 } // namespace
 
@@ -506,7 +514,7 @@ ServerSide::Vehicle::Properties Arena::PropertiesOf(const ArenaVehicle& vehicle)
     ServerSide::Vehicle::Properties properties;
     properties.gunAnglesPacked = PackGunAngles(vehicle);
     properties.publicInfo = {vehicle.playerName, vehicle.spec->compactDescr, std::uint8_t(vehicle.team), 0};
-    properties.health = static_cast<std::int16_t>(vehicle.health);
+    properties.health = WireHealth(vehicle.health);
     properties.isCrewActive = vehicle.isCrewActive;
     const bool moving = vehicle.movementFlags != 0;
     properties.engineMode = {
@@ -581,13 +589,13 @@ void Arena::SendHealth(ArenaVehicle& vehicle, EntityID attacker, std::uint8_t re
     if (&vehicle == &Player())
     {
         // The avatar's report comes first: it tells an explosion from a death by what the vehicle had.
-        Avatar().updateVehicleHealth(static_cast<std::int16_t>(vehicle.health), vehicle.isCrewActive);
+        Avatar().updateVehicleHealth(WireHealth(vehicle.health), vehicle.isCrewActive);
     }
     if (InSight(vehicle))
     {
         const auto calls = VehicleCalls(vehicle);
-        calls.onHealthChanged(static_cast<std::int16_t>(vehicle.health), attacker, reason);
-        calls.set_health(static_cast<std::int16_t>(vehicle.health));
+        calls.onHealthChanged(WireHealth(vehicle.health), attacker, reason);
+        calls.set_health(WireHealth(vehicle.health));
         calls.set_isCrewActive(vehicle.isCrewActive);
     }
 }

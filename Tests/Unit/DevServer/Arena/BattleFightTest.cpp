@@ -442,3 +442,28 @@ TEST_F(BattleFight, TheHitDirectionTheClientHearsPointsBackAtTheShooterWhichever
     EXPECT_NEAR(-std::sin(yaw), 1.f, 1e-3f);
     EXPECT_NEAR(-std::cos(yaw), 0.f, 1e-3f);
 }
+
+TEST_F(BattleFight, AVehicleWithMoreHealthThanTheWireCarriesStaysAliveOnTheClientAndHearsEveryHit)
+{
+    struct Directions final : HitDirectionListener
+    {
+        void OnShowHitDirection(float yaw, bool) override { yaws.push_back(yaw); }
+        std::vector<float> yaws;
+    } directions;
+    FreezeBots();
+    ASSERT_TRUE(StartFighting());
+    AvatarGameLogic* avatar = Hub().GetBattleContext()->GetBattle()->GetPlayerAvatar();
+    avatar->AddHitDirectionListener(&directions);
+    ArenaVehicle& own = Battle().Player();
+    ArenaVehicle& bot = Enemy();
+    // More than the 16 bits of the health on the wire hold; the hull faces the bot straight ahead.
+    own.health = 50'000;
+    Battle().Teleport(own, {0.f, 0.f, 0.f}, 0.f);
+    Battle().Teleport(bot, {0.f, 0.f, 30.f}, 3.14159f);
+    bot.isFrozen = false;
+    const bool twice = RunUntil([&] { return directions.yaws.size() >= 2; }, 40.f);
+    avatar->RemoveHitDirectionListener(&directions);
+    ASSERT_TRUE(twice) << "hit " << bot.hits << " times";
+    EXPECT_GT(ClientVehicle(own.id)->health(), 0);
+    EXPECT_TRUE(avatar->GetPlayerVehicle()->IsAlive());
+}
