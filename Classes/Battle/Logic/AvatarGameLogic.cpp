@@ -48,6 +48,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using Pelma::Logger;
 
@@ -442,6 +443,7 @@ void AvatarGameLogic::StartWaitingForShot()
     shotWait->WaitAnimation(delay);
     shotWait->CallAnimation([this] { OnShowTimedOutShooting(); });
     waitingForShot = true;
+    predictedShotShown = false;
     if (gunRotator)
     {
         gunRotator->SetShotAwaited(true);
@@ -482,6 +484,12 @@ void AvatarGameLogic::OnShowTimedOutShooting()
         }
     }
     playerVehicle->ShowShootingWithPredicted(count, true);
+    predictedShotShown = true;
+}
+
+bool AvatarGameLogic::TakeServerShot()
+{
+    return waitingForShot || !std::exchange(predictedShotShown, false);
 }
 
 void AvatarGameLogic::CancelWaitingForShot()

@@ -134,6 +134,10 @@ public:
     void StartWaitingForShot();
     void CancelWaitingForShot();
     bool IsWaitingForShot() const { return waitingForShot; }
+    /// Whether the server's report of a shot of the player's vehicle is to be shown: the answer to the shot waited
+    /// for, or a shot that the player did not fire and nothing has shown; the late answer to a shot already shown by
+    /// prediction is taken as that shot, once.
+    bool TakeServerShot();
     void ClientIsReady();
     void LeaveArena();
     void BindToVehicle(std::int32_t vehicleId);
@@ -305,6 +309,8 @@ private:
     int initStepsLeft = 3;
     bool burning = false;
     bool waitingForShot = false;
+    /// A shot was shown by prediction and the server has not answered it yet.
+    bool predictedShotShown = false;
     std::int32_t lastKilledVehicleId = 0;
     std::uint16_t lastMovementFlags = 0;
     JoypadAnalogState joypadState;

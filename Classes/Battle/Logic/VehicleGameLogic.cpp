@@ -321,7 +321,8 @@ void VehicleGameLogic::ShowShootingWithPredicted(int burstCount, bool predicted)
     {
         return;
     }
-    if (isPlayer && !predicted && (playerAvatar == nullptr || !playerAvatar->IsWaitingForShot()))
+    // A shot of the player's that prediction has already shown is not shown again when the server's answer comes.
+    if (isPlayer && !predicted && (playerAvatar == nullptr || !playerAvatar->TakeServerShot()))
     {
         return;
     }
