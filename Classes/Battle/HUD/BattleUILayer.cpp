@@ -30,6 +30,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -54,8 +56,10 @@ constexpr int MARKER_TRACK = 10;
 constexpr int SPREAD_TRACK = 11;
 /// The sound notification of a loaded gun.
 constexpr std::uint32_t GUN_RELOAD_SOUND = 1;
-/// Between markers that rise above one another.
+/// Between markers that make room for one another.
 constexpr float kMarkerGap = 2.0f;
+/// A marker moved to the side weighs this much more, a unit for a unit, than one that rises.
+constexpr float kSidewaysCost = 3.0f;
 
 const Color DAMAGED_COLOR{0.69f, 0.02f, 0.04f, 1.0f};
 const Color UNDAMAGED_COLOR{0.0f, 0.0f, 0.0f, 0.5f};
@@ -290,8 +294,9 @@ void BattleUILayer::Update(float timeElapsed)
 void BattleUILayer::SpreadMarkers()
 {
     // Vehicles in a line would pile their markers into one stack: the nearest keeps its place, and each farther one
-    // rises above the nearer ones it would cover, so that every name and health bar stays readable. One that finds no
-    // room below the top of the screen stays over its vehicle, drawn behind the nearer ones.
+    // moves to the nearest free place beside or above the nearer ones, never below its vehicle and never off the
+    // screen, so that every name and health bar stays readable. Rising is preferred; a marker goes to the side when
+    // there is no room above. One that finds no place at all stays over its vehicle, drawn behind the nearer ones.
     std::vector<std::pair<float, Pelma::UIControl*>> boxes;
     for (const auto& [id, object] : uiObjects)
     {
@@ -303,36 +308,69 @@ void BattleUILayer::SpreadMarkers()
         }
     }
     std::ranges::sort(boxes, [](const auto& a, const auto& b) { return a.first < b.first; });
+    const Vector2 screen = GetSize();
     std::vector<Pelma::Rect> taken;
+    std::vector<float> xs;
+    std::vector<float> ys;
     for (const auto& [order, box] : boxes)
     {
         const Pelma::Rect own = box->GetGeometricData().GetUnrotatedRect();
-        Pelma::Rect rect = own;
-        const auto covering = [&rect, &taken] {
-            return std::ranges::find_if(taken, [&rect](const Pelma::Rect& other) {
+        const auto free = [&taken](const Pelma::Rect& rect) {
+            return std::ranges::none_of(taken, [&rect](const Pelma::Rect& other) {
                 return rect.x < other.x + other.dx && other.x < rect.x + rect.dx && rect.y < other.y + other.dy &&
                        other.y < rect.y + rect.dy;
             });
         };
-        // Each rise clears one marker, so as many as there are below settle it.
-        for (std::size_t rise = 0; rise < taken.size(); ++rise)
+        if (!free(own))
         {
-            const auto covered = covering();
-            if (covered == taken.end())
+            // The places worth trying touch a nearer marker: just above it, or just beside it. They are tried from
+            // the cheapest on, so that the first free one of a row settles it.
+            xs.assign(1, own.x);
+            ys.assign(1, own.y);
+            for (const Pelma::Rect& other : taken)
             {
-                break;
+                xs.push_back(other.x - own.dx - kMarkerGap);
+                xs.push_back(other.x + other.dx + kMarkerGap);
+                if (other.y - own.dy - kMarkerGap < own.y)
+                {
+                    ys.push_back(other.y - own.dy - kMarkerGap);
+                }
             }
-            rect.y = covered->y - rect.dy - kMarkerGap;
-        }
-        if (rect.y < 0.0f || covering() != taken.end())
-        {
+            std::ranges::sort(xs, {}, [&own](float x) { return std::abs(x - own.x); });
+            std::ranges::sort(ys, std::greater{});
+            std::optional<Pelma::Rect> best;
+            float bestCost = std::numeric_limits<float>::max();
+            for (const float y : ys)
+            {
+                if (y < 0.0f || own.y - y >= bestCost)
+                {
+                    break;
+                }
+                for (const float x : xs)
+                {
+                    const float cost = (own.y - y) + kSidewaysCost * std::abs(x - own.x);
+                    if (cost >= bestCost)
+                    {
+                        break;
+                    }
+                    const Pelma::Rect rect(x, y, own.dx, own.dy);
+                    const bool onScreen = x == own.x || (x >= 0.0f && x + own.dx <= screen.x);
+                    if (onScreen && free(rect))
+                    {
+                        best = rect;
+                        bestCost = cost;
+                    }
+                }
+            }
+            if (!best)
+            {
+                continue;
+            }
+            box->SetPosition(box->GetPosition() + Vector2(best->x - own.x, best->y - own.y));
+            taken.push_back(*best);
             continue;
         }
-        if (rect.y != own.y)
-        {
-            box->SetPosition(box->GetPosition() + Vector2(0.0f, rect.y - own.y));
-        }
-        taken.push_back(rect);
+        taken.push_back(own);
     }
 }
 

@@ -127,12 +127,16 @@ def test_the_markers_of_vehicles_in_a_line_rise_above_one_another_and_stay_reada
     found = [game.find(marker) for marker in markers]
     layers = [child.name for child in game.tree("uiLayer")[0].children]
     drawn = [layers.index(f"vehicle{enemy['id']}") for enemy in line]
-    # Each farther marker rises clear of the nearer ones while the screen has room above them; one that finds none
-    # stays over its vehicle, behind the nearer ones. The two nearest always stand clear, the farther one higher.
+    # Each farther marker rises clear of the nearer ones while the screen has room above them, and steps aside where
+    # it has none: five in a line all stand clear on the screen. The second rises above the nearest.
     near, far = found[0], found[1]
     assert far.y + far.height <= near.y, (near, far)
+    width, height = game.find("uiLayer").width, game.find("uiLayer").height
     for one in range(len(found)):
+        a = found[one]
+        assert 0 <= a.x and a.x + a.width <= width and 0 <= a.y and a.y + a.height <= height, (markers[one], a)
         for other in range(one + 1, len(found)):
-            a, b = found[one], found[other]
+            b = found[other]
             apart = a.x + a.width <= b.x or b.x + b.width <= a.x or a.y + a.height <= b.y or b.y + b.height <= a.y
-            assert apart or drawn[other] < drawn[one], (markers[one], a, markers[other], b)
+            assert apart, (markers[one], a, markers[other], b)
+    assert drawn == sorted(drawn, reverse=True), "the nearer drawn over the farther"
