@@ -42,6 +42,32 @@ protected:
         }
         throw std::logic_error("no enemy");
     }
+
+    /// The battle on with every bot held but the first enemy, let loose at `at` facing `yaw` against the player's hull
+    /// at the origin facing `ownYaw`, with health to spare: the hit directions that the client hears, until `enough`
+    /// of them have come or 40 s have passed.
+    std::vector<float> HitDirections(const Vector3& at, float yaw, float ownYaw, std::size_t enough)
+    {
+        struct Directions final : HitDirectionListener
+        {
+            void OnShowHitDirection(float direction, bool) override { yaws.push_back(direction); }
+            std::vector<float> yaws;
+        } directions;
+        FreezeBots();
+        EXPECT_TRUE(StartFighting());
+        AvatarGameLogic* avatar = Hub().GetBattleContext()->GetBattle()->GetPlayerAvatar();
+        avatar->AddHitDirectionListener(&directions);
+        ArenaVehicle& own = Battle().Player();
+        ArenaVehicle& bot = Enemy();
+        // More than the 16 bits of the health on the wire hold.
+        own.health = 50'000;
+        Battle().Teleport(own, {0.f, 0.f, 0.f}, ownYaw);
+        Battle().Teleport(bot, at, yaw);
+        bot.isFrozen = false;
+        RunUntil([&] { return directions.yaws.size() >= enough; }, 40.f);
+        avatar->RemoveHitDirectionListener(&directions);
+        return directions.yaws;
+    }
 };
 } // namespace
 
@@ -419,51 +445,18 @@ TEST_F(BattleFight, ABotShootingFromCloseByHitsWhatItAimsAt)
 
 TEST_F(BattleFight, TheHitDirectionTheClientHearsPointsBackAtTheShooterWhicheverWayTheHullFaces)
 {
-    struct Directions final : HitDirectionListener
-    {
-        void OnShowHitDirection(float yaw, bool) override { yaws.push_back(yaw); }
-        std::vector<float> yaws;
-    } directions;
-    FreezeBots();
-    ASSERT_TRUE(StartFighting());
-    AvatarGameLogic* avatar = Hub().GetBattleContext()->GetBattle()->GetPlayerAvatar();
-    avatar->AddHitDirectionListener(&directions);
-    ArenaVehicle& own = Battle().Player();
-    ArenaVehicle& bot = Enemy();
-    own.health = 50'000;
     // The shooter stands 30 m off a hull that is turned a quarter round, away from the axis it stands on.
-    Battle().Teleport(own, {0.f, 0.f, 0.f}, 1.5708f);
-    Battle().Teleport(bot, {30.f, 0.f, 0.f}, -1.5708f);
-    bot.isFrozen = false;
-    ASSERT_TRUE(RunUntil([&] { return !directions.yaws.empty(); }, 40.f));
-    avatar->RemoveHitDirectionListener(&directions);
-    const float yaw = directions.yaws.front();
+    const std::vector<float> yaws = HitDirections({30.f, 0.f, 0.f}, -1.5708f, 1.5708f, 1);
+    ASSERT_FALSE(yaws.empty());
     // The damage arc is drawn along (-sin yaw, -cos yaw) in the ground's plane: towards the shooter.
-    EXPECT_NEAR(-std::sin(yaw), 1.f, 1e-3f);
-    EXPECT_NEAR(-std::cos(yaw), 0.f, 1e-3f);
+    EXPECT_NEAR(-std::sin(yaws.front()), 1.f, 1e-3f);
+    EXPECT_NEAR(-std::cos(yaws.front()), 0.f, 1e-3f);
 }
 
 TEST_F(BattleFight, AVehicleWithMoreHealthThanTheWireCarriesStaysAliveOnTheClientAndHearsEveryHit)
 {
-    struct Directions final : HitDirectionListener
-    {
-        void OnShowHitDirection(float yaw, bool) override { yaws.push_back(yaw); }
-        std::vector<float> yaws;
-    } directions;
-    FreezeBots();
-    ASSERT_TRUE(StartFighting());
-    AvatarGameLogic* avatar = Hub().GetBattleContext()->GetBattle()->GetPlayerAvatar();
-    avatar->AddHitDirectionListener(&directions);
-    ArenaVehicle& own = Battle().Player();
-    ArenaVehicle& bot = Enemy();
-    // More than the 16 bits of the health on the wire hold; the hull faces the bot straight ahead.
-    own.health = 50'000;
-    Battle().Teleport(own, {0.f, 0.f, 0.f}, 0.f);
-    Battle().Teleport(bot, {0.f, 0.f, 30.f}, 3.14159f);
-    bot.isFrozen = false;
-    const bool twice = RunUntil([&] { return directions.yaws.size() >= 2; }, 40.f);
-    avatar->RemoveHitDirectionListener(&directions);
-    ASSERT_TRUE(twice) << "hit " << bot.hits << " times";
-    EXPECT_GT(ClientVehicle(own.id)->health(), 0);
-    EXPECT_TRUE(avatar->GetPlayerVehicle()->IsAlive());
+    // The hull faces the bot straight ahead.
+    ASSERT_GE(HitDirections({0.f, 0.f, 30.f}, 3.14159f, 0.f, 2).size(), 2u) << "hit " << Enemy().hits << " times";
+    EXPECT_GT(ClientVehicle(Battle().Player().id)->health(), 0);
+    EXPECT_TRUE(Hub().GetBattleContext()->GetBattle()->GetPlayerAvatar()->GetPlayerVehicle()->IsAlive());
 }
