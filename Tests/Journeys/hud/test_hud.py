@@ -3,6 +3,7 @@ import math
 
 import pytest
 
+from harness.battle import freeze_bots
 from harness.garage import enter_garage
 from harness.settings import open_settings
 
@@ -361,3 +362,35 @@ def test_in_a_squad_a_typed_message_goes_to_the_squad_and_the_squadmate_is_heard
     server.call("arena_chat", vehicle=mate["id"], text="after it", to="squad")
     game.wait_until(lambda: "after it" in feed(game), "the squadmate's second message")
     assert "not for you" not in feed(game), "an enemy has no say in the player's squad"
+
+
+def test_the_messages_under_the_sight_keep_clear_of_the_arc_of_a_hit_from_behind(game, server, device):
+    enter_battle(game, server)
+    me, shooter = freeze_bots(server)
+    # The shooter stands 25 m behind the player, where the arc of its hit points down the screen, at the messages.
+    x, _, z = me["position"]
+    server.call("arena_vehicle", action="move", vehicle=shooter["id"], x=x - 25 * math.sin(me["yaw"]),
+                z=z - 25 * math.cos(me["yaw"]), yaw=me["yaw"])
+    game.wait_until(lambda: any(v["id"] == shooter["id"] and v["shown"] for v in game.call("battle_scene")["vehicles"]),
+                    "the shooter in the scene")
+    server.call("arena_vehicle", action="reload", seconds=60)
+    game.wait_until(lambda: game.find("HUDLayer/rightShoot").color[3] == 1, "the loaded gun's button to be ready")
+    game.tap("HUDLayer/rightShoot", force=True)
+    game.wait_for("HUDLayer/rightShoot/CooldownTimerControl")
+    server.call("arena_shot", effects=3, target=me["id"], result=2, shooter=shooter["id"])
+    game.wait_until(lambda: game.is_visible("uiLayer/damageIndicator"), "the arc of the hit")
+    # Two messages at once: the gun that cannot fire yet, and a fire.
+    game.tap("HUDLayer/rightShoot", force=True)
+    server.call("arena_vehicle", action="ignite")
+
+    def lines():
+        return [line for line in game.find_all(":TextNotificationControl/:UIStaticText") if line.text]
+
+    game.wait_until(lambda: len(lines()) == 2 and "Can't fire: reloading" in [line.text for line in lines()],
+                    "both messages")
+    arc = game.find("uiLayer/damageIndicator")
+    assert abs(abs(arc.angle) - math.pi) < 0.3, arc.angle
+    game.shot("hud/arc-and-messages", settle=0)
+    # Whichever way the arc turns it stays within its square about the sight, and no message reaches into that.
+    for line in lines():
+        assert not overlaps(line, arc), (line, arc)

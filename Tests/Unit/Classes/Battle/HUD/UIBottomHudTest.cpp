@@ -112,7 +112,7 @@ TEST_F(BottomHud, TheHealthBarStandsBelowTheSpeedometerAndTheTutorialMakesRoom)
     const float barHeight = bar->GetFrame()->GetSize().y;
     EXPECT_EQ(bar->GetSize().y, barHeight + 10.0f);
     const float messages = hud->GetTextNotifications()->GetPosition().y;
-    EXPECT_EQ(messages, -150.0f) << "the offset shipped for tablets, within its range";
+    EXPECT_EQ(messages, -70.0f) << "the offset shipped for tablets, within its range";
 
     UIBottomHud* tutorial = Make(true);
     EXPECT_EQ(tutorial->GetHealthBar()->GetSize().y, barHeight + 32.0f);
