@@ -53,7 +53,6 @@ void XChatIPad::Load()
     const ControlBinder ui(GetRoot());
     leftPane = ui.Get("leftPane");
     leftPaneTop = leftPane->GetAnchorDistance(UIControl::Anchor::Top);
-    leftPaneBottom = leftPane->GetAnchorDistance(UIControl::Anchor::Bottom);
     contactsList = std::make_unique<XChatContactsRoomsList>(ui.Get<UIList>("contactsList"), this, GetSelection(),
                                                             XChatSelection::LIST_CONTACTS_ROOMS, GetContext());
     Session()->AddNotificationsListener(contactsList.get());
@@ -61,7 +60,6 @@ void XChatIPad::Load()
     playerName = ui.Get<UIStaticText>("playerName");
     chatWnd = ui.Get("chatWnd");
     chatWndTop = chatWnd->GetAnchorDistance(UIControl::Anchor::Top);
-    chatWndBottom = chatWnd->GetAnchorDistance(UIControl::Anchor::Bottom);
     genChatTab = ui.Get("genChatTab");
     searchTab = ui.Get("searchTab");
     genChatTabTop = static_cast<std::int32_t>(genChatTab->GetAnchorDistance(UIControl::Anchor::Top));
@@ -249,15 +247,14 @@ void XChatIPad::ResizeForKeyboard(float height)
     {
         return;
     }
-    // A keyboard for the search leaves the conversation as it is. Both panes keep their margin above the keyboard, or
-    // above the screen's edge once it is gone.
-    const float keyboard = std::max(height, 0.0f);
+    // A keyboard for the search leaves the conversation as it is. The margin above the keyboard, or above the screen's
+    // edge once it is gone, lies inside the panes' layout.
     const UITextField* input = GetMessagingPanel()->GetInputField();
     if (height <= 0 || (input && input->IsFocused()))
     {
-        chatWnd->SetAnchorDistance(UIControl::Anchor::Bottom, chatWndBottom + keyboard);
+        chatWnd->SetAnchorDistance(UIControl::Anchor::Bottom, height);
     }
-    leftPane->SetAnchorDistance(UIControl::Anchor::Bottom, leftPaneBottom + keyboard);
+    leftPane->SetAnchorDistance(UIControl::Anchor::Bottom, height);
 }
 
 bool XChatIPad::IsValidSelection() const

@@ -41,6 +41,7 @@ public:
     void OnHideContactList() override;
 
     XChatContactsRoomsList* GetContactsList() const { return contactsList.get(); }
+    void ResizeForKeyboard(float height) override;
 
 protected:
     void UpdateViewForContact(const XChatRoomOrContactEntry& entry) override;
@@ -49,7 +50,6 @@ protected:
     std::string GetSelectedJID() const override;
     std::string GetSelectedNickname() const override;
     void OnSwitchContactList(XChatSelection::eListType type) override;
-    void ResizeForKeyboard(float height) override;
     void AdjustForPrebattlePanel(bool shown) override;
     bool IsValidSelection() const override;
     bool IsSearchConversation() const override { return activeTab == TAB_SEARCH; }
@@ -69,7 +69,5 @@ private:
     std::int32_t conversationKind = 0;
     float leftPaneTop = 0;
     float chatWndTop = 0;
-    float leftPaneBottom = 0;
-    float chatWndBottom = 0;
     std::string rememberedJid;
 };

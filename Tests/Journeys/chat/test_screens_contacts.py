@@ -16,9 +16,9 @@ def test_the_chat_opens_on_the_general_channel(game, server, device):
     open_chat(game)
     game.wait_for_text("General chat", below="contactsList")
     game.wait_for_text("Channels", below="contactsList")
-    if device == "tablet":  # both panes keep the screen's margin below them
+    if device == "tablet":  # both cards keep the screen's margin below them
         height = game.status().size[1]
-        for pane in ("leftPane", "chatWnd"):
+        for pane in ("leftPane/genChatTab", "chatWnd/card"):
             box = game.find(pane)
             assert box.y + box.height == height - 16, (pane, box)
     game.shot("chat/contacts")

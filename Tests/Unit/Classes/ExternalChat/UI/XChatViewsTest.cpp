@@ -7,6 +7,8 @@
 #include "Engine/UI/Controls/UIButton.h"
 #include "Engine/UI/Controls/UIList.h"
 #include "Engine/UI/Controls/UIStaticText.h"
+#include "Engine/UI/Controls/UITextField.h"
+#include "Engine/UI/UIControlSystem.h"
 #include "Tests/Unit/Classes/ExternalChat/UI/ChatRosterTest.h"
 
 using namespace Pelma;
@@ -80,6 +82,33 @@ TEST_F(XChatViewsTest, TheSquadButtonInvitesAcceptsOrLeavesAsTheSquadStands)
     // With a teammate, nobody else is offered a squad.
     view.ConfigureSquadControls(XChatService::DbId2JId(12, false));
     EXPECT_FALSE(squad->GetVisible());
+}
+
+TEST_F(XChatViewsTest, TheTabletPanesStandOnTheKeyboardAndTheConversationOnlyForItsOwnInput)
+{
+    LoadChatLayout("Tablet");
+    XChatIPad view(root.Get(), &selection, Hub().GetHangarContext());
+    view.Load();
+    view.WillAppear(false);
+    UIControl* conversation = root->FindByName("chatWnd");
+    UIControl* pane = root->FindByName("leftPane");
+    ASSERT_TRUE(conversation && pane);
+    EXPECT_EQ(conversation->GetAnchorDistance(UIControl::Anchor::Bottom), 0);
+    EXPECT_EQ(pane->GetAnchorDistance(UIControl::Anchor::Bottom), 0);
+
+    // A keyboard for some other field, such as the search: only the left pane makes room.
+    view.ResizeForKeyboard(300);
+    EXPECT_EQ(conversation->GetAnchorDistance(UIControl::Anchor::Bottom), 0);
+    EXPECT_EQ(pane->GetAnchorDistance(UIControl::Anchor::Bottom), 300);
+
+    UIControlSystem::Instance()->SetFocusedControl(view.GetMessagingPanel()->GetInputField());
+    view.ResizeForKeyboard(300);
+    EXPECT_EQ(conversation->GetAnchorDistance(UIControl::Anchor::Bottom), 300);
+    EXPECT_EQ(pane->GetAnchorDistance(UIControl::Anchor::Bottom), 300);
+
+    view.OnKeyboardHidden();
+    EXPECT_EQ(conversation->GetAnchorDistance(UIControl::Anchor::Bottom), 0);
+    EXPECT_EQ(pane->GetAnchorDistance(UIControl::Anchor::Bottom), 0);
 }
 
 TEST_F(XChatViewsTest, ThePhoneLeavesAConversationForTheContactsAfterAFriendshipChange)
