@@ -153,11 +153,10 @@ void XChatContactPopup::OnUnblockBtn()
 
 void XChatContactPopup::AlignContactName(const std::wstring& name, XChatInstance::eOnlineStatus status)
 {
-    // The name, the online dot and the arrow stand side by side, a small gap apart.
-    constexpr float kGap = 4;
+    // The name, the online dot and the arrow stand side by side; any gap between them lies in the layout.
     XChatMixedList::ShowOnlineStatus(onlineIcon, status);
-    float width = kGap + GetDropArrow()->GetSize().x +
-                  (status != XChatInstance::NotMutualFriend ? onlineIcon->GetSize().x + kGap : 0);
+    float width =
+        GetDropArrow()->GetSize().x + (status != XChatInstance::NotMutualFriend ? onlineIcon->GetSize().x : 0);
     if (auto* text = dynamic_cast<UIStaticText*>(nameText))
     {
         text->SetText(name, Vector2(-1, 0));

@@ -18,10 +18,12 @@ def test_the_chats_squad_button_follows_the_squad_and_its_end_is_told(game, serv
     befriend_wingman(game, server)
     open_wingman(game)
     game.wait_for_text("Invite into a squad", below="squadButton")
-    # The conversation's title: the name, his online dot and the menu's arrow side by side, none over another.
+    # The conversation's title: the name, his online dot and the menu's arrow side by side, none over another. The
+    # button is as wide as the three, so the dot and the arrow draw on the right of boxes that hold the gap before them.
     title = [game.find(f"contactActionsBtn/{part}") for part in ("playerName", "iconOnline", "dropArrow")]
     for left, right in zip(title, title[1:]):
-        assert 0 < right.x - (left.x + left.width) <= 8, (left, right)
+        assert right.x == left.x + left.width, (left, right)
+    assert title[-1].x + title[-1].width == game.find("contactActionsBtn").x + game.find("contactActionsBtn").width
 
     server.call("squad", action="invite")
     game.wait_for_text("Join his squad", below="squadButton")

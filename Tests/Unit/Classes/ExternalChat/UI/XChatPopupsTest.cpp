@@ -269,16 +269,22 @@ TEST_F(XChatPopupsTest, OfflineOnlyTheProfileGoesThroughAndTheBlockButtonStays)
 TEST_F(XChatPopupsTest, TheNameButtonFitsTheNameAndTheOnlineDot)
 {
     XChatContactPopup popup(root, this);
-    popup.AlignContactName(L"Harrow", XChatInstance::Offline);
     UIControl* dot = Find("iconOnline");
-    EXPECT_TRUE(dot->GetVisible());
-    EXPECT_EQ(dot->GetBackground()->GetFrame(), 1);
-    const float withDot = Find("contactActionsBtn")->GetSize().x;
+    const float arrow = Find("dropArrow")->GetSize().x;
+    auto* name = static_cast<UIStaticText*>(Find("playerName"));
     popup.AlignContactName(L"Harrow", XChatInstance::NotMutualFriend);
     EXPECT_FALSE(dot->GetVisible());
-    // The dot goes with the small gap that keeps it off the name.
-    constexpr float kGap = 4;
-    EXPECT_FLOAT_EQ(Find("contactActionsBtn")->GetSize().x, withDot - dot->GetSize().x - kGap);
-    EXPECT_GT(withDot, 20 + 20);
+    const float text = name->GetTextSize().x;
+    EXPECT_GT(text, 20);
+    EXPECT_FLOAT_EQ(name->GetSize().x, text);
+    EXPECT_FLOAT_EQ(Find("contactActionsBtn")->GetSize().x, arrow + text);
+
+    for (const auto [status, frame] : {std::pair{XChatInstance::Online, 0}, std::pair{XChatInstance::Offline, 1}})
+    {
+        popup.AlignContactName(L"Harrow", status);
+        EXPECT_TRUE(dot->GetVisible());
+        EXPECT_EQ(dot->GetBackground()->GetFrame(), frame);
+        EXPECT_FLOAT_EQ(Find("contactActionsBtn")->GetSize().x, arrow + dot->GetSize().x + text);
+    }
 }
 } // namespace
