@@ -244,7 +244,6 @@ void UIBriefTabController::InitComingSoonMedals()
     list->RemoveAllControls();
     const DossierDescr* record = GetPlayerDossierDescr();
     const ProfileScreen* screen = GetProfileScreen();
-    ui.SetVisible("comingSoonMedals/title", false);
     if (!record || !screen || !screen->GetAchievementItemPrototype())
     {
         return;
@@ -301,7 +300,6 @@ void UIBriefTabController::InitComingSoonMedals()
         item->Refresh();
         list->AddControl(item.Get());
     }
-    ui.SetVisible("comingSoonMedals/title", !list->GetChildren().empty());
     ui.Get("comingSoonMedals")->ApplyAlignSettingsForChildren();
 }
 

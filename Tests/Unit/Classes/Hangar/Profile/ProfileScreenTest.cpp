@@ -185,3 +185,14 @@ TEST_F(OwnProfileTest, AnotherPlayersVehicleRecordRefusedAsTooEarlyIsAskedForAga
     EXPECT_EQ(asked[1].result, AccountResults::RES_SUCCESS);
     EXPECT_EQ(asked[1].arguments, asked[0].arguments);
 }
+
+TEST_F(OwnProfileTest, TheComingSoonHeadingKeepsTheLayoutsVisibilityWhenNoMedalIsNear)
+{
+    Arrange(R"({"command": "record", "clear": true, "values": {"battlesCount": 1}})");
+    Select(ProfileScreen::TAB_BRIEF);
+    const UIControl* row =
+        profile->GetTabController(ProfileScreen::TAB_BRIEF)->GetContent()->FindByName("comingSoonMedals");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->FindByName("list")->GetChildren().empty());
+    EXPECT_TRUE(row->FindByName("title")->GetVisible());
+}
