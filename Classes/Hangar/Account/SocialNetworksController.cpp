@@ -145,7 +145,7 @@ void SocialNetworksController::UpdateSection(UIControl* section, ExternalAccount
     const bool bound = (Stats(context.Get())->GetAuthMethods() & bit) != 0;
     toggle->RemoveAllEvents();
     toggle->SetIsLeftSelected(!bound);
-    // The sound comes first: a toggle may refresh the sections, which drops the handlers still due.
+    // The sound comes first: a bind that fails at once refreshes the sections, which drops the handlers still due.
     toggle->AddEvent(UIControl::EVENT_VALUE_CHANGED, {UISounds::Instance(), &UISounds::TriggerSwitch});
     toggle->AddEvent(UIControl::EVENT_VALUE_CHANGED, {this, &SocialNetworksController::OnSwitchToggled, service});
 
@@ -190,8 +190,7 @@ void SocialNetworksController::OnSwitchToggled(BaseObject* caller, void* userDat
     Logger::Debug("Bound social networks: %d", boundServices);
     if ((methods & StatsData::AUTH_PASSWORD) != 0 && boundServices == 1)
     {
-        // The service stays bound until the player confirms: the switch goes back on while he is asked.
-        UpdateControls();
+        // The service stays bound until the player confirms; a cancel refreshes the switch back on.
         ShowLastServiceWarning(service);
         return;
     }

@@ -194,7 +194,8 @@ def test_the_last_outside_service_goes_only_after_a_warning(game, server, device
 
     game.tap("Facebook/switch")
     game.wait_for(":WarningDialog")
-    assert switch_is_on(game, "Facebook"), "the switch is off before the player confirms"
+    # The switch stays where the player put it while he is asked; a cancel puts it back on.
+    assert not switch_is_on(game, "Facebook")
     game.shot("account/unbind_warning")
     game.tap(":WarningDialog/CancelButton")
     game.wait_gone(":WarningDialog")
