@@ -310,9 +310,17 @@ void ShowTrainedSkillStep::ShowDialog(UIControl* anchor)
 
 void ShowTrainedSkillStep::SetupDialog()
 {
-    auto* title = dynamic_cast<UIStaticText*>(dialog->FindByName("Title"));
-    UIControl* description = dialog->FindByName("Description");
-    if (!title || !description || !vehicleTypeTemplate)
+    if (dialog && vehicleTypeTemplate)
+    {
+        LayOutClasses(*dialog, *vehicleTypeTemplate);
+    }
+}
+
+void ShowTrainedSkillStep::LayOutClasses(UIControl& dialog, UIControl& chipTemplate)
+{
+    auto* title = dynamic_cast<UIStaticText*>(dialog.FindByName("Title"));
+    UIControl* description = dialog.FindByName("Description");
+    if (!title || !description)
     {
         return;
     }
@@ -325,8 +333,8 @@ void ShowTrainedSkillStep::SetupDialog()
         description->SetAnchor(UIControl::Anchor::Top, titleBottom + title->GetSize().y / 2 + gap);
     }
     const float width = description->GetSize().x;
-    const float height = vehicleTypeTemplate->GetSize().y;
-    const UIControl* templateIcon = vehicleTypeTemplate->FindByName("icon");
+    const float height = chipTemplate.GetSize().y;
+    const UIControl* templateIcon = chipTemplate.FindByName("icon");
     const float iconWidth = templateIcon ? templateIcon->GetSize().x : 0;
     const bool rightToLeft = LocalizationSystem::IsRightToLeft();
 
@@ -343,7 +351,7 @@ void ShowTrainedSkillStep::SetupDialog()
     UIControl* row = startRow();
     for (const Tank::eTankClass each : kSkillClasses)
     {
-        const RefPtr<UIControl> chip = vehicleTypeTemplate->Clone();
+        const RefPtr<UIControl> chip = chipTemplate.Clone();
         UIControl* icon = chip->FindByName("icon");
         auto* name = dynamic_cast<UIStaticText*>(chip->FindByName("name"));
         if (!icon || !name)
@@ -375,12 +383,15 @@ void ShowTrainedSkillStep::SetupDialog()
         row->AddControl(chip.Get());
         x += chip->GetSize().x;
     }
-    // The dialog ends below the last row, however many there are.
-    dialog->SetSize({dialog->GetSize().x, description->GetAnchorDistance(UIControl::Anchor::Top) + extra + height +
-                                              description->GetAnchorDistance(UIControl::Anchor::Bottom)});
+    // A description too low for its rows makes the dialog end below the last of them.
+    if (description->GetSize().y < height + extra)
+    {
+        dialog.SetSize({dialog.GetSize().x, description->GetAnchorDistance(UIControl::Anchor::Top) + extra + height +
+                                                description->GetAnchorDistance(UIControl::Anchor::Bottom)});
+    }
     row->SetSize({x, height});
     row->UpdateLayout();
-    dialog->ApplyAlignSettingsForChildren();
+    dialog.ApplyAlignSettingsForChildren();
 }
 
 // The crew button

@@ -79,6 +79,10 @@ public:
     void ShowDialog(Pelma::UIControl* anchor) override;
     float GetControlIndent() override { return 10; }
 
+    /// Fills the dialog's "Description" with a chip of `chipTemplate` for each class that gains the skill, in rows
+    /// as wide as the description, and makes the dialog higher when its description cannot hold them.
+    static void LayOutClasses(Pelma::UIControl& dialog, Pelma::UIControl& chipTemplate);
+
 private:
     void SetupSkillControl();
     void SetupDialog();
