@@ -29,38 +29,39 @@ def tracers_of(game, shooter):
     return [tracer for tracer in game.call("battle_scene")["tracers"] if tracer["shooter"] == shooter]
 
 
-# The game runs a frame every this many seconds while no command drives it, and the vehicles that a look sees stand
-# where that look's last frame put them.
-IDLE_FRAME = 0.04
-
-
 def largest_jumps(game, server, seconds):
     """Watches the other vehicles in view for that long and gives for each that stays in view the largest step it took
-    between two looks over the most that its speed allows in the time between them, by the game's own clock. The game
-    runs on its own meanwhile, its clock kept to the wall's as a player's is: frames driven on top of that would run
-    it ahead of the server, beyond the last positions that it has, and it would carry its vehicles on past them and
-    then pull them back."""
+    between two of the game's frames over the most that its speed allows in the time between them, by the game's own
+    clock. The game runs on its own meanwhile, its clock kept to the wall's as a player's is: frames driven on top of
+    that would run it ahead of the server, beyond the last positions that it has, and it would carry its vehicles on
+    past them and then pull them back."""
     ratios, fastest = {}, {}
-    before, then = others_in_scene(game), game.status().seconds
-    watched = set(before)
+    watched, before, since = None, {}, 0.0
+    last = game.status()
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         time.sleep(0.02)
         for vehicle in report(server)["vehicles"]:
             fastest[vehicle["id"]] = max(fastest.get(vehicle["id"], 0.0), abs(vehicle["speed"]))
-        seen, now = others_in_scene(game), game.status().seconds
-        # Each look's frame may have run up to a frame before it.
-        elapsed, then = now - then + IDLE_FRAME, now
-        watched &= set(seen)
-        for vehicle_id in watched:
+        opened = game.status()
+        seen = others_in_scene(game)
+        closed = game.status()
+        # A look shows the last frame that ran before it. One that ran after the look before and none during this one
+        # ran between the two, however long the frames take; any other look tells nothing new or nothing sure.
+        fresh = last.frames < opened.frames == closed.frames
+        earliest, latest, last = last.seconds, opened.seconds, closed
+        if not fresh:
+            continue
+        watched = set(seen) if watched is None else watched & set(seen)
+        for vehicle_id in watched & set(before):
             step = sum((a - b) ** 2 for a, b in zip(seen[vehicle_id]["position"], before[vehicle_id]["position"])) ** 0.5
             # The smoothing may hurry a vehicle along at a few times its speed to catch up with the server, and a lost
             # update or two costs a short catch-up; a vehicle held back until a lost packet is resent leaps much
             # further.
-            allowed = (4.0 * fastest.get(vehicle_id, 0.0) + 2.0) * elapsed + 0.8
+            allowed = (4.0 * fastest.get(vehicle_id, 0.0) + 2.0) * (latest - since) + 0.8
             ratios[vehicle_id] = max(ratios.get(vehicle_id, 0.0), step / allowed)
-        before = seen
-    return {vehicle_id: ratios.get(vehicle_id, 0.0) for vehicle_id in watched}
+        before, since = seen, earliest
+    return {vehicle_id: ratios.get(vehicle_id, 0.0) for vehicle_id in watched or ()}
 
 
 def test_a_battle_through_loss_duplicates_and_delay_plays_to_its_results(game, server):
