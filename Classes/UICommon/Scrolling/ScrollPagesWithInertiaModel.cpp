@@ -203,7 +203,13 @@ void ScrollPagesWithInertiaModel::OnTouchUp()
 void ScrollPagesWithInertiaModel::ReleaseBetweenEnds()
 {
     const float span = samples.size() > 1 ? samples.back().time - samples.front().time : 0;
-    velocity = span >= kShortestSampleSpan ? (samples.back().x - samples.front().x) / span : 0;
+    if (samples.size() > 1 && span < kShortestSampleSpan)
+    {
+        // The whole end of the drag fell into one frame: there is no telling where the finger was heading.
+        ScrollToPage(page);
+        return;
+    }
+    velocity = samples.size() > 1 ? (samples.back().x - samples.front().x) / span : 0;
     samples.clear();
 
     ChoosePage();
