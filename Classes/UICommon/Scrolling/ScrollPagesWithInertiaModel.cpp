@@ -189,7 +189,6 @@ void ScrollPagesWithInertiaModel::OnTouchUp()
     }
     else if (offset != nearestInside)
     {
-        page = offset < 0 ? 0 : GetLastPage();
         velocity = (nearestInside - offset) * stiffness;
         state = State::SpringBack;
     }

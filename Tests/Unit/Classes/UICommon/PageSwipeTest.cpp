@@ -95,3 +95,42 @@ TEST_F(PageSwipe, AReleaseAfterARestDecidesByHowTheLastMovesWereSpread)
         EXPECT_EQ(changes, expectedPage == 0 ? std::vector<int>{} : std::vector<int>{1});
     }
 }
+
+TEST_F(PageSwipe, AReleaseBeyondAnEndSpringsBackToTheStartOfTheSamePage)
+{
+    struct Case
+    {
+        const char* name;
+        int page;
+        float shift; ///< How far the finger moves to the right.
+        float offset;
+    };
+    for (const auto& [name, startPage, shift, releasedAt] : {Case{"past the first page from the second", 1, 130, -30},
+                                                             Case{"past the last page from the second", 1, -130, 230},
+                                                             Case{"past the first page from the first", 0, 30, -30}})
+    {
+        SCOPED_TRACE(name);
+        selector->ScrollToPage(startPage);
+        Settle();
+        changes.clear();
+
+        Send(UIEvent::PHASE_BEGAN, 250);
+        Send(UIEvent::PHASE_DRAG, 250 + shift);
+        ASSERT_FLOAT_EQ(Offset(), releasedAt);
+        Send(UIEvent::PHASE_ENDED, 250 + shift);
+
+        const float start = kPageSize * static_cast<float>(startPage);
+        const std::vector<float> offsets = Settle();
+        EXPECT_FLOAT_EQ(offsets.back(), start);
+        EXPECT_EQ(Page(), startPage);
+        EXPECT_THAT(changes, IsEmpty());
+        // It moves towards the page start and never beyond it.
+        float previous = releasedAt;
+        for (const float offset : offsets)
+        {
+            EXPECT_LE(std::abs(start - offset), std::abs(start - previous));
+            EXPECT_GE((offset - start) * (releasedAt - start), 0);
+            previous = offset;
+        }
+    }
+}
