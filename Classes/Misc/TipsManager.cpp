@@ -36,14 +36,18 @@ TipsManager::~TipsManager() = default;
 
 void TipsManager::ReadGroup(const YamlNode& group)
 {
-    for (const YamlNode& entry : group["list"])
+    // A group without a sequence of tips still takes its place in the numbering.
+    if (const YamlNode& list = group["list"]; list.IsArray())
     {
-        if (entry.IsMap())
+        for (const YamlNode& entry : list)
         {
-            const std::string key = entry["key"].AsString();
-            const float weight = entry["weight"].AsFloat(1.0f);
-            tips.push_back(
-                {key, entry["image"].AsString(), weight, weight, battlesLimits.size(), archive->GetBool(key)});
+            if (entry.IsMap())
+            {
+                const std::string key = entry["key"].AsString();
+                const float weight = entry["weight"].AsFloat(1.0f);
+                tips.push_back(
+                    {key, entry["image"].AsString(), weight, weight, battlesLimits.size(), archive->GetBool(key)});
+            }
         }
     }
     battlesLimits.push_back(static_cast<uint32>(group["battlesLimit"].AsInt32(0)));

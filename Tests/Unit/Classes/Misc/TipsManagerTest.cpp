@@ -39,6 +39,15 @@ TEST_F(TipsManagerTest, NewTipsComeInOrderAsTheirGroupsOpenAndAreRememberedAcros
     EXPECT_EQ(Take(tips, 2, 0), "de");
 }
 
+TEST_F(TipsManagerTest, AGroupWhoseListIsNoSequenceCountsButHasNoTips)
+{
+    WriteResource("tips.yaml", R"(
+        - {list: {x: {key: a, weight: 1}}}
+        - {battlesLimit: 0, list: [{key: b, weight: 1}]})");
+    TipsManager tips;
+    EXPECT_EQ(Take(tips, 4, 1), "bbbb");
+}
+
 TEST_F(TipsManagerTest, RepeatsGoByWeight)
 {
     WriteResource("tips.yaml", "- list: [{key: a, weight: 0}, {key: b, weight: 1}, {key: c, weight: 0}]");
