@@ -222,3 +222,30 @@ def test_a_skill_trained_to_a_new_level_is_shown_over_the_vehicles_whose_crews_l
     wire = Wire(game)
     game.tap((512, 384), force=True)
     assert wire.wait_for(COMPLETE_TUTORIAL)["arguments"][0] == SKILL_TRAINED_HINT
+
+
+def test_a_locked_step_away_from_the_garage_keeps_the_garages_menu_button_and_band_to_the_garage(game, server, device):
+    enter_garage(game)
+    server.call("tutorial", lessons=1)  # the training battle only
+    server.call("player", vehicle_xp={"Siskin": 105})
+    game.restart()
+    wait_for_garage(game)
+    wire = Wire(game)
+    game.wait_for_text("Research and mount a better turret")
+    game.wait_for("TutorialLayer/tapHookControl")
+    menu = game.find("header/menuButton").centre
+    game.tap("mainControls/modulesContainer/modulesTreeButton")
+    game.wait_for_screen("ModulesTreeScreen")
+    game.wait_for_text("These turrets fit your vehicle.")
+    game.advance(2)
+    game.tap((512, 384), force=True)
+    research = "ModuleInfo/StateControl/ResearchPanel/ResearchButton"
+    game.wait_for(research)
+    # The module tree's back button stands where the garage's menu button does: the lesson keeps it shut.
+    assert game.find("Header/menuButton").centre == menu
+    game.tap(menu, force=True)
+    game.wait_until(lambda: "gui/menu/tutorial_error" in game.sounds(), "the refusal's sound")
+    assert game.status().screen_name == "ModulesTechTreeScreen"
+    game.tap(research)
+    game.tap("DialogControl/buttons/researchButton")
+    assert wire.wait_for(COMPLETE_TUTORIAL)["arguments"][0] == 1

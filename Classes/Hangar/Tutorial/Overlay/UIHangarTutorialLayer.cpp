@@ -916,6 +916,15 @@ UIHangarMenuController* UIHangarTutorialLayer::FindGarageMenu() const
 
 void UIHangarTutorialLayer::SetAdditionalInputAreas()
 {
+    // The garage keeps its controllers while another screen is shown, and its areas would let touches through to
+    // what that screen has there: its back button under the menu button, anything in the band. A band kept from a
+    // lock on the garage goes too.
+    const UIScreen* shown = UIScreenManager::Instance() ? UIScreenManager::Instance()->GetScreen() : nullptr;
+    if (!shown || shown != Screens::Get<GarageScreen>(SCREEN_GARAGE))
+    {
+        tapHook->SetTankRotationArea(kNoArea);
+        return;
+    }
     UIHangarMenuController* menu = FindGarageMenu();
     if (!menu)
     {

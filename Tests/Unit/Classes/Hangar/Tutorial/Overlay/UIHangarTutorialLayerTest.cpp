@@ -127,6 +127,20 @@ TEST_F(UIHangarTutorialLayerTest, TheSecondRefusedTapDarkensTheScreenEvenAfterTh
     EXPECT_EQ(layer->GetShadowAlpha(), 0);
 }
 
+TEST_F(UIHangarTutorialLayerTest, ALockAwayFromTheGarageDropsTheBandThatALockOnTheGarageLeft)
+{
+    // A lesson locked the garage, whose band turns the vehicle, and went on to another screen.
+    hook->SetTankRotationArea({0, 150, 1024, 618});
+    layer->UnlockInterface();
+
+    UIControl* allowed = Button({100, 300, 200, 100});
+    layer->AddLockControl(allowed);
+    EXPECT_THAT(hook->GetInputAreas(), ElementsAre(Rect(100, 300, 200, 100)));
+    allowed->SetPosition({120, 300});
+    layer->Update(0);
+    EXPECT_THAT(hook->GetInputAreas(), ElementsAre(Rect(120, 300, 200, 100))) << "when the control moves too";
+}
+
 TEST_F(UIHangarTutorialLayerTest, ADialogTakesTheSideWithTheMostRoomMeasuredFromTheHighlightsEdges)
 {
     // A highlight turns about its centre; the room beside it is measured from its edges all the same. Here there is
