@@ -511,7 +511,7 @@ void TutorialController::ReleaseCurrentStep()
 
 void TutorialController::EndAsCompleted()
 {
-    if (finishDialog)
+    if (finishShown)
     {
         return;
     }
@@ -536,7 +536,9 @@ void TutorialController::EndAsCompleted()
 
 void TutorialController::OnBattleFinished(BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
 {
-    if (finishDialog)
+    // The player's death and the battle's end each hide the controls, the end often later: a dialog that the player
+    // has closed meanwhile does not come back.
+    if (finishShown)
     {
         return;
     }
@@ -570,6 +572,7 @@ void TutorialController::OnBattleFinished(BaseObject* /*caller*/, void* /*userDa
 
 void TutorialController::ShowFinishDialog(bool timeout)
 {
+    finishShown = true;
     if (HUDLayer* hud = GetHUDLayer())
     {
         hud->HideMenuButton();

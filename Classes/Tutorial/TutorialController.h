@@ -142,6 +142,8 @@ private:
     Pelma::RefPtr<TutorialStep> currentStep;
     Pelma::RefPtr<TutorialDialog> tutorialDialog;
     Pelma::RefPtr<TutorialCompleteDialog> finishDialog;
+    /// The closing dialog is shown once a battle, however many of its ends are heard.
+    bool finishShown = false;
     Pelma::RefPtr<TutorialHUDEffectLayer> effectLayer;
     BattleScreen* battleScreen;
     JoypadController* joypadController;

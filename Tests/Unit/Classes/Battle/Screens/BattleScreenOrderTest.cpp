@@ -295,4 +295,25 @@ TEST_F(TrainingScreen, AFinishedTrainingAsksToLeaveOnEveryFrameUntilTheBattleIsL
         EXPECT_TRUE(account.arenaInProgress) << "frame " << frame;
     }
 }
+
+TEST_F(TrainingScreen, AClosingDialogClosedBeforeTheBattlesEndIsHeardStaysClosed)
+{
+    Load();
+    TutorialController* tutorial = battleScreen->GetTutorialController();
+    ASSERT_NE(tutorial, nullptr);
+    Appear();
+    tutorial->Start();
+    // The player is destroyed while the bots live, and closes the dialog before the end of the battle comes after.
+    BattleEvents& events = *battleScreen->GetGameLogic()->battleEvents;
+    const ClientArena& arena = *Context().GetClientArena();
+    const ArenaVehicleInfo* own = arena.GetVehicleInfo(arena.GetPlayerVehicleId());
+    ASSERT_NE(own, nullptr);
+    events.OnVehicleKilled(own, nullptr, 0, true);
+    Pelma::UIControl* closing = battleScreen->FindByName("tutorialFinish");
+    ASSERT_NE(closing, nullptr);
+    closing->PerformEvent(Pelma::UIControl::EVENT_TOUCH_UP_INSIDE);
+    events.OnBattleFinished();
+    EXPECT_EQ(battleScreen->FindByName("tutorialFinish"), nullptr) << "no second dialog to close";
+    EXPECT_TRUE(tutorial->IsFinished()) << "the battle is left";
+}
 } // namespace
