@@ -31,9 +31,11 @@ public:
         return Give(figures.series, series);
     }
 
+    /// Like a dossier, it has summed the current figure before it finds that there is no target.
     bool GetAchievementProgress(const std::string&, uint32_t& current, uint32_t& target) const override
     {
-        return figures.target > 0 && Give(figures.current, current) && Give(figures.target, target);
+        current = figures.current;
+        return figures.target > 0 && Give(figures.target, target);
     }
 
 private:

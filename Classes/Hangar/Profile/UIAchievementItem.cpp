@@ -88,14 +88,12 @@ void UIAchievementItem::ShowProgress(const std::string& name, const AchievementD
         return;
     }
 
-    std::uint32_t before = current;
-    std::uint32_t targetBefore = 0;
-    if (compareValues)
-    {
-        compareValues->GetAchievementProgress(name, before, targetBefore);
-    }
+    // The earlier figure counts only when its record has one: a query that fails may have left a partial sum.
     // The figures are unsigned, and one that has fallen is no gain.
-    const std::uint32_t gain = current > before ? current - before : 0;
+    std::uint32_t before = 0;
+    std::uint32_t targetBefore = 0;
+    const bool compared = compareValues && compareValues->GetAchievementProgress(name, before, targetBefore);
+    const std::uint32_t gain = compared && current > before ? current - before : 0;
 
     const bool startsOver = target > 0 && !Dossiers::Instance()->GetAchievements().IsSeriesAchievement(name);
     SetProgress(startsOver ? current % target : current, target, gain);

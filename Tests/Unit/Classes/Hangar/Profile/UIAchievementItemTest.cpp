@@ -58,4 +58,10 @@ TEST_F(UIAchievementItemTest, ShowsTheProgressOrElseTheSeriesOrElseTheCount)
         UIAchievementItem::InitializeItem(item.Get(), name, &now, &before, false, showProgress, true, true);
         EXPECT_EQ(GetVisibleTexts(*item), shown) << name;
     }
+
+    // A comparison record without this progress leaves a partial figure behind; it makes no difference.
+    const SampleAchievements now({.current = 1204, .target = 5000});
+    const SampleAchievements unknown({.current = 1000});
+    UIAchievementItem::InitializeItem(item.Get(), Beasthunter, &now, &unknown, false, true, true, true);
+    EXPECT_EQ(GetVisibleTexts(*item), "Progress: 1 204 / 5 000; ");
 }
