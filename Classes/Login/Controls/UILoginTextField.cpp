@@ -4,7 +4,9 @@
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/UICommon/Input/UITextFieldWithHint.h"
 #include "Classes/UICommon/Layout/UIVerticalBox.h"
+#include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
+#include "Engine/Render/Text/FontManager.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 
 #include <cmath>
@@ -17,6 +19,8 @@ PELMA_REGISTER_CLASS(UILoginTextField);
 namespace
 {
 constexpr float kLineGap = 16.0f;
+constexpr float kFontSize = 25.0f;
+constexpr char kInputFontPreset[] = "KestrinCondC_25_tf";
 const Color kErrorColor(1.0f, 0.31f, 0.0f, 1.0f);
 } // namespace
 
@@ -63,14 +67,27 @@ void UILoginTextField::Init()
     ui.OnTap("ClearButton", {this, &UILoginTextField::OnClear}, SOUND_BUTTON_CANCEL);
 
     input = RefPtr(ui.Get<UITextFieldWithHint>("TextField"));
+    const Font* inputFont = FontManager::Instance()->GetFont(kInputFontPreset);
+    input->SetFont((inputFont ? inputFont->Clone() : CloneFontFromMostSuitablePreset(kFontSize, false, 0)).Get());
     input->RemoveAllEvents();
     input->AddEvent(EVENT_FOCUS_SET, {this, &UILoginTextField::OnInputFocused});
     input->AddEvent(EVENT_FOCUS_LOST, {this, &UILoginTextField::OnInputFocusLost});
     input->SetDelegate(this);
 
     hint = ui.Get<UIStaticText>("TextField/Hint");
+    hint->SetFont(CloneFontFromMostSuitablePreset(kFontSize, false, 0).Get());
     hintColor = hint->GetTextColor();
     FitToLines();
+}
+
+void UILoginTextField::SetLineText(UIStaticText* line, const std::wstring& text)
+{
+    // The line wraps within the width of the input's row, whatever it last held, and is then as wide as its text.
+    line->SetSize({FindByName("Background")->GetSize().x, line->GetSize().y});
+    line->SetText(text, {0.0f, -1.0f});
+    const Vector2 size = line->GetTextSize();
+    line->SetSize({std::ceil(size.x), std::ceil(size.y)});
+    line->SetVisible(!text.empty());
 }
 
 void UILoginTextField::FitToLines()
@@ -109,7 +126,7 @@ void UILoginTextField::SetMaxLength(int characters)
 
 void UILoginTextField::SetErrorText(const std::wstring& text, bool highlight)
 {
-    SetFormLineText(errorLine, text);
+    SetLineText(errorLine, text);
     FitToLines();
     SetHighlightText(highlight);
 }
@@ -125,7 +142,7 @@ void UILoginTextField::ShowNoteText(bool show)
     show = show && !note.empty();
     if (show != noteLine->GetVisible())
     {
-        SetFormLineText(noteLine, note);
+        SetLineText(noteLine, note);
         noteLine->SetVisible(show);
         FitToLines();
     }

@@ -55,6 +55,7 @@ private:
     ~UILoginTextField() override;
 
     void Init();
+    void SetLineText(Pelma::UIStaticText* line, const std::wstring& text);
     void FitToLines();
     void OnClear();
     void OnInputFocused();

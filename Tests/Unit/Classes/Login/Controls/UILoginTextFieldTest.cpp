@@ -2,6 +2,8 @@
 
 #include "Classes/Login/Controls/NicknameDialog.h"
 #include "Classes/Login/Controls/UIScrollableDialogController.h"
+#include "Engine/Render/Text/Font.h"
+#include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/Controls/UITextField.h"
 #include "Tests/Support/UI/UITest.h"
 
@@ -60,6 +62,30 @@ TEST_F(LoginFormTest, TheDialogGrowsWithAnErrorAndSuggestionsAndShrinksBack)
     EXPECT_EQ(dialog->GetNickname(), L"Three");
     dialog->SetSuggestions({});
     EXPECT_EQ(dialog->GetSize().y, plainHeight);
+}
+
+TEST_F(LoginFormTest, TheInputWritesAtItsOwnSizeAndALineIsAsWideAsItsText)
+{
+    LoadLayout("import: [UI/Screens/Login/LoginCommon.yaml]\n"
+               "small (PasswordField):\n"
+               "  pos: [20, 400]\n"
+               "  /VerticalBox/Background/TextField: {font: 19}\n"
+               "  /VerticalBox/Background/TextField/Hint: {font: 19}\n");
+    UILoginTextField* small = Find<UILoginTextField>("small");
+    EXPECT_EQ(small->FindByName<UITextField>("TextField")->GetFont()->GetSize(), 25.0f);
+    EXPECT_EQ(small->FindByName<UIStaticText>("Hint")->GetFont()->GetSize(), 25.0f);
+
+    // A short error does not narrow the room of a longer one after it.
+    const std::wstring longer = L"The password must hold at least six characters, a digit and a letter among them";
+    const auto* error = password->FindByName<UIStaticText>("ErrorText");
+    const float room = password->GetSize().x;
+    password->SetErrorText(L"Wrong", true);
+    EXPECT_LT(error->GetSize().x, room / 2);
+    password->SetErrorText(longer, true);
+    EXPECT_LE(error->GetSize().x, room);
+    EXPECT_GT(error->GetSize().y, 30.0f);
+    small->SetErrorText(longer, true);
+    EXPECT_EQ(small->FindByName("ErrorText")->GetSize(), error->GetSize());
 }
 
 TEST_F(LoginFormTest, ACopyOfTheDialogAnswersOnceThroughEitherRowOfButtons)
