@@ -232,11 +232,11 @@ void ModulesTreeScreen::DidAppear()
 void ModulesTreeScreen::WillDisappear()
 {
     LobbyBaseScreen::WillDisappear();
-    TellTutorial(ACTION_MODULES_TREE_HIDDEN);
     if (HangarTutorial* tutorial = GetHangarContext() ? GetHangarContext()->GetHangarTutorial() : nullptr)
     {
         tutorial->DetachLayerFrom(this);
     }
+    TellTutorial(ACTION_MODULES_TREE_HIDDEN);
     AnalyticsBridge::Instance()->LogScreen("screen_progression", static_cast<int>(screenTimer->GetSeconds()));
     screenTimer->Stop();
 }

@@ -58,7 +58,8 @@ public:
 
     void OnNodePressed(Pelma::BaseObject* caller, void* userData, void* event);
 
-    void InvalidateCredits() {}
+    /// No node shows the credits; what changed with them is redrawn at the next tick.
+    void InvalidateCredits() { RefreshWithDelay(); }
     void InvalidateVehicleXP(const std::map<ItemCompactDescr, int32_t>& experience);
     void InvalidateUnlocks(const std::set<ItemCompactDescr>& items);
     void InvalidateElites(const std::set<ItemCompactDescr>& vehicles);

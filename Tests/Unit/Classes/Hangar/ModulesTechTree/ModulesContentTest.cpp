@@ -215,6 +215,18 @@ TEST_F(ModulesContentTest, AResearchedModuleKeepsItsExperienceBitAndItsFollowers
     Advance(0.1f);
     EXPECT_FALSE(node.FindByName("Price")->GetVisible());
 }
+
+TEST_F(ModulesContentTest, AMoneyChangeRedrawsTheNodesThatChangedAtTheNextTick)
+{
+    Load(kVeteran, "Crucible");
+    UIItemTreeNode& node = Node(TurretOf(VehicleNamed("Crucible"), 1));
+    node.SetNodeState((node.GetNodeState() & ~LOCKED) | UNLOCKED);
+    Advance(0.1f);
+    ASSERT_TRUE(node.FindByName("Price")->GetVisible());
+    controller->InvalidateCredits();
+    Advance(0.1f);
+    EXPECT_FALSE(node.FindByName("Price")->GetVisible());
+}
 } // namespace
 
 namespace
