@@ -139,6 +139,11 @@ void QuestsSlotsManager::RemoveLastFromHistory(int index)
     }
 }
 
+void QuestsSlotsManager::AddToHistory(int index, const SlotHistoryItem& item)
+{
+    slots.at(index).history.push_back(item);
+}
+
 void QuestsSlotsManager::ProcessShownQuests(const QuestIds& ids)
 {
     bool applied = false;
@@ -193,14 +198,14 @@ void QuestsSlotsManager::OnQuestsDescrUpdated(const QuestIds& ids, bool /*isFull
 
 void QuestsSlotsManager::OnQuestsListUpdated(const QuestIds& ids, bool isFull)
 {
-    AddToHistory(ids, [&](const RawQuest& known, const RawQuest& current) {
+    QueueChanges(ids, [&](const RawQuest& known, const RawQuest& current) {
         return isFull && known.id == current.id ? QUEST_ACTION_NONE : QUEST_ACTION_NEW_QUEST;
     });
 }
 
 void QuestsSlotsManager::OnQuestsProgressUpdated(const QuestIds& ids, bool isFull)
 {
-    AddToHistory(ids, [&](const RawQuest& known, const RawQuest& current) {
+    QueueChanges(ids, [&](const RawQuest& known, const RawQuest& current) {
         if (known.id != current.id || IsCompleted(known) || (isFull && known.progress == current.progress))
         {
             return QUEST_ACTION_NONE;
@@ -209,7 +214,7 @@ void QuestsSlotsManager::OnQuestsProgressUpdated(const QuestIds& ids, bool isFul
     });
 }
 
-void QuestsSlotsManager::AddToHistory(const QuestIds& ids, const ActionChooser& chooseAction)
+void QuestsSlotsManager::QueueChanges(const QuestIds& ids, const ActionChooser& chooseAction)
 {
     bool added = false;
     for (const std::string& id : ids)

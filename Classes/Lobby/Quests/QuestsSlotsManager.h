@@ -59,6 +59,8 @@ public:
     void ApplyFirstHistoryItem(int slot);
     /// Drops the slot's oldest change without showing it.
     void RemoveLastFromHistory(int slot);
+    /// Queues a copy of the change behind the slot's others.
+    void AddToHistory(int slot, const SlotHistoryItem& item);
     /// The progress of these has been shown with a battle's results. New quests still wait for the quests screen.
     void ProcessShownQuests(const QuestIds& ids);
 
@@ -80,7 +82,8 @@ private:
     using ActionChooser = Pelma::Function<QuestSlotActionType(const QuestsStructs::RawQuest& known,
                                                               const QuestsStructs::RawQuest& current)>;
 
-    void AddToHistory(const QuestIds& ids, const ActionChooser& chooseAction);
+    /// Queues the change that `chooseAction` finds in the slot of each quest, then writes and tells.
+    void QueueChanges(const QuestIds& ids, const ActionChooser& chooseAction);
     void PutQuestDescr(const QuestsStructs::QuestDescr& descr) { descriptions[descr.id] = descr; }
     bool IsCompleted(const QuestsStructs::RawQuest& quest) const;
     /// False, and nothing changes, when the quest has no description.

@@ -102,6 +102,18 @@ TEST_F(QuestsSlotsManagerTest, ChangesQueueUpUntilTheQuestIsCompleted)
     EXPECT_EQ(manager->GetQuest("b"), nullptr);
 }
 
+TEST_F(QuestsSlotsManagerTest, AChangeAddedToASlotQueuesACopyBehindTheOthers)
+{
+    ReceiveAccount(0);
+    SlotHistoryItem item = *manager->GetFirstHystoryItem(0);
+    item.action = QUEST_ACTION_COMPLETED;
+    manager->AddToHistory(0, item);
+    item.action = QUEST_ACTION_NEW_PROGRESS;
+    EXPECT_EQ(manager->GetSlotsCountWithChanges(), 2);
+    EXPECT_THAT(ShowAll(), ElementsAre(1, 3));
+    EXPECT_FALSE(manager->HistoryEmpty(1));
+}
+
 TEST_F(QuestsSlotsManagerTest, BattleResultsShowProgressAndLeaveNewQuestsAlone)
 {
     ReceiveAccount(0);
