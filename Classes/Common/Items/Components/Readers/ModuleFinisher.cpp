@@ -142,6 +142,11 @@ ModuleFinisher::ModuleFinisher(Nations::eNationId nation)
 
 void ModuleFinisher::Finish(VehicleComponent& component)
 {
+    // Finishing frees what was read, so a module that has been finished is left as it is.
+    if (!component.GetUnlocksParsingData())
+    {
+        return;
+    }
     switch (component.itemType)
     {
     case ItemType::Shell:
@@ -171,7 +176,7 @@ void ModuleFinisher::Merge(VehicleComponent& module)
     const ItemIdMap& ids = cache.GetComponentIds(nation, Vehicles::GetComponentType(module.itemType));
     const int32_t* id = FindValue(ids, module.name);
     const VehicleComponent* shared = id ? cache.FindComponent({module.itemType, nation, *id}) : nullptr;
-    if (!shared)
+    if (!shared || !module.GetUnlocksParsingData())
     {
         return;
     }

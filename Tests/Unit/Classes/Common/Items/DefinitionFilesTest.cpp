@@ -1,3 +1,4 @@
+#include "Classes/Common/Items/Components/Readers/ModuleFinisher.h"
 #include "Classes/Common/Items/Crew/Crew.h"
 #include "Classes/Common/Items/ItemHooks.h"
 #include "Classes/Common/Items/Vehicles/CommonConfig.h"
@@ -138,6 +139,10 @@ TEST_F(DefinitionFiles, AChassisIsConvertedToTheGamesUnits)
     EXPECT_EQ(chassis.wheels.lodDist, 50);
     EXPECT_THAT(chassis.effects.mudWave,
                 Pointee(ElementsAre(Pair(MaterialIndex::Water, "spray"), Pair(MaterialIndex::Default, "sparks"))));
+
+    // What was read goes with the finishing, and the units are converted only once.
+    ModuleFinisher(Nations::UK).Finish(const_cast<Chassi&>(chassis));
+    EXPECT_FLOAT_EQ(chassis.brakeForce, 981);
 }
 
 TEST_F(DefinitionFiles, UnlocksAreNumberedInOrderAndSurviveCyclesAndUnknownNames)
