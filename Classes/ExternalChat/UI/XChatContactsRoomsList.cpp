@@ -23,9 +23,10 @@ using Entry = XChatRoomOrContactEntry;
 constexpr ePlayerEvent kRefreshEvents[] = {PLAYER_EVENT_PREBATTLE_INVITES_CHANGED, PLAYER_EVENT_SQUAD_FORMED,
                                            PLAYER_EVENT_SQUAD_DISBANDED};
 
+/// Null once the service has ended, as at the end of the game.
 XChatInstance* Session()
 {
-    return XChatService::Instance()->GetChatInstance();
+    return XChatService::Session();
 }
 
 const char* SectionTitle(int section)

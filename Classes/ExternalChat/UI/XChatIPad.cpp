@@ -19,9 +19,10 @@ using namespace Pelma;
 
 namespace
 {
+/// Null once the service has ended, as at the end of the game.
 XChatInstance* Session()
 {
-    return XChatService::Instance()->GetChatInstance();
+    return XChatService::Session();
 }
 
 /// The search shows wide names; account names are ASCII, so each character is one byte.
@@ -38,9 +39,9 @@ XChatIPad::XChatIPad(UIControl* root, XChatSelection* selection, HangarContext* 
 
 XChatIPad::~XChatIPad()
 {
-    if (contactsList)
+    if (XChatInstance* session = Session(); contactsList && session)
     {
-        Session()->RemoveNotificationsListener(contactsList.get());
+        session->RemoveNotificationsListener(contactsList.get());
     }
     contactsList.reset();
     // The tabs and the conversation window may be out of the tree, kept alive by this view alone.

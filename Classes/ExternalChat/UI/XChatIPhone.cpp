@@ -19,9 +19,10 @@ using namespace Pelma;
 
 namespace
 {
+/// Null once the service has ended, as at the end of the game.
 XChatInstance* Session()
 {
-    return XChatService::Instance()->GetChatInstance();
+    return XChatService::Session();
 }
 
 /// The search shows wide names; account names are ASCII, so each character is one byte.
@@ -39,9 +40,9 @@ XChatIPhone::XChatIPhone(UIControl* root, XChatSelection* selection, IPhoneUISup
 
 XChatIPhone::~XChatIPhone()
 {
-    if (contactsList)
+    if (XChatInstance* session = Session(); contactsList && session)
     {
-        Session()->RemoveNotificationsListener(contactsList.get());
+        session->RemoveNotificationsListener(contactsList.get());
     }
     if (searchUserBtn)
     {

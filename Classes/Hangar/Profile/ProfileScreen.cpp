@@ -149,9 +149,11 @@ void ProfileScreen::UnloadResources()
     playerJid.clear();
     playerNickname.clear();
     playerAccountId = 0;
-    if (std::exchange(followsChat, false))
+    // The chat may have ended since; its session took its listeners with it.
+    XChatInstance* session = std::exchange(followsChat, false) ? XChatService::Session() : nullptr;
+    if (session)
     {
-        XChatService::Instance()->GetChatInstance()->RemoveListener(this);
+        session->RemoveListener(this);
     }
     LobbyBaseScreen::UnloadResources();
 }
@@ -234,13 +236,19 @@ void ProfileScreen::ShowStatus(bool shown)
 
 void ProfileScreen::OnAddFriend()
 {
-    XChatService::Instance()->RequestFriendship(playerJid, UnicodeUtils::UTF8FromWideString(playerNickname));
+    if (XChatService* chat = XChatService::Instance())
+    {
+        chat->RequestFriendship(playerJid, UnicodeUtils::UTF8FromWideString(playerNickname));
+    }
     UpdateHeaderStatus();
 }
 
 void ProfileScreen::OnRemoveFriend()
 {
-    XChatService::Instance()->GetChatInstance()->RemoveFriend(playerJid, true);
+    if (XChatInstance* session = XChatService::Session())
+    {
+        session->RemoveFriend(playerJid, true);
+    }
     UpdateHeaderStatus();
 }
 

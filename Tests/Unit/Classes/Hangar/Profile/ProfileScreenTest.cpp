@@ -196,3 +196,19 @@ TEST_F(OwnProfileTest, TheComingSoonHeadingKeepsTheLayoutsVisibilityWhenNoMedalI
     EXPECT_TRUE(row->FindByName("list")->GetChildren().empty());
     EXPECT_TRUE(row->FindByName("title")->GetVisible());
 }
+
+TEST_F(OwnProfileTest, AnotherPlayersProfileFollowsTheChatAndUnloadsAfterItHasEnded)
+{
+    profile->UnloadResources();
+    std::optional<XChatService> chat(std::in_place);
+    profile->playerNickname = L"Raven";
+    profile->playerAccountId = 2;
+    profile->playerJid = XChatService::DbId2JId(2, false);
+    profile->SetHangarContext(Hub().GetHangarContext());
+    profile->LoadResources();
+    ASSERT_FALSE(profile->IsOwnProfile());
+
+    chat.reset();
+    profile->UnloadResources();
+    profile.Reset();
+}
