@@ -112,7 +112,10 @@ void LoginManager::OnDemoAccountCreated(BaseObject* /*caller*/, void* /*userData
     demo.name = result.name;
     demo.login = std::exchange(pendingDemoLogin, {});
     demo.password = std::exchange(pendingDemoPassword, {});
-    demo.region = GetPredefinedHosts().GetCurrentRegion()->name;
+    if (const Region* region = GetPredefinedHosts().GetCurrentRegion())
+    {
+        demo.region = region->name;
+    }
     SaveDeviceSettings();
     deviceData.PushToExternalStorage(nullptr);
     LoginDemo();

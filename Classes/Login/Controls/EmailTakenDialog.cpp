@@ -19,7 +19,10 @@ void EmailTakenDialog::LoadFromYamlNodeCompleted()
 void EmailTakenDialog::OnLoginPressed()
 {
     RemoveFromParent();
-    LoginManager& manager = GetLoginManager();
-    manager.SetKVXLogin(UTF8Utils::EncodeToWideString(manager.externalService->GetPlayerEmail()));
+    // The address is offered when the service that gave it is still chosen.
+    if (LoginManager& manager = GetLoginManager(); manager.externalService)
+    {
+        manager.SetKVXLogin(UTF8Utils::EncodeToWideString(manager.externalService->GetPlayerEmail()));
+    }
     ScreensFlow::Instance()->RequestToShowScreen(SCREEN_LOGIN);
 }
