@@ -48,7 +48,9 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
     folder = pathlib.Path(name)
     games = []
     for label, count in (("few", FEW), ("many", MANY)):
-        server = Server(folder / label / "server")
+        # The room lets a player say a few lines at once and then a line or two a second; the talker may say all
+        # of his at once here, so that filling the room does not take minutes.
+        server = Server(folder / label / "server", chat_room_burst=count)
         stack.callback(server.stop)
         game = enter_garage(Client(folder / label, server), "Rookie")
         stack.callback(game.finish)
