@@ -216,15 +216,12 @@ bool PushNotificationsBridge::ProcessLaunchOptions()
         }
         news->SetInitialTab(NewsScreen::TAB_NEWS);
     }
-    target->AddToGroup(screens.GetScreen()->GetGroupId());
-    if (auto* shop = dynamic_cast<ShopScreen*>(target))
+    if (dynamic_cast<ShopScreen*>(target))
     {
-        shop->SetRequiredResource(ShopScreen::RESOURCE_PREMIUM, -1);
-        if (screens.GetScreenId() != ShopScreen::SCREEN_ID)
-        {
-            shop->SetPrevScreenId(static_cast<ScreenId>(screens.GetScreenId()));
-        }
+        ShopScreen::Open(ShopScreen::RESOURCE_PREMIUM, -1, static_cast<ScreenId>(screens.GetScreenId()));
+        return true;
     }
+    target->AddToGroup(screens.GetScreen()->GetGroupId());
     ScreensFlow::Instance()->RequestToShowScreen(*targetId);
     return true;
 }

@@ -1,12 +1,10 @@
 #include "Classes/Hangar/Notifications/UIPremiumAccountExpiryNotification.h"
 
 #include "Classes/Framework/Screens/Screens.h"
-#include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Hangar/Format/UITarvoFormat.h"
 #include "Classes/Hangar/Notifications/HangarNotification.h"
 #include "Classes/Hangar/Shop/ShopScreen.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
-#include "Classes/ScreenId.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include <cmath>
@@ -50,21 +48,6 @@ int UIPremiumAccountExpiryNotification::Setup(HangarNotification* notification)
 
 void UIPremiumAccountExpiryNotification::OnProlongButton()
 {
-    const ScreenId current = Screens::GetCurrentId();
-    auto* shop = Screens::Get<ShopScreen>(SCREEN_SHOP);
-    if (shop == nullptr)
-    {
-        return;
-    }
-    if (UIScreen* screen = Screens::Get(current))
-    {
-        shop->AddToGroup(screen->GetGroupId());
-    }
-    shop->SetRequiredResource(ShopScreen::RESOURCE_PREMIUM, -1);
-    if (current != SCREEN_SHOP)
-    {
-        shop->SetPrevScreenId(current);
-    }
-    ScreensFlow::Instance()->RequestToShowScreen(SCREEN_SHOP);
+    ShopScreen::Open(ShopScreen::RESOURCE_PREMIUM, -1, Screens::GetCurrentId());
     Close();
 }
