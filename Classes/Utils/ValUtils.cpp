@@ -167,6 +167,12 @@ const OC::Val& GetVal(const OC::Val& container, const std::string& key, const OC
     return found != nullptr ? *found : fallback;
 }
 
+int64_t GetIntegerEntry(const OC::Val& data, const char* key, int64_t fallback)
+{
+    const OC::Val* value = data.isDictionary() ? data.find(key) : nullptr;
+    return value && value->isNumeric() ? value->as<int64_t>() : fallback;
+}
+
 OC::Val ExtractLocalizedVal(const OC::Val& texts, const std::string& language)
 {
     if (!texts.isDictionary())

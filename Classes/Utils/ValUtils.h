@@ -27,6 +27,9 @@ const OC::Val* FindVal(const OC::Val& root, const std::string& path);
 /// The result may be the fallback itself, so do not keep it beyond a temporary one.
 const OC::Val& GetVal(const OC::Val& container, const std::string& key, const OC::Val& fallback = OC::None);
 
+/// The number under `key` of a dictionary, as an integer; the fallback without a dictionary, the key or a number.
+int64_t GetIntegerEntry(const OC::Val& data, const char* key, int64_t fallback);
+
 /// Picks from a dictionary of language code to text; without that language, warns and takes the last entry.
 OC::Val ExtractLocalizedVal(const OC::Val& texts, const std::string& language);
 

@@ -16,6 +16,7 @@
 #include "Classes/NQ/Account/ServerValues.h"
 #include "Classes/UICommon/UIFormatter/UIFormat.h"
 #include "Classes/Utils/Text/ConversionUtils.h"
+#include "Classes/Utils/ValUtils.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
 #include "Engine/Core/Strings/Format.h"
@@ -44,16 +45,6 @@ constexpr int kFormatterCount = 33;
 int64_t AsInteger(const OC::Val& value, int64_t fallback)
 {
     return value.isNumeric() ? value.as<int64_t>() : fallback;
-}
-
-int64_t Entry(const OC::Val& data, const char* key, int64_t fallback)
-{
-    if (!data.isDictionary())
-    {
-        return fallback;
-    }
-    const OC::Val* value = data.find(key);
-    return value ? AsInteger(*value, fallback) : fallback;
 }
 
 std::wstring VehicleName(ItemCompactDescr vehicle)
@@ -191,8 +182,8 @@ void NewsNotificationCell::FormatGiftReceived(const OC::Val& data)
     const std::string type = kind && kind->isString() ? kind->as<std::string>() : std::string();
     if (type == "money")
     {
-        const auto credits = static_cast<int32>(Entry(data, "credits", 0));
-        const auto gold = static_cast<int32>(Entry(data, "gold", 0));
+        const auto credits = static_cast<int32>(ValUtils::GetIntegerEntry(data, "credits", 0));
+        const auto gold = static_cast<int32>(ValUtils::GetIntegerEntry(data, "gold", 0));
         if (credits >= 1 && gold >= 1)
         {
             SetDescription(Format(LocalizedString("NEWS_NOTIFICATION_GIFT_CREDITS_AND_GOLD"),
@@ -211,41 +202,45 @@ void NewsNotificationCell::FormatGiftReceived(const OC::Val& data)
     }
     else if (type == "xp")
     {
-        SetDescription(Format(LocalizedString("NEWS_NOTIFICATION_GIFT_XP"),
-                              ConversionUtils::CurrencyFormat(static_cast<int32>(Entry(data, "amount", 0)))));
+        SetDescription(
+            Format(LocalizedString("NEWS_NOTIFICATION_GIFT_XP"),
+                   ConversionUtils::CurrencyFormat(static_cast<int32>(ValUtils::GetIntegerEntry(data, "amount", 0)))));
     }
     else if (type == "premium")
     {
-        SetDescription(Format(LocalizedString("NEWS_NOTIFICATION_GIFT_PREMIUM"), Entry(data, "amount", 0)));
+        SetDescription(
+            Format(LocalizedString("NEWS_NOTIFICATION_GIFT_PREMIUM"), ValUtils::GetIntegerEntry(data, "amount", 0)));
     }
     else if (type == "vehicle")
     {
-        const ItemCompactDescr vehicle(static_cast<int32>(Entry(data, "typeCD", -1)));
+        const ItemCompactDescr vehicle(static_cast<int32>(ValUtils::GetIntegerEntry(data, "typeCD", -1)));
         SetDescription(Format(LocalizedString("NEWS_NOTIFICATION_GIFT_VEHICLE"), VehicleName(vehicle)));
     }
     else if (type == "item")
     {
-        const int64_t itemCD = Entry(data, "itemCD", -1);
+        const int64_t itemCD = ValUtils::GetIntegerEntry(data, "itemCD", -1);
         const ItemCompactDescr item(static_cast<int32>(itemCD));
         const VehicleComponent* component = itemCD < 0 ? nullptr : Vehicles::GetDictDescr(item);
         const std::wstring typeName =
             component ? LocalizedString(ItemType::TypeToName(item.GetItemType())) : std::wstring();
         const std::wstring name = component ? LocalizedString(component->userString) : std::wstring();
-        SetDescription(
-            Format(LocalizedString("NEWS_NOTIFICATION_GIFT_ITEM"), typeName, name, Entry(data, "amount", 0)));
+        SetDescription(Format(LocalizedString("NEWS_NOTIFICATION_GIFT_ITEM"), typeName, name,
+                              ValUtils::GetIntegerEntry(data, "amount", 0)));
     }
     SetIconFrame(ICON_SYSTEM);
 }
 
 void NewsNotificationCell::FormatPremiumBought(const OC::Val& data)
 {
-    FormatStringWithDate("NEWS_NOTIFICATION_PREMIUM_BOUGHT", static_cast<long>(Entry(data, "expiryTime", -1)));
+    FormatStringWithDate("NEWS_NOTIFICATION_PREMIUM_BOUGHT",
+                         static_cast<long>(ValUtils::GetIntegerEntry(data, "expiryTime", -1)));
     SetIconFrame(ICON_SYSTEM);
 }
 
 void NewsNotificationCell::FormatPremiumExtended(const OC::Val& data)
 {
-    FormatStringWithDate("NEWS_NOTIFICATION_PREMIUM_EXTENDED", static_cast<long>(Entry(data, "expiryTime", -1)));
+    FormatStringWithDate("NEWS_NOTIFICATION_PREMIUM_EXTENDED",
+                         static_cast<long>(ValUtils::GetIntegerEntry(data, "expiryTime", -1)));
     SetIconFrame(ICON_SYSTEM);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Classes/NQ/Account/Messages/SystemMessageTexts.h"
 #include "Classes/Utils/Text/ConversionUtils.h"
+#include "Classes/Utils/ValUtils.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
@@ -29,12 +30,6 @@ constexpr std::array<const char*, Cell::ASSET_COUNT> kTitleKeys = {"",
 constexpr float kEntryMeasuringWidth = 500;
 constexpr float kEntryMargin = 2;
 constexpr std::wstring_view kSeparator = L", ";
-
-int64 Entry(const OC::Val& data, const char* key, int64 fallback)
-{
-    const OC::Val* value = data.isDictionary() ? data.find(key) : nullptr;
-    return value && value->isNumeric() ? value->as<int64>() : fallback;
-}
 
 const OC::Val* Nested(const OC::Val& data, const char* key)
 {
@@ -147,12 +142,12 @@ void NewsNotificationInvoiceCell::FormatGoldReceived(const OC::Val& data)
     SetDescription(LocalizedString("NEWS_NOTIFICATION_INVOICE_FINANCIAL"));
     if (date)
     {
-        date->SetText(FormatDateTime(static_cast<long>(Entry(data, "date", -1))));
+        date->SetText(FormatDateTime(static_cast<long>(ValUtils::GetIntegerEntry(data, "date", -1))));
     }
     if (accrued->gold)
     {
         AddText(accrued->box, accrued->gold.Get(),
-                ConversionUtils::CurrencyFormat(static_cast<int32>(Entry(data, "gold", -1))));
+                ConversionUtils::CurrencyFormat(static_cast<int32>(ValUtils::GetIntegerEntry(data, "gold", -1))));
     }
     if (accrued->goldIcon)
     {
@@ -166,12 +161,12 @@ void NewsNotificationInvoiceCell::FormatGoldReceived(const OC::Val& data)
 void NewsNotificationInvoiceCell::FormatInvoice(const OC::Val& data)
 {
     SetIconFrame(ICON_INVOICE);
-    const int64 asset = Entry(data, "assetType", -1);
+    const int64 asset = ValUtils::GetIntegerEntry(data, "assetType", -1);
     const bool known = asset >= 0 && asset < ASSET_COUNT;
     SetDescription(known ? LocalizedString(kTitleKeys[asset]) : std::wstring());
     if (date)
     {
-        const int64 at = Entry(data, "at", -1);
+        const int64 at = ValUtils::GetIntegerEntry(data, "at", -1);
         date->SetText(at < 1 ? std::wstring(L"N/A") : FormatDateTime(static_cast<long>(at)));
     }
     if (asset == ASSET_DATA)
@@ -180,7 +175,7 @@ void NewsNotificationInvoiceCell::FormatInvoice(const OC::Val& data)
     }
     else if (known)
     {
-        AddAmount(static_cast<eAssetType>(asset), Entry(data, "amount", 0));
+        AddAmount(static_cast<eAssetType>(asset), ValUtils::GetIntegerEntry(data, "amount", 0));
     }
 }
 
@@ -199,7 +194,7 @@ void NewsNotificationInvoiceCell::AddAmount(eAssetType asset, int64 amount)
 
 void NewsNotificationInvoiceCell::AddIfNotZero(const OC::Val& data, const std::string& key, eAssetType asset)
 {
-    if (const int64 value = Entry(data, key.c_str(), 0); value != 0)
+    if (const int64 value = ValUtils::GetIntegerEntry(data, key.c_str(), 0); value != 0)
     {
         AddAmount(asset, value);
     }
@@ -238,7 +233,7 @@ void NewsNotificationInvoiceCell::FormatData(const OC::Val& invoice)
     {
         AddText(accrued->box, compensation.Get(), compensationText);
     }
-    if (const int64 slots = Entry(data, "slots", 0); slots != 0)
+    if (const int64 slots = ValUtils::GetIntegerEntry(data, "slots", 0); slots != 0)
     {
         DataLine& line = slots > 0 ? *accrued : *debited;
         if (line.slots)
