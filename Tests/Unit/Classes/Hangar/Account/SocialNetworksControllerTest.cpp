@@ -14,6 +14,7 @@
 #include "Engine/UI/Screens/UIScreen.h"
 #include "Engine/UI/UIControlSystem.h"
 #include "Tests/Support/Online/AccountTest.h"
+#include "Tests/Support/UI/Children.h"
 
 #include <optional>
 
@@ -64,17 +65,7 @@ content (UIControl):
         portal.reset();
     }
 
-    WarningDialog* ShownWarning() const
-    {
-        for (const RefPtr<UIControl>& child : screen->GetChildren())
-        {
-            if (auto* warning = dynamic_cast<WarningDialog*>(child.Get()))
-            {
-                return warning;
-            }
-        }
-        return nullptr;
-    }
+    WarningDialog* ShownWarning() const { return Testing::FindChildOfClass<WarningDialog>(*screen); }
 
     RenderServices render;
     UIControlSystem controls;

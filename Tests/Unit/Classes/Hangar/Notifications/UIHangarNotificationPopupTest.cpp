@@ -7,6 +7,7 @@
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/UIControlSystem.h"
 #include "Tests/Support/Online/AccountTest.h"
+#include "Tests/Support/UI/Children.h"
 
 using namespace Pelma;
 
@@ -54,17 +55,7 @@ protected:
     }
 
     /// The dialog in the popup, or null.
-    ErrorDialog* Dialog() const
-    {
-        for (const RefPtr<UIControl>& child : popup->GetChildren())
-        {
-            if (auto* dialog = dynamic_cast<ErrorDialog*>(child.Get()))
-            {
-                return dialog;
-            }
-        }
-        return nullptr;
-    }
+    ErrorDialog* Dialog() const { return Testing::FindChildOfClass<ErrorDialog>(*popup); }
 
     std::wstring DialogText() const
     {
