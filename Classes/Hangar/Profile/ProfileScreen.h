@@ -54,7 +54,6 @@ public:
     UIAchievementItem* GetAchievementItemPrototype() const { return achievementItemPrototype.Get(); }
     Pelma::UIControl* GetDividerPrototype() const { return dividerPrototype.Get(); }
     UIProfileController* GetTabController(eTab tab) const { return tabControllers[tab].Get(); }
-    UIProfileController* GetActiveController() const { return activeController; }
 
     void LoadResources() override;
     void UnloadResources() override;
