@@ -1,10 +1,12 @@
 import contextlib
 import os
 import subprocess
+import time
 
 import pytest
 
 from harness import BUILD, wait_until
+from harness.battle import in_real_time
 from harness.program import SILENCE, isolated_environment
 
 GALLERY = BUILD / "bin/tarvo-gallery"
@@ -40,6 +42,14 @@ def test_a_journey_can_skip_ahead_in_game_time(gallery):
     before = gallery.status()
     gallery.skip(24 * 3600)
     assert gallery.status().seconds - before.seconds == pytest.approx(24 * 3600, abs=SILENCE)
+
+
+def test_steps_in_real_time_keep_the_games_clock_at_the_walls_pace(gallery):
+    step = in_real_time(gallery)
+    before, start = gallery.status().seconds, time.monotonic()
+    for _ in range(20):
+        step()
+    assert gallery.status().seconds - before == pytest.approx(time.monotonic() - start, rel=0.2)
 
 
 def test_a_content_problem_fails_the_journey_and_not_the_program(start_gallery):

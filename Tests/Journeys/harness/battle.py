@@ -144,15 +144,12 @@ def look_at(game, place, until, what, settle=False):
 
 
 def in_real_time(game):
-    """Runs the game's clock as the wall's between the calls of the returned step, which the vehicle's driving on the
-    server keeps to."""
-    then = [time.monotonic()]
-
+    """A step for a loop that lets the game run at the wall's pace, which the vehicle's driving on the server keeps to.
+    Between commands the game runs frames of its own on a clock that goes with the wall's, so a step only waits: frames
+    run on top of that would put their time on the clock twice. Commands that run frames, such as a touch, still add
+    theirs."""
     def step():
         time.sleep(0.05)
-        now = time.monotonic()
-        game.advance(now - then[0])
-        then[0] = now
 
     return step
 
