@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -20,6 +21,28 @@ namespace DevServer
 namespace
 {
 constexpr char kFeedNs[] = "urn:tarvo:devserver";
+
+/// What ended a link, in words for the development server's log.
+std::string Describe(gloox::ConnectionError error, gloox::StreamError streamError, const std::string& streamText)
+{
+    switch (error)
+    {
+    case gloox::ConnStreamError:
+        return "a stream error (" + std::to_string(streamError) + (streamText.empty() ? "" : ": " + streamText) + ")";
+    case gloox::ConnStreamClosed:
+        return "the chat server closing the stream";
+    case gloox::ConnIoError:
+        return "an input or output error";
+    case gloox::ConnParseError:
+        return "what the chat server sent not being XML";
+    case gloox::ConnConnectionRefused:
+        return "the port refusing the connection";
+    case gloox::ConnAuthenticationFailed:
+        return "the component's secret being refused";
+    default:
+        return "connection error " + std::to_string(error);
+    }
+}
 
 /// Carries a ready element in an IQ; it is only ever sent.
 class FeedExtension final : public gloox::StanzaExtension
@@ -140,24 +163,51 @@ ChatComponent::~ChatComponent()
     impl->component.disconnect();
 }
 
-void ChatComponent::Connect(int seconds, const std::function<bool()>& starting)
+void ChatComponent::Connect(int seconds, const std::function<bool()>& starting, int linkSeconds)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < deadline && starting())
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::seconds(seconds);
+    int attempts = 0;
+    int links = 0;
+    std::string ended = "nothing";
+    Clock::time_point linkDeadline;
+    while (Clock::now() < deadline && starting())
     {
-        if (impl->component.state() == gloox::StateDisconnected && !impl->component.connect(false))
+        if (impl->component.state() == gloox::StateDisconnected)
         {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            continue;
+            ++attempts;
+            if (!impl->component.connect(false))
+            {
+                ended = Describe(gloox::ConnConnectionRefused, {}, {});
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                continue;
+            }
+            ++links;
+            linkDeadline = Clock::now() + std::chrono::seconds(linkSeconds);
         }
-        impl->component.recv(100'000);
+        impl->lastError = gloox::ConnNoError;
+        const gloox::ConnectionError error = impl->component.recv(100'000);
         if (impl->connected)
         {
             impl->reconnected = false;
             return;
         }
+        if (error != gloox::ConnNoError || impl->lastError != gloox::ConnNoError)
+        {
+            ended = Describe(error != gloox::ConnNoError ? error : impl->lastError, impl->component.streamError(),
+                             impl->component.streamErrorText());
+        }
+        // A link that the port took and nobody answers, as from a chat server that has stalled or a program that
+        // holds the port and speaks something else, would be waited on for good: it is dropped for a new one.
+        if (impl->component.state() != gloox::StateDisconnected && Clock::now() >= linkDeadline)
+        {
+            ended = "no answer in " + std::to_string(linkSeconds) + " s";
+            impl->component.disconnect();
+        }
     }
-    throw std::runtime_error("the chat server did not accept the development server's component");
+    throw std::runtime_error(
+        "the chat server did not accept the development server's component: " + std::to_string(attempts) +
+        " attempts, " + std::to_string(links) + " of them taken on the port, and the last ended with " + ended);
 }
 
 void ChatComponent::TryConnect()

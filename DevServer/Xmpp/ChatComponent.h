@@ -25,8 +25,9 @@ public:
     ~ChatComponent();
 
     /// Waits until the chat server has accepted the component, for as long as `starting` says the server is still
-    /// on its way and at most `seconds`. Throws when it does not accept it.
-    void Connect(int seconds, const std::function<bool()>& starting);
+    /// on its way and at most `seconds`. A link that is taken on the port and not answered within `linkSeconds` is
+    /// dropped for another. Throws when the server does not accept the component, saying how the links went.
+    void Connect(int seconds, const std::function<bool()>& starting, int linkSeconds = 10);
     /// Dials the chat server again without waiting, when the link is down; Process takes the answer.
     void TryConnect();
     /// Whether the link is up: false from the time it broke until TryConnect and Process have made it again.

@@ -76,6 +76,23 @@ constexpr auto kRestartPause = std::chrono::seconds(1);
 /// How long a token that a command asks for may take to reach the chat server.
 constexpr auto kTokenCommandWait = std::chrono::seconds(10);
 
+/// The last `count` lines of `text` that begin at `from` or later.
+std::string LastLines(const std::string& text, std::size_t from, std::size_t count)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text.substr(std::min(from, text.size())));
+    for (std::string line; std::getline(stream, line);)
+    {
+        lines.push_back(std::move(line));
+    }
+    std::string last;
+    for (std::size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i)
+    {
+        last += lines[i] + "\n";
+    }
+    return last;
+}
+
 /// A port that is free on loopback now.
 int FreePort()
 {
@@ -460,7 +477,9 @@ void ChatServer::StartAndConnect()
                 StopProsody();
                 if (ran)
                 {
-                    throw;
+                    throw std::runtime_error(std::string(error.what()) +
+                                             "; the chat server's log of this start ends:\n" +
+                                             LastLines(ReadFile(folder + "/prosody.log").value_or(""), logStart, 8));
                 }
                 throw std::runtime_error(std::string(error.what()) +
                                          "; it ended, saying: " + ReadFile(folder + "/prosody.out").value_or(""));
