@@ -21,6 +21,8 @@ namespace DevServer
 namespace
 {
 constexpr char kFeedNs[] = "urn:tarvo:devserver";
+/// How long a link that the chat server has taken may wait for its handshake, once the server is up.
+constexpr auto kLinkPatience = std::chrono::seconds(10);
 
 /// What ended a link, in words for the development server's log.
 std::string Describe(gloox::ConnectionError error, gloox::StreamError streamError, const std::string& streamText)
@@ -150,6 +152,8 @@ public:
     std::map<int, Request> waiting;
     std::vector<Request> queued;
     int nextContext = 1;
+    /// When a link made by TryConnect is given up if the chat server has not taken the component on it.
+    std::chrono::steady_clock::time_point linkDeadline;
 };
 
 ChatComponent::ChatComponent(const std::string& jid, const std::string& domain, const std::string& secret, int port)
@@ -212,9 +216,15 @@ void ChatComponent::Connect(int seconds, const std::function<bool()>& starting, 
 
 void ChatComponent::TryConnect()
 {
-    if (impl->component.state() == gloox::StateDisconnected)
+    // As in Connect: a link that has waited too long for the handshake is dropped for another.
+    if (!impl->connected && impl->component.state() != gloox::StateDisconnected &&
+        std::chrono::steady_clock::now() >= impl->linkDeadline)
     {
-        impl->component.connect(false);
+        impl->component.disconnect();
+    }
+    if (impl->component.state() == gloox::StateDisconnected && impl->component.connect(false))
+    {
+        impl->linkDeadline = std::chrono::steady_clock::now() + kLinkPatience;
     }
 }
 
