@@ -10,6 +10,7 @@ import subprocess
 import timeit
 
 ROUNDS = 40
+TURNS = 9
 
 
 def account(vehicles):
@@ -37,10 +38,19 @@ def account(vehicles):
     }
 
 
+def current_processor():
+    """The processor that this process runs on now, from the kernel's record of it."""
+    with open("/proc/self/stat") as stat:
+        return int(stat.read().rsplit(")", 1)[1].split()[36])
+
+
 data = pickle.dumps(account(1900), 2)
 program = os.path.join(os.environ["TARVO_BUILD"], "bin", "Bench_pickle")
+# Both take their turns on one processor, which the loader's process inherits: on a shared machine one processor can
+# run at two thirds of another's pace for a while, and each side on a processor of its own would measure that.
+os.sched_setaffinity(0, {current_processor()})
 ours, theirs = [], []
-for _ in range(3):
+for _ in range(TURNS):
     ours.append(float(subprocess.run([program], input=data, stdout=subprocess.PIPE, check=True).stdout))
     theirs.append(min(timeit.repeat(lambda: pickle.loads(data), number=1, repeat=ROUNDS)))
 
