@@ -1055,6 +1055,7 @@ void HUDLayer::Input(Pelma::UIEvent* event)
 void HUDLayer::OnHidePlayerControls(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
 {
     Detach(chatCommands.Get());
+    ShowListsUnderWheel();
     Detach(freeCameraZone.Get());
     if (bottomHud)
     {
@@ -1502,6 +1503,41 @@ void HUDLayer::OnChatCommandsExpanded(Pelma::BaseObject* /*caller*/, void* /*use
         control->SetDisabled(true, true);
     }
     zoomButton->SetDisabled(true);
+    HideListsUnderWheel();
+}
+
+void HUDLayer::HideListsUnderWheel()
+{
+    // The sectors fan out over a quarter disc above the wheel's corner, towards the screen's middle.
+    const bool left = Player().leftHanded;
+    const Pelma::Rect wheel = chatCommands->GetGeometricData().GetUnrotatedRect();
+    const Vector2 corner(left ? wheel.x : wheel.x + wheel.dx, wheel.y + wheel.dy);
+    const float radius = UIChatCommands::OUTER_SECTOR_RADIUS;
+    for (UITeamPanel* list : {playerTeamPanel.Get(), enemyTeamPanel.Get()})
+    {
+        if (list->GetParent() != this || !list->GetVisible())
+        {
+            continue;
+        }
+        const Pelma::Rect rect = list->GetGeometricData().GetUnrotatedRect();
+        const float nearestX = std::clamp(corner.x, rect.x, rect.x + rect.dx);
+        const float nearestY = std::clamp(corner.y, rect.y, rect.y + rect.dy);
+        const bool onWheelSide = rect.y < corner.y && (left ? rect.x + rect.dx > corner.x : rect.x < corner.x);
+        if (onWheelSide && (Vector2(nearestX, nearestY) - corner).SquareLength() < radius * radius)
+        {
+            list->SetVisible(false);
+            listsUnderWheel.push_back(list);
+        }
+    }
+}
+
+void HUDLayer::ShowListsUnderWheel()
+{
+    for (UITeamPanel* list : listsUnderWheel)
+    {
+        list->SetVisible(true);
+    }
+    listsUnderWheel.clear();
 }
 
 void HUDLayer::OnChatCommandsCollapsed(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
@@ -1550,6 +1586,7 @@ void HUDLayer::Update(float /*timeElapsed*/)
             control->SetDisabled(false, true);
         }
         ApplyZoomPeriodRule(false);
+        ShowListsUnderWheel();
     }
     if (reloadRing && gameLogic != nullptr)
     {

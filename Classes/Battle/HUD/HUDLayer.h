@@ -286,6 +286,10 @@ private:
     std::vector<Pelma::UIControl*> wheelNeighbours;
     std::vector<Pelma::UIControl*> coveredControls;
     bool wheelCollapsed = false;
+    /// The team lists that the open wheel's sectors reach give way until it closes.
+    std::vector<UITeamPanel*> listsUnderWheel;
+    void HideListsUnderWheel();
+    void ShowListsUnderWheel();
 
     Pelma::RefPtr<Pelma::UIStaticText> pingLabel;
     float lastShownLatency = 0.0f;

@@ -96,6 +96,10 @@ def test_the_corner_labels_keep_clear_of_the_shell_button_and_lie_below_its_row(
     game.wait_until(lambda: game.text("HUDLayer/squareLabel"), "the map square")
     ammo = game.find("HUDLayer/ammo")
     assert (ammo.x < 512) == (hand == "left"), ammo
+    # The consumables column keeps clear of both team lists, for either hand.
+    column = game.find("HUDLayer/equipment_panel")
+    for name in ("playerTeamPanel", "enemyTeamPanel"):
+        assert not overlaps(column, game.find(f"HUDLayer/{name}")), (name, column)
     labels = {name: game.find(f"HUDLayer/{name}") for name in ("pingLabel", "squareLabel", "fpsLabel")}
     for name, label in labels.items():
         assert not overlaps(label, ammo), (name, label, ammo)
@@ -180,11 +184,23 @@ def test_the_wheel_sends_team_commands_within_its_quota(game, server, device):
     game.tap("HUDLayer/chatCommands")
     game.wait_for("HUDLayer/chatCommands/outerSector/command3")
     assert "gui/battle/qcommand_menu_open" in game.sounds(), "the wheel's opening sound"
+    game.advance(0.5)
+    # The open sectors fan out over a quarter disc above the wheel's corner, and no team list lies under them.
+    wheel = game.find("HUDLayer/chatCommands")
+    corner = (wheel.x + wheel.width, wheel.y + wheel.height)
+    reach = 280
+    for name in ("playerTeamPanel", "enemyTeamPanel"):
+        for listed in game.find_all(f"HUDLayer/{name}"):
+            nearest = (min(max(corner[0], listed.x), listed.x + listed.width),
+                       min(max(corner[1], listed.y), listed.y + listed.height))
+            assert math.dist(nearest, corner) >= reach, (name, listed, wheel)
     game.shot("hud/wheel")
     game.tap("HUDLayer/chatCommands/innerSector/command0")
     game.wait_until(lambda: len(chat_calls(server)) == 1, "the yes to go out")
     command, channel, target = chat_calls(server)[0].split()[1:4]
     assert (command, target) == ("26", "0"), chat_calls(server)
+    game.wait_until(lambda: game.is_visible("HUDLayer/enemyTeamPanel") and game.is_visible("HUDLayer/playerTeamPanel"),
+                    "the team lists back once the wheel has closed")
     assert int(channel) > 900, "the team's channel"
     for sector, index in (("outer", 1), ("outer", 3), ("inner", 1)):
         game.tap("HUDLayer/chatCommands")
