@@ -2,7 +2,10 @@
 health and speed at the bottom of the screen."""
 import math
 
-from harness.battle import open_battle
+import pytest
+
+from harness.battle import open_battle, press_battle
+from harness.garage import enter_garage, select_vehicle
 from harness.program import PATIENCE
 
 BATTLE = 3
@@ -113,6 +116,22 @@ def test_the_bottom_of_the_screen_shows_the_players_health_and_speed(game, serve
     game.wait_until(lambda: game.is_visible("UIFireIcon"), "the fire icon")
     game.advance(1)
     game.shot("markers/bottom-hud")
+
+
+@pytest.mark.parametrize("vehicle", ["Siskin", "Goshawk"])
+def test_the_own_vehicle_stands_above_its_speed_and_health(game, server, device, vehicle):
+    # A light vehicle and a long heavy one: the camera behind either leaves the read-outs below the hull.
+    enter_garage(game, "Veteran")
+    select_vehicle(game, vehicle)
+    press_battle(game, server)
+    game.wait_until(lambda: battle(server)["period"] == BATTLE, "the battle to begin", timeout=2 * PATIENCE)
+    game.wait_until(lambda: game.text("UIBottomHud/speedValueControl").endswith("km/h"), "the speed")
+    game.advance(1)
+    hull = next(v for v in game.call("battle_scene")["vehicles"] if v["player"])["on_screen"]
+    assert hull, "the own vehicle in view"
+    speed = game.find("UIBottomHud/speedValueControl")
+    assert hull[1] + hull[3] <= speed.y, (hull, speed)
+    game.shot(f"markers/own-{vehicle.lower()}")
 
 
 def test_the_markers_of_vehicles_in_a_line_rise_above_one_another_and_stay_readable(game, server, device):
