@@ -309,7 +309,23 @@ void BattleUILayer::SpreadMarkers()
     }
     std::ranges::sort(boxes, [](const auto& a, const auto& b) { return a.first < b.first; });
     const Vector2 screen = GetSize();
+    // What the HUD draws over the markers, the read-out of the distance and the gun marker are taken from the start,
+    // so that no marker hides under them or over them.
     std::vector<Pelma::Rect> taken;
+    if (markerObstacles != nullptr)
+    {
+        markerObstacles->CollectMarkerObstacles(taken);
+    }
+    if (distanceText && distanceText->GetParent() != nullptr && !distanceText->GetText().empty())
+    {
+        const Pelma::Rect area = distanceText->GetGeometricData().GetUnrotatedRect();
+        const Vector2 text = distanceText->GetTextSize();
+        taken.emplace_back(area.x + (area.dx - text.x) / 2.0f, area.y + (area.dy - text.y) / 2.0f, text.x, text.y);
+    }
+    if (gunMarker && gunMarker->GetParent() == this && gunMarker->GetVisible())
+    {
+        taken.push_back(gunMarker->GetGeometricData().GetUnrotatedRect());
+    }
     std::vector<float> xs;
     std::vector<float> ys;
     for (const auto& [order, box] : boxes)
