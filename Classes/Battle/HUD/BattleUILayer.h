@@ -129,6 +129,7 @@ private:
     /// Listens to the gun, its rotator and the player's vehicle that the battle has now.
     void FollowPlayerVehicle();
     void UpdateDistance();
+    void PlaceDistance();
     void SpreadMarkers();
     void OnHidePlayerControls();
     void OnArcadeMode();

@@ -410,3 +410,37 @@ def test_the_messages_under_the_sight_keep_clear_of_the_arc_of_a_hit_from_behind
     # Whichever way the arc turns it stays within its square about the sight, and no message reaches into that.
     for line in lines():
         assert not overlaps(line, arc), (line, arc)
+
+
+def test_near_a_captured_base_the_aimed_vehicle_its_distance_the_bar_and_the_gun_marker_stand_apart(game, server,
+                                                                                                     device):
+    enter_battle(game, server)
+    me, enemy = freeze_bots(server)
+    for vehicle in report(server)["vehicles"]:
+        if vehicle["bot"] and vehicle["id"] != enemy["id"]:
+            server.call("arena_vehicle", action="move", vehicle=vehicle["id"], x=me["position"][0],
+                        z=me["position"][2] - 400, yaw=me["yaw"])
+    x, _, z = me["position"]
+    yaw = me["yaw"]
+    server.call("arena_vehicle", action="move", vehicle=enemy["id"], x=x + 24 * math.sin(yaw), z=z + 24 * math.cos(yaw),
+                yaw=yaw)
+    server.call("arena_base", team=me["team"], points=33)
+    game.wait_for("ownBase")
+    marker = f"uiLayer/vehicle{enemy['id']}/VehicleUIObjectMarker"
+    game.wait_until(lambda: game.is_visible(marker), "the enemy's marker")
+    game.wait_until(lambda: game.call("battle_scene")["under_aim"] == enemy["id"], "the enemy under the aim")
+    game.wait_until(lambda: game.text("uiLayer/distance").endswith(" m"), "the distance to it")
+    game.advance(1)
+    game.shot("hud/base-capture-near")
+    # The read-out's own words, centred in its control.
+    label = game.find("uiLayer/distance")
+    words = (label.centre[0] - label.text_size[0] / 2, label.centre[1] - label.text_size[1] / 2, *label.text_size)
+    shown = {"marker": game.find(marker).rect, "gun marker": game.find("uiLayer/gunAim").rect, "distance": words}
+    for part in ("title", "track", "points"):
+        shown[f"bar's {part}"] = game.find(f"ownBase/{part}").rect
+    bars = [name for name in shown if name.startswith("bar")]
+    for one in shown:
+        for other in shown:
+            if one < other and not (one in bars and other in bars):
+                (x, y, w, h), (u, v, p, q) = shown[one], shown[other]
+                assert x + w <= u or u + p <= x or y + h <= v or v + q <= y, (one, shown[one], other, shown[other])
