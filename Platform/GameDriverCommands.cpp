@@ -297,7 +297,47 @@ Json DescribeArmor(const TankVisualAlive* alive)
         {{"parts", parts}, {"shown", shown}, {"fade", hull ? hull->GetFade() : 0.0f}, {"alpha_total", alphaTotal}});
 }
 
-Json DescribeVehicle(const TankModel& model)
+/// Where the drawn hull, tracks and chassis show on the screen, as x, y, width and height in UI units; null when
+/// no corner of them shows.
+Json DescribeOnScreen(TankVisual& visual, const GameScene& scene, const Pelma::UIControl* layer)
+{
+    const Pelma::Camera* camera = scene.GetCurrentCamera();
+    if (!layer || !camera)
+    {
+        return {};
+    }
+    const Pelma::Rect viewport(Vector2(), layer->GetSize());
+    Pelma::Vector4 box{1000000.0f, 1000000.0f, -1000000.0f, -1000000.0f};
+    for (const char* part : {"hull", "track_L", "track_R", "chassis_L", "chassis_R"})
+    {
+        const Entity* entity = visual.FindByName(part);
+        const RenderObject* mesh = entity ? entity->GetRenderObject() : nullptr;
+        if (!mesh || mesh->IsHidden())
+        {
+            continue;
+        }
+        for (const Vector3& corner : mesh->GetBoundingBox().GetCorners())
+        {
+            const Vector3 world = corner * entity->GetWorldTransform();
+            Vector2 point;
+            if ((world - camera->GetPosition()).DotProduct(camera->GetDirection()) > 0 &&
+                camera->GetOnScreenPosition(world, viewport, point))
+            {
+                box.x = std::min(box.x, point.x);
+                box.y = std::min(box.y, point.y);
+                box.z = std::max(box.z, point.x);
+                box.w = std::max(box.w, point.y);
+            }
+        }
+    }
+    if (box.z < box.x)
+    {
+        return {};
+    }
+    return Json::Array({box.x, box.y, box.z - box.x, box.w - box.y});
+}
+
+Json DescribeVehicle(const TankModel& model, const GameScene& scene, const Pelma::UIControl* layer)
 {
     TankVisual* visual = model.GetVisual();
     // Turret and gun are joints of the hull's skinned mesh.
@@ -321,6 +361,7 @@ Json DescribeVehicle(const TankModel& model)
         {"shown", visual->GetParent() != nullptr},
         {"player", model.IsPlayer()},
         {"position", ToJson(visual->GetWorldTransform().GetTranslationVector())},
+        {"on_screen", DescribeOnScreen(*visual, scene, layer)},
         {"turret_yaw", visual->GetTurretAngle()},
         {"parts", Json::Array(parts)},
         {"wheels", alive ? int(alive->GetWheels().size()) : 0},
@@ -450,7 +491,7 @@ Json DescribeBattleScene(const YamlNode& request)
     std::vector<Json> vehicles;
     for (const auto& [id, model] : scene->GetTankModels())
     {
-        vehicles.push_back(DescribeVehicle(*model));
+        vehicles.push_back(DescribeVehicle(*model, *scene, screen->GetUILayer()));
     }
     std::vector<Json> tracers;
     for (const auto& node : scene->GetTracerManager()->GetNodes())

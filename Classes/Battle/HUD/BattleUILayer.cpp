@@ -56,6 +56,9 @@ constexpr int MARKER_TRACK = 10;
 constexpr int SPREAD_TRACK = 11;
 /// The sound notification of a loaded gun.
 constexpr std::uint32_t GUN_RELOAD_SOUND = 1;
+/// Where the distance read-out stands from the sight's centre: above it, or beside it where the HUD covers that.
+constexpr float kDistanceAboveSight = -100.0f;
+constexpr float kDistanceBesideSight = 40.0f;
 /// Between markers that make room for one another.
 constexpr float kMarkerGap = 2.0f;
 /// A marker moved to the side weighs this much more, a unit for a unit, than one that rises.
@@ -119,7 +122,7 @@ void BattleUILayer::LoadData(bool isTutorial)
     AddControl(sightCursor.Get());
 
     distanceText = Pelma::MakeRef<Pelma::UIStaticText>(
-        Pelma::Rect(0.0f, -100.0f, sightCursor->GetSize().x, sightCursor->GetSize().y));
+        Pelma::Rect(0.0f, kDistanceAboveSight, sightCursor->GetSize().x, sightCursor->GetSize().y));
     distanceText->SetName("distance");
     distanceText->SetFont(CloneFontFromMostSuitablePreset(19.0f, true, 0).Get());
     distanceText->SetMultiline(true);
@@ -309,7 +312,23 @@ void BattleUILayer::SpreadMarkers()
     }
     std::ranges::sort(boxes, [](const auto& a, const auto& b) { return a.first < b.first; });
     const Vector2 screen = GetSize();
+    // What the HUD draws over the markers, the read-out of the distance and the gun marker are taken from the start,
+    // so that no marker hides under them or over them.
     std::vector<Pelma::Rect> taken;
+    if (markerObstacles != nullptr)
+    {
+        markerObstacles->CollectMarkerObstacles(taken);
+    }
+    if (distanceText && distanceText->GetParent() != nullptr && !distanceText->GetText().empty())
+    {
+        const Pelma::Rect area = distanceText->GetGeometricData().GetUnrotatedRect();
+        const Vector2 text = distanceText->GetTextSize();
+        taken.emplace_back(area.x + (area.dx - text.x) / 2.0f, area.y + (area.dy - text.y) / 2.0f, text.x, text.y);
+    }
+    if (gunMarker && gunMarker->GetParent() == this && gunMarker->GetVisible())
+    {
+        taken.push_back(gunMarker->GetGeometricData().GetUnrotatedRect());
+    }
     std::vector<float> xs;
     std::vector<float> ys;
     for (const auto& [order, box] : boxes)
@@ -385,6 +404,31 @@ void BattleUILayer::UpdateDistance()
     const VehicleGameLogic* aimed = player != nullptr ? player->GetObjectUnderCameraAim().vehicle : nullptr;
     ShowDistance(aimed != nullptr ? std::optional((aimed->GetPosition() - own->GetPosition()).SquareLength())
                                   : std::nullopt);
+    PlaceDistance();
+}
+
+void BattleUILayer::PlaceDistance()
+{
+    // The read-out stands above the sight; where the HUD covers that spot, such as the bars of a base capture, it
+    // stands beside the sight on the right instead.
+    distanceText->SetPosition({0.0f, kDistanceAboveSight});
+    if (markerObstacles == nullptr || distanceText->GetText().empty())
+    {
+        return;
+    }
+    std::vector<Pelma::Rect> covers;
+    markerObstacles->CollectMarkerObstacles(covers);
+    const Vector2 size = distanceText->GetSize();
+    const Vector2 text = distanceText->GetTextSize();
+    const Pelma::Rect above((size.x - text.x) / 2.0f, (size.y - text.y) / 2.0f + kDistanceAboveSight, text.x, text.y);
+    const bool covered = std::ranges::any_of(covers, [&above](const Pelma::Rect& cover) {
+        return above.x < cover.x + cover.dx && cover.x < above.x + above.dx && above.y < cover.y + cover.dy &&
+               cover.y < above.y + above.dy;
+    });
+    if (covered)
+    {
+        distanceText->SetPosition({kDistanceBesideSight + text.x / 2.0f, 0.0f});
+    }
 }
 
 void BattleUILayer::ShowDistance(std::optional<float> squared)

@@ -2,6 +2,7 @@
 
 #include "Classes/Battle/Camera/FollowAimListener.h"
 #include "Classes/Battle/Ground/VehicleGunRotator.h"
+#include "Classes/Battle/HUD/MarkerObstacles.h"
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/ClientArena.h"
 #include "Classes/Battle/Logic/GameLogicAware.h"
@@ -77,6 +78,8 @@ public:
     static bool CompareByDynamicOrder(const DrawOrderInUIScreen* first, const DrawOrderInUIScreen* second);
     bool IsTutorial() const { return tutorial; }
     const Pelma::Rect& GetViewport() const { return viewport; }
+    /// Not owned; null for none.
+    void SetMarkerObstacles(const MarkerObstacles* obstacles) { markerObstacles = obstacles; }
 
     void Update(float timeElapsed) override;
     void Draw(const Pelma::UIGeometricData& geometry) override;
@@ -126,6 +129,7 @@ private:
     /// Listens to the gun, its rotator and the player's vehicle that the battle has now.
     void FollowPlayerVehicle();
     void UpdateDistance();
+    void PlaceDistance();
     void SpreadMarkers();
     void OnHidePlayerControls();
     void OnArcadeMode();
@@ -145,6 +149,7 @@ private:
     Pelma::Vector2 notificationSize;
     bool tutorial = false;
     Pelma::Rect viewport;
+    const MarkerObstacles* markerObstacles = nullptr;
 
     Pelma::RefPtr<Pelma::UIControl> gunMarker;
     std::array<Pelma::RefPtr<Pelma::UIControl>, kSpreadSegments> segments;

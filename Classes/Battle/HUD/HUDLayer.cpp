@@ -1055,6 +1055,7 @@ void HUDLayer::Input(Pelma::UIEvent* event)
 void HUDLayer::OnHidePlayerControls(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
 {
     Detach(chatCommands.Get());
+    ShowListsUnderWheel();
     Detach(freeCameraZone.Get());
     if (bottomHud)
     {
@@ -1502,6 +1503,41 @@ void HUDLayer::OnChatCommandsExpanded(Pelma::BaseObject* /*caller*/, void* /*use
         control->SetDisabled(true, true);
     }
     zoomButton->SetDisabled(true);
+    HideListsUnderWheel();
+}
+
+void HUDLayer::HideListsUnderWheel()
+{
+    // The sectors fan out over a quarter disc above the wheel's corner, towards the screen's middle.
+    const bool left = Player().leftHanded;
+    const Pelma::Rect wheel = chatCommands->GetGeometricData().GetUnrotatedRect();
+    const Vector2 corner(left ? wheel.x : wheel.x + wheel.dx, wheel.y + wheel.dy);
+    const float radius = UIChatCommands::OUTER_SECTOR_RADIUS;
+    for (UITeamPanel* list : {playerTeamPanel.Get(), enemyTeamPanel.Get()})
+    {
+        if (list->GetParent() != this || !list->GetVisible())
+        {
+            continue;
+        }
+        const Pelma::Rect rect = list->GetGeometricData().GetUnrotatedRect();
+        const float nearestX = std::clamp(corner.x, rect.x, rect.x + rect.dx);
+        const float nearestY = std::clamp(corner.y, rect.y, rect.y + rect.dy);
+        const bool onWheelSide = rect.y < corner.y && (left ? rect.x + rect.dx > corner.x : rect.x < corner.x);
+        if (onWheelSide && (Vector2(nearestX, nearestY) - corner).SquareLength() < radius * radius)
+        {
+            list->SetVisible(false);
+            listsUnderWheel.push_back(list);
+        }
+    }
+}
+
+void HUDLayer::ShowListsUnderWheel()
+{
+    for (UITeamPanel* list : listsUnderWheel)
+    {
+        list->SetVisible(true);
+    }
+    listsUnderWheel.clear();
 }
 
 void HUDLayer::OnChatCommandsCollapsed(Pelma::BaseObject* /*caller*/, void* /*userData*/, void* /*callerData*/)
@@ -1535,6 +1571,83 @@ void HUDLayer::TellAvatarOfOverlay()
     }
 }
 
+// --- What the world's markers make room for
+// ------------------------------------------------------------------------------------------------
+
+namespace
+{
+/// The control's rectangle on the screen together with those of its shown descendants, such as the minimap's letters.
+Pelma::Rect ShownExtent(const UIControl* control)
+{
+    Pelma::Rect extent = control->GetGeometricData().GetUnrotatedRect();
+    for (const Pelma::RefPtr<UIControl>& child : control->GetChildren())
+    {
+        if (child->GetVisible())
+        {
+            const Pelma::Rect inner = ShownExtent(child.Get());
+            if (inner.dx > 0.0f && inner.dy > 0.0f)
+            {
+                extent = extent.dx > 0.0f && extent.dy > 0.0f ? extent.Combine(inner) : inner;
+            }
+        }
+    }
+    return extent;
+}
+} // namespace
+
+void HUDLayer::CollectMarkerObstacles(std::vector<Pelma::Rect>& rects) const
+{
+    const Pelma::Rect screen(Vector2(), GetSize());
+    const auto add = [&rects, &screen](const Pelma::Rect& rect) {
+        const Pelma::Rect shown = rect.Intersection(screen);
+        if (shown.dx > 0.0f && shown.dy > 0.0f)
+        {
+            rects.push_back(shown);
+        }
+    };
+    const auto shown = [this](const UIControl* control) {
+        return control != nullptr && control->GetParent() == this && control->GetVisible();
+    };
+    for (const UIControl* control :
+         {static_cast<const UIControl*>(playerTeamPanel.Get()), static_cast<const UIControl*>(enemyTeamPanel.Get()),
+          static_cast<const UIControl*>(minimap.Get()), static_cast<const UIControl*>(equipmentControl.Get()),
+          static_cast<const UIControl*>(shellSelector.Get()), static_cast<const UIControl*>(chatCommands.Get()),
+          static_cast<const UIControl*>(menuButton.Get()), static_cast<const UIControl*>(chatButton.Get()),
+          static_cast<const UIControl*>(battleStatus.Get())})
+    {
+        if (shown(control))
+        {
+            add(ShownExtent(control));
+        }
+    }
+    // The feed's lines and the capture's bars one by one: their boxes are larger than what they show.
+    if (shown(battleNotifications.Get()))
+    {
+        for (const Pelma::RefPtr<UIControl>& line : battleNotifications->GetChildren())
+        {
+            const auto& parts = line->GetChildren();
+            const bool says = std::ranges::any_of(parts, [](const Pelma::RefPtr<UIControl>& part) {
+                const auto* text = dynamic_cast<const Pelma::UIStaticText*>(part.Get());
+                return text != nullptr && part->GetVisible() && !text->GetText().empty();
+            });
+            if (line->GetVisible() && says)
+            {
+                add(ShownExtent(line.Get()));
+            }
+        }
+    }
+    if (shown(baseCapturePanel.Get()))
+    {
+        for (const Pelma::RefPtr<UIControl>& bar : baseCapturePanel->GetChildren())
+        {
+            if (bar->GetVisible())
+            {
+                add(ShownExtent(bar.Get()));
+            }
+        }
+    }
+}
+
 // --- Frames and timers
 // ------------------------------------------------------------------------------------------------
 
@@ -1550,6 +1663,7 @@ void HUDLayer::Update(float /*timeElapsed*/)
             control->SetDisabled(false, true);
         }
         ApplyZoomPeriodRule(false);
+        ShowListsUnderWheel();
     }
     if (reloadRing && gameLogic != nullptr)
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Battle/Camera/PostMortemListener.h"
+#include "Classes/Battle/HUD/MarkerObstacles.h"
 #include "Classes/Battle/Logic/ClientArena.h"
 #include "Classes/Battle/Logic/EquipmentSlot.h"
 #include "Classes/Battle/Logic/GameLogicAware.h"
@@ -63,7 +64,8 @@ class HUDLayer final : public Pelma::UIControl,
                        public GameLogicAware,
                        public ClientArenaDelegate,
                        public PlayerOptionsDelegate,
-                       public TimerListener
+                       public TimerListener,
+                       public MarkerObstacles
 {
 public:
     /// The list layouts of the team panels.
@@ -106,6 +108,9 @@ public:
     void OnChoosenInPostMortem(int /*chosenVehicleId*/, int /*previousVehicleId*/) override {}
     void OnPlayerOptionsChanged() override;
     void OnTimer(Timer* timer) override;
+    /// The lists, the minimap with its letters, the consumables, the shells, the corner buttons, the battle's
+    /// status, the kill feed and the base capture bars, as far as they are shown.
+    void CollectMarkerObstacles(std::vector<Pelma::Rect>& rects) const override;
     void OnPeriodInfoUpdated(const ArenaPeriodInfo* info, bool live) override;
 
     /// Rebuilds the joypad from the options; nothing once the player's controls are hidden.
@@ -286,6 +291,10 @@ private:
     std::vector<Pelma::UIControl*> wheelNeighbours;
     std::vector<Pelma::UIControl*> coveredControls;
     bool wheelCollapsed = false;
+    /// The team lists that the open wheel's sectors reach give way until it closes.
+    std::vector<UITeamPanel*> listsUnderWheel;
+    void HideListsUnderWheel();
+    void ShowListsUnderWheel();
 
     Pelma::RefPtr<Pelma::UIStaticText> pingLabel;
     float lastShownLatency = 0.0f;

@@ -24,6 +24,9 @@ using Pelma::Vector2;
 namespace
 {
 constexpr float DEAD_ALPHA = 0.7f;
+/// Of a row's names, before the horizontal scale.
+constexpr float kVehicleNameWidth = 80.0f;
+constexpr float kPlayerNameWidth = 80.0f;
 
 float Scale(const char* key)
 {
@@ -73,10 +76,13 @@ UITankPanel::UITankPanel(const Vector2& size, Pelma::Sprite* rowBackground, int 
     const float hs = Scale("Voduv panel horizontal scale");
     const float fs = Scale("Voduv panel font scale");
 
-    playerName = Text({0.0f, 0.0f, 90.0f * hs, size.y}, 14.0f * fs, false, Pelma::ALIGN_LEFT | Pelma::ALIGN_VCENTER);
+    // The vehicle's column holds the longest short name of the vehicles, the player's the rest of the row's room.
+    playerName =
+        Text({0.0f, 0.0f, kPlayerNameWidth * hs, size.y}, 14.0f * fs, false, Pelma::ALIGN_LEFT | Pelma::ALIGN_VCENTER);
     playerName->SetName("playerName");
     playerName->SetFittingOption(Pelma::TextBlock::FITTING_POINTS);
-    vehicleName = Text({0.0f, 0.0f, 70.0f * hs, size.y}, 14.0f * fs, true, Pelma::ALIGN_HCENTER | Pelma::ALIGN_VCENTER);
+    vehicleName = Text({0.0f, 0.0f, kVehicleNameWidth * hs, size.y}, 14.0f * fs, true,
+                       Pelma::ALIGN_HCENTER | Pelma::ALIGN_VCENTER);
     vehicleName->SetName("vehicleName");
     vehicleName->SetFittingOption(Pelma::TextBlock::FITTING_POINTS);
 

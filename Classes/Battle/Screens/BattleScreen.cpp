@@ -214,6 +214,7 @@ void BattleScreen::LoadResources()
     hud->SetRect(screen);
     hud->LoadData(GameOptions::Instance()->general.showDebugRects, training);
     hud->SetInputController(inputController.get());
+    uiLayer->SetMarkerObstacles(hud.Get());
     if (Pelma::UIButton* exit = hud->GetExitButton())
     {
         exit->AddEvent(Pelma::UIControl::EVENT_TOUCH_UP_INSIDE, {this, &BattleScreen::OnBackToGaragePressed});
@@ -1382,6 +1383,10 @@ void BattleScreen::UnloadResources()
         gameMenu->SetDelegate(nullptr);
     }
     gameMenu.Reset();
+    if (uiLayer)
+    {
+        uiLayer->SetMarkerObstacles(nullptr);
+    }
     uiLayer.Reset();
     hud.Reset();
     inputLayer.Reset();

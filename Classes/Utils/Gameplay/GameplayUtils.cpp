@@ -51,13 +51,15 @@ struct MarkerPalette
     MarkerColors dim;
 };
 
-constexpr MarkerPalette kEnemyMarkers = {{0xc8000000, 0xc8000000, 0xf40500ff, 0xff0000ff, 0xde0200ff, 0xff0000ff},
+// The third colour is that of the names over a vehicle, on their dark plate: a living one's is light enough to read
+// there against the brightest sky of the maps.
+constexpr MarkerPalette kEnemyMarkers = {{0xc8000000, 0xc8000000, 0xff9a8cff, 0xff0000ff, 0xde0200ff, 0xff0000ff},
                                          {0x21020100, 0x23040400, 0x471d1dff, 0x431b1bff, 0xde0200ff, 0x41414180}};
-constexpr MarkerPalette kSquadMarkers = {{0xd2490100, 0xd2490100, 0xff731dff, 0xff7800ff, 0xffcc00ff, 0xfc8a34ff},
+constexpr MarkerPalette kSquadMarkers = {{0xd2490100, 0xd2490100, 0xffa552ff, 0xff7800ff, 0xffcc00ff, 0xfc8a34ff},
                                          {0x2c1c0200, 0x29190200, 0x503e20ff, 0x4a391eff, 0xffcc00ff, 0x41414180}};
-constexpr MarkerPalette kAllyMarkers = {{0x53841400, 0x53841400, 0x6db40fff, 0x83bb39ff, 0x91ff00ff, 0x9ae635ff},
+constexpr MarkerPalette kAllyMarkers = {{0x53841400, 0x53841400, 0x9be03cff, 0x83bb39ff, 0x91ff00ff, 0x9ae635ff},
                                         {0x131f0300, 0x0f170500, 0x354324ff, 0x243016ff, 0x91ff00ff, 0x41414180}};
-constexpr MarkerColors kTeamKillerMarker = {0x0000af00, 0x0000af00, 0x0000afff, 0x0000afff, 0x00ffffff, 0x0000afff};
+constexpr MarkerColors kTeamKillerMarker = {0x0000af00, 0x0000af00, 0x5cc8ffff, 0x0000afff, 0x00ffffff, 0x0000afff};
 } // namespace
 
 bool IsCrewExtra(eExtrasTypes type)

@@ -96,6 +96,10 @@ def test_the_corner_labels_keep_clear_of_the_shell_button_and_lie_below_its_row(
     game.wait_until(lambda: game.text("HUDLayer/squareLabel"), "the map square")
     ammo = game.find("HUDLayer/ammo")
     assert (ammo.x < 512) == (hand == "left"), ammo
+    # The consumables column keeps clear of both team lists, for either hand.
+    column = game.find("HUDLayer/equipment_panel")
+    for name in ("playerTeamPanel", "enemyTeamPanel"):
+        assert not overlaps(column, game.find(f"HUDLayer/{name}")), (name, column)
     labels = {name: game.find(f"HUDLayer/{name}") for name in ("pingLabel", "squareLabel", "fpsLabel")}
     for name, label in labels.items():
         assert not overlaps(label, ammo), (name, label, ammo)
@@ -180,11 +184,23 @@ def test_the_wheel_sends_team_commands_within_its_quota(game, server, device):
     game.tap("HUDLayer/chatCommands")
     game.wait_for("HUDLayer/chatCommands/outerSector/command3")
     assert "gui/battle/qcommand_menu_open" in game.sounds(), "the wheel's opening sound"
+    game.advance(0.5)
+    # The open sectors fan out over a quarter disc above the wheel's corner, and no team list lies under them.
+    wheel = game.find("HUDLayer/chatCommands")
+    corner = (wheel.x + wheel.width, wheel.y + wheel.height)
+    reach = 280
+    for name in ("playerTeamPanel", "enemyTeamPanel"):
+        for listed in game.find_all(f"HUDLayer/{name}"):
+            nearest = (min(max(corner[0], listed.x), listed.x + listed.width),
+                       min(max(corner[1], listed.y), listed.y + listed.height))
+            assert math.dist(nearest, corner) >= reach, (name, listed, wheel)
     game.shot("hud/wheel")
     game.tap("HUDLayer/chatCommands/innerSector/command0")
     game.wait_until(lambda: len(chat_calls(server)) == 1, "the yes to go out")
     command, channel, target = chat_calls(server)[0].split()[1:4]
     assert (command, target) == ("26", "0"), chat_calls(server)
+    game.wait_until(lambda: game.is_visible("HUDLayer/enemyTeamPanel") and game.is_visible("HUDLayer/playerTeamPanel"),
+                    "the team lists back once the wheel has closed")
     assert int(channel) > 900, "the team's channel"
     for sector, index in (("outer", 1), ("outer", 3), ("inner", 1)):
         game.tap("HUDLayer/chatCommands")
@@ -394,3 +410,37 @@ def test_the_messages_under_the_sight_keep_clear_of_the_arc_of_a_hit_from_behind
     # Whichever way the arc turns it stays within its square about the sight, and no message reaches into that.
     for line in lines():
         assert not overlaps(line, arc), (line, arc)
+
+
+def test_near_a_captured_base_the_aimed_vehicle_its_distance_the_bar_and_the_gun_marker_stand_apart(game, server,
+                                                                                                     device):
+    enter_battle(game, server)
+    me, enemy = freeze_bots(server)
+    for vehicle in report(server)["vehicles"]:
+        if vehicle["bot"] and vehicle["id"] != enemy["id"]:
+            server.call("arena_vehicle", action="move", vehicle=vehicle["id"], x=me["position"][0],
+                        z=me["position"][2] - 400, yaw=me["yaw"])
+    x, _, z = me["position"]
+    yaw = me["yaw"]
+    server.call("arena_vehicle", action="move", vehicle=enemy["id"], x=x + 24 * math.sin(yaw), z=z + 24 * math.cos(yaw),
+                yaw=yaw)
+    server.call("arena_base", team=me["team"], points=33)
+    game.wait_for("ownBase")
+    marker = f"uiLayer/vehicle{enemy['id']}/VehicleUIObjectMarker"
+    game.wait_until(lambda: game.is_visible(marker), "the enemy's marker")
+    game.wait_until(lambda: game.call("battle_scene")["under_aim"] == enemy["id"], "the enemy under the aim")
+    game.wait_until(lambda: game.text("uiLayer/distance").endswith(" m"), "the distance to it")
+    game.advance(1)
+    game.shot("hud/base-capture-near")
+    # The read-out's own words, centred in its control.
+    label = game.find("uiLayer/distance")
+    words = (label.centre[0] - label.text_size[0] / 2, label.centre[1] - label.text_size[1] / 2, *label.text_size)
+    shown = {"marker": game.find(marker).rect, "gun marker": game.find("uiLayer/gunAim").rect, "distance": words}
+    for part in ("title", "track", "points"):
+        shown[f"bar's {part}"] = game.find(f"ownBase/{part}").rect
+    bars = [name for name in shown if name.startswith("bar")]
+    for one in shown:
+        for other in shown:
+            if one < other and not (one in bars and other in bars):
+                (x, y, w, h), (u, v, p, q) = shown[one], shown[other]
+                assert x + w <= u or u + p <= x or y + h <= v or v + q <= y, (one, shown[one], other, shown[other])

@@ -2,7 +2,10 @@
 health and speed at the bottom of the screen."""
 import math
 
-from harness.battle import open_battle
+import pytest
+
+from harness.battle import open_battle, press_battle
+from harness.garage import enter_garage, select_vehicle
 from harness.program import PATIENCE
 
 BATTLE = 3
@@ -115,6 +118,22 @@ def test_the_bottom_of_the_screen_shows_the_players_health_and_speed(game, serve
     game.shot("markers/bottom-hud")
 
 
+@pytest.mark.parametrize("vehicle", ["Siskin", "Goshawk"])
+def test_the_own_vehicle_stands_above_its_speed_and_health(game, server, device, vehicle):
+    # A light vehicle and a long heavy one: the camera behind either leaves the read-outs below the hull.
+    enter_garage(game, "Veteran")
+    select_vehicle(game, vehicle)
+    press_battle(game, server)
+    game.wait_until(lambda: battle(server)["period"] == BATTLE, "the battle to begin", timeout=2 * PATIENCE)
+    game.wait_until(lambda: game.text("UIBottomHud/speedValueControl").endswith("km/h"), "the speed")
+    game.advance(1)
+    hull = next(v for v in game.call("battle_scene")["vehicles"] if v["player"])["on_screen"]
+    assert hull, "the own vehicle in view"
+    speed = game.find("UIBottomHud/speedValueControl")
+    assert hull[1] + hull[3] <= speed.y, (hull, speed)
+    game.shot(f"markers/own-{vehicle.lower()}")
+
+
 def test_the_markers_of_vehicles_in_a_line_rise_above_one_another_and_stay_readable(game, server, device):
     player, enemies = enter_battle(game, server)
     line = enemies[:5]
@@ -140,3 +159,35 @@ def test_the_markers_of_vehicles_in_a_line_rise_above_one_another_and_stay_reada
             apart = a.x + a.width <= b.x or b.x + b.width <= a.x or a.y + a.height <= b.y or b.y + b.height <= a.y
             assert apart, (markers[one], a, markers[other], b)
     assert drawn == sorted(drawn, reverse=True), "the nearer drawn over the farther"
+
+
+def test_markers_at_the_sides_of_the_screen_stand_clear_of_the_hud(game, server, device):
+    player, enemies = enter_battle(game, server)
+    # Far off at the left and right edges, where the team lists and the minimap are, and near at the right, beside
+    # the consumables.
+    spots = [(150, -100), (150, 100), (130, -80), (25, 18)]
+    for (metres, side), enemy in zip(spots, enemies):
+        place(server, player, enemy, metres, side)
+    for enemy in enemies[len(spots):]:
+        place(server, player, enemy, -400, 0)
+    markers = [f"uiLayer/vehicle{enemy['id']}/VehicleUIObjectMarker" for enemy in enemies[:len(spots)]]
+    game.wait_until(lambda: sum(game.is_visible(marker) for marker in markers) >= 3, "the markers at the sides")
+    game.advance(1)
+    game.shot("markers/sides")
+    width, height = game.find("uiLayer").width, game.find("uiLayer").height
+    minimap, letter = game.find("HUDLayer/UIMinimap"), 16
+
+    def on_screen(rect):
+        x, y = max(rect.x, 0), max(rect.y, 0)
+        return x, y, min(rect.x + rect.width, width) - x, min(rect.y + rect.height, height) - y
+
+    covers = {name: on_screen(game.find(f"HUDLayer/{name}"))
+              for name in ("playerTeamPanel", "enemyTeamPanel", "equipment_panel")}
+    covers["minimap"] = (minimap.x, minimap.y, minimap.width + letter, minimap.height + letter)
+    for marker in markers:
+        if not game.is_visible(marker):
+            continue
+        found = game.find(marker)
+        for name, (x, y, w, h) in covers.items():
+            apart = found.x + found.width <= x or x + w <= found.x or found.y + found.height <= y or y + h <= found.y
+            assert apart, (marker, found, name, (x, y, w, h))

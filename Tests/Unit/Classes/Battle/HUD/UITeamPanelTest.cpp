@@ -1,6 +1,10 @@
 #include "Classes/Battle/HUD/UITeamPanel.h"
 
+#include "Classes/Common/Items/Vehicles/Tank.h"
+#include "Classes/Common/Items/Vehicles/VehicleCache.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Render/2D/SpriteDrawState.h"
+#include "Engine/Render/Text/Font.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Tests/Unit/Classes/Battle/OwnVehicleBattle.h"
 
@@ -78,6 +82,26 @@ TEST_F(TeamLists, ACompactListLeavesItsIconsAndFragsOnScreenAndHasARowForEachVeh
     EXPECT_NEAR(own->GetPosition().x, -20.0f * hs, 1e-3f) << "full, 20 units stay beyond the edge";
     own->ChangePanelType(UITeamPanel::PANEL_FULL);
     EXPECT_EQ(own->GetType(), UITeamPanel::PANEL_FULL);
+}
+
+TEST_F(TeamLists, EveryVehiclesShortNameFitsItsColumnWhole)
+{
+    Attach();
+    const auto* column = Row(own, kAlly)->FindByName<Pelma::UIStaticText>("vehicleName");
+    ASSERT_NE(column, nullptr);
+    int vehicles = 0;
+    for (int nation = 0; nation < Nations::COUNT; ++nation)
+    {
+        for (const auto& [id, tank] :
+             VehicleCache::Instance()->GetVehicleList().GetList(static_cast<Nations::eNationId>(nation)))
+        {
+            ++vehicles;
+            const std::wstring name = Pelma::LocalizationSystem::GetLocalizedString(
+                std::wstring(tank->shortUserString.begin(), tank->shortUserString.end()));
+            EXPECT_LE(column->GetFont()->GetStringSize(name).x, column->GetSize().x) << tank->shortUserString;
+        }
+    }
+    EXPECT_GT(vehicles, 20);
 }
 
 TEST_F(TeamLists, ADestroyedRowSortsLastAndTheSpectatedAllyShowsItsOwnLook)

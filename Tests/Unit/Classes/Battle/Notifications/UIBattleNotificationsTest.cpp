@@ -273,3 +273,36 @@ TEST_F(KillFeed, WithoutTankNamesTheNamesTakeTheNickWidth)
                     float(options.Get<std::int32_t>({"Width nick", "Battle notifications"})));
 }
 } // namespace
+
+namespace
+{
+/// Every vehicle of the battle is the one of the longest short name.
+class KillFeedOfLongNames : public Testing::OwnVehicleBattle
+{
+public:
+    KillFeedOfLongNames()
+        : OwnVehicleBattle("usa:Homesteader")
+    {
+        feed = Add<UIBattleNotifications>(Pelma::Vector2(512.0f, 60.0f));
+        feed->OnDevOptionsChanged(&options);
+        feed->SetGameLogic(facade.get());
+    }
+    ~KillFeedOfLongNames() override { feed->SetGameLogic(nullptr); }
+
+    UIBattleNotifications* feed = nullptr;
+};
+} // namespace
+
+TEST_F(KillFeedOfLongNames, TheVictimsVehicleShowsWholeBesideANameOfSevenLetters)
+{
+    // The widest of seven letters.
+    constexpr int kVeteran = 57;
+    AddVehicle(kVeteran, "Veteran", 2);
+    Context().GetClientArena()->UpdateArena(ClientArena::UPDATE_VEHICLE_KILLED, OC::Dumps(OC::Tup{kVeteran, kAnn, 0}));
+    RunFrames();
+    const UIBattleNotification::Player& victim = feed->GetLine(0)->GetSecondPlayer();
+    ASSERT_EQ(victim.name->GetText(), L"Veteran");
+    EXPECT_EQ(victim.vehicle->GetText(), L" (Homesteader)");
+    EXPECT_LE(victim.vehicle->GetFont()->GetStringSize(victim.vehicle->GetText()).x, victim.vehicle->GetSize().x)
+        << "the vehicle is not cut";
+}

@@ -12,6 +12,8 @@
 #include "Tests/Support/ItemsTest.h"
 #include "Tests/Support/ScopedTimeZone.h"
 
+#include <cmath>
+
 using namespace Pelma;
 using namespace testing;
 
@@ -78,16 +80,41 @@ TEST(GameplayUtils, ATeamKillerIsMarkedAmongAlliesOnlyAndEvenInTheSquad)
     {
         bool ally, bright, squadMate, teamKiller;
         std::uint32_t third;
-    } cases[] = {{false, true, true, true, 0xf40500ff},
+    } cases[] = {{false, true, true, true, 0xff9a8cff},
                  {false, false, false, false, 0x471d1dff},
-                 {true, false, true, true, 0x0000afff},
-                 {true, true, true, false, 0xff731dff},
+                 {true, false, true, true, 0x5cc8ffff},
+                 {true, true, true, false, 0xffa552ff},
                  {true, false, false, false, 0x354324ff}};
     for (const auto& [ally, bright, squadMate, teamKiller, third] : cases)
     {
         GameplayUtils::MarkerColors colors{};
         GameplayUtils::SetupMarkerColors(colors, ally, bright, squadMate, teamKiller);
         EXPECT_EQ(colors[2], third);
+    }
+}
+
+TEST(GameplayUtils, ALivingVehiclesNameReadsOnItsPlateAgainstABrightSky)
+{
+    // The names' plate is a dark band, #0e1419 at three quarters, over the scene; the brightest sky is near #c8d0d8.
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    const auto luminance = [&](float r, float g, float b) {
+        return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
+    };
+    const auto over = [](float plate, float sky) { return (0.75f * plate + 0.25f * sky) / 255.0f; };
+    const float plate = luminance(over(0x0e, 0xc8), over(0x14, 0xd0), over(0x19, 0xd8));
+    const struct
+    {
+        bool ally, squadMate, teamKiller;
+    } cases[] = {{false, false, false}, {true, false, false}, {true, true, false}, {true, false, true}};
+    for (const auto& [ally, squadMate, teamKiller] : cases)
+    {
+        GameplayUtils::MarkerColors colors{};
+        GameplayUtils::SetupMarkerColors(colors, ally, true, squadMate, teamKiller);
+        const Color name = GameplayUtils::MarkerColor(colors[2]);
+        const float contrast = (luminance(name.r, name.g, name.b) + 0.05f) / (plate + 0.05f);
+        EXPECT_GE(contrast, 4.5f) << ally << squadMate << teamKiller;
     }
 }
 
