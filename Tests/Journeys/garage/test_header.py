@@ -67,3 +67,15 @@ def test_every_way_out_of_the_bonus_page(game, device):
         leave()
         wait_for_garage(game)
 
+
+def test_without_a_browser_the_links_say_that_none_was_found(game, server):
+    enter_garage(game)
+    game.call("browser", present=False)
+    for link in ("Forum", "Support"):
+        open_menu(game)
+        game.tap(f"menuList/@{link}", force=True)
+        game.wait_for_text("No web browser was found to open the page.", below=":ErrorDialog")
+        game.shot("garage/no_browser")
+        game.tap(":ErrorDialog/OkButton")
+        game.wait_gone(":ErrorDialog")
+    assert not game.status().opened_urls
