@@ -11,14 +11,14 @@ def contact_row(game, name):
     return f"contactsList/@{name}"
 
 
-def open_contact_menu(game):
-    """The menu of the open conversation, from its title."""
+def open_contact_menu(game, showing="blockBtn"):
+    """The menu of the open conversation, from its title, once it shows that button."""
 
     def menu_open():
-        if not game.is_visible("contactMenu/blockBtn"):
+        if not game.is_visible(f"contactMenu/{showing}"):
             game.tap("contactActionsBtn")
             game.advance(0.2)
-        return game.is_visible("contactMenu/blockBtn")
+        return game.is_visible(f"contactMenu/{showing}")
 
     game.wait_until(menu_open, "the conversation's menu")
 
@@ -139,14 +139,7 @@ def test_a_friend_who_dropped_the_friendship_and_asks_again_after_restarts_is_ta
     # Veteran drops the friendship; Rookie's game still remembers him as a friend.
     back_to_contacts(veteran)
     veteran.tap(contact_row(veteran, "Rookie"))
-
-    def menu_open():
-        if not veteran.is_visible("contactMenu/removeFriendBtn"):
-            veteran.tap("contactActionsBtn")
-            veteran.advance(0.2)
-        return veteran.is_visible("contactMenu/removeFriendBtn")
-
-    veteran.wait_until(menu_open, "the conversation's menu")
+    open_contact_menu(veteran, showing="removeFriendBtn")
     veteran.tap("contactMenu/removeFriendBtn")
     rookie.wait_for_log("unsubscribe! from")
 
