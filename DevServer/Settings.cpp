@@ -34,6 +34,7 @@ Settings Settings::Load(const std::string& path)
             {account.at("login"), account.at("password"), account.at("nickname"), account.value("start", "new")});
     }
     settings.newAccountsInTutorial = root.value("new_accounts_in_tutorial", settings.newAccountsInTutorial);
+    settings.teammateFollows = root.value("teammate_follows", settings.teammateFollows);
     settings.chatModerators = root.value("chat_moderators", settings.chatModerators);
     settings.chat.tokenSeconds = root.value("chat_token_seconds", settings.chat.tokenSeconds);
     settings.chat.roomBurst = root.value("chat_room_burst", settings.chat.roomBurst);

@@ -47,6 +47,10 @@ struct Settings
     /// lessons. Off, it begins with all of them taken, as the sample accounts do.
     bool newAccountsInTutorial = true;
 
+    /// Whether the scripted teammate of a squad gets ready, in a vehicle like the player's, as soon as the player is;
+    /// off, he waits for a script to ready him.
+    bool teammateFollows = true;
+
     /// Nicknames of the players who moderate the chat's general room.
     std::vector<std::string> chatModerators;
 

@@ -53,7 +53,8 @@ void FacebookBindingHelper::ShowAutobindDialog() const
 {
     const WideString text = StringFormat(LocalizedString("#facebook:autobind/dialog/text"), "service_name:Localized",
                                          "#socialNetwork:FB", "player_name:%ls", bridge->GetUserName());
-    const RefPtr<ErrorDialog> dialog = MakeRef<ErrorDialog>();
+    // The error dialog of the common ones, with the mark of something done: the binding has succeeded.
+    const RefPtr<ErrorDialog> dialog = MakeRef<ErrorDialog>(Rect{}, false, "DoneDialog");
     dialog->SetTitleText(LocalizedString("Warning"));
     dialog->SetDialogText(text);
     dialog->Show(UIControlSystem::Instance()->GetScreen());

@@ -11,6 +11,7 @@
 #include "Classes/Login/Screens/EntryScreen.h"
 #include "Classes/Login/Screens/LoginScreen.h"
 #include "Classes/PreLogin/PreLoginFlow.h"
+#include "Classes/UICommon/Dialogs/BrowserLink.h"
 #include "Classes/UICommon/Dialogs/ErrorDialog.h"
 #include "Classes/UICommon/Dialogs/WarningDialog.h"
 #include "Classes/Utils/ClientVersion.h"
@@ -206,7 +207,7 @@ void LoginErrorHandler::HandleBadDigest(const LogOnStatus& /*status*/, const std
 
 void LoginErrorHandler::OnUpdateApp()
 {
-    OpenURL(GetPredefinedHosts().GetCommon().appleAppStore);
+    OpenInBrowser(GetPredefinedHosts().GetCommon().appleAppStore);
     RequestToShowLogin({});
 }
 

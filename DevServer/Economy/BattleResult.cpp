@@ -225,10 +225,16 @@ StatisticsRecord BotRecord(std::int64_t accountId)
     const auto seed = static_cast<std::uint32_t>(accountId * 2654435761u);
     const std::uint32_t battles = 200 + seed % 800;
     StatisticsRecord record;
-    record.values = {{"battlesCount", battles},           {"wins", battles / 2 + seed % 50},
-                     {"losses", battles / 2 - seed % 50}, {"xp", battles * (300 + seed % 200)},
-                     {"frags", battles * 3 / 4},          {"damageDealt", battles * (400 + seed % 300)},
-                     {"maxXP", 900 + seed % 600},         {"maxFrags", 3 + seed % 5}};
+    record.values = {{"battlesCount", battles},
+                     {"wins", battles / 2 + seed % 50},
+                     {"losses", battles / 2 - seed % 50},
+                     {"xp", battles * (300 + seed % 200)},
+                     {"frags", battles * 3 / 4},
+                     {"damageDealt", battles * (400 + seed % 300)},
+                     {"maxXP", 900 + seed % 600},
+                     {"maxFrags", 3 + seed % 5},
+                     {"shots", battles * 9},
+                     {"hits", battles * (5 + seed % 3)}};
     return record;
 }
 } // namespace DevServer

@@ -48,7 +48,9 @@ Matchmaker::Matchmaker(Server& server)
 {
     BaseServer& base = server.Base();
     base.AddAccountHandler([this](AccountEntity& account) { return std::make_unique<RandomQueue>(account, *this); });
-    base.AddAccountHandler([](AccountEntity& account) { return std::make_unique<Squad>(account); });
+    base.AddAccountHandler([follows = server.GetSettings().teammateFollows](AccountEntity& account) {
+        return std::make_unique<Squad>(account, follows);
+    });
 
     server.Commands().Add(
         "queue", "[online], [in_region], [by_level], [by_class], [failure: code of the next attempt]. Sets the crowd.",

@@ -69,9 +69,10 @@ OC::Tab SquadSettings(const std::string& leaderName, AccountId leader)
 }
 } // namespace
 
-Squad::Squad(AccountEntity& account)
+Squad::Squad(AccountEntity& account, bool teammateFollows)
     : account(account)
     , player(*account.Find<Player>())
+    , teammateFollows(teammateFollows)
 {
     player.Serve(CMD_PRB_READY, [this](const Command& command) { return SetPlayerReady(command[0]); });
     player.Serve(CMD_PRB_NOT_READY, [this](const Command&) { return SetPlayerReady(0); });
@@ -155,6 +156,7 @@ void Squad::sendPrebattleInvites(const std::vector<int64_t>& accountIDs, const s
     {
         teammateName = "Wingman";
         Send(kPlayerAdded, Member(kTeammate, teammateName, kTeammatesAccount));
+        FollowPlayer();
     }
 }
 
@@ -195,8 +197,18 @@ Player::Answer Squad::SetPlayerReady(InventoryId vehicle)
         }
     });
     playersVehicle = vehicle;
+    playersDescriptor = descriptor;
     Send(kPlayerState, OC::Tup{kPlayer, kRosterOfTeam, vehicle != 0 ? kReady : kNotReady, descriptor});
+    FollowPlayer();
     return {};
+}
+
+void Squad::FollowPlayer()
+{
+    if (teammateFollows && exists && playersVehicle != 0 && !teammateName.empty() && !isTeammateReady)
+    {
+        SetTeammateState(kReady, playersDescriptor);
+    }
 }
 
 void Squad::SetQueued(bool queued)

@@ -15,7 +15,8 @@ public:
         kOffline = 16,
     };
 
-    explicit Squad(AccountEntity& account);
+    /// With `teammateFollows`, the teammate gets ready whenever the player is ready and he is not.
+    Squad(AccountEntity& account, bool teammateFollows);
 
     void Form(const std::string& teammateName, bool playerLeads);
     /// A squad that the player leads alone, until the teammate accepts an invitation.
@@ -48,6 +49,8 @@ public:
 
 private:
     Player::Answer SetPlayerReady(InventoryId vehicle);
+    /// The teammate, if he follows the player, gets ready in a vehicle like the player's once the player is ready.
+    void FollowPlayer();
     void Send(int kind, const OC::Val& payload) const;
     void RequireSquad() const { Require(exists, "NO_PREBATTLE"); }
 
@@ -63,6 +66,8 @@ private:
     std::vector<std::int64_t> invitesSent;
     std::vector<std::string> calls;
     bool teammateAccepts = true;
-    std::string invitingTeammate; ///< whose invitation waits for the player's answer
+    bool teammateFollows;
+    std::string playersDescriptor; ///< the bytes of the player's vehicle while he is ready
+    std::string invitingTeammate;  ///< whose invitation waits for the player's answer
 };
 } // namespace DevServer

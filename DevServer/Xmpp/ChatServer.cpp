@@ -2,6 +2,7 @@
 
 #include "DevServer/Base/AccountEntity.h"
 #include "DevServer/Base/Session.h"
+#include "DevServer/Economy/BattleResult.h"
 #include "DevServer/Lobby/Squad.h"
 #include "DevServer/Regions/Realms.h"
 #include "DevServer/Script/ChosenAccount.h"
@@ -308,11 +309,15 @@ ChatServer::ChatServer(Server& server)
     const std::pair<std::int64_t, const char*> players[] = {
         {kWingmanAccount, "Wingman"}, {kWingmanAccount + 1, "Stranger"}, {kWingmanAccount + 2, "Chatterbox"}};
     const char* const names[] = {"wingman", "stranger", "talker"};
+    std::vector<BattleParticipant> others;
     for (size_t i = 0; i < std::size(players); ++i)
     {
         bots[names[i]] = std::make_unique<ChatBot>(players[i].first, players[i].second, kDomain, clientPort, caFile);
         FeedAccount(players[i].first, players[i].second);
+        others.push_back({.accountId = players[i].first, .name = players[i].second});
     }
+    // They have no account, yet a player who meets them in the chat may look at their profiles.
+    RememberBots(others);
     for (const Realm& realm : kRealms)
     {
         for (const SampleAccount& sample : server.GetSettings().accounts)

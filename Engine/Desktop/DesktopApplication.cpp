@@ -15,14 +15,40 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 #include <thread>
 
 namespace Pelma
 {
 using State = HelperAppDelegate::State;
+
+namespace
+{
+/// Whether a program of that name is found on the search path and may be run.
+bool CanRun(const char* program)
+{
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path ? path : "";
+    while (!rest.empty())
+    {
+        const size_t colon = rest.find(':');
+        const std::string_view folder = rest.substr(0, colon);
+        const std::string file = std::string(folder.empty() ? "." : folder) + "/" + program;
+        if (access(file.c_str(), X_OK) == 0)
+        {
+            return true;
+        }
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    }
+    return false;
+}
+} // namespace
 
 DesktopApplication::DesktopApplication(const CommandLine& commandLine)
     : window(commandLine)
@@ -40,7 +66,10 @@ DesktopApplication::DesktopApplication(const CommandLine& commandLine)
         SoundSystem::Instance()->SetDevice(AudioDevice::Open());
         SecureStorage::UseSecretService(true);
     }
-    SystemServices::SetUrlOpener([](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; });
+    // The opener hands the address to the desktop's own opener program, and reports success whether or not that
+    // program exists: without it, no browser will come.
+    SystemServices::SetUrlOpener(
+        [](const std::string& address) { return CanRun("xdg-open") && SDL_OpenURL(address.c_str()) == 0; });
     delegate = CreateAppDelegate();
 }
 

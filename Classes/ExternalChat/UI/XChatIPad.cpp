@@ -9,6 +9,7 @@
 #include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/Utils/Helpers.h"
+#include "Classes/Utils/Text/UnicodeUtils.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Controls/UIList.h"
@@ -224,6 +225,24 @@ void XChatIPad::OnHideContactList()
     if (UIControl* name = ControlBinder(tabsParent).Find("searchName"))
     {
         name->SetVisible(true);
+    }
+}
+
+void XChatIPad::OnContactAction(XChatContactPopup::eContactAction action)
+{
+    const bool blocks = action == XChatContactPopup::ACTION_BLOCK && IsValidSelection();
+    const std::string jid = blocks ? GetSelectedJID() : std::string();
+    XChatUIBase::OnContactAction(action);
+    if (!blocks)
+    {
+        return;
+    }
+    // The conversation stays open, now on the block list, and says that the player will not be written to.
+    contactsList->SetSelectedByJID(jid);
+    UpdateSelection(false);
+    if (contactsList->GetSelectedJID() == jid)
+    {
+        PostMessage(UnicodeUtils::UTF8FromWideString(LocalizedString("XChatBlockedUserMsg")), {}, false);
     }
 }
 

@@ -39,6 +39,7 @@ public:
     void OnSearchStart() override { ShowTab(TAB_SEARCH); }
     void OnShowContactList() override;
     void OnHideContactList() override;
+    void OnContactAction(XChatContactPopup::eContactAction action) override;
 
     XChatContactsRoomsList* GetContactsList() const { return contactsList.get(); }
     void ResizeForKeyboard(float height) override;

@@ -28,6 +28,8 @@ public:
 
     void Show() override;
     void Close() override;
+    /// Switches to the block list, as its button does.
+    void SwitchToBlocked() { OnBlockedContactsBtn(); }
 
 private:
     void OnAllContactsBtn();

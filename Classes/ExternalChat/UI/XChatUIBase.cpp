@@ -634,6 +634,8 @@ void XChatUIBase::OnContactAction(XChatContactPopup::eContactAction action)
         break;
     case XChatContactPopup::ACTION_BLOCK:
         session->BlockJID(jid, GetSelectedNickname());
+        // The player leaves the contacts for the block list, which the view then shows, so that the block is seen.
+        listMenu->SwitchToBlocked();
         break;
     case XChatContactPopup::ACTION_UNBLOCK:
         session->UnblockJID(jid);

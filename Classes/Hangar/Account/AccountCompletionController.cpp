@@ -21,6 +21,7 @@
 #include "Classes/NQ/ConnectionManager.h"
 #include "Classes/NQ/Tokens/TXAAuthTokenProviderSingleton.h"
 #include "Classes/UICommon/ControlBinder.h"
+#include "Classes/UICommon/Dialogs/BrowserLink.h"
 #include "Classes/UICommon/Dialogs/ErrorDialog.h"
 #include "Classes/UICommon/UIFormatter/TextStyle.h"
 #include "Classes/Utils/Helpers.h"
@@ -493,8 +494,9 @@ void AccountCompletionController::OnOpenChangePasswordUrl(BaseObject*, void*, vo
     const auto* result = static_cast<const AuthTokenResult*>(data);
     const bool hasPassword = (AuthMethods() & StatsData::AUTH_PASSWORD) != 0;
     LogStep(hasPassword ? "stat_profile_passw_reset" : "stat_profile_add_passw");
-    OpenURL(PasswordPageAddress(KVXService::Instance()->GetAddress(""), result ? result->databaseId : std::string(),
-                                result ? result->token : std::string(), hasPassword));
+    OpenInBrowser(PasswordPageAddress(KVXService::Instance()->GetAddress(""),
+                                      result ? result->databaseId : std::string(),
+                                      result ? result->token : std::string(), hasPassword));
 }
 
 std::string AccountCompletionController::PasswordPageAddress(const std::string& portal, const std::string& accountId,

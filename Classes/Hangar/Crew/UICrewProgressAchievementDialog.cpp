@@ -36,7 +36,7 @@ void UICrewProgressAchievementDialog::SetLabelTop(const std::wstring& text)
 
 void UICrewProgressAchievementDialog::SetTip(const std::wstring& text)
 {
-    if (auto* tip = FindByPath<UIStaticText>("Content/Tip"))
+    if (auto* tip = ControlBinder(this).Find<UIStaticText>("Content/Tip"))
     {
         tip->SetText(text, {0, -1});
     }
@@ -49,7 +49,7 @@ void UICrewProgressAchievementDialog::SetLabelBottom(const std::wstring& text)
 
 void UICrewProgressAchievementDialog::SetRecommendedSkill(const ConfiguredSkill& skill)
 {
-    DescribeOnPanel(FindByPath("Content/RecommendedSkill"), skill);
+    DescribeOnPanel(ControlBinder(this).Find("Content/RecommendedSkill"), skill);
 }
 
 void UICrewProgressAchievementDialog::SetCloseMessage(const Message& message)

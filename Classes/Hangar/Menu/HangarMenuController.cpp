@@ -16,6 +16,7 @@
 #include "Classes/NQ/Account/Stats/StatsData.h"
 #include "Classes/NQ/Tokens/TXAAuthTokenProviderSingleton.h"
 #include "Classes/UICommon/ControlBinder.h"
+#include "Classes/UICommon/Dialogs/BrowserLink.h"
 #include "Classes/Utils/DeploymentSettings.h"
 #include "Classes/Utils/Helpers.h"
 #include "Engine/Application/SystemServices.h"
@@ -99,7 +100,7 @@ void HangarMenuController::PrepareMenu()
     add(kAccount, OpenScreen(SCREEN_ACCOUNT));
     add(kProgress, OpenScreen(SCREEN_PROFILE));
     AddSupportMenuItem();
-    add(kSocialPage, [] { OpenURL(DeploymentSettings::Get("socialNetworkPage")); });
+    add(kSocialPage, [] { OpenInBrowser(DeploymentSettings::Get("socialNetworkPage")); });
     add(kForum, {this, &HangarMenuController::OnForumPressed});
 
     constexpr uint32 kCompleteAccount = StatsData::AUTH_PASSWORD | StatsData::AUTH_EMAIL;
@@ -206,5 +207,5 @@ void HangarMenuController::OnTXAAuthTokenReceived(BaseObject* /*caller*/, void* 
     {
         Logger::Error("OnTXAAuthTokenReceived error: %s", answer->error);
     }
-    OpenURL(Helpers::BuildForumLink(answer));
+    OpenInBrowser(Helpers::BuildForumLink(answer));
 }

@@ -1,6 +1,7 @@
 #include "Classes/Hangar/News/NewsTabNotifications.h"
 
 #include "Classes/Hangar/News/NewsNotificationCell.h"
+#include "Classes/Hangar/Vehicles/HangarVoduvList.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/Messages/SystemMessages.h"
@@ -13,10 +14,29 @@ using namespace Pelma;
 
 namespace
 {
-const std::vector<RefPtr<SystemMessages::SysMessage>>* Messages()
+/// The messages to list, newest first. A vehicle bought is told while it stands in the garage: once sold, its row
+/// would offer to show what is no longer there.
+std::vector<RefPtr<const SystemMessages::SysMessage>> Listed()
 {
+    std::vector<RefPtr<const SystemMessages::SysMessage>> listed;
     const AccountRepository* repository = AccountSingleton::Instance()->GetAccountRepository();
-    return repository ? &repository->GetSystemMessages()->GetMessages() : nullptr;
+    if (!repository)
+    {
+        return listed;
+    }
+    const HangarVoduvList* garage = repository->GetHangarVoduvList();
+    const auto& messages = repository->GetSystemMessages()->GetMessages();
+    for (auto message = messages.rbegin(); message != messages.rend(); ++message)
+    {
+        const OC::Val& data = (*message)->data;
+        const bool sold = (*message)->type == SystemMessages::TankBought && garage && data.isNumeric() &&
+                          !garage->HasTank(ItemCompactDescr(static_cast<int32>(data.as<int64_t>())));
+        if (!sold)
+        {
+            listed.emplace_back(message->Get());
+        }
+    }
+    return listed;
 }
 } // namespace
 
@@ -59,19 +79,16 @@ void NewsTabNotifications::OnSysMessage()
 
 int NewsTabNotifications::ElementsCount(UIList*)
 {
-    const auto* messages = Messages();
-    const int count = messages ? static_cast<int>(messages->size()) : 0;
-    // The list asks on every refresh, so the note comes and goes with the messages.
-    emptyNote->SetVisible(count == 0);
-    return count;
+    // The list asks on every refresh, so the rows and the note come and go with the messages and the garage.
+    listed = Listed();
+    emptyNote->SetVisible(listed.empty());
+    return static_cast<int>(listed.size());
 }
 
 RefPtr<UIListCell> NewsTabNotifications::CellAtIndex(UIList* fromList, int index)
 {
-    const auto* messages = Messages();
-    const int count = messages ? static_cast<int>(messages->size()) : 0;
     const SystemMessages::SysMessage* message =
-        index >= 0 && index < count ? (*messages)[count - 1 - index].Get() : nullptr;
+        index >= 0 && index < std::ssize(listed) ? listed[static_cast<size_t>(index)].Get() : nullptr;
     const int type = message ? message->type : -1;
 
     const char* identifier = "System";

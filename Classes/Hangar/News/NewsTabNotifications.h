@@ -4,7 +4,10 @@
 #include "Engine/UI/Controls/UIListDelegate.h"
 #include "Engine/UI/UIControl.h"
 
+#include "Classes/NQ/Account/Messages/SystemMessages.h"
+
 #include <string>
+#include <vector>
 
 namespace Pelma
 {
@@ -30,6 +33,8 @@ private:
     void OnSysMessage();
 
     Pelma::RefPtr<Pelma::UIList> list;
+    /// What the list shows, as it was at its last count.
+    std::vector<Pelma::RefPtr<const SystemMessages::SysMessage>> listed;
     /// Says that there is nothing to list, while there is not.
     Pelma::RefPtr<Pelma::UIControl> emptyNote;
     Pelma::RefPtr<Pelma::UIControl> invoicePrototype;

@@ -25,6 +25,8 @@ public:
     virtual int Setup(HangarNotification* notification) = 0;
     /// Clears what `Setup` filled.
     virtual void OnClosed() {}
+    /// Whether the panel asks the player to act with a button of its own; such a panel stays up longer.
+    virtual bool AsksToAct() const { return false; }
 
     /// Called with the control as caller once the player wants the panel gone.
     void SetCallbackOnClose(const Pelma::Message& message) { closeCallback = message; }

@@ -14,6 +14,7 @@
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Layout/UIYamlLoader.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Pelma;
@@ -42,6 +43,7 @@ UIHangarNotificationPopup::UIHangarNotificationPopup(const Rect& rect, HangarNot
     , tutorial(tutorial)
     , animationTime(HangarOption(HANGAR_NOTIFICATION_ANIMATION_TIME))
     , waitTime(HangarOption(HANGAR_NOTIFICATION_WAIT_TIME))
+    , answerTime(std::max(waitTime, HangarOption(HANGAR_NOTIFICATION_ANSWER_TIME)))
 {
     SetInputEnabled(false, false);
     UIYamlLoader::Load(this, GetPathToUIYaml("NotificationPopup.yaml"));
@@ -161,7 +163,8 @@ void UIHangarNotificationPopup::SetupNotificationControl(HangarNotification* not
     current = notification;
     notification->OnShown();
     UIPopup::Show();
-    hideTimer.Start(waitTime, false, {this, &UIHangarNotificationPopup::OnHideNotificationTimer});
+    hideTimer.Start(control->AsksToAct() ? answerTime : waitTime, false,
+                    {this, &UIHangarNotificationPopup::OnHideNotificationTimer});
 }
 
 void UIHangarNotificationPopup::ShowNewSkillLevelNotification(HangarNotification* notification)

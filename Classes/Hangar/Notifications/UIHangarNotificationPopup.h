@@ -63,4 +63,5 @@ private:
     unsigned activeMask = 0;
     float animationTime = 0.0f;
     float waitTime = 0.0f;
+    float answerTime = 0.0f;
 };

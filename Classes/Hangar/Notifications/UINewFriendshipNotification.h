@@ -11,6 +11,7 @@ public:
     using UIHangarTextNotification::UIHangarTextNotification;
 
     int Setup(HangarNotification* notification) override;
+    bool AsksToAct() const override { return true; }
     void OnClosed() override;
     void LoadFromYamlNodeCompleted() override;
     void CopyDataFrom(Pelma::UIControl* source) override;

@@ -11,6 +11,7 @@ public:
 
     void LoadFromYamlNodeCompleted() override;
     int Setup(HangarNotification* notification) override;
+    bool AsksToAct() const override { return true; }
 
     void OnGoToHangar();
     void OnSquadDisbanded();

@@ -12,6 +12,7 @@ public:
     explicit UISquadInviteNotification(const Pelma::Rect& rect = Pelma::Rect());
 
     int Setup(HangarNotification* notification) override;
+    bool AsksToAct() const override { return true; }
     void LoadFromYamlNodeCompleted() override;
     void CopyDataFrom(Pelma::UIControl* source) override;
 

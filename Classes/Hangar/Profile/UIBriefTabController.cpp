@@ -242,6 +242,8 @@ void UIBriefTabController::InitComingSoonMedals()
     const ControlBinder ui(GetContent());
     UIControl* list = ui.Get("comingSoonMedals/list");
     list->RemoveAllControls();
+    // A heading over an empty row says why it is empty.
+    ui.SetVisible("comingSoonMedals/noneNearLabel", true);
     const DossierDescr* record = GetPlayerDossierDescr();
     const ProfileScreen* screen = GetProfileScreen();
     if (!record || !screen || !screen->GetAchievementItemPrototype())
@@ -300,6 +302,7 @@ void UIBriefTabController::InitComingSoonMedals()
         item->Refresh();
         list->AddControl(item.Get());
     }
+    ui.SetVisible("comingSoonMedals/noneNearLabel", list->GetChildren().empty());
     ui.Get("comingSoonMedals")->ApplyAlignSettingsForChildren();
 }
 

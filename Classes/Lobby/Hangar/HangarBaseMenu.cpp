@@ -10,6 +10,7 @@
 #include "Classes/NQ/Tokens/TXAAuthTokenProviderSingleton.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/SessionContext.h"
+#include "Classes/UICommon/Dialogs/BrowserLink.h"
 #include "Classes/Utils/Helpers.h"
 #include "Classes/Utils/Url/HttpStatus.h"
 #include "Classes/Utils/Url/UrlRequest.h"
@@ -108,6 +109,6 @@ void HangarBaseMenu::OpenSupport(BaseObject* /*caller*/, void* /*userData*/, voi
     {
         Logger::Error("OnTXAAuthTokenReceived error: %s", answer->error);
     }
-    OpenURL(Helpers::BuildSupportLink(answer));
+    OpenInBrowser(Helpers::BuildSupportLink(answer));
     ScreensFlow::Instance()->StopFading();
 }

@@ -13,6 +13,7 @@
 #include "Classes/Misc/Cheats/CheatManager.h"
 #include "Classes/Replay/ReplayListDialogs.h"
 #include "Classes/UICommon/ControlBinder.h"
+#include "Classes/UICommon/Dialogs/BrowserLink.h"
 #include "Classes/UICommon/Dialogs/ResizableDialog.h"
 #include "Classes/Utils/UIHelpers.h"
 #include "Engine/Application/SystemServices.h"
@@ -262,7 +263,7 @@ void LoginScreen::OnChangePasswordButton()
     if (!GameCore::GetCore()->IsInBackground())
     {
         AnalyticsBridge::Instance()->LogFailedToLoginScreen();
-        OpenURL(KVXService::Instance()->GetChangePasswordUrl());
+        OpenInBrowser(KVXService::Instance()->GetChangePasswordUrl());
     }
 }
 

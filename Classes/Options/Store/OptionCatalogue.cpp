@@ -334,6 +334,7 @@ void OptionCatalogue::RefreshCatalogue(const GameOptions& options)
     group.name = HANGAR_GROUP;
     group.Read(HANGAR_NOTIFICATION_ANIMATION_TIME, hangar.notificationAnimationTime);
     group.Read(HANGAR_NOTIFICATION_WAIT_TIME, hangar.notificationWaitTime);
+    group.Read(HANGAR_NOTIFICATION_ANSWER_TIME, hangar.notificationAnswerTime);
 
     group.name = POSTMORTEM_ANIMATION_GROUP;
     group.Read(POSTMORTEM_ANIMATION_CAMERA_SPEED, postmortem.cameraSpeed);

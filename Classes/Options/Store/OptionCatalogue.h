@@ -342,6 +342,7 @@ struct OptionCatalogue
     {
         float notificationAnimationTime = 0.0f;
         float notificationWaitTime = 0.0f;
+        float notificationAnswerTime = 0.0f;
     } hangar;
 
     struct Postmortem

@@ -299,6 +299,7 @@ inline constexpr char SNIPER_MODE_TANK_INDICATOR_PITCH_ANGLE[] = "Pitch angle";
 inline constexpr char HANGAR_GROUP[] = "Hangar";
 inline constexpr char HANGAR_NOTIFICATION_ANIMATION_TIME[] = "Notification animation time";
 inline constexpr char HANGAR_NOTIFICATION_WAIT_TIME[] = "Notification wait time";
+inline constexpr char HANGAR_NOTIFICATION_ANSWER_TIME[] = "Notification answer time";
 
 inline constexpr char POSTMORTEM_ANIMATION_GROUP[] = "Postmortem animation";
 inline constexpr char POSTMORTEM_ANIMATION_CAMERA_SPEED[] = "Camera to killer speed";

@@ -172,7 +172,7 @@ const std::vector<Quest>& All()
          500,
          12,
          {Vehicle({Row({Classes({3})})}), Bonus({Cumulative("damageDealt", 1500)})}},
-        {"plain_sailing", "Plain Sailing", "Fight 5 battles.", "", 0, 0, {Bonus({Battles(5, false)})}},
+        {"plain_sailing", "Plain Sailing", "Fight 5 battles.", "credits", 10000, 0, {Bonus({Battles(5, false)})}},
         {"grand_tour",
          "Grand Tour",
          "Fight 40 000 000 metres.",

@@ -155,6 +155,7 @@ Driver::Driver(DesktopApplication& application, DriverChannel& channel)
         {"time_frames", &Driver::TimeFrames},
         {"release_free_memory", &Driver::ReleaseFreeMemory},
         {"recent_frames", &Driver::GetRecentFrames},
+        {"browser", &Driver::SetBrowser},
     };
     for (const auto& [name, handler] : handlers)
     {
@@ -162,8 +163,11 @@ Driver::Driver(DesktopApplication& application, DriverChannel& channel)
     }
 
     SystemServices::SetUrlOpener([this](const std::string& address) {
-        openedUrls.push_back(address);
-        return true;
+        if (hasBrowser)
+        {
+            openedUrls.push_back(address);
+        }
+        return hasBrowser;
     });
 }
 
@@ -270,6 +274,12 @@ Json Driver::Launch(const YamlNode& request)
     }
     application.Launch(options);
     Step();
+    return {};
+}
+
+Json Driver::SetBrowser(const YamlNode& request)
+{
+    hasBrowser = request["present"].AsBool();
     return {};
 }
 

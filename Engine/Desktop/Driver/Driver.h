@@ -56,6 +56,8 @@ private:
     Json ReleaseFreeMemory(const YamlNode& request);
     /// The last frames run, oldest first: the screen each was drawn for and what it drew.
     Json GetRecentFrames(const YamlNode& request);
+    /// Whether the system has a browser to open addresses in; it has one unless told otherwise.
+    Json SetBrowser(const YamlNode& request);
 
     struct FrameRecord
     {
@@ -68,6 +70,7 @@ private:
     DriverChannel& channel;
     std::list<DriverCommand> commands;
     std::vector<std::string> openedUrls;
+    bool hasBrowser = true;
     std::deque<FrameRecord> recentFrames;
 };
 } // namespace Pelma

@@ -1,6 +1,7 @@
 """Friendship between two games: found by name, asked, counted, accepted; and then blocked."""
-from harness.chat import DOMAIN, account_of, sessions
-from harness.chatscreen import CHAT_SCREEN, back_to_contacts, choose_result, lines, open_chat, search, write
+from harness.chat import DOMAIN, account_of, bot, sessions
+from harness.chatscreen import (CHAT_SCREEN, back_to_contacts, choose_result, lines, open_chat, open_conversation,
+                                search, show_all_contacts, write)
 from harness.garage import enter_garage, wait_for_garage_of, wait_until_idle
 
 ONLINE = 0
@@ -8,6 +9,18 @@ ONLINE = 0
 
 def contact_row(game, name):
     return f"contactsList/@{name}"
+
+
+def open_contact_menu(game, showing="blockBtn"):
+    """The menu of the open conversation, from its title, once it shows that button."""
+
+    def menu_open():
+        if not game.is_visible(f"contactMenu/{showing}"):
+            game.tap("contactActionsBtn")
+            game.advance(0.2)
+        return game.is_visible(f"contactMenu/{showing}")
+
+    game.wait_until(menu_open, "the conversation's menu")
 
 
 def test_a_player_found_by_name_is_asked_and_accepts_from_his_own_game(start_game, server, device):
@@ -52,14 +65,7 @@ def test_a_player_found_by_name_is_asked_and_accepts_from_his_own_game(start_gam
     # Blocking a friend ends the friendship both ways and takes him off the roster before the block.
     # The friend's conversation has a menu that offers the block.
     rookie.tap(contact_row(rookie, "Veteran"))
-
-    def menu_open():
-        if not rookie.is_visible("contactMenu/blockBtn"):
-            rookie.tap("contactActionsBtn")
-            rookie.advance(0.2)
-        return rookie.is_visible("contactMenu/blockBtn")
-
-    rookie.wait_until(menu_open, "the conversation's menu")
+    open_contact_menu(rookie)
     rookie.tap("contactMenu/blockBtn")
     ending = ("unsubscribe", "unsubscribed", "roster-remove", "block")
 
@@ -92,7 +98,10 @@ def test_a_blocked_friend_is_listed_apart_and_gets_no_text(start_game, server, d
     choose_result(rookie, "Veteran")
     rookie.tap("contactMenu/blockBtn")
 
-    back_to_contacts(rookie)
+    # The chat shows where the block has put him: on the block list, and off the contacts.
+    rookie.wait_for_text("Blocked players", below="listName")
+    rookie.wait_for(contact_row(rookie, "Veteran"))
+    show_all_contacts(rookie)
     rookie.wait_until(lambda: not rookie.find_all("contactsList/@Veteran"), "Veteran out of the contacts")
     rookie.tap("contactListMenuBtn")
     rookie.tap("listMenu/blockedContactsBtn")
@@ -130,14 +139,7 @@ def test_a_friend_who_dropped_the_friendship_and_asks_again_after_restarts_is_ta
     # Veteran drops the friendship; Rookie's game still remembers him as a friend.
     back_to_contacts(veteran)
     veteran.tap(contact_row(veteran, "Rookie"))
-
-    def menu_open():
-        if not veteran.is_visible("contactMenu/removeFriendBtn"):
-            veteran.tap("contactActionsBtn")
-            veteran.advance(0.2)
-        return veteran.is_visible("contactMenu/removeFriendBtn")
-
-    veteran.wait_until(menu_open, "the conversation's menu")
+    open_contact_menu(veteran, showing="removeFriendBtn")
     veteran.tap("contactMenu/removeFriendBtn")
     rookie.wait_for_log("unsubscribe! from")
 
@@ -155,3 +157,43 @@ def test_a_friend_who_dropped_the_friendship_and_asks_again_after_restarts_is_ta
     veteran.wait_until(lambda: any(c.visible and c.frame == ONLINE
                                    for c in veteran.find_all("contactsList/:UIListCell/iconOnline")), "Rookie online")
     assert rookie.text("chatButton/unreadCount") in ("", "0")
+
+
+def test_a_chat_players_profile_opens_and_his_block_is_shown_and_keeps_him_from_being_written_to(game, server,
+                                                                                                  device):
+    """Stranger, a player of the chat who has written first."""
+    enter_garage(game, "Rookie")
+    player = game.wait_until(lambda: account_of(server, "Rookie"), "Rookie in the chat")
+    bot(server, "stranger", "online")
+    game.wait_until(lambda: bot(server, "stranger", "status")["online"], "the stranger online")
+    bot(server, "stranger", "say", to=player, text="hello there")
+    open_chat(game)
+    open_conversation(game, "Stranger")
+
+    open_contact_menu(game)
+    game.tap("contactMenu/profileBtn")
+    game.wait_for_screen("profileScreen")
+    wait_until_idle(game)
+    assert game.text("PlayerInfo/Nickname") == "Stranger"
+    assert game.text("tabBrief/stats/battlesCount/value") != "0"
+    game.back()
+    game.wait_for_screen(CHAT_SCREEN)
+
+    # The block moves him to the block list, which the chat then shows.
+    open_conversation(game, "Stranger")
+    open_contact_menu(game)
+    game.tap("contactMenu/blockBtn")
+    game.wait_for_text("Blocked players", below="listName")
+    if device == "phone":
+        game.wait_for(contact_row(game, "Stranger"))
+        game.tap(contact_row(game, "Stranger"))
+        if game.is_visible("contactMenu"):
+            game.back()
+        game.wait_gone("contactMenu")
+    else:
+        game.wait_for_text("You have blocked this player. Unblock him to write.", below="chatBg")
+    game.shot("chat/blocked-now")
+    write(game, "still there?")
+    game.wait_until(lambda: lines(game).count("You have blocked this player. Unblock him to write.") >= 1 and
+                    "still there?" not in lines(game), "the line that refuses the text")
+    assert not any("still there?" in heard for heard in bot(server, "stranger", "status")["heard"])

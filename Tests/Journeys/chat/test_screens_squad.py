@@ -94,3 +94,21 @@ def test_an_unanswered_invitation_shows_and_an_invitation_to_the_player_lists_fi
     game.wait_for_text("Invitations", below="squadInvitesList")
     rows = [c for c in game.tree("squadInvitesList")[0].walk() if c.text in ("Invitations", "Wingman", "Invite a friend")]
     assert [c.text for c in sorted(rows, key=lambda c: c.y)] == ["Invitations", "Wingman", "Invite a friend"]
+
+
+def test_a_squad_with_the_teammate_who_follows_the_player_reaches_a_battle(start_game, start_server):
+    # As the server plays: the teammate gets ready as soon as the player is, and the queue starts a battle.
+    server = start_server(teammate_follows=True, queue_seconds=1)
+    game = enter_garage(start_game(server=server), "Rookie")
+    befriend_wingman(game, server)
+    open_squad_menu(game)
+    game.tap("squadInvitesList/@Wingman")
+    game.wait_for("squadDialog")
+    wait_until_idle(game)
+    game.tap("ReadyButton")
+    game.wait_for_text("Ready", below="TeammateStatus")
+    game.wait_until(lambda: not game.find("battleButton").disabled, "the squad's battle button")
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")

@@ -4,7 +4,7 @@ import time
 import pytest
 
 from harness.chat import WINGMAN, bot, sessions, wait_in_room
-from harness.chatscreen import back_to_contacts, befriend_wingman, choose_result, lines, open_chat, open_room, search
+from harness.chatscreen import befriend_wingman, choose_result, lines, open_chat, open_room, search, show_all_contacts
 from harness.garage import enter_garage, wait_for_garage
 from harness.standard_client import ROOM, StandardClient, token_for
 
@@ -78,7 +78,7 @@ def test_a_blocked_player_is_not_heard_in_the_room(game, server, start_client, d
     choose_result(game, "Veteran")
     game.tap("contactMenu/blockBtn")
     game.wait_until(lambda: any(line.startswith("block ") for line in sessions(server)), "the block at the server")
-    back_to_contacts(game)
+    show_all_contacts(game)
     open_room(game)
     wait_in_room(game, server, "Rookie")
 

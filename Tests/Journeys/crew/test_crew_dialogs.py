@@ -28,6 +28,8 @@ def test_each_dialog_closes_on_either_button(game, server, button, device):
             request = {"type": owned(server, request.pop("vehicle"))["type"]}
         assert game.call("crew_dialog", **request)["shown"], name
         game.wait_for(name)
+        # Dimmed behind, as every dialog is: the dialog spans the screen, its panel the middle of it.
+        assert [round(side) for side in game.find(name).rect[2:]] == list(game.status().size), name
         if name == "SkillTrainedDialog":
             texts = game.texts(f"{name}/Content")
             assert "Steady hand" in texts and "Smooth ride" in texts

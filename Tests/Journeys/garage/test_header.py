@@ -2,7 +2,6 @@
 from harness.garage import enter_garage, open_menu, wait_for_garage, wait_until_idle
 
 ADMIN_TEXT = 6
-BONUS_HELP = 19
 
 
 def test_the_header_follows_the_account(game, server):
@@ -62,8 +61,21 @@ def test_the_menu_leads_to_the_forum_and_a_squad_closes_it(game, server):
 def test_every_way_out_of_the_bonus_page(game, device):
     enter_garage(game)
     for leave in (game.back, lambda: game.tap("backButton"), lambda: game.tap((20, 20))):
-        game.call("show_screen", id=BONUS_HELP)  # no button leads there
+        game.tap("xpBonusResetTimer")  # the countdown leads there
         game.wait_for_screen("XpTimerHelpScreen")
         game.shot("garage/daily_bonus")
         leave()
         wait_for_garage(game)
+
+
+def test_without_a_browser_the_links_say_that_none_was_found(game, server):
+    enter_garage(game)
+    game.call("browser", present=False)
+    for link in ("Forum", "Support"):
+        open_menu(game)
+        game.tap(f"menuList/@{link}", force=True)
+        game.wait_for_text("No web browser was found to open the page.", below=":ErrorDialog")
+        game.shot("garage/no_browser")
+        game.tap(":ErrorDialog/OkButton")
+        game.wait_gone(":ErrorDialog")
+    assert not game.status().opened_urls

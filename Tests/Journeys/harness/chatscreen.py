@@ -57,6 +57,13 @@ def back_to_contacts(game):
     game.wait_for("contactsList")
 
 
+def show_all_contacts(game):
+    """From the block list, which a block leads to, back to the conversations."""
+    game.tap("contactListMenuBtn")
+    game.tap("listMenu/allContactsBtn")
+    game.wait_for_text("Conversations", below="listName")
+
+
 def write(game, text):
     game.tap("chatMsg")
     game.type(text)

@@ -24,7 +24,7 @@ class Server:
         self.folder = folder
         # A journey in the queue stays there, unless it asks for a battle, and so does a guest who waits to train. A
         # battle that it gives no seed goes the same way at every run.
-        self.settings = {**json.loads((BUILD / "devserver.json").read_text()), "queue_seconds": 0,
+        self.settings = {**json.loads((BUILD / "devserver.json").read_text()), "queue_seconds": 0, "teammate_follows": False,
                          "training_wait_seconds": 600, "battle_seed": 1, **settings}
         folder.mkdir(parents=True)
         (folder / "settings.json").write_text(json.dumps(self.settings))

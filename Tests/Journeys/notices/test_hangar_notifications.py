@@ -5,6 +5,8 @@ from harness import BUILD
 from harness.chat import account_of, bot, sessions
 from harness.garage import enter_garage, wait_for_garage
 
+# How long a notice stands, as the options ship.
+WAIT_TIME = 4
 PANELS = ("FinanceOperation", "TankReceivedNotification", "BattleResults", "PremiumAccountExpiry", "SquadCreated")
 
 
@@ -134,6 +136,9 @@ def test_a_teammate_who_joins_is_announced_away_from_the_garage_until_the_squad_
     assert game.text("SquadCreated/Text/PlayerName") == "Wingman"
     assert_hides_only_the_right_of_the_header(game, "SquadCreated")
     game.shot("notices/squad_formed")
+    # It asks the player to act, and stays well past the time that a mere notice stands.
+    game.advance(WAIT_TIME + 2)
+    assert shown_panel(game) == "SquadCreated"
     server.call("squad", action="leave")
     game.wait_gone("SquadCreated")
 

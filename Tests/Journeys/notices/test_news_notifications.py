@@ -180,6 +180,16 @@ def test_a_vehicle_bought_leads_from_its_row_to_the_garage_with_it_selected(game
     game.tap("infoButton")
     game.wait_until(lambda: "Lammergeier" in " ".join(game.texts("tankName")), "the bought vehicle selected")
 
+    # Sold, the vehicle takes its row along, which would lead to nothing.
+    game.back()
+    wait_for_garage(game)
+    game.wait_for("voduvList/@Lammergeier")
+    server.call("vehicle", name="Lammergeier", remove=True)
+    game.wait_gone("voduvList/@Lammergeier")
+    open_news(game)
+    game.tap("tabs/notifications")
+    game.wait_for_text("No notifications yet.", below="NewsTabNotifications")
+
 
 def results_kept(folder):
     """The full results that the game keeps."""

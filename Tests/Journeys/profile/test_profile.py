@@ -1,5 +1,6 @@
 """The player's profile: the summary, the medals, the statistics and each vehicle's record."""
-from harness.garage import Wire, enter_garage, open_menu, wait_until_idle
+from harness.battle import fight_battle, place_before, player, report, shoot_until_dead, tap_battle_button
+from harness.garage import Wire, enter_garage, open_menu, wait_for_garage, wait_until_idle
 
 VEHICLE_RECORD = 505
 
@@ -17,26 +18,62 @@ def figure(game, name, tab="tabBrief"):
 
 def test_the_summary_shows_the_players_own_figures(game, server, device):
     enter_garage(game, "Rookie")
-    server.call("record", values={"battlesCount": 7, "wins": 3, "xp": 7001})
+    server.call("record", clear=True, values={"battlesCount": 7, "wins": 3, "xp": 7001, "maxXP": 1650, "damageDealt": 2450,
+                                  "shots": 40, "hits": 29, "maxFrags": 2})
     open_profile(game)
     game.wait_until(lambda: figure(game, "battlesCount") == "7", "the record")
     assert figure(game, "wins") == "42.86%"
     assert figure(game, "averageXP") == "1 001"
+    assert figure(game, "maxXP") == "1 650"
+    assert figure(game, "averageDamage") == "350"
+    assert figure(game, "hits") == "72.50%"
     assert game.is_visible("battleMedals/noMedalsLabel")
+    assert not game.is_visible("comingSoonMedals/noneNearLabel"), "the damage dealt brings a medal within reach"
     assert not game.is_visible("PlayerInfo")
     game.shot("profile/brief")
+
+
+def number(game, name):
+    return int("".join(c for c in figure(game, name) if c.isdigit()))
+
+
+def test_the_record_holds_what_the_battles_fought(game, server, device):
+    """Two battles on the development server: one fought to the enemy's end, one ended as soon as it began."""
+    enter_garage(game, "Rookie")
+    server.call("record", clear=True, values={})
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    server.call("arena", map="salt_flats", seed=3, countdown=3, results=2, team=1)
+    tap_battle_button(game)
+    game.wait_until(lambda: report(server)["period"] == 3, "the battle to begin")
+    enemy = next(v for v in report(server)["vehicles"] if v["bot"])
+    server.call("arena_vehicle", action="freeze", vehicle=enemy["id"])
+    place_before(server, player(server), enemy, 60)
+    shoot_until_dead(game, server, enemy["name"])
+    game.wait_for_screen("BattleResultsScreen")
+    game.back()
+    wait_for_garage(game)
+    fight_battle(game, server)
+    # Two victories, and the player is asked once whether he would hear of bonuses.
+    game.tap("PushNotificationsOfferDialog/CancelButton")
+    game.wait_gone("PushNotificationsOfferDialog")
+
+    open_profile(game)
+    game.wait_until(lambda: figure(game, "battlesCount") == "2", "the record of both battles")
+    assert number(game, "maxXP") >= number(game, "averageXP") > 0
+    assert number(game, "averageDamage") > 0, "the enemy was shot to its end"
+    assert number(game, "maxFrags") == 1
+    hits = float(figure(game, "hits").rstrip("%"))
+    assert 0 < hits <= 100
+    game.shot("profile/fought")
 
 
 def test_the_veterans_best_battles_match_the_record_and_its_medals(game, server, device):
     enter_garage(game, "Veteran")
     open_profile(game)
     game.wait_until(lambda: figure(game, "battlesCount") == "1 016", "the record")
-
-    def number(name):
-        return int("".join(c for c in figure(game, name) if c.isdigit()))
-
-    assert number("maxXP") >= number("averageXP") > 0
-    assert number("maxFrags") >= 4, "the veteran's medals for destroying four in a battle"
+    assert number(game, "maxXP") >= number(game, "averageXP") > 0
+    assert number(game, "maxFrags") >= 4, "the veteran's medals for destroying four in a battle"
     game.shot("profile/veteran")
 
 

@@ -10,6 +10,7 @@ def test_the_page_lists_owned_vehicles_first_and_skips_once(game, server, device
     server.call("quest", slot=0, id="plain_sailing")
     open_description(game, 0)
     assert "Plain Sailing" in game.texts("Header")
+    assert game.texts("Reward/Content") == ["Reward:", "10 000"], "five battles are paid for"
     # A quest without vehicle conditions takes every vehicle; the caption counts the owned ones and all.
     owned = len(server.call("player")["player"]["vehicles"])
     matched, _, total = game.text(f"{COLUMN}/Voduv/InHangarCaptionMatch").split()[:3]

@@ -33,7 +33,7 @@ def test_the_cards_show_names_progress_and_completion(game, server, device):
     assert game.text(f"{card(game, 0)}/Title") == "Long March"
     assert game.text(f"{card(game, 0)}/Progress/Value") == "450 / 1 500"
     assert game.text(f"{card(game, 0)}/Clip/Content/Reward/Text") == "25 000"
-    assert "300" not in game.texts(card(game, 1)), "a quest without a reward shows none"
+    assert game.text(f"{card(game, 1)}/Clip/Content/Reward/Text") == "10 000"
     # Picture type 0 and 18 have none.
     assert game.find_all(f"{card(game, 2)}/Clip/Content/Image/QuestImage", hidden=True) == []
     assert game.find_all(f"{card(game, 0)}/Clip/Content/Image/QuestImage", hidden=True) != []

@@ -1,6 +1,7 @@
 #include "Classes/Lobby/Hangar/Fragments/HangarXPBonusTimerFragment.h"
 
 #include "Classes/Framework/GameCore.h"
+#include "Classes/Framework/Screens/ScreensFlow.h"
 #include "Classes/Hangar/HangarContext.h"
 #include "Classes/Hangar/TopPanel/UIStrangeHMTimer.h"
 #include "Classes/Hangar/Tutorial/HangarTutorial.h"
@@ -41,7 +42,7 @@ HangarXPBonusTimerFragment::HangarXPBonusTimerFragment(UIControl* root, HangarCo
     const Message update(this, &HangarXPBonusTimerFragment::UpdateControlVisibility);
     subscriptions.Add(GameCore::GetCore(), GameCore::EVENT_RESUME, update);
     subscriptions.Add(hangarContext->GetAccountRepository()->GetShopData(), SHOP_EVENT_DAILY_XP_FACTOR, update);
-    OnTap(control.Get(), {});
+    OnTap(control.Get(), Message([] { OnShowHelp(); }));
     FollowTutorial();
 }
 
@@ -82,6 +83,11 @@ void HangarXPBonusTimerFragment::UpdateControlVisibility()
         ControlBinder(control.Get()).SetText("xpMultiplier", Format(L"x%d", static_cast<int>(shop.dailyXPFactor)));
         StartCountdown();
     }
+}
+
+void HangarXPBonusTimerFragment::OnShowHelp()
+{
+    ScreensFlow::Instance()->RequestToShowScreen(SCREEN_XP_TIMER_HELP);
 }
 
 void HangarXPBonusTimerFragment::StartCountdown()

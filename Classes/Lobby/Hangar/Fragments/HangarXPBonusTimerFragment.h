@@ -18,6 +18,8 @@ private:
     /// At the reset, the countdown goes on to the next one.
     void OnBonusXPRefresh() { UpdateControlVisibility(); }
     void StartCountdown();
+    /// The page that explains the daily bonus, which the countdown is the way to.
+    static void OnShowHelp();
 
     Pelma::RefPtr<Pelma::UIControl> control;
     Timer resetTimer;

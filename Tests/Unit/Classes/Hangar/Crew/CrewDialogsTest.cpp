@@ -19,9 +19,12 @@ class CrewDialogs : public GarageWidgetTest
 protected:
     static SkillID Named(const std::string& name) { return Items::Instance()->GetCrew()->GetSkillIDByName(name); }
 
+    /// A part of the dialog's panel, which stands on the dim that covers the screen.
+    static UIControl* PartOf(UIControl* dialog, const std::string& path) { return dialog->FindByPath("Panel/" + path); }
+
     static std::wstring TextOf(UIControl* dialog, const char* path)
     {
-        return dialog->FindByPath<UIStaticText>(path)->GetText();
+        return dynamic_cast<UIStaticText*>(PartOf(dialog, path))->GetText();
     }
 
     static HangarContext* Context() { return Hub().GetHangarContext(); }
@@ -55,7 +58,7 @@ protected:
 
     static int LevelFrame(UIControl* dialog, const std::string& panel)
     {
-        return dialog->FindByPath(panel + "/Header/ShortSkillDescription/Icon/Level")->GetBackground()->GetFrame();
+        return PartOf(dialog, panel + "/Header/ShortSkillDescription/Icon/Level")->GetBackground()->GetFrame();
     }
 
     /// The dialog on the root, with a close message that counts.
@@ -136,7 +139,7 @@ TEST_F(CrewDialogs, EitherButtonClosesTheDialogAndThenTellsItsOwner)
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->GetName(), "MasteryAchievedDialog");
         const WeakPtr<UICrewProgressAchievementDialog> watched = dialog;
-        dialog->FindByPath(button)->PerformEvent(UIControl::EVENT_TOUCH_UP_INSIDE);
+        PartOf(dialog, button)->PerformEvent(UIControl::EVENT_TOUCH_UP_INSIDE);
         EXPECT_EQ(closed, 1) << button;
         EXPECT_FALSE(watched) << button;
         EXPECT_TRUE(root->GetChildren().empty());

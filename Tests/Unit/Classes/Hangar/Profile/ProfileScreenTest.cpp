@@ -186,7 +186,7 @@ TEST_F(OwnProfileTest, AnotherPlayersVehicleRecordRefusedAsTooEarlyIsAskedForAga
     EXPECT_EQ(asked[1].arguments, asked[0].arguments);
 }
 
-TEST_F(OwnProfileTest, TheComingSoonHeadingKeepsTheLayoutsVisibilityWhenNoMedalIsNear)
+TEST_F(OwnProfileTest, TheComingSoonHeadingStaysAndSaysWhyWhenNoMedalIsNear)
 {
     Arrange(R"({"command": "record", "clear": true, "values": {"battlesCount": 1}})");
     Select(ProfileScreen::TAB_BRIEF);
@@ -195,6 +195,7 @@ TEST_F(OwnProfileTest, TheComingSoonHeadingKeepsTheLayoutsVisibilityWhenNoMedalI
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->FindByName("list")->GetChildren().empty());
     EXPECT_TRUE(row->FindByName("title")->GetVisible());
+    EXPECT_TRUE(row->FindByName("noneNearLabel")->GetVisible());
 }
 
 TEST_F(OwnProfileTest, AnotherPlayersProfileFollowsTheChatAndUnloadsAfterItHasEnded)

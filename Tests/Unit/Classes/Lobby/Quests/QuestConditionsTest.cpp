@@ -104,7 +104,8 @@ TEST_F(QuestConditionsTest, TheDevelopmentServersQuestsAskForWhatTheySay)
         quests[quest->id] = quest;
     }
     EXPECT_TRUE(images.contains(0) && images.contains(18));
-    EXPECT_EQ(rewards, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+    // Every kind of reward is paid by some quest, and no quest asks for work that it does not pay for.
+    EXPECT_EQ(rewards, (std::set<int>{1, 2, 3, 4, 5, 6}));
 
     const Tank* siskin = Cache().GetVehicle(VehicleNamed("ussr:Siskin"))->tank;
     const Tank* anvil = Cache().GetVehicle(VehicleNamed("germany:Anvil"))->tank;
