@@ -235,7 +235,8 @@ void UIQuestSlot::SetBonusData(UIControl* block, bool large)
         text = StringFormat(L"%(crewXp)", "crewXp:Currency", bonus.tankmenXP);
         break;
     default:
-        text = StringFormat(LocalizedString("#quests:HomeScreen/RewardType/Premium"), "days:%d", bonus.premium);
+        text = StringFormat(LocalizedPlural("#quests:HomeScreen/RewardType/Premium", bonus.premium), "days:%d",
+                            bonus.premium);
         break;
     }
     const RefPtr<UIPackage> package = packages->LoadPackage(PACKAGE);
