@@ -157,7 +157,10 @@ TEST_F(WordingTest, ANameOfSeveralWordsIsWrittenOneWayWhereverItStandsAlone)
         }
         std::wstring lower = text;
         std::ranges::transform(lower, lower.begin(), [](wchar_t c) { return std::towlower(c); });
-        spellings[lower].emplace(text, key);
+        // A label begins with a capital where a sentence takes the same words in small letters.
+        std::wstring spelling = text;
+        spelling.front() = std::towlower(spelling.front());
+        spellings[lower].emplace(spelling, key);
     }
     for (const auto& [lower, ways] : spellings)
     {
