@@ -12,7 +12,7 @@ ITEM_TYPES = {
     "vehicleEngine": ("Engine", ["petrol", "diesel"]),
     "vehicleFuelTank": ("Fuel tank", []),
     "vehicleRadio": ("Radio", []),
-    "optionalDevice": ("Equipment", []),
+    "optionalDevice": ("Device", []),
     "shell": ("Shell", []),
     "equipment": ("Consumable", []),
 }

@@ -131,6 +131,7 @@ void GarageScreen::WillAppear()
     }
     // The showcase borrows the scene.
     BringChildBack(layout->GetHangarScene());
+    layout->GetHangarScene()->SetCoveredOnTheRight(0.0f);
     LobbyBaseScreen::WillAppear();
     screenTimer->Start();
 }

@@ -50,6 +50,23 @@ std::string Rfc822(std::chrono::system_clock::time_point when)
     return text;
 }
 
+/// The feed's date of an item as the game writes dates, "06 Jan 1990 14:05" in local time; a date that is not of the
+/// feed's own form stays as it is.
+std::string ReadableDate(const std::string& rfc822)
+{
+    std::tm fields = {};
+    const char* end = strptime(rfc822.c_str(), "%a, %d %b %Y %H:%M:%S GMT", &fields);
+    if (end == nullptr || *end != '\0')
+    {
+        return rfc822;
+    }
+    const std::time_t seconds = timegm(&fields);
+    localtime_r(&seconds, &fields);
+    char text[64] = {};
+    std::strftime(text, sizeof text, "%d %b %Y %H:%M", &fields);
+    return text;
+}
+
 std::string EscapeXml(const std::string& text)
 {
     std::string escaped;
@@ -226,7 +243,7 @@ HttpResponse NewsFeed::Page(const HttpRequest& request)
         "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + EscapeXml(item->title) +
         "</title></head><body style=\"color:#EAF0F2; font-size:21px; max-width:" + std::to_string(width - 32) +
         "px\"><h1 style=\"color:#F2A33A\">" + EscapeXml(item->title) + "</h1><p style=\"color:#93A5B1\">" +
-        EscapeXml(item->date) + "</p>" +
+        EscapeXml(ReadableDate(item->date)) + "</p>" +
         (item->hasPicture ? "<p><img src=\"/news/images/" + slug + ".png\" alt=\"\"></p>" : std::string()) + "<p>" +
         EscapeXml(item->text) + "</p><p>Tell us what you think on <a href=\"https://forum.tarvo.test/news/" + slug +
         "\">the forum</a>.</p></body></html>";

@@ -18,6 +18,7 @@
 #include "Classes/NQ/Account/Stats/StatsData.h"
 #include "Classes/NQ/EntitiesGameLogic/AccountGameLogic.h"
 #include "Classes/UICommon/ControlBinder.h"
+#include "Classes/Utils/Dates/TimeUtils.h"
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
@@ -33,7 +34,6 @@ namespace
 {
 constexpr char kLayout[] = "~res:/UI/Screens/Hangar/Account/AccountScreen.yaml";
 /// Room for the date and its terminator; a longer one is left out rather than cut.
-constexpr std::size_t kDateCapacity = 50;
 
 /// By the names that the server gives the bound services.
 constexpr std::array<std::pair<const char*, uint32_t>, 4> kExternals = {{
@@ -47,12 +47,7 @@ constexpr uint32_t kStatePasswordBit = 1u << 5;
 
 std::wstring CreationDate(std::uint64_t creationTime)
 {
-    const auto time = static_cast<std::time_t>(creationTime);
-    std::tm local{};
-    localtime_r(&time, &local);
-    std::array<wchar_t, kDateCapacity> buffer{};
-    const std::size_t length = std::wcsftime(buffer.data(), buffer.size(), L"%x %X", &local);
-    return std::wstring(buffer.data(), length);
+    return TimeUtils::FormatDateTime(static_cast<int64_t>(creationTime));
 }
 
 StatsData* Stats()

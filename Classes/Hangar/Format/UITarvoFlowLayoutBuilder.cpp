@@ -1,5 +1,6 @@
 #include "Classes/Hangar/Format/UITarvoFlowLayoutBuilder.h"
 
+#include "Classes/Utils/Dates/TimeUtils.h"
 #include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Time/DateTime.h"
 #include "Engine/UI/Controls/UIStaticText.h"
@@ -54,5 +55,5 @@ TextStyle UITarvoFlowLayoutBuilder::GetAmountStyle(int amount, const TextStyle* 
 RefPtr<UIStaticText> UITarvoFlowLayoutBuilder::CreateUnixTimeLabel(int unixTime)
 {
     constexpr int kFontSize = 21;
-    return CreateLabel(DateTime(unixTime).AsWString(L"%x %X"), GetFontPresetName(kFontSize, true));
+    return CreateLabel(TimeUtils::FormatDateTime(unixTime), GetFontPresetName(kFontSize, true));
 }

@@ -367,7 +367,7 @@ void UIAmmoSlotCell::ShowConvertCurrencyControls(bool shown)
     const ControlBinder ui(this);
     convertButton->SetVisible(shown);
     ui.SetVisible("convertIcon", shown);
-    ControlBinder(ui.Get("price")).SetVisible("icon", !shown);
+    // The price keeps its currency beside the switch, so that a gold price never stands as a bare number.
 }
 
 void UIAmmoSlotCell::OnConvertCurrency()

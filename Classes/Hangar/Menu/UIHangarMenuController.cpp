@@ -8,12 +8,17 @@
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Controls/UIList.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Pelma;
 
 namespace
 {
 constexpr float kSlideSeconds = 0.3f;
 constexpr Rect kRowRect{0, 0, 330, 77};
+/// What a finger needs; a list too short for its rows even at this height scrolls.
+constexpr float kLeastRowHeight = 60;
 constexpr char kCellIdentifier[] = "HangarMenuCell";
 
 void ShowBadge(UIControl* owner, int count, const std::wstring& text = {})
@@ -178,8 +183,16 @@ int UIHangarMenuController::CellWidth(UIList* /*list*/, int /*index*/)
     return static_cast<int>(kRowRect.dx);
 }
 
-int UIHangarMenuController::CellHeight(UIList* /*list*/, int /*index*/)
+int UIHangarMenuController::CellHeight(UIList* list, int /*index*/)
 {
+    // Where the list is too short for every row at its own height, as on a phone, the rows share what there is, so
+    // that the last of them is not cut off by the menu's foot.
+    const float room = list ? list->GetSize().y : 0.0f;
+    const auto count = static_cast<float>(ElementsCount(list));
+    if (count > 0 && room > 0 && room < kRowRect.dy * count)
+    {
+        return static_cast<int>(std::max(kLeastRowHeight, std::floor(room / count)));
+    }
     return static_cast<int>(kRowRect.dy);
 }
 
@@ -200,6 +213,9 @@ RefPtr<UIListCell> UIHangarMenuController::CellAtIndex(UIList* list, int index)
         cell = CreateCell();
     }
     cell->SetTag(index);
+    const Vector2 size(kRowRect.dx, static_cast<float>(CellHeight(list, index)));
+    cell->SetSize(size);
+    cell->GetChildren().front()->SetSize(size);
     // The list asks for the count only at its next update, and the rows may have been replaced since.
     const HangarMenuItem& item = index < ElementsCount(list) ? items[index] : placeholder;
 

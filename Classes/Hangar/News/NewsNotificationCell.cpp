@@ -15,6 +15,7 @@
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/NQ/Account/ServerValues.h"
 #include "Classes/UICommon/UIFormatter/UIFormat.h"
+#include "Classes/Utils/Dates/TimeUtils.h"
 #include "Classes/Utils/Text/ConversionUtils.h"
 #include "Classes/Utils/ValUtils.h"
 #include "Engine/Core/Base/Logger.h"
@@ -145,12 +146,7 @@ void NewsNotificationCell::SetIconFrame(int frame)
 
 std::wstring NewsNotificationCell::FormatDateTime(long time)
 {
-    const std::time_t when = time;
-    std::tm local{};
-    localtime_r(&when, &local);
-    wchar_t buffer[50] = {};
-    std::wcsftime(buffer, std::size(buffer), L"%x %X", &local);
-    return buffer;
+    return TimeUtils::FormatDateTime(time);
 }
 
 void NewsNotificationCell::FormatStringWithDate(const std::string& key, long time)
@@ -208,8 +204,8 @@ void NewsNotificationCell::FormatGiftReceived(const OC::Val& data)
     }
     else if (type == "premium")
     {
-        SetDescription(
-            Format(LocalizedString("NEWS_NOTIFICATION_GIFT_PREMIUM"), ValUtils::GetIntegerEntry(data, "amount", 0)));
+        const int64_t days = ValUtils::GetIntegerEntry(data, "amount", 0);
+        SetDescription(Format(LocalizedPlural("NEWS_NOTIFICATION_GIFT_PREMIUM", days), days));
     }
     else if (type == "vehicle")
     {
@@ -224,8 +220,8 @@ void NewsNotificationCell::FormatGiftReceived(const OC::Val& data)
         const std::wstring typeName =
             component ? LocalizedString(ItemType::TypeToName(item.GetItemType())) : std::wstring();
         const std::wstring name = component ? LocalizedString(component->userString) : std::wstring();
-        SetDescription(Format(LocalizedString("NEWS_NOTIFICATION_GIFT_ITEM"), typeName, name,
-                              ValUtils::GetIntegerEntry(data, "amount", 0)));
+        const int64_t pieces = ValUtils::GetIntegerEntry(data, "amount", 0);
+        SetDescription(Format(LocalizedPlural("NEWS_NOTIFICATION_GIFT_ITEM", pieces), typeName, name, pieces));
     }
     SetIconFrame(ICON_SYSTEM);
 }

@@ -131,7 +131,7 @@ RefPtr<UIControl> PremiumBoughtNotification::ConstructDlg()
     }
     if (auto* title = shown->FindByName<UIStaticText>("titleDesc"))
     {
-        title->SetText(StringFormat(LocalizedString("HANGAR_NOTIFICATION_RECEIVED_PREMIUM"), "value:%d", days));
+        title->SetText(StringFormat(LocalizedPlural("HANGAR_NOTIFICATION_RECEIVED_PREMIUM", days), "value:%d", days));
     }
     if (UIControl* icon = shown->FindByName("premiumIcon"))
     {

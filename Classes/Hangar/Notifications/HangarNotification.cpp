@@ -2,6 +2,7 @@
 
 #include "Classes/NQ/Account/AccountSingleton.h"
 #include "Classes/Options/GameOptions.h"
+#include "Classes/Utils/Dates/TimeUtils.h"
 #include "Classes/Utils/Locale/LocalizationHelper.h"
 #include "Classes/Utils/ValUtils.h"
 #include "Engine/Core/Base/Logger.h"
@@ -63,10 +64,6 @@ std::wstring AdminMessageNotification::ExtractAdminTextMsg(const OC::Val& payloa
 
 std::wstring AdminRebootNotification::FormatServerReboot(const OC::Val& time)
 {
-    const std::time_t when = time.as<int64_t>();
-    std::tm local{};
-    localtime_r(&when, &local);
-    wchar_t buffer[50] = {};
-    std::wcsftime(buffer, std::size(buffer), L"%x %X", &local);
-    return Format(LocalizationSystem::GetLocalizedString("NEWS_NOTIFICATION_SERVER_REBOOT"), buffer);
+    return Format(LocalizationSystem::GetLocalizedString("NEWS_NOTIFICATION_SERVER_REBOOT"),
+                  TimeUtils::FormatDateTime(time.as<int64_t>()));
 }

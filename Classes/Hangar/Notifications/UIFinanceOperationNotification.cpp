@@ -43,7 +43,8 @@ int UIFinanceOperationNotification::Setup(HangarNotification* notification)
         CenterInContent(UITarvoFormat(received, "value:Credits", amount));
         break;
     case FinanceOperationNotification::OP_PREMIUM_DAYS:
-        CenterInContent(UITarvoFormat(LocalizedString("HANGAR_NOTIFICATION_RECEIVED_PREMIUM"), "value:%d", amount));
+        CenterInContent(
+            UITarvoFormat(LocalizedPlural("HANGAR_NOTIFICATION_RECEIVED_PREMIUM", amount), "value:%d", amount));
         break;
     case FinanceOperationNotification::OP_FREE_XP:
         CenterInContent(UITarvoFormat(received, "value:FreeXP", amount));

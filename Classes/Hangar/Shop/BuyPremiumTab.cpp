@@ -193,8 +193,9 @@ void BuyPremiumTab::UpdateTooMuchPremiumError()
         SelectPremiumPackage(-1);
         ui.SetVisible("main", false);
         ui.SetVisible("tooMuchPremiumError", true);
-        ui.SetText("tooMuchPremiumError",
-                   Format(std::wstring_view(LocalizedString("SHOP_TOO_MUCH_PREMIUM")), days, days - kMostDays));
+        const auto inDays = [](int count) { return Format(LocalizedPlural("SHOP_DAYS", count), count); };
+        ui.SetText("tooMuchPremiumError", Format(std::wstring_view(LocalizedString("SHOP_TOO_MUCH_PREMIUM")),
+                                                 inDays(days), inDays(days - kMostDays)));
         timer.Start(kErrorRefreshSeconds, true);
     }
     else

@@ -119,6 +119,11 @@ void ShowcaseScreen::WillAppear()
         const Children& children = GetChildren();
         InsertChildBelow(scene, children.empty() ? nullptr : children.front().Get());
     }
+    if (scene)
+    {
+        const UIControl* deal = FindByPath("showcase/deal");
+        scene->SetCoveredOnTheRight(deal ? deal->GetSize().x : 0.0f);
+    }
 
     HangarContext* context = GetHangarContext();
     HangarVoduvList* owned = context->GetAccountRepository()->GetHangarVoduvList();

@@ -3,6 +3,8 @@
 #include "Classes/UICommon/ControlBinder.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
 #include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/UI/Controls/UIStaticText.h"
 
 using namespace Pelma;
 
@@ -89,6 +91,11 @@ void UIStrangeHMTimer::UpdateText()
     const ControlBinder ui(this);
     ui.SetText("Hours", Format(L"%02d", remaining % kDay / kHour));
     ui.SetText("Minutes", Format(L"%02d", remaining < kMinute ? remaining : remaining % kHour / kMinute));
+    // The unit of the whole, for a layout that names it: "02:30 h", and "00:45 min" in the last minute.
+    if (auto* unit = dynamic_cast<UIStaticText*>(FindByName("Unit")))
+    {
+        unit->SetText(LocalizedString(remaining < kMinute ? "SHORT_MINUTE" : "SHORT_HOUR"));
+    }
 }
 
 void UIStrangeHMTimer::OnTextTimer(Timer* /*timer*/, float elapsed)

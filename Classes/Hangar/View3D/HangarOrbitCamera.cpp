@@ -99,21 +99,36 @@ void HangarOrbitCamera::Coast(float timeElapsed)
     }
 }
 
+float HangarOrbitCamera::Distance() const
+{
+    // Somewhat farther where a panel leaves less room, so that the vehicle still fits.
+    return current.radius * (1.0f + std::abs(frameShift));
+}
+
+void HangarOrbitCamera::SetFrameShift(float share)
+{
+    frameShift = share;
+    UpdateCamera();
+}
+
 void HangarOrbitCamera::UpdateCamera()
 {
     const float yaw = DegToRad(current.yaw);
     const float pitch = DegToRad(current.pitch);
     const Vector3 orbit = Vector3(std::cos(pitch) * std::cos(yaw), -std::cos(pitch) * std::sin(yaw),
                                   tuning.verticalRadiusScale * std::sin(pitch)) *
-                          current.radius;
+                          Distance();
     const Vector3 direction = -orbit.Normalized();
     const Vector3 side = CrossProduct(camera->GetUp(), direction).Normalized();
 
-    camera->SetPosition(orbit + side * offset.x + direction * offset.y + camera->GetUp() * offset.z);
+    camera->SetFOV(current.fov);
+    // At the subject's distance the view is 2 tan(fov / 2) times that distance wide; the field of view is horizontal.
+    const float halfWidth = Distance() * std::tan(DegToRad(camera->Pelma::Camera::GetFOV()) / 2.0f);
+    const float shift = offset.x - 2.0f * frameShift * halfWidth;
+    camera->SetPosition(orbit + side * shift + direction * offset.y + camera->GetUp() * offset.z);
     // Straight down has no heading of its own, so the camera is first turned the way it came.
     camera->SetDirection({-std::cos(yaw), std::sin(yaw), 0.0f});
     camera->SetDirection(direction);
-    camera->SetFOV(current.fov);
 }
 
 // Gestures

@@ -32,6 +32,9 @@ public:
     void RestartIdleIfLeftAlone();
     /// Stays where it is now.
     void Freeze();
+    /// Moves the subject to the left on the screen by this share of the view's width (to the right when negative),
+    /// so that it stands in the middle of what a panel leaves free. The camera is carried sideways, not turned.
+    void SetFrameShift(float share);
     /// After the gesture's own end, if it had one.
     void OnTouchUp();
     void OnInputCancelled();
@@ -79,6 +82,8 @@ private:
     void IdleAfter(Pelma::Animation* animation);
     void OnAnimationFinished();
     void UpdateCamera();
+    /// Of the camera from the subject.
+    float Distance() const;
 
     Pelma::RefPtr<Pelma::Camera> camera;
     Pelma::Function<bool()> hasSubject;
@@ -88,6 +93,7 @@ private:
     View target{.yaw = 0.0f, .pitch = 10.0f, .fov = 60.0f, .radius = 5.0f};
     View current;
     Pelma::Vector3 offset; ///< sideways, forwards and upwards, as the camera stands
+    float frameShift = 0.0f;
     float yawVelocity = 0.0f;
     float pitchVelocity = 0.0f;
     float pinchDistance = 0.0f;

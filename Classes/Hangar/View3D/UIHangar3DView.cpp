@@ -62,6 +62,12 @@ void UIHangar3DView::SetUpCamera()
     gestures->AddTouchTapListener(orbit.Get());
 }
 
+void UIHangar3DView::SetCoveredOnTheRight(float width)
+{
+    const float viewWidth = GetSize().x;
+    orbit->SetFrameShift(viewWidth > 0.0f ? width / (2.0f * viewWidth) : 0.0f);
+}
+
 void UIHangar3DView::SelectTank(VehicleDescr* descr, bool destroyed)
 {
     if (descr == nullptr)

@@ -35,6 +35,8 @@ public:
     /// Celebrates a purchase until `EndFanfares`.
     void OnFanfares(Pelma::BaseObject* caller = nullptr, void* userData = nullptr, void* callerData = nullptr);
     void EndFanfares();
+    /// Frames the vehicle in what a panel of this width on the right leaves free; 0 for the whole view.
+    void SetCoveredOnTheRight(float width);
     /// Muffles the hangar's sounds while something covers it.
     void SetHangarSoundsHovered(bool hovered);
 

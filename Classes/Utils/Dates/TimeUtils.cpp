@@ -1,6 +1,9 @@
 #include "Classes/Utils/Dates/TimeUtils.h"
 
-#include "Engine/Core/Time/DateTime.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
+
+#include <algorithm>
 
 using namespace Pelma;
 
@@ -16,6 +19,17 @@ int64 MeasureZoneShift()
 } // namespace
 
 const int64 TimeUtils::LOCAL_TIMEZONE_SHIFT = MeasureZoneShift();
+
+WideString TimeUtils::FormatDateTime(int64 timestamp)
+{
+    return FormatDateTime(DateTime(timestamp).GetLocal());
+}
+
+WideString TimeUtils::FormatDateTime(const DateTime::Fields& fields)
+{
+    const WideString month = LocalizedString(Format("MONTH_SHORT_%d", std::clamp(fields.month, 1, 12)));
+    return Format(L"%02d %ls %d %02d:%02d", fields.day, month, fields.year, fields.hour, fields.minute);
+}
 
 WideString TimeUtils::FormatUnixTimestampAsLocalTime(const WideString& pattern, int64 timestamp)
 {

@@ -1,6 +1,7 @@
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
 
 #include "Classes/Battle/Ground/DestructiblesCache.h"
+#include "Classes/Utils/Dates/TimeUtils.h"
 
 #include "Classes/Battle/BulletStaff/BulletObject/BulletTankModel.h"
 #include "Classes/Battle/Logic/ClientArena.h"
@@ -161,7 +162,7 @@ std::wstring FormatBanMessage(const std::string& reason, uint32 expiry)
     {
         return Format(LocalizedString("BAN_PERMANENT_MESSAGE"), reasonText);
     }
-    return Format(LocalizedString("BAN_MESSAGE"), DateTime(expiry).AsWString(L"%x %X"), reasonText);
+    return Format(LocalizedString("BAN_MESSAGE"), TimeUtils::FormatDateTime(expiry), reasonText);
 }
 
 void SetupTankIconByType(Tank::eTankClass tankClass, UIControl* icon, bool destroyed)

@@ -168,6 +168,9 @@ void MakeVeteran(PlayerState& state, const Shop& shop)
         state.record.entries["a7x7Cut"].push_back(
             {key, figures.values.at("battlesCount"), figures.values.at("wins"), mark, figures.values.at("xp")});
     }
+    // In service for about as many days as he has fought battles.
+    constexpr std::uint32_t kSecondsPerDay = 86'400;
+    state.record.values["creationTime"] -= state.record.values["battlesCount"] * kSecondsPerDay;
     for (const auto& [name, value] : kVeteransMedals)
     {
         state.record.values[name] = std::max(state.record.values[name], value);

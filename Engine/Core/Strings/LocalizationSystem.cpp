@@ -50,12 +50,48 @@ String LocaleFromEnvironment()
     return {};
 }
 
+constexpr const wchar_t* kPluralCategories[] = {L"zero", L"one", L"two", L"few", L"many"};
+
 void LoadStrings(const FilePath& path, StringTable& strings)
 {
     for (const YamlNode& entry : YamlParser::Load(path))
     {
         strings[UTF8Utils::EncodeToWideString(entry.GetKey())] = entry.AsWString();
     }
+}
+
+/// The texts of a language over those of English, without the English forms of a text that the language words in
+/// its own way.
+void LoadOver(const FilePath& path, StringTable& strings)
+{
+    StringTable own;
+    LoadStrings(path, own);
+    for (const auto& [key, text] : own)
+    {
+        for (const wchar_t* category : kPluralCategories)
+        {
+            strings.erase(key + L"/" + category);
+        }
+    }
+    own.merge(strings);
+    strings = std::move(own);
+}
+
+/// The category of a count in a language, as "one"; "" for the form of any other number.
+const wchar_t* PluralCategory(std::string_view locale, int64 count)
+{
+    const int64 n = count < 0 ? -count : count;
+    if (locale.starts_with("ar"))
+    {
+        const int64 tens = n % 100;
+        return n == 0                    ? L"zero"
+               : n == 1                  ? L"one"
+               : n == 2                  ? L"two"
+               : tens >= 3 && tens <= 10 ? L"few"
+               : tens >= 11              ? L"many"
+                                         : L"";
+    }
+    return n == 1 ? L"one" : L"";
 }
 } // namespace
 
@@ -82,7 +118,7 @@ void LocalizationSystem::Init()
     LoadStrings(directory + kFallbackLocale + ".yaml", strings);
     if (const String locale = GetCurrentLocale(); locale != kFallbackLocale)
     {
-        LoadStrings(directory + locale + ".yaml", strings);
+        LoadOver(directory + locale + ".yaml", strings);
     }
     WithSettings([&](Settings& settings) { settings.strings = std::move(strings); });
 }
@@ -132,6 +168,19 @@ WideString LocalizationSystem::GetLocalizedString(std::wstring_view key)
 WideString LocalizationSystem::GetLocalizedString(std::string_view key)
 {
     return GetLocalizedString(UTF8Utils::EncodeToWideString(key));
+}
+
+WideString LocalizationSystem::GetLocalizedPlural(std::string_view key, int64 count)
+{
+    const WideString wideKey = UTF8Utils::EncodeToWideString(key);
+    if (const wchar_t* category = PluralCategory(GetCurrentLocale(), count); *category != L'\0')
+    {
+        if (std::optional<WideString> form = FindLocalizedString(wideKey + L"/" + category))
+        {
+            return std::move(*form);
+        }
+    }
+    return GetLocalizedString(wideKey);
 }
 
 WideString LocalizationSystem::GetLocalizedStringQuiet(std::wstring_view key)

@@ -8,6 +8,10 @@ namespace Pelma
 {
 /// The texts of the current language, from "<directory><locale>.yaml": a flat map of key to text.
 /// What a language lacks is taken from English. Thread-safe.
+///
+/// A text that counts something may have forms by the number, as keys of their own: "<key>/one" beside "<key>",
+/// which is the form for any other number. The categories are "zero", "one", "two", "few" and "many", and which a
+/// number falls into depends on the language. A language that gives a text without forms is not given English ones.
 class LocalizationSystem
 {
 public:
@@ -34,6 +38,8 @@ public:
     static WideString GetLocalizedStringQuiet(std::wstring_view key);
     static WideString GetLocalizedStringQuiet(std::string_view key);
     static std::optional<WideString> FindLocalizedString(std::wstring_view key);
+    /// The form of the text for this number; an unknown key as with `GetLocalizedString`.
+    static WideString GetLocalizedPlural(std::string_view key, int64 count);
 
     static Map<WideString, WideString> GetStringsForCurrentLocale();
 };
@@ -46,5 +52,10 @@ inline WideString LocalizedString(std::wstring_view key)
 inline WideString LocalizedString(std::string_view key)
 {
     return LocalizationSystem::GetLocalizedString(key);
+}
+
+inline WideString LocalizedPlural(std::string_view key, int64 count)
+{
+    return LocalizationSystem::GetLocalizedPlural(key, count);
 }
 } // namespace Pelma

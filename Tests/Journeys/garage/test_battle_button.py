@@ -43,7 +43,7 @@ def test_missing_equipment_asks_only_while_it_is_to_be_resupplied(game, server, 
     for settings_after in [AUTO_LOAD | AUTO_EQUIP, AUTO_LOAD]:
         wire = Wire(game)
         game.tap("battleButton")
-        game.wait_for_text("equipment is used up")
+        game.wait_for_text("consumables are used up")
         game.shot("garage/missing-equipment")
         game.tap("negativeButton")
         leave_queue(game)

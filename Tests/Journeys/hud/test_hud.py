@@ -118,7 +118,7 @@ def test_after_death_the_player_spectates_his_allies_from_the_hud(game, server, 
     exit_button = game.wait_for("HUDLayer/exitButton")
     width, height = game.status().size
     assert math.dist(exit_button.centre, (width / 2, height - 100)) < 0.01, exit_button.centre
-    assert exit_button.text == "Exit to Hangar"
+    assert exit_button.text == "To the garage"
     following = game.find("HUDLayer/nextVehicleButton").centre
     previous = game.find("HUDLayer/previousVehicleButton").centre
     assert abs(following[1] - exit_button.centre[1]) < 0.01 and abs(previous[1] - exit_button.centre[1]) < 0.01

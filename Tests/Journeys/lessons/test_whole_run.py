@@ -179,7 +179,7 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
     game.wait_for_text("A school trains the crew at once.")
     game.advance(2)
     game.shot("lessons/run/mastery-school")
-    game.tap("@Academy")
+    game.tap("@Regiment school")
     game.tap("Footer/TrainAvatarButton")
     assert marked(9) == 12
     game.wait_for_text("The crew is trained. Back to the garage.")

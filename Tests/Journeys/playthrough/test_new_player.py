@@ -292,7 +292,7 @@ def train_crew(game, server):
     wait_until_idle(game)
     before = credits_shown(game, server)
     game.wait_for_text("50%", below="CrewScreen/ProgressPanel")
-    game.tap("CrewScreen/Train/SchoolType/@Academy")
+    game.tap("CrewScreen/Train/SchoolType/@Regiment school")
     game.wait_for_text("75%", below="CrewScreen/Train/SchoolType")
     [price] = [int(text.replace(" ", "")) for text in game.texts("CrewScreen/Footer/SchoolPrice")
                if text.replace(" ", "").isdigit()]

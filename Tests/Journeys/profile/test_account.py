@@ -1,4 +1,5 @@
 """The account screen: a guest completes the account, a player renames it and binds outside services."""
+import datetime
 import re
 
 import pytest
@@ -34,6 +35,16 @@ def test_a_guest_sees_the_account_screen(game, server, device):
     open_account(game)
     game.wait_for("KorvexBlock/CompleteButton")
     game.shot("account/guest")
+
+
+def test_a_veteran_has_served_for_years_and_says_so_in_the_one_form_of_a_date(game, server, device):
+    enter_garage(game, "Veteran")
+    open_account(game)
+    since = game.text("AccountHeaderRight/CreationDate")
+    match = re.fullmatch(r"Serving since (\d\d) ([A-Z][a-z]{2}) (\d{4}) (\d\d):(\d\d)", since)
+    assert match, since
+    assert int(match[3]) <= datetime.date.today().year - 2, "a thousand battles take years"
+    game.shot("account/veteran")
 
 
 COMPLETE_TUTORIAL = 1150

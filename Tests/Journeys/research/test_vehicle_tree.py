@@ -58,6 +58,11 @@ def test_the_premium_card_explains_and_closes_three_ways(game, server, device):
     open_tree(game)
     game.tap("ussrButton")
     wait_until_idle(game)
+    # The card's words are as large as those of the nodes beside it, and all of them are shown.
+    hint = game.find("PremiumInfoNode/hint")
+    assert hint.text == "Bought for gold, never researched", hint
+    assert hint.text_size[0] <= hint.width and hint.text_size[1] >= 2 * 16, "two lines of full size"
+    game.shot("research/premium-card")
     for close in ["button", "tap", "back"]:
         game.tap("PremiumInfoNode/InfoButton")
         game.wait_for("PremiumVehicleInfoDialog")

@@ -123,6 +123,8 @@ def test_shells_are_counted_within_the_capacity(game, server, device):
     # Each row names its shell by calibre, abbreviation and name, and says the calibre once.
     titles = [game.text(f"cell{row}/title") for row in range(len(game.find_all(":UIAmmoSlotCell")))]
     assert titles and all(not any(c.isdigit() for word in title.split()[1:] for c in word) for title in titles), titles
+    # Every price has its currency, the gold shell's too, beside its switch.
+    assert [game.is_visible(f"cell{row}/price/icon") for row in range(len(titles))] == [True] * len(titles)
     loaded = int(game.text("cell0/currentAmmoCount"))
     carried, capacity = (int(n) for n in game.text("filling/label").split()[-1].split("/"))
     game.tap("cell0/btnAmmoMinus")

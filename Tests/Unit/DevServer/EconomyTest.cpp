@@ -93,6 +93,10 @@ TEST_F(EconomyTest, TheVeteransRecordsAgreeWithThemselves)
     EXPECT_EQ(veteran.record.values.at("xp"), sums["xp"]);
     EXPECT_EQ(veteran.record.values.at("maxXP"), bests["maxXP"]);
     EXPECT_EQ(veteran.record.values.at("maxFrags"), bests["maxFrags"]);
+    // A battle or so a day, for years.
+    const auto days = (std::time(nullptr) - veteran.record.values.at("creationTime")) / 86'400;
+    EXPECT_GE(days, sums["battlesCount"]);
+    EXPECT_LT(days, 2 * sums["battlesCount"]);
 }
 
 TEST_F(EconomyTest, AStarterCanBeResearchedAndFittedToTheTopAndItsSuccessorBought)

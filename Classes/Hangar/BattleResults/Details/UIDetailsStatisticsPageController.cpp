@@ -120,7 +120,7 @@ void UIDetailsStatisticsPageController::SetStatInfoTime2Value(UIControl* table, 
     std::tm local{};
     localtime_r(&moment, &local);
     StatisticsTable::SetRowText(
-        table, row, StringFormat(L"%(hour):%(minute)", "hour:%d", local.tm_hour, "minute:%02d", local.tm_min));
+        table, row, StringFormat(L"%(hour):%(minute)", "hour:%02d", local.tm_hour, "minute:%02d", local.tm_min));
 }
 
 void UIDetailsStatisticsPageController::SetStatInfoTimeValue(UIControl* table, const std::string& row, int seconds)

@@ -3,6 +3,7 @@
 #include "Classes/Hangar/News/RSSReader/FeedStore.h"
 #include "Classes/NQ/ConnectionManager.h"
 #include "Classes/Utils/Dates/DateParser.h"
+#include "Classes/Utils/Dates/TimeUtils.h"
 #include "Classes/Utils/Helpers.h"
 #include "Classes/Utils/Url/UrlMemoryStream.h"
 #include "Classes/Utils/Url/UrlRequest.h"
@@ -21,12 +22,15 @@ namespace
 constexpr int kHttpSuccessFirst = 200;
 constexpr int kHttpSuccessLast = 299;
 
+/// As the feed writes it, in the game's one form of a date.
 std::wstring FormatDate(const std::tm& time)
 {
-    wchar_t text[32] = {};
-    std::swprintf(text, std::size(text), L"%02d.%02d %02d:%02d", time.tm_mday, time.tm_mon + 1, time.tm_hour,
-                  time.tm_min);
-    return text;
+    return TimeUtils::FormatDateTime(DateTime::Fields{.year = time.tm_year + TimeUtils::kFirstYearOfTm,
+                                                      .month = time.tm_mon + 1,
+                                                      .day = time.tm_mday,
+                                                      .hour = time.tm_hour,
+                                                      .minute = time.tm_min,
+                                                      .second = time.tm_sec});
 }
 
 /// "scheme://host" of "scheme://host/path?query".

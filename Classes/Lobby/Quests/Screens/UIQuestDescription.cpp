@@ -153,8 +153,9 @@ void UIQuestDescription::SetQuestReward(QuestsStructs::eRewardType type, const Q
         builder.AddCrewXP(bonus.tankmenXP, kBig, &amount);
         break;
     case QuestsStructs::REWARD_PREMIUM:
-        builder.AddLabel(
-            StringFormat(LocalizedString("#quests:DescrScreen/RewardType/Premium"), "days:%d", bonus.premium), amount);
+        builder.AddLabel(StringFormat(LocalizedPlural("#quests:DescrScreen/RewardType/Premium", bonus.premium),
+                                      "days:%d", bonus.premium),
+                         amount);
         break;
     default:
         break;
@@ -184,8 +185,8 @@ void UIQuestDescription::SetMatchVoduvCount(int inHangar, int total)
 {
     if (auto* caption = FindByPath<UIStaticText>(InColumn("Voduv/InHangarCaptionMatch")))
     {
-        caption->SetText(StringFormat(LocalizedString("#quests:DescrScreen/VoduvMatch"), "matchedVehicles:C", inHangar,
-                                      "totalVehicles:C", total));
+        caption->SetText(StringFormat(LocalizedPlural("#quests:DescrScreen/VoduvMatch", total), "matchedVehicles:C",
+                                      inHangar, "totalVehicles:C", total));
     }
 }
 

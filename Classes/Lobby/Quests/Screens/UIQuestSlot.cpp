@@ -12,6 +12,7 @@
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/Layout/UIPackage.h"
+#include "Engine/UI/Layout/UIYamlLoader.h"
 #include "Engine/UI/UIControlBackground.h"
 
 #include <algorithm>
@@ -57,6 +58,24 @@ constexpr const char* RewardImage(QuestsStructs::eRewardType type)
         return nullptr;
     }
 }
+/// The theme's colour of the reward's amount: that of its currency, as everywhere else.
+constexpr const char* RewardColour(QuestsStructs::eRewardType type)
+{
+    switch (type)
+    {
+    case QuestsStructs::REWARD_CREDITS:
+        return "credits";
+    case QuestsStructs::REWARD_GOLD:
+        return "gold";
+    case QuestsStructs::REWARD_XP:
+    case QuestsStructs::REWARD_FREE_XP:
+    case QuestsStructs::REWARD_CREW_XP:
+        return "experience";
+    default:
+        return "amber";
+    }
+}
+
 /// The block's "Image", emptied; null when it has none.
 UIControl* ClearImage(UIControl* block)
 {
@@ -235,7 +254,8 @@ void UIQuestSlot::SetBonusData(UIControl* block, bool large)
         text = StringFormat(L"%(crewXp)", "crewXp:Currency", bonus.tankmenXP);
         break;
     default:
-        text = StringFormat(LocalizedString("#quests:HomeScreen/RewardType/Premium"), "days:%d", bonus.premium);
+        text = StringFormat(LocalizedPlural("#quests:HomeScreen/RewardType/Premium", bonus.premium), "days:%d",
+                            bonus.premium);
         break;
     }
     const RefPtr<UIPackage> package = packages->LoadPackage(PACKAGE);
@@ -250,6 +270,7 @@ void UIQuestSlot::SetBonusData(UIControl* block, bool large)
     if (auto* label = block->FindByName<UIStaticText>("Text", false))
     {
         label->SetText(text);
+        label->SetTextColor(UIYamlLoader::GetThemeColor(RewardColour(quest->GetRewardType())));
     }
 }
 

@@ -267,7 +267,7 @@ TEST_F(HUD, ThePostMortemButtonsStandBelowTheMiddleWhileThePlayerSpectates)
     EXPECT_EQ(exit->GetPosition(), Vector2(512.0f, 668.0f));
     EXPECT_EQ(hud->GetNextVehicleButton()->GetPosition(), Vector2(512.0f + 200.0f * scale, 668.0f));
     EXPECT_EQ(hud->GetPreviousVehicleButton()->GetPosition(), Vector2(512.0f - 200.0f * scale, 668.0f));
-    EXPECT_EQ(exit->GetText(), L"Exit to Hangar");
+    EXPECT_EQ(exit->GetText(), L"To the garage");
 
     const auto arrowOf = [](const Pelma::UIButton* button) { return button->GetChildren().front().Get(); };
     EXPECT_EQ(arrowOf(hud->GetNextVehicleButton())->GetBackground()->GetModification(), 1) << "mirrored";

@@ -88,3 +88,28 @@ TEST_F(HangarMenuTest, TheButtonAddsUpTheCountsOfItsRowsButNotTheirMarks)
     menu->GetMenuItemByTag(3).badgeText.clear();
     EXPECT_THAT(badgesOfRows(), ElementsAre(L"", L"5", L""));
 }
+
+TEST_F(HangarMenuTest, OnAScreenTooShortForAllRowsTheyShareTheListSoThatNoneIsCutOff)
+{
+    for (std::uint32_t tag = 1; tag <= 7; ++tag)
+    {
+        menu->AddItem(0, "hangar menu news", {}, false, tag, true);
+    }
+    const auto rows = [this](float screenHeight) {
+        Find("hangarMenu")->SetSize({960, screenHeight});
+        menu->ShowMenu();
+        menu->Refresh();
+        RunFrames();
+        const UIList* list = screen->FindByName<UIList>("menuList");
+        std::vector<float> bottoms;
+        for (const UIListCell* cell : list->GetVisibleCells())
+        {
+            EXPECT_EQ(cell->FindByName("line")->GetPosition().y + 1, cell->GetSize().y) << "its line at its foot";
+            bottoms.push_back(cell->GetPosition().y + cell->GetSize().y);
+        }
+        EXPECT_LE(bottoms.back(), list->GetSize().y) << screenHeight;
+        return bottoms;
+    };
+    EXPECT_THAT(rows(768), ElementsAre(77, 154, 231, 308, 385, 462, 539)) << "a tablet's rows as they are";
+    EXPECT_THAT(rows(640), ElementsAre(72, 144, 216, 288, 360, 432, 504)) << "a phone's share its list";
+}

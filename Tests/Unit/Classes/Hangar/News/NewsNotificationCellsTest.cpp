@@ -81,6 +81,7 @@ TEST_F(NewsNotificationCellsTest, AGiftOrACompensationReadsAsOneSentence)
         {{{"type", "money"}, {"credits", 1500}, {"gold", 0}}, L"A gift: 1 500 credits."},
         {{{"type", "money"}, {"credits", 300}, {"gold", 20}}, L"A gift: 20 gold and 300 credits."},
         {{{"type", "xp"}, {"amount", 12000}}, L"A gift: 12 000 free experience."},
+        {{{"type", "premium"}, {"amount", 1}}, L"A gift: 1 day of premium account."},
         {{{"type", "premium"}, {"amount", 7}}, L"A gift: 7 days of premium account."},
     };
     for (const auto& [gift, text] : gifts)

@@ -122,11 +122,11 @@ TEST_F(RSSReaderTest, ItemsComeNewestFirstWithoutARepeatedGuidAndWithTheirFields
     const RSSItem& first = *reader->GetItems()[1];
     EXPECT_EQ(first.description, L"<div>\r\nText</div>");
     EXPECT_EQ(first.link, "http://x/a");
-    EXPECT_EQ(first.date, L"02.03 10:00");
+    EXPECT_EQ(first.date, L"02 Mar 2026 10:00");
     // Only the spaces go; the root is the scheme and host of the feed's address.
     EXPECT_EQ(first.imageUrl, web.Url("/pics/mypic.png\t"));
     // The zone is not applied: the item is ordered by the time as written.
-    EXPECT_EQ(reader->GetItems()[0]->date, L"02.03 11:30");
+    EXPECT_EQ(reader->GetItems()[0]->date, L"02 Mar 2026 11:30");
     EXPECT_EQ(reader->GetUnreadCount(), 3);
 }
 

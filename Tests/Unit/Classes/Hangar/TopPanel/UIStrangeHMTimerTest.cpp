@@ -15,7 +15,8 @@ protected:
     void SetUp() override
     {
         DateTime::SetNow(now);
-        LoadLayout("timer (UIStrangeHMTimer): {Hours (Label): {}, ColonHM (Label): {}, Minutes (Label): {}}");
+        LoadLayout("timer (UIStrangeHMTimer): {Hours (Label): {}, ColonHM (Label): {}, Minutes (Label): {}, Unit "
+                   "(Label): {}}");
         timer = Find<UIStrangeHMTimer>("timer");
     }
 
@@ -31,7 +32,8 @@ protected:
 
     std::wstring Shown() const
     {
-        return Find<UIStaticText>("Hours")->GetText() + L":" + Find<UIStaticText>("Minutes")->GetText();
+        return Find<UIStaticText>("Hours")->GetText() + L":" + Find<UIStaticText>("Minutes")->GetText() + L" " +
+               Find<UIStaticText>("Unit")->GetText();
     }
     bool IsColonShown() const { return Find("ColonHM")->GetVisible(); }
 
@@ -44,7 +46,7 @@ protected:
 TEST_F(UIStrangeHMTimerTest, ShowsHoursAndMinutesUntilTheLastMinute)
 {
     const std::pair<int, const wchar_t*> cases[] = {
-        {9015, L"02:30"}, {25 * 3600, L"01:00"}, {61, L"00:01"}, {59, L"00:59"}, {-5, L"00:00"}};
+        {9015, L"02:30 h"}, {25 * 3600, L"01:00 h"}, {61, L"00:01 h"}, {59, L"00:59 min"}, {-5, L"00:00 min"}};
     for (const auto& [seconds, shown] : cases)
     {
         Start(seconds);
@@ -53,9 +55,9 @@ TEST_F(UIStrangeHMTimerTest, ShowsHoursAndMinutesUntilTheLastMinute)
 
     Start(9015);
     Pass(15);
-    EXPECT_EQ(Shown(), L"02:30");
+    EXPECT_EQ(Shown(), L"02:30 h");
     Pass(1);
-    EXPECT_EQ(Shown(), L"02:29");
+    EXPECT_EQ(Shown(), L"02:29 h");
 }
 
 TEST_F(UIStrangeHMTimerTest, BlinksUntilItHasRunOut)
@@ -64,14 +66,14 @@ TEST_F(UIStrangeHMTimerTest, BlinksUntilItHasRunOut)
     EXPECT_FALSE(IsColonShown());
     Pass(1);
     EXPECT_TRUE(IsColonShown());
-    EXPECT_EQ(Shown(), L"00:01");
+    EXPECT_EQ(Shown(), L"00:01 min");
 
     Pass(1);
     for (int second = 0; second < 3; ++second)
     {
         Pass(1);
         EXPECT_TRUE(IsColonShown());
-        EXPECT_EQ(Shown(), L"00:00");
+        EXPECT_EQ(Shown(), L"00:00 min");
     }
 }
 
@@ -80,7 +82,7 @@ TEST_F(UIStrangeHMTimerTest, CatchesUpWithTheClockWhenItIsShownAgain)
     Start(7200);
     timer->SetVisible(false);
     Pass(3000);
-    EXPECT_EQ(Shown(), L"02:00");
+    EXPECT_EQ(Shown(), L"02:00 h");
     timer->SetVisible(true);
-    EXPECT_EQ(Shown(), L"01:10");
+    EXPECT_EQ(Shown(), L"01:10 h");
 }

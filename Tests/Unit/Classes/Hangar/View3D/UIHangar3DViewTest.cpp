@@ -131,6 +131,25 @@ TEST_F(Hangar3DView, TheCameraStartsAtItsDefaultPlaceAndADragTurnsItHalfADegreeA
     EXPECT_NEAR(GetCamera().GetPosition().z, 1.736f, 0.001f) << "no lower than ten degrees";
 }
 
+TEST_F(Hangar3DView, APanelOnTheRightMovesTheVehicleIntoTheMiddleOfWhatItLeavesFree)
+{
+    const Rect viewport(0, 0, view->GetSize().x, view->GetSize().y);
+    const auto centreOnScreen = [&] {
+        Vector2 onScreen;
+        EXPECT_TRUE(GetCamera().GetOnScreenPosition({0, 0, 0}, viewport, onScreen));
+        return onScreen.x;
+    };
+    const float whole = centreOnScreen();
+    const float panel = viewport.dx * 0.35f;
+    view->SetCoveredOnTheRight(panel);
+    EXPECT_NEAR(centreOnScreen(), whole - panel / 2, 1.0f);
+    Turn({100, 0});
+    Wait(1);
+    EXPECT_NEAR(centreOnScreen(), whole - panel / 2, 1.0f) << "while the camera turns round it";
+    view->SetCoveredOnTheRight(0);
+    EXPECT_NEAR(centreOnScreen(), whole, 1.0f);
+}
+
 TEST_F(Hangar3DView, AFlickCoastsAtLimitedSpeedAndMovesWithinOneFrameDoNot)
 {
     // 100 degrees under the finger, then 200 degrees a second for two seconds, slowing down evenly.

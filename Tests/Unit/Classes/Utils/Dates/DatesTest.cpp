@@ -1,6 +1,7 @@
 #include "Classes/Utils/Dates/DateParser.h"
 #include "Classes/Utils/Dates/TimeUtils.h"
 #include "Classes/Utils/Dates/UTCDateTime.h"
+#include "Tests/Support/EngineTest.h"
 #include "Tests/Support/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,19 @@ TEST(UTCDateTime, GivesTheSameMomentWhereverTheDeviceIs)
     {
         EXPECT_FALSE(UTCDateTime().Parse(bad)) << bad;
     }
+}
+
+using TimeUtilsTest = Testing::EngineTest;
+
+TEST_F(TimeUtilsTest, WritesEveryDateInOneFormWithTheWholeYear)
+{
+    const Testing::ScopedTimeZone zone("Asia/Kolkata");
+    EXPECT_EQ(TimeUtils::FormatDateTime(1433160000), L"01 Jun 2015 17:30");
+    EXPECT_EQ(TimeUtils::FormatDateTime(644198400 - 19800), L"01 Jun 1990 00:00");
+    EXPECT_EQ(TimeUtils::FormatDateTime(1798675199), L"31 Dec 2026 05:29");
+    EXPECT_EQ(TimeUtils::FormatDateTime(Pelma::DateTime::Fields{
+                  .year = 2026, .month = 12, .day = 30, .hour = 23, .minute = 32, .second = 55}),
+              L"30 Dec 2026 23:32");
 }
 
 TEST(TimeUtils, FormatsInTheDevicesZone)

@@ -24,9 +24,9 @@ TEST_F(GameplayUtilsTest, ABanNamesItsEndUnlessItHasNone)
     const Testing::ScopedTimeZone zone("UTC");
     EXPECT_EQ(GameplayUtils::FormatBanMessage("100%s rude", 0), L"You are blocked for good. Reason: 100%s rude");
     EXPECT_EQ(GameplayUtils::FormatBanMessage("Repairs", 1), L"The server has ended your session. Reason: Repairs");
-    const std::wstring text = GameplayUtils::FormatBanMessage("intro/log_in", 1700000000);
-    EXPECT_NE(text.find(L":13:20"), std::wstring::npos);
-    EXPECT_TRUE(text.ends_with(L"Reason: Log in"));
+    EXPECT_EQ(GameplayUtils::FormatBanMessage("intro/log_in", 1700000000),
+              L"You are blocked until 14 Nov 2023 22:13. Reason: Log in");
+    EXPECT_EQ(GameplayUtils::FormatBanMessage("", 644198400), L"You are blocked until 01 Jun 1990 00:00. Reason: ");
 }
 
 TEST_F(GameplayUtilsTest, AnEffectIsReplacedByItsMapsVariant)

@@ -72,6 +72,33 @@ TEST_F(LocalizationTest, FallsBackToEnglishAndThenToTheKeyWhichIsReportedOnce)
     EXPECT_THAT(ContentProblems::GetAll(), ElementsAre("string: lost"));
 }
 
+TEST_F(LocalizationTest, ACountChoosesTheFormOfItsLanguageAndNeverAnEnglishOneInAnotherLanguage)
+{
+    WriteResource("Texts/en.yaml", "days: '%d days'\ndays/one: '%d day'\nitems: '%d items'\nitems/one: '%d item'");
+    WriteResource("Texts/ar.yaml", "days: 'ar other'\ndays/two: 'ar two'\ndays/few: 'ar few'\ndays/many: 'ar many'");
+    LocalizationSystem::SetDirectory("~res:/Texts/");
+    LocalizationSystem::SetCurrentLocale("en");
+    LocalizationSystem::Init();
+    EXPECT_EQ(LocalizedPlural("days", 1), L"%d day");
+    EXPECT_EQ(LocalizedPlural("days", -1), L"%d day");
+    for (const int count : {0, 2, 11, 101})
+    {
+        EXPECT_EQ(LocalizedPlural("days", count), L"%d days") << count;
+    }
+
+    LocalizationSystem::SetCurrentLocale("ar");
+    LocalizationSystem::Init();
+    const std::pair<int, const wchar_t*> arabic[] = {{0, L"ar other"},  {1, L"ar other"},  {2, L"ar two"},
+                                                     {3, L"ar few"},    {110, L"ar few"},  {11, L"ar many"},
+                                                     {199, L"ar many"}, {100, L"ar other"}};
+    for (const auto& [count, text] : arabic)
+    {
+        EXPECT_EQ(LocalizedPlural("days", count), text) << count;
+    }
+    EXPECT_EQ(LocalizedPlural("items", 1), L"%d item"); // not worded in Arabic at all: English, forms and all
+    EXPECT_TRUE(ContentProblems::GetAll().empty());
+}
+
 TEST_F(LocalizationTest, ThePlainCLocalesAreEnglish)
 {
     for (const char* locale : {"C", "C.UTF-8", "POSIX"})

@@ -130,7 +130,7 @@ TEST_F(UIBattleResultsDetailsPageTest, TheFiguresTellTheClockTheDistanceAndTheTe
 
     EXPECT_EQ(Text("RightPanel/ArenaDuration/Value"), L"7:05");
     EXPECT_EQ(Text("RightPanel/Mileage/Value"), L"1.23");
-    EXPECT_EQ(Text("RightPanel/ArenaCreationTime/Value"), L"9:05");
+    EXPECT_EQ(Text("RightPanel/ArenaCreationTime/Value"), L"09:05");
     EXPECT_EQ(Text("LeftPanel/TeamDamageDealt/Value"), L"1/1 250") << "team kills first";
     EXPECT_EQ(Text("LeftPanel/HitsAndPierced/Value"), L"7/5");
 

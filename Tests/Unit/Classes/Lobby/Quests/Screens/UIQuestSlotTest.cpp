@@ -6,6 +6,7 @@
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/Layout/UIPackage.h"
 #include "Engine/UI/Layout/UIPackageLoader.h"
+#include "Engine/UI/Layout/UIYamlLoader.h"
 #include "Engine/UI/UIControlBackground.h"
 #include "Tests/Support/UI/UITest.h"
 #include "Tests/Unit/Classes/Lobby/Quests/QuestConditionEntries.h"
@@ -229,6 +230,17 @@ TEST_F(QuestCardTest, TheRewardGrowsOverTheDimmedCardAndShrinksBack)
     EXPECT_TRUE(Part("Clip/Content/Reward/Image")->GetVisible());
     EXPECT_TRUE(Part("Clip/Content")->GetVisible());
     EXPECT_FALSE(Part("Clip/ContentAnimationHolder")->GetVisible());
+}
+
+TEST_F(QuestCardTest, TheRewardIsWrittenInTheColourOfItsCurrency)
+{
+    card->SetQuest(Pictured(3, 1).Get()); // paid in credits
+    card->PlayRewardAnimation(0.1f, 0.4f, false);
+    for (const char* path : {"Clip/Content/Reward/Text", "RewardAnimationHolder/RewardScaling/Text"})
+    {
+        ASSERT_NE(card->FindByPath<UIStaticText>(path), nullptr) << path;
+        EXPECT_EQ(card->FindByPath<UIStaticText>(path)->GetTextColor(), UIYamlLoader::GetThemeColor("credits")) << path;
+    }
 }
 
 TEST_F(QuestCardTest, PlayingOutWithoutPlayingInStillBringsTheCardBack)
