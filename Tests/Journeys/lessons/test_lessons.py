@@ -249,3 +249,33 @@ def test_a_locked_step_away_from_the_garage_keeps_the_garages_menu_button_and_ba
     game.tap(research)
     game.tap("DialogControl/buttons/researchButton")
     assert wire.wait_for(COMPLETE_TUTORIAL)["arguments"][0] == 1
+
+
+def test_a_research_short_of_experience_leaves_the_lesson_with_a_way_out(game, server):
+    enter_garage(game)
+    server.call("tutorial", lessons=1)  # the training battle only
+    server.call("player", vehicle_xp={"Siskin": 0}, free_xp=0)
+    game.restart()
+    wait_for_garage(game)
+    game.wait_for_text("Research and mount a better turret")
+    game.wait_for("TutorialLayer/tapHookControl")
+    game.tap("mainControls/modulesContainer/modulesTreeButton")
+    game.wait_for_screen("ModulesTreeScreen")
+    game.wait_for_text("These turrets fit your vehicle.")
+    game.advance(2)
+    game.tap((512, 384), force=True)
+    game.tap("ModuleInfo/StateControl/ResearchPanel/ResearchButton")
+    game.wait_for_text("You still need")
+    game.advance(1)
+    # The dialog has put its research button away: the lesson frames nothing and holds nothing.
+    assert not game.is_visible("DialogControl/buttons/researchButton")
+    assert not game.is_visible("TutorialLayer/tapHookControl")
+    game.shot("lessons/turret-short-of-experience")
+    game.tap("DialogControl/buttons/cancelButton")
+    game.wait_gone("DialogControl")
+
+    # Out of the module tree, and into the garage, where the lesson's objective still stands.
+    game.tap("Header/menuButton")
+    wait_for_garage(game)
+    game.wait_for_text("Research and mount a better turret")
+

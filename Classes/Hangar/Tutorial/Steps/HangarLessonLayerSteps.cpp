@@ -90,6 +90,10 @@ void HangarLessonHighlightControlStep::Start()
     {
         ReportUnknownControl(controlPath);
     }
+    else if (!IsShown(control))
+    {
+        // Nothing is framed where the player sees nothing.
+    }
     else if (control->FindByName("highlight"))
     {
         GetUILayer()->HighlightControl(control, clone, {});
