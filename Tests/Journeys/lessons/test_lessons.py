@@ -279,3 +279,43 @@ def test_a_research_short_of_experience_leaves_the_lesson_with_a_way_out(game, s
     wait_for_garage(game)
     game.wait_for_text("Research and mount a better turret")
 
+
+
+def test_the_first_battle_left_when_destroyed_still_leads_to_the_gun_lesson_by_mounting_the_gun(game, server):
+    enter_garage(game)
+    server.call("tutorial", lessons=2)  # the training battle and the turret
+    server.call("player", vehicle_xp={"Siskin": 500})
+    game.restart()
+    wait_for_garage(game)
+    wire = Wire(game)
+    server.call("arena", map="salt_flats", seed=7, countdown=0)
+    # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+
+    game.wait_for("TutorialLayer/tapHookControl")
+    game.wait_until(lambda: not game.find("mainControls/topPanel/battleButton").disabled, "the battle button")
+    game.tap("mainControls/topPanel/battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: "setClientReady" in server.call("arena_report")["battle"]["calls"], "the battle to load")
+    server.call("arena_vehicle", action="kill")
+    game.tap(game.wait_for("HUDLayer/exitButton").centre, force=True)
+    game.wait_for_text("Leave the battle?")
+    game.tap("OkButton")
+    game.wait_until(lambda: game.status().screen_name in ("GarageScreen", "BattleResultsScreen"), "out of the battle")
+    wait_for_garage(game)
+    # The battle runs on without the player, and the lessons go on from it: its results' lesson has nothing to show
+    # yet, and the gun's is next.
+    assert wire.wait_for(COMPLETE_TUTORIAL)["arguments"][0] == 3
+    game.wait_for_text("Research and mount a better gun")
+    game.wait_for("TutorialLayer/tapHookControl")
+    game.advance(2)
+    game.shot("lessons/left-first-battle")
+    game.tap("mainControls/modulesContainer/modulesTreeButton")
+    game.wait_for_screen("ModulesTreeScreen")
+    game.advance(2)
+    game.tap("@42 mm P-3")
+    game.tap("ModuleInfo/StateControl/ResearchPanel/ResearchButton")
+    game.tap("DialogControl/buttons/researchButton")
+    assert wire.wait_for(COMPLETE_TUTORIAL, count=2)["arguments"][0] == 4
+    game.wait_for_text("The new gun is mounted.")
