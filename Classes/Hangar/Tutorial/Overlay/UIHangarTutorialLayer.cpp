@@ -634,6 +634,11 @@ void UIHangarTutorialLayer::InitDialogCommon(const std::wstring& titleText, int 
     {
         bubble->SetVisible(!withShadow);
     }
+    // Text alone on the shadow runs over the labels that the shadow dims: there it stands on a card.
+    if (UIControl* card = content->FindByName("card", false))
+    {
+        card->SetVisible(withShadow);
+    }
     const Color textColor = withShadow ? Color::White : Color(0, 0, 0, 1);
     for (const char* name : {"description", "title"})
     {
