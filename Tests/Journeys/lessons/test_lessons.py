@@ -211,8 +211,12 @@ def test_a_skill_trained_to_a_new_level_is_shown_over_the_vehicles_whose_crews_l
     game.wait_for_screen("ModulesTreeScreen")
     game.back()
     wait_for_garage(game)
-    game.wait_for_text("A new level of the skill, for the crews of")
+    game.wait_for_text("A new level of Smooth ride, for the crews of")
     game.advance(3)
+    # The skill floats above the vehicles beside the strip of what the vehicle carries, so that its arrow comes down
+    # onto the vehicles and not onto one of the strip's slots.
+    skill, strip = game.find("TutorialLayer/:UISkillControl"), game.find("tankInventory")
+    assert skill.x + skill.width <= strip.x or skill.x >= strip.x + strip.width, (skill, strip)
     assert game.texts("TutorialLayer/NewSkillLevelDialog")[1:] == ["Light,", "Medium,", "Heavy,", "Tank destroyers"]
     # The dialog ends a margin below its last row of classes.
     dialog = game.find("TutorialLayer/NewSkillLevelDialog")
