@@ -181,7 +181,14 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
     go_on(game, "The crew of this vehicle is not trained yet.", "crew-button")
     game.tap("mainControls/topPanel/crewContainer/crewButton")
     game.wait_for_screen("CrewScreen")
-    go_on(game, "A trained crew makes every part", "mastery")
+    game.wait_for_text("A trained crew makes every part")
+    game.advance(2)
+    # Below what the training improves: the bars and the figures of the table, all of them.
+    figures = [control for root in game.tree("Content/RightPart") for control in root.walk() if control.text]
+    dialog = game.find("TutorialLayer/dialog")
+    assert figures and dialog.y >= max(control.y + control.height for control in figures) - 1, (dialog, figures)
+    game.shot("lessons/run/mastery")
+    game.tap(CENTRE, force=True)
     go_on(game, "This bar shows how well", "mastery-progress")
     game.wait_for_text("A school trains the crew at once.")
     game.advance(2)
