@@ -469,10 +469,10 @@ OC::Tab PublicFigures(const Arena& arena, const ArenaVehicle& vehicle, std::int3
 }
 } // namespace
 
-std::string Battles::Record(const Arena& arena, const AccountRecord& who)
+std::string Battles::Record(const Arena& arena, const AccountRecord& who, std::optional<std::int64_t> lesson)
 {
     std::string record;
-    const auto settle = [&](PlayerState& state) { record = Settle(arena, who, state); };
+    const auto settle = [&](PlayerState& state) { record = Settle(arena, who, state, lesson); };
     // A player who left the battle may be in the garage by now: his client hears of the change there.
     for (Session* session : server.Base().Sessions())
     {
@@ -490,8 +490,10 @@ std::string Battles::Record(const Arena& arena, const AccountRecord& who)
     return record;
 }
 
-std::string Battles::Settle(const Arena& arena, const AccountRecord& who, PlayerState& state)
+std::string Battles::Settle(const Arena& arena, const AccountRecord& who, PlayerState& state,
+                            std::optional<std::int64_t> lesson)
 {
+    const std::int64_t battleLesson = lesson.value_or(state.tutorial.DueLesson());
     const ArenaVehicle& own = arena.Player();
     const bool won = arena.Outcome() && arena.Outcome()->winner == own.team;
     auto [credits, xp] = Earnings(own, won);
@@ -504,9 +506,9 @@ std::string Battles::Settle(const Arena& arena, const AccountRecord& who, Player
     // A battle that a lesson of the garage's tutorial sends the player to earns what that lesson pays, so that the
     // lessons after it find the experience and credits that they count on. The lesson on the first battle's results
     // shows them as a basic account's, a third less, beside a premium account's, which are those figures.
-    if (const std::int64_t lesson = state.tutorial.DueLesson(); GarageTutorial::IsBattleLesson(lesson))
+    if (GarageTutorial::IsBattleLesson(battleLesson))
     {
-        const TutorialReward& reward = kTutorialRewards[lesson];
+        const TutorialReward& reward = kTutorialRewards[battleLesson];
         credits = reward.credits;
         xp = reward.xp;
     }
@@ -588,7 +590,10 @@ std::string Battles::Settle(const Arena& arena, const AccountRecord& who, Player
     {
         state.dailyBonusUsed.insert(vehicleType);
     }
-    state.tutorial.CompleteBattleLesson();
+    if (GarageTutorial::IsBattleLesson(battleLesson))
+    {
+        state.tutorial.Complete(battleLesson);
+    }
     // The shells of a battle that its player left were counted when he left: the vehicle has been his since.
     if (!arena.IsDetached())
     {
@@ -613,10 +618,14 @@ void Battles::RunOnWithout(Session& session, const AccountRecord& who)
         Economy& economy = server.GetEconomy();
         PlayerState state = economy.Load(who);
         KeepAmmunition(state, avatar->GetArena().Player());
+        // The garage's lessons go on from a battle left before its end as from one seen to it; the lesson still pays
+        // when the results come.
+        const std::int64_t lesson = state.tutorial.DueLesson();
+        state.tutorial.CompleteBattleLesson();
         economy.Save(who.id, state);
-        Unattended& left = unattended.emplace_back(Unattended{avatar->ReleaseArena()});
+        Unattended& left = unattended.emplace_back(Unattended{avatar->ReleaseArena(), lesson});
         left.arena->OnFinished([this, who, &left](const ArenaOutcome&, const ArenaVehicle&) {
-            Record(*left.arena, who);
+            Record(*left.arena, who, left.lesson);
             left.recorded = true;
         });
     }

@@ -40,12 +40,14 @@ private:
     /// One for each Account: watches its queue, and tells it of the results that came while it was away.
     class Lobby;
 
-    /// Pays the player for the battle, and answers its results as the client is sent them.
-    std::string Record(const Arena& arena, const AccountRecord& who);
-    std::string Settle(const Arena& arena, const AccountRecord& who, PlayerState& state);
+    /// Pays the player for the battle, and answers its results as the client is sent them. `lesson` is the lesson of
+    /// the garage's tutorial that sent the player into it, when he left it before the end; else the lesson due then.
+    std::string Record(const Arena& arena, const AccountRecord& who, std::optional<std::int64_t> lesson = {});
+    std::string Settle(const Arena& arena, const AccountRecord& who, PlayerState& state,
+                       std::optional<std::int64_t> lesson);
     void Return(Session& session, const AccountRecord& who, InventoryId vehicle);
     /// A player who leaves before the end, or whose client goes away, hears of the battle's results in the garage,
-    /// once it has ended without him.
+    /// once it has ended without him. The tutorial's lesson that sent him there is completed at once.
     void RunOnWithout(Session& session, const AccountRecord& who);
     /// Runs on the battles that their players have left, and records each as it ends.
     void TickUnattended();
@@ -59,6 +61,8 @@ private:
     struct Unattended
     {
         std::unique_ptr<Arena> arena;
+        /// The lesson due when the player left.
+        std::int64_t lesson = -1;
         bool recorded = false;
     };
     std::list<Unattended> unattended;

@@ -55,13 +55,15 @@ PlayerState Economy::Load(const AccountRecord& account)
     const Settings& settings = server.GetSettings();
     const auto sample = std::ranges::find(settings.accounts, account.login, &SampleAccount::login);
     const bool isSample = sample != settings.accounts.end();
-    PlayerState state = StartingState(isSample ? sample->start : "new", GetShop());
+    // A stranger owns nothing until the training is over: then the vehicle of the nation chosen for it is his.
+    const bool isStranger = !isSample && settings.newAccountsInTutorial;
+    PlayerState state = StartingState(isSample ? sample->start : isStranger ? "empty" : "new", GetShop());
     if (isSample)
     {
         // A sample account has its own login from the start, so it has nothing to complete.
         state.tutorial.Complete(GarageTutorial::kAccountCompleted);
     }
-    else if (settings.newAccountsInTutorial)
+    else if (isStranger)
     {
         state.tutorial = GarageTutorial::NotBegun();
     }

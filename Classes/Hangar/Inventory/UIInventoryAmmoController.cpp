@@ -349,8 +349,17 @@ void UIAmmoSlotCell::UpdatePrice()
             ShowConvertCurrencyControls(false);
         }
         const int shells = std::abs(wantedCount - loaded);
-        text = Format(L"%d x %ls", shells, ConversionUtils::CurrencyFormat(Shown(deal)));
+        Price each = deal;
         deal *= shells;
+        // Shells taken off fetch what the shop pays back for them, as the footer counts them: not their price.
+        if (wantedCount < loaded)
+        {
+            const AccountRepository* account = AccountSingleton::Instance()->GetAccountRepository();
+            const float saleFactor = account ? account->GetShopData()->sellPriceModifs.shell : 1.0f;
+            each *= saleFactor;
+            deal *= saleFactor;
+        }
+        text = Format(L"%d x %ls", shells, ConversionUtils::CurrencyFormat(Shown(each)));
         const int frame = deal.HasGold() ? CURRENCY_ICON_FRAME_GOLD : CURRENCY_ICON_FRAME_CREDIT;
         price.Get("icon")->SetSprite(FilePath(CURRENCY_ICON_BIG_PATH), frame);
         cost.Get("icon")->SetSprite(FilePath(CURRENCY_ICON_BIG_PATH), frame);

@@ -181,6 +181,19 @@ std::vector<UIControl*> UIHangarParamsTable::GetBarRows() const
     return rows;
 }
 
+std::vector<UIControl*> UIHangarParamsTable::GetRows() const
+{
+    std::vector<UIControl*> rows;
+    for (const RowPool* pool : {&headers, &bars, &numbers})
+    {
+        for (std::size_t index = 0; index < pool->used; ++index)
+        {
+            rows.push_back(pool->rows[index].Get());
+        }
+    }
+    return rows;
+}
+
 void UIHangarParamsTable::AddNumberParam(const std::string& key, float current, float compared, int precision,
                                          bool higherIsBetter, bool indented, int column)
 {

@@ -44,6 +44,8 @@ public:
     const std::vector<BarInfo>& GetChanges() const { return changes; }
     /// Those made by `AddBarParam` since the last `Clear`, in order.
     std::vector<Pelma::UIControl*> GetBarRows() const;
+    /// Every row made since the last `Clear`: headers, bars and figures.
+    std::vector<Pelma::UIControl*> GetRows() const;
 
     /// The copy has no rows.
     Pelma::RefPtr<Pelma::UIControl> Clone() override;

@@ -7,8 +7,10 @@ namespace DevServer
 class Shop;
 
 /// What a player has at the first log-on, by the name of a sample account's "start":
-/// "new" (also for every registered account), "veteran", whose garage shows every state that a vehicle can be in,
-/// "collector", who owns every vehicle, "single" and "empty". Throws for any other name.
+/// "new" (also for a registered account that begins with the tutorial taken), "veteran", whose garage shows every
+/// state that a vehicle can be in, "collector", who owns every vehicle, "single" and "empty" (a registered account
+/// that begins with the tutorial due, and is given the first vehicle of the nation it trains with). Throws for any
+/// other name.
 PlayerState StartingState(const std::string& name, const Shop& shop);
 
 /// By its name without the nation, such as "Siskin". Refuses an unknown one.

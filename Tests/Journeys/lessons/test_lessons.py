@@ -154,9 +154,12 @@ def lessons_completed(game):
             if event.get("st1") == "hangar_tutorial" and event.get("st2") == "lesson_complete"]
 
 
-def test_the_first_battle_is_marked_by_the_server_and_its_results_by_the_client(game, server, device):
+def into_the_first_battle(game, server, **player):
+    """From the lesson that leads there, once the battle has loaded; what the client sends from the garage on."""
     enter_garage(game)
     server.call("tutorial", lessons=2)  # the training battle and the turret
+    if player:
+        server.call("player", **player)
     game.restart()
     wait_for_garage(game)
     wire = Wire(game)
@@ -170,6 +173,11 @@ def test_the_first_battle_is_marked_by_the_server_and_its_results_by_the_client(
     game.tap("mainControls/topPanel/battleButton")
     game.wait_for_screen("BattleScreen")
     game.wait_until(lambda: "setClientReady" in server.call("arena_report")["battle"]["calls"], "the battle to load")
+    return wire
+
+
+def test_the_first_battle_is_marked_by_the_server_and_its_results_by_the_client(game, server, device):
+    wire = into_the_first_battle(game, server)
     server.call("arena_finish", winner=1)
     game.wait_for_screen("BattleResultsScreen")
 
@@ -211,8 +219,12 @@ def test_a_skill_trained_to_a_new_level_is_shown_over_the_vehicles_whose_crews_l
     game.wait_for_screen("ModulesTreeScreen")
     game.back()
     wait_for_garage(game)
-    game.wait_for_text("A new level of the skill, for the crews of")
+    game.wait_for_text("A new level of Smooth ride, for the crews of")
     game.advance(3)
+    # The skill floats above the vehicles beside the strip of what the vehicle carries, so that its arrow comes down
+    # onto the vehicles and not onto one of the strip's slots.
+    skill, strip = game.find("TutorialLayer/:UISkillControl"), game.find("tankInventory")
+    assert skill.x + skill.width <= strip.x or skill.x >= strip.x + strip.width, (skill, strip)
     assert game.texts("TutorialLayer/NewSkillLevelDialog")[1:] == ["Light,", "Medium,", "Heavy,", "Tank destroyers"]
     # The dialog ends a margin below its last row of classes.
     dialog = game.find("TutorialLayer/NewSkillLevelDialog")
@@ -249,3 +261,58 @@ def test_a_locked_step_away_from_the_garage_keeps_the_garages_menu_button_and_ba
     game.tap(research)
     game.tap("DialogControl/buttons/researchButton")
     assert wire.wait_for(COMPLETE_TUTORIAL)["arguments"][0] == 1
+
+
+def test_a_research_short_of_experience_leaves_the_lesson_with_a_way_out(game, server):
+    enter_garage(game)
+    server.call("tutorial", lessons=1)  # the training battle only
+    server.call("player", vehicle_xp={"Siskin": 0}, free_xp=0)
+    game.restart()
+    wait_for_garage(game)
+    game.wait_for_text("Research and mount a better turret")
+    game.wait_for("TutorialLayer/tapHookControl")
+    game.tap("mainControls/modulesContainer/modulesTreeButton")
+    game.wait_for_screen("ModulesTreeScreen")
+    game.wait_for_text("These turrets fit your vehicle.")
+    game.advance(2)
+    game.tap((512, 384), force=True)
+    game.tap("ModuleInfo/StateControl/ResearchPanel/ResearchButton")
+    game.wait_for_text("You still need")
+    game.advance(1)
+    # The dialog has put its research button away: the lesson frames nothing and holds nothing.
+    assert not game.is_visible("DialogControl/buttons/researchButton")
+    assert not game.is_visible("TutorialLayer/tapHookControl")
+    game.shot("lessons/turret-short-of-experience")
+    game.tap("DialogControl/buttons/cancelButton")
+    game.wait_gone("DialogControl")
+
+    # Out of the module tree, and into the garage, where the lesson's objective still stands.
+    game.tap("Header/menuButton")
+    wait_for_garage(game)
+    game.wait_for_text("Research and mount a better turret")
+
+
+
+def test_the_first_battle_left_when_destroyed_still_leads_to_the_gun_lesson_by_mounting_the_gun(game, server):
+    wire = into_the_first_battle(game, server, vehicle_xp={"Siskin": 500})
+    server.call("arena_vehicle", action="kill")
+    game.tap(game.wait_for("HUDLayer/exitButton").centre, force=True)
+    game.wait_for_text("Leave the battle?")
+    game.tap("OkButton")
+    game.wait_until(lambda: game.status().screen_name in ("GarageScreen", "BattleResultsScreen"), "out of the battle")
+    wait_for_garage(game)
+    # The battle runs on without the player, and the lessons go on from it: its results' lesson has nothing to show
+    # yet, and the gun's is next.
+    assert wire.wait_for(COMPLETE_TUTORIAL)["arguments"][0] == 3
+    game.wait_for_text("Research and mount a better gun")
+    game.wait_for("TutorialLayer/tapHookControl")
+    game.advance(2)
+    game.shot("lessons/left-first-battle")
+    game.tap("mainControls/modulesContainer/modulesTreeButton")
+    game.wait_for_screen("ModulesTreeScreen")
+    game.advance(2)
+    game.tap("@42 mm P-3")
+    game.tap("ModuleInfo/StateControl/ResearchPanel/ResearchButton")
+    game.tap("DialogControl/buttons/researchButton")
+    assert wire.wait_for(COMPLETE_TUTORIAL, count=2)["arguments"][0] == 4
+    game.wait_for_text("The new gun is mounted.")

@@ -98,7 +98,14 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
     game.wait_for_text("Load shells for the new gun")
     game.tap("tankAmmo")
     game.wait_for_screen("InventoryScreen")
-    go_on(game, "These are the new gun's shells.", "ammo")
+    game.wait_for_text("This is a shell of the new gun.")
+    game.advance(2)
+    # The words stand on a card below the shell, clear of its figures and of the slider that fills it.
+    dialog, row = game.find("TutorialLayer/dialog"), game.find("cell0/slider")
+    assert dialog.y >= row.y + row.height, (dialog, row)
+    assert game.is_visible("TutorialLayer/dialog/content/card") and not game.is_visible("TutorialLayer/dialog/content/bg")
+    game.shot("lessons/run/ammo")
+    game.tap(CENTRE, force=True)
     game.wait_for_text("Drag the slider to the end")
     slider = game.find("cell0/slider")
     # A ghost of the thumb slides to the slider's end in 2 seconds, and again from the thumb, until the shells are in.
@@ -174,7 +181,14 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
     go_on(game, "The crew of this vehicle is not trained yet.", "crew-button")
     game.tap("mainControls/topPanel/crewContainer/crewButton")
     game.wait_for_screen("CrewScreen")
-    go_on(game, "A trained crew makes every part", "mastery")
+    game.wait_for_text("A trained crew makes every part")
+    game.advance(2)
+    # Below what the training improves: the bars and the figures of the table, all of them.
+    figures = [control for root in game.tree("Content/RightPart") for control in root.walk() if control.text]
+    dialog = game.find("TutorialLayer/dialog")
+    assert figures and dialog.y >= max(control.y + control.height for control in figures) - 1, (dialog, figures)
+    game.shot("lessons/run/mastery")
+    game.tap(CENTRE, force=True)
     go_on(game, "This bar shows how well", "mastery-progress")
     game.wait_for_text("A school trains the crew at once.")
     game.advance(2)

@@ -168,3 +168,27 @@ def test_a_gold_shell_is_paid_in_credits_when_the_gold_falls_short(game, server,
     apply(game)
     sent = wire.wait_for(SET_SHELLS)["arguments"]
     assert sent[5] < 0 and sent[6] == 1, "the gold shell, paid in credits"
+
+
+def amount(text):
+    """A sum as the screen writes it, such as "+1 250"."""
+    return int("".join(c for c in text if c.isdigit() or c == "-"))
+
+
+def test_shells_taken_off_fetch_what_their_row_and_the_footer_say(game, server, device):
+    enter_garage(game, "Veteran")
+    select_vehicle(game, "Goshawk")
+    open_inventory(game, "tankAmmo")
+    loaded = int(game.text("cell0/currentAmmoCount"))
+    for _ in range(5):
+        game.tap("cell0/btnAmmoMinus")
+    game.wait_until(lambda: game.text("cell0/currentAmmoCount") == str(loaded - 5), "five shells fewer")
+    row, footer = amount(game.text("cell0/cost/text")), amount(game.text("price/credits/text"))
+    each = amount(game.text("cell0/price/text").split("x")[1])
+    game.shot("shop/inventory-ammo-sell")
+    assert game.text("cell0/price/text").startswith("5 x") and row == footer > 0 and row == 5 * each, (row, footer)
+
+    credits = server.call("player")["player"]["credits"]
+    apply(game)
+    game.wait_until(lambda: server.call("player")["player"]["credits"] != credits, "the shells to be sold")
+    assert server.call("player")["player"]["credits"] - credits == footer

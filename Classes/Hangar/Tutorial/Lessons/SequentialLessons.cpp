@@ -122,7 +122,9 @@ LessonAmmo::LessonAmmo(HangarTutorial* tutorial)
         ->WaitAction(ACTION_INVENTORY_SHOWN)
         ->HideUI()
         ->HighlightControlAndHide("cell0/currentItem", "", -5, -5, -5, -5)
-        ->ShowDialog("#hangar_tutorial:ammo/task_ammo_apply/hint1", "cell0/currentItem", kWithShadow, kAnySide)
+        // Below the shell, not beside it over the figures that its row shows and the slider that fills it.
+        ->ShowDialog("#hangar_tutorial:ammo/task_ammo_apply/hint1", "cell0/currentItem", kWithShadow,
+                     UIHangarTutorialLayer::SIDE_BELOW)
         ->Wait(2)
         ->WaitTap(false)
         ->HideUI();

@@ -42,10 +42,18 @@ constexpr float kArrowFadeSeconds = 0.5f;
 constexpr float kDialogDelay = 1.0f;
 constexpr float kDialogFadeSeconds = 0.6f;
 constexpr Vector2 kDialogInitScale{0.5f, 0.5f};
-/// How far a dialog may overhang the edge of the screen.
+/// How far a dialog may overhang the edge of the screen: the bubble's sprite has a margin of its own around it, and the
+/// card over the shadow keeps the interface's margin from the edge.
 constexpr float kDialogOverhang = 20;
+constexpr float kCardOverhang = -16;
 constexpr float kDialogTextWidth = 370;
 constexpr float kDialogTextWidthJapanese = 410;
+/// The centre of a dialog kept between two places; between them both when the dialog is too large for the room.
+float Kept(float centre, float least, float most)
+{
+    return most < least ? (least + most) / 2 : std::clamp(centre, least, most);
+}
+
 /// A side that is not allowed never wins.
 constexpr float kForbiddenSide = -10000;
 /// Refused taps after the first lock that leave the garage's menu and vehicle band usable.
@@ -526,8 +534,7 @@ void UIHangarTutorialLayer::ChooseDialogDirection(const UIControl* dialogControl
                                                   const DialogSettings& settings)
 {
     const int sides = settings.sides;
-    // The bubble's sprite leaves a margin around it that may go off the screen; text on the shadow has none.
-    dialogOverhang = settings.withShadow ? 0 : kDialogOverhang;
+    dialogOverhang = settings.withShadow ? kCardOverhang : kDialogOverhang;
     const Rect area = GetDialogArea();
     const Rect anchorRect = ToLayer(AbsoluteRect(anchor));
     const Vector2& dialogSize = dialogControl->GetSize();
@@ -567,7 +574,7 @@ void UIHangarTutorialLayer::UpdateDialogPosition(UIControl* dialogControl)
     {
         const float centre = anchorOrigin.y + anchorSize.y / 2;
         const float kept =
-            std::clamp(centre, area.y + size.y / 2 - dialogOverhang, area.GetBottom() - size.y / 2 + dialogOverhang);
+            Kept(centre, area.y + size.y / 2 - dialogOverhang, area.GetBottom() - size.y / 2 + dialogOverhang);
         const float pivotY = size.y / 2 + (centre - kept);
         const bool right = dialogDirection == SIDE_RIGHT;
         dialogControl->SetPivotPoint({right ? 0 : size.x, pivotY});
@@ -580,7 +587,7 @@ void UIHangarTutorialLayer::UpdateDialogPosition(UIControl* dialogControl)
     }
     const float centre = anchorOrigin.x + anchorSize.x / 2;
     const float kept =
-        std::clamp(centre, area.x + size.x / 2 - dialogOverhang, area.GetRight() - size.x / 2 + dialogOverhang);
+        Kept(centre, area.x + size.x / 2 - dialogOverhang, area.GetRight() - size.x / 2 + dialogOverhang);
     const float pivotX = size.x / 2 + (centre - kept);
     const bool above = dialogDirection == SIDE_ABOVE;
     dialogControl->SetPivotPoint({pivotX, above ? size.y : 0});
@@ -633,6 +640,11 @@ void UIHangarTutorialLayer::InitDialogCommon(const std::wstring& titleText, int 
     if (UIControl* bubble = content->FindByName("bg", false))
     {
         bubble->SetVisible(!withShadow);
+    }
+    // Text alone on the shadow runs over the labels that the shadow dims: there it stands on a card.
+    if (UIControl* card = content->FindByName("card", false))
+    {
+        card->SetVisible(withShadow);
     }
     const Color textColor = withShadow ? Color::White : Color(0, 0, 0, 1);
     for (const char* name : {"description", "title"})

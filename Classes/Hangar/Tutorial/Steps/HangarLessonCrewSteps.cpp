@@ -1,5 +1,7 @@
 #include "Classes/Hangar/Tutorial/Steps/HangarLessonCrewSteps.h"
 
+#include "Classes/Common/Items/Crew/Crew.h"
+#include "Classes/Common/Items/Crew/Skill.h"
 #include "Classes/Common/Items/Items.h"
 #include "Classes/Common/Items/Vehicles/Vehicles.h"
 #include "Classes/Framework/Screens/Screens.h"
@@ -16,6 +18,7 @@
 #include "Classes/Lobby/LobbyBaseScreen.h"
 #include "Classes/NQ/Account/AccountRepository.h"
 #include "Classes/NQ/Account/Inventory/InventoryData.h"
+#include "Classes/Utils/Text/StringFormat.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Controls/UIList.h"
@@ -255,7 +258,8 @@ void ShowCrewHintStep::Start()
     UIHangarTutorialLayer* layer = GetUILayer();
     UIControl* vehicles = HighlightVehicles(list);
     layer->LockInterface();
-    const Vector2 target = CalculateArrowJoint(vehicles, JOINT_HCENTER | JOINT_TOP);
+    const Vector2 target = BesideTheInventory(CalculateArrowJoint(vehicles, JOINT_HCENTER | JOINT_TOP),
+                                              vehicles->GetRect(true), layer->GetArrowDistance());
     UIControl* floating = GetOverlayControl();
     if (!floating)
     {
@@ -265,6 +269,28 @@ void ShowCrewHintStep::Start()
     UIControl* frame = layer->HighlightRect(Shrunk(floating->GetRect(true), GetControlIndent()), false, nullptr);
     ShowDialog(frame);
     layer->AddArrow(CalculateArrowJoint(frame, JOINT_HCENTER | JOINT_BOTTOM), target);
+}
+
+Vector2 ShowCrewHintStep::BesideTheInventory(Vector2 target, const Rect& vehicles, float rise) const
+{
+    // Room for the arrow beside the strip, on the vehicles' own top edge.
+    constexpr float kArrowRoom = 64;
+    UIControl* strip = GetControlByPath("tankInventory");
+    if (!strip || !IsShown(strip))
+    {
+        return target;
+    }
+    const Rect over = strip->GetRect(true);
+    const bool inTheWay =
+        over.x <= target.x && target.x <= over.GetRight() && over.y < target.y && over.GetBottom() > target.y - rise;
+    const float left = over.x - vehicles.x;
+    const float right = vehicles.GetRight() - over.GetRight();
+    if (!inTheWay || std::max(left, right) < kArrowRoom)
+    {
+        return target;
+    }
+    target.x = left >= right ? vehicles.x + left / 2 : over.GetRight() + right / 2;
+    return target;
 }
 
 // A trained skill
@@ -310,10 +336,18 @@ void ShowTrainedSkillStep::ShowDialog(UIControl* anchor)
 
 void ShowTrainedSkillStep::SetupDialog()
 {
-    if (dialog && vehicleTypeTemplate)
+    if (!dialog || !vehicleTypeTemplate)
     {
-        LayOutClasses(*dialog, *vehicleTypeTemplate);
+        return;
     }
+    const Crew* crew = Items::Instance() ? Items::Instance()->GetCrew() : nullptr;
+    const Skill* skill = crew ? crew->GetSkillByID(skillId) : nullptr;
+    if (auto* title = dynamic_cast<UIStaticText*>(dialog->FindByName("Title")); title && skill)
+    {
+        title->SetText(StringFormat(LocalizedString("#hangar_tutorial:skill/trained/named"), "skill:Localized",
+                                    skill->userString));
+    }
+    LayOutClasses(*dialog, *vehicleTypeTemplate);
 }
 
 void ShowTrainedSkillStep::LayOutClasses(UIControl& dialog, UIControl& chipTemplate)

@@ -4,6 +4,7 @@
 #include "Classes/Common/Items/Vehicles/Tank.h"
 #include "Classes/Hangar/Tutorial/Steps/HangarLessonStep.h"
 #include "Engine/Core/Base/RefPtr.h"
+#include "Engine/Core/Math/Rect.h"
 #include "Engine/Core/Math/Vector2.h"
 #include "Engine/Core/Math/Vector4.h"
 
@@ -62,6 +63,9 @@ public:
 
 protected:
     Pelma::UIControl* HighlightVehicles(Pelma::UIList* list);
+    /// The garage's strip of what the vehicle carries stands between the carousel and what floats above it: an arrow
+    /// that would end on one of its slots goes down beside it, onto the vehicles, where there is room.
+    Pelma::Vector2 BesideTheInventory(Pelma::Vector2 target, const Pelma::Rect& vehicles, float rise) const;
 
 private:
     std::string listPath;

@@ -90,6 +90,10 @@ void HangarLessonHighlightControlStep::Start()
     {
         ReportUnknownControl(controlPath);
     }
+    else if (!IsShown(control))
+    {
+        // Nothing is framed where the player sees nothing.
+    }
     else if (control->FindByName("highlight"))
     {
         GetUILayer()->HighlightControl(control, clone, {});
@@ -396,6 +400,24 @@ HighlightMasteryParamsStep::HighlightMasteryParamsStep(HangarTutorial* tutorial,
 {
 }
 
+namespace
+{
+const UIHangarParamsTable* ParamsTableOf(const UIControl& panel)
+{
+    if (const UIControl* content = panel.FindByName("Content"))
+    {
+        for (const RefPtr<UIControl>& child : content->GetChildren())
+        {
+            if (const UIControl& each = *child; typeid(each) == typeid(UIHangarParamsTable))
+            {
+                return static_cast<const UIHangarParamsTable*>(child.Get());
+            }
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
 std::optional<Rect> HighlightMasteryParamsStep::FrameOf(const UIControl& panel)
 {
     const UIControl* title = panel.FindByName("Title", false);
@@ -404,18 +426,24 @@ std::optional<Rect> HighlightMasteryParamsStep::FrameOf(const UIControl& panel)
         return std::nullopt;
     }
     Rect rect = title->GetRect(true);
-    if (const UIControl* content = panel.FindByName("Content"))
+    if (const UIHangarParamsTable* table = ParamsTableOf(panel))
     {
-        for (const RefPtr<UIControl>& child : content->GetChildren())
+        for (const UIControl* row : table->GetBarRows())
         {
-            if (typeid(*child) == typeid(UIHangarParamsTable))
-            {
-                for (const UIControl* row : static_cast<const UIHangarParamsTable&>(*child).GetBarRows())
-                {
-                    rect = rect.Combine(row->GetRect(true));
-                }
-                break;
-            }
+            rect = rect.Combine(row->GetRect(true));
+        }
+    }
+    return rect;
+}
+
+std::optional<Rect> HighlightMasteryParamsStep::ToldOf(const UIControl& panel)
+{
+    std::optional<Rect> rect = FrameOf(panel);
+    if (const UIHangarParamsTable* table = ParamsTableOf(panel); rect && table)
+    {
+        for (const UIControl* row : table->GetRows())
+        {
+            rect = rect->Combine(row->GetRect(true));
         }
     }
     return rect;
@@ -433,9 +461,15 @@ void HighlightMasteryParamsStep::Start()
     }
     Rect rect = *frame;
     TutorialUtils::AdjustRect(rect, 0, margins);
-    UIControl* highlight = GetUILayer()->HighlightRect(rect, true, nullptr);
+    UIHangarTutorialLayer* layer = GetUILayer();
+    layer->HighlightRect(rect, true, nullptr);
+    // Below the figures too, which the words tell of as much as the bars.
+    const auto told = MakeRef<UIControl>();
+    layer->AddControl(told.Get());
+    told->SetRect(rect.Combine(*ToldOf(*panel)), true);
+    told->SetInputEnabled(false, true);
     // The key is written so in the strings, with a space after "task_".
-    GetUILayer()->ShowDialog(L"#hangar_tutorial:mastery/task_ crew_school/hint2", highlight,
-                             {true, UIHangarTutorialLayer::SIDE_BELOW, {}});
+    layer->ShowDialog(L"#hangar_tutorial:mastery/task_ crew_school/hint2", told.Get(),
+                      {true, UIHangarTutorialLayer::SIDE_BELOW, {}});
     Finish();
 }

@@ -145,6 +145,9 @@ public:
     /// The panel's title and the bar rows of the first parameter table in its "Content", before the margins; none
     /// without a title.
     static std::optional<Pelma::Rect> FrameOf(const Pelma::UIControl& panel);
+    /// What the step's words tell of, and so stand clear of: the frame, and the whole table with the figures below its
+    /// bars. The frame alone without a table.
+    static std::optional<Pelma::Rect> ToldOf(const Pelma::UIControl& panel);
 
 private:
     std::string controlPath;

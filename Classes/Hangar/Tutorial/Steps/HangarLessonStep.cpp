@@ -38,6 +38,18 @@ void HangarLessonStep::ReportUnknownControl(const std::string& path)
     CrashReportHelper::Instance()->SetHangarTutorialUnknownControl(UTF8Utils::EncodeToWideString(path));
 }
 
+bool HangarLessonStep::IsShown(const UIControl* control)
+{
+    for (; control != nullptr; control = control->GetParent())
+    {
+        if (!control->GetVisible())
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 UIControl* HangarLessonStep::GetControlByPath(const std::string& path) const
 {
     UIScreenManager* screens = UIScreenManager::Instance();

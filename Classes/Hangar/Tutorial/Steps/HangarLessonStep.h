@@ -60,6 +60,9 @@ public:
                            Pelma::Vector<Pelma::UIControl*>& out) const;
     /// Into the crash reports, for a layout that lacks what a lesson points at.
     static void ReportUnknownControl(const std::string& path);
+    /// Whether the player can see the control: it and every control above it are visible. A step that would frame or
+    /// wait on a hidden control (a button that its dialog has put away) takes it for missing.
+    static bool IsShown(const Pelma::UIControl* control);
 
 protected:
     bool IsPredicateTrue(HangarPredicate condition) const;

@@ -69,14 +69,15 @@ HangarLessonLockOnControlStep::HangarLessonLockOnControlStep(HangarTutorial* tut
 
 void HangarLessonLockOnControlStep::Start()
 {
-    if (Pelma::UIControl* control = GetControlByPath(controlPath))
+    Pelma::UIControl* control = GetControlByPath(controlPath);
+    if (!control)
+    {
+        ReportUnknownControl(controlPath);
+    }
+    else if (IsShown(control))
     {
         GetUILayer()->SetAllowDrag(allowDrag);
         GetUILayer()->AddLockControl(control);
-    }
-    else
-    {
-        ReportUnknownControl(controlPath);
     }
     Finish();
 }
@@ -94,10 +95,14 @@ HangarLessonLockOnControlAndWaitActionStep::HangarLessonLockOnControlAndWaitActi
 
 void HangarLessonLockOnControlAndWaitActionStep::Start()
 {
+    // Locked on a control that is missing or put away, the player could tap nothing: the step is over at once.
     Pelma::UIControl* control = GetControlByPath(controlPath);
-    if (!control)
+    if (!control || !IsShown(control))
     {
-        ReportUnknownControl(controlPath);
+        if (!control)
+        {
+            ReportUnknownControl(controlPath);
+        }
         Finish();
         return;
     }

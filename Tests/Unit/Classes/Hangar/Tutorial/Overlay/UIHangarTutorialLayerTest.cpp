@@ -153,7 +153,7 @@ TEST_F(UIHangarTutorialLayerTest, ADialogTakesTheSideWithTheMostRoomMeasuredFrom
     EXPECT_EQ(placed.x + placed.dx / 2, 400) << "and centred under it";
 }
 
-TEST_F(UIHangarTutorialLayerTest, TextOnTheShadowStaysOnTheScreenWhileABubbleMayLendItsMarginToTheEdge)
+TEST_F(UIHangarTutorialLayerTest, ACardOnTheShadowKeepsAMarginFromTheEdgeWhileABubbleMayLendItsOwnToIt)
 {
     UIControl* corner = layer->HighlightRect({0, 300, 40, 40}, true, nullptr);
     const UIHangarTutorialLayer::DialogSettings below{.withShadow = false, .sides = UIHangarTutorialLayer::SIDE_BELOW};
@@ -164,7 +164,7 @@ TEST_F(UIHangarTutorialLayerTest, TextOnTheShadowStaysOnTheScreenWhileABubbleMay
         settings.withShadow = withShadow;
         const auto dialog = MakeRef<UIControl>(Rect(0, 0, 300, 100));
         layer->ShowCustomDialog(dialog.Get(), corner, settings);
-        EXPECT_EQ(dialog->GetRect(true).x, withShadow ? 0 : -20);
+        EXPECT_EQ(dialog->GetRect(true).x, withShadow ? 16 : -20);
         EXPECT_EQ(dialog->GetRect(true).y, 340);
     }
 }
@@ -188,11 +188,14 @@ TEST_F(UIHangarTutorialLayerTest, TextOnTheShadowStandsClearOfItsAnchorWhenTheLa
          {196, 700, 632, 56},
          UIHangarTutorialLayer::SIDE_ANY,
          {362, 600, 300, 100}},
-        {"beside a corner, kept to the screen's bottom",
+        {"beside a corner, a margin above the screen's bottom",
          {0, 700, 100, 60},
          UIHangarTutorialLayer::SIDE_RIGHT,
-         {100, 668, 300, 100}},
-        {"below the header, not under it", {800, 70, 100, 30}, UIHangarTutorialLayer::SIDE_LEFT, {500, 64, 300, 100}},
+         {100, 652, 300, 100}},
+        {"below the header, a margin clear of it",
+         {800, 70, 100, 30},
+         UIHangarTutorialLayer::SIDE_LEFT,
+         {500, 80, 300, 100}},
     };
     for (const Case& each : cases)
     {

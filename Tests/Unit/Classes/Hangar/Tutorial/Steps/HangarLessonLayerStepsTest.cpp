@@ -44,6 +44,9 @@ TEST_F(HighlightMasteryParamsStepTest, TheFrameHoldsTheTitleAndTheBarsButNotTheF
     EXPECT_EQ(frame->y, 50) << "from the title's top";
     EXPECT_EQ(frame->y + frame->dy, lastBar.y + lastBar.dy) << "to the last bar's bottom, and no further";
     EXPECT_EQ(frame->x, 100);
+    const Rect told = *HighlightMasteryParamsStep::ToldOf(*panel);
+    EXPECT_EQ(told.y + told.dy, figures->GetRect(true).y + figures->GetRect(true).dy)
+        << "the words stand below the figures too";
 
     table->Clear();
     EXPECT_EQ(*HighlightMasteryParamsStep::FrameOf(*panel), Rect(110, 50, 200, 30)) << "the title alone";
