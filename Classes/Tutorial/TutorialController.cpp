@@ -618,6 +618,11 @@ bool TutorialController::IsFinished() const
     return !currentStep && !finishDialog && started;
 }
 
+bool TutorialController::IsShootEnabled() const
+{
+    return shootEnabled && !(currentStep && currentStep->HoldsFire());
+}
+
 void TutorialController::RefreshOptions()
 {
     if (effectLayer)

@@ -66,7 +66,8 @@ public:
     /// True once the closing dialog has been dismissed.
     bool IsFinished() const;
     void RefreshOptions();
-    bool IsShootEnabled() const { return shootEnabled; }
+    /// Once a lesson has taught it, and while no tip waits for the player's tap.
+    bool IsShootEnabled() const;
     void OnPlayerShoot() { playerHasShot = true; }
 
     // What the steps use.

@@ -36,6 +36,9 @@ public:
     virtual void Finish();
     virtual void Update(float /*timeElapsed*/) {}
     virtual bool IsDone() { return false; }
+    /// A tip over the battle that waits for the player's tap holds the gun, which would otherwise fire unseen behind
+    /// it at a key or a gamepad's trigger.
+    virtual bool HoldsFire() const { return false; }
 
     /// The driver saves a checkpoint as the step begins.
     bool IsCheckpoint() const { return checkpoint; }

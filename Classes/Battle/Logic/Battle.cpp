@@ -207,7 +207,8 @@ void Battle::OnPlayerShoot()
     {
         return;
     }
-    // The training battle lets the player shoot only once a lesson has taught it.
+    // The training battle lets the player shoot only once a lesson has taught it, and not behind a tip that waits
+    // for his tap.
     TutorialController* tutorial = battleScreen != nullptr ? battleScreen->GetTutorialController() : nullptr;
     if (tutorial != nullptr && !tutorial->IsShootEnabled())
     {

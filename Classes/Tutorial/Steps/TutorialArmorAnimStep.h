@@ -29,6 +29,7 @@ public:
     void Start() override;
     void Finish() override;
     bool IsDone() override { return state == STATE_DONE; }
+    bool HoldsFire() const override { return true; }
 
     eState GetState() const { return state; }
     Pelma::UIControl* GetTip() const { return tip.Get(); }

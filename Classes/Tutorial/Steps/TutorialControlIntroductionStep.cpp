@@ -179,6 +179,11 @@ void TutorialControlIntroductionStep::OnAnimationFinished()
     }
 }
 
+bool TutorialControlIntroductionStep::HoldsFire() const
+{
+    return control != nullptr && animate && !done && controlName != "shoot button";
+}
+
 void TutorialControlIntroductionStep::OnTap()
 {
     // Touches during the fade and the glide are ignored.

@@ -33,6 +33,9 @@ public:
     void Finish() override;
     void Update(float timeElapsed) override;
     bool IsDone() override { return done; }
+    /// The shoot button's own introduction unlocks the gun as it begins, and the gun fires behind it as the button
+    /// does.
+    bool HoldsFire() const override;
 
     /// The control's place at this share of the glide.
     Pelma::Rect GlideRect(float progress) const;

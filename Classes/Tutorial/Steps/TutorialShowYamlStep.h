@@ -13,6 +13,7 @@ public:
     void Update(float /*timeElapsed*/) override {}
     /// A page that cannot be loaded has nothing to wait for.
     bool IsDone() override { return done || !content; }
+    bool HoldsFire() const override { return true; }
 
     Pelma::UIControl* GetContent() const { return content.Get(); }
 

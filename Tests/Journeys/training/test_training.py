@@ -4,7 +4,8 @@ import math
 import pytest
 
 from harness.garage import Wire
-from harness.battle import aim_at, drag_view, fire_until, report, scene_place, shoot_until_dead, vehicle
+from harness.battle import (aim_at, drag_view, fire_until, in_real_time, report, scene_place, shoot_until_dead,
+                            vehicle)
 from harness.program import PATIENCE
 from harness.training import (CONTENT, DIALOG, enter_training, features, play_camera_lesson, play_first_lessons,
                               tap_until_gone, task_is, tutorial_events, use_kit, wait_for_task)
@@ -21,6 +22,19 @@ GUIDES = ["old_truck_eye.sc2", "bunker_eye.sc2", "Tut_arrow_1.sc2", "Tut_arrow_2
 
 def shots(server):
     return [call for call in report(server)["calls"] if call.startswith("vehicle_shoot")]
+
+
+def no_fire_behind(game, server, tip):
+    """The fire key, pressed once the gun is loaded while a tip waits for the player's tap, fires nothing unseen
+    behind it."""
+    game.wait_for(tip)
+    step = in_real_time(game)
+    game.wait_until(lambda: step() or game.find("uiLayer/gunAim/aimSpread0").frame == 2, "the gun to be loaded")
+    fired = len(shots(server))
+    game.key("Space")
+    for _ in range(10):
+        step()
+    assert len(shots(server)) == fired, f"a shot behind {tip}"
 
 
 def guides(game):
@@ -79,6 +93,7 @@ def test_a_new_player_trains_from_driving_to_the_last_kill_and_goes_on_to_the_ga
     game.shot("training/fire")
     fire_until(game, server, "Sparrow", lambda: game.is_visible(f"{CONTENT}/tutorialArmorTip"), "a hit")
     game.shot("training/armor")
+    no_fire_behind(game, server, f"{CONTENT}/tutorialArmorTip")
     tap_until_gone(game, f"{CONTENT}/tutorialArmorTip")
     wait_for_task(game, "Destroy the enemy")
     shoot_until_dead(game, server, "Sparrow")
@@ -100,6 +115,7 @@ def test_a_new_player_trains_from_driving_to_the_last_kill_and_goes_on_to_the_ga
     shoot_until_dead(game, server, "Bramble")
 
     # The repairs, each kit flown into its slot and used there.
+    no_fire_behind(game, server, f"{CONTENT}/damageTip")
     tap_until_gone(game, f"{CONTENT}/damageTip")
     game.wait_for(f"{CONTENT}/tutorialDamagedModules")
     game.shot("training/repair")
@@ -113,6 +129,7 @@ def test_a_new_player_trains_from_driving_to_the_last_kill_and_goes_on_to_the_ga
 
     # The sniper view and the last enemy.
     wait_for_task(game, "Use the sniper view")
+    no_fire_behind(game, server, f"{CONTENT}/tutorialControlIntroduction")
     tap_until_gone(game, f"{CONTENT}/tutorialControlIntroduction")
     game.tap("HUDLayer/zoomButton", force=True)
     aim_at(game, server, "Thistle")
