@@ -17,6 +17,8 @@
 #include "Engine/Core/Animation/AnimatedObject.h"
 #include "Engine/Core/Animation/Animation.h"
 #include "Engine/Core/Data/KeyedArchive.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/UIControlBackground.h"
 
 using namespace Pelma;
@@ -33,6 +35,8 @@ constexpr float kHealIn = 0.95f;
 constexpr float kHealShown = 0.9f;
 constexpr float kHealAway = 0.7f;
 constexpr int kHealedFrameOffset = 2;
+/// The tip's layout speaks of broken modules; a tip of the crew speaks of the hurt.
+constexpr char kCrewTitle[] = "#battle_tutorial:damaged_crew/comment";
 
 EquipmentSlot::eEquipmentAbilityFlag Ability(std::int32_t kind)
 {
@@ -48,6 +52,10 @@ TutorialDamagedModulesUberStep::TutorialDamagedModulesUberStep(TutorialControlle
     , kind(Parse(archive->GetString("part type"), false))
     , animations(MakeRef<AnimatedObject>())
 {
+    if (auto* title = tip && kind == KIND_CREW ? tip->FindByPath<UIStaticText>("title") : nullptr)
+    {
+        title->SetText(LocalizationSystem::GetLocalizedString(std::string_view(kCrewTitle)));
+    }
 }
 
 TutorialDamagedModulesUberStep::~TutorialDamagedModulesUberStep()

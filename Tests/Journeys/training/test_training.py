@@ -123,6 +123,11 @@ def test_a_new_player_trains_from_driving_to_the_last_kill_and_goes_on_to_the_ga
     assert task_is(game, "press 1")
     use_kit(game, "equipment0", key="1")
     wait_for_task(game, "Heal your crew")
+    # The crew's tip speaks of the crew, not of what the shot broke.
+    tip = f"{CONTENT}/tutorialDamagedModules"
+    game.wait_until(lambda: "crew" in " ".join(game.texts(tip)) and "broke" not in " ".join(game.texts(tip)),
+                    "the crew's tip")
+    game.shot("training/heal")
     assert task_is(game, "press 3")
     use_kit(game, "equipment1", key="3")
     assert vehicle(server, "Rookie")["modules"] == {}
