@@ -88,6 +88,8 @@ def play_first_lessons(game, server, until=None):
     drive_to(game, server, map_object(game, "select01.sc2"), lambda: task_is(game, "Turn and drive on"))
     drive_to(game, server, map_object(game, "select02.sc2"), lambda: game.is_visible(f"{CONTENT}/tutorialHoldTip"))
     hold_both_buttons(game)
+    # Both held, the task names the goal that the fingers now drive to.
+    wait_for_task(game, "drive on to the next circle")
     drive_to(game, server, map_object(game, "select03.sc2"), until or (lambda: task_is(game, "Look around")))
 
 
