@@ -123,18 +123,20 @@ def far_texture(kind):
 
 # The land beyond: rings outwards from the landscape's edge, each (distance from the edge in metres, the share of
 # the edge's 768 drawn vertices that it keeps). The first matches the landscape's outermost drawn row vertex for vertex;
-# the hills, from 60 m out, keep a vertex every 17 m or so, enough for their summits and saddles.
-SKIRT_RINGS = [(0, 1), (8, 1), (20, 2), (40, 4), (60, 4), (85, 4), (115, 4), (150, 4), (185, 4), (220, 4), (255, 4),
-               (295, 4), (340, 8), (420, 8)]
+# the hills, from 30 m out, keep a vertex every 17 m or so round the map and a ring every 25 m outwards, enough for
+# their summits and saddles.
+SKIRT_RINGS = [(0, 1), (12, 2), (30, 4), (55, 4), (80, 4), (105, 4), (130, 4), (155, 4), (180, 4), (205, 4), (230, 4),
+               (255, 4), (285, 4), (320, 4), (360, 8), (420, 8)]
 ROUNDNESS = 4.0  # the outer rings are rounded squares, |x|^4 + |y|^4 = r^4, so that no crease runs out from a corner
 ROUNDING_MARGIN = 5.0  # metres by which a ring still clears the landscape's corners
+CORNER_SPACING = 0.6  # the least distance beyond the corners of a ring, for each metre that it lies beyond the sides
 FOOTHILLS = (60.0, 210.0)  # metres beyond the edge between which single hills stand before the range
 FOOTHILL_SPACING = 110.0  # metres round the map between two of them, on average
-RANGE_FROM, RANGE_UP = 120.0, 235.0  # where the range behind them begins to rise, and where it stands at its height:
+RANGE_FROM, RANGE_UP = 100.0, 235.0  # where the range behind them begins to rise, and where it stands at its height:
 # near enough that from the far corner of the map it still stands within the camera's sight, 1,100 m
 RANGE_LOWEST = 104.0  # metres: its saddles, above any camera over the highest ground, so that the land hides all below
 # the horizon
-RANGE_SUMMITS = (20.0, 85.0)  # how far its summits rise above the saddles
+RANGE_SUMMITS = (15.0, 65.0)  # how far its summits rise above the saddles
 RANGE_CLIMB = 20.0  # metres that the land climbs further behind the summits, up to the last ring
 HAZE_LIFT = 0.6  # how far the normals of the land beyond lean towards the sky, which softens its light and shade
 TREE_LINE = 88.0  # metres up to which the hills beyond are wooded
@@ -157,8 +159,10 @@ def ring_places(inner, half, distance):
     if distance == 0:
         return inner.copy()
     size = half + distance
-    # The corner of a rounded square of power p lies at size * 2^(1/2 - 1/p) from the middle along the diagonal.
-    clearance = math.log2((half * math.sqrt(2) + ROUNDING_MARGIN) / size)
+    # The corner of a rounded square of power p lies at size * 2^(1/2 - 1/p) from the middle along the diagonal; the
+    # rings keep apart there as they do along the sides.
+    corner = half * math.sqrt(2) + max(ROUNDING_MARGIN, CORNER_SPACING * distance)
+    clearance = math.log2(corner / size)
     power = ROUNDNESS if clearance <= 0.5 - 1 / ROUNDNESS else 1 / max(0.5 - clearance, 1e-3)
     power = min(power, 64.0)
     bearing = inner / np.linalg.norm(inner, axis=1, keepdims=True)
@@ -208,7 +212,7 @@ def skirt(description, heights, quantum, half, far_land, draw_step, height_at):
     inner = np.array([(-half + c * cell, -half + r * cell) for c, r in loop])
     edge_heights = np.array([quantum(heights[r, c]) for c, r in loop])
     perimeter = 2 * math.pi * (half + np.mean(FOOTHILLS))
-    foothills = summits(seed, int(perimeter / FOOTHILL_SPACING), half, FOOTHILLS, (14.0, 55.0), (60.0, 130.0))
+    foothills = summits(seed, int(perimeter / FOOTHILL_SPACING), half, FOOTHILLS, (14.0, 50.0), (80.0, 150.0))
     peaks = summits(seed + 1, 26, half, (RANGE_UP - 10, RANGE_UP + 60), RANGE_SUMMITS, (110.0, 220.0))
 
     rings = []
