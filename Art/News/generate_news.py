@@ -93,6 +93,15 @@ def grove(random, count, near, far, spread, colours, kind="broad", clear=()):
     return mesh
 
 
+PINES = ["#33452F", "#3B4C32", "#2F4030"]
+
+
+def pine_country(colour, far, seed, trees, near, spread, clear):
+    """Open ground out to `far` metres with pines scattered from `near` to most of the way there."""
+    random = np.random.default_rng(seed + 10)
+    return batches(ground(colour, far, seed) + grove(random, trees, near, 0.8 * far, spread, PINES, "pine", clear))
+
+
 def render(camera, light, backdrop, scene, haze):
     canvas = raster.Canvas(WIDTH, HEIGHT, camera, light, haze)
     canvas.colour[:] = np.dstack([backdrop, np.ones((HEIGHT, WIDTH))])
@@ -150,7 +159,7 @@ def salt_flats():
                    Finish(rgb("#4E7E8C")), facing=Z)
     house, _ = scenery.building(11, 8, 6.5, False)
     farm = house.turned(Z, 20).moved(-7, 34, float(height(np.array(-7.0), np.array(34.0))) - 0.2)
-    trees = grove(random, 30, 40, 150, 40, ["#2F4A2E", "#36512F"], "pine", clear=[(18, 42, 18), (-5, 33, 9)])
+    trees = grove(random, 30, 40, 150, 40, PINES, "pine", clear=[(18, 42, 18), (-5, 33, 9)])
     scene = batches(land + lake + farm + trees)
     scene += standing(vehicle("mediumTank", nation=0), DAY, 115, (6, 8, 0), turret=25)
     picture = render(camera, DAY, sky("#4F7FB8", "#DCE5EA", 0.36), scene, (rgb("#DCE2E4"), 0.005))
@@ -159,10 +168,8 @@ def salt_flats():
 
 def aiming():
     """Smoother aiming: an enemy seen through the sniper's sight, the reticle steady on it."""
-    random = np.random.default_rng(13)
     camera = raster.Camera(np.array([0.0, -30.0, 2.2]), np.array([0, 40, 1.3]), 16)
-    scene = batches(ground("#7A7A4A", 300, 3) + grove(random, 70, 50, 240, 30, ["#33452F", "#3B4C32"], "pine",
-                                                      clear=[(0, 40, 10)]))
+    scene = pine_country("#7A7A4A", 300, 3, 70, 50, 30, [(0, 40, 10)])
     scene += standing(vehicle("heavyTank"), DAY, 150, (0, 40, 0), turret=-20)
     picture = render(camera, DAY, sky("#6E93BF", "#D7DFE2", 0.42), scene, (rgb("#CFD8DC"), 0.006))
     y, x = np.mgrid[0:HEIGHT, 0:WIDTH].astype(np.float32)
@@ -184,13 +191,11 @@ def aiming():
 def tournament():
     """The squads' tournament: two tanks side by side, and the gold cup between them."""
     camera = raster.Camera(np.array([0.0, -13.0, 2.4]), np.array([0, 0, 1.5]), 58)
-    random = np.random.default_rng(14)
     gold = Finish(rgb("#E8B23A"))
     cup = lathe([(0.5, 0), (0.5, 0.15), (0.14, 0.3), (0.12, 0.9), (0.55, 1.3), (0.75, 2.0), (0.8, 2.3)], gold, 16)
     plinth = lathe([(0.8, 0), (0.8, 0.6), (0.6, 0.6)], Finish(rgb("#3A4C59")), 8)
-    scene = batches(ground("#6F6C48", 200, 4) + grove(random, 80, 25, 160, 36, ["#33452F", "#2F4030"], "pine",
-                                                      clear=[(0, 0, 12)]) + plinth.moved(0, -3.5, 0) +
-                    cup.moved(0, -3.5, 0.6))
+    scene = pine_country("#6F6C48", 200, 4, 80, 25, 36, [(0, 0, 12)]) + batches(plinth.moved(0, -3.5, 0) +
+                                                                               cup.moved(0, -3.5, 0.6))
     scene += standing(vehicle("mediumTank", nation=1), DAY, 200, (-4.2, 1.5, 0), turret=-8)
     scene += standing(vehicle("mediumTank", nation=2), DAY, 160, (4.2, 1.5, 0), turret=8)
     picture = render(camera, DAY, sky("#35598C", "#E2C48E", 0.45, ((0.5, 0.4), "#FFE3A0")), scene,
@@ -200,10 +205,8 @@ def tournament():
 
 def news():
     """Any other story: a tank on the move at first light over open country."""
-    random = np.random.default_rng(15)
     camera = raster.Camera(np.array([3.0, -12.0, 1.6]), np.array([0, 2, 1.4]), 55)
-    scene = batches(ground("#76704A", 200, 5) + grove(random, 60, 20, 170, 34, ["#33452F", "#3B4C32"], "pine",
-                                                      clear=[(0, 0, 9)]))
+    scene = pine_country("#76704A", 200, 5, 60, 20, 34, [(0, 0, 9)])
     scene += standing(vehicle("lightTank"), DAY, 230, (0, 0, 0), turret=-15, gun=2)
     picture = render(camera, DAY, sky("#2E4E7A", "#F0C080", 0.5, ((0.8, 0.46), "#FFD890")), scene,
                      (rgb("#DCC7A4"), 0.008))
