@@ -71,6 +71,14 @@ EYE_EFFECT = {"duration": 2, "loops": True, "layers": [
      "direction": [0, 0, 1], "sizes": [3, 5], "colors": [[1, 0.75, 0.3, 0], [1, 0.7, 0.25, 0.55], [1, 0.6, 0.2, 0]]}]}
 
 
+def shadow_colour():
+    """What a vehicle's shadow multiplies the ground by: the share of its light that flat ground in the open still gets
+    from the sky when the sun's is taken away, so that a shadow is as deep as the light makes it, and no deeper."""
+    key = np.asarray(ENVIRONMENT["keyDirection"], float)
+    sky, sun = np.asarray(ENVIRONMENT["skyColor"]), np.asarray(ENVIRONMENT["keyColor"]) * (key[2] / np.linalg.norm(key))
+    return tuple(float(round(value, 3)) for value in sky / (sky + sun)) + (1.0,)
+
+
 def height_at(description, x, y):
     """The ground's height at places given in metres, also beyond the landscape's edge."""
     heights = np.full(np.shape(x), float(description["ground"]))
@@ -363,7 +371,7 @@ def build(name, description, output):
     nodes.append(Node("environment", extras={"environment": ENVIRONMENT}))
     ground = land.ground_texture(description, heights, layers, HALF)
     landscape = Node("Landscape", extras=writer.add_landscape(heights, ground, land.detail_texture()) |
-                     properties(ShadowColor=(0.35, 0.33, 0.38, 1.0)))
+                     properties(ShadowColor=shadow_colour()))
     nodes.append(landscape)
     beyond = land.skirt(description, heights, stored, HALF, land.far_material(layers[0]), DRAW_STEP,
                         lambda x, y: float(height_at(description, x, y)))

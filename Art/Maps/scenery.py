@@ -5,7 +5,7 @@ import numpy as np
 from PIL import Image, ImageDraw
 
 from Maps.land import fractal
-from Models.mesh import Batch, Finish, Material, Mesh, lathe, polygon, rgb
+from Models.mesh import Batch, Finish, Material, Mesh, lathe, polygon, rgb, rod
 
 TILE = 128  # texels of one bay of a facade, and of a repeat of a roof
 
@@ -261,13 +261,35 @@ def is_hall(width, length, height):
     return max(width, length) >= 16 or height >= 9
 
 
+def leaves():
+    """Small leaves overlapping every way, in several greens, dark between them: the skin of a leafy clump."""
+    size = 64
+    random = np.random.default_rng(71)
+    image = Image.new("RGB", (size, size), (40, 58, 32))
+    draw = ImageDraw.Draw(image)
+    for _ in range(140):
+        x, y = random.uniform(0, size, 2)
+        length, width, angle = random.uniform(5, 9), random.uniform(2.2, 3.6), random.uniform(0, math.pi)
+        shade = random.uniform(0.75, 1.25)
+        fill = tuple(int(min(255, c * shade)) for c in (78, 112, 58))
+        along = np.array([math.cos(angle), math.sin(angle)])
+        across = np.array([-along[1], along[0]])
+        for dx in (-size, 0, size):  # seamless: each leaf also where it wraps round
+            for dy in (-size, 0, size):
+                centre = np.array([x + dx, y + dy])
+                corners = [centre + along * length / 2, centre + across * width / 2, centre - along * length / 2,
+                           centre - across * width / 2]
+                draw.polygon([tuple(corner) for corner in corners], fill=fill)
+    return image
+
+
 # Plants. Colours are display values; each tier or blob a little different, as light falls through a crown.
 TRUNK = Finish(rgb("#5a4330"), material("pine_trunk"))
 LEAF = Finish(rgb("#2e5a2f"), material("pine_leaf"))
 BIRCH_TRUNK = Finish(rgb("#e2ddd2"), material("birch_trunk"))
 BIRCH_LEAF = Finish(rgb("#5e8a36"), material("birch_leaf"))
 BUSH_TRUNK = Finish(rgb("#4d3b28"), material("bush_trunk"))
-BUSH_LEAF = Finish(rgb("#48703a"), material("bush_leaf"))
+BUSH_LEAF = Finish(rgb("#c2d0b4"), material("bush_leaf", texture=leaves(), metres=0.45))
 GRASS = material("grass")
 
 
@@ -294,14 +316,30 @@ def birch(scale, sides):
     return list(trunk + crown + lobes)
 
 
+# A bush's leafy clumps: (x, y, z of the clump's foot, size, shade). A loose dome of them over its stems, the lower
+# and inner darker, as the crown shades them, the upper ones lit.
+BUSH_CLUMPS = [(0.0, 0.0, 0.7, 0.6, 1.1), (0.55, 0.25, 0.42, 0.52, 1.0), (-0.5, 0.4, 0.38, 0.5, 0.95),
+               (0.1, -0.6, 0.32, 0.5, 0.92), (-0.35, -0.35, 0.55, 0.46, 1.04), (0.75, -0.35, 0.12, 0.42, 0.8),
+               (-0.8, -0.1, 0.1, 0.44, 0.76), (0.25, 0.75, 0.1, 0.4, 0.82)]
+BUSH_STEMS = [(0.5, 0.2), (-0.45, 0.35), (0.05, -0.55), (-0.3, -0.3)]  # where the stems reach the crown
+
+
 def bush():
-    """A stub of trunk under three leafy lumps, each a different green."""
-    stub = lathe([(0.08, 0), (0.06, 0.6)], BUSH_TRUNK, 4)
-    lumps = Mesh()
-    for (x, y, size), shade in zip([(0, 0, 1.0), (0.7, 0.4, 0.7), (-0.5, 0.6, 0.65)], (1.0, 1.15, 0.88)):
-        lumps += lathe([(0.2 * size, 0.25), (1.1 * size, 0.7 * size), (0.9 * size, 1.45 * size),
-                        (0.1 * size, 1.9 * size)], BUSH_LEAF.shade(shade), 6).moved(x, y, 0.1)
-    return list(stub + lumps)
+    """Stems fanning out of the ground under a loose crown of leafy clumps, each a little different in size, tilt
+    and green: a shrub, not a lump."""
+    random = np.random.default_rng(61)
+    stems = Mesh()
+    for x, y in BUSH_STEMS:
+        stems += rod((x * 0.15, y * 0.15, 0.0), (x, y, 0.5), 0.045, BUSH_TRUNK, 3)
+    clumps = Mesh()
+    for x, y, z, size, shade in BUSH_CLUMPS:
+        wide, tall = size * random.uniform(0.9, 1.15), size * random.uniform(0.85, 1.1)
+        profile = [(0.3 * wide, 0.0), (1.0 * wide, 0.45 * tall), (0.8 * wide, 1.05 * tall), (0.2 * wide, 1.4 * tall)]
+        colour = np.asarray(BUSH_LEAF.colour) * shade * (1 + random.uniform(-0.06, 0.06, 3))
+        clump = lathe(profile, Finish(colour, BUSH_LEAF.material), 6)
+        clump = clump.turned((1, 0, 0), random.uniform(-18, 18)).turned((0, 0, 1), random.uniform(0, 60))
+        clumps += clump.moved(x, y, z)
+    return list(stems + clumps)
 
 
 BLADES = 8  # a tuft's blades, each one triangle seen from both sides

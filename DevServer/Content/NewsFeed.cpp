@@ -1,14 +1,14 @@
 #include "DevServer/Content/NewsFeed.h"
 
 #include "DevServer/Script/CommandRegistry.h"
-#include "DevServer/Support/Png.h"
+#include "DevServer/Support/Files.h"
 #include "DevServer/Web/HttpServer.h"
+#include "Engine/Core/Files/FilePath.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <ctime>
-#include <functional>
+#include <optional>
 
 using nlohmann::json;
 
@@ -17,8 +17,7 @@ namespace DevServer
 namespace
 {
 constexpr char kGuidMark[] = "tarvo-client/";
-constexpr int kPictureWidth = 240;
-constexpr int kPictureHeight = 150;
+constexpr char kAnyStoryPicture[] = "news";
 constexpr int kDefaultPageWidth = 600;
 constexpr int kMinutesBetweenDefaultItems = 180;
 
@@ -112,29 +111,18 @@ std::string NameInPath(const std::string& path, const std::string& extension)
     return name;
 }
 
-/// A calm gradient with a band of the item's own colour.
-std::string DrawPicture(const std::string& slug)
+/// The picture that the content holds for the story, or the one for any other story; none without content.
+std::optional<std::string> PictureOf(const std::string& slug)
 {
-    const std::size_t hash = std::hash<std::string>{}(slug);
-    const int accent[] = {80 + static_cast<int>(hash % 150), 90 + static_cast<int>((hash >> 8) % 120),
-                          70 + static_cast<int>((hash >> 16) % 140)};
-    std::string pixels;
-    pixels.reserve(static_cast<std::size_t>(kPictureWidth) * kPictureHeight * 3);
-    for (int y = 0; y < kPictureHeight; ++y)
+    for (const std::string& name : {slug, std::string(kAnyStoryPicture)})
     {
-        for (int x = 0; x < kPictureWidth; ++x)
+        const Pelma::FilePath path("~res:/News/" + name + ".png");
+        if (std::optional<std::string> png = ReadFile(path.GetAbsolutePathname()))
         {
-            const float sky = static_cast<float>(y) / kPictureHeight;
-            const float ridge = kPictureHeight * (0.62f + 0.08f * std::sin(x * 0.045f + static_cast<float>(hash % 7)));
-            const bool ground = static_cast<float>(y) > ridge;
-            for (const int channel : accent)
-            {
-                const float value = ground ? channel * 0.45f : 24 + (channel - 24) * (0.35f + 0.5f * sky);
-                pixels += static_cast<char>(std::clamp(static_cast<int>(value), 0, 255));
-            }
+            return png;
         }
     }
-    return EncodeRgbPng(kPictureWidth, kPictureHeight, pixels);
+    return std::nullopt;
 }
 } // namespace
 
@@ -257,6 +245,7 @@ HttpResponse NewsFeed::Picture(const HttpRequest& request)
     {
         return HttpResponse::Status(HttpResponse::kNotFound);
     }
-    return HttpResponse::Content(DrawPicture(slug), "image/png");
+    const std::optional<std::string> png = PictureOf(slug);
+    return png ? HttpResponse::Content(*png, "image/png") : HttpResponse::Status(HttpResponse::kNotFound);
 }
 } // namespace DevServer

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace Pelma
 {
@@ -74,6 +75,57 @@ void Collect(Entity& entity, uint16 parent, Vector<SkeletonComponent::JointConfi
         Collect(*child, joint, joints, merged);
     }
 }
+
+/// For each triangle, whether the piece that it belongs to, the triangles joined to it by edges that two of them share
+/// the opposite way, has an edge that only one triangle has.
+template <typename CornerOf>
+std::vector<bool> UnclosedPieces(const std::vector<std::array<uint16, 3>>& faces, const CornerOf& corner)
+{
+    using Edge = std::pair<decltype(corner(0)), decltype(corner(0))>;
+    std::map<Edge, std::size_t> edges; // each edge, the way a triangle runs along it, to that triangle
+    for (std::size_t face = 0; face < faces.size(); ++face)
+    {
+        for (std::size_t k = 0; k < 3; ++k)
+        {
+            edges.emplace(Edge{corner(faces[face][k]), corner(faces[face][(k + 1) % 3])}, face);
+        }
+    }
+    std::vector<std::size_t> piece(faces.size());
+    for (std::size_t face = 0; face < faces.size(); ++face)
+    {
+        piece[face] = face;
+    }
+    const auto root = [&](std::size_t face) {
+        while (piece[face] != face)
+        {
+            face = piece[face] = piece[piece[face]];
+        }
+        return face;
+    };
+    std::vector<std::size_t> rims;
+    for (const auto& [edge, face] : edges)
+    {
+        if (const auto other = edges.find({edge.second, edge.first}); other != edges.end())
+        {
+            piece[root(face)] = root(other->second);
+        }
+        else
+        {
+            rims.push_back(face);
+        }
+    }
+    std::vector<bool> open(faces.size(), false);
+    for (const std::size_t face : rims)
+    {
+        open[root(face)] = true;
+    }
+    std::vector<bool> unclosed(faces.size());
+    for (std::size_t face = 0; face < faces.size(); ++face)
+    {
+        unclosed[face] = open[root(face)];
+    }
+    return unclosed;
+}
 } // namespace
 
 RefPtr<PolygonGroup> MeshUtils::CreateShadowPolygonGroup(const PolygonGroup& polygons, bool closeOpenEdges)
@@ -95,13 +147,32 @@ RefPtr<PolygonGroup> MeshUtils::CreateShadowPolygonGroup(const PolygonGroup& pol
     // The edges met once so far, from their first corner to their second, with the new vertices at both ends.
     std::map<std::pair<Corner, Corner>, std::pair<uint16, uint16>> open;
 
+    // The triangles as they are, each as its three indices; then, with `closeOpenEdges`, those of every piece that is
+    // not closed again, turned the other way round. A piece with a hole or a rim is thus taken as two-sided: both of
+    // its sides meet along its rim, whichever way it faces the light, and it casts the shadow of a thin shell.
+    std::vector<std::array<uint16, 3>> faces;
     for (std::size_t first = 0; first + 2 < triangles.size(); first += 3)
+    {
+        faces.push_back({triangles[first], triangles[first + 1], triangles[first + 2]});
+    }
+    if (closeOpenEdges)
+    {
+        const std::vector<bool> unclosed = UnclosedPieces(faces, corner);
+        for (std::size_t face = 0, count = faces.size(); face < count; ++face)
+        {
+            if (unclosed[face])
+            {
+                faces.push_back({faces[face][0], faces[face][2], faces[face][1]});
+            }
+        }
+    }
+
+    for (const std::array<uint16, 3>& old : faces)
     {
         if (vertices.size() + 3 > PolygonGroup::kMaxVertices)
         {
             break;
         }
-        const std::array<uint16, 3> old{triangles[first], triangles[first + 1], triangles[first + 2]};
         const Vector3 normal = (source[old[1]].position - source[old[0]].position)
                                    .CrossProduct(source[old[2]].position - source[old[0]].position)
                                    .Normalized();

@@ -22,9 +22,11 @@ public:
     /// The triangles of `polygons` apart, each with its own normal, and every edge that two of them share closed by
     /// a quad that has no area at rest. Pushed out along the normals, the shape stays closed.
     ///
-    /// With `closeOpenEdges`, an edge that only one triangle has gets such a quad too, towards two vertices of its
-    /// own with a zero normal, which a shadow volume always runs out: where the triangle faces the light, the quad
-    /// walls the volume off along that edge, so that a mesh with a seam or a hole casts no streak.
+    /// With `closeOpenEdges`, a piece that is not closed (one with an edge that only one of its triangles has) is
+    /// taken as two-sided: its triangles come again, turned the other way round, and each side meets the other along
+    /// the rim, so that the piece casts its shadow whichever way it faces the light, and a seam or a hole casts no
+    /// streak. An edge still left open, where the vertices ran out, gets a quad towards two vertices of its own with a
+    /// zero normal, which a shadow volume always runs out.
     static RefPtr<PolygonGroup> CreateShadowPolygonGroup(const PolygonGroup& polygons, bool closeOpenEdges = false);
 };
 } // namespace Pelma

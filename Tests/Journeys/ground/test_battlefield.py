@@ -61,3 +61,23 @@ def test_buildings_and_plants_close_up(gallery):
         picture = gallery.picture()
         save_shot(f"ground/{name}", picture)
         assert numpy.asarray(picture, int).std() > 20
+
+
+def test_the_hills_beyond_a_corner_of_the_map_take_the_light_without_a_crease(gallery):
+    gallery.open("Battlefield")
+    # From near the north-eastern corner of the training's ground, looking out over it, the corner straight ahead.
+    gallery.call("battlefield", map="ProvingGround/ProvingGround.sc2", vehicle=[200, 200, 0], eye=[180, 180, 4],
+                 target=[400, 400])
+    gallery.advance(LOAD_SECONDS)
+    picture = gallery.picture()
+    save_shot("ground/corner-ProvingGround", picture)
+    pixels = numpy.asarray(picture.convert("L"), float)
+    # The rows that the hills fill from side to side, above the ground of the map.
+    sky = pixels.max() - 1
+    hills = numpy.array([row for row in pixels[40:int(0.45 * len(pixels))] if row.max() < sky - 40])
+    assert len(hills) > 100, "the hills stand across the view"
+    # Smooth light turns gradually; a crease turns it at once, at the same column all the way up the hills.
+    span = 12
+    turns = numpy.abs(((hills[:, 2 * span:] - hills[:, span:-span]) - (hills[:, span:-span] - hills[:, :-2 * span]))
+                      .mean(axis=0)) / span
+    assert turns.max() < 0.18, f"a crease of light at column {turns.argmax() + span}: {turns.max():.2f}"

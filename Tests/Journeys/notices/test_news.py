@@ -1,5 +1,9 @@
 """The news screen: the game's news beside its pages, and the account's notifications."""
+import io
+import urllib.request
+
 import pytest
+from PIL import Image
 
 from harness.garage import enter_garage, open_menu, wait_for_garage
 
@@ -145,3 +149,23 @@ def test_a_slug_that_no_story_has_opens_none(game, server, device):
     game.wait_for_screen("NewsScreen")
     game.wait_until(lambda: rows(game) == ["Newest story", "Older story"], "the stories")
     assert not game.is_visible("Viewer") and server.call("news_pages")["pages"] == []
+
+
+def test_each_story_of_the_feed_shows_a_picture_of_its_own(game, server):
+    """The server's own stories each come with the picture made for it, and a story of a script with the one for any
+    story; shown in the list beside their titles."""
+    def picture(slug):
+        with urllib.request.urlopen(f"{server.info['web']}/news/images/{slug}.png") as answer:
+            assert answer.headers["Content-Type"] == "image/png"
+            return answer.read()
+
+    slugs = ["steel-autumn", "saltflats-returns", "patch-2-4", "tournament-weekend"]
+    pictures = {slug: picture(slug) for slug in slugs}
+    assert len(set(pictures.values())) == len(slugs), "a picture for each story"
+    assert picture("anything-else") == picture("another-story") not in pictures.values(), "one for any other story"
+    assert all(Image.open(io.BytesIO(png)).size == (480, 300) for png in pictures.values())
+
+    enter_garage(game)
+    open_news(game)
+    game.wait_until(lambda: len(rows(game)) == 4, "the server's own stories")
+    game.shot("news/pictures")

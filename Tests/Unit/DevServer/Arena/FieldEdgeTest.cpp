@@ -12,6 +12,7 @@ using NQ::Vector3;
 namespace
 {
 constexpr std::uint16_t kForward = 0x1;
+constexpr std::uint16_t kBackward = 0x2;
 constexpr std::uint16_t kTurnRight = 0x8;
 constexpr float kNorth = 0.f; // a yaw along +z
 constexpr float kEast = 1.5707964f;
@@ -85,6 +86,41 @@ TEST_P(FieldEdge, EachEdgeStopsAVehicleThatDrivesIntoItButNotOneThatDrivesAlongO
         EXPECT_GT(DriveFor(4.f, kForward | kTurnRight), 5.f) << "edge " << into;
         EXPECT_GT(std::fabs(std::remainder(own.yaw - into, 2.f * kSouth)), 1.f) << "it turned at edge " << into;
         EXPECT_GE(toEdge(), pressed - 0.01f) << "and went no further out";
+    }
+}
+
+TEST_P(FieldEdge, AVehicleDrivenIntoACornerReversesOutOfIt)
+{
+    ArenaVehicle& own = Battle().Player();
+    const ArenaMapData& field = Battle().Map().GetData();
+    const Vector3 centre(field.minX + field.size / 2.f, 0.f, field.minZ + field.size / 2.f);
+    for (const auto& [east, north] : {std::pair{1.f, 1.f}, {1.f, -1.f}, {-1.f, 1.f}, {-1.f, -1.f}})
+    {
+        const Vector3 outward(east, 0.f, north);
+        const float diagonal = std::atan2(east, north);
+        // Into the corner square on, and along either edge into the other.
+        for (const float into : {diagonal, north > 0.f ? kNorth : kSouth, east * kEast})
+        {
+            Battle().Teleport(
+                own, centre + outward * (field.size / 2.f - 15.f) - Vector3(std::sin(into), 0.f, std::cos(into)) * 10.f,
+                into);
+            DriveFor(12.f);
+            const Vector3 pressed = own.position;
+            const auto fromCorner = [&] { return (own.position - pressed).dotProduct(outward * -0.7071f); };
+            EXPECT_GT(own.position.dotProduct(outward), (field.size / 2.f - 4.f) * 1.4f)
+                << "it came into corner " << east << ", " << north;
+
+            EXPECT_GT(DriveFor(8.f, kBackward), 15.f)
+                << "reversing from corner " << east << ", " << north << ", yaw " << into;
+            EXPECT_GT(fromCorner(), 5.f);
+
+            // So does a scripted drive backwards.
+            Battle().Teleport(own, pressed, into);
+            Battle().Cruise(own, -5.f);
+            Advance(8.f);
+            Battle().Cruise(own, 0.f);
+            EXPECT_GT(fromCorner(), 20.f) << "a scripted drive back from corner " << east << ", " << north;
+        }
     }
 }
 

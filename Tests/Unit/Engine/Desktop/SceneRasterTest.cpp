@@ -181,6 +181,30 @@ TEST_F(SceneRasterTest, AnOpenShapeCastsItsWholeShadowAndNoStreak)
     EXPECT_THAT(At({-2, 5.5f, 0}), Near(kWhite));
 }
 
+TEST_F(SceneRasterTest, AnOpenShapeTurnedFromTheLightCastsItsShadowToo)
+{
+    REQUIRE_DRAWING_CONTEXT(context);
+    // The plate again, facing down, as the underside of a mudguard does: only its side away from the light is drawn.
+    Vector<PolygonGroup::Vertex> corners(4);
+    corners[0].position = {-1, 3, 1.5f};
+    corners[1].position = {1, 3, 1.5f};
+    corners[2].position = {1, 5, 1.5f};
+    corners[3].position = {-1, 5, 1.5f};
+    auto plate = MakeRef<PolygonGroup>();
+    plate->SetData(std::move(corners), {0, 2, 1, 0, 3, 2});
+    Place(plate, Unlit())->AddRenderBatch({MeshUtils::CreateShadowPolygonGroup(*plate, true), Volume()});
+
+    EXPECT_THAT(At({-2, 4, 0}), Near(Pixel{128, 64, 255}));
+    EXPECT_THAT(At({-3.5f, 4, 0}), Near(kWhite));
+    EXPECT_THAT(At({-2, 5.5f, 0}), Near(kWhite));
+
+    // From under the plate, inside its volume: the same shadow, and none beyond it.
+    camera->SetPosition({-1.3f, 4, 0.6f});
+    camera->SetTarget({-6, 4, 0});
+    EXPECT_THAT(At({-2.2f, 4, 0}), Near(Pixel{128, 64, 255}));
+    EXPECT_THAT(At({-4, 4.5f, 0}), Near(kWhite));
+}
+
 TEST_F(SceneRasterTest, ABentShapeCastsItsShadowFromWhereItsJointHoldsIt)
 {
     REQUIRE_DRAWING_CONTEXT(context);
