@@ -583,6 +583,13 @@ void CameraController::ProcessAngleAdjustments(float dt)
             finalAdjustPending = false;
         }
     }
+    else if (!isDragging && !isFreeCameraRotating && camera->IsBelowGunAimAtRest())
+    {
+        // The vehicle came onto ground where its gun cannot reach the point under the sight: the view is brought
+        // up to the gun's aim, as after a drag, so that the gun marker stands by the sight and not far above it.
+        finalAdjustPending = true;
+        finalAdjustDelay = GameOptions::Instance()->cameraAdjustments.deviationDelay;
+    }
     if (camera->GetMode() != GameCamera::MODE_ARCADE)
     {
         return;

@@ -49,6 +49,12 @@ constexpr float kArcadePitchShare = 0.7f;
 constexpr float kRollWithoutGun = 1.0f;
 /// The camera never rests more than this below the line to the gun's aim.
 constexpr float kBelowGunAim = 3.0f;
+/// How far, in degrees, the view at rest may stand further below the gun's aim before it is pulled up to it.
+constexpr float kRestSlack = 0.5f;
+/// How far, in degrees, the gun's aim may lie to the side of the view for its pitch to tell where the gun rests.
+constexpr float kTurretAlongView = 3.0f;
+/// Radians from its lowest pitch within which the gun counts as held there.
+constexpr float kGunAtLimit = 0.005f;
 
 constexpr float kSmoothingMin = 0.01f;
 constexpr float kSmoothingMax = 0.9f;
@@ -417,6 +423,31 @@ void GameCamera::StartFinalAngleAdjustment()
         state.yAngleDest = adjusted;
         angleSmoothing = Options().cameraAdjustments.deviationAngleModifier;
     }
+}
+
+bool GameCamera::IsBelowGunAimAtRest() const
+{
+    if (mode != MODE_ARCADE || !owner || !gunRotator || !isOwnerAlive || isChasingGun || isReplayCamera ||
+        gunRotator->IsRotatingNow() || (followAimController && followAimController->IsFollowing()))
+    {
+        return false;
+    }
+    const Vector3 toGunAim = gunMarkerPoint - pivot;
+    const bool noMarker = gunMarkerPoint.x == 0 && gunMarkerPoint.y == 0 && gunMarkerPoint.z == 0;
+    if (noMarker || toGunAim.x * toGunAim.x + toGunAim.y * toGunAim.y < 1.0f)
+    {
+        return false;
+    }
+    // Only a gun held at its lowest pitch cannot come down to the sight; one that is still turning or rising
+    // to its aim says nothing yet of where it will rest.
+    const float lowest = gunRotator->CalcPitchLimitsCurrent().second;
+    if (!IsAimSet(lowest) || gunRotator->GetGunPitch() < lowest - kGunAtLimit)
+    {
+        return false;
+    }
+    const ModeState& state = modeStates[mode];
+    const float yawApart = std::fabs(WrapDegrees(YawTo(toGunAim) - state.xAngleDest + 180.0f) - 180.0f);
+    return yawApart < kTurretAlongView && PitchTo(toGunAim) + kBelowGunAim + kRestSlack < state.yAngleDest;
 }
 
 bool GameCamera::SetMode(Mode newMode, bool keepAngles, bool useGunMarker)

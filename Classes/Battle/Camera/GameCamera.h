@@ -125,6 +125,10 @@ public:
     bool FixateCurrentAngles();
     /// Pulls the pitch target back inside the limits, and never more than 3 degrees below the line to the gun's aim.
     void StartFinalAngleAdjustment();
+    /// True while the arcade view, left alone, stands more than 3 degrees below the line to where the gun's shot
+    /// lands, with the turret come round to the view: the gun cannot reach down to the point under the sight, as on
+    /// the side of a hill with the turret turned up it, and the final adjustment is due although no drag ended.
+    bool IsBelowGunAimAtRest() const;
     /// `delta` is the drag or stick movement in screen points since the last call.
     void ProcessInput(const Pelma::Vector2& delta, float dt, bool ignoreFollowModifier);
     void SetSenseArcade(float base, float accelerationModifier);

@@ -444,3 +444,38 @@ def test_near_a_captured_base_the_aimed_vehicle_its_distance_the_bar_and_the_gun
             if one < other and not (one in bars and other in bars):
                 (x, y, w, h), (u, v, p, q) = shown[one], shown[other]
                 assert x + w <= u or u + p <= x or y + h <= v or v + q <= y, (one, shown[one], other, shown[other])
+
+
+
+
+def test_on_a_slope_the_gun_marker_stands_by_the_sight_clear_of_the_kill_feed_and_the_capture_bar(game, server,
+                                                                                                    device):
+    enter_battle(game, server)
+    me, enemy = freeze_bots(server)
+    # Across the side of the hill in the north-west, with the view up the hill: the gun, held by the tilt of the hull,
+    # cannot come down to the ground just ahead under the sight.
+    server.call("arena_vehicle", action="move", x=-180, z=138, yaw=math.pi / 2)
+
+    def own_place():
+        return next(v["position"] for v in game.call("battle_scene")["vehicles"] if v["id"] == me["id"])
+
+    game.wait_until(lambda: math.dist(own_place()[:2], (-180, 138)) < 1, "the vehicle on the slope")
+    sight = game.find("uiLayer/UISightCursor").centre
+    reach = 60
+
+    def marker_by_sight():
+        markers = game.find_all("uiLayer/gunAim")
+        return markers and math.dist(markers[-1].centre, sight) < reach
+
+    game.wait_until(marker_by_sight, lambda: f"the gun marker by the sight, not at {game.find_all('uiLayer/gunAim')}")
+    server.call("arena_base", team=me["team"], points=33)
+    server.call("arena_vehicle", action="kill", vehicle=enemy["id"])
+    game.wait_until(lambda: feed(game), "the kill in the feed")
+    game.wait_for("ownBase")
+    game.shot("hud/slope-gun-marker")
+    marker = game.find("uiLayer/gunAim")
+    assert math.dist(marker.centre, sight) < reach, (marker, sight)
+    covered = [text for text in game.find_all(":UIBattleNotifications/:UIStaticText") if text.text]
+    covered += [game.find(f"ownBase/{part}") for part in ("title", "track", "points")]
+    for control in covered:
+        assert not overlaps(marker, control), (marker, control)

@@ -3,6 +3,7 @@
 #include "Classes/Battle/Notifications/UIBattleNotification.h"
 #include "Classes/Chat/ChatCommandsMetaInfo.h"
 #include "Classes/Chat/ChatResponses.h"
+#include "Classes/Framework/DeviceKind.h"
 #include "Classes/Framework/Sound/IngameSoundNotifications.h"
 #include "Classes/Framework/Sound/SfxSystem.h"
 #include "Engine/Sound/SoundEvent.h"
@@ -276,12 +277,23 @@ TEST_F(KillFeed, WithoutTankNamesTheNamesTakeTheNickWidth)
 
 namespace
 {
+/// The kind of device whose options a fixture reads, from before it reads them.
+class OnDevice
+{
+public:
+    explicit OnDevice(eTarvoDevice kind) { SetDeviceKind(kind); }
+    ~OnDevice() { SetDeviceKind(eTarvoDevice::Tablet); }
+};
+
 /// Every vehicle of the battle is the one of the longest short name.
-class KillFeedOfLongNames : public Testing::OwnVehicleBattle
+class KillFeedOfLongNames : private OnDevice,
+                            public Testing::OwnVehicleBattle,
+                            public testing::WithParamInterface<eTarvoDevice>
 {
 public:
     KillFeedOfLongNames()
-        : OwnVehicleBattle("usa:Homesteader")
+        : OnDevice(GetParam())
+        , OwnVehicleBattle("usa:Homesteader")
     {
         feed = Add<UIBattleNotifications>(Pelma::Vector2(512.0f, 60.0f));
         feed->OnDevOptionsChanged(&options);
@@ -293,7 +305,13 @@ public:
 };
 } // namespace
 
-TEST_F(KillFeedOfLongNames, TheVictimsVehicleShowsWholeBesideANameOfSevenLetters)
+INSTANTIATE_TEST_SUITE_P(EveryDevice, KillFeedOfLongNames,
+                         testing::Values(eTarvoDevice::Phone, eTarvoDevice::MiniTablet, eTarvoDevice::Tablet),
+                         [](const testing::TestParamInfo<eTarvoDevice>& info) {
+                             return GetDeviceKindName(info.param);
+                         });
+
+TEST_P(KillFeedOfLongNames, TheVictimsVehicleShowsWholeBesideANameOfSevenLetters)
 {
     // The widest of seven letters.
     constexpr int kVeteran = 57;
