@@ -121,6 +121,20 @@ protected:
         return object.Get();
     }
 
+    /// A 2 m square plate 1.5 m above the ground beside the block, all of its edges open, casting a shadow; the
+    /// order of its corners decides which way it faces.
+    void PlacePlate(Vector<uint16> indices)
+    {
+        Vector<PolygonGroup::Vertex> corners(4);
+        corners[0].position = {-1, 3, 1.5f};
+        corners[1].position = {1, 3, 1.5f};
+        corners[2].position = {1, 5, 1.5f};
+        corners[3].position = {-1, 5, 1.5f};
+        auto plate = MakeRef<PolygonGroup>();
+        plate->SetData(std::move(corners), std::move(indices));
+        Place(plate, Unlit())->AddRenderBatch({MeshUtils::CreateShadowPolygonGroup(*plate, true), Volume()});
+    }
+
     static RefPtr<NMaterial> Volume()
     {
         return NMaterial::CreateMaterial(FastName("volume"), FastName(NMaterialName::SHADOW_VOLUME),
@@ -167,14 +181,7 @@ TEST_F(SceneRasterTest, AnOpenShapeCastsItsWholeShadowAndNoStreak)
 {
     REQUIRE_DRAWING_CONTEXT(context);
     // A lone plate facing up, all of whose edges are open, beside the block.
-    Vector<PolygonGroup::Vertex> corners(4);
-    corners[0].position = {-1, 3, 1.5f};
-    corners[1].position = {1, 3, 1.5f};
-    corners[2].position = {1, 5, 1.5f};
-    corners[3].position = {-1, 5, 1.5f};
-    auto plate = MakeRef<PolygonGroup>();
-    plate->SetData(std::move(corners), {0, 1, 2, 0, 2, 3});
-    Place(plate, Unlit())->AddRenderBatch({MeshUtils::CreateShadowPolygonGroup(*plate, true), Volume()});
+    PlacePlate({0, 1, 2, 0, 2, 3});
 
     EXPECT_THAT(At({-2, 4, 0}), Near(Pixel{128, 64, 255}));
     EXPECT_THAT(At({-3.5f, 4, 0}), Near(kWhite));
@@ -185,14 +192,7 @@ TEST_F(SceneRasterTest, AnOpenShapeTurnedFromTheLightCastsItsShadowToo)
 {
     REQUIRE_DRAWING_CONTEXT(context);
     // The plate again, facing down, as the underside of a mudguard does: only its side away from the light is drawn.
-    Vector<PolygonGroup::Vertex> corners(4);
-    corners[0].position = {-1, 3, 1.5f};
-    corners[1].position = {1, 3, 1.5f};
-    corners[2].position = {1, 5, 1.5f};
-    corners[3].position = {-1, 5, 1.5f};
-    auto plate = MakeRef<PolygonGroup>();
-    plate->SetData(std::move(corners), {0, 2, 1, 0, 3, 2});
-    Place(plate, Unlit())->AddRenderBatch({MeshUtils::CreateShadowPolygonGroup(*plate, true), Volume()});
+    PlacePlate({0, 2, 1, 0, 3, 2});
 
     EXPECT_THAT(At({-2, 4, 0}), Near(Pixel{128, 64, 255}));
     EXPECT_THAT(At({-3.5f, 4, 0}), Near(kWhite));
