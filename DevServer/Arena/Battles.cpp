@@ -175,6 +175,16 @@ Battles::Battles(Server& server)
                                   request.value("queue", queueTicks > 0 ? waiting : kScriptedQueueSeconds);
                               queueTicks = int(std::lround(queue * Session::kTicksPerSecond));
                           });
+    server.Commands().Add("arena_finish_left",
+                          "[winner: 0 for a draw]. Ends at once every battle that its player has left; its results "
+                          "come to him in the garage.",
+                          [this](const nlohmann::json& request, nlohmann::json& answer) {
+                              for (Unattended& left : unattended)
+                              {
+                                  left.arena->FinishNow(request.value("winner", 0));
+                              }
+                              answer["battles"] = unattended.size();
+                          });
     AddArenaCommands(server.Commands(), server.Base());
     server.Base().AddTicker([this] { TickUnattended(); });
 }

@@ -270,14 +270,16 @@ json DescribePlayer(const PlayerState& state)
                    {"tutorial", {{"lessons", state.tutorial.lessons}, {"status", state.tutorial.status}}}};
     for (const auto& [id, vehicle] : state.vehicles)
     {
-        player["vehicles"][Describe(vehicle)->type->tank->name] = {{"id", id},
-                                                                   {"type", TypeKey(vehicle)},
-                                                                   {"damage", vehicle.damage},
-                                                                   {"lock", vehicle.lock},
-                                                                   {"shells", vehicle.shells},
-                                                                   {"equipment", vehicle.equipment},
-                                                                   {"settings", vehicle.settings},
-                                                                   {"repair_cost", RepairCost(vehicle)}};
+        player["vehicles"][Describe(vehicle)->type->tank->name] = {
+            {"id", id},
+            {"type", TypeKey(vehicle)},
+            {"damage", vehicle.damage},
+            {"lock", vehicle.lock},
+            {"shells", vehicle.shells},
+            {"equipment", vehicle.equipment},
+            {"settings", vehicle.settings},
+            {"repair_cost", RepairCost(vehicle)},
+            {"xp", state.vehicleXP.contains(TypeKey(vehicle)) ? state.vehicleXP.at(TypeKey(vehicle)) : 0}};
     }
     return player;
 }

@@ -30,6 +30,9 @@ HangarCrewAndModulesFragment::HangarCrewAndModulesFragment(UIControl* root, Hang
     OnTap(modulesButton, {this, &HangarCrewAndModulesFragment::OnShowModulesTechTree});
     subscriptions.Add(hangarContext->GetAccountRepository()->GetInventoryData(), INVENTORY_EVENT_AVATAR,
                       {this, &HangarCrewAndModulesFragment::UpdateCrewMastery});
+    // A battle's results, a research or a conversion change the vehicle's experience while the garage is shown.
+    subscriptions.Add(hangarContext->GetAccountRepository()->GetStatsData(), STATS_EVENT_VEH_TYPE_XP,
+                      {this, &HangarCrewAndModulesFragment::UpdateTankXp});
     FollowTutorial();
 }
 

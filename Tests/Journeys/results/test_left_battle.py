@@ -1,0 +1,59 @@
+"""A battle that the player leaves goes on without him, and its results find him in the garage when it ends."""
+from harness.garage import CAROUSEL, enter_garage, open_menu, select_vehicle, wait_for_garage
+
+def siskin_cell(game):
+    """The visible parts of the vehicle's cell in the carousel, by name."""
+    cell = next(cell for cell in game.tree(f"{CAROUSEL}/:UIHangarTankCell")
+                if any(part.name == "name" and part.text == "Siskin" for part in cell.walk()))
+    return {part.name: part for part in cell.walk()}
+
+
+def figure(amount):
+    return f"{amount:,}".replace(",", " ")
+
+
+def test_a_battle_left_midway_tells_its_results_in_the_garage_whose_figures_follow_at_once(game, server, device):
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    server.call("arena", map="salt_flats", seed=7, countdown=30)
+    enter_garage(game, "Veteran")
+    select_vehicle(game, "Siskin")
+    before = server.call("player")["player"]
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: "setClientReady" in server.call("arena_report")["battle"]["calls"], "the battle")
+    game.back()
+    game.tap("GameMenuUI/exitButton")
+    game.wait_for_text("Leave the battle?")
+    game.tap("OkButton")
+    wait_for_garage(game)
+    game.wait_for(f"header/@{figure(before['credits'])}")
+    assert game.text("tankXp") == figure(before["vehicles"]["Siskin"]["xp"])
+    assert siskin_cell(game)["label"].text == "x2", "the day's first victory is still to come"
+
+    # Long after the player left, the battle is won without him.
+    assert server.call("arena_finish_left", winner=1)["battles"] == 1
+    game.wait_until(lambda: game.is_visible("BattleResults") and game.find("BattleResults").y >= 0,
+                    "the results' panel")
+    after = server.call("player")["player"]
+    earned = after["credits"] - before["credits"]
+    assert earned > 0 and figure(earned) in game.texts("BattleResults/Content")
+    # What the battle brought shows at once, with no restart: the money, the vehicle's experience, and its daily
+    # bonus spent on the victory.
+    game.wait_for(f"header/@{figure(after['credits'])}")
+    game.wait_until(lambda: game.text("tankXp") == figure(after["vehicles"]["Siskin"]["xp"]), "the vehicle's experience")
+    assert after["vehicles"]["Siskin"]["xp"] > before["vehicles"]["Siskin"]["xp"]
+    game.wait_until(lambda: "label" not in siskin_cell(game), "the daily bonus spent")
+    game.shot("results/left-battle-garage")
+
+    open_menu(game)
+    game.tap("hangarMenu/@News", force=True)
+    game.wait_for_screen("NewsScreen")
+    game.tap("tabs/notifications")
+    game.wait_for("Notification0/IncomeCredits")
+    assert game.text("Notification0/IncomeCredits") == figure(earned)
+    assert game.text("Notification0/Result") == "Victory!"
+    game.tap("Notification0")
+    game.wait_for_screen("BattleResultsScreen")
+    game.wait_for("PersonalPage")
+    game.shot("results/left-battle-results")
