@@ -507,6 +507,9 @@ std::string Battles::Settle(const Arena& arena, const AccountRecord& who, Player
     const ArenaVehicle& own = arena.Player();
     const bool won = arena.Outcome() && arena.Outcome()->winner == own.team;
     auto [credits, xp] = Earnings(own, won);
+    const ItemKey vehicleType = VehicleDescr::ExtractItemCompDescr(own.spec->compactDescr).GetValue();
+    bool firstWinOfDay = won && !state.dailyBonusUsed.contains(vehicleType);
+    xp *= firstWinOfDay ? kDailyXPFactor : 1;
     const bool premium = state.premiumUntil > std::time(nullptr);
     if (premium)
     {
@@ -514,15 +517,16 @@ std::string Battles::Settle(const Arena& arena, const AccountRecord& who, Player
         xp = xp * BattleResult::kPremiumFactor10 / 10;
     }
     // A battle that a lesson of the garage's tutorial sends the player to earns what that lesson pays, so that the
-    // lessons after it find the experience and credits that they count on. The lesson on the first battle's results
-    // shows them as a basic account's, a third less, beside a premium account's, which are those figures.
+    // lessons after it find the experience and credits that they count on; the day's bonus waits for another victory.
+    // The lesson on the first battle's results shows them as a basic account's, a third less, beside a premium
+    // account's, which are those figures.
     if (GarageTutorial::IsBattleLesson(battleLesson))
     {
         const TutorialReward& reward = kTutorialRewards[battleLesson];
         credits = reward.credits;
         xp = reward.xp;
+        firstWinOfDay = false;
     }
-    const ItemKey vehicleType = VehicleDescr::ExtractItemCompDescr(own.spec->compactDescr).GetValue();
     const auto duration = static_cast<std::int32_t>(std::time(nullptr) - arena.StartedAt());
     // The record puts the player's side first, whichever it was on the map.
     std::vector<BattleParticipant> others;
@@ -559,7 +563,9 @@ std::string Battles::Settle(const Arena& arena, const AccountRecord& who, Player
         .draw = arena.Outcome() && arena.Outcome()->winner == 0,
         .credits = credits,
         .xp = xp,
+        .dailyXPFactor = firstWinOfDay ? kDailyXPFactor : 1,
         .premium = premium,
+        .firstWinOfDay = firstWinOfDay,
         .finishReason = arena.Outcome() ? static_cast<std::int32_t>(arena.Outcome()->reason) : 0,
         .squad = static_cast<std::int32_t>(own.squad),
         .damage = own.damageDealt,
@@ -596,7 +602,7 @@ std::string Battles::Settle(const Arena& arena, const AccountRecord& who, Player
         result.figures[name] = value;
     }
     state.battleResults[result.arenaId] = OC::Dumps(result.FullRecord());
-    if (won)
+    if (firstWinOfDay)
     {
         state.dailyBonusUsed.insert(vehicleType);
     }

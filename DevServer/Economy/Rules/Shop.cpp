@@ -24,7 +24,6 @@ const std::map<std::int32_t, Price> kSchools = {{50, Price(0, 0)}, {75, Price(40
 
 constexpr int kVehicleLevels = 10;
 constexpr std::int32_t kFirstSkillCost = 500;
-constexpr double kDailyXPFactor = 2.0;
 
 /// What a sale leaves of a price, and what it adds to a rate.
 constexpr float kSalePrice = 0.8f;
@@ -205,7 +204,7 @@ void Shop::Describe()
     data["gradeUpSkillCost"] = DescribeSkillCosts();
     data["freeXPtoAvatarXP"] = double{kCrewXPPerFreeXP};
     data["garage_tutorial"] = DescribeTutorialRewards();
-    data["dailyXPFactor"] = kDailyXPFactor;
+    data["dailyXPFactor"] = static_cast<double>(kDailyXPFactor);
     data["dailyXPTimes"] = OC::Arr{PlayerState::kDailyResetHour};
     data["sellPriceModifs"] = OC::Tab{{"vehicle", kSellingShare},
                                       {"equipment", kSellingShare},

@@ -10,6 +10,9 @@ class VehicleType;
 
 namespace DevServer
 {
+/// What a vehicle's first victory of the day multiplies its experience by.
+inline constexpr int kDailyXPFactor = 2;
+
 /// What everything costs: the prices of the item definitions, and the rates below.
 class Shop
 {

@@ -53,6 +53,9 @@ def test_a_battle_left_midway_tells_its_results_in_the_garage_whose_figures_foll
     game.wait_for("Notification0/IncomeCredits")
     assert game.text("Notification0/IncomeCredits") == figure(earned)
     assert game.text("Notification0/Result") == "Victory!"
+    # The day's first victory with the vehicle doubled what it earned.
+    assert game.text("Notification0/XpX2") == "x2 experience"
+    assert game.text("Notification0/IncomeXp") == figure(after["vehicles"]["Siskin"]["xp"] - before["vehicles"]["Siskin"]["xp"])
     game.tap("Notification0")
     game.wait_for_screen("BattleResultsScreen")
     game.wait_for("PersonalPage")
