@@ -148,6 +148,8 @@ public:
 
     Period GetPeriod() const { return period; }
     std::uint64_t Id() const { return setup.arenaId; }
+    /// The player's vehicle as it came into the battle: its shells and equipment.
+    const Entrant& PlayerEntrant() const { return setup.player; }
     std::uint32_t Seed() const { return setup.seed; }
     std::int64_t StartedAt() const { return startedAt; }
     float Seconds() const { return float(ticks) / 10.f; }

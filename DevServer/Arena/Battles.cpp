@@ -11,6 +11,7 @@
 #include "DevServer/Economy/BattleResult.h"
 #include "DevServer/Economy/Mailbox.h"
 #include "DevServer/Economy/Player.h"
+#include "DevServer/Economy/Rules/Garage.h"
 #include "DevServer/Economy/Rules/Quests.h"
 #include "DevServer/Economy/Rules/Shop.h"
 #include "DevServer/Economy/Rules/TutorialRewards.h"
@@ -403,6 +404,101 @@ void KeepAmmunition(PlayerState& state, const ArenaVehicle& own)
     }
 }
 
+/// The owned vehicle that fought in the arena.
+OwnedVehicle* FoughtWith(PlayerState& state, const ArenaVehicle& own)
+{
+    for (auto& [id, owned] : state.vehicles)
+    {
+        if (owned.descriptor == own.spec->compactDescr)
+        {
+            return &owned;
+        }
+    }
+    return nullptr;
+}
+
+/// The vehicle comes back with the damage that it took, and without the equipment that it used up.
+void BringBack(PlayerState& state, const ArenaVehicle& own)
+{
+    OwnedVehicle* owned = FoughtWith(state, own);
+    if (!owned)
+    {
+        return;
+    }
+    const int maxHealth = own.spec->maxHealth;
+    owned->damage = own.IsAlive() ? std::clamp(maxHealth - own.health, 0, maxHealth) : maxHealth;
+    for (std::size_t slot = 0; slot < own.consumables.size(); ++slot)
+    {
+        const ConsumableSlot& used = own.consumables[slot];
+        if (used.descriptor != 0 && used.count == 0 && owned->equipment[slot] == used.descriptor)
+        {
+            owned->equipment[slot] = 0;
+        }
+    }
+}
+
+/// Pays `count` of `price` when the money suffices, and adds it to the sums; false leaves all as it was.
+bool PayIfAffordable(PlayerState& state, const Price& price, std::int32_t count, std::int32_t& credits,
+                     std::int32_t& gold)
+{
+    const std::int32_t inCredits = price.HasCredits() ? price.credits * count : 0;
+    const std::int32_t inGold = price.HasGold() ? price.gold * count : 0;
+    if (count <= 0 || state.credits < inCredits || state.gold < inGold)
+    {
+        return count <= 0;
+    }
+    state.credits -= inCredits;
+    state.gold -= inGold;
+    credits += inCredits;
+    gold += inGold;
+    return true;
+}
+
+/// After a battle the garage repairs the vehicle, loads the shells that it fired and buys again the equipment that it
+/// used, each as the vehicle's settings ask and as far as the money goes; the results tell what each cost. What is
+/// not paid for stays for the player to see to.
+void Resupply(PlayerState& state, const Shop& shop, const Arena& arena, BattleResult& result)
+{
+    const ArenaVehicle& own = arena.Player();
+    OwnedVehicle* owned = FoughtWith(state, own);
+    if (!owned)
+    {
+        return;
+    }
+    std::int32_t noGold = 0;
+    if (owned->settings & OwnedVehicle::kAutoRepair && owned->damage > 0 &&
+        PayIfAffordable(state, Price(RepairCost(*owned), 0), 1, result.repairCost, noGold))
+    {
+        owned->damage = 0;
+    }
+    if (owned->settings & OwnedVehicle::kAutoLoad)
+    {
+        for (const auto& [shell, before] : arena.PlayerEntrant().shells)
+        {
+            const auto kept = std::ranges::find(owned->shells, shell, &Ammunition::value_type::first);
+            if (kept != owned->shells.end() && kept->second < before &&
+                PayIfAffordable(state, shop.ItemPrice(shell), before - kept->second, result.creditsForShells,
+                                result.goldForShells))
+            {
+                kept->second = before;
+            }
+        }
+    }
+    if (owned->settings & OwnedVehicle::kAutoEquip)
+    {
+        const OwnedVehicle::Equipment& taken = arena.PlayerEntrant().equipment;
+        for (std::size_t slot = 0; slot < taken.size(); ++slot)
+        {
+            if (taken[slot] != 0 && owned->equipment[slot] == 0 &&
+                PayIfAffordable(state, shop.ItemPrice(taken[slot]), 1, result.creditsForEquipment,
+                                result.goldForEquipment))
+            {
+                owned->equipment[slot] = taken[slot];
+            }
+        }
+    }
+}
+
 /// The battle joins the player's statistics records, the account's and the vehicle's, which the profile shows.
 void CountInRecord(PlayerState& state, const BattleResult& result, const ArenaVehicle& own)
 {
@@ -482,7 +578,9 @@ OC::Tab PublicFigures(const Arena& arena, const ArenaVehicle& vehicle, std::int3
 std::string Battles::Record(const Arena& arena, const AccountRecord& who, std::optional<std::int64_t> lesson)
 {
     std::string record;
-    const auto settle = [&](PlayerState& state) { record = Settle(arena, who, state, lesson); };
+    const auto settle = [&](PlayerState& state) {
+        record = Settle(arena, who, state, server.GetEconomy().GetShop(), lesson);
+    };
     // A player who left the battle may be in the garage by now: his client hears of the change there.
     for (Session* session : server.Base().Sessions())
     {
@@ -500,7 +598,7 @@ std::string Battles::Record(const Arena& arena, const AccountRecord& who, std::o
     return record;
 }
 
-std::string Battles::Settle(const Arena& arena, const AccountRecord& who, PlayerState& state,
+std::string Battles::Settle(const Arena& arena, const AccountRecord& who, PlayerState& state, const Shop& shop,
                             std::optional<std::int64_t> lesson)
 {
     const std::int64_t battleLesson = lesson.value_or(state.tutorial.DueLesson());
@@ -601,6 +699,13 @@ std::string Battles::Settle(const Arena& arena, const AccountRecord& who, Player
     {
         result.figures[name] = value;
     }
+    // The vehicle of a battle that its player left came back when he left: it has been his since.
+    if (!arena.IsDetached())
+    {
+        KeepAmmunition(state, own);
+        BringBack(state, own);
+        Resupply(state, shop, arena, result);
+    }
     state.battleResults[result.arenaId] = OC::Dumps(result.FullRecord());
     if (firstWinOfDay)
     {
@@ -609,11 +714,6 @@ std::string Battles::Settle(const Arena& arena, const AccountRecord& who, Player
     if (GarageTutorial::IsBattleLesson(battleLesson))
     {
         state.tutorial.Complete(battleLesson);
-    }
-    // The shells of a battle that its player left were counted when he left: the vehicle has been his since.
-    if (!arena.IsDetached())
-    {
-        KeepAmmunition(state, own);
     }
     pendingMessages[who.id].push_back(result.ShortRecord());
     return state.battleResults[result.arenaId];
@@ -634,6 +734,7 @@ void Battles::RunOnWithout(Session& session, const AccountRecord& who)
         Economy& economy = server.GetEconomy();
         PlayerState state = economy.Load(who);
         KeepAmmunition(state, avatar->GetArena().Player());
+        BringBack(state, avatar->GetArena().Player());
         // The garage's lessons go on from a battle left before its end as from one seen to it; the lesson still pays
         // when the results come.
         const std::int64_t lesson = state.tutorial.DueLesson();

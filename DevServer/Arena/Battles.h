@@ -15,6 +15,7 @@ namespace DevServer
 {
 class AccountEntity;
 class Server;
+class Shop;
 struct PlayerState;
 
 /// Starts a battle for each player that joins the random queue, fills it with bots, and brings the player back to
@@ -43,7 +44,7 @@ private:
     /// Pays the player for the battle, and answers its results as the client is sent them. `lesson` is the lesson of
     /// the garage's tutorial that sent the player into it, when he left it before the end; else the lesson due then.
     std::string Record(const Arena& arena, const AccountRecord& who, std::optional<std::int64_t> lesson = {});
-    std::string Settle(const Arena& arena, const AccountRecord& who, PlayerState& state,
+    std::string Settle(const Arena& arena, const AccountRecord& who, PlayerState& state, const Shop& shop,
                        std::optional<std::int64_t> lesson);
     void Return(Session& session, const AccountRecord& who, InventoryId vehicle);
     /// A player who leaves before the end, or whose client goes away, hears of the battle's results in the garage,

@@ -74,7 +74,13 @@ struct BattleResult
     std::int32_t xp = 0;
     /// 2 or more multiplies the experience of a day's first victory.
     std::int32_t dailyXPFactor = 1;
-    std::int32_t goldForShells = 0; ///< spent on the automatic resupply
+    /// What the garage spent on the vehicle after the battle, as its settings ask: the repair, the shells that were
+    /// fired and the equipment that was used.
+    std::int32_t repairCost = 0;
+    std::int32_t creditsForShells = 0;
+    std::int32_t goldForShells = 0;
+    std::int32_t creditsForEquipment = 0;
+    std::int32_t goldForEquipment = 0;
     bool offersPremium = false;
     bool premium = false;       ///< paid out for a premium account
     bool firstWinOfDay = false; ///< the vehicle's first victory of the day, which doubles the experience

@@ -169,7 +169,7 @@ InventoryId Garage::GiveVehicle(const VehicleDescr& vehicle)
 {
     const InventoryId id = Add(vehicle);
     Find(id).shells = DefaultLoad(*vehicle.gun);
-    Find(id).settings = OwnedVehicle::kAutoLoad | OwnedVehicle::kAutoEquip;
+    Find(id).settings = OwnedVehicle::kAutoRepair | OwnedVehicle::kAutoLoad | OwnedVehicle::kAutoEquip;
     state.slots = std::max(state.slots, static_cast<std::int32_t>(state.vehicles.size()));
     return id;
 }

@@ -2,7 +2,7 @@
 import math
 
 from harness.battle import fires, player, report, vehicle
-from harness.garage import enter_garage, wait_for_garage, wait_until_idle
+from harness.garage import CAROUSEL, enter_garage, select_vehicle, wait_for_garage, wait_until_idle
 from harness.program import PATIENCE
 
 BATTLE = 3
@@ -11,7 +11,7 @@ CARDS = "Content/Quests"
 
 
 def test_the_quests_move_on_and_the_efficiency_tab_tells_of_the_spotted_enemy(game, server, device):
-    bot, me = _one_against_one(game, server)
+    bot, me, _ = _one_against_one(game, server)
     x, _, z = me["position"]
     server.call("arena_vehicle", action="move", vehicle=bot["id"], x=x + 60 * math.sin(me["yaw"]),
                 z=z + 60 * math.cos(me["yaw"]), yaw=me["yaw"] + math.pi / 2)
@@ -50,7 +50,7 @@ def test_the_quests_move_on_and_the_efficiency_tab_tells_of_the_spotted_enemy(ga
 
 
 def test_the_figures_tab_counts_the_shells_fired_in_the_battle(game, server, device):
-    bot, me = _one_against_one(game, server)
+    bot, me, _ = _one_against_one(game, server)
     x, _, z = me["position"]
     # Broadside on, close before the player's gun, wherever the turret points.
     aim = me["yaw"] + me["turret_yaw"]
@@ -78,17 +78,61 @@ def test_the_figures_tab_counts_the_shells_fired_in_the_battle(game, server, dev
     game.shot("results/fought-figures")
 
 
-def _one_against_one(game, server):
+ENGINE = 128
+REPAIR_KIT_KINDS = (4, 5)
+
+
+def test_the_credits_tab_tells_what_the_wreck_cost_and_the_garage_is_paid_the_total(game, server, device):
+    # A vehicle above the first level, whose repair costs something.
+    bot, me, before = _one_against_one(game, server, "Goshawk")
+    fought = before["selected"]
+    # Two shells fired, the repair kit used on the engine, and the vehicle destroyed.
+    server.call("arena_vehicle", action="reload", vehicle=me["id"], seconds=0.5)
+    for fired in range(1, 3):
+        game.wait_until(lambda: fires(server, me["id"]), "the gun to be loaded")
+        game.wait_until(lambda: player(server)["shots"] == fired, "the shell fired")
+    server.call("arena_vehicle", action="module", extra=ENGINE, state="damaged")
+    game.wait_for(f"devicePanel/extra{ENGINE}")
+    game.key("1")
+    game.wait_until(lambda: any(call.startswith("vehicle_changeSetting 16 ") and
+                                int(call.split()[-1]) & 0xFFFF in REPAIR_KIT_KINDS
+                                for call in report(server)["calls"]), "the repair kit used")
+    server.call("arena_vehicle", action="kill", by=bot["id"])
+    game.wait_for_screen("BattleResultsScreen")
+    game.tap("Tabs/Details")
+    game.tap("DetailsTabs/Credits")
+    game.wait_for("CreditsPage/AutoRepair/WithoutPrem/Value")
+
+    def cost(row):
+        return -int(game.text(f"CreditsPage/{row}/WithoutPrem/Value").replace(" ", ""))
+
+    after = server.call("player")["player"]
+    assert after["vehicles"][fought]["damage"] == 0, "repaired, as the vehicle's settings ask"
+    assert after["vehicles"][fought]["shells"] == before["vehicles"][fought]["shells"], "its shells loaded again"
+    assert after["vehicles"][fought]["equipment"] == before["vehicles"][fought]["equipment"], "its kit bought again"
+    assert cost("AutoRepair") > 0 and cost("AutoLoad/Credit") > 0 and cost("AutoEquip") > 0
+    total = int(game.text("CreditsPage/Total/Credit/WithoutPrem/Value").replace(" ", ""))
+    assert after["credits"] - before["credits"] == total
+    game.shot("results/fought-credits")
+
+
+def _one_against_one(game, server, vehicle_name=None):
     """Into a battle of the veteran against one bot, which stands still: nobody but the player can spot it or hit it.
-    The bot's record and the player's, as the server has them then."""
+    The bot's record and the player's, as the server has them then, and the player's account before the battle, with
+    the name of the vehicle taken into it as "selected"."""
     # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
     game.expect_problem("base_flag")
     game.expect_error("wrong fire effect specified")
     server.call("arena", map="salt_flats", seed=3, countdown=0, results=2, team=1)
     enter_garage(game, "Veteran")
+    if vehicle_name:
+        select_vehicle(game, vehicle_name)
+    account = server.call("player")["player"]
+    cells = [{part.name: part for part in cell.walk()} for cell in game.tree(f"{CAROUSEL}/:UIHangarTankCell")]
+    account["selected"] = next(parts["name"].text for parts in cells if "selection" in parts)
     game.tap("battleButton")
     game.wait_for_screen("BattleScreen")
     game.wait_until(lambda: report(server)["period"] == BATTLE, "the battle to begin", timeout=2 * PATIENCE)
     bot = next(v for v in report(server)["vehicles"] if v["bot"])
     server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
-    return bot, player(server)
+    return bot, player(server), account

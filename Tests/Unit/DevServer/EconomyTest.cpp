@@ -190,7 +190,7 @@ TEST_F(EconomyTest, ADifferenceNamesOnlyWhatChanged)
     ASSERT_EQ(Run(CMD_EXCHANGE, {rev, 10, 0}), "");
     ASSERT_EQ(Run(CMD_VEH_SETTINGS, {2, 4, 0}), "");
     const OC::Tab expected{{"stats", OC::Tab{{"credits", 24'000}, {"gold", 290}}},
-                           {"inventory", OC::Tab{{1, OC::Tab{{"settings", OC::Tab{{2, 8}}}}}}}};
+                           {"inventory", OC::Tab{{1, OC::Tab{{"settings", OC::Tab{{2, 2 | 8}}}}}}}};
     EXPECT_EQ(AccountData::Difference(before, AccountData::Build(state, shop, {})), expected);
 }
 
