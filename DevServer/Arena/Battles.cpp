@@ -617,7 +617,7 @@ std::string Battles::Settle(const Arena& arena, const AccountRecord& who, Player
     // A battle that a lesson of the garage's tutorial sends the player to earns what that lesson pays, so that the
     // lessons after it find the experience and credits that they count on; the day's bonus waits for another victory.
     // The lesson on the first battle's results shows them as a basic account's, a third less, beside a premium
-    // account's, which are those figures.
+    // account's, which are those figures, and ends on the latter.
     if (GarageTutorial::IsBattleLesson(battleLesson))
     {
         const TutorialReward& reward = kTutorialRewards[battleLesson];

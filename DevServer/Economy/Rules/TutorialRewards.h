@@ -21,7 +21,7 @@ inline constexpr std::array<TutorialReward, 18> kTutorialRewards = {{
     {0, 500, 105},  // the training battle, whose experience researches the first lesson's turret
     {0, 2000, 0},   // turret
     {0, 1500, 300}, // first battle
-    {0, 1000, 0},   // battle results
+    {0, 0, 0},      // battle results: the player has been paid what they end on
     {0, 2500, 0},   // gun
     {50, 0, 0},     // shells
     {0, 1500, 0},   // second battle
