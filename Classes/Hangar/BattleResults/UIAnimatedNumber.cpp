@@ -73,7 +73,10 @@ void DigitSpitesHolder::PrepareSprites()
         if (!sprites[digit])
         {
             sprites[digit] = rendered;
-            offsets[digit] = text->GetSpriteOffset();
+            // The image holds the room that ink may need beyond the text's box evenly on both sides, so centred in
+            // a cell of the text's size it stands where the text block would draw it; that room is no part of the
+            // cell, or the digits of a figure would stand apart.
+            offsets[digit] = Vector2();
             const Vector2 extent = text->GetTextSize() + offsets[digit];
             maxSize.x = std::max(maxSize.x, extent.x);
             maxSize.y = std::max(maxSize.y, extent.y);

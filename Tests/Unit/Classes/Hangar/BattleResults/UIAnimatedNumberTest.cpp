@@ -1,9 +1,12 @@
 #include "Classes/Hangar/BattleResults/UIAnimatedNumber.h"
 
 #include "Classes/Utils/Timers/TimeScheduler.h"
+#include "Classes/Utils/UIHelpers.h"
 #include "Engine/Render/2D/Sprite.h"
 #include "Engine/Render/Gpu/RenderResource.h"
 #include "Engine/Render/Gpu/Texture.h"
+#include "Engine/Render/Text/Font.h"
+#include "Engine/Render/Text/TextBlock.h"
 #include "Engine/UI/UIControlBackground.h"
 #include "Tests/Support/UI/UITest.h"
 
@@ -38,6 +41,25 @@ protected:
     float elapsed = 0.0f;
 };
 } // namespace
+
+TEST_F(UIAnimatedNumberTest, AFigureIsAsWideAsTheFontWritesItAndEachDigitStandsInItsPlace)
+{
+    // The digits' images carry room for ink beyond their boxes; the row of digits must not take that room as well.
+    const RefPtr<Font> font = CloneFontFromMostSuitablePreset(25.0f, true, 0);
+    const RefPtr<TextBlock> text = TextBlock::Create(Vector2());
+    text->SetFont(font.Get());
+    text->SetText(L"400", Vector2(-1.0f, -1.0f));
+    auto* number = Add<UIAnimatedNumber>();
+    number->SetValue(400);
+    EXPECT_NEAR(number->GetSize().x, text->GetTextSize().x, 1.0f);
+    for (const auto& digit : number->GetDigits())
+    {
+        const auto* cell = dynamic_cast<const UIControlWithTextSprite*>(digit->FindByName("Value1"));
+        ASSERT_NE(cell, nullptr);
+        // The image is centred in its cell, where the text block would draw it.
+        EXPECT_EQ(cell->GetDrawOffset(), Vector2());
+    }
+}
 
 TEST_F(UIAnimatedNumberTest, DigitsStandInGroupsOfThreeFromTheLeft)
 {
