@@ -16,3 +16,15 @@ def return_from_battle(game, server, **result):
     arena = server.call("battle_result", **result)["arena"]
     come_back(game, arena)
     return arena
+
+
+def figures_at_rest(game):
+    """Every rolling digit of the personal page shows one cell squarely in its window: the figures have counted up."""
+    digits = [c for root in game.tree("PersonalPage") for c in root.walk() if c.type == "UIAnimatedDigit"]
+    return bool(digits) and all(cell.y == digit.y for digit in digits for cell in digit.children
+                                if cell.name == "Value1")
+
+
+def figure(amount):
+    """An amount as the game writes it, its digits grouped by three."""
+    return f"{amount:,}".replace(",", " ")

@@ -4,6 +4,7 @@ import math
 from harness.battle import fires, player, report, vehicle
 from harness.garage import CAROUSEL, enter_garage, select_vehicle, wait_for_garage, wait_until_idle
 from harness.program import PATIENCE
+from harness.results import figures_at_rest
 
 BATTLE = 3
 OVERLAY = ":UIBattleResultsQuests"
@@ -26,6 +27,8 @@ def test_the_quests_move_on_and_the_efficiency_tab_tells_of_the_spotted_enemy(ga
     game.wait_for(OVERLAY)
     game.wait_gone(OVERLAY)
     assert game.is_visible("ScrollableMedalContainer/QuestsButton"), "the completed quest's bag"
+    game.wait_until(lambda: figures_at_rest(game), "the figures to come to rest")
+    game.shot("results/fought-personal")
 
     game.tap("Tabs/Details")
     game.wait_until(lambda: game.text("StatisticsPage/Spotted/Value") == "1", "one enemy spotted")

@@ -1,17 +1,8 @@
 """The tutorial's first battle: its results end on what it paid, and the garage shows that when the player is back."""
 from harness.garage import enter_garage, wait_for_garage
+from harness.results import figure, figures_at_rest
 
 COMPLETE_TUTORIAL = 1150
-
-
-def figures_at_rest(game):
-    """Every rolling digit shows one cell squarely in its window."""
-    digits = [c for root in game.tree("PersonalPage") for c in root.walk() if c.type == "UIAnimatedDigit"]
-    return digits and all(cell.y == digit.y for digit in digits for cell in digit.children if cell.name == "Value1")
-
-
-def figure(amount):
-    return f"{amount:,}".replace(",", " ")
 
 
 def test_the_first_battle_pays_a_basic_account_what_its_results_end_on(game, server, device):

@@ -1,15 +1,13 @@
 """A battle that the player leaves goes on without him, and its results find him in the garage when it ends."""
 from harness.garage import CAROUSEL, enter_garage, open_menu, select_vehicle, wait_for_garage
+from harness.results import figure, figures_at_rest
+
 
 def siskin_cell(game):
     """The visible parts of the vehicle's cell in the carousel, by name."""
     cell = next(cell for cell in game.tree(f"{CAROUSEL}/:UIHangarTankCell")
                 if any(part.name == "name" and part.text == "Siskin" for part in cell.walk()))
     return {part.name: part for part in cell.walk()}
-
-
-def figure(amount):
-    return f"{amount:,}".replace(",", " ")
 
 
 def test_a_battle_left_midway_tells_its_results_in_the_garage_whose_figures_follow_at_once(game, server, device):
@@ -58,5 +56,5 @@ def test_a_battle_left_midway_tells_its_results_in_the_garage_whose_figures_foll
     assert game.text("Notification0/IncomeXp") == figure(after["vehicles"]["Siskin"]["xp"] - before["vehicles"]["Siskin"]["xp"])
     game.tap("Notification0")
     game.wait_for_screen("BattleResultsScreen")
-    game.wait_for("PersonalPage")
+    game.wait_until(lambda: figures_at_rest(game), "the figures to come to rest")
     game.shot("results/left-battle-results")

@@ -1,18 +1,11 @@
 """The screen that a player back from battle sees first."""
 from harness.garage import enter_garage, wait_for_garage
-from harness.results import return_from_battle
+from harness.results import figures_at_rest, return_from_battle
 
 
 def digits(game, path):
     """How many rolling digits a figure shows; their sums are checked by the page's own tests."""
     return sum(1 for root in game.tree(path) for control in root.walk() if control.type == "UIAnimatedDigit")
-
-
-def figures_at_rest(game):
-    """Every digit shows one cell squarely in its window."""
-    digit_controls = [c for root in game.tree("PersonalPage") for c in root.walk() if c.type == "UIAnimatedDigit"]
-    return digit_controls and all(cell.y == digit.y for digit in digit_controls for cell in digit.children
-                                  if cell.name == "Value1")
 
 
 def medals(game, strip):
