@@ -177,12 +177,22 @@ Battles::Battles(Server& server)
                               queueTicks = int(std::lround(queue * Session::kTicksPerSecond));
                           });
     server.Commands().Add("arena_finish_left",
-                          "[winner: 0 for a draw]. Ends at once every battle that its player has left; its results "
-                          "come to him in the garage.",
+                          "[winner: 0 for a draw], [destroy: false: an enemy destroys the vehicle left behind "
+                          "first]. Ends at once every battle that its player has left; its results come to him in "
+                          "the garage.",
                           [this](const nlohmann::json& request, nlohmann::json& answer) {
                               for (Unattended& left : unattended)
                               {
-                                  left.arena->FinishNow(request.value("winner", 0));
+                                  Arena& arena = *left.arena;
+                                  const std::vector<ArenaVehicle*> vehicles = arena.Vehicles();
+                                  const auto enemy = std::ranges::find_if(vehicles, [&](const ArenaVehicle* other) {
+                                      return other->team != arena.Player().team;
+                                  });
+                                  if (request.value("destroy", false) && enemy != vehicles.end())
+                                  {
+                                      arena.Kill(arena.Player(), (*enemy)->id, 0);
+                                  }
+                                  arena.FinishNow(request.value("winner", 0));
                               }
                               answer["battles"] = unattended.size();
                           });
@@ -603,6 +613,9 @@ std::string Battles::Settle(const Arena& arena, const AccountRecord& who, Player
 {
     const std::int64_t battleLesson = lesson.value_or(state.tutorial.DueLesson());
     const ArenaVehicle& own = arena.Player();
+    // What became of a vehicle after its player left is not its player's: it came back to him as it was then.
+    const bool destroyed = !own.IsAlive() && !leftAlive.contains(arena.Id());
+    leftAlive.erase(arena.Id());
     const bool won = arena.Outcome() && arena.Outcome()->winner == own.team;
     auto [credits, xp] = Earnings(own, won);
     const ItemKey vehicleType = VehicleDescr::ExtractItemCompDescr(own.spec->compactDescr).GetValue();
@@ -668,10 +681,14 @@ std::string Battles::Settle(const Arena& arena, const AccountRecord& who, Player
         .squad = static_cast<std::int32_t>(own.squad),
         .damage = own.damageDealt,
         .kills = own.kills,
-        .destroyed = !own.IsAlive(),
+        .destroyed = destroyed,
         .others = std::move(others),
         .figures = PublicFigures(arena, own, duration),
     };
+    if (!destroyed)
+    {
+        result.figures["killerID"] = 0;
+    }
     result.figures["duration"] = duration;
     state.credits += credits;
     state.vehicleXP[vehicleType] += xp;
@@ -740,6 +757,10 @@ void Battles::RunOnWithout(Session& session, const AccountRecord& who)
         const std::int64_t lesson = state.tutorial.DueLesson();
         state.tutorial.CompleteBattleLesson();
         economy.Save(who.id, state);
+        if (avatar->GetArena().Player().IsAlive())
+        {
+            leftAlive.insert(avatar->GetArena().Id());
+        }
         Unattended& left = unattended.emplace_back(Unattended{avatar->ReleaseArena(), lesson});
         left.arena->OnFinished([this, who, &left](const ArenaOutcome&, const ArenaVehicle&) {
             Record(*left.arena, who, left.lesson);

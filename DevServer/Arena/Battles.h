@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,5 +68,7 @@ private:
         bool recorded = false;
     };
     std::list<Unattended> unattended;
+    /// The battles that their players left while their vehicles were still fighting.
+    std::set<std::uint64_t> leftAlive;
 };
 } // namespace DevServer

@@ -29,8 +29,8 @@ def test_a_battle_left_midway_tells_its_results_in_the_garage_whose_figures_foll
     assert game.text("tankXp") == figure(before["vehicles"]["Siskin"]["xp"])
     assert siskin_cell(game)["label"].text == "x2", "the day's first victory is still to come"
 
-    # Long after the player left, the battle is won without him.
-    assert server.call("arena_finish_left", winner=1)["battles"] == 1
+    # Long after the player left, the vehicle that he left behind is destroyed and the battle won without him.
+    assert server.call("arena_finish_left", winner=1, destroy=True)["battles"] == 1
     game.wait_until(lambda: game.is_visible("BattleResults") and game.find("BattleResults").y >= 0,
                     "the results' panel")
     after = server.call("player")["player"]
@@ -56,5 +56,7 @@ def test_a_battle_left_midway_tells_its_results_in_the_garage_whose_figures_foll
     assert game.text("Notification0/IncomeXp") == figure(after["vehicles"]["Siskin"]["xp"] - before["vehicles"]["Siskin"]["xp"])
     game.tap("Notification0")
     game.wait_for_screen("BattleResultsScreen")
+    # He left it whole, and has had it back since.
+    game.wait_for_text("Survived", below="PersonalPage/StatusText")
     game.wait_until(lambda: figures_at_rest(game), "the figures to come to rest")
     game.shot("results/left-battle-results")
