@@ -179,8 +179,11 @@ def test_a_player_destroyed_while_bots_live_is_told_that_the_time_ran_out_and_ge
     panel, reason = game.find("tutorialFinish/finishDialog"), game.find("tutorialFinish/tutorialCompleteLabel")
     assert abs(reason.centre[1] - panel.centre[1]) <= 1, (panel, reason)
     assert tutorial_events(game).count("timeout_tutor") == 1
-    game.shot("training/timeout")
+    # The way on comes 2 s later, and fades in.
+    assert not game.is_visible("tutorialFinish/tapToContinue")
     game.wait_for("tutorialFinish/tapToContinue")
+    game.wait_until(lambda: game.find("tutorialFinish/tapToContinue").text_color[3] >= 0.7, "the way on faded in")
+    game.shot("training/timeout")
     game.tap("tutorialFinish")
     game.wait_for_screen("TutorialRetryScreen")
 
