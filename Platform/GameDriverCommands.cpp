@@ -529,6 +529,11 @@ Json DescribeBattleScene(const YamlNode& request)
          {"fov", scene->GetCurrentCamera()->GetFOV()},
          {"death_tracers", postMortem ? static_cast<int>(postMortem->GetDeathTracerCount()) : 0},
          {"death_tracer_points", postMortem ? static_cast<int>(postMortem->GetDeathTracer().size()) : 0},
+         {"death_tracer_ends", postMortem && !postMortem->GetDeathTracer().empty()
+                                   ? Json::Array({ToJson(postMortem->GetDeathTracer().front().position),
+                                                  ToJson(postMortem->GetDeathTracer().back().position)})
+                                   : Json()},
+         {"last_shot_direction", postMortem ? ToJson(postMortem->GetLastShotDirection()) : Json()},
          {"kill_time", postMortem ? static_cast<double>(postMortem->GetKillTime()) : 0.0},
          {"server_time", screen->GetGameLogic() ? screen->GetGameLogic()->GetServerTime() : 0.0},
          {"under_aim", underAim ? underAim->GetVehicleId() : -1},

@@ -122,3 +122,52 @@ def test_the_killers_next_tracer_is_drawn_only_within_three_seconds_of_the_kill(
     scene = game.call("battle_scene")
     assert (scene["death_tracers"] > 0) == drawn
     assert scene["death_tracer_points"] == (51 if drawn else 0)
+
+
+def test_a_killer_out_of_sight_is_looked_for_along_the_shot_that_hurt(game, server):
+    everyone, me = standing_battle(game, server)
+    shooter = next(vehicle for vehicle in everyone.values() if vehicle["team"] != me["team"])
+    # Close before the player, its gun on him, firing shell after shell until one hurts.
+    bearing = math.radians(50)
+    x, _, z = me["position"]
+    server.call("arena_vehicle", action="move", vehicle=shooter["id"], x=x + 25 * math.sin(bearing),
+                z=z + 25 * math.cos(bearing), yaw=bearing + math.pi - shooter["turret_yaw"])
+    server.call("arena_vehicle", action="reload", vehicle=shooter["id"], seconds=0.3)
+    server.call("arena_vehicle", action="freeze", vehicle=shooter["id"], on=False)  # a frozen bot holds its fire
+    health = me["health"]
+
+    def hurt():
+        if vehicles(server)[me["id"]]["health"] < health:
+            return True
+        try:
+            server.call("arena_vehicle", action="fire", vehicle=shooter["id"])
+        except ServerError:
+            pass  # still loading
+        return False
+
+    game.wait_until(hurt, "a shell that hurts")
+    back = game.wait_until(lambda: next((shot for shot in [game.call("battle_scene")["last_shot_direction"]]
+                                         if any(shot)), None), "the client to hear of the hit")
+    # Scene axes: x and y on the ground, z up.
+    assert math.degrees(abs(math.remainder(math.atan2(back[0], back[1]) - bearing, math.tau))) < 20, back
+
+    # Out of sight, far off, it makes the kill: the camera turns back along the shot.
+    server.call("arena_vehicle", action="move", vehicle=shooter["id"], x=x + 1500 * math.sin(bearing),
+                z=z + 1500 * math.cos(bearing))
+    game.wait_until(lambda: not any(vehicle["id"] == shooter["id"] and vehicle["shown"]
+                                    for vehicle in game.call("battle_scene")["vehicles"]), "the shooter out of sight")
+    server.call("arena_vehicle", action="kill", vehicle=me["id"], by=shooter["id"])
+    game.wait_for("nextVehicleButton")
+
+    def facing():
+        ahead = game.call("battle_scene")["camera_direction"]
+        return math.degrees(abs(math.remainder(math.atan2(ahead[0], ahead[1]) - bearing, math.tau)))
+
+    game.wait_until(lambda: facing() < 20, "the camera turned along the shot")
+    # The killer's shell is drawn as it came to the player's vehicle.
+    start, end = game.call("battle_scene")["death_tracer_ends"]
+    mx, up, my = me["position"]
+    assert math.dist(end, (mx, my, up)) < 6, (end, me["position"])
+    assert math.degrees(abs(math.remainder(math.atan2(start[0] - end[0], start[1] - end[1]) - bearing,
+                                           math.tau))) < 20, (start, end)
+    game.shot("camera/killed-unseen")
