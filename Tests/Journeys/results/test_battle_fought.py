@@ -1,6 +1,8 @@
 """A battle fought to its end moves the slot quests on, and its results tell of the enemy that the player spotted."""
 import math
 
+import pytest
+
 from harness.battle import fires, player, report, vehicle
 from harness.garage import CAROUSEL, enter_garage, select_vehicle, wait_for_garage, wait_until_idle
 from harness.program import PATIENCE
@@ -85,9 +87,11 @@ ENGINE = 128
 REPAIR_KIT_KINDS = (4, 5)
 
 
-def test_the_credits_tab_tells_what_the_wreck_cost_and_the_garage_is_paid_the_total(game, server, device):
+@pytest.mark.parametrize("premium", [False, True], ids=["standard", "premium"])
+def test_the_credits_tab_tells_what_the_wreck_cost_and_the_garage_is_paid_the_total(game, server, device, premium):
     # A vehicle above the first level, whose repair costs something.
-    bot, me, before = _one_against_one(game, server, "Goshawk")
+    bot, me, before = _one_against_one(game, server, "Goshawk", premium)
+    paid = "WithPrem" if premium else "WithoutPrem"
     fought = before["selected"]
     # Two shells fired, the repair kit used on the engine, and the vehicle destroyed.
     server.call("arena_vehicle", action="reload", vehicle=me["id"], seconds=0.5)
@@ -106,20 +110,26 @@ def test_the_credits_tab_tells_what_the_wreck_cost_and_the_garage_is_paid_the_to
     game.tap("DetailsTabs/Credits")
     game.wait_for("CreditsPage/AutoRepair/WithoutPrem/Value")
 
+    def amount(page, row):
+        return int(game.text(f"{page}/{row}/{paid}/Value").replace(" ", ""))
+
     def cost(row):
-        return -int(game.text(f"CreditsPage/{row}/WithoutPrem/Value").replace(" ", ""))
+        return -amount("CreditsPage", row)
 
     after = server.call("player")["player"]
     assert after["vehicles"][fought]["damage"] == 0, "repaired, as the vehicle's settings ask"
     assert after["vehicles"][fought]["shells"] == before["vehicles"][fought]["shells"], "its shells loaded again"
     assert after["vehicles"][fought]["equipment"] == before["vehicles"][fought]["equipment"], "its kit bought again"
     assert cost("AutoRepair") > 0 and cost("AutoLoad/Credit") > 0 and cost("AutoEquip") > 0
-    total = int(game.text("CreditsPage/Total/Credit/WithoutPrem/Value").replace(" ", ""))
-    assert after["credits"] - before["credits"] == total
-    game.shot("results/fought-credits")
+    assert after["credits"] - before["credits"] == amount("CreditsPage", "Total/Credit")
+    game.shot(f"results/fought-credits-{'premium' if premium else 'standard'}")
+    game.tap("DetailsTabs/Experience")
+    game.wait_for("ExperiencePage/Total/Vehicle")
+    assert after["vehicles"][fought]["xp"] - before["vehicles"][fought]["xp"] == amount("ExperiencePage",
+                                                                                       "Total/Vehicle")
 
 
-def _one_against_one(game, server, vehicle_name=None):
+def _one_against_one(game, server, vehicle_name=None, premium=False):
     """Into a battle of the veteran against one bot, which stands still: nobody but the player can spot it or hit it.
     The bot's record and the player's, as the server has them then, and the player's account before the battle, with
     the name of the vehicle taken into it as "selected"."""
@@ -130,6 +140,9 @@ def _one_against_one(game, server, vehicle_name=None):
     enter_garage(game, "Veteran")
     if vehicle_name:
         select_vehicle(game, vehicle_name)
+    if premium:
+        server.call("player", premium_seconds=3600)
+        game.wait_for_text("Premium: 1 h", below="header")
     account = server.call("player")["player"]
     cells = [{part.name: part for part in cell.walk()} for cell in game.tree(f"{CAROUSEL}/:UIHangarTankCell")]
     account["selected"] = next(parts["name"].text for parts in cells if "selection" in parts)
