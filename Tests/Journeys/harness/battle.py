@@ -5,7 +5,7 @@ import math
 import time
 
 from .client import DriverError
-from .garage import enter_garage, wait_for_garage
+from .garage import Wire, enter_garage, wait_for_garage
 from .program import PATIENCE
 from .server import ServerError
 
@@ -401,3 +401,24 @@ def fight_battle(game, server, seed=7):
     game.wait_for_screen("BattleResultsScreen")
     game.back()
     wait_for_garage(game)
+
+
+def into_the_first_battle(game, server, **player):
+    """From the garage, by the lesson that leads there, into the tutorial's first battle, once it has loaded; `player`
+    sets the account first. Returns what the client sends from the garage on."""
+    server.call("tutorial", lessons=2)  # the training battle and the turret
+    if player:
+        server.call("player", **player)
+    game.restart()
+    wait_for_garage(game)
+    wire = Wire(game)
+    server.call("arena", map="salt_flats", seed=7, countdown=0)
+    # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    game.wait_for("TutorialLayer/tapHookControl")
+    game.wait_until(lambda: not game.find("mainControls/topPanel/battleButton").disabled, "the battle button")
+    game.tap("mainControls/topPanel/battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: "setClientReady" in report(server)["calls"], "the battle to load")
+    return wire

@@ -1,4 +1,5 @@
 """The garage's tutorial: its way out, and the hints that follow it."""
+from harness.battle import into_the_first_battle
 from harness.garage import Wire, enter_garage, open_menu, wait_for_garage
 
 COMPLETE_TUTORIAL, CANCEL_TUTORIAL = 1150, 1152
@@ -154,29 +155,8 @@ def lessons_completed(game):
             if event.get("st1") == "hangar_tutorial" and event.get("st2") == "lesson_complete"]
 
 
-def into_the_first_battle(game, server, **player):
-    """From the lesson that leads there, once the battle has loaded; what the client sends from the garage on."""
-    enter_garage(game)
-    server.call("tutorial", lessons=2)  # the training battle and the turret
-    if player:
-        server.call("player", **player)
-    game.restart()
-    wait_for_garage(game)
-    wire = Wire(game)
-    server.call("arena", map="salt_flats", seed=7, countdown=0)
-    # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
-    game.expect_problem("base_flag")
-    game.expect_error("wrong fire effect specified")
-
-    game.wait_for("TutorialLayer/tapHookControl")
-    game.wait_until(lambda: not game.find("mainControls/topPanel/battleButton").disabled, "the battle button")
-    game.tap("mainControls/topPanel/battleButton")
-    game.wait_for_screen("BattleScreen")
-    game.wait_until(lambda: "setClientReady" in server.call("arena_report")["battle"]["calls"], "the battle to load")
-    return wire
-
-
 def test_the_first_battle_is_marked_by_the_server_and_its_results_by_the_client(game, server, device):
+    enter_garage(game)
     wire = into_the_first_battle(game, server)
     server.call("arena_finish", winner=1)
     game.wait_for_screen("BattleResultsScreen")
@@ -294,6 +274,7 @@ def test_a_research_short_of_experience_leaves_the_lesson_with_a_way_out(game, s
 
 
 def test_the_first_battle_left_when_destroyed_still_leads_to_the_gun_lesson_by_mounting_the_gun(game, server):
+    enter_garage(game)
     wire = into_the_first_battle(game, server, vehicle_xp={"Siskin": 500})
     server.call("arena_vehicle", action="kill")
     game.tap(game.wait_for("HUDLayer/exitButton").centre, force=True)
