@@ -203,6 +203,7 @@ struct ArenaVehicle
     float capturePoints = 0.f;          ///< that it gained standing in the enemy's base, with their fractions
     int droppedCapturePoints = 0;       ///< of the enemy's capture of its base that its hits undid
     std::optional<int> lifeTime;        ///< seconds from the start of the battle to its death; none while alive
+    std::uint8_t deathReason = 0;       ///< how it was destroyed, as a kill's reason, once it is
     EntityID hitBy = 0;                 ///< the shooter of the last hit since the last tick, 0 for none
     EntityID lastAttacker = 0;
     EntityID spottedBy = 0;      ///< the first enemy to see it; 0 while none has

@@ -414,6 +414,24 @@ void KeepAmmunition(PlayerState& state, const ArenaVehicle& own)
     }
 }
 
+/// How the results tell a kill's reason: by a shot, fire, ramming, the world, the death zone, drowning.
+std::int32_t ResultsDeathReason(std::uint8_t reason)
+{
+    switch (reason)
+    {
+    case kByFire:
+        return 1;
+    case kByRamming:
+        return 2;
+    case kByWorld:
+        return 3;
+    case kByDrowning:
+        return 5;
+    default:
+        return 0;
+    }
+}
+
 /// The owned vehicle that fought in the arena.
 OwnedVehicle* FoughtWith(PlayerState& state, const ArenaVehicle& own)
 {
@@ -578,6 +596,7 @@ OC::Tab PublicFigures(const Arena& arena, const ArenaVehicle& vehicle, std::int3
             {"droppedCapturePoints", vehicle.droppedCapturePoints},
             {"lifeTime", std::min(vehicle.lifeTime.value_or(duration), duration)},
             {"killerID", KillerInRecord(arena, vehicle)},
+            {"deathReason", vehicle.IsAlive() ? -1 : ResultsDeathReason(vehicle.deathReason)},
             {"spotted", vehicle.spotted},
             {"damageAssistedRadio", vehicle.damageAssistedRadio},
             {"damageAssistedTrack", vehicle.damageAssistedTrack},
@@ -688,6 +707,7 @@ std::string Battles::Settle(const Arena& arena, const AccountRecord& who, Player
     if (!destroyed)
     {
         result.figures["killerID"] = 0;
+        result.figures["deathReason"] = -1;
     }
     result.figures["duration"] = duration;
     state.credits += credits;

@@ -8,6 +8,7 @@
 #include "Classes/NQ/Account/BattleResults/BattleResultsCache.h"
 #include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
 #include "Classes/Utils/ValUtils.h"
+#include "DevServer/Arena/DamageCodes.h"
 #include "DevServer/Support/Files.h"
 
 #include <algorithm>
@@ -349,4 +350,28 @@ TEST_F(BattleEnd, APremiumAccountEarnsHalfAsMuchAgainAndItsResultsSaySo)
     EXPECT_EQ(premium.xp - premium.eventXP, (basic.xp - basic.eventXP) * 3 / 2);
     EXPECT_EQ(premiumPaid, premium.credits) << "the account is paid what the results say";
     EXPECT_EQ(basicPaid, basic.credits);
+}
+
+TEST_F(BattleEnd, TheResultsTellHowThePlayersVehicleWasDestroyed)
+{
+    const auto personalAfter = [this](std::uint8_t reason) {
+        EXPECT_TRUE(EnterBattle(R"({"command": "arena", "seed": 7, "waiting": 1, "countdown": 1, "results": 0})"));
+        BattleResultsStructs::PersonalInfo personal;
+        if (!ServerAvatar())
+        {
+            return personal;
+        }
+        FreezeAll();
+        Battle().Kill(Battle().Player(), 0, reason);
+        Battle().FinishNow(0);
+        const std::uint64_t arenaId = Battle().Id();
+        EXPECT_TRUE(RunUntil([] { return Hub().GetAccountGameLogic() != nullptr; }));
+        OC::Val record;
+        EXPECT_TRUE(ValUtils::TarvoLoadValFromString(State().battleResults.at(arenaId), record));
+        return BattleResultsCache::BuildResultData(record, false)->personal;
+    };
+    // The results' own codes: 1 fire, 5 drowning, 0 an enemy's attack.
+    EXPECT_EQ(personalAfter(DevServer::kByFire).deathReason, 1);
+    EXPECT_EQ(personalAfter(DevServer::kByDrowning).deathReason, 5);
+    EXPECT_EQ(personalAfter(DevServer::kByShot).deathReason, 0);
 }
