@@ -482,22 +482,27 @@ bool PayIfAffordable(PlayerState& state, const Price& price, std::int32_t count,
     return true;
 }
 
-/// After a battle the garage repairs the vehicle, loads the shells that it fired and buys again the equipment that it
-/// used, each as the vehicle's settings ask and as far as the money goes; the results tell what each cost. What is
-/// not paid for stays for the player to see to.
-void Resupply(PlayerState& state, const Shop& shop, const Arena& arena, BattleResult& result)
+/// After a battle the garage repairs the vehicle when its settings ask and the money goes; what is not paid for stays
+/// for the player to see to. The results tell what it cost.
+void Repair(PlayerState& state, const ArenaVehicle& own, Upkeep& paid)
 {
-    const ArenaVehicle& own = arena.Player();
     OwnedVehicle* owned = FoughtWith(state, own);
+    std::int32_t noGold = 0;
+    if (owned && owned->settings & OwnedVehicle::kAutoRepair && owned->damage > 0 &&
+        PayIfAffordable(state, Price(RepairCost(*owned), 0), 1, paid.repair, noGold))
+    {
+        owned->damage = 0;
+    }
+}
+
+/// After a battle fought to its end the garage also loads the shells that the vehicle fired and buys again the
+/// equipment that it used, each as its settings ask and as far as the money goes.
+void Restock(PlayerState& state, const Shop& shop, const Arena& arena, Upkeep& paid)
+{
+    OwnedVehicle* owned = FoughtWith(state, arena.Player());
     if (!owned)
     {
         return;
-    }
-    std::int32_t noGold = 0;
-    if (owned->settings & OwnedVehicle::kAutoRepair && owned->damage > 0 &&
-        PayIfAffordable(state, Price(RepairCost(*owned), 0), 1, result.repairCost, noGold))
-    {
-        owned->damage = 0;
     }
     if (owned->settings & OwnedVehicle::kAutoLoad)
     {
@@ -505,8 +510,8 @@ void Resupply(PlayerState& state, const Shop& shop, const Arena& arena, BattleRe
         {
             const auto kept = std::ranges::find(owned->shells, shell, &Ammunition::value_type::first);
             if (kept != owned->shells.end() && kept->second < before &&
-                PayIfAffordable(state, shop.ItemPrice(shell), before - kept->second, result.creditsForShells,
-                                result.goldForShells))
+                PayIfAffordable(state, shop.ItemPrice(shell), before - kept->second, paid.creditsForShells,
+                                paid.goldForShells))
             {
                 kept->second = before;
             }
@@ -518,8 +523,7 @@ void Resupply(PlayerState& state, const Shop& shop, const Arena& arena, BattleRe
         for (std::size_t slot = 0; slot < taken.size(); ++slot)
         {
             if (taken[slot] != 0 && owned->equipment[slot] == 0 &&
-                PayIfAffordable(state, shop.ItemPrice(taken[slot]), 1, result.creditsForEquipment,
-                                result.goldForEquipment))
+                PayIfAffordable(state, shop.ItemPrice(taken[slot]), 1, paid.creditsForEquipment, paid.goldForEquipment))
             {
                 owned->equipment[slot] = taken[slot];
             }
@@ -633,8 +637,8 @@ std::string Battles::Settle(const Arena& arena, const AccountRecord& who, Player
     const std::int64_t battleLesson = lesson.value_or(state.tutorial.DueLesson());
     const ArenaVehicle& own = arena.Player();
     // What became of a vehicle after its player left is not its player's: it came back to him as it was then.
-    const bool destroyed = !own.IsAlive() && !leftAlive.contains(arena.Id());
-    leftAlive.erase(arena.Id());
+    const auto leftBehind = left.find(arena.Id());
+    const bool destroyed = !own.IsAlive() && (leftBehind == left.end() || !leftBehind->second.alive);
     const bool won = arena.Outcome() && arena.Outcome()->winner == own.team;
     auto [credits, xp] = Earnings(own, won);
     const ItemKey vehicleType = VehicleDescr::ExtractItemCompDescr(own.spec->compactDescr).GetValue();
@@ -736,12 +740,19 @@ std::string Battles::Settle(const Arena& arena, const AccountRecord& who, Player
     {
         result.figures[name] = value;
     }
-    // The vehicle of a battle that its player left came back when he left: it has been his since.
-    if (!arena.IsDetached())
+    // The vehicle of a battle that its player left came back when he left, and was seen to then: it has been his
+    // since.
+    if (leftBehind != left.end())
+    {
+        result.upkeep = leftBehind->second.upkeep;
+        left.erase(leftBehind);
+    }
+    else if (!arena.IsDetached())
     {
         KeepAmmunition(state, own);
         BringBack(state, own);
-        Resupply(state, shop, arena, result);
+        Repair(state, own, result.upkeep);
+        Restock(state, shop, arena, result.upkeep);
     }
     state.battleResults[result.arenaId] = OC::Dumps(result.FullRecord());
     if (firstWinOfDay)
@@ -772,15 +783,15 @@ void Battles::RunOnWithout(Session& session, const AccountRecord& who)
         PlayerState state = economy.Load(who);
         KeepAmmunition(state, avatar->GetArena().Player());
         BringBack(state, avatar->GetArena().Player());
+        // Repaired at once, so that it may fight again; what it fired and used is the player's to see to.
+        Upkeep upkeep;
+        Repair(state, avatar->GetArena().Player(), upkeep);
         // The garage's lessons go on from a battle left before its end as from one seen to it; the lesson still pays
         // when the results come.
         const std::int64_t lesson = state.tutorial.DueLesson();
         state.tutorial.CompleteBattleLesson();
         economy.Save(who.id, state);
-        if (avatar->GetArena().Player().IsAlive())
-        {
-            leftAlive.insert(avatar->GetArena().Id());
-        }
+        left[avatar->GetArena().Id()] = {avatar->GetArena().Player().IsAlive(), upkeep};
         Unattended& left = unattended.emplace_back(Unattended{avatar->ReleaseArena(), lesson});
         left.arena->OnFinished([this, who, &left](const ArenaOutcome&, const ArenaVehicle&) {
             Record(*left.arena, who, left.lesson);

@@ -3,12 +3,12 @@
 #include "DevServer/Accounts/AccountStore.h"
 #include "DevServer/Arena/Arena.h"
 #include "DevServer/Base/AccountHandler.h"
+#include "DevServer/Economy/BattleResult.h"
 
 #include <list>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -68,7 +68,13 @@ private:
         bool recorded = false;
     };
     std::list<Unattended> unattended;
-    /// The battles that their players left while their vehicles were still fighting.
-    std::set<std::uint64_t> leftAlive;
+    /// How a player left his vehicle in a battle, by the battle: whether it still fought, and what the garage spent
+    /// on it when it came back.
+    struct LeftBehind
+    {
+        bool alive = false;
+        Upkeep upkeep;
+    };
+    std::map<std::uint64_t, LeftBehind> left;
 };
 } // namespace DevServer

@@ -48,6 +48,17 @@ struct BattleParticipant
     std::optional<Interaction> dealt;
 };
 
+/// What the garage spent on a vehicle after its battle, as its settings ask: the repair, the shells that were fired
+/// and the equipment that was used.
+struct Upkeep
+{
+    std::int32_t repair = 0;
+    std::int32_t creditsForShells = 0;
+    std::int32_t goldForShells = 0;
+    std::int32_t creditsForEquipment = 0;
+    std::int32_t goldForEquipment = 0;
+};
+
 /// How a battle went for one player, and the two records that tell the client of it.
 struct BattleResult
 {
@@ -74,13 +85,7 @@ struct BattleResult
     std::int32_t xp = 0;
     /// 2 or more multiplies the experience of a day's first victory.
     std::int32_t dailyXPFactor = 1;
-    /// What the garage spent on the vehicle after the battle, as its settings ask: the repair, the shells that were
-    /// fired and the equipment that was used.
-    std::int32_t repairCost = 0;
-    std::int32_t creditsForShells = 0;
-    std::int32_t goldForShells = 0;
-    std::int32_t creditsForEquipment = 0;
-    std::int32_t goldForEquipment = 0;
+    Upkeep upkeep;
     bool offersPremium = false;
     bool premium = false;       ///< paid out for a premium account
     bool firstWinOfDay = false; ///< the vehicle's first victory of the day, which doubles the experience

@@ -470,7 +470,7 @@ std::uint64_t AddBattleResult(const json& request, AccountEntity& account)
         .creditsPenalty = request.value("penalty", 0),
         .xp = request.value("xp", 0),
         .dailyXPFactor = request.value("daily_factor", firstWinOfDay ? 2 : 1),
-        .goldForShells = request.value("gold_for_shells", 0),
+        .upkeep = {.goldForShells = request.value("gold_for_shells", 0)},
         .offersPremium = request.value("offer", false),
         .premium = request.value("premium", false),
         .firstWinOfDay = firstWinOfDay,
@@ -491,7 +491,7 @@ std::uint64_t AddBattleResult(const json& request, AccountEntity& account)
     player.Change([&](PlayerState& state) {
         result.questsProgress = QuestsMovedOn(request, state);
         Wallet(state, player.GetShop()).Earn(result.credits);
-        state.gold -= std::min(result.goldForShells, state.gold);
+        state.gold -= std::min(result.upkeep.goldForShells, state.gold);
         state.vehicleXP[result.vehicle] += result.xp;
         state.battleResults[result.arenaId] = OC::Dumps(result.FullRecord());
         if (result.offersPremium)
