@@ -62,8 +62,12 @@ void HangarMainController::UpdateBattleButtonVisibility()
         battleButton->SetBattleRepairButton(HangarBattleButtonFragment::BATTLE_DISABLED);
         return;
     }
-    battleButton->SetBattleRepairButton(tank && tank->IsBroken() ? HangarBattleButtonFragment::REPAIR
-                                                                 : HangarBattleButtonFragment::BATTLE_ENABLED);
+    if (tank && tank->IsBroken())
+    {
+        battleButton->SetBattleRepairButton(HangarBattleButtonFragment::REPAIR, tank->GetRepairCost());
+        return;
+    }
+    battleButton->SetBattleRepairButton(HangarBattleButtonFragment::BATTLE_ENABLED);
 }
 
 bool HangarMainController::CanStartBattle() const

@@ -68,6 +68,8 @@ def test_a_wreck_is_repaired_once_the_credits_suffice(game, server, device):
     assert game.is_visible("repairText") and not game.is_visible("battleButton")
     game.shot("garage/wreck")
     cost = owned(server, "Homesteader")["repair_cost"]
+    # The price is there before the button is pressed, and it is what the repair takes below.
+    assert game.text("repairText").endswith(f"for {cost:,} credits".replace(",", " "))
     wire = Wire(game)
 
     def set_credits(credits):

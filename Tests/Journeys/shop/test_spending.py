@@ -1,5 +1,6 @@
 """Money spent and earned in the garage: what is taken or given is what the screen showed, and the header follows at
-once. Repairs and modules show no price of their own: the sum then is the one the server settles, and the header's."""
+once. A repair shows its price beside its button; modules show none of their own, so that their sum is the one the
+server settles, and the header's."""
 from harness.garage import Wire, enter_garage, owned, select_vehicle, wait_for_garage, wait_until_idle
 
 REPAIR, BUY_AND_MOUNT, BUY, SELL = 106, 308, 301, 304
@@ -99,16 +100,17 @@ def test_a_premium_vehicle_takes_the_gold_and_the_credits_that_the_showcase_show
     assert (before["gold"] - after["gold"], before["credits"] - after["credits"]) == (gold, credits)
 
 
-def test_a_repair_and_a_mounted_module_are_paid_as_the_server_settles_and_the_header_says_so(game, server):
+def test_a_repair_is_paid_as_shown_and_a_mounted_module_as_the_server_settles_and_the_header_says_so(game, server):
     enter_garage(game, "Veteran")
     select_vehicle(game, "Anvil")
     before = header_shows(game, server)
+    shown = int("".join(word for word in game.text("repairText").split() if word.isdigit()))
     wire = Wire(game)
     game.tap("repairButton")
     wire.wait_for(REPAIR)
     game.wait_until(lambda: owned(server, "Anvil")["damage"] == 0, "the repair")
     repaired = header_shows(game, server)
-    assert 0 < before["credits"] - repaired["credits"]
+    assert before["credits"] - repaired["credits"] == shown > 0
     assert game.is_visible("battleButton") and not game.is_visible("repairButton")
 
     # A turret researched but never bought: it is bought as it is mounted.

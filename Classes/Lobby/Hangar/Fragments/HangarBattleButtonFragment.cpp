@@ -1,7 +1,10 @@
 #include "Classes/Lobby/Hangar/Fragments/HangarBattleButtonFragment.h"
 
 #include "Classes/UICommon/ControlBinder.h"
+#include "Classes/Utils/Text/StringFormat.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Scene/Controls/UIParticles.h"
+#include "Engine/UI/Controls/UIStaticText.h"
 
 using namespace Pelma;
 
@@ -9,15 +12,21 @@ HangarBattleButtonFragment::HangarBattleButtonFragment(UIControl* mainControls, 
     : topPanel(topPanel)
     , battleButton(ControlBinder(topPanel).Get("battleButton"))
     , repairButton(ControlBinder(topPanel).Get("repairButton"))
-    , repairText(ControlBinder(mainControls).Get("repairText"))
+    , repairText(ControlBinder(mainControls).Get<UIStaticText>("repairText"))
 {
 }
 
 HangarBattleButtonFragment::~HangarBattleButtonFragment() = default;
 
-void HangarBattleButtonFragment::SetBattleRepairButton(eBattleRepairButton newState)
+void HangarBattleButtonFragment::SetBattleRepairButton(eBattleRepairButton newState, int32 repairCost)
 {
     state = newState;
+    if (state == REPAIR)
+    {
+        // The player sees what the repair takes before pressing it.
+        repairText->SetText(
+            StringFormat(LocalizedPlural("garage/repairHint", repairCost), "cost:Currency", repairCost));
+    }
     UpdateBattleButton();
 }
 
