@@ -58,6 +58,14 @@ Rect RectOf(const UIControl* control)
 {
     return Rect(control->GetPosition() - control->GetPivotPoint(), control->GetSize());
 }
+
+/// A module researched for an owned vehicle is bought and mounted at once: what that costs, unless it is owned already.
+Price PurchaseAfterResearch(const ModulesGameLogic& rules, ItemCompactDescr module)
+{
+    return ItemsInfo::InInventory(rules.GetVehicle()) && !ItemsInfo::InInventory(module)
+               ? GameplayUtils::GetServerPrice(module)
+               : Price::None;
+}
 } // namespace
 
 UIShoppingAssistant::UIShoppingAssistant(HangarContext* context)
@@ -334,11 +342,11 @@ void UIShoppingAssistant::ResearchModule(int id)
         return;
     }
     const int vehicleXp = context->GetAccountRepository()->GetStatsData()->GetVehicleXP(entry->owner);
-    const auto dialog =
-        MakeRef<ResearchDialog>(RectOf(transaction.where.Get()),
-                                Message(this, &UIShoppingAssistant::OnModuleResearchConfirmed, ToMessageData(id)),
-                                Message(this, &UIShoppingAssistant::OnModuleResearchCanceled, ToMessageData(id)),
-                                entry->unlock->xpCost, vehicleXp, context.Get());
+    const auto dialog = MakeRef<ResearchDialog>(
+        RectOf(transaction.where.Get()),
+        Message(this, &UIShoppingAssistant::OnModuleResearchConfirmed, ToMessageData(id)),
+        Message(this, &UIShoppingAssistant::OnModuleResearchCanceled, ToMessageData(id)), entry->unlock->xpCost,
+        vehicleXp, context.Get(), PurchaseAfterResearch(*transaction.rules, transaction.module));
     transaction.where->AddControl(dialog.Get());
     if (HangarTutorial* tutorial = context->GetHangarTutorial())
     {
@@ -461,7 +469,7 @@ void UIShoppingAssistant::CompleteTransaction(int id, bool success)
 // The research dialog
 
 ResearchDialog::ResearchDialog(const Rect& rect, const Message& research, const Message& cancel, int cost,
-                               int vehicleXp, HangarContext* context)
+                               int vehicleXp, HangarContext* context, const Price& purchase)
     : UIControl(rect)
     , researchMessage(research)
     , cancelMessage(cancel)
@@ -488,6 +496,27 @@ ResearchDialog::ResearchDialog(const Rect& rect, const Message& research, const 
     ui.SetText("researchPriceText", ConversionUtils::CurrencyFormat(cost));
     ui.SetText("tankExperienceText", ConversionUtils::CurrencyFormat(vehicleXp));
     ui.SetText("freeExperienceText", ConversionUtils::CurrencyFormat(freeXp));
+    UIControl* dialog = ui.Get("DialogControl");
+    const bool gold = purchase.HasGold() && purchase.gold > 0;
+    if (gold || (purchase.HasCredits() && purchase.credits > 0))
+    {
+        constexpr int kGoldFrame = 0;
+        ui.SetText("purchasePriceText", ConversionUtils::CurrencyFormat(gold ? purchase.gold : purchase.credits));
+        if (gold)
+        {
+            ui.Get("purchase/currency")->SetSpriteFrame(kGoldFrame);
+        }
+    }
+    else
+    {
+        // The rows below move up into the purchase row's place.
+        UIControl* row = ui.Get("purchase");
+        row->SetVisible(false);
+        UIControl* missing = ui.Get("notEnoughContainer");
+        const float shift = missing->GetPosition().y - row->GetPosition().y;
+        missing->SetPosition({missing->GetPosition().x, row->GetPosition().y});
+        dialog->SetSize({dialog->GetSize().x, dialog->GetSize().y - shift});
+    }
     const std::int64_t available = std::int64_t{vehicleXp} + freeXp;
     if (available < cost)
     {
@@ -504,7 +533,6 @@ ResearchDialog::ResearchDialog(const Rect& rect, const Message& research, const 
     {
         UIControl* missing = ui.Get("notEnoughContainer");
         missing->SetVisible(false);
-        UIControl* dialog = ui.Get("DialogControl");
         dialog->SetSize({dialog->GetSize().x, dialog->GetSize().y - missing->GetSize().y});
     }
     SetCustomSystemInput({this, &ResearchDialog::OnSystemInput});

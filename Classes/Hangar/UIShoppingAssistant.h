@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Common/Items/ItemCompactDescr.h"
+#include "Classes/Common/Items/Price.h"
 #include "Engine/Core/Base/Message.h"
 #include "Engine/UI/UIControl.h"
 
@@ -85,8 +86,10 @@ private:
 class ResearchDialog final : public Pelma::UIControl
 {
 public:
+    /// `purchase` is what the module costs when it is bought and mounted right after its research; without a price the
+    /// dialog says nothing of money.
     ResearchDialog(const Pelma::Rect& rect, const Pelma::Message& research, const Pelma::Message& cancel, int cost,
-                   int vehicleXp, HangarContext* context);
+                   int vehicleXp, HangarContext* context, const Price& purchase = Price::None);
 
 private:
     void OnResearchPressed();

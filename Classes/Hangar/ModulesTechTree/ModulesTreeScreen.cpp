@@ -35,6 +35,7 @@
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/UICommon/Dialogs/WarningDialog.h"
 #include "Classes/Utils/Text/ConversionUtils.h"
+#include "Classes/Utils/Text/StringFormat.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 
 using namespace Pelma;
@@ -391,7 +392,8 @@ void ModulesTreeScreen::InstallModule(ItemCompactDescr module)
     if (tank && tank->GetRepairCost() > 0)
     {
         const auto dialog = MakeRef<WarningDialog>(GetRect());
-        dialog->SetDialogText(LocalizedString("repair dialog message"));
+        dialog->SetDialogText(StringFormat(LocalizedPlural("repair dialog message", tank->GetRepairCost()),
+                                           "cost:Currency", tank->GetRepairCost()));
         dialog->SetCancelText(LocalizedString("No"));
         dialog->SetOkText(LocalizedString("Yes"));
         dialog->SetOkMessage({this, &ModulesTreeScreen::OnConfirmRepairDialog});

@@ -18,6 +18,8 @@
 #include "Classes/UICommon/Labels/UIDiscountLabel.h"
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
 #include "Classes/Utils/Text/ConversionUtils.h"
+#include "Classes/Utils/Text/StringFormat.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 
 using namespace Pelma;
@@ -101,6 +103,13 @@ void UIVehiclePanelController::Init()
         const bool broken = tank && tank->IsBroken();
         Put(broken ? REPAIR_BUTTON : SELL_BUTTON);
         Put(broken ? REPAIR_DESCRIPTION : SELL_DESCRIPTION);
+        if (broken)
+        {
+            // What the repair button takes is read before it is pressed.
+            static_cast<UIStaticText*>(parts[REPAIR_DESCRIPTION].Get())
+                ->SetText(StringFormat(LocalizedPlural("techTree/modules/repairDescription", tank->GetRepairCost()),
+                                       "cost:Currency", tank->GetRepairCost()));
+        }
     }
     else if (!ItemsInfo::IsUnlocked(own))
     {

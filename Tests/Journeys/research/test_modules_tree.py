@@ -109,12 +109,18 @@ def test_a_module_is_researched_and_mounted_with_a_double_tap(game, server):
 def test_a_damaged_vehicle_is_repaired_before_a_module_is_mounted(game, server, device):
     enter_garage(game, "Veteran")
     open_modules(game, "Anvil")
+    cost = f"{owned(server, 'Anvil')['repair_cost']:,}".replace(",", " ")
+    # The vehicle's own panel offers the repair with its price.
+    select(game, "Anvil")
+    assert panel(game) == "VehiclelPanel" and game.is_visible("VehiclelPanel/RepairButton")
+    assert game.text("RepairDescription") == f"The vehicle is damaged. Repair it for {cost} credits before battle."
+    game.shot("research/vehicle-repair")
     spare = [found for found in game.find_all(f"{TREE}/:UIModuleTechTreeNode")
              if not game.is_visible(f"{TREE}/{found.name}/Price")
              and not game.is_visible(f"{TREE}/{found.name}/CheckMark")]
     wire = Wire(game)
     game.tap(f"{TREE}/{spare[0].name}", count=2, force=True)
-    game.wait_for_text("The vehicle is damaged. Repair it before you change its modules?")
+    game.wait_for_text(f"The vehicle is damaged. Repair it for {cost} credits before you change its modules?")
     game.shot("research/modules-repair")
     game.tap(":WarningDialog/OkButton")
     wire.wait_for(REPAIR)

@@ -1,6 +1,5 @@
 """Money spent and earned in the garage: what is taken or given is what the screen showed, and the header follows at
-once. A repair shows its price beside its button; modules show none of their own, so that their sum is the one the
-server settles, and the header's."""
+once. A repair and a module bought as it is mounted show their price beside their button."""
 from harness.garage import Wire, enter_garage, owned, select_vehicle, wait_for_garage, wait_until_idle
 
 REPAIR, BUY_AND_MOUNT, BUY, SELL = 106, 308, 301, 304
@@ -118,13 +117,24 @@ def test_a_repair_is_paid_as_shown_and_a_mounted_module_as_the_server_settles_an
     game.tap("modulesTreeButton", force=True)
     game.wait_for_screen("ModulesTechTreeScreen")
     wait_until_idle(game)
-    turret = [found for found in game.find_all(f"{MODULES}/:UIModuleTechTreeNode", hidden=True)
-              if game.text(f"{MODULES}/{found.name}/Name") == "Siskin Type A"][0]
+    turrets = {game.text(f"{MODULES}/{found.name}/Name"): found
+               for found in game.find_all(f"{MODULES}/:UIModuleTechTreeNode", hidden=True)
+               if game.text(f"{MODULES}/{found.name}/Name").startswith("Siskin Type")}
+    turret = turrets.pop("Siskin Type A")
+    [former] = turrets.values()
+    assert game.is_visible(f"{MODULES}/{former.name}/CheckMark")
+    game.tap(f"{MODULES}/{turret.name}", force=True)
+    price = int(game.wait_for("InstallPanel/Price/Value").text.replace(" ", ""))
+    game.shot("shop/module-price")
     game.tap(f"{MODULES}/{turret.name}", count=2, force=True)
     wire.wait_for(BUY_AND_MOUNT)
     wait_until_idle(game)
     mounted = header_shows(game, server)
-    assert 0 < repaired["credits"] - mounted["credits"]
+    # The turret taken off is sold at half its price, which its own panel shows now that it is no longer owned.
+    game.tap(f"{MODULES}/{former.name}", force=True)
+    game.wait_until(lambda: game.text("ItemName") == "Siskin Type B", "the former turret's panel")
+    former_price = int(game.wait_for("InstallPanel/Price/Value").text.replace(" ", ""))
+    assert repaired["credits"] - mounted["credits"] == price - former_price // 2 > 0
 
     # A module researched for the vehicle is bought and mounted with it: the research dialog names the experience.
     server.call("player", vehicle_xp={"Crucible": 100000})
@@ -134,12 +144,18 @@ def test_a_repair_is_paid_as_shown_and_a_mounted_module_as_the_server_settles_an
     game.tap("modulesTreeButton", force=True)
     game.wait_for_screen("ModulesTechTreeScreen")
     wait_until_idle(game)
-    researchable = [found for found in game.find_all(f"{MODULES}/:UIModuleTechTreeNode", hidden=True)
-                    if game.is_visible(f"{MODULES}/{found.name}/Price")]
+    nodes = game.find_all(f"{MODULES}/:UIModuleTechTreeNode", hidden=True)
+    researchable = [found for found in nodes if game.is_visible(f"{MODULES}/{found.name}/Price")]
+    mounted_before = {found.name for found in nodes if game.is_visible(f"{MODULES}/{found.name}/CheckMark")}
     game.tap(f"{MODULES}/{researchable[0].name}", count=2, force=True)
     game.wait_for(":ResearchDialog")
+    game.shot("shop/research-and-mount")
+    price = int(game.text("purchasePriceText").replace(" ", ""))
     game.tap("researchButton")
     wire.wait_for(BUY_AND_MOUNT, count=2)
     wait_until_idle(game)
     researched = header_shows(game, server)
-    assert 0 < mounted["credits"] - researched["credits"]
+    [former] = [name for name in mounted_before if not game.is_visible(f"{MODULES}/{name}/CheckMark")]
+    game.tap(f"{MODULES}/{former}", force=True)
+    former_price = int(game.wait_for("InstallPanel/Price/Value").text.replace(" ", ""))
+    assert mounted["credits"] - researched["credits"] == price - former_price // 2 > 0
