@@ -314,7 +314,10 @@ ChatServer::ChatServer(Server& server)
     {
         bots[names[i]] = std::make_unique<ChatBot>(players[i].first, players[i].second, kDomain, clientPort, caFile);
         FeedAccount(players[i].first, players[i].second);
-        others.push_back({.accountId = players[i].first, .name = players[i].second});
+        BattleParticipant other;
+        other.accountId = players[i].first;
+        other.name = players[i].second;
+        others.push_back(std::move(other));
     }
     // They have no account, yet a player who meets them in the chat may look at their profiles.
     RememberBots(others);
