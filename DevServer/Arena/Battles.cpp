@@ -495,37 +495,51 @@ void Repair(PlayerState& state, const ArenaVehicle& own, Upkeep& paid)
     }
 }
 
-/// After a battle fought to its end the garage also loads the shells that the vehicle fired and buys again the
-/// equipment that it used, each as its settings ask and as far as the money goes.
-void Restock(PlayerState& state, const Shop& shop, const Arena& arena, Upkeep& paid)
+/// The shells that the player chose to carry with the vehicle's turret and gun, by their keys in the layout: a key is
+/// negated when its price in gold is paid in credits.
+const Ammunition* ChosenLoad(const OwnedVehicle& owned)
 {
-    OwnedVehicle* owned = FoughtWith(state, arena.Player());
+    const Pelma::RefPtr<VehicleDescr> described = VehicleDescr::Create(owned.descriptor);
+    if (!described || !described->turret || !described->gun)
+    {
+        return nullptr;
+    }
+    const auto layout =
+        owned.shellLayouts.find({described->turret->compactDescr.GetValue(), described->gun->compactDescr.GetValue()});
+    return layout == owned.shellLayouts.end() ? nullptr : &layout->second;
+}
+
+/// After a battle the garage also loads the shells that the vehicle lacks of the load that the player chose, and buys
+/// again the equipment that it used, each as its settings ask and as far as the money goes. What a battle left
+/// midway fired is so loaded when its results come, and whatever a battle before could not pay for, after the next.
+void Restock(PlayerState& state, const Shop& shop, const ArenaVehicle& own, Upkeep& paid)
+{
+    OwnedVehicle* owned = FoughtWith(state, own);
     if (!owned)
     {
         return;
     }
-    if (owned->settings & OwnedVehicle::kAutoLoad)
+    const Ammunition* chosen = owned->settings & OwnedVehicle::kAutoLoad ? ChosenLoad(*owned) : nullptr;
+    for (const auto& [key, wanted] : chosen ? *chosen : Ammunition())
     {
-        for (const auto& [shell, before] : arena.PlayerEntrant().shells)
+        const ItemKey shell = std::abs(key);
+        const Price price = key < 0 ? shop.InCredits(shop.ItemPrice(shell)) : shop.ItemPrice(shell);
+        const auto kept = std::ranges::find(owned->shells, shell, &Ammunition::value_type::first);
+        if (kept != owned->shells.end() && kept->second < wanted &&
+            PayIfAffordable(state, price, wanted - kept->second, paid.creditsForShells, paid.goldForShells))
         {
-            const auto kept = std::ranges::find(owned->shells, shell, &Ammunition::value_type::first);
-            if (kept != owned->shells.end() && kept->second < before &&
-                PayIfAffordable(state, shop.ItemPrice(shell), before - kept->second, paid.creditsForShells,
-                                paid.goldForShells))
-            {
-                kept->second = before;
-            }
+            kept->second = wanted;
         }
     }
     if (owned->settings & OwnedVehicle::kAutoEquip)
     {
-        const OwnedVehicle::Equipment& taken = arena.PlayerEntrant().equipment;
-        for (std::size_t slot = 0; slot < taken.size(); ++slot)
+        for (std::size_t slot = 0; slot < owned->equipment.size(); ++slot)
         {
-            if (taken[slot] != 0 && owned->equipment[slot] == 0 &&
-                PayIfAffordable(state, shop.ItemPrice(taken[slot]), 1, paid.creditsForEquipment, paid.goldForEquipment))
+            const ItemKey chosenItem = owned->equipmentLayout[slot];
+            if (chosenItem != 0 && owned->equipment[slot] == 0 &&
+                PayIfAffordable(state, shop.ItemPrice(chosenItem), 1, paid.creditsForEquipment, paid.goldForEquipment))
             {
-                owned->equipment[slot] = taken[slot];
+                owned->equipment[slot] = chosenItem;
             }
         }
     }
@@ -746,13 +760,20 @@ std::string Battles::Settle(const Arena& arena, const AccountRecord& who, Player
     {
         result.upkeep = leftBehind->second.upkeep;
         left.erase(leftBehind);
+        // What it fired and used is loaded and bought again now, as after any battle. A vehicle that has gone on to
+        // another battle meanwhile is seen to when that one's results come.
+        const OwnedVehicle* owned = FoughtWith(state, own);
+        if (owned && owned->lock == LOCK_REASON::NONE)
+        {
+            Restock(state, shop, own, result.upkeep);
+        }
     }
     else if (!arena.IsDetached())
     {
         KeepAmmunition(state, own);
         BringBack(state, own);
         Repair(state, own, result.upkeep);
-        Restock(state, shop, arena, result.upkeep);
+        Restock(state, shop, own, result.upkeep);
     }
     state.battleResults[result.arenaId] = OC::Dumps(result.FullRecord());
     if (firstWinOfDay)
@@ -783,7 +804,8 @@ void Battles::RunOnWithout(Session& session, const AccountRecord& who)
         PlayerState state = economy.Load(who);
         KeepAmmunition(state, avatar->GetArena().Player());
         BringBack(state, avatar->GetArena().Player());
-        // Repaired at once, so that it may fight again; what it fired and used is the player's to see to.
+        // Repaired at once, so that it may fight again; what it fired and used is loaded and bought again when the
+        // battle's results come.
         Upkeep upkeep;
         Repair(state, avatar->GetArena().Player(), upkeep);
         // The garage's lessons go on from a battle left before its end as from one seen to it; the lesson still pays

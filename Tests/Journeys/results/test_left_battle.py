@@ -1,6 +1,9 @@
 """A battle that the player leaves goes on without him, and its results find him in the garage when it ends."""
+from harness.battle import player, report
 from harness.garage import CAROUSEL, enter_garage, open_menu, select_vehicle, wait_for_garage
 from harness.results import figure, figures_at_rest
+
+BATTLE = 3
 
 
 def siskin_cell(game):
@@ -60,3 +63,57 @@ def test_a_battle_left_midway_tells_its_results_in_the_garage_whose_figures_foll
     game.wait_for_text("Survived", below="PersonalPage/StatusText")
     game.wait_until(lambda: figures_at_rest(game), "the figures to come to rest")
     game.shot("results/left-battle-results")
+
+
+def test_the_shell_fired_in_a_battle_left_midway_is_loaded_again_when_its_results_come(game, server, device):
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    server.call("arena", map="salt_flats", seed=3, countdown=0, team=1)
+    enter_garage(game)
+    before = server.call("player")["player"]
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: report(server)["period"] == BATTLE, "the battle to begin")
+    bot = next(v for v in report(server)["vehicles"] if v["bot"])
+    server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
+
+    # One shell fired by the fire button, and the battle left by the menu.
+    def fired():
+        if player(server)["shots"] > 0:
+            return True
+        game.tap("HUDLayer/rightShoot", force=True)
+        game.advance(0.5)
+        return player(server)["shots"] > 0
+
+    game.wait_until(fired, "a shell fired")
+    game.back()
+    game.tap("GameMenuUI/exitButton")
+    game.wait_for_text("Leave the battle?")
+    game.tap("OkButton")
+    wait_for_garage(game)
+    left = server.call("player")["player"]
+    name, = (name for name, vehicle in left["vehicles"].items() if vehicle["shells"] != before["vehicles"][name]["shells"])
+    carried, kept = before["vehicles"][name]["shells"], left["vehicles"][name]["shells"]
+    assert sum(count for _, count in carried) - sum(count for _, count in kept) == 1, (carried, kept)
+    game.wait_for(f"header/@{figure(left['credits'])}")
+
+    # When the battle ends without him, its results load the shell again and say what it cost; the garage's credits
+    # change by the results' total.
+    assert server.call("arena_finish_left", winner=2)["battles"] == 1
+    game.wait_until(lambda: game.is_visible("BattleResults") and game.find("BattleResults").y >= 0,
+                    "the results' panel")
+    after = server.call("player")["player"]
+    assert after["vehicles"][name]["shells"] == carried, "its shells loaded again"
+    game.wait_for(f"header/@{figure(after['credits'])}")
+    game.tap("BattleResults/DetailsButton")
+    game.wait_for_screen("BattleResultsScreen")
+    game.tap("Tabs/Details")
+    game.tap("DetailsTabs/Credits")
+    game.wait_for("CreditsPage/AutoLoad/Credit/WithoutPrem/Value")
+
+    def amount(row):
+        return int(game.text(f"CreditsPage/{row}/WithoutPrem/Value").replace(" ", ""))
+
+    assert -amount("AutoLoad/Credit") > 0
+    assert after["credits"] - left["credits"] == amount("Total/Credit")
+    game.shot("results/left-battle-credits")

@@ -9,6 +9,7 @@
 #include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
 #include "Classes/Utils/ValUtils.h"
 #include "DevServer/Arena/DamageCodes.h"
+#include "DevServer/Economy/Rules/Shop.h"
 #include "DevServer/Support/Files.h"
 
 #include <algorithm>
@@ -280,25 +281,51 @@ TEST_P(BattleLeft, MidwayTheBattleRunsOnAndItsResultsAndCreditsComeToTheGarageWh
     EXPECT_EQ(State().vehicles.at(vehicleId).shells.front().second, carried - 1);
     EXPECT_TRUE(DevServer::ReadFile(replay).has_value());
     EXPECT_FALSE(State().battleResults.contains(arenaId)) << "the battle goes on";
-    // Meanwhile the vehicle is his: he fills it up again.
-    dynamic_cast<DevServer::AccountEntity&>(*Session().Player())
-        .Find<DevServer::Player>()
-        ->Change([&](DevServer::PlayerState& state) { state.vehicles.at(vehicleId).shells.front().second = carried; });
+    const std::int32_t creditsAtLeaving = State().credits;
 
-    // When it ends, its results and its credits come to him there.
+    // When it ends, its results and its credits come to him there, and the shell that he fired is loaded again, for
+    // the price that the results tell.
     ASSERT_TRUE(RunUntil([this, arenaId] { return State().battleResults.contains(arenaId); }, 30.f));
     Advance(1.f);
     EXPECT_EQ(State().lastMessageId, before.lastMessageId + 1) << "the results' system message";
-    EXPECT_GT(State().credits, before.credits);
     const auto battles = before.record.values.find("battlesCount");
     EXPECT_EQ(State().record.values.at("battlesCount"),
               (battles == before.record.values.end() ? 0u : battles->second) + 1);
-    EXPECT_EQ(State().vehicles.at(vehicleId).shells.front().second, carried) << "the battle's end leaves them so";
+    EXPECT_EQ(State().vehicles.at(vehicleId).shells.front().second, carried);
+    OC::Val record;
+    ASSERT_TRUE(ValUtils::TarvoLoadValFromString(State().battleResults.at(arenaId), record));
+    const BattleResultsStructs::PersonalInfo personal = BattleResultsCache::BuildResultData(record, false)->personal;
+    const Price price = server->GetEconomy().GetShop().ItemPrice(shell);
+    const std::int32_t inCredits = price.HasCredits() ? price.credits : 0;
+    EXPECT_EQ(personal.autoLoadCost, std::pair(inCredits, price.HasGold() ? price.gold : 0));
+    EXPECT_GT(personal.autoLoadCost.first + personal.autoLoadCost.second, 0);
+    EXPECT_EQ(State().credits - creditsAtLeaving, personal.credits - inCredits);
     EXPECT_TRUE(Hub().GetAccountGameLogic() != nullptr) << "still in the garage";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, BattleLeft, testing::Values(true, false),
                          [](const testing::TestParamInfo<bool>& way) { return way.param ? "ByMenu" : "ByConnection"; });
+
+TEST_F(BattleEnd, AfterABattleTheVehicleIsLoadedUpToTheShellsThatThePlayerChoseNotToWhatItBrought)
+{
+    // A shell short of the chosen load, as a battle that could not pay for it leaves the vehicle.
+    const auto [shell, chosen] = State().vehicles.at(State().vehicles.begin()->first).shells.front();
+    dynamic_cast<DevServer::AccountEntity&>(*Session().Player())
+        .Find<DevServer::Player>()
+        ->Change([&](DevServer::PlayerState& state) { state.vehicles.begin()->second.shells.front().second -= 1; });
+    ASSERT_TRUE(EnterBattle(R"({"command": "arena", "seed": 7, "waiting": 1, "countdown": 1, "results": 0})"));
+    FreezeAll();
+    Battle().FinishNow(0);
+    const std::uint64_t arenaId = Battle().Id();
+    ASSERT_TRUE(RunUntil([] { return Hub().GetAccountGameLogic() != nullptr; }));
+
+    EXPECT_EQ(State().vehicles.at(vehicleId).shells.front().second, chosen);
+    OC::Val record;
+    ASSERT_TRUE(ValUtils::TarvoLoadValFromString(State().battleResults.at(arenaId), record));
+    const Price price = server->GetEconomy().GetShop().ItemPrice(shell);
+    EXPECT_EQ(BattleResultsCache::BuildResultData(record, false)->personal.autoLoadCost.first,
+              price.HasCredits() ? price.credits : 0);
+}
 
 TEST_F(BattleEnd, AServerThatStopsMidwayGivesTheVehicleBackWithWhatIsLeftOfItsShells)
 {
