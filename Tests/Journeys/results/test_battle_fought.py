@@ -127,6 +127,7 @@ def test_the_credits_tab_tells_what_the_wreck_cost_and_the_garage_is_paid_the_to
     game.wait_for("ExperiencePage/Total/Vehicle")
     assert after["vehicles"][fought]["xp"] - before["vehicles"][fought]["xp"] == amount("ExperiencePage",
                                                                                        "Total/Vehicle")
+    game.shot(f"results/fought-experience-{'premium' if premium else 'standard'}")
 
 
 def _one_against_one(game, server, vehicle_name=None, premium=False):

@@ -72,9 +72,10 @@ void UIDetailsExperiencePageController::InitContent()
         badge->SetVisible(newRecord);
         if (newRecord && label)
         {
-            // The badge follows the caption, however long it is in this language.
+            // The badge follows the caption, however long it is in this language, also when the row grows.
             const float left = label->GetPosition().x - label->GetPivotPoint().x;
             label->SetSize(Vector2(label->GetTextSize().x, label->GetSize().y));
+            badge->SetAnchorEnabled(UIControl::Anchor::Left, false, false);
             badge->SetPosition(Vector2(left + label->GetSize().x + badge->GetPivotPoint().x, badge->GetPosition().y));
         }
     }

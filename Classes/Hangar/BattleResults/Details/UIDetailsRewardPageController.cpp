@@ -13,6 +13,7 @@
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/UIControlBackground.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Pelma;
@@ -95,19 +96,17 @@ void UIDetailsRewardPageController::Init()
     InitPremiumBanner();
     InitContent();
 
-    list->Invalidate();
-    list->SetPosition(list->GetPivotPoint());
-    scroll->RecalculateContentSize();
-    if (container->GetSize().y > scroll->GetSize().y)
+    // The rows as they were drawn, which each fitting starts from.
+    rows.clear();
+    for (const RefPtr<UIControl>& child : list->GetChildren())
     {
-        scroll->ScrollToTop();
+        auto* box = dynamic_cast<UIBox*>(Child(child.Get(), "VerticalBox"));
+        for (const RefPtr<UIControl>& row : box ? box->GetChildren() : UIControl::Children{child})
+        {
+            rows.push_back({row.Get(), row->GetSize().y});
+        }
     }
-    else
-    {
-        container->SetSize(Vector2(container->GetSize().x, scroll->GetSize().y));
-        const float top = (scroll->GetSize().y - list->GetSize().y) * 0.5f;
-        list->SetPosition(Vector2(list->GetPosition().x, top + list->GetPivotPoint().y));
-    }
+    FitToPanel();
 
     if (StatsData* stats = Stats(hangarContext.Get()))
     {
@@ -115,6 +114,49 @@ void UIDetailsRewardPageController::Init()
                           Message(this, &UIDetailsRewardPageController::OnAccountTypeUpdated));
     }
     isInitialized = true;
+}
+
+void UIDetailsRewardPageController::FitToPanel()
+{
+    UIControl* content = Child(control.Get(), "Content");
+    auto* scroll = dynamic_cast<UIScrollView*>(Child(content, "UIScrollView"));
+    if (!list || !scroll)
+    {
+        return;
+    }
+    const auto layOut = [this, scroll](float growth) {
+        const float width = std::floor(scroll->GetSize().x);
+        for (const auto& [row, height] : rows)
+        {
+            row->SetSize(Vector2(width, std::floor(height * growth)));
+        }
+        for (const RefPtr<UIControl>& child : list->GetChildren())
+        {
+            if (auto* box = dynamic_cast<UIBox*>(Child(child.Get(), "VerticalBox")))
+            {
+                box->Invalidate();
+                box->SetPosition(box->GetPivotPoint());
+                child->SetSize(Vector2(width, box->GetSize().y));
+            }
+        }
+        list->SetSize(Vector2(width, 0));
+        list->Invalidate();
+        list->SetPosition(list->GetPivotPoint());
+    };
+    // The whole panel first, as the banner leaves it.
+    content->SetAnchorDistance(UIControl::Anchor::Bottom, bannerRoom);
+    const float room = scroll->GetSize().y;
+    layOut(1.0f);
+    const float drawn = list->GetSize().y;
+    if (drawn > 0 && drawn < room)
+    {
+        layOut(std::min(room / drawn, kMostRowGrowth));
+    }
+    // A table that is still shorter than its panel has the panel end below it.
+    const float spare = std::max(room - list->GetSize().y, 0.0f);
+    content->SetAnchorDistance(UIControl::Anchor::Bottom, bannerRoom + std::floor(spare));
+    scroll->RecalculateContentSize();
+    scroll->ScrollToTop();
 }
 
 void UIDetailsRewardPageController::InitPremiumBanner()
@@ -134,7 +176,8 @@ void UIDetailsRewardPageController::InitPremiumBanner()
     const HangarTutorial* tutorial = hangarContext->GetHangarTutorial();
     banner->SetVisible(!premium && !(tutorial && tutorial->IsTutorialActive()));
     // The list ends above the banner's place whenever the account has no premium, also while the tutorial hides it.
-    content->SetAnchorDistance(UIControl::Anchor::Bottom, premium ? 0.0f : banner->GetSize().y);
+    bannerRoom = premium ? 0.0f : banner->GetSize().y;
+    content->SetAnchorDistance(UIControl::Anchor::Bottom, bannerRoom);
     if (UIControl* button = banner->FindByName("BuyPremiumButton", false))
     {
         button->RemoveAllEvents();
@@ -199,4 +242,5 @@ void UIDetailsRewardPageController::OnBuyPremiumPressed(BaseObject*, void*, void
 void UIDetailsRewardPageController::OnAccountTypeUpdated(BaseObject*, void*, void*)
 {
     InitPremiumBanner();
+    FitToPanel();
 }

@@ -4,6 +4,7 @@
 #include "Classes/Utils/ScopedSubscriptions.h"
 
 #include <functional>
+#include <vector>
 
 class UIBox;
 
@@ -18,6 +19,8 @@ class UIDetailsRewardPageController : public UIDetailsPageController
 {
 public:
     static constexpr float kOtherAccountTypeAlpha = 0.25f;
+    /// A table shorter than its panel spreads over it, each row up to this many times its own height.
+    static constexpr float kMostRowGrowth = 1.5f;
 
     UIDetailsRewardPageController(Pelma::UIControl* control, HangarContext* context);
     ~UIDetailsRewardPageController() override;
@@ -42,9 +45,20 @@ protected:
 
 private:
     void SetColumnsAlpha(Pelma::UIControl* row) const;
+    /// The rows take the panel's width and grow to fill its height, as far as they may; the panel then ends below
+    /// the table. A table taller than the panel scrolls.
+    void FitToPanel();
     void OnBuyPremiumPressed(Pelma::BaseObject* sender, void* userData, void* callerData);
     void OnAccountTypeUpdated(Pelma::BaseObject* sender, void* userData, void* callerData);
 
+    struct FittedRow
+    {
+        Pelma::UIControl* control; ///< held by the list
+        float height;              ///< as the layout draws it
+    };
+
     Pelma::RefPtr<UIBox> list;
+    std::vector<FittedRow> rows;
+    float bannerRoom = 0; ///< below the panel, for the premium banner
     ScopedSubscriptions subscriptions;
 };

@@ -6,6 +6,7 @@
 #include "Classes/Hangar/BattleResults/Details/Efficiency/UIEfficiencyPanels.h"
 #include "Classes/Hangar/BattleResults/Details/UIDetailsEfficiencyPageController.h"
 #include "Classes/Hangar/BattleResults/Details/UIDetailsExperiencePageController.h"
+#include "Classes/Hangar/BattleResults/Details/UIDetailsRewardPageController.h"
 #include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
 #include "Classes/UICommon/Buttons/UITabSwitcher.h"
 #include "Classes/UICommon/ControlBinder.h"
@@ -216,6 +217,34 @@ TEST_F(UIBattleResultsDetailsPageTest, ANewExperienceRecordIsMarkedBesideItsCapt
     EXPECT_TRUE(badge->GetVisible());
     EXPECT_FLOAT_EQ(badge->GetRect().x, label->GetRect().x + label->GetSize().x);
     EXPECT_EQ(Text("Earned/WithoutPrem/Value"), L"640");
+}
+
+TEST_F(UIBattleResultsDetailsPageTest, TheCreditsAndExperienceTablesSpreadOverTheirPanelOrThePanelEndsBelowThem)
+{
+    data->personal.credits = 1000;
+    data->personal.xp = 640;
+    data->personal.aogasFactor10 = 10;
+    Show();
+    for (const auto& [tab, last] :
+         {std::pair{Page::TAB_CREDITS, "Total/Credit"}, {Page::TAB_EXPERIENCE, "Total/Vehicle"}})
+    {
+        SelectTab(tab);
+        const std::string page = tab == Page::TAB_CREDITS ? "CreditsPage/" : "ExperiencePage/";
+        const Rect view = Get(page + "Content/UIScrollView")->GetRect(true);
+        const Rect header = Get(page + "Header")->GetRect(true);
+        const Rect total = Get(page + last)->GetRect(true);
+        // From the panel's top to its bottom, and from its left to its right.
+        EXPECT_NEAR(header.y, view.y, 1.0f) << page;
+        EXPECT_NEAR(total.y + total.dy, view.y + view.dy, 1.0f) << page;
+        EXPECT_NEAR(total.x, view.x, 1.0f) << page;
+        EXPECT_NEAR(total.dx, view.dx, 1.0f) << page;
+        // The amounts keep to the right edge, their captions to the left.
+        const Rect amount = Get(page + last + "/WithPrem")->GetRect(true);
+        EXPECT_NEAR(amount.x + amount.dx, view.x + view.dx - 8, 1.0f) << page;
+        // Rows grow, but not without end: a panel taller than that ends below the table.
+        EXPECT_GT(header.dy, 44.0f) << page;
+        EXPECT_LE(header.dy, 44.0f * UIDetailsRewardPageController::kMostRowGrowth) << page;
+    }
 }
 
 TEST(UIEfficiencyPanels, DevicesShowTheirWorstStateAndTheRadioOnlyCounts)
