@@ -175,6 +175,14 @@ void PlayerController::ShowDamagedModulesIfAllRequirementsAreMet(TankModel* mode
 
 void PlayerController::ShowDamagedModules(int vehicleId, bool show)
 {
+    // With "Never" no marker shows them, and with "Always" every enemy's marker keeps them: the aim has no say.
+    const GameOptions* options = GameOptions::Instance();
+    const auto display =
+        options != nullptr ? options->GetPlayerOptions()->damagedModulesDisplay : PlayerOptions::DAMAGED_MODULES_BY_AIM;
+    if (display == PlayerOptions::DAMAGED_MODULES_NEVER || display == PlayerOptions::DAMAGED_MODULES_ALWAYS)
+    {
+        return;
+    }
     if (const BattleUILayer* layer = Battle::GetUILayer())
     {
         if (VehicleUIObject* object = layer->FindVehicleUIObject(vehicleId))

@@ -14,7 +14,9 @@
 #include "Classes/Common/Items/Extras/ExtrasTypes.h"
 #include "Classes/Framework/Sound/SfxSystem.h"
 #include "Classes/NQ/NQApp.h"
+#include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Graphics/GraphicsDetect.h"
+#include "Classes/Options/Player/PlayerOptions.h"
 #include "Classes/Options/Store/OptionsFile.h"
 #include "Classes/ScreenId.h"
 #include "Classes/Tutorial/TutorialController.h"
@@ -131,6 +133,28 @@ public:
     }
 
     void LeaveBattle() { Context().GetBattle()->OnAvatarEntityLeave(&Avatar()); }
+
+    FollowAimController* FollowAim() const { return battleScreen->GetScene()->GetCamera()->GetFollowAimController(); }
+
+    /// The battle shown on the screen that the game registers as its battle screen, through which markers are found.
+    void ShowRegistered()
+    {
+        Pelma::UIScreenManager::Instance()->RegisterScreen(SCREEN_BATTLE, battleScreen.Get());
+        Load();
+        Appear();
+    }
+
+    /// The aim passes straight through the enemy, from 20 m before it, and the aim assistant locks on to it; nothing
+    /// else picks it as a target.
+    void LockOnEnemy()
+    {
+        const VehicleGameLogic* enemy = Context().GetVehiclesInBattle()->GetVisibleVehiclesById(kEnemy);
+        ASSERT_TRUE(enemy != nullptr && enemy->GetTankModel() != nullptr);
+        const Pelma::Vector3 centre = enemy->GetTankModel()->GetCenter();
+        FollowAim()->UpdateFollowCamera(kFrameSeconds, {0.0f, 1.0f, 0.0f}, centre - Pelma::Vector3(0.0f, 20.0f, 0.0f),
+                                        1.0f, {});
+        ASSERT_EQ(FollowAim()->GetFollowedVehicleId(), kEnemy);
+    }
 };
 
 TEST_F(BattleScreenOrder, LoadingBuildsTheBattleInItsOrder)
@@ -204,24 +228,32 @@ TEST_F(BattleScreenOrder, TheBattleDrawsItsVehiclesAtItsOwnQualityWhateverTheGar
 
 TEST_F(BattleScreenOrder, AnEnemyThatTheCameraFollowsShowsItsDamagedModulesUntilTheFollowingStops)
 {
-    // The marker is found through the screen that the game registers as its battle screen.
-    Pelma::UIScreenManager::Instance()->RegisterScreen(SCREEN_BATTLE, battleScreen.Get());
-    Load();
-    Appear();
-    const VehicleGameLogic* enemy = Context().GetVehiclesInBattle()->GetVisibleVehiclesById(kEnemy);
-    ASSERT_TRUE(enemy != nullptr && enemy->GetTankModel() != nullptr);
+    ShowRegistered();
     const UIEnemyDamagedModules* modules = battleScreen->GetUILayer()->FindVehicleUIObject(kEnemy)->GetDamagedModules();
     ASSERT_FALSE(modules->shown);
 
-    // The aim passes straight through the enemy, from 20 m before it; nothing else picks it as a target.
-    FollowAimController* followAim = battleScreen->GetScene()->GetCamera()->GetFollowAimController();
-    const Pelma::Vector3 centre = enemy->GetTankModel()->GetCenter();
-    followAim->UpdateFollowCamera(kFrameSeconds, {0.0f, 1.0f, 0.0f}, centre - Pelma::Vector3(0.0f, 20.0f, 0.0f), 1.0f,
-                                  {});
-    ASSERT_EQ(followAim->GetFollowedVehicleId(), kEnemy);
+    LockOnEnemy();
     EXPECT_TRUE(modules->shown);
-    followAim->StopFollowMode();
+    FollowAim()->StopFollowMode();
     EXPECT_FALSE(modules->shown);
+}
+
+TEST_F(BattleScreenOrder, WithNeverOrAlwaysTheFollowedEnemyKeepsTheDamagedModulesThatTheOptionGivesIt)
+{
+    ShowRegistered();
+    VehicleUIObject* marker = battleScreen->GetUILayer()->FindVehicleUIObject(kEnemy);
+    for (const auto [display, shown] : {std::pair{PlayerOptions::DAMAGED_MODULES_NEVER, false},
+                                        std::pair{PlayerOptions::DAMAGED_MODULES_ALWAYS, true}})
+    {
+        options.GetPlayerOptions()->damagedModulesDisplay = display;
+        marker->OnPlayerOptionsChanged();
+        ASSERT_EQ(marker->GetDamagedModules()->shown, shown) << display;
+
+        LockOnEnemy();
+        EXPECT_EQ(marker->GetDamagedModules()->shown, shown) << display << ": the lock changes nothing";
+        FollowAim()->StopFollowMode();
+        EXPECT_EQ(marker->GetDamagedModules()->shown, shown) << display << ": nor does its release";
+    }
 }
 
 TEST_F(BattleScreenOrder, AnEnemyShowsTheConsumableItAlreadyRunsWhenItsModelIsMade)
