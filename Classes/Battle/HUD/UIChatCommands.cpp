@@ -15,6 +15,7 @@
 #include "Classes/UICommon/Indicators/UICircleProgress.h"
 #include "Classes/UICommon/Indicators/UISkipableControl.h"
 #include "Classes/Utils/Gameplay/RealTimeAnimation.h"
+#include "Classes/Utils/UIHelpers.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
 #include "Engine/Core/Math/MathConstants.h"
 #include "Engine/Core/Time/SystemTimer.h"
@@ -909,6 +910,13 @@ bool UIChatCommands::IsPointInside(const Vector2& point, bool /*enlarged*/) cons
 
 bool UIChatCommands::SystemInput(Pelma::UIEvent* event)
 {
+    if (IsOpen() && IsBackKeyEvent(event))
+    {
+        // The open wheel is the topmost thing on the screen: the back key closes it and goes no further.
+        inputVisited = true;
+        Collapse();
+        return true;
+    }
     if (heldButton == nullptr)
     {
         return UIButton::SystemInput(event);

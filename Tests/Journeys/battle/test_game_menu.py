@@ -66,6 +66,27 @@ def test_the_menu_closes_on_the_back_key_and_its_exit_leaves_the_battle_after_as
     wait_for_garage(game)
 
 
+def test_the_back_key_closes_the_open_command_wheel_and_only_the_next_one_opens_the_menu(game, server):
+    enter_battle(game, server)
+    game.wait_until(lambda: not game.find("HUDLayer/chatCommands").disabled, "the wheel to work")
+    game.tap("HUDLayer/chatCommands")
+    game.wait_for("HUDLayer/chatCommands/outerSector/command3")
+
+    # The wheel is the topmost thing: the key closes it and the battle's menu stays shut.
+    game.back()
+    game.wait_gone("HUDLayer/chatCommands/outerSector")
+    game.wait_gone("HUDLayer/chatCommands/innerSector")
+    game.advance(0.5)
+    assert not game.is_visible("GameMenuUI"), "the key went no further than the wheel"
+    assert "gui/battle/qcommand_menu_close" in game.sounds(), "the wheel's closing sound"
+    game.shot("battle/wheel-closed-by-back")
+
+    game.back()
+    game.wait_for("GameMenuUI/menuDialog")
+    assert not game.is_visible("HUDLayer/chatCommands/outerSector")
+    assert "chatCommand" not in " ".join(calls(server)), "no command was sent"
+
+
 def test_a_battle_of_arena_kind_six_offers_no_exit(game, server):
     enter_battle(game, server, kind=6)
     game.back()
