@@ -408,6 +408,18 @@ Json Driver::Key(const YamlNode& request)
         throw DriverError("there is no key \"" + request["name"].AsString() + "\"");
     }
     const Uint16 modifiers = request["shift"].AsBool() ? KMOD_SHIFT : KMOD_NONE;
+    // A key kept down across commands, while the game runs on the wall's clock, and let go by a later one.
+    if (request["phase"].IsString())
+    {
+        const std::string phase = request["phase"].AsString();
+        if (phase != "down" && phase != "up")
+        {
+            throw DriverError("a key's phase is \"down\" or \"up\"");
+        }
+        SendKeyEvent(phase == "down" ? SDL_KEYDOWN : SDL_KEYUP, key, modifiers);
+        Step();
+        return {};
+    }
     // Another key held down around the presses, for the chords of developers.
     const SDL_Keycode held =
         !request["with"].IsString() ? SDLK_UNKNOWN : SDL_GetKeyFromName(request["with"].AsString().c_str());

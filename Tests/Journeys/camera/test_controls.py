@@ -220,3 +220,42 @@ def test_the_keys_1_3_and_4_take_the_consumables_and_with_e_the_shell_kinds_in_t
     game.wait_until(lambda: len(chosen()) > before, "4 to load the third kind")
     game.wait_until(lambda: game.texts("HUDLayer/ammo/CurrentItem") != loaded, "the button to show it")
     game.shot("camera/third-kind")
+
+
+def test_turning_by_the_keys_leaves_the_view_where_it_looks_standing_and_driving(game, server):
+    """A and D turn the hull, on the spot and on the move, and the view stays on where it looked: only drags, the aim
+    assistant and a free look's return turn it. The turret turns against the hull to keep the gun on the view."""
+    enter_battle(game, server)
+    freeze_bots(server)
+    view = camera_yaw(game)
+    start = player(server)
+
+    def turned(since, key, held=None):
+        """The hull's turn while the key is down, on the server's clock, which runs with the wall's."""
+        hull = player(server)["yaw"]
+        if held:
+            game.key_down(held)
+        game.key_down(key)
+        try:
+            game.wait_until(lambda: abs(math.remainder(player(server)["yaw"] - hull, math.tau)) > 0.8,
+                            f"{key} to turn the hull")
+            assert abs(math.remainder(camera_yaw(game) - view, math.tau)) < 0.002, f"the view turned with {key}"
+        finally:
+            game.key_up(key)
+            if held:
+                game.key_up(held)
+        game.advance(1)
+        assert abs(math.remainder(camera_yaw(game) - view, math.tau)) < 0.002, f"the view turned after {key}"
+        return math.remainder(player(server)["yaw"] - since["yaw"], math.tau)
+
+    assert turned(start, "D") > 0.8, "D turns the hull right"
+    assert player(server)["position"] == pytest.approx(start["position"], abs=0.1), "on the spot"
+    turned(player(server), "A")
+    before = player(server)
+    assert turned(before, "D", held="W") > 0.8
+    assert math.dist(player(server)["position"], before["position"]) > 2, "the vehicle drove"
+    assert turned(player(server), "A", held="W") < -0.8
+    game.shot("camera/turned-by-keys")
+    # The turret faces where the view does, whichever way the hull now points.
+    game.wait_until(lambda: abs(math.remainder(player(server)["yaw"] + player(server)["turret_yaw"] - view, math.tau))
+                    < 0.05, "the gun on the view")

@@ -312,6 +312,13 @@ class Client:
         """Such as "Return", "Tab", "Backspace", "Left" or "W"; `held` is another key kept down meanwhile."""
         self.call("key", name=name, count=count, hold=hold, shift=shift, **({"with": held} if held else {}))
 
+    def key_down(self, name):
+        """Presses a key and keeps it down, while the game runs in real time, until `key_up`."""
+        self.call("key", name=name, phase="down")
+
+    def key_up(self, name):
+        self.call("key", name=name, phase="up")
+
     def back(self):
         self.key("Escape")
 
