@@ -29,7 +29,9 @@ constexpr float kBraking = 10.f;
 constexpr float kEdgeMargin = 3.f;  // metres the hull keeps from the field's edge
 constexpr float kDrownDepth = 1.6f; // water deeper than this floods the engine
 constexpr float kDrownSeconds = 10.f;
-constexpr float kHullRadius = 2.f; // what a hull knocks over when it drives into it
+constexpr float kFordDepth = 0.3f;   // water that a vehicle drives through as over dry ground
+constexpr float kWadingSpeed = 1.5f; // metres a second, as fast as a hull pushes through water that floods its engine
+constexpr float kHullRadius = 2.f;   // what a hull knocks over when it drives into it
 constexpr float kHalfTurn = 3.14159265f;
 constexpr int kCruisePasses = 3; // each brings a step over a slope nearer to its length along the ground
 
@@ -37,6 +39,17 @@ float Level(std::uint16_t flags, int shift)
 {
     const int level = (flags >> shift) & (kLevels - 1);
     return level == 0 ? 1.f : float(level) / kLevels;
+}
+
+/// The fastest a vehicle drives in water this deep: the deeper, the slower, down to a crawl where its engine floods.
+float WadingLimit(float depth, float topSpeed)
+{
+    if (depth <= kFordDepth)
+    {
+        return topSpeed;
+    }
+    const float share = std::clamp((kDrownDepth - depth) / (kDrownDepth - kFordDepth), 0.f, 1.f);
+    return std::min(topSpeed, std::max(kWadingSpeed, topSpeed * share));
 }
 
 float Approach(float value, float target, float step)
@@ -133,6 +146,10 @@ void Arena::Move(ArenaVehicle& vehicle, float dt)
     {
         targetSpeed = -spec.backwardSpeed * Level(flags, kSpeedLevelShift) * engine;
     }
+    // Water holds a hull back, so that a lake is not crossed at speed with the turret's roof alone above it.
+    const float limit =
+        WadingLimit(setup.map->GetWaterDepth(vehicle.position.x, vehicle.position.z), std::fabs(targetSpeed));
+    targetSpeed = std::clamp(targetSpeed, -limit, limit);
     const bool braking = std::fabs(targetSpeed) < std::fabs(vehicle.speed) || targetSpeed * vehicle.speed < 0.f;
     vehicle.speed = Approach(vehicle.speed, targetSpeed, (braking ? kBraking : kAcceleration) * dt);
     if (vehicle.cruise)
