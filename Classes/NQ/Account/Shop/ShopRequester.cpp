@@ -57,11 +57,17 @@ void ShopRequester::OnSyncResponse(int /*syncId*/, AccountResults::Enum result, 
     }
     if (shopData && result == RES_CACHE)
     {
-        ApplyCache();
+        // Asking again, now without a cache, beats going on without prices.
+        if (!ApplyCache())
+        {
+            throw std::runtime_error("the shop's cache is unusable");
+        }
         Logger::Debug("Shop cache is used");
     }
     else if (shopData && result == RES_SUCCESS && revision == 0)
     {
+        // The server holds our revision for current while we have none: asking again would only hear the same, so
+        // the waiters go on with whatever the shop data hold.
         Logger::Error("Something went wrong with shop sync!");
         ApplyCache();
     }
@@ -72,14 +78,14 @@ void ShopRequester::OnSyncResponse(int /*syncId*/, AccountResults::Enum result, 
     Finish();
 }
 
-void ShopRequester::ApplyCache()
+bool ShopRequester::ApplyCache()
 {
-    // Asking again, now without a cache, beats going on without prices.
     if (!shopData->SynchronizeFromCache())
     {
-        throw std::runtime_error("the shop's cache is unusable");
+        return false;
     }
     revision = shopData->rev;
+    return true;
 }
 
 void ShopRequester::OnSyncComplete(int /*syncId*/, const OC::Val& data, const std::string& raw)

@@ -43,7 +43,8 @@ private:
     void NotifyDelegate(ShopSyncDataDelegate* delegate, AccountResults::Enum result,
                         const SyncCallback& callback) override;
 
-    void ApplyCache();
+    /// The cached prices, when they decode; false leaves the revision as it was.
+    bool ApplyCache();
     void Finish();
     CommandCallback Answering(const Pelma::Message& message);
 

@@ -2,6 +2,7 @@
 #include "Classes/Hangar/Vehicles/HangarVoduvList.h"
 #include "Classes/NQ/Account/Dossier/DossierData.h"
 #include "Classes/NQ/Account/Shop/ShopData.h"
+#include "Classes/NQ/Account/Shop/ShopRequester.h"
 #include "Classes/NQ/Account/Stats/StatsData.h"
 #include "Classes/NQ/Account/Sync/AccountSyncData.h"
 #include "Classes/NQ/EntitiesGameLogic/AccountGameLogic.h"
@@ -151,6 +152,27 @@ TEST_F(AccountSyncTest, ShopDataOfTheWrongShapeAreAskedForAgainAndNotCached)
     ASSERT_TRUE(RunUntil([&] { return connection.IsOffline(); }));
     EXPECT_EQ(sent, 4);
     EXPECT_TRUE(std::filesystem::is_empty(FilePath::GetDocumentsFolder() + "shop_data_cache/"));
+}
+
+TEST_F(AccountSyncTest, AServerThatCallsAnEmptyShopCurrentIsNotAskedAgainAndTheHangarOpensAllTheSame)
+{
+    int sent = 0;
+    server->Base().AddAccountHandler([&](DevServer::AccountEntity& account) {
+        account.Find<DevServer::Player>()->Serve(AccountCommands::CMD_SYNC_SHOP, [&](const DevServer::Command&) {
+            ++sent;
+            return DevServer::Player::Answer{.result = RES_SUCCESS};
+        });
+        return std::make_unique<DevServer::AccountHandler>();
+    });
+
+    // A fresh device: no cache to fall back on.
+    ASSERT_TRUE(EnterHangar());
+    Advance(2.0f);
+    EXPECT_EQ(sent, 1);
+    EXPECT_FALSE(connection.IsOffline());
+    EXPECT_TRUE(log.Contains("Something went wrong with shop sync!"));
+    EXPECT_TRUE(log.Contains("Wrong shop revision!"));
+    EXPECT_EQ(Repository().GetShopRequester()->GetRevision(), 0);
 }
 
 TEST_F(AccountSyncTest, ADamagedCacheFileCostsNothing)
