@@ -217,8 +217,9 @@ void NewsNotificationCell::FormatGiftReceived(const OC::Val& data)
         const int64_t itemCD = ValUtils::GetIntegerEntry(data, "itemCD", -1);
         const ItemCompactDescr item(static_cast<int32>(itemCD));
         const VehicleComponent* component = itemCD < 0 ? nullptr : Vehicles::GetDictDescr(item);
+        // The kind is in the descriptor itself, so an item that no definition knows still names it.
         const std::wstring typeName =
-            component ? LocalizedString(ItemType::TypeToName(item.GetItemType())) : std::wstring();
+            itemCD < 0 ? std::wstring() : LocalizedString(ItemType::TypeToName(item.GetItemType()));
         const std::wstring name = component ? LocalizedString(component->userString) : std::wstring();
         const int64_t pieces = ValUtils::GetIntegerEntry(data, "amount", 0);
         SetDescription(Format(LocalizedPlural("NEWS_NOTIFICATION_GIFT_ITEM", pieces), typeName, name, pieces));

@@ -1,3 +1,5 @@
+#include "Classes/Common/Items/ItemCompactDescr.h"
+#include "Classes/Common/Items/Items.h"
 #include "Classes/Hangar/News/NewsCell.h"
 #include "Classes/Hangar/News/NewsNotificationBattleCell.h"
 #include "Classes/Hangar/News/NewsNotificationInvoiceCell.h"
@@ -71,6 +73,9 @@ RefPtr<SysMessage> Invoice(OC::Tab data)
 
 TEST_F(NewsNotificationCellsTest, AGiftOrACompensationReadsAsOneSentence)
 {
+    // The definitions, for an item gift to be looked up in.
+    Items items;
+    items.Init();
     auto* cell = Row<NewsNotificationCell>("NewsNotificationSystemCell.yaml");
     const struct
     {
@@ -81,6 +86,10 @@ TEST_F(NewsNotificationCellsTest, AGiftOrACompensationReadsAsOneSentence)
         {{{"type", "money"}, {"credits", 1500}, {"gold", 0}}, L"A gift: 1 500 credits."},
         {{{"type", "money"}, {"credits", 300}, {"gold", 20}}, L"A gift: 20 gold and 300 credits."},
         {{{"type", "xp"}, {"amount", 12000}}, L"A gift: 12 000 free experience."},
+        // An item that no definition knows keeps its kind; only its own name is blank.
+        {{{"type", "item"}, {"amount", 3}, {"itemCD", ItemCompactDescr(ItemType::Gun, Nations::UK, 999).GetValue()}},
+         L"A gift: Gun , 3 pieces."},
+        {{{"type", "item"}, {"amount", 1}}, L"A gift:  , 1 piece."},
         {{{"type", "premium"}, {"amount", 1}}, L"A gift: 1 day of premium account."},
         {{{"type", "premium"}, {"amount", 7}}, L"A gift: 7 days of premium account."},
     };
