@@ -12,6 +12,7 @@
 #include "Classes/Hangar/HangarContext.h"
 #include "Classes/Hangar/SlotPurchase/SlotPurchaseScreen.h"
 #include "Classes/Hangar/TechTree/ItemsInfo.h"
+#include "Classes/Hangar/TechTree/ModuleMounting.h"
 #include "Classes/Hangar/TechTree/ModulesGameLogic.h"
 #include "Classes/Hangar/TechTree/ModulesTreeInfoCache.h"
 #include "Classes/Hangar/TechTree/VoduvGameLogic.h"
@@ -32,11 +33,13 @@
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
 #include "Classes/Utils/Text/ConversionUtils.h"
 #include "Classes/Utils/UIHelpers.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Layout/UIYamlLoader.h"
 #include "Engine/UI/Screens/UIScreenManager.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 using namespace Pelma;
 
@@ -44,6 +47,8 @@ namespace
 {
 /// New vehicles resupply shells and equipment by themselves.
 constexpr int kNewVehicleSettings = 0x2 | 0x4 | 0x8;
+/// Between the research dialog's last row of figures and what follows it.
+constexpr float kRowGap = 12;
 
 /// The busy overlay covers the screen while a command runs, where there is a screen flow to show it.
 void Fade(bool on)
@@ -60,11 +65,11 @@ Rect RectOf(const UIControl* control)
 }
 
 /// A module researched for an owned vehicle is bought and mounted at once: what that costs, unless it is owned already.
-Price PurchaseAfterResearch(const ModulesGameLogic& rules, ItemCompactDescr module)
+std::optional<ModuleMounting> MountingAfterResearch(const ModulesGameLogic& rules, ItemCompactDescr module)
 {
     return ItemsInfo::InInventory(rules.GetVehicle()) && !ItemsInfo::InInventory(module)
-               ? GameplayUtils::GetServerPrice(module)
-               : Price::None;
+               ? ModuleMounting::OnOwned(module, rules.GetVehicle())
+               : std::nullopt;
 }
 } // namespace
 
@@ -346,7 +351,7 @@ void UIShoppingAssistant::ResearchModule(int id)
         RectOf(transaction.where.Get()),
         Message(this, &UIShoppingAssistant::OnModuleResearchConfirmed, ToMessageData(id)),
         Message(this, &UIShoppingAssistant::OnModuleResearchCanceled, ToMessageData(id)), entry->unlock->xpCost,
-        vehicleXp, context.Get(), PurchaseAfterResearch(*transaction.rules, transaction.module));
+        vehicleXp, context.Get(), MountingAfterResearch(*transaction.rules, transaction.module));
     transaction.where->AddControl(dialog.Get());
     if (HangarTutorial* tutorial = context->GetHangarTutorial())
     {
@@ -469,7 +474,7 @@ void UIShoppingAssistant::CompleteTransaction(int id, bool success)
 // The research dialog
 
 ResearchDialog::ResearchDialog(const Rect& rect, const Message& research, const Message& cancel, int cost,
-                               int vehicleXp, HangarContext* context, const Price& purchase)
+                               int vehicleXp, HangarContext* context, const std::optional<ModuleMounting>& mounting)
     : UIControl(rect)
     , researchMessage(research)
     , cancelMessage(cancel)
@@ -497,11 +502,15 @@ ResearchDialog::ResearchDialog(const Rect& rect, const Message& research, const 
     ui.SetText("tankExperienceText", ConversionUtils::CurrencyFormat(vehicleXp));
     ui.SetText("freeExperienceText", ConversionUtils::CurrencyFormat(freeXp));
     UIControl* dialog = ui.Get("DialogControl");
+    const Price purchase = mounting ? mounting->price : Price::None;
     const bool gold = purchase.HasGold() && purchase.gold > 0;
-    if (gold || (purchase.HasCredits() && purchase.credits > 0))
+    const bool sells = mounting && mounting->takenOff != ItemCompactDescr::INVALID_VALUE;
+    if (gold || (purchase.HasCredits() && purchase.credits > 0) || sells)
     {
         constexpr int kGoldFrame = 0;
-        ui.SetText("purchasePriceText", ConversionUtils::CurrencyFormat(gold ? purchase.gold : purchase.credits));
+        ui.SetText("purchasePriceText", ConversionUtils::CurrencyFormat(gold                    ? purchase.gold
+                                                                        : purchase.HasCredits() ? purchase.credits
+                                                                                                : 0));
         if (gold)
         {
             ui.Get("purchase/currency")->SetSpriteFrame(kGoldFrame);
@@ -509,14 +518,38 @@ ResearchDialog::ResearchDialog(const Rect& rect, const Message& research, const 
     }
     else
     {
-        // The rows below move up into the purchase row's place.
-        UIControl* row = ui.Get("purchase");
-        row->SetVisible(false);
-        UIControl* missing = ui.Get("notEnoughContainer");
-        const float shift = missing->GetPosition().y - row->GetPosition().y;
-        missing->SetPosition({missing->GetPosition().x, row->GetPosition().y});
-        dialog->SetSize({dialog->GetSize().x, dialog->GetSize().y - shift});
+        ui.SetVisible("purchase", false);
     }
+    if (sells)
+    {
+        // The module taken off is sold, and with another gun the shells that it cannot take.
+        const auto sales = ConversionUtils::CurrencyFormat(static_cast<int32_t>(mounting->Sales()));
+        ui.SetText("saleText", mounting->shellsSold > 0
+                                   ? Format(LocalizedPlural("RESEARCH_DIALOG_SALE_WITH_SHELLS", mounting->shellsSold),
+                                            mounting->TakenOffName(), mounting->shellsSold, sales)
+                                   : Format(LocalizedString("RESEARCH_DIALOG_SALE"), mounting->TakenOffName(), sales));
+        const int64_t total = mounting->Credits();
+        ui.SetText("total/label", LocalizedString(total >= 0 ? "techTree/modules/youPay" : "techTree/modules/youGet"));
+        ui.SetText("totalPriceText", ConversionUtils::CurrencyFormat(static_cast<int32_t>(std::llabs(total))));
+    }
+    else
+    {
+        ui.SetVisible("sale", false);
+        ui.SetVisible("total", false);
+    }
+    // The rows below move up into the place of those that are hidden.
+    float bottom = ui.Get("free")->GetPosition().y + ui.Get("free")->GetSize().y;
+    for (const char* row : {"purchase", "sale", "total"})
+    {
+        if (ui.Get(row)->GetVisible())
+        {
+            bottom = ui.Get(row)->GetPosition().y + ui.Get(row)->GetSize().y;
+        }
+    }
+    UIControl* missing = ui.Get("notEnoughContainer");
+    const float shift = missing->GetPosition().y - (bottom + kRowGap);
+    missing->SetPosition({missing->GetPosition().x, missing->GetPosition().y - shift});
+    dialog->SetSize({dialog->GetSize().x, dialog->GetSize().y - shift});
     const std::int64_t available = std::int64_t{vehicleXp} + freeXp;
     if (available < cost)
     {

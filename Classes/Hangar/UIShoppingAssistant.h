@@ -2,11 +2,13 @@
 
 #include "Classes/Common/Items/ItemCompactDescr.h"
 #include "Classes/Common/Items/Price.h"
+#include "Classes/Hangar/TechTree/ModuleMounting.h"
 #include "Engine/Core/Base/Message.h"
 #include "Engine/UI/UIControl.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class HangarContext;
@@ -86,10 +88,10 @@ private:
 class ResearchDialog final : public Pelma::UIControl
 {
 public:
-    /// `purchase` is what the module costs when it is bought and mounted right after its research; without a price the
+    /// `mounting` is what buying and mounting the module right after its research takes and sells; without it the
     /// dialog says nothing of money.
     ResearchDialog(const Pelma::Rect& rect, const Pelma::Message& research, const Pelma::Message& cancel, int cost,
-                   int vehicleXp, HangarContext* context, const Price& purchase = Price::None);
+                   int vehicleXp, HangarContext* context, const std::optional<ModuleMounting>& mounting = std::nullopt);
 
 private:
     void OnResearchPressed();

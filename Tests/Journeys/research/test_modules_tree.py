@@ -47,11 +47,14 @@ def test_the_tree_stands_in_columns_from_the_stock_modules(game, server, device)
     assert bustard.x > root.x
     game.shot("research/modules-goshawk")
 
-    # The stock gun is researched and not mounted, the mounted one has nothing to do.
+    # The stock gun is researched and not mounted: mounting it sells the gun on the vehicle, and says so. The mounted
+    # one has nothing to do.
     game.tap(f"{TREE}/{first[0].name}", force=True)
     game.advance(0.5)
     assert panel(game) == "InstallPanel"
-    assert game.text("InstallPanel/DescriptionControl") == "Researched. Mount it on the vehicle to use it in battle."
+    told = game.text("InstallPanel/DescriptionControl")
+    assert told.startswith("It costs ") and " taken off " in told and " sold for " in told, told
+    assert game.text("InstallPanel/Price/label") in ["You pay", "You get"]
     mounted = [found for found in game.find_all(f"{TREE}/:UIModuleTechTreeNode")
                if game.is_visible(f"{TREE}/{found.name}/CheckMark")]
     guns = [found for found in mounted if game.find(f"{TREE}/{found.name}/ModuleIcon").sprite.endswith("vehicleGun")]

@@ -99,7 +99,7 @@ def test_a_premium_vehicle_takes_the_gold_and_the_credits_that_the_showcase_show
     assert (before["gold"] - after["gold"], before["credits"] - after["credits"]) == (gold, credits)
 
 
-def test_a_repair_is_paid_as_shown_and_a_mounted_module_as_the_server_settles_and_the_header_says_so(game, server):
+def test_a_repair_and_a_mounted_module_take_the_sums_shown_and_the_header_says_so(game, server, device):
     enter_garage(game, "Veteran")
     select_vehicle(game, "Anvil")
     before = header_shows(game, server)
@@ -112,7 +112,9 @@ def test_a_repair_is_paid_as_shown_and_a_mounted_module_as_the_server_settles_an
     assert before["credits"] - repaired["credits"] == shown > 0
     assert game.is_visible("battleButton") and not game.is_visible("repairButton")
 
-    # A turret researched but never bought: it is bought as it is mounted.
+    # A turret researched but never bought is bought as it is mounted, and the one that it replaces is sold: the
+    # panel says so before the tap, and the header moves by the sum that it shows. Mounting the first one again
+    # buys it again, as its panel says in turn.
     select_vehicle(game, "Siskin")
     game.tap("modulesTreeButton", force=True)
     game.wait_for_screen("ModulesTechTreeScreen")
@@ -120,21 +122,24 @@ def test_a_repair_is_paid_as_shown_and_a_mounted_module_as_the_server_settles_an
     turrets = {game.text(f"{MODULES}/{found.name}/Name"): found
                for found in game.find_all(f"{MODULES}/:UIModuleTechTreeNode", hidden=True)
                if game.text(f"{MODULES}/{found.name}/Name").startswith("Siskin Type")}
-    turret = turrets.pop("Siskin Type A")
-    [former] = turrets.values()
-    assert game.is_visible(f"{MODULES}/{former.name}/CheckMark")
-    game.tap(f"{MODULES}/{turret.name}", force=True)
-    price = int(game.wait_for("InstallPanel/Price/Value").text.replace(" ", ""))
-    game.shot("shop/module-price")
-    game.tap(f"{MODULES}/{turret.name}", count=2, force=True)
-    wire.wait_for(BUY_AND_MOUNT)
-    wait_until_idle(game)
-    mounted = header_shows(game, server)
-    # The turret taken off is sold at half its price, which its own panel shows now that it is no longer owned.
-    game.tap(f"{MODULES}/{former.name}", force=True)
-    game.wait_until(lambda: game.text("ItemName") == "Siskin Type B", "the former turret's panel")
-    former_price = int(game.wait_for("InstallPanel/Price/Value").text.replace(" ", ""))
-    assert repaired["credits"] - mounted["credits"] == price - former_price // 2 > 0
+    assert set(turrets) == {"Siskin Type A", "Siskin Type B"}
+    assert game.is_visible(f"{MODULES}/{turrets['Siskin Type B'].name}/CheckMark")
+    balance = repaired
+    for times, (turret, former) in enumerate([("Siskin Type A", "Siskin Type B"), ("Siskin Type B", "Siskin Type A")], 1):
+        game.tap(f"{MODULES}/{turrets[turret].name}", force=True)
+        game.wait_until(lambda: game.text("ItemName") == turret, f"the panel of {turret}")
+        told = game.wait_for("InstallPanel/DescriptionControl").text
+        assert f"the {former} taken off" in told and "is sold for" in told, told
+        assert game.text("InstallPanel/Price/label") == "You pay"
+        shown = int(game.text("InstallPanel/Price/Value").replace(" ", ""))
+        game.shot(f"shop/module-mounting-{turret.split()[-1].lower()}")
+        game.tap("InstallPanel/InstallButton")
+        wire.wait_for(BUY_AND_MOUNT, count=times)
+        wait_until_idle(game)
+        game.wait_until(lambda: game.is_visible(f"{MODULES}/{turrets[turret].name}/CheckMark"), f"{turret} mounted")
+        mounted = header_shows(game, server)
+        assert balance["credits"] - mounted["credits"] == shown > 0, (turret, told)
+        balance = mounted
 
     # A module researched for the vehicle is bought and mounted with it: the research dialog names the experience.
     server.call("player", vehicle_xp={"Crucible": 100000})
@@ -146,16 +151,15 @@ def test_a_repair_is_paid_as_shown_and_a_mounted_module_as_the_server_settles_an
     wait_until_idle(game)
     nodes = game.find_all(f"{MODULES}/:UIModuleTechTreeNode", hidden=True)
     researchable = [found for found in nodes if game.is_visible(f"{MODULES}/{found.name}/Price")]
-    mounted_before = {found.name for found in nodes if game.is_visible(f"{MODULES}/{found.name}/CheckMark")}
     game.tap(f"{MODULES}/{researchable[0].name}", count=2, force=True)
     game.wait_for(":ResearchDialog")
     game.shot("shop/research-and-mount")
     price = int(game.text("purchasePriceText").replace(" ", ""))
+    assert "taken off" in game.text("saleText") and game.text("total/label") == "You pay"
+    total = int(game.text("totalPriceText").replace(" ", ""))
+    assert 0 < total < price
     game.tap("researchButton")
-    wire.wait_for(BUY_AND_MOUNT, count=2)
+    wire.wait_for(BUY_AND_MOUNT, count=3)
     wait_until_idle(game)
     researched = header_shows(game, server)
-    [former] = [name for name in mounted_before if not game.is_visible(f"{MODULES}/{name}/CheckMark")]
-    game.tap(f"{MODULES}/{former}", force=True)
-    former_price = int(game.wait_for("InstallPanel/Price/Value").text.replace(" ", ""))
-    assert mounted["credits"] - researched["credits"] == price - former_price // 2 > 0
+    assert balance["credits"] - researched["credits"] == total
