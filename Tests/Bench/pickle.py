@@ -56,4 +56,5 @@ for _ in range(TURNS):
 
 print("pickle_bytes", len(data))
 print(f"pickle_load_ms {min(ours) * 1000:.2f}")
+print(f"pickle_python_ms {min(theirs) * 1000:.2f}")
 print(f"pickle_load_vs_python {min(theirs) / min(ours):.2f}")
