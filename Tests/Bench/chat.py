@@ -1,6 +1,7 @@
 """The chat: a frame of a drag through the general room after a thousand messages, of which the room keeps 200, over
-one after twenty."""
+one after twenty, in the game's processor time."""
 import pathlib
+import re
 import sys
 
 sys.path[0] = str(pathlib.Path(__file__).resolve().parents[1] / "Journeys")
@@ -28,9 +29,29 @@ def fill_room(game, server, count):
     game.wait_for_text(f"{count - 1} armour", below="chatBg")
 
 
+def numbers_shown(game):
+    return {int(match[1]) for text in game.texts("chatBg") if (match := re.search(r"\b(\d+) armour", text))}
+
+
+def kept_numbers(game):
+    """The numbers of the lines that the room keeps: it is dragged to its newest line, and then through to its oldest.
+    An end is reached when a drag changes nothing shown."""
+    x, y, width, height = game.find("chatBg").rect
+    seen = set()
+    for towards_older in (False, True):
+        shown = None
+        while (now := numbers_shown(game)) != shown:
+            seen |= now
+            shown = now
+            start = (x + width / 2, y + height * (0.8 if towards_older else 0.2))
+            game.drag(start, by=(0, height * (-0.6 if towards_older else 0.6)))
+    return seen
+
+
 def drag_frame(games):
-    """The cost of a frame while the room coasts after a flick, in each. They take turns and the best round counts.
-    The flicks go down and up by turns, so that even the short room never comes to rest against an end."""
+    """The processor time of a frame while the room coasts after a flick, in each: the game draws with the processor,
+    in its own thread, so that other programs hardly move it. They take turns and the best round counts. The flicks go
+    down and up by turns, so that even the short room never comes to rest against an end."""
     rounds = []
     for turn in range(ROUNDS):
         times = []
@@ -39,7 +60,7 @@ def drag_frame(games):
             down = turn % 2 == 0
             start = (x + width / 2, y + height * (0.7 if down else 0.3))
             game.flick(start, by=(0, -height * 0.3 if down else height * 0.3))
-            times.append(game.call("time_frames", count=FRAMES))
+            times.append(game.call("time_frames", count=FRAMES, cpu=True))
         rounds.append(times)
     return [min(times) for times in zip(*rounds)]
 
@@ -60,4 +81,6 @@ with tempfile.TemporaryDirectory() as name, contextlib.ExitStack() as stack:
         games.append(game)
 
     few_frame, many_frame = drag_frame(games)
+    kept = kept_numbers(games[1])
+    assert kept == set(range(MANY - KEPT, MANY)), f"the room keeps {len(kept)} lines, {min(kept)} to {max(kept)}"
     report("chat_scroll_growth", many_frame / few_frame)
