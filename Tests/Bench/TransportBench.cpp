@@ -1,5 +1,6 @@
 // Reliable 64-byte messages over loopback on one thread: our transport beside ENet, and with its cipher beside the
-// cipher alone. Each round sends a batch and waits until it is delivered and acknowledged.
+// cipher alone. Each round sends a batch and waits until it is delivered and acknowledged. A fifth link leaves the
+// cipher's room free in its packets but passes them as they are, which measures how close the ciphered road can come.
 
 #include "Libs/cstdzr/Streams/BinaryIStream.h"
 #include "Libs/network/Ciphers/EncryptionFilter.h"
@@ -7,7 +8,7 @@
 #include "Libs/network/NetworkInterface.h"
 
 #define OPENSSL_SUPPRESS_DEPRECATED
-#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,8 +22,8 @@ namespace
 {
 constexpr int MESSAGE_SIZE = 64;
 constexpr int IN_FLIGHT = 256;
-constexpr int BATCHES = 400;
-constexpr int TRIALS = 9;
+constexpr int TURNS = 180;
+constexpr int BATCHES_A_TURN = 20;
 constexpr char PAYLOAD[MESSAGE_SIZE] = "Sixty-four bytes, about what a vehicle's state takes";
 constexpr std::string_view KEY = "0123456789abcdef";
 
@@ -34,6 +35,16 @@ void require(bool condition, const char* what)
         std::exit(EXIT_FAILURE);
     }
 }
+
+/// Passes packets as they are, and has the bundles keep as much room free in each as the cipher does.
+class RoomOnlyFilter final : public PacketFilter
+{
+public:
+    int maxSpareSize() const override { return room_; }
+
+private:
+    int room_ = EncryptionFilter(std::string(KEY)).maxSpareSize();
+};
 
 class OurLink final : public InputMessageHandler
 {
@@ -64,6 +75,18 @@ public:
         }
     }
 
+    /// The bytes of the datagrams that both ends have sent, the acknowledgements' included, over the messages' own.
+    double sentBytesOverPayload() const
+    {
+        double bytes = 0.0;
+        for (const NetworkInterface* pInterface : {&sender_, &receiver_})
+        {
+            const SendingStats& stats = pInterface->sendingStats();
+            bytes += stats.bytesSent.total() - static_cast<double>(UDP_OVERHEAD) * stats.packetsSent.total();
+        }
+        return bytes / (numDelivered_ * MESSAGE_SIZE);
+    }
+
 private:
     static constexpr InterfaceElement MESSAGE{"state", 0, VARIABLE_LENGTH_MESSAGE, 1};
 
@@ -72,6 +95,7 @@ private:
         require(header.length == MESSAGE_SIZE && std::memcmp(data.retrieve(MESSAGE_SIZE), PAYLOAD, MESSAGE_SIZE) == 0,
                 "a message was damaged");
         ++numReceived_;
+        ++numDelivered_;
     }
 
     NetworkInterface sender_{nullptr, NETWORK_INTERFACE_EXTERNAL, 0, "127.0.0.1"};
@@ -79,6 +103,7 @@ private:
     OwnedChannel pSending_;
     OwnedChannel pReceiving_;
     int numReceived_ = 0;
+    double numDelivered_ = 0;
 };
 
 class ENetLink
@@ -169,42 +194,63 @@ private:
     unsigned char bytes_[IN_FLIGHT * MESSAGE_SIZE] = {};
 };
 
-/// In processor time, the kernel's included, so that other programs disturb it less.
+/// The processor time of a turn of batches, the kernel's included, so that other programs disturb it less.
 template <class Link>
-void keepBestRate(Link& link, double& messagesPerSecond)
+double turnSeconds(Link& link)
 {
-    const std::clock_t start = std::clock();
-    for (int batch = 0; batch < BATCHES; ++batch)
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+    for (int batch = 0; batch < BATCHES_A_TURN; ++batch)
     {
         link.runBatch();
     }
-    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    messagesPerSecond = std::max(messagesPerSecond, BATCHES * IN_FLIGHT / seconds);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+    return static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-9;
+}
+
+/// The processor time that each link takes for a message. The links take short turns, and each one's time is summed
+/// over all of its turns: on a shared machine a processor's pace changes by a third from one tenth of a second to the
+/// next, and the best of longer trials, one link at a time, gave each link whichever stretch it happened to meet. A
+/// turn is long enough for a link to find its data in the caches again. The first round warms up.
+template <class... Links>
+std::array<double, sizeof...(Links)> secondsPerMessage(Links&... links)
+{
+    (turnSeconds(links), ...);
+    std::array<double, sizeof...(Links)> seconds{};
+    for (int turn = 0; turn < TURNS; ++turn)
+    {
+        size_t index = 0;
+        ((seconds[index++] += turnSeconds(links)), ...);
+    }
+    for (double& value : seconds)
+    {
+        value /= static_cast<double>(TURNS) * BATCHES_A_TURN * IN_FLIGHT;
+    }
+    return seconds;
 }
 } // namespace
 
 int main()
 {
     require(enet_initialize() == 0, "ENet does not start");
-    OurLink plain(nullptr);
-    OurLink ciphered(new EncryptionFilter(std::string(KEY)));
-    ENetLink enet;
-    BareCipher cipher;
+    OurLink plainLink(nullptr);
+    OurLink cipheredLink(new EncryptionFilter(std::string(KEY)));
+    OurLink roomLink(new RoomOnlyFilter);
+    ENetLink enetLink;
+    BareCipher bareCipher;
 
-    double plainRate = 0.0;
-    double cipheredRate = 0.0;
-    double enetRate = 0.0;
-    double cipherRate = 0.0;
-    for (int trial = 0; trial < TRIALS; ++trial)
-    {
-        keepBestRate(plain, plainRate);
-        keepBestRate(enet, enetRate);
-        keepBestRate(ciphered, cipheredRate);
-        keepBestRate(cipher, cipherRate);
-    }
+    const auto [plain, enet, ciphered, cipher, room] =
+        secondsPerMessage(plainLink, enetLink, cipheredLink, bareCipher, roomLink);
 
-    std::printf("transport_messages_per_second %.0f\n", plainRate);
-    std::printf("transport_ciphered_messages_per_second %.0f\n", cipheredRate);
-    std::printf("transport_vs_enet %.3f\n", plainRate / enetRate);
-    std::printf("transport_vs_cipher %.3f\n", cipheredRate / cipherRate);
+    // The ratio that the ciphered road would reach if it cost only the road of the same packets unciphered, and the
+    // blocks of its datagrams both ways at the bare cipher's pace: their padding, check words and headers, and the
+    // acknowledgements, are blocks too.
+    const double bound = cipher / (room + cipheredLink.sentBytesOverPayload() * cipher);
+
+    std::printf("transport_messages_per_second %.0f\n", 1.0 / plain);
+    std::printf("transport_ciphered_messages_per_second %.0f\n", 1.0 / ciphered);
+    std::printf("transport_vs_enet %.3f\n", enet / plain);
+    std::printf("transport_vs_cipher %.3f\n", cipher / ciphered);
+    std::printf("transport_vs_cipher_bound %.3f\n", bound);
 }
