@@ -5,6 +5,7 @@
 #include "Engine/Core/Animation/Animation.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Render/Align.h"
+#include "Engine/Render/Text/TextBlock.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 
 using Pelma::Color;
@@ -34,7 +35,7 @@ Pelma::RefPtr<Pelma::UIStaticText> Text(const Pelma::Rect& rect, int align)
 
 UIBaseCaptureProgressBar::UIBaseCaptureProgressBar(bool own, const Pelma::Rect& rect, bool absolute)
     : UIControl(rect, absolute)
-    , captureTitle(Localised("BASE_CAPTURE"))
+    , captureTitle(Localised(own ? "Capture of our base" : "Capture of enemy base"))
     , capturedTitle(Localised(own ? "Our base is captured" : "Enemy base is captured"))
     , fillColor(own ? Color(0.6f, 0.0f, 0.0f, 0.7f) : Color(0.0f, 0.6f, 0.0f, 0.7f))
 {
@@ -46,6 +47,8 @@ UIBaseCaptureProgressBar::UIBaseCaptureProgressBar(bool own, const Pelma::Rect& 
     const float a = h - 2.0f * b;
     title = Text({0.0f, 0.0f, w, b + 2.0f}, Pelma::ALIGN_HCENTER | Pelma::ALIGN_BOTTOM);
     title->SetName("title");
+    // Half the panel is narrow for a long translation: its letters shrink rather than run into the other bar.
+    title->SetFittingOption(Pelma::TextBlock::FITTING_REDUCE);
     AddControl(title.Get());
     track = Pelma::MakeRef<Pelma::UIControl>(Pelma::Rect(0.0f, b + 0.3125f * a, w, 0.375f * a));
     track->SetName("track");
@@ -121,9 +124,12 @@ UIBaseCapturePanel::UIBaseCapturePanel(const Pelma::Rect& rect, bool absolute)
 {
     SetName("UIBaseCapturePanel");
     SetInputEnabled(false);
-    const Pelma::Rect half(0.0f, 0.0f, rect.dx, rect.dy / 2.0f);
-    enemyBar = Pelma::MakeRef<UIBaseCaptureProgressBar>(false, half);
-    ownBar = Pelma::MakeRef<UIBaseCaptureProgressBar>(true, half);
+    // Each base keeps its own half of the panel's upper half, the own on the left and the enemy's on the right, so that
+    // both can show at once without covering each other and neither changes place as the other comes and goes.
+    const float gap = 8.0f;
+    const float width = (rect.dx - gap) / 2.0f;
+    ownBar = Pelma::MakeRef<UIBaseCaptureProgressBar>(true, Pelma::Rect(0.0f, 0.0f, width, rect.dy / 2.0f));
+    enemyBar = Pelma::MakeRef<UIBaseCaptureProgressBar>(false, Pelma::Rect(width + gap, 0.0f, width, rect.dy / 2.0f));
 }
 
 UIBaseCapturePanel::~UIBaseCapturePanel()
@@ -145,7 +151,6 @@ void UIBaseCapturePanel::Show(UIBaseCaptureProgressBar* bar)
     if (bar->GetParent() == nullptr)
     {
         AddControl(bar);
-        PlaceBars();
     }
 }
 
@@ -154,17 +159,6 @@ void UIBaseCapturePanel::Hide(UIBaseCaptureProgressBar* bar)
     if (bar->GetParent() != nullptr)
     {
         RemoveControl(bar);
-        PlaceBars();
-    }
-}
-
-void UIBaseCapturePanel::PlaceBars()
-{
-    float top = 0.0f;
-    for (const Pelma::RefPtr<Pelma::UIControl>& child : GetChildren())
-    {
-        child->SetPosition({child->GetPosition().x, top + child->GetPivotPoint().y});
-        top += child->GetSize().y;
     }
 }
 

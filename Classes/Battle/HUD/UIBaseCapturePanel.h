@@ -52,7 +52,7 @@ private:
 };
 
 /// At the top of the battle HUD: how far the player's base and the enemy's are captured, each bar shown only while it
-/// has something to tell.
+/// has something to tell, in a place of its own and under a title that names its base.
 class UIBaseCapturePanel final : public Pelma::UIControl, public ClientArenaDelegate, public GameLogicAware
 {
 public:
@@ -80,8 +80,6 @@ private:
     UIBaseCaptureProgressBar* BarOf(int team) const;
     void Show(UIBaseCaptureProgressBar* bar);
     void Hide(UIBaseCaptureProgressBar* bar);
-    /// The bars on show stand one below the other, the earlier on top, so that both bases' texts can be read.
-    void PlaceBars();
 
     int playerTeam = 0;
     Pelma::RefPtr<UIBaseCaptureProgressBar> enemyBar;

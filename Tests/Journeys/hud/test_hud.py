@@ -229,12 +229,18 @@ def test_while_the_own_base_is_being_captured_follow_me_calls_the_team_back(game
     command, channel, _ = chat_calls(server)[0].split()[1:4]
     assert command == "25" and int(channel) > 900, chat_calls(server)
 
-    # Both bases at once: the enemy's bar stands below the own, and each keeps its texts to itself.
+    # Both bases at once: the own base's bar stands on the left and the enemy's beside it, each under a title of its
+    # own, and neither moves as the other fills.
     server.call("arena_base", team=3 - me["team"], points=60)
     game.wait_for("enemyBase")
     own, enemy = game.find("ownBase"), game.find("enemyBase")
-    assert own.y + own.height <= enemy.y, (own, enemy)
+    assert own.x + own.width <= enemy.x and own.y == enemy.y, (own, enemy)
     assert game.text("enemyBase/points") == "60"
+    assert (game.text("ownBase/title"), game.text("enemyBase/title")) == ("Capture of our base",
+                                                                          "Capture of enemy base")
+    server.call("arena_base", team=me["team"], points=80)
+    game.wait_until(lambda: game.text("ownBase/points") == "80", "the own base's points")
+    assert (game.find("ownBase").rect, game.find("enemyBase").rect) == (own.rect, enemy.rect)
     # The bars' tracks keep clear of the minimap's square letters, one letter wide beyond its right and bottom edges.
     minimap, letter = game.find("HUDLayer/UIMinimap"), 16
     for track in (game.find("ownBase/track"), game.find("enemyBase/track")):
@@ -412,7 +418,7 @@ def test_the_messages_under_the_sight_keep_clear_of_the_arc_of_a_hit_from_behind
         assert not overlaps(line, arc), (line, arc)
 
 
-def test_near_a_captured_base_the_aimed_vehicle_its_distance_the_bar_and_the_gun_marker_stand_apart(game, server,
+def test_near_captured_bases_the_aimed_vehicle_its_distance_the_bars_and_the_gun_marker_stand_apart(game, server,
                                                                                                      device):
     enter_battle(game, server)
     me, enemy = freeze_bots(server)
@@ -425,7 +431,9 @@ def test_near_a_captured_base_the_aimed_vehicle_its_distance_the_bar_and_the_gun
     server.call("arena_vehicle", action="move", vehicle=enemy["id"], x=x + 24 * math.sin(yaw), z=z + 24 * math.cos(yaw),
                 yaw=yaw)
     server.call("arena_base", team=me["team"], points=33)
+    server.call("arena_base", team=3 - me["team"], points=60)
     game.wait_for("ownBase")
+    game.wait_for("enemyBase")
     marker = f"uiLayer/vehicle{enemy['id']}/VehicleUIObjectMarker"
     game.wait_until(lambda: game.is_visible(marker), "the enemy's marker")
     game.wait_until(lambda: game.call("battle_scene")["under_aim"] == enemy["id"], "the enemy under the aim")
@@ -436,19 +444,23 @@ def test_near_a_captured_base_the_aimed_vehicle_its_distance_the_bar_and_the_gun
     label = game.find("uiLayer/distance")
     words = (label.centre[0] - label.text_size[0] / 2, label.centre[1] - label.text_size[1] / 2, *label.text_size)
     shown = {"marker": game.find(marker).rect, "gun marker": game.find("uiLayer/gunAim").rect, "distance": words}
-    for part in ("title", "track", "points"):
-        shown[f"bar's {part}"] = game.find(f"ownBase/{part}").rect
-    bars = [name for name in shown if name.startswith("bar")]
+    for base in ("ownBase", "enemyBase"):
+        for part in ("title", "track", "points"):
+            shown[f"bar's {base} {part}"] = game.find(f"{base}/{part}").rect
+
+    def bar(name):
+        return name.split()[1] if name.startswith("bar") else name
+
     for one in shown:
         for other in shown:
-            if one < other and not (one in bars and other in bars):
+            if one < other and bar(one) != bar(other):
                 (x, y, w, h), (u, v, p, q) = shown[one], shown[other]
                 assert x + w <= u or u + p <= x or y + h <= v or v + q <= y, (one, shown[one], other, shown[other])
 
 
 
 
-def test_on_a_slope_the_gun_marker_stands_by_the_sight_clear_of_the_kill_feed_and_the_capture_bar(game, server,
+def test_on_a_slope_the_gun_marker_stands_by_the_sight_clear_of_the_kill_feed_and_the_capture_bars(game, server,
                                                                                                     device):
     enter_battle(game, server)
     me, enemy = freeze_bots(server)
@@ -469,13 +481,15 @@ def test_on_a_slope_the_gun_marker_stands_by_the_sight_clear_of_the_kill_feed_an
 
     game.wait_until(marker_by_sight, lambda: f"the gun marker by the sight, not at {game.find_all('uiLayer/gunAim')}")
     server.call("arena_base", team=me["team"], points=33)
+    server.call("arena_base", team=3 - me["team"], points=60)
     server.call("arena_vehicle", action="kill", vehicle=enemy["id"])
     game.wait_until(lambda: feed(game), "the kill in the feed")
     game.wait_for("ownBase")
+    game.wait_for("enemyBase")
     game.shot("hud/slope-gun-marker")
     marker = game.find("uiLayer/gunAim")
     assert math.dist(marker.centre, sight) < reach, (marker, sight)
     covered = [text for text in game.find_all(":UIBattleNotifications/:UIStaticText") if text.text]
-    covered += [game.find(f"ownBase/{part}") for part in ("title", "track", "points")]
+    covered += [game.find(f"{base}/{part}") for base in ("ownBase", "enemyBase") for part in ("title", "track", "points")]
     for control in covered:
         assert not overlaps(marker, control), (marker, control)

@@ -44,30 +44,58 @@ public:
     UIBaseCapturePanel* panel = nullptr;
 };
 
+std::wstring Localised(const char* key)
+{
+    return Pelma::LocalizationSystem::GetLocalizedString(std::string_view(key));
+}
+
 TEST_F(BaseCapture, PointsOnTheOwnBaseFillItsRedBarAndNoPointsTakeItAway)
 {
     UIBaseCaptureProgressBar* own = panel->GetOwnBaseBar();
-    EXPECT_EQ(own->GetTrack()->GetRect(), Pelma::Rect(0, 29, 400, 6));
+    EXPECT_EQ(own->GetTrack()->GetRect(), Pelma::Rect(0, 29, 196, 6));
     Points(1, 50);
     ASSERT_EQ(own->GetParent(), panel);
     EXPECT_EQ(panel->GetEnemyBaseBar()->GetParent(), nullptr);
     EXPECT_EQ(own->GetPoints()->GetText(), L"50");
-    EXPECT_FALSE(own->GetTitle()->GetText().empty());
-    EXPECT_NE(own->GetTitle()->GetText(), L"BASE_CAPTURE") << "the string ships";
-    EXPECT_EQ(own->GetFill()->GetSize().x, 200.0f);
+    EXPECT_EQ(own->GetFill()->GetSize().x, 98.0f);
     EXPECT_EQ(own->GetFill()->GetBackground()->GetColor(), Color(0.6f, 0.0f, 0.0f, 0.7f));
-
-    Points(2, 20);
-    UIBaseCaptureProgressBar* enemy = panel->GetEnemyBaseBar();
-    EXPECT_EQ(enemy->GetFill()->GetBackground()->GetColor(), Color(0.0f, 0.6f, 0.0f, 0.7f));
-    // Both bases at once: the later bar stands below the earlier, and neither's texts cover the other's.
-    EXPECT_EQ(own->GetRect(), Pelma::Rect(0, 0, 400, 64));
-    EXPECT_EQ(enemy->GetRect(), Pelma::Rect(0, 64, 400, 64));
     Points(1, 0);
     EXPECT_EQ(own->GetParent(), nullptr);
-    EXPECT_EQ(enemy->GetRect(), Pelma::Rect(0, 0, 400, 64)) << "alone, it moves up";
     Points(7, 30);
-    EXPECT_EQ(own->GetParent(), nullptr) << "a team that is neither is no one's";
+    EXPECT_TRUE(panel->GetChildren().empty()) << "a team that is neither is no one's";
+}
+
+TEST_F(BaseCapture, EachBaseKeepsItsOwnPlaceAndATitleThatNamesIt)
+{
+    UIBaseCaptureProgressBar* own = panel->GetOwnBaseBar();
+    UIBaseCaptureProgressBar* enemy = panel->GetEnemyBaseBar();
+    const Pelma::Rect left(0, 0, 196, 64);
+    const Pelma::Rect right(204, 0, 196, 64);
+    // Whichever comes first, the own base stands on the left and the enemy's on the right, both in the upper half.
+    for (const bool enemyFirst : {true, false})
+    {
+        Points(1, 0);
+        Points(2, 0);
+        Points(enemyFirst ? 2 : 1, 30);
+        Points(enemyFirst ? 1 : 2, 60);
+        EXPECT_EQ(own->GetRect(), left) << enemyFirst;
+        EXPECT_EQ(enemy->GetRect(), right) << enemyFirst;
+        for (int points = 61; points < 64; ++points)
+        {
+            Points(1, points);
+            Points(2, points + 10);
+        }
+        EXPECT_EQ(own->GetRect(), left) << "filling moves neither";
+        EXPECT_EQ(enemy->GetRect(), right);
+    }
+    Points(1, 0);
+    EXPECT_EQ(enemy->GetRect(), right) << "alone, it stays";
+
+    const std::wstring ownTitle = own->GetTitle()->GetText();
+    const std::wstring enemyTitle = enemy->GetTitle()->GetText();
+    EXPECT_EQ(ownTitle, Localised("Capture of our base"));
+    EXPECT_EQ(enemyTitle, Localised("Capture of enemy base"));
+    EXPECT_NE(ownTitle, enemyTitle);
 }
 
 TEST_F(BaseCapture, APauseBlanksTheTextsAndBlinksUntilTheNextPoints)
@@ -83,7 +111,7 @@ TEST_F(BaseCapture, APauseBlanksTheTextsAndBlinksUntilTheNextPoints)
     Advance(0.4f);
     EXPECT_GT(enemy->GetFill()->GetBackground()->GetColor().a, 0.45f) << "and again";
     Points(2, 60, true);
-    EXPECT_EQ(enemy->GetFill()->GetSize().x, 240.0f) << "a second pause only moves the fill";
+    EXPECT_FLOAT_EQ(enemy->GetFill()->GetSize().x, 117.6f) << "a second pause only moves the fill";
     Points(2, 70);
     EXPECT_FALSE(enemy->IsBlinking());
     EXPECT_EQ(enemy->GetFill()->GetBackground()->GetColor(), Color(0.0f, 0.6f, 0.0f, 0.7f)) << "at once";
@@ -98,8 +126,7 @@ TEST_F(BaseCapture, ABaseWinFillsTheLosersBarUnderItsCapturedTitle)
     UIBaseCaptureProgressBar* enemy = panel->GetEnemyBaseBar();
     ASSERT_EQ(enemy->GetParent(), panel);
     EXPECT_EQ(enemy->GetPoints()->GetText(), L"100");
-    EXPECT_EQ(enemy->GetFill()->GetSize().x, 400.0f);
-    EXPECT_EQ(enemy->GetTitle()->GetText(),
-              Pelma::LocalizationSystem::GetLocalizedString(std::string_view("Enemy base is captured")));
+    EXPECT_EQ(enemy->GetFill()->GetSize().x, 196.0f);
+    EXPECT_EQ(enemy->GetTitle()->GetText(), Localised("Enemy base is captured"));
 }
 } // namespace
