@@ -1620,6 +1620,28 @@ void HUDLayer::CollectMarkerObstacles(std::vector<Pelma::Rect>& rects) const
             add(ShownExtent(control));
         }
     }
+    // The controls under the thumbs: a marker on them would hide what is pressed, or be hidden by the thumb. The
+    // floating stick counts where it stands, not the whole area that it may be touched in.
+    const auto shownInLayer = [this](const UIControl* control) {
+        for (; control != nullptr && control != this; control = control->GetParent())
+        {
+            if (!control->GetVisible())
+            {
+                return false;
+            }
+        }
+        return control == this;
+    };
+    for (const UIControl* control :
+         {static_cast<const UIControl*>(leftShootButton.Get()), static_cast<const UIControl*>(rightShootButton.Get()),
+          static_cast<const UIControl*>(zoomButton.Get()), static_cast<const UIControl*>(variableJoypad.Get()),
+          static_cast<const UIControl*>(analogJoypad.Get()), static_cast<const UIControl*>(gearPad.Get())})
+    {
+        if (shownInLayer(control))
+        {
+            add(control->GetGeometricData().GetUnrotatedRect());
+        }
+    }
     // The feed's lines and the capture's bars one by one: their boxes are larger than what they show.
     if (shown(battleNotifications.Get()))
     {

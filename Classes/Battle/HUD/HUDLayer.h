@@ -109,7 +109,8 @@ public:
     void OnPlayerOptionsChanged() override;
     void OnTimer(Timer* timer) override;
     /// The lists, the minimap with its letters, the consumables, the shells, the corner buttons, the battle's
-    /// status, the kill feed and the base capture bars, as far as they are shown.
+    /// status, the fire and sniper buttons, the stick, the kill feed and the base capture bars, as far as they are
+    /// shown.
     void CollectMarkerObstacles(std::vector<Pelma::Rect>& rects) const override;
     void OnPeriodInfoUpdated(const ArenaPeriodInfo* info, bool live) override;
 

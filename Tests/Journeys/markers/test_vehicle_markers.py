@@ -191,3 +191,29 @@ def test_markers_at_the_sides_of_the_screen_stand_clear_of_the_hud(game, server,
         for name, (x, y, w, h) in covers.items():
             apart = found.x + found.width <= x or x + w <= found.x or found.y + found.height <= y or y + h <= found.y
             assert apart, (marker, found, name, (x, y, w, h))
+
+
+def test_markers_of_vehicles_close_beside_the_player_stand_clear_of_the_joypad_and_the_fire_buttons(game, server,
+                                                                                                    device):
+    player, enemies = enter_battle(game, server)
+    # Close by at the left and right, and just behind at the left: their markers would fall on the stick, the left
+    # fire button or the right one.
+    spots = [(-3, -7), (-5, 7), (0, -8)]
+    for (metres, side), enemy in zip(spots, enemies):
+        place(server, player, enemy, metres, side)
+    for enemy in enemies[len(spots):]:
+        place(server, player, enemy, -400, 0)
+    markers = [f"uiLayer/vehicle{enemy['id']}/VehicleUIObjectMarker" for enemy in enemies[:len(spots)]]
+    game.wait_until(lambda: all(game.is_visible(marker) for marker in markers), "the markers beside the player")
+    game.advance(1)
+    game.shot("markers/beside")
+    controls = [name for name in ("joypadAn", "leftShoot", "rightShoot", "zoomButton")
+                if game.is_visible(f"HUDLayer/{name}")]
+    assert "joypadAn" in controls and "rightShoot" in controls, controls
+    for marker in markers:
+        found = game.find(marker)
+        for name in controls:
+            control = game.find(f"HUDLayer/{name}")
+            apart = (found.x + found.width <= control.x or control.x + control.width <= found.x or
+                     found.y + found.height <= control.y or control.y + control.height <= found.y)
+            assert apart, (marker, found, name, control)
