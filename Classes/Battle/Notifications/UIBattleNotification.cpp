@@ -22,8 +22,6 @@ namespace
 constexpr char kGroup[] = "Battle notifications";
 /// Shadows are nearly black, so that a fade to alpha 0 does not darken the text first.
 const Pelma::Color kShadow(0.001f, 0.001f, 0.001f, 1.0f);
-/// A text without a second player may run this much further.
-constexpr float kLoneTextExtra = 50.0f;
 constexpr float kSecondNameShift = -10.0f;
 constexpr int kTextTrack = 0;
 constexpr int kShadowTrack = 1;
@@ -177,11 +175,13 @@ void UIBattleNotification::ConfigureAction(Pelma::Sprite* sprite, int frame, con
     const float height = action->GetSize().y;
     if (!text.empty())
     {
-        // The text is fitted to the room it has, then the action grows round it.
-        action->SetSize(Pelma::Vector2(secondVehicleId == 0 ? nickWidth + kLoneTextExtra : nickWidth, height));
+        // The text is fitted to the room it has, then the action grows round it; the fit stays that of the room, so
+        // that a long text is cut rather than run over the names beside it.
+        const float room = secondVehicleId == 0 ? LoneTextWidth() : nickWidth;
+        action->SetSize(Pelma::Vector2(room, height));
         action->SetTextColor(color);
         action->SetShadowColor(kShadow);
-        action->SetText(text);
+        action->SetText(text, Pelma::Vector2(room, 0.0f));
         const float textWidth = action->GetTextSize().x;
         action->SetSize(Pelma::Vector2(actionWidth + 2.0f * textWidth, height));
         action->SetPivotPoint(Pelma::Vector2(textWidth, action->GetPivotPoint().y));
@@ -232,5 +232,12 @@ void UIBattleNotification::StopAnimationsForChildren()
 bool UIBattleNotification::DoesTextFitAsAction(const std::wstring& text) const
 {
     const Pelma::Font* font = action->GetFont();
-    return font != nullptr && font->GetStringSize(text).x < nickWidth + kLoneTextExtra;
+    return font != nullptr && font->GetStringSize(text).x < LoneTextWidth();
+}
+
+float UIBattleNotification::LoneTextWidth()
+{
+    // A text without a second player takes that player's place, so that its line is no wider than a kill's and keeps
+    // as clear of the minimap and the buttons beside the feed.
+    return nickWidth + kSecondNameShift;
 }

@@ -493,3 +493,43 @@ def test_on_a_slope_the_gun_marker_stands_by_the_sight_clear_of_the_kill_feed_an
     covered += [game.find(f"{base}/{part}") for base in ("ownBase", "enemyBase") for part in ("title", "track", "points")]
     for control in covered:
         assert not overlaps(marker, control), (marker, control)
+
+
+def test_the_kill_feed_keeps_its_names_clear_of_the_minimaps_letters_and_cuts_a_long_message(game, server, device):
+    # Two allies of the longest names on the sample teams: one sends a message longer than a line can hold, the other
+    # destroys an enemy.
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    server.call("arena", map="salt_flats", seed=3, countdown=0)
+    enter_garage(game, "Veteran")
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: report(server)["period"] == 3, "the battle to run")
+    vehicles = report(server)["vehicles"]
+    sender, killer = (next(v for v in vehicles if v["name"] == name) for name in ("Casimir", "Cecilie"))
+    victim = next(v for v in vehicles if v["team"] != sender["team"])
+    server.call("arena_chat", vehicle=sender["id"], text="right behind you, hold the hill and wait for us there")
+    server.call("arena_vehicle", action="kill", vehicle=victim["id"], by=killer["id"])
+
+    def lines():
+        return [[part for part in line.children if part.visible and part.text]
+                for feed in game.tree("HUDLayer/:UIBattleNotifications") for line in feed.children if line.visible]
+
+    game.wait_until(lambda: sum(1 for line in lines() if line) == 2, "the message and the kill")
+    game.advance(1)
+    game.shot("hud/kill-feed-long")
+    minimap = game.tree("HUDLayer/UIMinimap")[0]
+    letters = max(part.x + part.width for part in minimap.children if part.visible and part.text)
+    for parts in filter(None, lines()):
+        # The sender's or the killer's name ends at the right of the column that holds the longest name.
+        column = parts[0]
+        assert column.x >= letters, (column, letters)
+        # The first name stands at the right of its column, the action's text at the right of its own, the others
+        # at their left: what each draws keeps clear of the others.
+        drawn = []
+        for index, part in enumerate(parts):
+            width = min(part.text_size[0], part.width)
+            left = part.x + part.width - width if index == 0 or part is parts[-1] and len(parts) == 3 else part.x
+            drawn.append((part.text, left, left + width))
+        for (one, start, end), (other, begin, finish) in zip(drawn, drawn[1:]):
+            assert end <= begin + 1 or finish <= start + 1, (one, start, end, other, begin, finish)
