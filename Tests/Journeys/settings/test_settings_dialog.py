@@ -126,3 +126,32 @@ def test_a_fire_button_dragged_onto_an_obstacle_stops_clear_of_it_and_keeps_its_
     game.advance(1)
     assert game.is_visible("minScaleText")
     game.shot("settings/controls_scale")
+
+
+def test_the_controls_tab_says_what_it_is_and_shows_every_control_whole(game, device):
+    enter_garage(game)
+    open_settings(game)
+    game.tap("PlayerOptionsDialog/controlsTab")
+    game.wait_for("battleControlsField/rightShoot")
+    assert game.text("PlayerOptionsDialog/layoutHeading") == "Battle controls"
+    assert game.text("PlayerOptionsDialog/layoutHint").startswith("Drag a control to move it")
+    words = [game.find(f"PlayerOptionsDialog/{name}") for name in ("layoutHeading", "layoutHint")]
+    for text in words:
+        assert text.text_size[0] <= text.width, text
+    width, height = game.status().size
+    bar = game.find("PlayerOptionsDialog/header")
+    controls = [part for part in game.tree("battleControlsField")[0].children
+                if part.visible and part.name not in ("sightCursor", "inputLayer", "")]
+    assert len(controls) >= 8, controls
+    # Each control lies whole on the screen below the dialog's bar, and none under the page's words.
+    for control in controls:
+        assert control.x >= 0 and control.x + control.width <= width, control
+        assert control.y >= bar.y + bar.height and control.y + control.height <= height, (control, bar)
+        for text in words:
+            assert not overlaps(control, text), (control, text)
+    game.tap("battleControlsField/rightShoot", force=True)
+    game.wait_for("PlayerOptionsDialog/controls/header/controlSizeSlider")
+    panel = game.find("PlayerOptionsDialog/controls/header")
+    for text in words + [game.find("PlayerOptionsDialog/resetButton")]:
+        assert not overlaps(panel, text), (panel, text)
+    game.shot("settings/controls_words")
