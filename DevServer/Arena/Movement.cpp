@@ -30,7 +30,7 @@ constexpr float kEdgeMargin = 3.f;  // metres the hull keeps from the field's ed
 constexpr float kDrownDepth = 1.6f; // water deeper than this floods the engine
 constexpr float kDrownSeconds = 10.f;
 constexpr float kFordDepth = 0.3f;   // water that a vehicle drives through as over dry ground
-constexpr float kWadingSpeed = 1.5f; // metres a second, as fast as a hull pushes through water that floods its engine
+constexpr float kWadingSpeed = 1.5f; // metres a second, as fast as a hull pushes through water up to its roof
 constexpr float kHullRadius = 2.f;   // what a hull knocks over when it drives into it
 constexpr float kHalfTurn = 3.14159265f;
 constexpr int kCruisePasses = 3; // each brings a step over a slope nearer to its length along the ground
@@ -41,14 +41,21 @@ float Level(std::uint16_t flags, int shift)
     return level == 0 ? 1.f : float(level) / kLevels;
 }
 
-/// The fastest a vehicle drives in water this deep: the deeper, the slower, down to a crawl where its engine floods.
-float WadingLimit(float depth, float topSpeed)
+/// How deep a vehicle drives into water: up to its hull's roof, so that its turret always stands above the surface.
+float DeepestWading(const VehicleSpec& spec)
+{
+    const float roof = spec.hullPosition.y + spec.boxes[int(Component::Hull)].maxBounds().y;
+    return std::max(roof, 2.f * kFordDepth);
+}
+
+/// The fastest a vehicle drives in water this deep: the deeper, the slower, down to a crawl at the deepest it goes.
+float WadingLimit(float depth, float deepest, float topSpeed)
 {
     if (depth <= kFordDepth)
     {
         return topSpeed;
     }
-    const float share = std::clamp((kDrownDepth - depth) / (kDrownDepth - kFordDepth), 0.f, 1.f);
+    const float share = std::clamp((deepest - depth) / (deepest - kFordDepth), 0.f, 1.f);
     return std::min(topSpeed, std::max(kWadingSpeed, topSpeed * share));
 }
 
@@ -146,12 +153,13 @@ void Arena::Move(ArenaVehicle& vehicle, float dt)
     {
         targetSpeed = -spec.backwardSpeed * Level(flags, kSpeedLevelShift) * engine;
     }
-    // Water holds a hull back, so that a lake is not crossed at speed with the turret's roof alone above it.
-    const float limit =
-        WadingLimit(setup.map->GetWaterDepth(vehicle.position.x, vehicle.position.z), std::fabs(targetSpeed));
-    targetSpeed = std::clamp(targetSpeed, -limit, limit);
     const bool braking = std::fabs(targetSpeed) < std::fabs(vehicle.speed) || targetSpeed * vehicle.speed < 0.f;
     vehicle.speed = Approach(vehicle.speed, targetSpeed, (braking ? kBraking : kAcceleration) * dt);
+    // Water holds a hull back at once, so that a lake is not crossed at speed with the turret's roof alone above it.
+    const float deepest = DeepestWading(spec);
+    const float limit = WadingLimit(setup.map->GetWaterDepth(vehicle.position.x, vehicle.position.z), deepest,
+                                    std::max(spec.forwardSpeed, spec.backwardSpeed));
+    vehicle.speed = std::clamp(vehicle.speed, -limit, limit);
     if (vehicle.cruise)
     {
         vehicle.speed = canDrive ? *vehicle.cruise : 0.f;
@@ -190,6 +198,17 @@ void Arena::Move(ArenaVehicle& vehicle, float dt)
             vehicle.position = before + heading * std::copysign(along, vehicle.speed);
             PlaceOnGround(vehicle);
         }
+    }
+
+    // A hull goes no deeper into water than its roof: it still turns there, and backs out. A scripted drive keeps its
+    // pace, in water as everywhere else, so that a script may still sink a vehicle.
+    const float depthBefore = setup.map->GetWaterDepth(before.x, before.z);
+    const float depthAfter = setup.map->GetWaterDepth(vehicle.position.x, vehicle.position.z);
+    if (!vehicle.cruise && depthAfter > deepest && depthAfter > depthBefore)
+    {
+        vehicle.position = before;
+        PlaceOnGround(vehicle);
+        vehicle.speed = 0.f;
     }
 
     // The edge of the field takes away only the part of a step that goes out over it: a vehicle turns, and drives

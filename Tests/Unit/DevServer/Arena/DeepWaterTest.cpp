@@ -17,53 +17,43 @@ enum Drive : std::uint16_t
 };
 } // namespace
 
-TEST_F(SaltFlatsTest, WaterHoldsAHullBackToACrawlWhereItFloodsTheEngineSoThatTheLakeIsNotCrossed)
+TEST_F(SaltFlatsTest, WaterHoldsAHullBackToACrawlAndStopsItWithTheWaterAtItsRoofAndTheTurretAbove)
 {
     constexpr float kEast = 1.5707964f;
     constexpr float kStep = 0.1f;
-    constexpr float kFloodingDepth = 1.6f; // and a crawl of 1.5 m/s there
+    constexpr float kCrawl = 1.5f;
     DevServer::ArenaVehicle& own = Battle().Player();
+    const float roof = own.spec->hullPosition.y + own.spec->boxes[int(DevServer::Component::Hull)].maxBounds().y;
+    ASSERT_GT(roof, 0.6f);
     const ArenaMap& map = Battle().Map();
     const auto depth = [&] { return map.GetWaterDepth(own.position.x, own.position.z); };
     const auto shore = Battle().FindShore({0.f, 0.f, 0.f}, kEast, 150.f);
     ASSERT_TRUE(shore.has_value()) << "SaltFlats has its lake east of the middle";
     Battle().Teleport(own, {shore->x - 40.f, 0.f, 0.f}, kEast);
 
-    // W held: at full speed to the shore, then ever slower as the water deepens.
+    // W held: at full speed to the shore, then ever slower as the water deepens, until it stands.
     Battle().OnMoveWith(kForward);
-    float fastest = 0.f;
-    while (depth() == 0.f)
+    float fastestOnLand = 0.f;
+    float fastestNearTheRoof = 0.f;
+    for (float waited = 0.f; waited < 20.f && (own.speed > 0.f || depth() == 0.f); waited += kStep)
     {
         Advance(kStep);
-        fastest = std::max(fastest, own.speed);
-        ASSERT_LT(own.position.x, shore->x + 1.f) << "it came to the water";
+        fastestOnLand = depth() == 0.f ? std::max(fastestOnLand, own.speed) : fastestOnLand;
+        fastestNearTheRoof = depth() > roof - 0.1f ? std::max(fastestNearTheRoof, own.speed) : fastestNearTheRoof;
     }
-    EXPECT_FLOAT_EQ(fastest, own.spec->forwardSpeed) << "dry ground holds nothing back";
-    float flooded = 0.f;
-    float shallowest = 0.f;
-    while (own.IsAlive() && flooded < 3.f)
-    {
-        Advance(kStep);
-        flooded = depth() > kFloodingDepth ? flooded + kStep : 0.f;
-        shallowest = flooded > 0.f ? shallowest : own.position.x;
-    }
-    ASSERT_TRUE(own.IsAlive());
-    EXPECT_LE(own.speed, 1.51f) << "at " << depth() << " m it pushes on at a crawl";
-    EXPECT_GT(own.speed, 0.f) << "but it is not stuck";
+    EXPECT_FLOAT_EQ(fastestOnLand, own.spec->forwardSpeed) << "dry ground holds nothing back";
+    EXPECT_LE(fastestNearTheRoof, kCrawl + 0.01f) << "with the water near its roof it crawls";
+    ASSERT_EQ(own.speed, 0.f) << "it stands at " << depth() << " m";
+    EXPECT_GT(depth(), roof - 0.2f);
+    EXPECT_LE(depth(), roof) << "the turret above the water";
+    const float stoodAt = own.position.x;
+    Advance(2.f);
+    EXPECT_NEAR(own.position.x, stoodAt, 0.1f) << "W held, it goes no further than a stride";
+    EXPECT_LE(depth(), roof);
 
-    // Backed out while the engine still runs, it lives.
+    // It turns where it stands, and drives back out.
     Battle().OnMoveWith(kBackward);
-    Advance(5.f);
+    Advance(3.f);
+    EXPECT_LT(own.position.x, stoodAt - 2.f);
     EXPECT_TRUE(own.IsAlive());
-    EXPECT_LT(own.position.x, shallowest) << "out of the water that floods the engine";
-    EXPECT_EQ(own.underWater, 0.f);
-
-    // Driven on, it never comes out on the far side: it drowns in the lake.
-    Battle().OnMoveWith(kForward);
-    for (float waited = 0.f; own.IsAlive() && waited < 40.f; waited += kStep)
-    {
-        Advance(kStep);
-    }
-    EXPECT_FALSE(own.IsAlive());
-    EXPECT_GT(depth(), kFloodingDepth) << "drowned where the engine floods";
 }
