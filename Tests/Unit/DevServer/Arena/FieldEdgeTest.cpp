@@ -1,5 +1,6 @@
 #include "Tests/Unit/DevServer/Arena/ArenaTestFixture.h"
 
+#include "Classes/Common/Items/Nations.h"
 #include "Classes/Common/Maps/ArenaMap.h"
 
 #include <cmath>
@@ -18,18 +19,38 @@ constexpr float kNorth = 0.f; // a yaw along +z
 constexpr float kEast = 1.5707964f;
 constexpr float kSouth = 3.1415927f;
 
-/// The player's vehicle on one of the random maps, the bots frozen, held against the northern edge of the field.
+/// The player's vehicle on one of the random maps, or in the training on its own ground, the bots frozen.
 class FieldEdge : public ArenaTest, public testing::WithParamInterface<const char*>
 {
 protected:
     void SetUp() override
     {
         ArenaTest::SetUp();
-        ASSERT_TRUE(EnterBattle(std::string(R"({"command": "arena", "seed": 3, "countdown": 1, "map": ")") +
-                                GetParam() + "\"}"));
+        if (std::string_view(GetParam()) == kTraining)
+        {
+            // Its ground as a new player drives it: a random battle there ends once a bot that stands on the
+            // base has taken it.
+            Hub().GetAccountGameLogic()->EnqueueInTutorial(Nations::USSR);
+            ASSERT_TRUE(RunUntil([this] { return ClientAvatar() && ServerAvatar(); }, 30.f));
+            ASSERT_TRUE(Battle().IsTraining());
+        }
+        else
+        {
+            ASSERT_TRUE(EnterBattle(std::string(R"({"command": "arena", "seed": 3, "countdown": 1, "map": ")") +
+                                    GetParam() + "\"}"));
+        }
         FreezeBots();
-        ASSERT_TRUE(StartFighting());
+        Battle().OnClientReady();
+        ASSERT_TRUE(RunUntil([this] { return Battle().GetPeriod() == DevServer::Period::Battle; }, 60.f));
     }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(Battle().GetPeriod(), DevServer::Period::Battle) << "the battle went on to the end";
+        ArenaTest::TearDown();
+    }
+
+    static constexpr std::string_view kTraining = "training";
 
     /// Drives the player's vehicle with W held, and whatever else `flags` hold, from where it stands, and gives the
     /// metres it made.
@@ -124,4 +145,5 @@ TEST_P(FieldEdge, AVehicleDrivenIntoACornerReversesOutOfIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, FieldEdge, testing::Values("salt_flats", "pine_ridge", "old_foundry"));
+INSTANTIATE_TEST_SUITE_P(Maps, FieldEdge, testing::Values("salt_flats", "pine_ridge", "old_foundry", "training"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
