@@ -297,6 +297,37 @@ Json DescribeArmor(const TankVisualAlive* alive)
         {{"parts", parts}, {"shown", shown}, {"fade", hull ? hull->GetFade() : 0.0f}, {"alpha_total", alphaTotal}});
 }
 
+/// Where the view shows a point of the world, in the screen's points; none for a point behind the camera.
+Json OnScreen(const Camera* camera, const Rect& screen, const Vector3& point)
+{
+    Vector2 shown;
+    if (camera == nullptr || camera->GetDirection().DotProduct(point - camera->GetPosition()) <= 0.0f ||
+        !camera->GetOnScreenPosition(point, screen, shown))
+    {
+        return {};
+    }
+    return Json::Array({shown.x, shown.y});
+}
+
+Rect ViewportOf(const Pelma::UIControl* layer)
+{
+    return layer ? Rect(Vector2(), layer->GetSize()) : Rect();
+}
+
+Vector3 Origin(const Entity& visual)
+{
+    return visual.GetWorldTransform().GetTranslationVector();
+}
+
+/// A point of the ground straight ahead of a vehicle's hull.
+Vector3 Ahead(const Entity& visual, float metres)
+{
+    Vector3 forward = visual.GetWorldTransform().GetAxis(1);
+    forward.z = 0.0f;
+    forward.Normalize();
+    return Origin(visual) + forward * metres;
+}
+
 /// Where the drawn hull, tracks and chassis show on the screen, as x, y, width and height in UI units; null when
 /// no corner of them shows.
 Json DescribeOnScreen(TankVisual& visual, const GameScene& scene, const Pelma::UIControl* layer)
@@ -362,6 +393,9 @@ Json DescribeVehicle(const TankModel& model, const GameScene& scene, const Pelma
         {"player", model.IsPlayer()},
         {"position", ToJson(visual->GetWorldTransform().GetTranslationVector())},
         {"on_screen", DescribeOnScreen(*visual, scene, layer)},
+        // Where the hull stands and where it heads, as the view shows them: 10 m ahead of it.
+        {"ground_on_screen", OnScreen(scene.GetCurrentCamera(), ViewportOf(layer), Origin(*visual))},
+        {"ahead_on_screen", OnScreen(scene.GetCurrentCamera(), ViewportOf(layer), Ahead(*visual, 10.0f))},
         {"turret_yaw", visual->GetTurretAngle()},
         {"parts", Json::Array(parts)},
         {"wheels", alive ? int(alive->GetWheels().size()) : 0},
@@ -458,24 +492,27 @@ void CountDrawnParts(const Entity& object, DrawnParts& parts)
     }
 }
 
-/// The objects of the scene whose names begin with one of these, each with its place and what of it is drawn.
-void DescribeObjects(const Entity& object, const YamlNode& prefixes, Json::Members& found)
+/// The objects of the scene whose names begin with one of these, each with its place, where the view shows it and
+/// what of it is drawn.
+void DescribeObjects(const Entity& object, const YamlNode& prefixes, const Camera* camera, const Rect& screen,
+                     Json::Members& found)
 {
     const std::string_view name = object.GetName().c_str();
     if (std::ranges::any_of(prefixes, [name](const YamlNode& prefix) { return name.starts_with(prefix.AsString()); }))
     {
         DrawnParts parts;
         CountDrawnParts(object, parts);
-        found.emplace_back(std::string(name),
-                           Json::Object({{"meshes", parts.meshes},
-                                         {"meshes_shown", parts.meshesShown},
-                                         {"effects", parts.effects},
-                                         {"effects_playing", parts.effectsPlaying},
-                                         {"position", ToJson(object.GetWorldTransform().GetTranslationVector())}}));
+        const Vector3 position = object.GetWorldTransform().GetTranslationVector();
+        found.emplace_back(std::string(name), Json::Object({{"meshes", parts.meshes},
+                                                            {"meshes_shown", parts.meshesShown},
+                                                            {"effects", parts.effects},
+                                                            {"effects_playing", parts.effectsPlaying},
+                                                            {"position", ToJson(position)},
+                                                            {"on_screen", OnScreen(camera, screen, position)}}));
     }
     for (const RefPtr<Entity>& child : object.GetChildren())
     {
-        DescribeObjects(*child, prefixes, found);
+        DescribeObjects(*child, prefixes, camera, screen, found);
     }
 }
 
@@ -518,7 +555,8 @@ Json DescribeBattleScene(const YamlNode& request)
     Json::Members objects;
     if (request["objects"].IsArray())
     {
-        DescribeObjects(*scene, request["objects"], objects);
+        DescribeObjects(*scene, request["objects"], scene->GetCurrentCamera(), ViewportOf(screen->GetUILayer()),
+                        objects);
     }
     const TankModel* owner = scene->GetCamera() ? scene->GetCamera()->GetOwner() : nullptr;
     const PostMortemAnimationController* postMortem = screen->GetPostMortemAnimation();
