@@ -288,8 +288,9 @@ def guide_ring(radius):
 
 
 def guide_arrow():
-    """An arrow that points down at the ground from above a ring."""
-    return lathe([(0.0, 1.5), (1.3, 3.0), (0.55, 3.0), (0.55, 5.5), (0.0, 5.5)], GUIDE, 12)
+    """An arrow that points down at the ground from above a ring: broad enough to read from the circle before, 40 m
+    off, and high enough that the gun's sight, which rests on the ground beyond, does not hide it."""
+    return lathe([(0.0, 2.5), (2.4, 5.5), (1.0, 5.5), (1.0, 10.0), (0.0, 10.0)], GUIDE, 12)
 
 
 def path_dot():

@@ -1,5 +1,8 @@
 """Into the training battle and through its lessons, as a new player goes."""
-from .battle import drive_to, look_at, map_object, scene_place
+import math
+import time
+
+from .battle import drive_to, in_real_time, look_at, map_object, scene_place
 from .garage import enter_garage
 from .login import start_tutorial
 from .program import PATIENCE
@@ -78,6 +81,105 @@ def hold_both_buttons(game):
     game.wait_gone(tip)
     game.touch("up", one, finger=0)
     game.touch("up", two, finger=1)
+
+
+# The lessons' circles, each with its marker above it and the trail of markers that leads to it.
+CIRCLES = [("select01.sc2", "Tut_arrow_1.sc2", "path1"), ("select02.sc2", "Tut_arrow_2.sc2", "path2"),
+           ("select03.sc2", "Tut_arrow_3.sc2", "path3")]
+
+
+class KeyDriver:
+    """A player on the keyboard who steers by what the view shows: towards the circle or its marker while either is in
+    sight, else towards the farthest marker of the trail in sight, else the way that the arrow at the screen's side
+    points. He sees where his vehicle heads on the screen, and turns it with A and D until it heads there, with W held
+    while it heads roughly that way."""
+
+    TURN_FROM = math.radians(12)  # how far off the vehicle heads before he turns it
+    DRIVE_WITHIN = math.radians(70)  # and within how far he drives on meanwhile
+
+    def __init__(self, game):
+        self.game = game
+        self.size = game.status().size
+        self.held = set()
+        self.seen = []  # what he steered by, a step at a time
+
+    def hold(self, keys):
+        for key in sorted(self.held - keys):
+            self.game.key_up(key)
+        for key in sorted(keys - self.held):
+            self.game.key_down(key)
+        self.held = set(keys)
+
+    def release(self):
+        self.hold(set())
+
+    def goal(self, circle, marker, path):
+        """Where on the screen he steers for, and by what."""
+        width, height = self.size
+        objects = self.game.call("battle_scene", objects=[circle, marker, path + "-"])["objects"]
+
+        def in_sight(name):
+            seen = objects.get(name)
+            at = seen and seen["meshes_shown"] and seen["on_screen"]
+            return at if at and 0 <= at[0] <= width and 0 <= at[1] <= height else None
+
+        for name in (circle, marker):
+            if at := in_sight(name):
+                return at, name
+        trail = sorted((name for name in objects if name.startswith(path + "-")),
+                       key=lambda name: int(name[len(path) + 1:].split(".")[0]))
+        for name in reversed(trail):
+            if at := in_sight(name):
+                return at, name
+        arrows = [arrow for arrow in self.game.find_all(f"{DIALOG}/arrowMarker") if arrow.visible]
+        if arrows:
+            side = math.copysign(1, arrows[0].angle)  # it turns a quarter either way from pointing up
+            return (width / 2 + side * 4 * width, height / 2), "the arrow"
+        return None, "nothing"
+
+    def step(self, circle, marker, path):
+        at, by = self.goal(circle, marker, path)
+        me = next(v for v in self.game.call("battle_scene")["vehicles"] if v["player"])
+        ground, ahead = me["ground_on_screen"], me["ahead_on_screen"]
+        self.seen.append(by)
+        if at is None or ground is None:
+            self.hold(set())
+            return
+        if ahead is None:  # it heads towards the camera: turn about
+            self.hold({"D"})
+            return
+        heading = (ahead[0] - ground[0], ahead[1] - ground[1])
+        wanted = (at[0] - ground[0], at[1] - ground[1])
+        # Screen y grows downwards: a positive cross product lies clockwise, to the right.
+        off = math.atan2(heading[0] * wanted[1] - heading[1] * wanted[0],
+                         heading[0] * wanted[0] + heading[1] * wanted[1])
+        keys = set()
+        if abs(off) > self.TURN_FROM:
+            keys.add("D" if off > 0 else "A")
+        if abs(off) < self.DRIVE_WITHIN:
+            keys.add("W")
+        self.hold(keys)
+
+    def drive(self, circle, marker, path, until, seconds):
+        """Steers for the circle until `until()`, and fails if that has not come in `seconds` of play. The circle or
+        its marker is in sight from the first look: the task sends him to what he can see."""
+        def shown():
+            return self.game.call("battle_scene", objects=[circle])["objects"][circle]["meshes_shown"]
+
+        self.game.wait_until(shown, f"{circle} to show")
+        first = self.goal(circle, marker, path)[1]
+        assert first in (circle, marker), f"{circle} is out of sight as its task begins: he steers by {first}"
+        step = in_real_time(self.game)
+        deadline = time.monotonic() + seconds
+        self.seen.clear()
+        try:
+            while not until():
+                assert time.monotonic() < deadline, (f"{circle} not reached in {seconds} s, steering by "
+                                                     f"{sorted(set(self.seen))}, lately {self.seen[-5:]}")
+                self.step(circle, marker, path)
+                step()
+        finally:
+            self.release()
 
 
 def play_first_lessons(game, server, until=None):
