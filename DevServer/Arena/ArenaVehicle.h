@@ -151,6 +151,7 @@ struct ArenaVehicle
     float turnSpeed = 0.f; ///< radians a second
     std::uint16_t movementFlags = 0;
     bool isFrozen = false;
+    bool againstEdge = false;    ///< the field's edge held it back on its last step
     std::optional<float> cruise; ///< the speed that a script holds it at, straight on; none while it drives itself
 
     // Its gun.

@@ -215,6 +215,8 @@ void Arena::Move(ArenaVehicle& vehicle, float dt)
     // along or away from it, as anywhere else. A scripted drive goes straight on or not at all.
     const Vector3 wanted = vehicle.position;
     const bool heldByEdge = KeepOffEdge(vehicle.position, before);
+    const bool metEdge = heldByEdge && !vehicle.againstEdge;
+    vehicle.againstEdge = heldByEdge && !vehicle.cruise;
     if (heldByEdge && !vehicle.cruise)
     {
         PlaceOnGround(vehicle);
@@ -224,14 +226,20 @@ void Arena::Move(ArenaVehicle& vehicle, float dt)
         constexpr float kLeastSlide = 0.02f;
         const float ratio = stepWanted > 0.f ? stepMade / stepWanted : 0.f;
         const float kept = ratio < kLeastSlide ? 0.f : ratio;
-        const float lost = vehicle.speed * std::sqrt(std::max(0.f, 1.f - kept * kept));
-        vehicle.speed *= kept;
-        if (InSight(vehicle) && lost != 0.f)
+        // Meeting the edge costs the speed that went out over it, once. Held against it, the engine drives on as
+        // anywhere else and the vehicle slides along at its share of that: taken again on every step, the speed
+        // would dwindle to a crawl.
+        if (metEdge || kept == 0.f)
         {
-            Vector3 normal = before - wanted;
-            normal.y = 0.f;
-            normal.normalise();
-            VehicleCalls(vehicle).onStaticCollision(0.5f * lost * lost, vehicle.position, normal, 0);
+            const float lost = vehicle.speed * std::sqrt(std::max(0.f, 1.f - kept * kept));
+            vehicle.speed *= kept;
+            if (InSight(vehicle) && lost != 0.f && metEdge)
+            {
+                Vector3 normal = before - wanted;
+                normal.y = 0.f;
+                normal.normalise();
+                VehicleCalls(vehicle).onStaticCollision(0.5f * lost * lost, vehicle.position, normal, 0);
+            }
         }
     }
     if ((heldByEdge && vehicle.cruise) || collisions.Blocked(vehicle, vehicle.World()))

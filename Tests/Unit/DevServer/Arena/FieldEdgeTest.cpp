@@ -110,6 +110,33 @@ TEST_P(FieldEdge, EachEdgeStopsAVehicleThatDrivesIntoItButNotOneThatDrivesAlongO
     }
 }
 
+TEST_P(FieldEdge, AVehicleHeldAslantAgainstAnEdgeSlidesAlongItAtItsShareOfItsSpeed)
+{
+    ArenaVehicle& own = Battle().Player();
+    const ArenaMapData& field = Battle().Map().GetData();
+    const Vector3 centre(field.minX + field.size / 2.f, 0.f, field.minZ + field.size / 2.f);
+    const float full = own.spec->forwardSpeed;
+    for (const float into : {kNorth, kEast, kSouth, -kEast})
+    {
+        const Vector3 out(std::sin(into), 0.f, std::cos(into));
+        // Turned off straight by 30 and by 60 degrees, either way: the edge takes only what goes out over it.
+        for (const float slant : {0.5235988f, -0.5235988f, 1.0471976f, -1.0471976f})
+        {
+            Battle().Teleport(own, centre + out * (field.size / 2.f - 12.f), into + slant);
+            Battle().OnMoveWith(kForward);
+            Advance(6.f);
+            const Vector3 from = own.position;
+            Advance(3.f);
+            Battle().OnMoveWith(0);
+            Advance(1.f);
+            const Vector3 went = own.position - from;
+            EXPECT_LT(std::fabs(went.dotProduct(out)), 0.01f) << "it stays at edge " << into;
+            EXPECT_GT(std::hypot(went.x, went.z), 0.9f * std::sin(std::fabs(slant)) * full * 3.f)
+                << "edge " << into << ", turned off it by " << slant;
+        }
+    }
+}
+
 TEST_P(FieldEdge, AVehicleDrivenIntoACornerReversesOutOfIt)
 {
     ArenaVehicle& own = Battle().Player();
