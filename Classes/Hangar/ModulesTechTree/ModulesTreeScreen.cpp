@@ -37,6 +37,7 @@
 #include "Classes/Utils/Text/ConversionUtils.h"
 #include "Classes/Utils/Text/StringFormat.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/UI/Controls/UIScrollView.h"
 
 using namespace Pelma;
 
@@ -255,6 +256,15 @@ void ModulesTreeScreen::Update(float timeElapsed)
         SelectItem(selectedItem);
     }
     refreshInfo = false;
+
+    // The edge fades only while some of the tree lies beyond it, so that the last column is whole at the end.
+    const ControlBinder ui(this);
+    auto* view = ui.Find<UIScrollView>("TreeScrollView");
+    if (UIControl* fade = ui.Find<UIControl>("RightFade"); fade && view)
+    {
+        const UIControl* container = view->GetContainer();
+        fade->SetVisible(container->GetPosition().x + container->GetSize().x > view->GetSize().x + 0.5f);
+    }
 }
 
 void ModulesTreeScreen::TellTutorial(int action) const

@@ -45,6 +45,14 @@ def test_the_tree_stands_in_columns_from_the_stock_modules(game, server, device)
     assert [game.find(f"{TREE}/{found.name}/ModuleIcon").sprite.split("/")[-1]
             for found in first] == ["vehicleGun", "vehicleTurret", "vehicleEngine", "vehicleChassis"]
     assert bustard.x > root.x
+    # What runs on past the panel's edge fades out there, and at the tree's end every node stands whole.
+    view = game.find("TreeScrollView")
+    edge = view.x + view.width
+    assert any(found.x + found.width > edge for found in nodes(game))
+    cut = [found for found in nodes(game) if found.x < edge < found.x + found.width]
+    fade = game.find("RightFade")
+    assert game.is_visible("RightFade") and fade.x + fade.width == edge
+    assert all(found.x >= fade.x for found in cut), (cut, fade)
     game.shot("research/modules-goshawk")
 
     # The stock gun is researched and not mounted: mounting it sells the gun on the vehicle, and says so. The mounted
@@ -58,9 +66,11 @@ def test_the_tree_stands_in_columns_from_the_stock_modules(game, server, device)
     mounted = [found for found in game.find_all(f"{TREE}/:UIModuleTechTreeNode")
                if game.is_visible(f"{TREE}/{found.name}/CheckMark")]
     guns = [found for found in mounted if game.find(f"{TREE}/{found.name}/ModuleIcon").sprite.endswith("vehicleGun")]
-    view = game.find("TreeScrollView")
-    game.drag(view.centre, by=(-view.width / 2, 0))
-    game.advance(1)
+    for _ in range(2):
+        game.drag(view.centre, by=(-view.width / 2, 0))
+        game.advance(1)
+    game.wait_until(lambda: not game.is_visible("RightFade"), "the fade gone at the tree's end")
+    assert all(found.x + found.width <= edge for found in nodes(game))
     game.tap(f"{TREE}/{guns[0].name}")
     game.advance(0.5)
     assert panel(game) == "EmptyPanel"
