@@ -34,7 +34,12 @@ bool UIFlowLayoutBuilder::IsRtlString(std::wstring_view text) const
 
 void UIFlowLayoutBuilder::AddControl(UIControl* control)
 {
-    const float x = line->GetSize().x + (line->GetChildren().empty() ? 0 : horizontalGap);
+    AddControl(control, horizontalGap);
+}
+
+void UIFlowLayoutBuilder::AddControl(UIControl* control, float gap)
+{
+    const float x = line->GetSize().x + (line->GetChildren().empty() ? 0 : gap);
     control->SetPosition({x, 0});
     line->SetSize({x + control->GetSize().x, std::max(line->GetSize().y, control->GetSize().y)});
     line->AddControl(control);

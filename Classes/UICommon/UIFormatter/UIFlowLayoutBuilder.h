@@ -16,6 +16,8 @@ public:
     void SetHorizontalGap(float gap) { horizontalGap = gap; }
 
     void AddControl(Pelma::UIControl* control);
+    /// With its own gap to what stands before it on the line.
+    void AddControl(Pelma::UIControl* control, float gap);
     void AddLabel(const std::wstring& text, const TextStyle& style);
     void AddLabel(const std::wstring& text, const std::string& fontPreset);
     void AddImage(const std::string& spritePath, int frame);

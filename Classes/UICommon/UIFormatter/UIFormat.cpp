@@ -6,6 +6,8 @@
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Core/Strings/StringUtils.h"
 
+#include <utility>
+
 using namespace Pelma;
 
 namespace
@@ -16,24 +18,33 @@ constexpr std::wstring_view kPlaceholderStart = L"%(";
 
 using Parts = Map<std::wstring, UIControl*>;
 
-void AddRun(UIFlowLayoutBuilder& builder, std::wstring_view run, const TextStyle& style)
+/// A stop or a comma right after a part belongs to it, and stands against it with no gap.
+constexpr std::wstring_view kClosingPunctuation = L".,;:!?";
+
+void AddRun(UIFlowLayoutBuilder& builder, std::wstring_view run, const TextStyle& style, bool closesPart)
 {
-    if (!run.empty())
+    if (run.empty())
     {
-        builder.AddLabel(std::wstring(run), style);
+        return;
     }
+    if (closesPart && kClosingPunctuation.find(run.front()) != kClosingPunctuation.npos)
+    {
+        builder.AddControl(UIFlowLayoutBuilder::CreateLabel(std::wstring(run), style).Get(), 0);
+        return;
+    }
+    builder.AddLabel(std::wstring(run), style);
 }
 
-/// Adds text that holds no placeholders.
-void AddLines(UIFlowLayoutBuilder& builder, std::wstring_view text, const TextStyle& style)
+/// Adds text that holds no placeholders; `afterPart` when it follows one on the same line.
+void AddLines(UIFlowLayoutBuilder& builder, std::wstring_view text, const TextStyle& style, bool afterPart = false)
 {
     for (std::size_t end = text.find(L'\n'); end != text.npos; end = text.find(L'\n'))
     {
-        AddRun(builder, text.substr(0, end), style);
+        AddRun(builder, text.substr(0, end), style, std::exchange(afterPart, false));
         builder.NewLine();
         text.remove_prefix(end + 1);
     }
-    AddRun(builder, text, style);
+    AddRun(builder, text, style, afterPart);
 }
 
 void AddPart(UIFlowLayoutBuilder& builder, const Parts& parts, std::wstring_view name)
@@ -79,9 +90,11 @@ RefPtr<UIControl> UIFormat(std::wstring_view text, const Parts& parts, const Tex
     UIFlowLayoutBuilder builder;
     builder.SetRtl(builder.IsRtlString(text));
 
+    bool afterPart = false;
     for (std::size_t start = text.find(kPlaceholderStart); start != text.npos; start = text.find(kPlaceholderStart))
     {
-        AddLines(builder, text.substr(0, start), style);
+        AddLines(builder, text.substr(0, start), style, afterPart);
+        afterPart = false;
         text.remove_prefix(start + kPlaceholderStart.size());
 
         const std::size_t end = text.find(L')');
@@ -90,9 +103,10 @@ RefPtr<UIControl> UIFormat(std::wstring_view text, const Parts& parts, const Tex
             break;
         }
         AddPart(builder, parts, text.substr(0, end));
+        afterPart = true;
         text.remove_prefix(end + 1);
     }
-    AddLines(builder, text, style);
+    AddLines(builder, text, style, afterPart);
     return builder.Build();
 }
 

@@ -246,6 +246,8 @@ TEST_F(Widgets, FormattedTextCanBeSetAgain)
     EXPECT_EQ(DynamicRefCast<UIStaticText>(items[1])->GetText(), L"Pike");
     EXPECT_EQ(items[1]->GetPosition().x, items[0]->GetSize().x + 3);
     EXPECT_THAT(items[1]->GetChildren(), testing::IsEmpty());
+    // The stop after the part stands against it.
+    EXPECT_EQ(items[2]->GetPosition().x, items[1]->GetPosition().x + items[1]->GetSize().x);
 }
 
 TEST_F(Widgets, ChildrenAreMirroredInArabicOnlyWhateverTheirPivotsAndAnchors)
