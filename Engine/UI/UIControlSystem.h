@@ -62,6 +62,8 @@ public:
     void OnEditKey(EditKey key);
     /// The field that has the keyboard; while there is one, keys type.
     UITextField* GetEditedTextField() const;
+    /// Whether the screen or a popup shows a text field that takes input, which a tap could give the keyboard.
+    bool IsTextFieldShown() const;
     /// Notices of an on-screen keyboard, passed on to the delegate of the field being edited.
     void OnKeyboardShown(const Rect& keyboardRect);
     void OnKeyboardHidden();

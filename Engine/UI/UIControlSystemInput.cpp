@@ -27,6 +27,21 @@ void CollectTextFields(UIControl& control, std::vector<UITextField*>& fields)
     }
 }
 
+bool HasTextField(const UIControl& control)
+{
+    if (!control.GetVisible())
+    {
+        return false;
+    }
+    if (const auto* field = dynamic_cast<const UITextField*>(&control);
+        field && field->GetInputEnabled() && !field->GetDisabled())
+    {
+        return true;
+    }
+    return std::ranges::any_of(control.GetChildren(),
+                               [](const RefPtr<UIControl>& child) { return HasTextField(*child); });
+}
+
 /// The innermost ancestor that swallows the touches of the whole screen, such as the dim behind a dialog.
 UIControl& FindModalScope(UIControl& control)
 {
@@ -287,6 +302,11 @@ void UIControlSystem::SetFocusedControl(UIControl* control, bool force)
 UITextField* UIControlSystem::GetEditedTextField() const
 {
     return dynamic_cast<UITextField*>(focusedControl.Get());
+}
+
+bool UIControlSystem::IsTextFieldShown() const
+{
+    return (currentScreen && HasTextField(*currentScreen)) || (popupContainer && HasTextField(*popupContainer));
 }
 
 void UIControlSystem::OnTextInput(const std::wstring& text)

@@ -4,6 +4,7 @@
 #include "Engine/Application/SystemServices.h"
 #include "Engine/Core/Base/ContentProblems.h"
 #include "Engine/Core/Data/YamlParser.h"
+#include "Engine/Core/Strings/UTF8Utils.h"
 #include "Engine/Core/Threads/GameLock.h"
 #include "Engine/Core/Time/SystemTimer.h"
 #include "Engine/Desktop/DesktopApplication.h"
@@ -29,6 +30,7 @@
 #include <cmath>
 #include <ctime>
 #include <map>
+#include <utility>
 
 namespace Pelma
 {
@@ -299,6 +301,13 @@ Json Driver::Advance(const YamlNode& request)
 
 Json Driver::Tap(const YamlNode& request)
 {
+    SendTaps(request);
+    Step();
+    return {};
+}
+
+void Driver::SendTaps(const YamlNode& request)
+{
     const YamlNode& place = request["at"];
     const bool checked = !place.IsArray() && !request["force"].AsBool();
     const RefPtr<UIControl> target = checked ? FindAtRest(place.AsString()) : nullptr;
@@ -314,6 +323,10 @@ Json Driver::Tap(const YamlNode& request)
     const Vector2 point = ReadPlace(place);
     for (int tapCount = 1; tapCount <= request["count"].AsInt32(1); ++tapCount)
     {
+        if (tapCount > 1)
+        {
+            Step();
+        }
         SendTouch(UIEvent::PHASE_BEGAN, 0, point, tapCount);
         if (const UIControl* locker = GetLocker(0); target && tapCount == 1 && locker && !IsMeantFor(*locker, *target))
         {
@@ -324,9 +337,7 @@ Json Driver::Tap(const YamlNode& request)
         }
         Step(request["hold"].AsFloat());
         SendTouch(UIEvent::PHASE_ENDED, 0, point, tapCount);
-        Step();
     }
-    return {};
 }
 
 Json Driver::Drag(const YamlNode& request)
@@ -380,6 +391,11 @@ Json Driver::Wheel(const YamlNode& request)
 
 Json Driver::Type(const YamlNode& request)
 {
+    const bool atOnce = request["at"].IsString() || request["at"].IsArray();
+    if (atOnce)
+    {
+        SendTaps(request);
+    }
     if (!UIControlSystem::Instance()->GetEditedTextField())
     {
         throw DriverError("no text field has the focus");
@@ -391,9 +407,17 @@ Json Driver::Type(const YamlNode& request)
     }
     else
     {
+        bool first = true;
         for (const wchar_t character : request["text"].AsWString())
         {
-            UIControlSystem::Instance()->OnTextInput(std::wstring(1, character));
+            if (atOnce && !std::exchange(first, false))
+            {
+                Step();
+            }
+            if (SDL_IsTextInputActive())
+            {
+                KeyboardInput::OnText(UTF8Utils::EncodeToUTF8(std::wstring(1, character)).c_str());
+            }
         }
     }
     Step();

@@ -37,9 +37,14 @@ private:
     Json Launch(const YamlNode& request);
     Json Advance(const YamlNode& request);
     Json Tap(const YamlNode& request);
+    /// The touches of `Tap`, up to the last release, which no frame follows yet.
+    void SendTaps(const YamlNode& request);
     Json Drag(const YamlNode& request);
     Json Touch(const YamlNode& request);
     Json Wheel(const YamlNode& request);
+    /// Text as the system's keyboard gives it: only while text input is on. With `at`, the place is tapped first and
+    /// the keys follow at once, the first in the frame of the release and each other a frame later, as a quick
+    /// typist's.
     Json Type(const YamlNode& request);
     Json Key(const YamlNode& request);
     Json Gamepad(const YamlNode& request);

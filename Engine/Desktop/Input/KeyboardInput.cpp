@@ -116,9 +116,15 @@ void OnText(const char* utf8)
 
 void Update()
 {
-    if (IsEditing() != bool(SDL_IsTextInputActive()))
+    // The system makes text of a key only while text input is on, and at the moment it reads the key. A key typed at
+    // once after the tap that gives a field the keyboard is read in the same batch of events as the tap, before the end
+    // of that frame. So text input is on while a field is shown; what is typed while none has the focus goes nowhere.
+    // Only where text input brings up a keyboard on the screen does it wait for the focus.
+    const bool wanted =
+        IsEditing() || (!SDL_HasScreenKeyboardSupport() && UIControlSystem::Instance()->IsTextFieldShown());
+    if (wanted != bool(SDL_IsTextInputActive()))
     {
-        IsEditing() ? SDL_StartTextInput() : SDL_StopTextInput();
+        wanted ? SDL_StartTextInput() : SDL_StopTextInput();
     }
 }
 } // namespace Pelma::KeyboardInput

@@ -7,6 +7,7 @@ namespace Pelma::KeyboardInput
 {
 void OnKey(const SDL_KeyboardEvent& event);
 void OnText(const char* utf8);
-/// Once a frame: has the system compose text only while a field is being edited.
+/// Once a frame: has the system compose text while a field is shown, or, where that brings up a keyboard on the
+/// screen, only while one is being edited.
 void Update();
 } // namespace Pelma::KeyboardInput

@@ -129,3 +129,9 @@ def test_typing(gallery):
 
     gallery.back()
     assert not gallery.find("code").focused and gallery.status().screen_name == "Fields"
+
+
+def test_a_key_typed_at_once_after_the_tap_that_focuses_a_field_is_kept(gallery):
+    gallery.open("Fields")
+    gallery.type("Hello", at="email")
+    assert gallery.text("email") == "Hello"

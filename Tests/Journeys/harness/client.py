@@ -297,8 +297,23 @@ class Client:
     def wheel(self, place, notches):
         self.call("wheel", at=place, notches=notches)
 
-    def type(self, text, paste=False):
-        self.call("type", text=text, paste=paste)
+    def type(self, text, paste=False, at=None):
+        """As the keyboard types: into the field with the focus. `at` taps there first, as `tap` does, and the keys
+        follow at once, the first in the frame of the tap."""
+        if not at:
+            self.call("type", text=text, paste=paste)
+            return
+        __tracebackhide__ = True
+        refusals = []
+
+        def attempt():
+            try:
+                self.call("type", text=text, paste=paste, at=at)
+                return True
+            except DriverError as refusal:
+                refusals.append(refusal)
+
+        self.wait_until(attempt, lambda: f"typing: {refusals[-1]}")
 
     def fill(self, path, text):
         """Taps a text field and replaces what it holds."""
