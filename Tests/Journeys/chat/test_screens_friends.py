@@ -82,10 +82,13 @@ def test_a_found_players_profile_opens_from_his_menu_and_leads_back_to_the_chat(
     open_chat(game)
     search(game, device, "Veteran")
     choose_result(game, "Veteran")
+    offered = game.text("contactMenu/addToFriendsBtn")
     game.tap("contactMenu/profileBtn")
     game.wait_for_screen("profileScreen")
     wait_until_idle(game)
     assert game.text("PlayerInfo/Nickname") == "Veteran"
+    # The profile offers the friendship in the menu's words.
+    assert game.text("PlayerInfo/btnAdd") == offered == "Add to friends"
     game.back()
     game.wait_for_screen(CHAT_SCREEN)
 
