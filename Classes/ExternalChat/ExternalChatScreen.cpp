@@ -40,9 +40,10 @@ constexpr char kAnalyticsName[] = "screen_socio";
 constexpr float kInviteMargin = 23;
 constexpr float kInviteGap = 10;
 
+/// Null once the service has ended. In the game the views go before it does; one kept past it finds no session.
 XChatInstance* Session()
 {
-    return XChatService::Instance()->GetChatInstance();
+    return XChatService::Session();
 }
 
 /// The localised "could not connect" text, with what went wrong in brackets.
@@ -166,9 +167,12 @@ void ExternalChatScreen::LoadResources()
 
 void ExternalChatScreen::UnloadResources()
 {
-    XChatInstance* session = Session();
-    session->RemoveListener(this);
-    session->LeaveRoom();
+    // An ended session took its listeners and its room with it.
+    if (XChatInstance* session = Session())
+    {
+        session->RemoveListener(this);
+        session->LeaveRoom();
+    }
     chatUI.reset();
     inviteFriendBtn = nullptr;
     popupBackground = nullptr;

@@ -49,7 +49,8 @@ void LobbyBaseController::ShowLoadingControl(const std::wstring& text)
 
 void LobbyBaseController::HideLoadingControl()
 {
-    // The screens are unloaded after the flow has gone, when the game ends.
+    // At the end of the game the screens are unloaded while the flow still stands; a screen used without the game
+    // around it, as a test uses one, has no flow.
     if (ScreensFlow* flow = ScreensFlow::Instance())
     {
         flow->StopFading();

@@ -23,10 +23,17 @@ using Entry = XChatRoomOrContactEntry;
 constexpr ePlayerEvent kRefreshEvents[] = {PLAYER_EVENT_PREBATTLE_INVITES_CHANGED, PLAYER_EVENT_SQUAD_FORMED,
                                            PLAYER_EVENT_SQUAD_DISBANDED};
 
-/// Null once the service has ended, as at the end of the game.
+/// Null once the service has ended. In the game the views go before it does; one kept past it finds no session.
 XChatInstance* Session()
 {
     return XChatService::Session();
+}
+
+/// Empty without a session.
+const XChatInstance::Roster& RosterOf(const XChatInstance* session)
+{
+    static const XChatInstance::Roster none;
+    return session ? session->GetRoster() : none;
 }
 
 const char* SectionTitle(int section)
@@ -54,11 +61,11 @@ Entry Header(int section)
 
 std::string XChatRoomOrContactEntry::GetJID() const
 {
-    if (header)
+    XChatInstance* session = Session();
+    if (header || !session)
     {
         return {};
     }
-    XChatInstance* session = Session();
     if (kind == KIND_ROOM)
     {
         return session->GetGeneralRoomJid();
@@ -99,7 +106,7 @@ void XChatContactsRoomsList::Refresh()
     std::vector<Entry> requests;
     std::vector<Entry> contacts;
     XChatInstance* session = Session();
-    const XChatInstance::Roster& roster = session->GetRoster();
+    const XChatInstance::Roster& roster = RosterOf(session);
     for (int index = 0; index < static_cast<int>(roster.size()); ++index)
     {
         const XChatInstance::LocalRosterItem& item = roster[index];
@@ -185,7 +192,7 @@ std::string XChatContactsRoomsList::GetSelectedNick() const
     {
         return {};
     }
-    const XChatInstance::Roster& roster = Session()->GetRoster();
+    const XChatInstance::Roster& roster = RosterOf(Session());
     return entry->rosterIndex < static_cast<int>(roster.size()) ? roster[entry->rosterIndex].name : std::string();
 }
 
@@ -196,7 +203,8 @@ bool XChatContactsRoomsList::IsSelectedClickedAndMark()
     {
         return false;
     }
-    XChatInstance::LocalRosterItem* item = Session()->FindRosterItem(entry->GetJID());
+    XChatInstance* session = Session();
+    XChatInstance::LocalRosterItem* item = session ? session->FindRosterItem(entry->GetJID()) : nullptr;
     if (!item)
     {
         return false;
@@ -253,10 +261,11 @@ void XChatContactsRoomsList::SetupRoomCell(UIControl* cell) const
     ui.SetText("accountName", LocalizedString("XChatGeneralChannel"));
     ui.Get("userIcon")->SetSpriteFrame(kIconRoom);
     ui.SetVisible("iconOnline", false);
-    const std::string room = session->GetGeneralRoomJid();
+    const std::string room = session ? session->GetGeneralRoomJid() : std::string();
     auto* badge = ui.Get<UIUnreadIcon>("alertText");
-    badge->SetCount(session->NeedUnreadMessageNotification(room) ? session->GetMsgSessionForRoom(room)->GetUnreadCount()
-                                                                 : 0);
+    badge->SetCount(session && session->NeedUnreadMessageNotification(room)
+                        ? session->GetMsgSessionForRoom(room)->GetUnreadCount()
+                        : 0);
     SetupButtons(0, ui.Find("buttons"));
 }
 
@@ -264,8 +273,8 @@ void XChatContactsRoomsList::SetupContactCell(UIControl* cell, const Entry& row)
 {
     const ControlBinder ui(cell);
     XChatInstance* session = Session();
-    const XChatInstance::Roster& roster = session->GetRoster();
-    if (row.rosterIndex >= static_cast<int>(roster.size()))
+    const XChatInstance::Roster& roster = RosterOf(session);
+    if (!session || row.rosterIndex >= static_cast<int>(roster.size()))
     {
         return; // the roster changed, and the list has yet to follow
     }

@@ -20,7 +20,7 @@ using namespace Pelma;
 
 namespace
 {
-/// Null once the service has ended, as at the end of the game.
+/// Null once the service has ended. In the game the views go before it does; one kept past it finds no session.
 XChatInstance* Session()
 {
     return XChatService::Session();

@@ -147,15 +147,16 @@ void XChatSearchList::SetupCell(UIControl* cell, const BaseEntry& entry)
     ui.SetVisible("inviteSent", false);
     ui.SetText("accountName", row.nickname);
 
-    XChatInstance* session = XChatService::Instance()->GetChatInstance();
+    // Without a session, once the service has ended, the row has nothing to count and nobody to ask.
+    XChatInstance* session = XChatService::Session();
     const std::string jid = BareJid(row.accountId);
-    ui.Get<UIUnreadIcon>("alertText")->SetCount(session->GetMsgSessionForContact(jid)->GetUnreadCount());
+    ui.Get<UIUnreadIcon>("alertText")->SetCount(session ? session->GetMsgSessionForContact(jid)->GetUnreadCount() : 0);
     UIControl* icon = ui.Get("userIcon");
     UIControl* online = ui.Get("iconOnline");
     icon->SetSpriteFrame(kIconStranger);
     online->SetVisible(false);
-    std::uint8_t buttons = BUTTON_ADD;
-    if (const XChatInstance::LocalRosterItem* item = session->FindRosterItem(jid))
+    std::uint8_t buttons = session ? BUTTON_ADD : 0;
+    if (const XChatInstance::LocalRosterItem* item = session ? session->FindRosterItem(jid) : nullptr)
     {
         if (!item->NotSubscribed() || item->isFriend)
         {

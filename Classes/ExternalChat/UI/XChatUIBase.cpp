@@ -43,9 +43,10 @@ constexpr ePlayerEvent kSquadEvents[] = {PLAYER_EVENT_SQUAD_DISBANDED, PLAYER_EV
 constexpr int kSquadFrameInvite = 0;
 constexpr int kSquadFrameDisband = 1;
 
+/// Null once the service has ended. In the game the views go before it does; one kept past it finds no session.
 XChatInstance* Session()
 {
-    return XChatService::Instance()->GetChatInstance();
+    return XChatService::Session();
 }
 
 bool IsConnected()
@@ -94,11 +95,15 @@ void XChatUIBase::ReleasePanels()
 {
     if (squadButton)
     {
-        PlayerEvents& events = AccountSingleton::Instance()->GetPlayerEvents();
-        events.RemoveEvent(PLAYER_EVENT_SQUAD_FORMED, squadFormedMessage);
-        for (const ePlayerEvent event : kSquadEvents)
+        // An account that has ended took its subscribers with it.
+        if (AccountSingleton* account = AccountSingleton::Instance())
         {
-            events.RemoveEvent(event, squadEventMessage);
+            PlayerEvents& events = account->GetPlayerEvents();
+            events.RemoveEvent(PLAYER_EVENT_SQUAD_FORMED, squadFormedMessage);
+            for (const ePlayerEvent event : kSquadEvents)
+            {
+                events.RemoveEvent(event, squadEventMessage);
+            }
         }
         squadButton->RemoveEvent(UIControl::EVENT_TOUCH_UP_INSIDE, {this, &XChatUIBase::OnSquadButton});
         squadButton = nullptr;

@@ -171,9 +171,10 @@ void HangarMenuController::ShowSquadInvites()
     squadInvitesSubscriptions.Add(&AccountSingleton::Instance()->GetPlayerEvents(),
                                   PLAYER_EVENT_PREBATTLE_INVITES_CHANGED,
                                   {this, [this] { squadInvites->RefreshInvites(); }});
-    if (!squadInvitesList->GetParent())
+    XChatInstance* session = XChatService::Session();
+    if (!squadInvitesList->GetParent() && session)
     {
-        XChatService::Instance()->GetChatInstance()->AddListener(squadInvites.get());
+        session->AddListener(squadInvites.get());
     }
     UIControl* panel = menuList->GetPanel();
     panel->InsertChildBelow(squadInvitesList.Get(), ControlBinder(panel).Get("gradient"));
@@ -182,9 +183,11 @@ void HangarMenuController::ShowSquadInvites()
 void HangarMenuController::HideSquadInvites()
 {
     squadInvitesSubscriptions.Clear();
-    if (squadInvitesList->GetParent())
+    // The destructor comes here too; a chat that has ended took its listeners with it.
+    XChatInstance* session = XChatService::Session();
+    if (squadInvitesList->GetParent() && session)
     {
-        XChatService::Instance()->GetChatInstance()->RemoveListener(squadInvites.get());
+        session->RemoveListener(squadInvites.get());
     }
     squadInvitesList->RemoveFromParent();
 }

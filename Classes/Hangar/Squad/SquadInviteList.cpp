@@ -25,9 +25,11 @@ namespace
 {
 using Entry = SquadInviteList::FriendOrInviteEntry;
 
+/// Null once the chat service has ended; the list then offers no friends, as it offers no invitations without an
+/// account.
 XChatInstance* Session()
 {
-    return XChatService::Instance()->GetChatInstance();
+    return XChatService::Session();
 }
 
 bool IsMutual(const XChatInstance::LocalRosterItem& item)
@@ -39,13 +41,19 @@ bool IsMutual(const XChatInstance::LocalRosterItem& item)
 /// The roster entry of a friend row; null when the roster has changed under it.
 const XChatInstance::LocalRosterItem* FriendAt(int index)
 {
-    const XChatInstance::Roster& roster = Session()->GetRoster();
+    const XChatInstance* session = Session();
+    if (!session)
+    {
+        return nullptr;
+    }
+    const XChatInstance::Roster& roster = session->GetRoster();
     return index >= 0 && index < static_cast<int>(roster.size()) ? &roster[index] : nullptr;
 }
 
 PrebattleInvites* Invites()
 {
-    AccountRepository* repository = AccountSingleton::Instance()->GetAccountRepository();
+    AccountSingleton* account = AccountSingleton::Instance();
+    AccountRepository* repository = account ? account->GetAccountRepository() : nullptr;
     return repository ? repository->GetPrebattleInvites() : nullptr;
 }
 
@@ -124,12 +132,10 @@ void SquadInviteList::Refresh()
     }
 
     entries.push_back(Header(Entry::SECTION_FRIENDS));
-    const XChatInstance::Roster& roster = Session()->GetRoster();
-    for (int index = 0; index < static_cast<int>(roster.size()); ++index)
+    for (int index = 0; const XChatInstance::LocalRosterItem* item = FriendAt(index); ++index)
     {
-        const XChatInstance::LocalRosterItem& item = roster[index];
         // A friend who has invited the player stands among the invitations alone.
-        if (IsMutual(item) && item.isOnline && !inviters.contains(XChatService::BareJIdToDbId(item.jid)))
+        if (IsMutual(*item) && item->isOnline && !inviters.contains(XChatService::BareJIdToDbId(item->jid)))
         {
             Entry row;
             row.kind = Entry::KIND_FRIEND;
@@ -208,8 +214,9 @@ void SquadInviteList::SetupInviteCell(UIControl* cell, const Entry& row) const
     }
     // Account names are plain ASCII.
     ui.SetText("accountName", std::wstring(invite->creator.begin(), invite->creator.end()));
+    XChatInstance* session = Session();
     const XChatInstance::LocalRosterItem* contact =
-        Session()->FindRosterItem(XChatService::DbId2JId(invite->creatorDBID, false));
+        session ? session->FindRosterItem(XChatService::DbId2JId(invite->creatorDBID, false)) : nullptr;
     const bool known =
         contact && (contact->subscriptionTo != KVXmppRosterItem::SUBSCRIPTION_NONE ||
                     contact->subscriptionFrom != KVXmppRosterItem::SUBSCRIPTION_NONE || contact->isFriend);

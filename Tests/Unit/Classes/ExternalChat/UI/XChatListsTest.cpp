@@ -6,6 +6,8 @@
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Tests/Unit/Classes/ExternalChat/UI/ChatRosterTest.h"
 
+#include <optional>
+
 using namespace Pelma;
 
 namespace
@@ -137,4 +139,56 @@ TEST_F(XChatListsTest, SearchResultsLeaveThePlayerOutAndSelectTheFirstOther)
     EXPECT_EQ(list.GetSelectedIndex(), XChatSelection::kNone);
 }
 
+/// The lists of a view kept past the chat service.
+class XChatListsAfterTheChatTest : public GarageWidgetTest, public XChatContactsRoomsListListener
+{
+protected:
+    UIList* MakeList()
+    {
+        const auto list = MakeRef<UIList>(Rect(0, 0, 340, 700));
+        root->AddControl(list.Get());
+        return list.Get();
+    }
+
+    void OnContactSelected(const XChatRoomOrContactEntry&) override {}
+    void OnContactButtonClick(const XChatRoomOrContactEntry&, XChatMixedList::eButtons) override {}
+
+    UISounds sounds; ///< silent: no sound system is loaded
+    std::optional<XChatService> chat{std::in_place};
+    XChatSelection selection;
+};
+
+TEST_F(XChatListsAfterTheChatTest, TheyShowTheChannelAndTheFoundPlayersAndOfferNothingThatNeedsTheSession)
+{
+    chat->GetChatInstance()->FindOrCreate(XChatService::DbId2JId(21, false), false).name = "Harrow";
+    XChatContactsRoomsList contacts(MakeList(), this, &selection, XChatSelection::LIST_CONTACTS_ROOMS,
+                                    Hub().GetHangarContext());
+    contacts.Refresh();
+    ASSERT_EQ(contacts.GetEntries().size(), 4u);
+    XChatSearchList found(MakeList(), &selection);
+    ChatResponse_FindUsers reply;
+    reply.users = {{21, "Harrow"}};
+    found.ParseResponse(&reply);
+
+    chat.reset();
+    // A change of the squad refreshes the contacts, as it does in the garage.
+    Arrange(R"({"command": "squad", "action": "form"})");
+    ASSERT_EQ(contacts.GetEntries().size(), 2u);
+    EXPECT_EQ(contacts.GetSelectedIndex(), 1);
+    EXPECT_EQ(contacts.GetSelectedJID(), "");
+    EXPECT_EQ(contacts.GetSelectedNick(), "");
+    EXPECT_FALSE(contacts.IsSelectedClickedAndMark());
+    contacts.GetList()->Update(0);
+    const std::vector<UIListCell*> channel = contacts.GetList()->GetVisibleCells();
+    ASSERT_EQ(channel.size(), 2u);
+    EXPECT_EQ(channel[1]->FindByName<UIUnreadIcon>("alertText")->GetCount(), 0);
+
+    found.Refresh();
+    found.GetList()->Update(0);
+    const std::vector<UIListCell*> rows = found.GetList()->GetVisibleCells();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1]->FindByName<UIStaticText>("accountName")->GetText(), L"Harrow");
+    EXPECT_EQ(rows[1]->FindByName<UIUnreadIcon>("alertText")->GetCount(), 0);
+    EXPECT_FALSE(rows[1]->FindByName("btnAdd")->GetVisible());
+}
 } // namespace

@@ -12,6 +12,8 @@
 #include "Libs/pickle/Val.h"
 #include "Tests/Unit/Classes/Hangar/GarageWidgetTest.h"
 
+#include <optional>
+
 using namespace Pelma;
 using testing::_;
 using testing::ElementsAre;
@@ -99,8 +101,8 @@ protected:
         item.isOnline = online;
     }
 
-    UISounds sounds;   ///< silent: no sound system is loaded
-    XChatService chat; ///< never connected; its roster is filled by hand
+    UISounds sounds;                                 ///< silent: no sound system is loaded
+    std::optional<XChatService> chat{std::in_place}; ///< never connected; its roster is filled by hand
     XChatSelection selection;
 };
 
@@ -144,6 +146,27 @@ TEST_F(SquadInvitesTest, ActiveSquadInvitationsAreListedFirstAndTheLastHasNoDivi
     list.OnCellSelected(engineList, gunner);
     EXPECT_TRUE(Repository().GetPrebattleInvites()->IsInvited(21));
     EXPECT_TRUE(Cells(engineList)[4]->FindByName("inviteSent")->GetVisible());
+}
+
+TEST_F(SquadInvitesTest, OnceTheChatHasEndedTheInvitationsStandAndNoFriendIsOffered)
+{
+    SquadInviteList list(MakeList(), &selection, nullptr, nullptr);
+    Invite(12, 1, "Wingman");
+    Friend(512, "Wingman", true);
+    Friend(21, "Gunner", true);
+    list.Refresh();
+    EXPECT_EQ(Rows(list), "Hihfs");
+    EXPECT_EQ(Cells(list.GetList())[1]->FindByName("userIcon")->GetBackground()->GetFrame(), 20);
+
+    chat.reset();
+    list.Refresh();
+    EXPECT_EQ(Rows(list), "Hihs");
+    const std::vector<UIListCell*> cells = Cells(list.GetList());
+    ASSERT_GE(cells.size(), 2u);
+    EXPECT_EQ(cells[1]->FindByName<UIStaticText>("accountName")->GetText(), L"Wingman");
+    // Without the chat nothing tells that the inviter is a friend.
+    EXPECT_EQ(cells[1]->FindByName("userIcon")->GetBackground()->GetFrame(), 21);
+    EXPECT_FALSE(cells[1]->FindByName("iconOnline")->GetVisible());
 }
 
 TEST_F(SquadInvitesTest, TheDialogNamesTheInviterAndAnswersWith417Or418)
