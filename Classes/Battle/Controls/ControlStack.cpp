@@ -37,6 +37,17 @@ void ControlStack::RiseIn(Entry& entry)
     Slide(entry, Interpolation::EasyOut);
 }
 
+float ControlStack::GetTop() const
+{
+    float top = basePoint.y;
+    for (const Entry& entry : entries)
+    {
+        // Where Place puts the pivot, less the pivot's own height.
+        top = std::min(top, entry.slot.y - 2.0f * entry.control->GetPivotPoint().y);
+    }
+    return top;
+}
+
 void ControlStack::AddControlToBottom(UIControl* control, bool animated)
 {
     const float height = control->GetSize().y;

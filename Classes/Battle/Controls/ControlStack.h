@@ -28,6 +28,9 @@ public:
 
     /// Top first.
     std::size_t GetCount() const { return entries.size(); }
+    /// The upper edge of the topmost control once the changes under way have ended; the base point's height when
+    /// the stack is empty.
+    float GetTop() const;
 
 private:
     struct Entry

@@ -157,14 +157,23 @@ void UIBottomHud::OnDevOptionsChanged()
     {
         analytics->SetAnalyticsTestMode(Option<bool>("Analytics", "Test mode"));
     }
-    const float offset = std::min(textNotificationsOffset, Option<float>(NOTIFICATIONS_GROUP, NOTIFICATIONS_OFFSET));
-    textNotifications->SetPosition({GetSize().x / 2.0f, offset - (tutorialBattle ? TUTORIAL_RAISE : 0.0f)});
+    PlaceTextNotifications();
     textNotifications->OnDevOptionsChanged(GameOptions::Instance());
     damagedModules->OnDevOptionsChanged(GameOptions::Instance());
     const bool controlsHidden = gameLogic != nullptr && gameLogic->battleEvents->AreControlsHidden();
     const bool visible = !Option<bool>("General", "Hide HUD") && !controlsHidden;
     speedometer->SetVisible(visible);
     healthBar->SetVisible(visible);
+}
+
+void UIBottomHud::PlaceTextNotifications()
+{
+    // The messages stand on the stack: as damage panels push the speed up, they rise with it rather than lie over it,
+    // and without panels they keep low, below the own vehicle, unless the options or the post-mortem view ask for a
+    // higher place.
+    const float offset =
+        std::min({textNotificationsOffset, Option<float>(NOTIFICATIONS_GROUP, NOTIFICATIONS_OFFSET), stack.GetTop()});
+    textNotifications->SetPosition({GetSize().x / 2.0f, offset - (tutorialBattle ? TUTORIAL_RAISE : 0.0f)});
 }
 
 void UIBottomHud::OnGameLogicChange(GameLogicFacade* facade)
@@ -182,11 +191,13 @@ void UIBottomHud::OnGameLogicChange(GameLogicFacade* facade)
 void UIBottomHud::PlaceDamagedParts(Pelma::UIControl* parts, Pelma::UIControl* /*crew*/)
 {
     stack.AddControlToBottom(parts, !AlwaysShowPanels());
+    PlaceTextNotifications();
 }
 
 void UIBottomHud::PlaceDamagedCrew(Pelma::UIControl* /*parts*/, Pelma::UIControl* crew)
 {
     stack.InsertControlAfter(crew, healthBar.Get(), !AlwaysShowPanels());
+    PlaceTextNotifications();
 }
 
 void UIBottomHud::RemoveDamagedParts(Pelma::UIControl* parts, Pelma::UIControl* /*crew*/)
@@ -194,6 +205,7 @@ void UIBottomHud::RemoveDamagedParts(Pelma::UIControl* parts, Pelma::UIControl* 
     if (!AlwaysShowPanels())
     {
         stack.RemoveControl(parts, true);
+        PlaceTextNotifications();
     }
 }
 
@@ -202,6 +214,7 @@ void UIBottomHud::RemoveDamagedCrew(Pelma::UIControl* /*parts*/, Pelma::UIContro
     if (!AlwaysShowPanels())
     {
         stack.RemoveControl(crew, true);
+        PlaceTextNotifications();
     }
 }
 

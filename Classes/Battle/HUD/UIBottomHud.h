@@ -75,6 +75,7 @@ private:
     ~UIBottomHud() override;
 
     static void Fade(Pelma::UIControl* control, bool in, bool fade);
+    void PlaceTextNotifications();
 
     bool tutorialBattle = false;
     Pelma::RefPtr<UIHealthBar> healthBar;

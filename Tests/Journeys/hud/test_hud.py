@@ -533,3 +533,50 @@ def test_the_kill_feed_keeps_its_names_clear_of_the_minimaps_letters_and_cuts_a_
             drawn.append((part.text, left, left + width))
         for (one, start, end), (other, begin, finish) in zip(drawn, drawn[1:]):
             assert end <= begin + 1 or finish <= start + 1, (one, start, end, other, begin, finish)
+
+
+def test_the_fire_message_and_the_speed_keep_below_the_own_vehicle(game, server, device):
+    enter_battle(game, server)
+    me, _ = freeze_bots(server)
+    game.wait_until(lambda: game.text("UIBottomHud/speedValueControl").endswith("km/h"), "the speed")
+    if device == "tablet":
+        # A damaged engine: its panel stays below the health bar and lifts the speed, and the messages with it.
+        server.call("arena_vehicle", action="module", extra=128, state="damaged")
+        game.wait_for("devicePanel")
+        game.wait_until(lambda: not notices(game) or notices(game) == [""], "the damage's message to go")
+    server.call("arena_vehicle", action="reload", seconds=60)
+    game.wait_until(lambda: game.find("HUDLayer/rightShoot").color[3] == 1, "the loaded gun's button to be ready")
+    game.tap("HUDLayer/rightShoot", force=True)
+    game.wait_for("HUDLayer/rightShoot/CooldownTimerControl")
+    game.tap("HUDLayer/rightShoot", force=True)
+    game.wait_until(lambda: "Can't fire: reloading" in notices(game), "the gun's message")
+    game.advance(0.5)
+    game.shot("hud/fire-message")
+    hull = next(v for v in game.call("battle_scene")["vehicles"] if v["player"])["on_screen"]
+    speed = game.find("UIBottomHud/speedValueControl")
+    line = next(line for line in game.find_all(":TextNotificationControl/:UIStaticText")
+                if line.text == "Can't fire: reloading")
+    words = (line.centre[0] - line.text_size[0] / 2, line.y, *line.text_size)
+    below = hull[1] + hull[3]
+    assert below <= words[1] and words[1] + words[3] <= speed.y + 1, (hull, words, speed)
+
+
+def test_the_messages_rise_with_the_damage_panels_and_lie_over_none_of_the_bottom_read_outs(game, server, device):
+    enter_battle(game, server)
+    freeze_bots(server)
+    game.wait_until(lambda: game.text("UIBottomHud/speedValueControl").endswith("km/h"), "the speed")
+    server.call("arena_vehicle", action="module", extra=128, state="damaged")
+    server.call("arena_vehicle", action="module", extra=137, state="damaged")
+    game.wait_for("devicePanel")
+    game.wait_for("crewPanel")
+    game.wait_until(lambda: len([text for text in notices(game) if text]) == 2, "both messages")
+    game.advance(1)
+    game.shot("hud/damage-panels")
+    parts = [game.find(f"UIBottomHud/{name}") for name in ("speedValueControl", "healthBarControl")]
+    parts += [game.find(name) for name in ("devicePanel", "crewPanel")]
+    for line in game.find_all(":TextNotificationControl/:UIStaticText"):
+        if line.text:
+            words = (line.centre[0] - line.text_size[0] / 2, line.y, *line.text_size)
+            for part in parts:
+                (x, y, w, h), (u, v, p, q) = words, part.rect
+                assert x + w <= u or u + p <= x or y + h <= v or v + q <= y, (line.text, words, part)

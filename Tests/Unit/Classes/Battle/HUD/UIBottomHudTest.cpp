@@ -112,11 +112,42 @@ TEST_F(BottomHud, TheHealthBarStandsBelowTheSpeedometerAndTheTutorialMakesRoom)
     const float barHeight = bar->GetFrame()->GetSize().y;
     EXPECT_EQ(bar->GetSize().y, barHeight + 10.0f);
     const float messages = hud->GetTextNotifications()->GetPosition().y;
-    EXPECT_EQ(messages, -70.0f) << "the offset shipped for tablets, within its range";
+    const Pelma::UIControl* speed = hud->GetSpeedometer();
+    EXPECT_FLOAT_EQ(messages, speed->GetPosition().y - speed->GetPivotPoint().y) << "on the speed read-out";
 
     UIBottomHud* tutorial = Make(true);
     EXPECT_EQ(tutorial->GetHealthBar()->GetSize().y, barHeight + 32.0f);
-    EXPECT_EQ(tutorial->GetTextNotifications()->GetPosition().y, messages - 22.0f);
+    const Pelma::UIControl* tutorialSpeed = tutorial->GetSpeedometer();
+    EXPECT_FLOAT_EQ(tutorial->GetTextNotifications()->GetPosition().y,
+                    tutorialSpeed->GetPosition().y - tutorialSpeed->GetPivotPoint().y - 22.0f);
+}
+
+TEST_F(BottomHud, TheMessagesRiseWithTheDamagePanelsUnlessTheyAreAskedHigher)
+{
+    UIBottomHud* hud = Make();
+    const TextNotificationControl* messages = hud->GetTextNotifications();
+    const float low = messages->GetPosition().y;
+    auto parts = Pelma::MakeRef<Pelma::UIControl>(Pelma::Rect(0, 0, 120, 40));
+    auto crew = Pelma::MakeRef<Pelma::UIControl>(Pelma::Rect(0, 0, 120, 40));
+    hud->GetDamagedModulesArea()->AddControl(parts.Get());
+    hud->GetDamagedModulesArea()->AddControl(crew.Get());
+    hud->PlaceDamagedParts(parts.Get(), crew.Get());
+    EXPECT_FLOAT_EQ(messages->GetPosition().y, low - 40.0f) << "at once where the panel's rise ends";
+    hud->PlaceDamagedCrew(parts.Get(), crew.Get());
+    EXPECT_FLOAT_EQ(messages->GetPosition().y, low - 80.0f);
+    hud->RemoveDamagedParts(parts.Get(), crew.Get());
+    EXPECT_FLOAT_EQ(messages->GetPosition().y, low - 40.0f);
+
+    // An option that holds them higher, and the post-mortem view's bottom, win over the stack.
+    Set("Damaged modules", "Text notifications vertical offset", VariantType(-150.0f));
+    hud->OnDevOptionsChanged();
+    EXPECT_FLOAT_EQ(messages->GetPosition().y, -150.0f);
+    Set("Damaged modules", "Text notifications vertical offset", VariantType(160.0f));
+    hud->OnDevOptionsChanged();
+    EXPECT_FLOAT_EQ(messages->GetPosition().y, low - 40.0f);
+    hud->SetTextNotificationsBottom(hud->GetPosition().y - 100.0f);
+    hud->RemoveDamagedCrew(parts.Get(), crew.Get());
+    EXPECT_FLOAT_EQ(messages->GetPosition().y, -100.0f - messages->GetSize().y) << "kept above the exit button";
 }
 
 TEST_F(BottomHud, DamagePanelsComeAndGoAnimatedUnlessTheyAreAlwaysShown)
