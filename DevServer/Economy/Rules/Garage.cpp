@@ -316,6 +316,8 @@ void Garage::InstallModule(InventoryId id, ItemKey item)
     VehicleCompactDescr descriptor(vehicle.descriptor);
     std::uint16_t& field = descriptor.*kModuleFields.at(wanted.GetItemType());
     Require(field != wanted.GetItemId(), "ALREADY_INSTALLED");
+    // The module taken off is sold, not kept: the client holds no spare modules, and its panel says what the sale
+    // brings before the player mounts.
     wallet.Sell(ItemCompactDescr(wanted.GetItemType(), descriptor.nation, field).GetValue());
     wallet.Pay(shop.ItemPrice(item));
     field = static_cast<std::uint16_t>(wanted.GetItemId());
