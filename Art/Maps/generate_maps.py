@@ -338,6 +338,18 @@ def add_tutorial_objects(tutorial, place, nodes, server):
         nodes.append(Node(name, translation=place(x, y, 0), extras={"particles": EYE_EFFECT}))
 
 
+def edge_posts(heights, spacing):
+    """Posts a metre beyond the field's edge, where it stops a vehicle, this far apart along each side: low and thin
+    enough that a camera behind a vehicle at the edge sees it between and over them. Their feet go into the ground."""
+    out = HALF + 1.0
+    posts = []
+    for along in np.arange(-HALF, HALF + 0.01, spacing):
+        for x, y in ((along, -out), (along, out), (-out, along), (out, along)):
+            foot = ground_at(heights, x, y) - 0.3
+            posts.extend(block(0.25, 0.25, 1.5, TIMBER).moved(float(x), float(y), foot))
+    return Mesh(posts)
+
+
 def levels(make, scale):
     """A detailed and a plain level of detail of a tree."""
     return {0: batches(Mesh(make(scale, 8))), 1: batches(Mesh(make(scale, 4)))}
@@ -428,6 +440,8 @@ def build(name, description, output):
         nodes.append(Node("editor_marker", {None: batches(block(1, 1, 1, MARKER))}, translation=place(x, y, 0),
                           extras=properties(CollisionType=HIDDEN)))
 
+    if "edge_posts" in description:
+        nodes.append(Node("field_edge", {None: batches(edge_posts(heights, description["edge_posts"]))}))
     if "tutorial" in description:
         add_tutorial_objects(description["tutorial"], place, nodes, server)
 

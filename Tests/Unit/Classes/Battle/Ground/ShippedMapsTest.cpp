@@ -340,6 +340,37 @@ TEST_F(ShippedMapsTest, EveryBuildingHasWallsOfWholeBaysWithOneDoorUnderARoof)
     EXPECT_GE(buildings, 4);
 }
 
+TEST_F(ShippedMapsTest, PostsStandAlongEachSideOfTheTrainingsFieldJustBeyondWhereItsEdgeStopsAVehicle)
+{
+    Entity* root = Load("~res:/3d/Maps/ProvingGround/ProvingGround.sc2");
+    ASSERT_NE(root, nullptr);
+    Entity* posts = root->FindByName("field_edge");
+    ASSERT_TRUE(posts != nullptr && posts->GetRenderObject() != nullptr);
+    // The field stops a vehicle's middle 3 m short of 300 m; the posts stand past its nose and no more than 10 m apart.
+    std::array<std::set<long>, 4> along; // metres along the west, east, south and north sides
+    for (const auto& triangle : TrianglesOf(posts))
+    {
+        for (const Vector3& corner : triangle)
+        {
+            const bool beyondX = std::fabs(corner.x) > 300.0f && std::fabs(corner.x) < 302.0f;
+            const bool beyondY = std::fabs(corner.y) > 300.0f && std::fabs(corner.y) < 302.0f;
+            ASSERT_TRUE(beyondX || beyondY) << corner.x << " " << corner.y;
+            if (beyondX)
+            {
+                along[corner.x < 0.0f ? 0 : 1].insert(std::lround(corner.y / 10.0f));
+            }
+            if (beyondY)
+            {
+                along[corner.y < 0.0f ? 2 : 3].insert(std::lround(corner.x / 10.0f));
+            }
+        }
+    }
+    for (const std::set<long>& side : along)
+    {
+        EXPECT_EQ(side.size(), 61u) << "a post every 10 m from one corner to the other";
+    }
+}
+
 TEST_F(ShippedMapsTest, PastTheEdgeTheLandGoesOnWithoutASeamUpToHillsAboveEveryCamera)
 {
     constexpr float kHighestEye = 100.0f; // the highest ground, 60 m, and as high as a camera rises above it
