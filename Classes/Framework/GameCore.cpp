@@ -32,6 +32,7 @@
 #include "Classes/PushNotifications/PushNotificationsBridge.h"
 #include "Classes/Replay/ReplayController.h"
 #include "Classes/Replay/ReplayManager.h"
+#include "Classes/UICommon/Dialogs/BrowserLink.h"
 #include "Classes/UICommon/Wait/WaitScreen.h"
 #include "Classes/Utils/Locale/LocalizationHelper.h"
 #include "Classes/Utils/Rendering/RenderStateUtils.h"
@@ -51,6 +52,7 @@
 #include "Engine/Render/Text/FontManager.h"
 #include "Engine/Render/Text/TextBlock.h"
 #include "Engine/Sound/SoundSystem.h"
+#include "Engine/UI/Controls/UIWebView.h"
 
 #include <csignal>
 
@@ -131,6 +133,8 @@ void GameCore::OnAppStarted()
     services->replayController = std::make_unique<ReplayController>();
 
     ScreenSetup::AdaptToDevice();
+    // A link followed in a page tells the player when the device has no browser, as the game's own links do.
+    UIWebView::SetSystemBrowser(OpenInBrowser);
     services->waitScreen = WaitScreen::Instance();
     CreateSettings();
     SetUpLanguage();

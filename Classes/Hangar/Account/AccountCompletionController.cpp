@@ -26,7 +26,7 @@
 #include "Classes/UICommon/UIFormatter/TextStyle.h"
 #include "Classes/Utils/Helpers.h"
 #include "Classes/Utils/Url/UrlRequest.h"
-#include "Engine/Application/SystemServices.h"
+#include "Engine//Application/SystemServices.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Controls/UIStaticText.h"
@@ -84,6 +84,7 @@ AccountCompletionController::AccountCompletionController(UIControl* content, Han
     const ControlBinder ui(content);
     ui.OnTap("CompleteButton", {this, &AccountCompletionController::OnCompletePressed});
     ui.OnTap("ChangePasswordButton", {this, &AccountCompletionController::OnChangePassword}, SOUND_BUTTON_OPEN);
+    ui.OnTap("KorvexGames", {this, &AccountCompletionController::OnPortalPressed}, SOUND_BUTTON_OPEN);
 
     if (const RefPtr<UIPackage> package = UIPackageLoader().LoadPackage(kDialogLayout))
     {
@@ -475,6 +476,15 @@ void AccountCompletionController::OnCompletionStatusBgCheck(BaseObject*, void*, 
         !tutorial->IsLessonCompleted(TutorialIds::ACCOUNT_COMPLETED))
     {
         MarkAccountAsCompleted(Helpers::Utf8ToWString(response->login));
+    }
+}
+
+void AccountCompletionController::OnPortalPressed()
+{
+    // Where the device has no browser, the player is told so.
+    if (const String portal = KVXService::Instance()->GetAddress(""); !portal.empty())
+    {
+        OpenInBrowser(portal);
     }
 }
 

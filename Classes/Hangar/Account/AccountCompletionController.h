@@ -42,6 +42,7 @@ private:
     void OnAuthMethodsUpdated();
     void OnCompletePressed();
     void OnChangePassword();
+    void OnPortalPressed();
     void OnAuthDataCollected();
     void OnCredentialsStateReceived(Pelma::BaseObject* caller, void* userData, void* response);
     void OnCompletionStatusBgCheck(Pelma::BaseObject* caller, void* userData, void* response);

@@ -15,6 +15,8 @@ STORIES = [
      "minutes_ago": 1},
 ]
 FEED = "/news/en/rss.xml"
+# The colour of a page's links.
+LINK = (0x4F, 0xC1, 0xB0)
 
 
 @pytest.fixture
@@ -169,3 +171,36 @@ def test_each_story_of_the_feed_shows_a_picture_of_its_own(game, server):
     open_news(game)
     game.wait_until(lambda: len(rows(game)) == 4, "the server's own stories")
     game.shot("news/pictures")
+
+
+def link_centre(game):
+    """Where the page draws its link to the forum, by the link's colour."""
+    page = game.find("WebView")
+    picture = game.picture()
+    found = [(x, y) for x in range(int(page.x), int(page.x + page.width), 2)
+             for y in range(int(page.y), int(page.y + page.height), 2)
+             if all(abs(a - b) < 24 for a, b in zip(picture.getpixel((x, y)), LINK))]
+    assert found, "no link on the page"
+    return (sum(x for x, _ in found) / len(found), sum(y for _, y in found) / len(found))
+
+
+def test_the_storys_link_opens_the_forum_or_says_that_no_browser_was_found(game, server, device):
+    server.call("news", items=STORIES[1:2])
+    enter_garage(game)
+    open_news(game)
+    if device == "phone":
+        game.tap("NewsItem0")
+    game.wait_until(lambda: "the forum" in page_text(game), "the story's page")
+    game.advance(0.5)
+    link = link_centre(game)
+    game.call("browser", present=False)
+    game.tap(link)
+    game.wait_for_text("No web browser was found to open the page.", below=":ErrorDialog")
+    game.shot("news/no_browser")
+    game.tap(":ErrorDialog/OkButton")
+    game.wait_gone(":ErrorDialog")
+    assert not game.status().opened_urls and "It came last." in page_text(game)
+
+    game.call("browser", present=True)
+    game.tap(link)
+    assert game.wait_until(lambda: game.status().opened_urls, "the browser") == ["https://forum.tarvo.test/news/newest"]

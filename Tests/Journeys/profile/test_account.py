@@ -350,3 +350,20 @@ def test_the_password_button_opens_the_portal_signed_in(game, server):
     assert "/id/signin/token/?account_id=" in address and address.endswith("&next=/personal/password_reset/new")
     token = address.split("&token=")[1].split("&")[0]
     assert token and token not in game.log
+
+
+def test_the_portals_plate_opens_the_portal_or_says_that_no_browser_was_found(game, server):
+    enter_garage(game, "Rookie")
+    open_account(game)
+    game.call("browser", present=False)
+    game.tap("KorvexBlock/KorvexGames")
+    game.wait_for_text("No web browser was found to open the page.", below=":ErrorDialog")
+    game.shot("account/no_browser")
+    game.tap(":ErrorDialog/OkButton")
+    game.wait_gone(":ErrorDialog")
+    assert not game.status().opened_urls
+
+    game.call("browser", present=True)
+    game.tap("KorvexBlock/KorvexGames")
+    # The portal of the account's region.
+    assert game.wait_until(lambda: game.status().opened_urls, "the browser") == [server.info["web"] + "/us"]
