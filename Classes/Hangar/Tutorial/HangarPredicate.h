@@ -62,4 +62,7 @@ enum HangarPredicate : int
     PRED_ONE_FIRST_LEVEL_VEHICLE = 49,
     PRED_HANGAR_CREW_MASTERED = 50,
     PRED_CREW_NOTIFICATION_SHOWN = 51,
+    /// The lesson's gun costs more experience than the selected vehicle and the free experience hold, and no battle's
+    /// results have come yet: those of a battle left before its end are still to bring its experience.
+    PRED_GUN_AWAITS_BATTLE_RESULTS = 52,
 };

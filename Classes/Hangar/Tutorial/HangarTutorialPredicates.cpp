@@ -30,6 +30,7 @@
 #include "Classes/Hangar/VoduvTechTree/VoduvTechTreeController.h"
 #include "Classes/Hangar/VoduvTechTree/VoduvTreeScreen.h"
 #include "Classes/NQ/Account/AccountRepository.h"
+#include "Classes/NQ/Account/BattleResults/BattleResultsCache.h"
 #include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
 #include "Classes/NQ/Account/Inventory/InventoryData.h"
 #include "Classes/NQ/Account/Inventory/VehicleProperties.h"
@@ -71,6 +72,22 @@ Controller* TopControllerOf(ScreenId id)
     }
     AbstractController* top = screen->GetControllerStack()->GetControllers().back().Get();
     return top && typeid(*top) == typeid(Controller) ? static_cast<Controller*>(top) : nullptr;
+}
+
+/// Whether the vehicle's experience and the free experience together fall short of the module's research; false for a
+/// module researched already or one that the vehicle does not research.
+bool LacksExperienceFor(const HangarTank& vehicle, ItemCompactDescr module, const StatsData& stats)
+{
+    VehicleCache& definitions = *VehicleCache::Instance();
+    const ItemCompactDescr type = vehicle.GetItemCompactDescr();
+    if (stats.IsItemUnlocked(module) || !definitions.GetVehicleList().FindTank(type))
+    {
+        return false;
+    }
+    const std::vector<UnlockItem>& unlocks = definitions.GetVehicle(type)->unlocks;
+    const auto unlock = std::ranges::find(unlocks, module, &UnlockItem::item);
+    return unlock != unlocks.end() &&
+           std::int64_t{stats.GetVehicleXP(type)} + stats.GetFreeXP() < std::int64_t{unlock->cost};
 }
 
 const BattleResultsStructs::FullResultData* ShownResults()
@@ -332,6 +349,12 @@ bool HangarTutorial::GetPredicate(HangarPredicate predicate) const
         return !IsGunResearched();
     case PRED_GUN_NOT_INSTALLED:
         return !IsGunInstalled();
+    case PRED_GUN_AWAITS_BATTLE_RESULTS:
+    {
+        const BattleResultsCache* results = repository->GetBattleResultsCache();
+        return selected && results && results->GetAvailableResults().empty() &&
+               LacksExperienceFor(*selected, GetGunUnlock(selected->GetNation()), stats);
+    }
     case PRED_TUTORIAL_VEHICLE_OWNED:
     {
         const ItemCompactDescr vehicle = Get2ndLevelVehicle();

@@ -1,5 +1,5 @@
 """The garage's tutorial: its way out, and the hints that follow it."""
-from harness.battle import into_the_first_battle
+from harness.battle import into_the_first_battle, tap_battle_button
 from harness.garage import Wire, enter_garage, open_menu, wait_for_garage
 
 COMPLETE_TUTORIAL, CANCEL_TUTORIAL = 1150, 1152
@@ -273,27 +273,72 @@ def test_a_research_short_of_experience_leaves_the_lesson_with_a_way_out(game, s
 
 
 
-def test_the_first_battle_left_when_destroyed_still_leads_to_the_gun_lesson_by_mounting_the_gun(game, server):
-    enter_garage(game)
-    wire = into_the_first_battle(game, server, vehicle_xp={"Siskin": 500})
+PUPIL = {"login": "pupil@tarvo.test", "password": "pupil123", "nickname": "Pupil", "start": "single"}
+# What the training battle leaves a new account's vehicle: the turret takes 40 of it, and the gun costs 210.
+TRAINING_XP = 105
+GUN_XP = 210
+CENTRE = (512, 384)
+
+
+def test_a_first_battle_left_early_has_the_gun_lesson_wait_for_its_results_and_say_so(start_server, start_game):
+    server = start_server(accounts=[PUPIL], queue_seconds=0)
+    game = start_game(server=server)
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    enter_garage(game, "Pupil")
+    server.call("tutorial", login=PUPIL["login"], lessons=1)
+    server.call("player", login=PUPIL["login"], vehicle_xp={"Siskin": TRAINING_XP})
+    game.restart()
+    wait_for_garage(game)
+    wire = Wire(game)
+
+    # The turret, as its lesson leads, spends the training's experience.
+    game.wait_for("TutorialLayer/tapHookControl")
+    game.tap("mainControls/modulesContainer/modulesTreeButton")
+    game.wait_for_screen("ModulesTreeScreen")
+    game.wait_for_text("These turrets fit your vehicle.")
+    game.advance(2)
+    game.tap(CENTRE, force=True)
+    game.tap("ModuleInfo/StateControl/ResearchPanel/ResearchButton")
+    game.tap("DialogControl/buttons/researchButton")
+    assert wire.wait_for(COMPLETE_TUTORIAL)["arguments"][0] == 1
+    game.wait_for_text("A better gun fits the new turret.")
+    game.advance(2)
+    game.tap(CENTRE, force=True)
+    game.wait_for_text("Back to the garage, to try the new turret")
+    game.tap("Header/menuButton")
+    wait_for_garage(game)
+
+    # The first battle, left as soon as the vehicle is destroyed.
+    server.call("arena", login=PUPIL["login"], map="salt_flats", seed=7, countdown=0)
+    tap_battle_button(game)
+    game.wait_until(lambda: "setClientReady" in server.call("arena_report")["battle"]["calls"], "the battle to load")
     server.call("arena_vehicle", action="kill")
     game.tap(game.wait_for("HUDLayer/exitButton").centre, force=True)
     game.wait_for_text("Leave the battle?")
     game.tap("OkButton")
-    game.wait_until(lambda: game.status().screen_name in ("GarageScreen", "BattleResultsScreen"), "out of the battle")
     wait_for_garage(game)
-    # The battle runs on without the player, and the lessons go on from it: its results' lesson has nothing to show
-    # yet, and the gun's is next.
-    assert wire.wait_for(COMPLETE_TUTORIAL)["arguments"][0] == 3
-    game.wait_for_text("Research and mount a better gun")
-    game.wait_for("TutorialLayer/tapHookControl")
+    assert wire.wait_for(COMPLETE_TUTORIAL, count=2)["arguments"][0] == 3
+
+    # The gun costs more than the vehicle has until the battle's results bring its experience: the lesson says that it
+    # waits for them, and frames no research that would be refused.
+    game.wait_for_text("The experience of your first battle comes with its results")
     game.advance(2)
-    game.shot("lessons/left-first-battle")
+    game.shot("lessons/gun-waits-for-results")
+    assert not game.is_visible("TutorialLayer/tapHookControl")
+    assert server.call("player", login=PUPIL["login"])["player"]["vehicles"]["Siskin"]["xp"] < GUN_XP
+
+    # The battle ends without the player, and its results bring the experience that the gun needs.
+    assert server.call("arena_finish_left", winner=1)["battles"] == 1
+    game.wait_for("TutorialLayer/tapHookControl")
+    assert not game.is_visible("@The experience of your first battle")
+    game.advance(2)
     game.tap("mainControls/modulesContainer/modulesTreeButton")
     game.wait_for_screen("ModulesTreeScreen")
     game.advance(2)
     game.tap("@42 mm P-3")
     game.tap("ModuleInfo/StateControl/ResearchPanel/ResearchButton")
+    assert not game.is_visible("@You still need")
     game.tap("DialogControl/buttons/researchButton")
-    assert wire.wait_for(COMPLETE_TUTORIAL, count=2)["arguments"][0] == 4
+    assert wire.wait_for(COMPLETE_TUTORIAL, count=3)["arguments"][0] == 4
     game.wait_for_text("The new gun is mounted.")

@@ -124,6 +124,13 @@ LessonGunUnlock::LessonGunUnlock(HangarTutorial* tutorial)
 {
     SetLabel("LessonGunUnlock");
     SetTutorialObjective(LESSON_GUN_UNLOCK, !kAnimated);
+    // A first battle left before its end brings its experience only with its results: the research would be refused
+    // until then, so the lesson says under its objective what it waits for, and frames nothing.
+    StartSequenceIf(PRED_GUN_AWAITS_BATTLE_RESULTS)
+        ->ShowDialog("#hangar_tutorial:tree_research/task_research_gun/wait", "tutorialObjective/task", !kWithShadow,
+                     UIHangarTutorialLayer::SIDE_BELOW)
+        ->WaitWhile(PRED_GUN_AWAITS_BATTLE_RESULTS)
+        ->HideUI();
     OpenModulesTree(this);
     HangarLessonCompositeStep* choice = Switch("");
     HangarLessonCompositeStep* research = choice->StartSequenceIf(PRED_GUN_NOT_RESEARCHED);

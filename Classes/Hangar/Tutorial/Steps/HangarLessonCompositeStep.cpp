@@ -212,6 +212,11 @@ HangarLessonCompositeStep* HangarLessonCompositeStep::WaitAction(HangarAction ac
     return AddStep(MakeRef<HangarLessonWaitActionStep>(GetTutorial(), action));
 }
 
+HangarLessonCompositeStep* HangarLessonCompositeStep::WaitWhile(HangarPredicate condition)
+{
+    return AddStep(MakeRef<HangarLessonWaitWhileStep>(GetTutorial(), condition));
+}
+
 HangarLessonCompositeStep* HangarLessonCompositeStep::WaitTap(bool showHint)
 {
     return AddStep(MakeRef<HangarLessonWaitTapStep>(GetTutorial(), showHint));

@@ -79,6 +79,8 @@ public:
     // Waiting
     HangarLessonCompositeStep* WaitAction(HangarAction action);
     HangarLessonCompositeStep* WaitTap(bool showHint);
+    /// For as long as the predicate holds.
+    HangarLessonCompositeStep* WaitWhile(HangarPredicate condition);
     /// Until the locked control is tapped.
     HangarLessonCompositeStep* WaitTapControl(const std::string& controlPath, bool allowDrag);
     HangarLessonCompositeStep* LockOnControl(const std::string& controlPath, bool allowDrag);

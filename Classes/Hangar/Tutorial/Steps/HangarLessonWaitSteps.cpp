@@ -17,6 +17,28 @@ void HangarLessonWaitActionStep::HandleAction(HangarAction received)
     }
 }
 
+HangarLessonWaitWhileStep::HangarLessonWaitWhileStep(HangarTutorial* tutorial, HangarPredicate condition)
+    : HangarLessonStep(tutorial)
+    , condition(condition)
+{
+}
+
+void HangarLessonWaitWhileStep::Start()
+{
+    if (!IsPredicateTrue(condition))
+    {
+        Finish();
+    }
+}
+
+void HangarLessonWaitWhileStep::Update(float /*timeElapsed*/)
+{
+    if (!IsFinished() && !IsPredicateTrue(condition))
+    {
+        Finish();
+    }
+}
+
 HangarLessonWaitTapStep::HangarLessonWaitTapStep(HangarTutorial* tutorial, bool showHint)
     : HangarLessonStep(tutorial)
     , showHint(showHint)

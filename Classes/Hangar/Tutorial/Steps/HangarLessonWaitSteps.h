@@ -26,6 +26,18 @@ private:
     bool showHint;
 };
 
+/// For as long as the predicate holds, checked on every frame; over at once when it does not. It locks nothing.
+class HangarLessonWaitWhileStep final : public HangarLessonStep
+{
+public:
+    HangarLessonWaitWhileStep(HangarTutorial* tutorial, HangarPredicate condition);
+    void Start() override;
+    void Update(float timeElapsed) override;
+
+private:
+    HangarPredicate condition;
+};
+
 /// One frame.
 class HangarLessonWaitUpdateStep final : public HangarLessonStep
 {
