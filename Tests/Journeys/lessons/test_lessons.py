@@ -84,6 +84,10 @@ def inside(control, margin=4):
             control.y + control.height - margin)
 
 
+def overlap(a, b):
+    return a.x < b.x + b.width and b.x < a.x + a.width and a.y < b.y + b.height and b.y < a.y + a.height
+
+
 def distance(one, other):
     """The gap between two controls' boxes; 0 when they overlap."""
     dx = max(other.x - (one.x + one.width), one.x - (other.x + other.width), 0)
@@ -214,6 +218,24 @@ def test_a_skill_trained_to_a_new_level_is_shown_over_the_vehicles_whose_crews_l
     wire = Wire(game)
     game.tap((512, 384), force=True)
     assert wire.wait_for(COMPLETE_TUTORIAL)["arguments"][0] == SKILL_TRAINED_HINT
+
+
+def test_the_side_menu_opened_during_a_lesson_is_not_covered_by_its_hint(game, server, device):
+    enter_garage(game)
+    server.call("tutorial", lessons=10)  # up to the third battle, whose hint stands beside the battle button
+    game.restart()
+    wait_for_garage(game)
+    hint = "One more battle brings the experience for the new vehicle."
+    game.wait_for_text(hint)
+    game.advance(1)
+    open_menu(game)
+    game.advance(1)
+    game.shot("lessons/menu-over-hint")
+    rows = game.find_all("menuList/:UIListCell")
+    assert rows and not any(overlap(dialog, row) for dialog in game.find_all("TutorialLayer/dialog") for row in rows)
+    # Closed, the menu gives the hint back.
+    game.tap("menuButton")
+    game.wait_for_text(hint)
 
 
 def test_a_locked_step_away_from_the_garage_keeps_the_garages_menu_button_and_band_to_the_garage(game, server, device):

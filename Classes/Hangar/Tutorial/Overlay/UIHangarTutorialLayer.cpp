@@ -242,6 +242,23 @@ void UIHangarTutorialLayer::Update(float timeElapsed)
     {
         UpdateDialogPosition(customDialog.Get());
     }
+    // The side menu, once open, is what the player reads: a hint that would lie over its items stands back until it
+    // closes.
+    for (UIControl* shown : {dialog.Get(), customDialog.Get()})
+    {
+        if (shown && shown->GetParent() == this)
+        {
+            shown->SetVisible(!IsUnderSideMenu(shown));
+        }
+    }
+}
+
+bool UIHangarTutorialLayer::IsUnderSideMenu(const UIControl* control) const
+{
+    const UIScreen* current = UIScreenManager::Instance() ? UIScreenManager::Instance()->GetScreen() : nullptr;
+    const UIHangarMenuController* menu = FindGarageMenu();
+    const UIControl* panel = menu && current == Screens::Get<GarageScreen>(SCREEN_GARAGE) ? menu->GetPanel() : nullptr;
+    return panel && panel->IsOnScreen() && AbsoluteRect(panel).RectIntersects(AbsoluteRect(control));
 }
 
 void UIHangarTutorialLayer::Draw(const UIGeometricData& geometry)

@@ -141,6 +141,8 @@ private:
     void AttachDialog(Pelma::UIControl* dialogControl);
 
     UIHangarMenuController* FindGarageMenu() const;
+    /// Whether the garage's side menu is open over the control.
+    bool IsUnderSideMenu(const Pelma::UIControl* control) const;
     void SetAdditionalInputAreas();
     void AddTankRotationArea();
     void OnMenuShown();
