@@ -13,9 +13,11 @@
 #include "Engine/Core/Base/Logger.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Layout/UIYamlLoader.h"
+#include "Engine/UI/UIEvent.h"
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 using namespace Pelma;
 
@@ -23,6 +25,8 @@ namespace
 {
 constexpr float kProcessSeconds = 1.0f;
 constexpr unsigned kKnownVariants = 0x1F;
+/// How long the place of a panel that has left unasked takes no touch, counted from when it is out of sight.
+constexpr float kGuardSeconds = 1.0f;
 
 float HangarOption(const char* name)
 {
@@ -78,8 +82,32 @@ void UIHangarNotificationPopup::OnNotificationAdded()
     ProcessNotification();
 }
 
+bool UIHangarNotificationPopup::SystemInput(UIEvent* event)
+{
+    if (event->locker == this)
+    {
+        if (event->phase == UIEvent::PHASE_ENDED || event->phase == UIEvent::PHASE_CANCELLED)
+        {
+            event->locker = nullptr;
+        }
+        return true;
+    }
+    if (!current && guardTimer.IsActive() && event->phase == UIEvent::PHASE_BEGAN && !event->locker &&
+        guardedArea.PointInside(event->point))
+    {
+        event->locker = this;
+        return true;
+    }
+    return UIPopup::SystemInput(event);
+}
+
 void UIHangarNotificationPopup::ProcessNotification()
 {
+    // The next panel would come in where the last one's button was, under a touch meant for that.
+    if (guardTimer.IsActive())
+    {
+        return;
+    }
     Skipped skipped;
     while ((activeMask & kKnownVariants) != 0 && !current && !queue->IsEmpty())
     {
@@ -265,6 +293,8 @@ void UIHangarNotificationPopup::CloseNotification(bool animated)
 
 void UIHangarNotificationPopup::RemoveCurrentNotification()
 {
+    // Taken off otherwise than by its own slide, it leaves nothing to guard.
+    isLeavingUnasked = false;
     if (const RefPtr<UIHangarNotificationControl> control = std::exchange(currentControl, nullptr))
     {
         control->OnClosed();
@@ -323,6 +353,13 @@ void UIHangarNotificationPopup::OnProcessTimer()
 
 void UIHangarNotificationPopup::OnHideNotificationTimer()
 {
+    // Its time is up while the player may be reaching for it.
+    if (currentControl)
+    {
+        const UIControl* card = currentControl->FindByName("Card", false);
+        guardedArea = (card ? card : currentControl.Get())->GetRect(true);
+        isLeavingUnasked = true;
+    }
     CloseNotification(true);
 }
 
@@ -333,7 +370,24 @@ void UIHangarNotificationPopup::OnPopupClosed()
 
 void UIHangarNotificationPopup::OnHidden()
 {
+    const bool guarded = std::exchange(isLeavingUnasked, false);
     RemoveCurrentNotification();
+    if (guarded)
+    {
+        UIPopup::Show();
+        guardTimer.Start(kGuardSeconds, false, {this, &UIHangarNotificationPopup::EndGuard});
+        return;
+    }
+    ProcessNotification();
+}
+
+void UIHangarNotificationPopup::EndGuard()
+{
+    guardedArea = {};
+    if (!current)
+    {
+        UIPopup::Hide();
+    }
     ProcessNotification();
 }
 

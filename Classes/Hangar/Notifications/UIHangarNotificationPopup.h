@@ -26,6 +26,7 @@ public:
     UIHangarNotificationControl* GetCurrentControl() const { return currentControl.Get(); }
 
     void OnNotificationAdded() override;
+    bool SystemInput(Pelma::UIEvent* event) override;
     void CloseNotification(bool animated);
     void RemoveCurrentNotification();
     void ProcessNotification();
@@ -51,6 +52,7 @@ private:
     void OnPopupClosed();
     void OnHidden();
     void OnCloseSysMsgDlg();
+    void EndGuard();
 
     Pelma::RefPtr<HangarNotificationQueue> queue;
     Pelma::RefPtr<HangarTutorial> tutorial;
@@ -59,6 +61,11 @@ private:
     Pelma::RefPtr<Pelma::UIControl> currentDialog;
     std::map<std::string, Pelma::RefPtr<UIHangarNotificationControl>, std::less<>> controls;
     Timer hideTimer;
+    /// A panel that leaves unasked leaves its place to what lies below: for a moment after, a touch there that was
+    /// meant for the panel's button reaches nothing rather than the control that has come to light.
+    Timer guardTimer;
+    Pelma::Rect guardedArea;
+    bool isLeavingUnasked = false;
     Timer processTimer;
     unsigned activeMask = 0;
     float animationTime = 0.0f;

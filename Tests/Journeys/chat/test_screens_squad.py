@@ -112,3 +112,48 @@ def test_a_squad_with_the_teammate_who_follows_the_player_reaches_a_battle(start
     game.expect_error("wrong fire effect specified")
     game.tap("battleButton")
     game.wait_for_screen("BattleScreen")
+
+
+def form_squad_from_the_chat(game, server):
+    """Invites Wingman from his conversation, and waits for the banner that says the squad is formed."""
+    enter_garage(game, "Rookie")
+    befriend_wingman(game, server)
+    open_wingman(game)
+    game.wait_for_text("Invite into a squad", below="squadButton")
+    game.tap("squadButton")
+    game.wait_for_text("Wingman", below="SquadCreated/Text")
+    game.wait_for_text("Leave the squad", below="squadButton")
+
+
+def test_the_banners_way_to_the_garage_taken_in_its_time_leads_there_and_not_out_of_the_squad(game, server, device):
+    form_squad_from_the_chat(game, server)
+    # It asks the player to act, and stands long past a mere notice's time.
+    game.advance(8)
+    game.tap("SquadCreated/HangarButton")
+    game.wait_for_screen("GarageScreen")
+    game.wait_for("squadDialog")
+    game.advance(1)
+    assert not game.is_visible(":WarningDialog")
+
+
+def test_a_banner_gone_unasked_keeps_its_place_from_touches_for_a_moment(game, server, device):
+    form_squad_from_the_chat(game, server)
+    game.wait_until(lambda: game.find("SquadCreated").y == 0, "the banner at rest")
+    place = game.find("SquadCreated/HangarButton").centre
+    leave = game.find("squadButton")
+    assert leave.x <= place[0] <= leave.x + leave.width and leave.y <= place[1] <= leave.y + leave.height, \
+        "the banner's button lies over the leave button"
+    for _ in range(200):
+        if not game.is_visible("SquadCreated"):
+            break
+        game.advance(0.1)
+    # A tap meant for the button that has just gone leaves the squad alone.
+    game.tap(place, force=True)
+    game.advance(0.5)
+    assert not game.is_visible(":WarningDialog")
+    # A moment later the leave button answers again.
+    game.advance(1)
+    game.tap("squadButton")
+    game.wait_for_text("Leave your squad with Wingman?")
+    game.back()
+    game.wait_gone(":WarningDialog")
