@@ -96,8 +96,10 @@ void HangarTutorial::HandleActionAfterTutorial(HangarAction action)
         {
             hint = MakeRef<HintSkillProgress>(this, Tank::eTankClass(mastered));
         }
-        else if (isAfterBattleHintPending && inGarage && isCompleted)
+        else if (isAfterBattleHintPending && inGarage && isCompleted && !ClientPrebattle::GetCurrentTeamMate())
         {
+            // In a squad the garage's taps are the squad's: a hint that waits for a tap anywhere would take the first
+            // one meant for Ready. It waits for the squad to break up.
             if (isClear(HINT_CHAT))
             {
                 hint = MakeRef<HintChat>(this);

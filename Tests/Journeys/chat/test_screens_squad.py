@@ -1,9 +1,12 @@
 """Squads from the chat and the side menu: the teammate is a friend online, invited, inviting, and in a squad."""
 from harness.chat import WINGMAN, bot
 from harness.chatscreen import befriend_wingman
-from harness.garage import enter_garage, open_menu, wait_until_idle
+from harness.garage import Wire, enter_garage, open_menu, wait_for_garage, wait_until_idle
 
 WARNING = [0.7686, 0.0235, 0.0431]
+READY = 402
+# Every lesson taken, the account completed, and none of the garage's hints seen yet.
+COMPLETED_LESSONS = 1 << 63 | (1 << 18) - 1
 
 
 def open_wingman(game):
@@ -157,3 +160,33 @@ def test_a_banner_gone_unasked_keeps_its_place_from_touches_for_a_moment(game, s
     game.wait_for_text("Leave your squad with Wingman?")
     game.back()
     game.wait_gone(":WarningDialog")
+
+
+def test_the_first_tap_on_ready_in_a_squad_formed_from_the_chat_makes_the_player_ready(game, server, device):
+    # Past the lessons, with the garage's hints still to come: the one for the chat is taken on the way there.
+    enter_garage(game, "Rookie")
+    server.call("tutorial", status=2, mask=COMPLETED_LESSONS)
+    game.restart()
+    wait_for_garage(game)
+    game.wait_for_text("Talk to other players here.")
+    game.advance(2)
+    game.tap((512, 384), force=True)
+    game.wait_gone("TutorialLayer/dialog")
+    befriend_wingman(game, server)
+    open_wingman(game)
+    game.tap("squadButton")
+    game.tap("SquadCreated/HangarButton")
+    game.wait_for_screen("GarageScreen")
+    game.wait_for("squadDialog")
+    wait_until_idle(game)
+
+    wire = Wire(game)
+    game.tap("ReadyButton")
+    wire.wait_for(READY)
+    game.wait_for_text("Cancel", below="ReadyButton")
+    assert len(wire.sent(READY)) == 1
+    game.shot("garage/squad_ready_from_chat")
+    # The hint that the garage still owes comes once the squad has broken up.
+    server.call("squad", action="leave")
+    game.wait_gone("squadDialog")
+    game.wait_for_text("Buy gold, premium days and more experience in the shop.")
