@@ -10,6 +10,20 @@ def form_squad(game, server):
     wait_until_idle(game)
 
 
+def fill(picture, control):
+    """The colour just inside the control's left edge, halfway down, clear of its border and its words."""
+    return picture.getpixel((int(control.x + 6), int(control.y + control.height / 2)))
+
+
+def beside(picture, control):
+    """The colour just outside its left edge: the panel under it."""
+    return picture.getpixel((int(control.x - 3), int(control.y + control.height / 2)))
+
+
+def colour_distance(one, other):
+    return max(abs(a - b) for a, b in zip(one, other))
+
+
 def wait_for_hint(game, words):
     __tracebackhide__ = True
     game.wait_for_text(words, below="SquadStatus")
@@ -27,6 +41,11 @@ def test_a_squad_forms_readies_and_breaks_up(game, server, device):
     server.call("squad", action="ready", vehicle="Siskin")
     wait_for_hint(game, "1, 2")
     assert game.find("battleButton").disabled
+    # Both read "Ready": the teammate's is a plate that tells his state, the player's own a filled button to press.
+    picture = game.picture()
+    plate, button = game.find("TeammateStatus"), game.find("ReadyButton")
+    assert colour_distance(fill(picture, plate), beside(picture, plate)) < 12, "the teammate's state is no button"
+    assert colour_distance(fill(picture, button), beside(picture, button)) > 60, "the player's Ready is a button"
 
     wire = Wire(game)
     game.tap("ReadyButton")
