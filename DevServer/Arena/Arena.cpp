@@ -633,6 +633,12 @@ bool Arena::IsSeenByPlayersTeam(const ArenaVehicle& vehicle) const
     });
 }
 
+bool Arena::IsWatchedByDeathCamera(const ArenaVehicle& vehicle) const
+{
+    return playerDestroyedAt && Seconds() < *playerDestroyedAt + kDeathCameraSeconds && vehicle.id == playerKiller &&
+           &vehicle != &Player();
+}
+
 bool Arena::Sees(const ArenaVehicle& watcher, const ArenaVehicle& target) const
 {
     const float radius = IsSet(watcher.spec->descr->turret->circularVisionRadius)
@@ -774,7 +780,8 @@ void Arena::UpdateAreaOfInterest()
         const float distance = std::max(std::fabs(vehicle->position.x - viewer.position.x),
                                         std::fabs(vehicle->position.z - viewer.position.z));
         // The dead stay where the client last saw them.
-        const bool seen = InSight(*vehicle) ? (!vehicle->IsAlive() || IsSeenByPlayersTeam(*vehicle))
+        const bool seen = InSight(*vehicle) ? (!vehicle->IsAlive() || IsSeenByPlayersTeam(*vehicle) ||
+                                               IsWatchedByDeathCamera(*vehicle))
                                             : (vehicle->IsAlive() && IsSeenByPlayersTeam(*vehicle));
         const bool shown = vehicle.get() == &viewer || (seen && (setup.training || distance < kFarthestInSight));
         if (shown && !InSight(*vehicle))

@@ -79,6 +79,10 @@ struct ArenaOutcome
 class Arena
 {
 public:
+    /// How long the camera has after the player's death to turn to the killer: the killer stays in sight that long,
+    /// and the results of a battle that the death ended wait for it.
+    static constexpr float kDeathCameraSeconds = 4.f;
+
     struct Entrant
     {
         std::string name;
@@ -153,6 +157,8 @@ public:
     std::uint32_t Seed() const { return setup.seed; }
     std::int64_t StartedAt() const { return startedAt; }
     float Seconds() const { return float(ticks) / 10.f; }
+    /// When the player's vehicle was destroyed, in `Seconds`; none while it lives.
+    std::optional<float> PlayerDestroyedAt() const { return playerDestroyedAt; }
     std::vector<ArenaVehicle*> Vehicles() const;
     ArenaVehicle* Find(EntityID id) const;
     ArenaVehicle& Player() const { return *vehicles.front(); }
@@ -320,6 +326,8 @@ private:
     void SendTargetingInfo() const;
     void UpdateAreaOfInterest();
     bool IsSeenByPlayersTeam(const ArenaVehicle& vehicle) const;
+    /// The killer that the client saw make the kill, while the camera turns to it after the player's death.
+    bool IsWatchedByDeathCamera(const ArenaVehicle& vehicle) const;
     /// Whether the target is within the watcher's sight and nothing stands between them.
     bool Sees(const ArenaVehicle& watcher, const ArenaVehicle& target) const;
     /// Each enemy that nobody has spotted yet goes to the nearest vehicle that sees it now.
@@ -402,6 +410,8 @@ private:
     std::optional<HitReport> lastHit;
     TickCost combatCost;
     std::int64_t resultsAt = 0;
+    std::optional<float> playerDestroyedAt;
+    EntityID playerKiller = 0;
     std::vector<std::string> callLog;
     /// What a bot has in mind between its ticks.
     struct BotMind

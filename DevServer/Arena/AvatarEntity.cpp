@@ -73,7 +73,11 @@ void AvatarEntity::OnCreated()
     arena->OnFinished([this](const ArenaOutcome&, const ArenaVehicle&) {
         if (onResults)
         {
-            session->SendStream(kResultsStream, "", onResults(*arena));
+            // Recorded now; a player whose own death has just ended the battle first sees the camera turn to his
+            // killer, since the results take the client out of the battle.
+            pendingResults = onResults(*arena);
+            const std::optional<float> destroyedAt = arena->PlayerDestroyedAt();
+            resultsDueAt = std::max(arena->Seconds(), destroyedAt ? *destroyedAt + Arena::kDeathCameraSeconds : 0.f);
         }
     });
     arena->Enter(session->PlayerId());
@@ -90,8 +94,14 @@ void AvatarEntity::Tick()
         recorder->SetTime(static_cast<double>(session->Now()) / Session::kTicksPerSecond);
     }
     arena->Tick();
+    if (pendingResults && arena->Seconds() >= resultsDueAt)
+    {
+        session->SendStream(kResultsStream, "", *std::exchange(pendingResults, std::nullopt));
+        resultsSentAt = arena->Seconds();
+    }
     const auto& outcome = arena->Outcome();
-    if (outcome && arena->Seconds() >= outcome->seconds + setup.times.results + 0.1f)
+    const float resultsFrom = resultsSentAt.value_or(outcome ? outcome->seconds : 0.f);
+    if (outcome && !pendingResults && arena->Seconds() >= resultsFrom + setup.times.results + 0.1f)
     {
         ReturnToGarage();
     }

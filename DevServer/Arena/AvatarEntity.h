@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace DevServer
 {
@@ -91,6 +92,10 @@ private:
     AbandonHandler onAbandon;
     Economy* economy;
     int confirmedResults = 0;
+    /// The results, recorded at the battle's end, until they go out to the client at `resultsDueAt`.
+    std::optional<std::string> pendingResults;
+    float resultsDueAt = 0;
+    std::optional<float> resultsSentAt; ///< in the arena's seconds
     int botsAdded = 0;
     bool isReturning = false;
     /// The battle as its first client heard it, while it goes on. Closed when the player leaves or the client goes.

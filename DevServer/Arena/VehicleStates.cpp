@@ -174,6 +174,11 @@ void Arena::Kill(ArenaVehicle& vehicle, EntityID killer, std::uint8_t reason)
     vehicle.health = std::min(vehicle.health, 0);
     vehicle.lifeTime = static_cast<int>(std::time(nullptr) - startedAt);
     vehicle.deathReason = reason;
+    if (&vehicle == &Player())
+    {
+        playerDestroyedAt = Seconds();
+        playerKiller = killer;
+    }
     vehicle.isBurning = false;
     vehicle.movementFlags = 0;
     vehicle.cruise.reset();

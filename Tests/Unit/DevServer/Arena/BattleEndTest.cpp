@@ -13,6 +13,7 @@
 #include "DevServer/Support/Files.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -326,6 +327,51 @@ TEST_F(BattleEnd, AfterABattleTheVehicleIsLoadedUpToTheShellsThatThePlayerChoseN
     EXPECT_EQ(BattleResultsCache::BuildResultData(record, false)->personal.autoLoadCost.first,
               price.HasCredits() ? price.credits : 0);
 }
+
+/// The player's death with allies who fight on, or as the last of his team.
+class DeathCamera : public BattleEnd, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(DeathCamera, TheKillerStaysInSightWhileTheCameraTurnsToItAndTheResultsOfABattleThatTheDeathEndedWaitForThat)
+{
+    const int team = GetParam();
+    ASSERT_TRUE(EnterBattle(R"({"command": "arena", "map": "salt_flats", "seed": 7, "waiting": 1, "countdown": 1, )"
+                            R"("results": 0, "team": )" +
+                            std::to_string(team) + "}"));
+    FreezeAll();
+    ASSERT_TRUE(StartFighting());
+    ArenaVehicle& own = Battle().Player();
+    // Nobody but the player sees the killer: his allies stand at the far corner.
+    const NQ::Vector3 corner(std::copysign(2000.f, -own.position.x), 0.f, std::copysign(2000.f, -own.position.z));
+    for (ArenaVehicle* ally : Bots(own.team))
+    {
+        Battle().Teleport(*ally, corner, 0.f);
+    }
+    ArenaVehicle& killer = *Bots(3 - own.team).front();
+    Battle().Teleport(killer, own.position + NQ::Vector3(60.f, 0.f, 0.f), 0.f);
+    ASSERT_TRUE(RunUntil([&] { return ClientVehicle(killer.id) != nullptr; }, 5.f));
+
+    Battle().Kill(own, killer.id, DevServer::kByShot);
+    Advance(DevServer::Arena::kDeathCameraSeconds - 0.5f);
+    EXPECT_NE(ClientVehicle(killer.id), nullptr) << "the killer in sight while the camera turns to it";
+    ASSERT_NE(ServerAvatar(), nullptr);
+    EXPECT_EQ(Battle().Outcome().has_value(), team == 1);
+    EXPECT_EQ(ServerAvatar()->ConfirmedResults(), 0);
+    if (team == 1)
+    {
+        // Then the results, which take the player out.
+        EXPECT_TRUE(RunUntil([this] { return !ServerAvatar() || ServerAvatar()->ConfirmedResults() > 0; }, 2.f));
+    }
+    else
+    {
+        EXPECT_TRUE(RunUntil([&] { return ClientVehicle(killer.id) == nullptr; }, 2.f)) << "nobody sees it now";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Teams, DeathCamera, testing::Values(7, 1), [](const testing::TestParamInfo<int>& team) {
+    return team.param > 1 ? "AlliesFightOn" : "TheLastOfTheTeam";
+});
 
 TEST_F(BattleEnd, AServerThatStopsMidwayGivesTheVehicleBackWithWhatIsLeftOfItsShells)
 {

@@ -1,0 +1,82 @@
+"""The player's death: the camera turns to the killer that made the kill, whether allies fight on or the death has
+ended the battle, before the results take the player out."""
+import math
+
+import pytest
+
+from harness.battle import player, report
+from harness.garage import enter_garage
+from harness.server import ServerError
+
+BATTLE = 3
+
+
+def killer_in_view(game, killer):
+    """Whether the killer's hull lies whole within the view, outlined."""
+    scene = game.call("battle_scene")
+    seen = next((v for v in scene["vehicles"] if v["id"] == killer["id"] and v["shown"]), None)
+    if not seen or not seen["on_screen"] or not seen["outline"]["shown"]:
+        return False
+    view = game.find("battleScene")
+    x, y, width, height = seen["on_screen"]
+    return view.x <= x and x + width <= view.x + view.width and view.y <= y and y + height <= view.y + view.height
+
+
+def killed_from_the_side(game, server, team):
+    """Into a battle of `team` a side where nobody but the player sees the enemy that stands off his right side, its
+    gun on him; the player hangs on by a few points, and the enemy's next shell destroys him. Returns the enemy."""
+    # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    enter_garage(game, "Veteran")
+    server.call("arena", map="salt_flats", seed=7, countdown=0, team=team)
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_for("HUDLayer/rightShoot")
+    game.wait_until(lambda: report(server)["period"] == BATTLE, "the battle to run")
+    vehicles = report(server)["vehicles"]
+    for vehicle in vehicles:
+        server.call("arena_vehicle", action="freeze", vehicle=vehicle["id"])
+    me = next(vehicle for vehicle in vehicles if not vehicle["bot"])
+    killer = next(vehicle for vehicle in vehicles if vehicle["team"] != me["team"])
+    x, _, z = me["position"]
+    # The allies to the far corner of the field, beyond sight of the enemy.
+    far_x, far_z = (-math.copysign(2000, me["position"][axis]) for axis in (0, 2))
+    for rank, ally in enumerate(v for v in vehicles if v["team"] == me["team"] and v["bot"]):
+        server.call("arena_vehicle", action="move", vehicle=ally["id"], x=far_x + 15 * rank, z=far_z)
+    bearing = me["yaw"] + math.radians(75)
+    server.call("arena_vehicle", action="move", vehicle=killer["id"], x=x + 70 * math.sin(bearing),
+                z=z + 70 * math.cos(bearing), yaw=bearing + math.pi - killer["turret_yaw"])
+    game.wait_until(lambda: any(v["id"] == killer["id"] and v["shown"] for v in game.call("battle_scene")["vehicles"]),
+                    "the enemy in sight")
+    assert not killer_in_view(game, killer), "the enemy stands beside the view"
+
+    server.call("arena_vehicle", action="damage", vehicle=me["id"], points=me["health"] - 3)
+    server.call("arena_vehicle", action="reload", vehicle=killer["id"], seconds=0.3)
+    server.call("arena_vehicle", action="freeze", vehicle=killer["id"], on=False)  # a frozen bot holds its fire
+
+    def destroyed():
+        try:
+            if not player(server)["alive"]:
+                return True
+            server.call("arena_vehicle", action="fire", vehicle=killer["id"])
+        except ServerError:
+            pass  # still loading, or the battle has just ended with the player
+        return game.is_visible("nextVehicleButton") or game.is_visible("@Battle finished.")
+
+    game.wait_until(destroyed, "the player destroyed by the enemy's shell")
+    return killer
+
+
+@pytest.mark.parametrize("team", [7, 1], ids=["allies-fight-on", "last-of-the-team"])
+def test_the_camera_turns_to_the_killer_before_the_battle_goes_on_or_its_results_come(game, server, device, team):
+    killer = killed_from_the_side(game, server, team)
+    game.wait_until(lambda: killer_in_view(game, killer), "the killer in view")
+    assert game.status().screen_name == "BattleScreen"
+    game.shot(f"battle/death-camera-{'allies' if team > 1 else 'last'}")
+    if team > 1:
+        # Allies fight on: the player may watch them.
+        game.wait_for("nextVehicleButton")
+    else:
+        # The death ended the battle: its results follow, once the killer has been seen.
+        game.wait_for_screen("BattleResultsScreen")
