@@ -126,7 +126,7 @@ UIBaseCapturePanel::UIBaseCapturePanel(const Pelma::Rect& rect, bool absolute)
     SetInputEnabled(false);
     // Each base keeps its own half of the panel's upper half, the own on the left and the enemy's on the right, so that
     // both can show at once without covering each other and neither changes place as the other comes and goes.
-    const float gap = 8.0f;
+    const float gap = 24.0f;
     const float width = (rect.dx - gap) / 2.0f;
     ownBar = Pelma::MakeRef<UIBaseCaptureProgressBar>(true, Pelma::Rect(0.0f, 0.0f, width, rect.dy / 2.0f));
     enemyBar = Pelma::MakeRef<UIBaseCaptureProgressBar>(false, Pelma::Rect(width + gap, 0.0f, width, rect.dy / 2.0f));

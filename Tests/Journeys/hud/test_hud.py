@@ -247,6 +247,18 @@ def test_while_the_own_base_is_being_captured_follow_me_calls_the_team_back(game
         beside = track.x >= minimap.x + minimap.width + letter
         below = track.y >= minimap.y + minimap.height + letter
         assert beside or below, (track, minimap)
+    # Nor do the titles' words reach the letters and numbers themselves, once the minimap has come to rest.
+    def marks():
+        return [(part.centre[0] - part.text_size[0] / 2, part.centre[1] - part.text_size[1] / 2, *part.text_size)
+                for part in game.tree("HUDLayer/UIMinimap")[0].children if part.visible and part.text]
+
+    game.wait_until(lambda: marks() == marks(), "the minimap at rest")
+    for title in (game.find("ownBase/title"), game.find("enemyBase/title")):
+        words = (title.centre[0] - title.text_size[0] / 2, title.y + title.height - title.text_size[1],
+                 *title.text_size)
+        for mark in marks():
+            (x, y, w, h), (u, v, p, q) = words, mark
+            assert x + w <= u or u + p <= x or y + h <= v or v + q <= y, (title.text, words, mark)
     game.shot("hud/base-capture")
 
 

@@ -52,12 +52,12 @@ std::wstring Localised(const char* key)
 TEST_F(BaseCapture, PointsOnTheOwnBaseFillItsRedBarAndNoPointsTakeItAway)
 {
     UIBaseCaptureProgressBar* own = panel->GetOwnBaseBar();
-    EXPECT_EQ(own->GetTrack()->GetRect(), Pelma::Rect(0, 29, 196, 6));
+    EXPECT_EQ(own->GetTrack()->GetRect(), Pelma::Rect(0, 29, 188, 6));
     Points(1, 50);
     ASSERT_EQ(own->GetParent(), panel);
     EXPECT_EQ(panel->GetEnemyBaseBar()->GetParent(), nullptr);
     EXPECT_EQ(own->GetPoints()->GetText(), L"50");
-    EXPECT_EQ(own->GetFill()->GetSize().x, 98.0f);
+    EXPECT_EQ(own->GetFill()->GetSize().x, 94.0f);
     EXPECT_EQ(own->GetFill()->GetBackground()->GetColor(), Color(0.6f, 0.0f, 0.0f, 0.7f));
     Points(1, 0);
     EXPECT_EQ(own->GetParent(), nullptr);
@@ -69,8 +69,8 @@ TEST_F(BaseCapture, EachBaseKeepsItsOwnPlaceAndATitleThatNamesIt)
 {
     UIBaseCaptureProgressBar* own = panel->GetOwnBaseBar();
     UIBaseCaptureProgressBar* enemy = panel->GetEnemyBaseBar();
-    const Pelma::Rect left(0, 0, 196, 64);
-    const Pelma::Rect right(204, 0, 196, 64);
+    const Pelma::Rect left(0, 0, 188, 64);
+    const Pelma::Rect right(212, 0, 188, 64);
     // Whichever comes first, the own base stands on the left and the enemy's on the right, both in the upper half.
     for (const bool enemyFirst : {true, false})
     {
@@ -111,7 +111,7 @@ TEST_F(BaseCapture, APauseBlanksTheTextsAndBlinksUntilTheNextPoints)
     Advance(0.4f);
     EXPECT_GT(enemy->GetFill()->GetBackground()->GetColor().a, 0.45f) << "and again";
     Points(2, 60, true);
-    EXPECT_FLOAT_EQ(enemy->GetFill()->GetSize().x, 117.6f) << "a second pause only moves the fill";
+    EXPECT_FLOAT_EQ(enemy->GetFill()->GetSize().x, 112.8f) << "a second pause only moves the fill";
     Points(2, 70);
     EXPECT_FALSE(enemy->IsBlinking());
     EXPECT_EQ(enemy->GetFill()->GetBackground()->GetColor(), Color(0.0f, 0.6f, 0.0f, 0.7f)) << "at once";
@@ -126,7 +126,7 @@ TEST_F(BaseCapture, ABaseWinFillsTheLosersBarUnderItsCapturedTitle)
     UIBaseCaptureProgressBar* enemy = panel->GetEnemyBaseBar();
     ASSERT_EQ(enemy->GetParent(), panel);
     EXPECT_EQ(enemy->GetPoints()->GetText(), L"100");
-    EXPECT_EQ(enemy->GetFill()->GetSize().x, 196.0f);
+    EXPECT_EQ(enemy->GetFill()->GetSize().x, 188.0f);
     EXPECT_EQ(enemy->GetTitle()->GetText(), Localised("Enemy base is captured"));
 }
 } // namespace
