@@ -26,6 +26,10 @@ constexpr char HEADING_KEY[] = "COMBAT_MISSION";
 constexpr const char* PERIOD_MESSAGES[] = {"Waiting for other players.", "Get ready for battle!", "Battle!",
                                            "Battle finished."};
 constexpr int BATTLE_STARTS_SOUND_RULE = 29;
+/// The box's top margin, above its first text.
+constexpr float MARGIN = 100.0f;
+/// Below the middle of the screen, where the death camera holds the killer, to the top of the end's message.
+constexpr float BELOW_KILLER = 40.0f;
 const Pelma::Color HEADING_COLOR(0.792f, 0.906f, 0.698f, 1.0f);
 const Pelma::Color STATUS_COLOR(0.706f, 1.0f, 0.467f, 1.0f);
 } // namespace
@@ -39,7 +43,7 @@ UIBeforeBattleCountdown::UIBeforeBattleCountdown(const Pelma::Vector2& point, fl
     SetName("UIBeforeBattleCountdown");
     SetSprite(BACKGROUND_SPRITE, 0);
     GetBackground()->SetDrawType(Pelma::UIControlBackground::DRAW_SCALE_TO_RECT);
-    SetMargins(100.0f, 100.0f);
+    SetMargins(MARGIN, MARGIN);
     heading = AddText("heading", 21.0f, HEADING_COLOR);
     heading->SetText(Pelma::LocalizationSystem::GetLocalizedString(std::string_view(HEADING_KEY)));
     status = AddText("status", 50.0f, STATUS_COLOR);
@@ -145,6 +149,14 @@ void UIBeforeBattleCountdown::OnPeriodInfoUpdated(const ArenaPeriodInfo* info, b
     }
     case ArenaPeriodInfo::PERIOD_WAITING:
         heading->SetVisible(true);
+        break;
+    case ArenaPeriodInfo::PERIOD_AFTERBATTLE:
+        // A destroyed player watches the killer and its name plate at the middle of the screen: the message stands
+        // below them there rather than over them.
+        if (const Pelma::UIControl* parent = GetParent(); parent != nullptr && !IsPlayerVehicleAlive())
+        {
+            SetPosition({GetPosition().x, parent->GetSize().y / 2.0f + BELOW_KILLER - MARGIN});
+        }
         break;
     default:
         break;

@@ -22,6 +22,23 @@ def killer_in_view(game, killer):
     return view.x <= x and x + width <= view.x + view.width and view.y <= y and y + height <= view.y + view.height
 
 
+def killer_on_screen(game, killer):
+    return next(v for v in game.call("battle_scene")["vehicles"] if v["id"] == killer["id"])["on_screen"]
+
+
+def drawn_text(text):
+    """Where a centred text's letters stand within its control."""
+    width, height = text.text_size
+    x, y = text.centre
+    return x - width / 2, y - height / 2, width, height
+
+
+def overlaps(one, other):
+    x, y, width, height = one
+    other_x, other_y, other_width, other_height = other
+    return x < other_x + other_width and other_x < x + width and y < other_y + other_height and other_y < y + height
+
+
 def killed_from_the_side(game, server, team):
     """Into a battle of `team` a side where nobody but the player sees the enemy that stands off his right side, its
     gun on him; the player hangs on by a few points, and the enemy's next shell destroys him. Returns the enemy."""
@@ -73,10 +90,16 @@ def test_the_camera_turns_to_the_killer_before_the_battle_goes_on_or_its_results
     killer = killed_from_the_side(game, server, team)
     game.wait_until(lambda: killer_in_view(game, killer), "the killer in view")
     assert game.status().screen_name == "BattleScreen"
+    if team == 1:
+        game.wait_for("UIBeforeBattleCountdown/@Battle finished.")
     game.shot(f"battle/death-camera-{'allies' if team > 1 else 'last'}")
     if team > 1:
         # Allies fight on: the player may watch them.
         game.wait_for("nextVehicleButton")
     else:
-        # The death ended the battle: its results follow, once the killer has been seen.
+        # The death ended the battle: its message keeps clear of the killer and of the plate that names it, and its
+        # results follow, once the killer has been seen.
+        assert not overlaps(drawn_text(game.find("UIBeforeBattleCountdown/status")), game.find(
+            f"uiLayer/vehicle{killer['id']}/VehicleUIObjectMarker").rect)
+        assert not overlaps(drawn_text(game.find("UIBeforeBattleCountdown/status")), killer_on_screen(game, killer))
         game.wait_for_screen("BattleResultsScreen")
