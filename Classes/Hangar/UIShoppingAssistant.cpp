@@ -548,7 +548,8 @@ ResearchDialog::ResearchDialog(const Rect& rect, const Message& research, const 
     }
     UIControl* missing = ui.Get("notEnoughContainer");
     const float shift = missing->GetPosition().y - (bottom + kRowGap);
-    missing->SetPosition({missing->GetPosition().x, missing->GetPosition().y - shift});
+    // Through its anchor, as the layout puts the row back wherever that says.
+    missing->SetAnchorDistance(Anchor::Top, missing->GetAnchorDistance(Anchor::Top) - shift);
     dialog->SetSize({dialog->GetSize().x, dialog->GetSize().y - shift});
     const std::int64_t available = std::int64_t{vehicleXp} + freeXp;
     if (available < cost)
@@ -564,9 +565,9 @@ ResearchDialog::ResearchDialog(const Rect& rect, const Message& research, const 
     }
     else
     {
-        UIControl* missing = ui.Get("notEnoughContainer");
+        // The gap above the row goes with it, so that the buttons keep the same distance from the figures.
         missing->SetVisible(false);
-        dialog->SetSize({dialog->GetSize().x, dialog->GetSize().y - missing->GetSize().y});
+        dialog->SetSize({dialog->GetSize().x, dialog->GetSize().y - missing->GetSize().y - kRowGap});
     }
     SetCustomSystemInput({this, &ResearchDialog::OnSystemInput});
 }

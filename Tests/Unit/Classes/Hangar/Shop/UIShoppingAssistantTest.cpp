@@ -85,4 +85,29 @@ TEST_F(ShoppingAssistantTest, TheResearchDialogOffersOnlyCancelWhenExperienceFal
     EXPECT_TRUE(ControlBinder(enough.Get()).Get("researchButton")->GetVisible());
     EXPECT_FALSE(ControlBinder(enough.Get()).Get("notEnoughContainer")->GetVisible());
 }
+
+TEST_F(ShoppingAssistantTest, TheResearchDialogKeepsTheSameRoomAboveItsButtonsWhateverExperienceLacks)
+{
+    // Between the last line shown, the figures or the experience that is missing, and the buttons.
+    const auto roomAboveButtons = [&](int cost) {
+        const auto dialog = MakeRef<ResearchDialog>(Rect(0, 0, 1024, 768), Message([] {}), Message([] {}), cost, 1000,
+                                                    Hub().GetHangarContext());
+        root->AddControl(dialog.Get());
+        Advance(0.1f);
+        const ControlBinder ui(dialog.Get());
+        float last = 0;
+        for (const char* row : {"price", "vehicle", "free", "purchase", "sale", "total", "notEnoughContainer"})
+        {
+            if (const UIControl* shown = ui.Get(row); shown->GetVisible())
+            {
+                last = std::max(last, shown->GetRect(true).GetBottom());
+            }
+        }
+        const float room = ui.Get("buttons")->GetRect(true).y - last;
+        dialog->RemoveFromParent();
+        return room;
+    };
+    const int freeXp = Repository().GetStatsData()->GetFreeXP();
+    EXPECT_FLOAT_EQ(roomAboveButtons(10), roomAboveButtons(freeXp + 1500));
+}
 } // namespace
