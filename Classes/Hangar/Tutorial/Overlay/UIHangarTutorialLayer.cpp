@@ -46,6 +46,8 @@ constexpr Vector2 kDialogInitScale{0.5f, 0.5f};
 /// card over the shadow keeps the interface's margin from the edge.
 constexpr float kDialogOverhang = 20;
 constexpr float kCardOverhang = -16;
+/// The interface's margin from the screen's edge.
+constexpr float kEdgeMargin = 16;
 constexpr float kDialogTextWidth = 370;
 constexpr float kDialogTextWidthJapanese = 410;
 /// The centre of a dialog kept between two places; between them both when the dialog is too large for the room.
@@ -675,25 +677,18 @@ void UIHangarTutorialLayer::InitDialogCommon(const std::wstring& titleText, int 
 
 float UIHangarTutorialLayer::EnsureDialogFits(int sides, float width) const
 {
-    if (!dialogAnchor)
+    if (!dialogAnchor || (sides != SIDE_RIGHT && sides != SIDE_LEFT))
     {
         return width;
     }
+    // The whole dialog, its text and the room around the text, keeps the interface's margin from the screen's edge.
     const Rect anchor = AbsoluteRect(dialogAnchor.Get());
-    if (sides == SIDE_RIGHT)
-    {
-        const float excess = anchor.GetRight() + width - TutorialUtils::GetVirtualScreenSize().x;
-        return excess > 0 ? width - excess : width;
-    }
-    if (sides == SIDE_LEFT)
-    {
-        const UIControl* content = dialog->FindByName("content", false);
-        const UIControl* description = content ? content->FindByName("description") : nullptr;
-        const float need = width + 2 * (description ? description->GetAnchorDistance(Anchor::Left) : 0) +
-                           (content ? content->GetAnchorDistance(Anchor::Left) : 0);
-        return need > anchor.x ? width - (need - anchor.x) : width;
-    }
-    return width;
+    const UIControl* content = dialog->FindByName("content", false);
+    const UIControl* description = content ? content->FindByName("description") : nullptr;
+    const float around = description ? dialog->GetSize().x - description->GetSize().x : 0;
+    const float room =
+        (sides == SIDE_RIGHT ? TutorialUtils::GetVirtualScreenSize().x - anchor.GetRight() : anchor.x) - kEdgeMargin;
+    return width + around > room ? room - around : width;
 }
 
 void UIHangarTutorialLayer::SetDialogDescription(const std::wstring& text, const DialogSettings& settings)

@@ -227,3 +227,32 @@ TEST_F(UIHangarTutorialLayerTest, TheClipIsTheScreensRectangleWhenTheLayerLiesBe
         EXPECT_TRUE(overlap.dx <= 0 || overlap.dy <= 0) << "the node is shaded at y " << shaded.y;
     }
 }
+
+TEST_F(UIHangarTutorialLayerTest, ABubbleNarrowedToFitBesideItsAnchorKeepsTheMarginFromTheScreensEdge)
+{
+    // As the third battle's hint beside the garage's Battle button, where the room on either side is short of a
+    // bubble's width.
+    const float margin = 16;
+    for (const int sides : {UIHangarTutorialLayer::SIDE_LEFT, UIHangarTutorialLayer::SIDE_RIGHT})
+    {
+        SCOPED_TRACE(sides);
+        const float screen = root->GetSize().x;
+        UIControl* anchor = Button({screen / 2 - 120, 80, 240, 64});
+        UIHangarTutorialLayer::DialogSettings settings;
+        settings.sides = sides;
+        layer->ShowDialog(L"One more battle brings the experience for the new vehicle.", anchor, settings);
+        Advance(2);
+        const Rect bubble = layer->GetDialog()->GetRect(true);
+        if (sides == UIHangarTutorialLayer::SIDE_LEFT)
+        {
+            EXPECT_FLOAT_EQ(bubble.x, margin);
+            EXPECT_FLOAT_EQ(bubble.GetRight(), anchor->GetRect(true).x);
+        }
+        else
+        {
+            EXPECT_FLOAT_EQ(bubble.x, anchor->GetRect(true).GetRight());
+            EXPECT_FLOAT_EQ(bubble.GetRight(), screen - margin);
+        }
+        layer->ClearLayer();
+    }
+}
