@@ -90,7 +90,7 @@ def test_a_stock_vehicle_offers_its_upgrades_for_experience(game, server, device
     game.shot("research/modules-research")
 
 
-def test_a_module_is_researched_and_mounted_with_a_double_tap(game, server):
+def test_a_module_is_researched_and_mounted_with_a_double_tap(game, server, device):
     enter_garage(game)
     server.call("player", free_xp=0, vehicle_xp={"Siskin": 1000})
     open_modules(game, "Siskin")
@@ -100,6 +100,8 @@ def test_a_module_is_researched_and_mounted_with_a_double_tap(game, server):
     wire = Wire(game)
     game.tap(f"{TREE}/{gun.name}", count=2, force=True)
     game.wait_for(":ResearchDialog")
+    game.advance(0.5)
+    game.shot("research/dialog")
     game.tap("researchButton")
     wire.wait_for(BUY_AND_MOUNT)
     wait_until_idle(game)
