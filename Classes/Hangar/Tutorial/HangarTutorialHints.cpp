@@ -66,6 +66,15 @@ void HangarTutorial::HandleActionAfterTutorial(HangarAction action)
             MarkLessonCompleted(hint, SELECTED_VEHICLE, true);
         }
     }
+    // A squad formed under one of the hints that follow a battle: the garage's taps are now the squad's, and the hint
+    // waits for a tap anywhere. It goes unseen, and comes again once the squad has broken up.
+    if (const Enum shown = GetCurrentLesson();
+        action == ACTION_SQUAD_FORMED && (shown == HINT_CHAT || shown == HINT_SHOP || shown == HINT_VEHICLE_INFO))
+    {
+        CancelCurrentLesson();
+        FinishLessonIfCompleted();
+        isAfterBattleHintPending = true;
+    }
     if (currentLesson)
     {
         return;

@@ -162,13 +162,26 @@ def test_a_banner_gone_unasked_keeps_its_place_from_touches_for_a_moment(game, s
     game.wait_gone(":WarningDialog")
 
 
-def test_the_first_tap_on_ready_in_a_squad_formed_from_the_chat_makes_the_player_ready(game, server, device):
-    # Past the lessons, with the garage's hints still to come: the one for the chat is taken on the way there.
+def enter_garage_with_its_hints_to_come(game, server):
+    """Past the lessons, with the garage's hints still to come: the first, the one for the chat, is up."""
     enter_garage(game, "Rookie")
     server.call("tutorial", status=2, mask=COMPLETED_LESSONS)
     game.restart()
     wait_for_garage(game)
     game.wait_for_text("Talk to other players here.")
+
+
+def get_ready_at_the_first_tap(game):
+    wire = Wire(game)
+    game.tap("ReadyButton")
+    wire.wait_for(READY)
+    game.wait_for_text("Cancel", below="ReadyButton")
+    assert len(wire.sent(READY)) == 1
+
+
+def test_the_first_tap_on_ready_in_a_squad_formed_from_the_chat_makes_the_player_ready(game, server, device):
+    # The hint for the chat is taken on the way there.
+    enter_garage_with_its_hints_to_come(game, server)
     game.advance(2)
     game.tap((512, 384), force=True)
     game.wait_gone("TutorialLayer/dialog")
@@ -179,14 +192,26 @@ def test_the_first_tap_on_ready_in_a_squad_formed_from_the_chat_makes_the_player
     game.wait_for_screen("GarageScreen")
     game.wait_for("squadDialog")
     wait_until_idle(game)
-
-    wire = Wire(game)
-    game.tap("ReadyButton")
-    wire.wait_for(READY)
-    game.wait_for_text("Cancel", below="ReadyButton")
-    assert len(wire.sent(READY)) == 1
+    get_ready_at_the_first_tap(game)
     game.shot("garage/squad_ready_from_chat")
     # The hint that the garage still owes comes once the squad has broken up.
     server.call("squad", action="leave")
     game.wait_gone("squadDialog")
     game.wait_for_text("Buy gold, premium days and more experience in the shop.")
+
+
+def test_a_squad_formed_under_a_garage_hint_leaves_the_first_tap_on_ready_to_the_squad(game, server, device):
+    # The hint for the chat is up when Wingman invites.
+    enter_garage_with_its_hints_to_come(game, server)
+    server.call("chat_bot", bot="wingman", action="invite")
+    game.tap("SquadInvite/AcceptButton")
+    game.wait_for("squadDialog")
+    wait_until_idle(game)
+    # The hint, which waits for a tap anywhere, has stood back for the squad.
+    assert not game.is_visible("TutorialLayer/dialog")
+    game.shot("garage/squad_formed_under_a_hint")
+    get_ready_at_the_first_tap(game)
+    # It comes again once the squad has broken up.
+    server.call("squad", action="leave")
+    game.wait_gone("squadDialog")
+    game.wait_for_text("Talk to other players here.")
