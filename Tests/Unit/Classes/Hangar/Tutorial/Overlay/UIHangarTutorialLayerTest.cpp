@@ -1,6 +1,7 @@
 #include "Classes/Hangar/Tutorial/Overlay/UIHangarTutorialLayer.h"
 
 #include "Classes/Hangar/Tutorial/Overlay/UITutorialTapHookControl.h"
+#include "Engine/UI/Controls/UIScrollView.h"
 #include "Tests/Unit/Classes/Hangar/GarageWidgetTest.h"
 
 using namespace Pelma;
@@ -255,4 +256,24 @@ TEST_F(UIHangarTutorialLayerTest, ABubbleNarrowedToFitBesideItsAnchorKeepsTheMar
         }
         layer->ClearLayer();
     }
+}
+
+TEST_F(UIHangarTutorialLayerTest, LockingOnAnIconInAShortListScrollsItsWholeItemIntoViewWithItsPrice)
+{
+    // As the consumables' grid on a phone: the lesson locks on an item's icon, and the price stands below it.
+    const auto view = MakeRef<UIScrollView>(Rect(400, 140, 500, 390));
+    root->AddControl(view.Get());
+    const auto item = MakeRef<UIControl>(Rect(0, 450, 96, 120));
+    const auto icon = MakeRef<UIControl>(Rect(8, 8, 80, 80));
+    item->AddControl(icon.Get());
+    view->GetContainer()->SetSize({500, 570});
+    view->GetContainer()->AddControl(item.Get());
+    view->RecalculateContentSize();
+
+    layer->AddLockControl(icon.Get());
+    const Rect shown = view->GetRect(true);
+    const Rect whole = item->GetRect(true);
+    EXPECT_GE(whole.y, shown.y);
+    EXPECT_FLOAT_EQ(whole.GetBottom(), shown.GetBottom()) << "no further than the item needs";
+    layer->UnlockInterface();
 }
