@@ -112,7 +112,8 @@ float Beyond(float start, float size, float viewStart, float viewSize)
 
 /// A control that the interface is locked on must be there to touch: a scroll view that hides it, as a short screen's
 /// does, scrolls it into view, since no drag can reach the view while the interface is locked. What comes into view is
-/// the whole item of the list that holds the control, such as a cell with the price below its icon.
+/// the whole item of the list that holds the control, such as a cell with the price below its icon, when the view can
+/// hold it.
 void RevealInScrollView(const UIControl& control)
 {
     for (UIControl* parent = control.GetParent(); parent; parent = parent->GetParent())
@@ -124,8 +125,12 @@ void RevealInScrollView(const UIControl& control)
             {
                 item = item->GetParent();
             }
-            const Rect box = AbsoluteRect(item);
             const Rect shown = AbsoluteRect(view);
+            if (item->GetSize().x > shown.dx || item->GetSize().y > shown.dy)
+            {
+                item = &control; // a group larger than the view: the control alone
+            }
+            const Rect box = AbsoluteRect(item);
             const Vector2 by(Beyond(box.x, box.dx, shown.x, shown.dx), Beyond(box.y, box.dy, shown.y, shown.dy));
             if (by.x != 0 || by.y != 0)
             {

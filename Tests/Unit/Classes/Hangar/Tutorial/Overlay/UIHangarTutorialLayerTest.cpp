@@ -276,4 +276,12 @@ TEST_F(UIHangarTutorialLayerTest, LockingOnAnIconInAShortListScrollsItsWholeItem
     EXPECT_GE(whole.y, shown.y);
     EXPECT_FLOAT_EQ(whole.GetBottom(), shown.GetBottom()) << "no further than the item needs";
     layer->UnlockInterface();
+
+    // In a group taller than the view, the icon alone comes into view.
+    item->SetSize({96, 500});
+    icon->SetPosition({8, 400});
+    view->SetScrollPosition({0, 0});
+    layer->AddLockControl(icon.Get());
+    EXPECT_FLOAT_EQ(icon->GetRect(true).GetBottom(), shown.GetBottom());
+    layer->UnlockInterface();
 }
