@@ -1,7 +1,5 @@
 #include "Classes/Tutorial/Steps/TutorialHoldTipStep.h"
 
-#include "Classes/Battle/Camera/InputLayer.h"
-#include "Classes/Battle/Screens/BattleScreen.h"
 #include "Classes/Framework/Sound/IngameSoundNotifications.h"
 #include "Classes/Framework/Sound/SoundId.h"
 #include "Classes/Tutorial/TutorialContent.h"
@@ -11,7 +9,6 @@
 #include "Engine/UI/UIEvent.h"
 
 #include <cmath>
-#include <vector>
 
 using namespace Pelma;
 
@@ -104,26 +101,30 @@ void TutorialHoldTipStep::Finish()
     {
         sounds->Play(SOUND_TASK_COMPLETE);
     }
-    BattleScreen* screen = GetBattleScreen();
-    InputLayer* layer = screen != nullptr ? screen->GetInputLayer() : nullptr;
-    if (layer != nullptr)
-    {
-        UIControlSystem* system = UIControlSystem::Instance();
-        std::vector<int> handedOver;
-        for (const UIEvent& touch : system->GetAllInputs())
-        {
-            if (layer->IsPointInside(touch.point))
-            {
-                handedOver.push_back(touch.id);
-            }
-        }
-        for (const int id : handedOver)
-        {
-            system->SwitchInputToControl(id, layer);
-        }
-    }
-    if (TutorialDialog* dialog = GetTutorialDialog(); dialog && content)
+    TutorialDialog* dialog = GetTutorialDialog();
+    // The tip goes first, so that its buttons no longer take the fingers that held them.
+    if (dialog && content)
     {
         dialog->HideCustomContent(content.Get());
+    }
+    // Each finger still down is put down afresh where it lies, as if on the battle alone: the dim that the task
+    // keeps over the screen would take it, so it lets the fingers through meanwhile. The control under a finger takes
+    // it as its own, the joypad under the left thumb as much as the battle's input layer, and it drives or aims as
+    // soon as it moves, without being lifted.
+    UIControl* dim = dialog != nullptr ? dialog->FindByName("customContent") : nullptr;
+    const bool dimTakesTouches = dim != nullptr && dim->GetInputEnabled();
+    if (dim != nullptr)
+    {
+        dim->SetInputEnabled(false, false);
+    }
+    UIControlSystem* system = UIControlSystem::Instance();
+    for (UIEvent touch : system->GetAllInputs())
+    {
+        touch.phase = UIEvent::PHASE_BEGAN;
+        system->OnInput(touch);
+    }
+    if (dim != nullptr)
+    {
+        dim->SetInputEnabled(dimTakesTouches, false);
     }
 }
