@@ -2,7 +2,7 @@
 import math
 import time
 
-from harness.battle import drive_to, in_real_time, map_object, player, report
+from harness.battle import DRAG_OPENING, drive_to, in_real_time, map_object, player, report
 from harness.training import CONTENT, enter_training, tap_until_gone, task_is, wait_for_task
 
 # Of play, for the third circle: a few seconds' drive.
@@ -63,6 +63,17 @@ def test_thumbs_kept_down_through_the_hold_tip_drive_on_to_the_third_circle(game
     assert math.dist((start[0], start[2]), (end[0], end[2])) > 1, (start, end)
 
     game.touch("move", rest, finger=0)
+    game.wait_until(lambda: moves(server, heard)[-1] == "vehicle_moveWith 0", "the thumb at rest to stop the vehicle")
+
+    # The right thumb, down since the tip, turns the view when it moves.
+    facing = game.call("battle_scene")["camera_direction"]
+    at = (right[0] - DRAG_OPENING, right[1])
+    game.touch("move", at, finger=1)
+    for _ in range(20):
+        at = (at[0] - 10, at[1])
+        game.touch("move", at, finger=1)
+    game.advance(0.2)
+    turned = game.call("battle_scene")["camera_direction"]
+    assert sum(a * b for a, b in zip(facing, turned)) < 0.99, (facing, turned)
     game.touch("up", rest, finger=0)
-    game.touch("up", right, finger=1)
-    game.wait_until(lambda: moves(server, heard)[-1] == "vehicle_moveWith 0", "the lifted thumb to stop the vehicle")
+    game.touch("up", at, finger=1)
