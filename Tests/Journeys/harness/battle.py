@@ -154,13 +154,14 @@ def in_real_time(game):
     return step
 
 
-def drive_to(game, server, target, until):
+def drive_to(game, server, target, until, held=False):
     """A finger on the joypad steers to a place (x, z) until `until()`: it turns on the spot while the place lies
-    off to a side, and drives on while it lies ahead."""
+    off to a side, and drives on while it lies ahead. `held`: the finger is down already, where it was kept."""
     pad = game.find("HUDLayer/joypadAn")
     (x, y), reach = pad.centre, 0.4 * min(pad.width, pad.height)
     step = in_real_time(game)
-    game.touch("down", (x, y), finger=0)
+    if not held:
+        game.touch("down", (x, y), finger=0)
     try:
         while not until():
             me = player(server)
