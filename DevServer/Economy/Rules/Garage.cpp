@@ -319,7 +319,6 @@ void Garage::InstallModule(InventoryId id, ItemKey item)
     // The module taken off is sold, not kept: the client holds no spare modules, and its panel says what the sale
     // brings before the player mounts.
     wallet.Sell(ItemCompactDescr(wanted.GetItemType(), descriptor.nation, field).GetValue());
-    wallet.Pay(shop.ItemPrice(item));
     field = static_cast<std::uint16_t>(wanted.GetItemId());
 
     const Pelma::RefPtr<VehicleDescr> after = Rebuild(vehicle, descriptor);
@@ -343,6 +342,9 @@ void Garage::InstallModule(InventoryId id, ItemKey item)
         }
         vehicle.shells = std::move(kept);
     }
+    // Paid once every sale is made, so that a player who holds the total that the panel shows may mount; a refusal
+    // undoes the sales with the rest of the command.
+    wallet.Pay(shop.ItemPrice(item));
 }
 
 Pelma::RefPtr<VehicleDescr> Garage::Rebuild(OwnedVehicle& vehicle, const VehicleCompactDescr& descriptor)

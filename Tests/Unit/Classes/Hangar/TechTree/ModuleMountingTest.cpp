@@ -11,6 +11,7 @@
 #include "Tests/Support/Online/AccountTest.h"
 
 #include <optional>
+#include <string>
 
 using namespace AccountResults;
 using namespace Pelma;
@@ -87,4 +88,52 @@ TEST_F(ModuleMountingTest, WhatAMountingTakesIsWhatTheServerSettles)
     EXPECT_GE(mountings, 20);
     EXPECT_GT(withShells, 0);
     EXPECT_GT(back, 0);
+}
+
+// The sales of a gun change count towards its price, the shells' as much as the gun's: a player who holds just the
+// total that the panel shows may mount, and is left with nothing; a credit less, and nothing changes.
+TEST_F(ModuleMountingTest, APlayerWhoHoldsJustTheTotalShownMountsAGunWhoseShellsAreSold)
+{
+    ASSERT_TRUE(EnterHangar(kVeteran));
+    LoadVehicles();
+    const auto hold = [this](int64_t credits) {
+        Arrange(R"({"command": "player", "credits": )" + std::to_string(credits) + "}");
+        ASSERT_EQ(Stats().GetCredits(), credits);
+    };
+    for (const RefPtr<HangarTank>& tank : Repository().GetHangarVoduvList()->GetTanks())
+    {
+        const ItemCompactDescr vehicle = tank->GetItemCompactDescr();
+        for (const ItemCompactDescr module : VehicleCache::Instance()->GetVehicle(vehicle)->components)
+        {
+            const VehicleProperties* owned = Repository().GetInventoryData()->GetVehiclePropertyByCompDescr(vehicle);
+            if (tank->IsBroken() || owned == nullptr || owned->lock != 0 || !Stats().IsItemUnlocked(module))
+            {
+                continue;
+            }
+            const ModuleMounting foreseen = ModuleMounting::Of(module, *owned, *Repository().GetShopData());
+            const int64_t total = foreseen.Credits();
+            if (foreseen.takenOff == ItemCompactDescr::INVALID_VALUE || foreseen.shellsSale <= 0 || total <= 0)
+            {
+                continue;
+            }
+            const int32_t inventoryId = owned->invId;
+            hold(total - 1);
+            EXPECT_LT(Mount(inventoryId, module), RES_SUCCESS);
+            EXPECT_EQ(Stats().GetCredits(), total - 1);
+            hold(total);
+            if (Mount(inventoryId, module) >= RES_SUCCESS)
+            {
+                EXPECT_EQ(Stats().GetCredits(), 0) << tank->GetName();
+                return;
+            }
+            // Refused: a gun for another turret or too heavy a load is refused however rich the player is.
+            hold(50000000);
+            if (Mount(inventoryId, module) >= RES_SUCCESS)
+            {
+                FAIL() << tank->GetName() << ": " << module.GetValue() << " refused with the " << total
+                       << " credits shown";
+            }
+        }
+    }
+    FAIL() << "no gun to mount whose shells are sold and whose price is more than the sales";
 }
