@@ -5,24 +5,16 @@
 #include "Classes/Common/Dossiers/Dossiers.h"
 #include "Classes/ExternalChat/XChatService.h"
 #include "Classes/Framework/Screens/Screens.h"
-#include "Classes/Framework/Screens/ScreensFlow.h"
-#include "Classes/Framework/Sound/UISounds.h"
 #include "Classes/Hangar/Profile/UIAchievementIcon.h"
 #include "Classes/Hangar/Profile/UIAchievementItem.h"
 #include "Classes/Hangar/Profile/UIMedalsTabController.h"
 #include "Classes/Hangar/Profile/UIProfileController.h"
-#include "Classes/Login/Portal/KVXService.h"
 #include "Classes/NQ/Account/Commands/CommandResponse.h"
 #include "Classes/NQ/Account/Stats/StatsData.h"
 #include "Classes/NQ/EntitiesGameLogic/AccountGameLogic.h"
-#include "Classes/Utils/Url/Url.h"
-#include "Engine/Render/RenderServices.h"
-#include "Engine/Render/Text/FontManager.h"
-#include "Engine/Render/VirtualCoordinatesSystem.h"
 #include "Engine/UI/Controls/UISwitch.h"
-#include "Engine/UI/UIControlSystem.h"
 #include "Libs/pickle/Val.h"
-#include "Tests/Support/Online/AccountTest.h"
+#include "Tests/Support/Online/GarageScreenTest.h"
 #include "Tests/Support/UI/UITest.h"
 
 #include <optional>
@@ -33,17 +25,16 @@ namespace
 {
 using ProfileScreenTest = Testing::UITest;
 
-class OwnProfileTest : public Testing::AccountTest
+class OwnProfileTest : public Testing::GarageScreenTest
 {
 public:
     void SetUp() override
     {
-        VirtualCoordinatesSystem::Instance()->RegisterAvailableResourceSize(1024, 768, "Gfx");
-        FontManager::Instance()->LoadFontsForLocale("en");
-        ASSERT_TRUE(EnterHangar());
-        ASSERT_TRUE(Url::Initialize());
-        portal.emplace(nullptr);
-        flow.emplace();
+        GarageScreenTest::SetUp();
+        if (HasFatalFailure())
+        {
+            return;
+        }
         // The one that the flow keeps, which its tabs find.
         profile = Screens::Get<ProfileScreen>(SCREEN_PROFILE);
         ASSERT_NE(profile, nullptr);
@@ -58,8 +49,7 @@ public:
             profile->UnloadResources();
         }
         profile.Reset();
-        flow.reset();
-        portal.reset();
+        GarageScreenTest::TearDown();
     }
 
     void Select(ProfileScreen::eTab tab)
@@ -69,12 +59,6 @@ public:
         profile->TabSwitcherSelectTab(tabControl.Get());
     }
 
-    RenderServices render;
-    UIControlSystem controls;
-    UISounds sounds; // silent: no sound system is loaded
-    // The flow's busy overlay covers the vehicles tab while records are awaited; its login manager needs the portal.
-    std::optional<KVXService> portal;
-    std::optional<ScreensFlow> flow;
     RefPtr<ProfileScreen> profile;
 };
 } // namespace
