@@ -100,6 +100,7 @@ def test_the_skills_page_describes_the_selected_skill(game, server, device):
 def test_a_school_on_sale_shows_its_discount(game, server, device):
     enter_garage(game, "Veteran")
     server.call("crew", **{"class": "heavyTank", "mastery": {"Crucible": 54}})
+    server.call("player", credits=100000)
     open_crew_screen(game, "Crucible")
     assert not game.is_visible(f"{SCHOOLS}/Discount")
     server.call("sale")
@@ -107,7 +108,17 @@ def test_a_school_on_sale_shows_its_discount(game, server, device):
     academy, college = offered_schools(game)
     assert any("20" in text for text in texts_of(academy) if "%" in text and text != "75%")
     assert "192" in texts_of(college)
+    # The school chosen before the sale shows its new price below, and the training takes that price.
+    game.wait_for_text("19 200", below="CrewScreen/Footer/SchoolPrice")
+    assert "24 000" not in game.texts("CrewScreen/Footer/SchoolPrice")
     game.shot("crew_mastery_sale")
+    before = server.call("player")["player"]["credits"]
+    wire = Wire(game)
+    game.tap(TRAIN)
+    wire.wait_for(SET_MASTERY)
+    wait_until_idle(game)
+    game.wait_for_text("75%", below="CrewScreen/ProgressPanel")
+    assert before - server.call("player")["player"]["credits"] == 19200
 
 
 def test_a_class_lists_its_vehicles_owned_first_and_by_level(game, server, device):

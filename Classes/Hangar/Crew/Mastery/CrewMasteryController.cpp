@@ -130,6 +130,16 @@ void CrewMasteryController::UpdatePrices()
     }
 }
 
+void CrewMasteryController::OnShopSynced()
+{
+    UpdatePrices();
+    // The footer shows what the training of the chosen school takes, which the new shop data may have changed.
+    if (const Price* price = selection > 0 ? SchoolPrice(selection) : nullptr; price && control)
+    {
+        control->SetSelectedSchoolPrice(*price);
+    }
+}
+
 void CrewMasteryController::SchoolWithMasterySelected(int mastery)
 {
     if (vehicle == ItemCompactDescr::INVALID_VALUE)

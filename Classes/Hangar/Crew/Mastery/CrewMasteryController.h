@@ -31,7 +31,7 @@ public:
     void ShowSkillsScreen(bool push);
 
 private:
-    void OnShopSynced() { UpdatePrices(); }
+    void OnShopSynced();
     void OnUpgradeFinished(int gold, const CommandResponse* response);
     void ShowVehicle();
     /// Null when the shop has no school of that mastery.
