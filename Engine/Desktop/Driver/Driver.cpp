@@ -89,11 +89,11 @@ void SendTouch(UIEvent::ePhase phase, int finger, const Vector2& point, int tapC
     InputSystem::Instance()->SendTouch(phase, kFirstTouchId + finger, point, tapCount);
 }
 
-const UIControl* GetLocker(int finger)
+const UIControl* GetLocker(int touchId)
 {
     for (const UIEvent& touch : UIControlSystem::Instance()->GetAllInputs())
     {
-        if (touch.id == kFirstTouchId + finger)
+        if (touch.id == touchId)
         {
             return touch.locker;
         }
@@ -321,22 +321,32 @@ void Driver::SendTaps(const YamlNode& request)
     }
 
     const Vector2 point = ReadPlace(place);
+    // The mouse goes through the window's own handling. The window hands over all the events that wait before a
+    // frame runs, so a quick click's press and release come together, and no frame sees the button held.
+    const bool mouse = request["mouse"].AsBool();
+    const float hold = request["hold"].AsFloat();
+    PointerInput& pointer = application.GetPointer();
     for (int tapCount = 1; tapCount <= request["count"].AsInt32(1); ++tapCount)
     {
         if (tapCount > 1)
         {
             Step();
         }
-        SendTouch(UIEvent::PHASE_BEGAN, 0, point, tapCount);
-        if (const UIControl* locker = GetLocker(0); target && tapCount == 1 && locker && !IsMeantFor(*locker, *target))
+        mouse ? pointer.Press(PointerInput::kMouse, point) : SendTouch(UIEvent::PHASE_BEGAN, 0, point, tapCount);
+        const int touchId = mouse ? pointer.GetTouchId(PointerInput::kMouse) : kFirstTouchId;
+        if (const UIControl* locker = GetLocker(touchId);
+            target && tapCount == 1 && locker && !IsMeantFor(*locker, *target))
         {
             const std::string thief =
                 ControlQuery::GetClassName(*locker) + " " + UIControlHelpers::GetControlPath(locker);
-            SendTouch(UIEvent::PHASE_CANCELLED, 0, point);
+            mouse ? pointer.CancelAll() : SendTouch(UIEvent::PHASE_CANCELLED, 0, point);
             throw DriverError(place.AsString() + " is covered by " + thief);
         }
-        Step(request["hold"].AsFloat());
-        SendTouch(UIEvent::PHASE_ENDED, 0, point, tapCount);
+        if (!mouse || hold > 0)
+        {
+            Step(hold);
+        }
+        mouse ? pointer.Release(PointerInput::kMouse, point) : SendTouch(UIEvent::PHASE_ENDED, 0, point, tapCount);
     }
 }
 

@@ -37,7 +37,8 @@ private:
     Json Launch(const YamlNode& request);
     Json Advance(const YamlNode& request);
     Json Tap(const YamlNode& request);
-    /// The touches of `Tap`, up to the last release, which no frame follows yet.
+    /// The touches of `Tap`, up to the last release, which no frame follows yet. With `mouse` they are the desktop
+    /// mouse's, and unless it is held, its press and release reach the game together, with no frame between.
     void SendTaps(const YamlNode& request);
     Json Drag(const YamlNode& request);
     Json Touch(const YamlNode& request);

@@ -120,6 +120,12 @@ void PointerInput::Update()
     Move(kMovingPinchFinger, pinch.anchor + Vector2(pinch.gap, pinch.gap));
 }
 
+int PointerInput::GetTouchId(int64_t finger) const
+{
+    const auto found = touches.find(finger);
+    return found == touches.end() ? 0 : found->second.id;
+}
+
 void PointerInput::CancelAll()
 {
     pinch = {};

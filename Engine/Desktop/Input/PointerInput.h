@@ -25,6 +25,8 @@ public:
     /// Spreads two fingers for a turn away from the player, and closes them for one towards.
     void TurnWheel(float notches, const Vector2& point);
     bool IsPinching() const { return pinch.active; }
+    /// The id of the touch that the finger makes; 0 while it is up.
+    int GetTouchId(int64_t finger) const;
     /// Once a frame: moves the fingers of the wheel.
     void Update();
     void CancelAll();

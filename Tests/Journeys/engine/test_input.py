@@ -39,15 +39,17 @@ def test_a_dialog_swallows_touches_and_takes_the_back_key_first(gallery, device)
     gallery.shot("gallery/Dialog")
     gallery.notes()
 
-    with pytest.raises(DriverError, match="covered by .*dialog"):
-        gallery.tap("fire", wait=False)
+    for mouse in (False, True):
+        with pytest.raises(DriverError, match="covered by .*dialog"):
+            gallery.tap("fire", wait=False, mouse=mouse)
     gallery.tap("fire", force=True)
     assert gallery.notes() == []
 
     gallery.back()
     assert not gallery.is_visible("dialog") and gallery.status().screen_name == "Touch"
     gallery.tap("fire")
-    assert gallery.notes() == ["tap fire"]
+    gallery.tap("fire", mouse=True)
+    assert gallery.notes() == ["tap fire"] * 2
     gallery.back()
     gallery.wait_for_screen("Menu")
 

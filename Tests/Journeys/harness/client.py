@@ -259,15 +259,16 @@ class Client:
 
     # What the player does
 
-    def tap(self, place, count=1, hold=0, wait=True, force=False):
+    def tap(self, place, count=1, hold=0, wait=True, force=False, mouse=False):
         """Waits until the control is there, enabled, at rest and uncovered; without `wait` that is a DriverError.
-        `force` touches its centre whatever lies there."""
+        `force` touches its centre whatever lies there. `mouse` clicks with the desktop's mouse instead: unless it
+        holds, the press and the release reach the game together, before the next frame, as a quick click does."""
         __tracebackhide__ = True
         refusals = []
 
         def attempt():
             try:
-                self.call("tap", at=place, count=count, hold=hold, force=force)
+                self.call("tap", at=place, count=count, hold=hold, force=force, mouse=mouse)
                 return True
             except DriverError as refusal:
                 if not wait:
