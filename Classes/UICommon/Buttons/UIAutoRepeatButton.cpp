@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Base/ObjectRegistrator.h"
 
+#include <utility>
+
 PELMA_REGISTER_CLASS(UIAutoRepeatButton);
 
 namespace
@@ -16,9 +18,11 @@ void UIAutoRepeatButton::Update(float timeElapsed)
     {
         repeating = false;
         elapsed = 0;
+        pressUnseen = false;
         return;
     }
 
+    pressUnseen = false;
     if (!std::exchange(repeating, true))
     {
         PerformEvent(EVENT_AUTO_REPEAT);
@@ -26,6 +30,20 @@ void UIAutoRepeatButton::Update(float timeElapsed)
     if ((elapsed += timeElapsed) > kRepeatSeconds)
     {
         elapsed = 0;
+        PerformEvent(EVENT_AUTO_REPEAT);
+    }
+}
+
+void UIAutoRepeatButton::Input(Pelma::UIEvent* event)
+{
+    UIButton::Input(event);
+    if (event->phase == Pelma::UIEvent::PHASE_BEGAN)
+    {
+        pressUnseen = true;
+    }
+    else if (event->phase == Pelma::UIEvent::PHASE_ENDED && std::exchange(pressUnseen, false) && !GetDisabled() &&
+             IsPointInside(event->point, true))
+    {
         PerformEvent(EVENT_AUTO_REPEAT);
     }
 }

@@ -24,6 +24,27 @@ def test_dragging_the_volume_clicks_once_a_fiftieth_and_once_more_on_release(gam
     assert clicks() == before + 26, clicks() - before
 
 
+def test_a_mouse_click_on_a_volume_button_moves_the_knob_as_far_as_a_tap(game):
+    enter_garage(game)
+    open_settings(game)
+
+    def knob():
+        return game.find("SoundVolume/Slider/thumbSpriteControl").x
+
+    start = knob()
+    # The click's press and release come before a frame runs, as the desktop's window hands them over.
+    game.tap("SoundVolume/ButtonRight", mouse=True)
+    game.wait_until(lambda: knob() > start, "the knob a step to the right")
+    stepped = knob()
+    # A touch that a frame sees held takes it back by one step, so the click took exactly one.
+    game.tap("SoundVolume/ButtonLeft")
+    game.wait_until(lambda: abs(knob() - start) < 0.01, "the knob back in the middle")
+    game.tap("SoundVolume/ButtonLeft", mouse=True)
+    game.wait_until(lambda: knob() < start, "the knob a step to the left")
+    game.advance(0.5)
+    assert abs((start - knob()) - (stepped - start)) < 0.01, (start, stepped, knob())
+
+
 def test_choosing_notifications_before_they_are_allowed_registers_first(game):
     enter_garage(game)
     open_settings(game)

@@ -180,8 +180,9 @@ def test_shells_taken_off_fetch_what_their_row_and_the_footer_say(game, server, 
     select_vehicle(game, "Goshawk")
     open_inventory(game, "tankAmmo")
     loaded = int(game.text("cell0/currentAmmoCount"))
-    for _ in range(5):
-        game.tap("cell0/btnAmmoMinus")
+    # Touches, and quick clicks of the mouse that no frame sees held, each take one shell.
+    for press in range(5):
+        game.tap("cell0/btnAmmoMinus", mouse=press % 2 == 1)
     game.wait_until(lambda: game.text("cell0/currentAmmoCount") == str(loaded - 5), "five shells fewer")
     row, footer = amount(game.text("cell0/cost/text")), amount(game.text("price/credits/text"))
     each = amount(game.text("cell0/price/text").split("x")[1])

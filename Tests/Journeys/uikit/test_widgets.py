@@ -57,6 +57,9 @@ def test_tabs_check_box_and_buttons(widgets):
 
     widgets.tap("more", hold=0.5)
     assert widgets.notes() == ["repeat"] * 3 + ["tap more"]
+    # A mouse's quick click is over before a frame sees it held, and still repeats once.
+    widgets.tap("more", mouse=True)
+    assert widgets.notes() == ["repeat", "tap more"]
 
     widgets.touch("down", "slide")
     pressed = widgets.find("slide").state

@@ -83,6 +83,12 @@ void UITest::Tap(const Vector2& point)
     Release(point);
 }
 
+void UITest::Click(const Vector2& point)
+{
+    InputSystem::Instance()->SendTouch(UIEvent::PHASE_BEGAN, 1, point);
+    Release(point);
+}
+
 void UITest::Drag(const Vector2& from, const Vector2& to, float seconds, float restSeconds)
 {
     Press(from);

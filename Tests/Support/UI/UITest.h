@@ -46,6 +46,9 @@ public:
     void Release(const Pelma::Vector2& point, int finger = 1);
     void Tap(const Pelma::Vector2& point);
     void Tap(const Pelma::UIControl* control) { Tap(CentreOf(control)); }
+    /// A press and its release with no frame between, as the desktop reports a quick click of the mouse.
+    void Click(const Pelma::Vector2& point);
+    void Click(const Pelma::UIControl* control) { Click(CentreOf(control)); }
     /// Lets go in full motion, unless the finger rests first.
     void Drag(const Pelma::Vector2& from, const Pelma::Vector2& to, float seconds = 0.2f, float restSeconds = 0.0f);
     void PressBackKey();

@@ -1,6 +1,7 @@
 #include "Classes/Misc/TipsManager.h"
 #include "Classes/Options/GameOptions.h"
 #include "Classes/Options/Maps/MapsList.h"
+#include "Classes/UICommon/Buttons/UIAutoRepeatButton.h"
 #include "Classes/UICommon/Buttons/UITabSwitcher.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/UICommon/Dialogs/ChoiceDialog.h"
@@ -14,9 +15,11 @@
 #include "Classes/UICommon/UIFormatter/UIFormat.h"
 #include "Classes/UICommon/Wait/AnimatedTaskSwitch.h"
 #include "Classes/UICommon/Wait/LoadingControl.h"
+#include "Engine/Application/Input/InputSystem.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Tests/Support/UI/UITest.h"
 
+#include <functional>
 #include <limits>
 
 using namespace Pelma;
@@ -206,6 +209,53 @@ TEST_F(Widgets, SpinnerStepsGrowTenfoldWithTimeAndDistance)
     Advance(2);
     Release({25, 320});
     EXPECT_THAT(recorder.steps, ElementsAre(3, 1, 50, -1));
+}
+
+TEST_F(Widgets, AnAutoRepeatButtonStepsOnceForAClickHoweverQuickAndOnWhileHeld)
+{
+    auto* button = Add<UIAutoRepeatButton>(Rect(100, 100, 40, 40));
+    int steps = 0;
+    button->AddEvent(EVENT_AUTO_REPEAT, [&] { ++steps; });
+    const Vector2 on(120, 120);
+    const Vector2 off(400, 400);
+    // Touches that come together, before the frame that follows them.
+    const auto atOnce = [this](std::initializer_list<std::pair<UIEvent::ePhase, Vector2>> touches) {
+        for (const auto& [phase, point] : touches)
+        {
+            InputSystem::Instance()->SendTouch(phase, 1, point);
+        }
+        RunFrames();
+    };
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> play;
+        int steps;
+    };
+    // Held, it steps at once and then each time more than 0.2 s of 16 ms frames have passed: at 0, 0.208 and 0.416.
+    const Case cases[] = {
+        {"a click over before a frame", [&] { Click(on); }, 1},
+        {"a press that a frame saw", [&] { Press(on), Release(on); }, 1},
+        {"a press held half a second", [&] { Press(on), Advance(0.5f), Release(on); }, 3},
+        {"a click let go off the button", [&] { atOnce({{UIEvent::PHASE_BEGAN, on}, {UIEvent::PHASE_ENDED, off}}); },
+         0},
+        {"two clicks before a frame",
+         [&] {
+             atOnce({{UIEvent::PHASE_BEGAN, on},
+                     {UIEvent::PHASE_ENDED, on},
+                     {UIEvent::PHASE_BEGAN, on},
+                     {UIEvent::PHASE_ENDED, on}});
+         },
+         2},
+    };
+    for (const Case& played : cases)
+    {
+        steps = 0;
+        played.play();
+        Advance(0.5f);
+        EXPECT_EQ(steps, played.steps) << played.what;
+    }
 }
 
 TEST(NumericField, StepsLandOnMultiples)

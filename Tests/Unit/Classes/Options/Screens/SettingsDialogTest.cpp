@@ -160,6 +160,22 @@ TEST_F(SettingsDialogTest, TheVolumeButtonsStepByAFiftiethAndResetTouchesOnlyIts
         << "the general tab's edit was committed and left alone";
 }
 
+TEST_F(SettingsDialogTest, AMouseClickOnAVolumeButtonStepsItOnceAndMovesTheKnob)
+{
+    auto* volume = In<UISlider>("SoundVolume", "Slider");
+    ASSERT_NE(volume, nullptr);
+    UIControl* row = dialog->FindByName("SoundVolume");
+    const float knobAt = volume->GetThumb()->GetPosition().x;
+
+    Click(row->FindByName("ButtonRight"));
+    EXPECT_NEAR(volume->GetValue(), 0.52f, 1e-5f);
+    EXPECT_GT(volume->GetThumb()->GetPosition().x, knobAt);
+    Click(row->FindByName("ButtonLeft"));
+    Click(row->FindByName("ButtonLeft"));
+    EXPECT_NEAR(volume->GetValue(), 0.48f, 1e-5f);
+    EXPECT_LT(volume->GetThumb()->GetPosition().x, knobAt);
+}
+
 TEST_F(SettingsDialogTest, AFireOnThePreviewBurnsHalfOfWhatItBurntBeforeAndStops)
 {
     dialog->SwitchToTab(PlayerOptionsDialog::TAB_MARKERS);
