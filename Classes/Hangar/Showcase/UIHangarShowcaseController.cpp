@@ -2,6 +2,12 @@
 
 #include "Classes/Analytics/AnalyticsBridge.h"
 #include "Classes/Common/AccountProtocol/LockReason.h"
+#include "Classes/Common/Items/Components/Chassi.h"
+#include "Classes/Common/Items/Components/Engine.h"
+#include "Classes/Common/Items/Components/FuelTank.h"
+#include "Classes/Common/Items/Components/Gun.h"
+#include "Classes/Common/Items/Components/Radio.h"
+#include "Classes/Common/Items/Components/Turret.h"
 #include "Classes/Common/Items/Crew/AvatarDescr.h"
 #include "Classes/Common/Items/Equipment/OptionalDevice.h"
 #include "Classes/Common/Items/Vehicles/Tank.h"
@@ -45,6 +51,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <initializer_list>
 #include <limits>
 
 using namespace Pelma;
@@ -92,6 +99,35 @@ Price SchoolPrice(const ShopData& shop, int mastery, int level)
 std::wstring CurrencyText(const Price& price)
 {
     return ConversionUtils::CurrencyFormat(Shown(price.HasCredits() ? CreditsOf(price) : GoldOf(price)));
+}
+
+/// The names of the modules mounted on the vehicle in the place of those that it came with, joined in one line. They
+/// go with the vehicle when it is sold, which pays for its shells, consumables and devices only.
+std::wstring MountedUpgrades(const VehicleProperties& properties, int& count)
+{
+    count = 0;
+    const RefPtr<VehicleDescr> mounted = VehicleDescr::Create(properties.compDescr);
+    const RefPtr<VehicleDescr> stock =
+        mounted ? VehicleDescr::CreateStock(mounted->type->tank->compactDescr) : RefPtr<VehicleDescr>();
+    if (!stock)
+    {
+        return {};
+    }
+    std::wstring names;
+    for (const auto& [now, before] : std::initializer_list<std::pair<const VehicleComponent*, const VehicleComponent*>>{
+             {mounted->turret, stock->turret},
+             {mounted->gun, stock->gun},
+             {mounted->engine, stock->engine},
+             {mounted->chassis, stock->chassis},
+             {mounted->radio, stock->radio},
+             {mounted->fuelTank, stock->fuelTank}})
+    {
+        if (now && now != before)
+        {
+            names += (count++ > 0 ? L", " : L"") + LocalizedString(now->userString);
+        }
+    }
+    return names;
 }
 } // namespace
 
@@ -572,7 +608,14 @@ void UIHangarShowcaseController::SetupSale()
     constexpr int kCredit = UIHangarHelpers::CURRENCY_ICON_FRAME_CREDIT;
     SetupValue(price1.Get(), "#hangar_showcase:SellTitle", sale.vehicle, false, kCredit);
     SetupValue(price2.Get(), "SUMMARY_PRICE", sale.vehicle + sale.equipment + sale.optionalDevices, false, kCredit);
+    int upgrades = 0;
+    const std::wstring upgraded = MountedUpgrades(*properties, upgrades);
     ShowMessage("#hangar_showcase:SellDescription");
+    if (messageLine && upgrades > 0)
+    {
+        messageLine->SetText(LocalizedString("#hangar_showcase:SellDescription") + L" " +
+                             Format(LocalizedPlural("#hangar_showcase:SellMountedModules", upgrades), upgraded));
+    }
     SetupValue(info1.Get(), "equipment", sale.equipment, false, kCredit);
     SetupValue(info2.Get(), "optionalDevice", sale.optionalDevices, false, kCredit);
     SetupButton("#hangar_showcase:SellButton", UIHangarHelpers::BUTTON_SMALL_FRAME_RED,

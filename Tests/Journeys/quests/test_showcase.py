@@ -157,6 +157,10 @@ def test_a_sale_is_refused_while_locked_or_out_of_sales_and_otherwise_goes_back(
     server.call("player", sales_left=1)
     game.wait_until(lambda: action(game) == ("Sell", RED_BUTTON), "the sale")
     assert figure(game, "price2") == figure(game, "price1") + figure(game, "info1") + figure(game, "info2")
+    # The modules mounted in the place of the stock ones go with it, and the words say so, each by its name.
+    told = game.text("lockText")
+    assert told.startswith("The vehicle is sold with its shells, consumables and devices. "), told
+    assert " that you mounted go with it for nothing: " in told and "Bustard Type B" in told, told
     game.shot("quests/showcase-sale")
     wire = Wire(game)
     game.tap("getTankButton")

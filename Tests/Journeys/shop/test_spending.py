@@ -67,6 +67,8 @@ def test_a_vehicle_is_bought_and_sold_for_the_sums_that_the_showcase_shows(game,
     offered(game, "Sell")
     back = figure(game, "price2")
     assert back > 0
+    # With its stock modules, it takes nothing with it that the words leave out.
+    assert game.text("lockText") == "The vehicle is sold with its shells, consumables and devices."
     game.shot("shop/spending-sale")
     game.tap("getTankButton")
     wire.wait_for(SELL)
