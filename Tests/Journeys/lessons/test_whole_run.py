@@ -15,11 +15,24 @@ def lessons_completed(game):
             if event.get("st1") == "hangar_tutorial" and event.get("st2") == "lesson_complete"]
 
 
-def go_on(game, text, shot):
+SCREENS = {"tablet": (1024, 768), "phone": (960, 640)}
+MARGIN = 16
+
+
+def shot(game, name):
+    """A picture of the lesson's dialog, whose bubble or card keeps the interface's margin from every screen edge."""
+    width, height = SCREENS[game.device]
+    for plate in game.find_all("TutorialLayer/dialog/content/bg") + game.find_all("TutorialLayer/dialog/content/card"):
+        assert MARGIN <= plate.x and plate.x + plate.width <= width - MARGIN, (name, plate)
+        assert MARGIN <= plate.y and plate.y + plate.height <= height - MARGIN, (name, plate)
+    game.shot(f"lessons/run/{name}")
+
+
+def go_on(game, text, name):
     """Reads a dialog that waits for a tap anywhere once it has stood for 2 seconds, and taps."""
     game.wait_for_text(text)
     game.advance(2)
-    game.shot(f"lessons/run/{shot}")
+    shot(game, name)
     game.tap(CENTRE, force=True)
 
 
@@ -58,7 +71,7 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
     game.wait_for_text("Research and mount a better turret")
     game.wait_for("TutorialLayer/tapHookControl")
     game.advance(2)
-    game.shot("lessons/run/turret-garage")
+    shot(game, "turret-garage")
     game.tap("mainControls/modulesContainer/modulesTreeButton")
     game.wait_for_screen("ModulesTreeScreen")
     go_on(game, "These turrets fit your vehicle.", "turret")
@@ -68,7 +81,7 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
     go_on(game, "A better gun fits the new turret.", "turret-gun")
     game.wait_for_text("Back to the garage, to try the new turret")
     game.advance(2)  # the hint has faded in
-    game.shot("lessons/run/turret-back")
+    shot(game, "turret-back")
     back_to_garage(game)
 
     # The first battle, which the server marks, and its results, offered with premium.
@@ -85,7 +98,7 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
     game.tap("mainControls/modulesContainer/modulesTreeButton")
     game.wait_for_screen("ModulesTreeScreen")
     game.advance(2)
-    game.shot("lessons/run/gun")
+    shot(game, "gun")
     game.tap("@42 mm P-3")
     game.tap("ModuleInfo/StateControl/ResearchPanel/ResearchButton")
     game.tap("DialogControl/buttons/researchButton")
@@ -104,7 +117,7 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
     dialog, row = game.find("TutorialLayer/dialog"), game.find("cell0/slider")
     assert dialog.y >= row.y + row.height, (dialog, row)
     assert game.is_visible("TutorialLayer/dialog/content/card") and not game.is_visible("TutorialLayer/dialog/content/bg")
-    game.shot("lessons/run/ammo")
+    shot(game, "ammo")
     game.tap(CENTRE, force=True)
     game.wait_for_text("Drag the slider to the end")
     slider = game.find("cell0/slider")
@@ -117,7 +130,7 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
         game.advance(step)
     assert max(places) > slider.x + slider.width * 0.9 and min(places) < slider.x + slider.width * 0.2
     assert len(restarts) >= 2 and all(abs(later - earlier - 2.0) < 0.25 for earlier, later in zip(restarts, restarts[1:]))
-    game.shot("lessons/run/ammo-slider")
+    shot(game, "ammo-slider")
     game.drag((slider.x + 14, slider.centre[1]), to=(slider.x + slider.width + 40, slider.centre[1]), seconds=0.5)
     game.tap("applyBtn")
     assert marked(4) == 5
@@ -139,7 +152,7 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
     game.wait_for_screen("InventoryScreen")
     game.wait_for_text("A recovery kit mends the modules")
     game.advance(2)
-    game.shot("lessons/run/equipment")
+    shot(game, "equipment")
     game.tap("equipment_cell_20/icon")
     game.tap("applyBtn")
     assert marked(6) == 8
@@ -149,12 +162,12 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
     # The next vehicle is still out of reach: the garage says by how much.
     game.wait_for_text("Your vehicle still needs 120 experience to research the next one.")
     game.advance(2)
-    game.shot("lessons/run/not-enough-xp")
+    shot(game, "not-enough-xp")
     game.tap(CENTRE, force=True)
     assert marked(7) == 9
     game.wait_for_text("One more battle brings the experience for the new vehicle.")
     game.advance(2)
-    game.shot("lessons/run/third-battle")
+    shot(game, "third-battle")
     fight(game, server)
     back_to_garage(game)
 
@@ -167,11 +180,11 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
     game.wait_for_screen("ShowcaseScreen")
     game.wait_for_text("Research the new vehicle")
     game.advance(2)
-    game.shot("lessons/run/showcase-research")
+    shot(game, "showcase-research")
     game.tap("showcase/getTankButton")
     game.wait_for_text("Now buy it with credits.")
     game.advance(2)
-    game.shot("lessons/run/showcase-buy")
+    shot(game, "showcase-buy")
     game.tap("showcase/getTankButton")
     assert marked(8) == 11
     game.tap("showcase/congratsDialog/toHangarButton")
@@ -187,12 +200,12 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
     figures = [control for root in game.tree("Content/RightPart") for control in root.walk() if control.text]
     dialog = game.find("TutorialLayer/dialog")
     assert figures and dialog.y >= max(control.y + control.height for control in figures) - 1, (dialog, figures)
-    game.shot("lessons/run/mastery")
+    shot(game, "mastery")
     game.tap(CENTRE, force=True)
     go_on(game, "This bar shows how well", "mastery-progress")
     game.wait_for_text("A school trains the crew at once.")
     game.advance(2)
-    game.shot("lessons/run/mastery-school")
+    shot(game, "mastery-school")
     game.tap("@Regiment school")
     game.tap("Footer/TrainAvatarButton")
     assert marked(9) == 12
@@ -211,14 +224,14 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
     game.wait_for_screen("VoduvTreeScreen")
     game.wait_for_text("Every nation has a research tree of its own.")
     game.advance(2)
-    game.shot("lessons/run/nations")
+    shot(game, "nations")
     game.tap("germanyButton")
     for tour in ["light", "medium", "heavy", "destroyers"]:
         go_on(game, {"light": "Light tanks", "medium": "Medium tanks", "heavy": "Heavy tanks",
                      "destroyers": "Tank destroyers"}[tour], f"nation-{tour}")
     game.wait_for_text("Every tree begins with a vehicle you can buy at once.")
     game.advance(2)
-    game.shot("lessons/run/nation-first")
+    shot(game, "nation-first")
     game.tap("@Rivet")
     game.wait_for_screen("ModulesTreeScreen")
     game.tap("ModuleInfo/StateControl/VehiclelPanel/ButtonContainer/BuyButton")
@@ -234,7 +247,7 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
     game.wait_for("chatButton")
     # Every lesson but the one that is never handed out, the battles' marked by the server.
     assert server.call("player", login=PUPIL["login"])["player"]["tutorial"] == {"lessons": 0x37FFF, "status": 2}
-    game.shot("lessons/run/finished")
+    shot(game, "finished")
 
     sent = wire.sent(COMPLETE_TUTORIAL)
     assert [command["arguments"][0] for command in sent] == [1, 3, 4, 5, 7, 8, 9, 11, 12, 14, 16, 17]

@@ -42,12 +42,17 @@ constexpr float kArrowFadeSeconds = 0.5f;
 constexpr float kDialogDelay = 1.0f;
 constexpr float kDialogFadeSeconds = 0.6f;
 constexpr Vector2 kDialogInitScale{0.5f, 0.5f};
-/// How far a dialog may overhang the edge of the screen: the bubble's sprite has a margin of its own around it, and the
-/// card over the shadow keeps the interface's margin from the edge.
+/// How far a dialog may overhang the edge of the screen: the bubble's dialog holds clear room of its own around the
+/// bubble for that, and the card over the shadow keeps the interface's margin from the edge.
 constexpr float kDialogOverhang = 20;
 constexpr float kCardOverhang = -16;
 /// The interface's margin from the screen's edge.
 constexpr float kEdgeMargin = 16;
+/// The clear room around a bubble, across the side it stands on: what lets the dialog overhang the screen's edge while
+/// the bubble drawn in it keeps the margin.
+constexpr float kBubbleMargin = kDialogOverhang + kEdgeMargin;
+constexpr std::array kContentSides{Pelma::UIControl::Anchor::Left, Pelma::UIControl::Anchor::Top,
+                                   Pelma::UIControl::Anchor::Right, Pelma::UIControl::Anchor::Bottom};
 constexpr float kDialogTextWidth = 370;
 constexpr float kDialogTextWidthJapanese = 410;
 /// The centre of a dialog kept between two places; between them both when the dialog is too large for the room.
@@ -69,6 +74,25 @@ enum Track
 };
 
 const Rect kNoArea;
+
+/// Where a tail goes on one axis, as its position, so that its point lies on the line through the anchor's centre, and
+/// it stays on the bubble's edge, when the dialog has one, however near the screen's edge the anchor is.
+float TailStart(const UIControl& dialog, const UIControl& tail, float line, bool horizontal)
+{
+    const float size = horizontal ? tail.GetSize().x : tail.GetSize().y;
+    const float pivot = horizontal ? tail.GetPivotPoint().x : tail.GetPivotPoint().y;
+    float start = line - size / 2;
+    const UIControl* content = dialog.FindByName("content", false);
+    const UIControl* plate = content ? content->FindByName("bg", false) : nullptr;
+    if (plate && plate->GetVisible())
+    {
+        const Rect bubble = plate->GetRect() + content->GetRect().GetPosition();
+        const float least = horizontal ? bubble.x : bubble.y;
+        const float most = (horizontal ? bubble.GetRight() : bubble.GetBottom()) - size;
+        start = least <= most ? std::clamp(start, least, most) : start;
+    }
+    return start + pivot;
+}
 
 /// Lessons pass keys, and now and then a text that they have formatted themselves; only what reads like a key and is
 /// missing from the strings is reported.
@@ -170,6 +194,13 @@ UIHangarTutorialLayer::UIHangarTutorialLayer(const Rect& rect, HangarTutorial* t
     if (UIControl* title = dialog->FindByPath("content/title"))
     {
         titleLeftAlign = title->GetAnchorDistance(Anchor::Left);
+    }
+    if (const UIControl* content = dialog->FindByName("content", false))
+    {
+        for (size_t side = 0; side < kContentSides.size(); ++side)
+        {
+            contentInsets[side] = content->GetAnchorDistance(kContentSides[side]);
+        }
     }
     dialog->RemoveFromParent();
     // So that the bubble fades in as one.
@@ -611,7 +642,7 @@ void UIHangarTutorialLayer::UpdateDialogPosition(UIControl* dialogControl)
         dialogControl->SetPosition({right ? anchorOrigin.x + anchorSize.x : anchorOrigin.x, centre});
         if (UIControl* tail = dialogControl->FindByName(right ? "leftTail" : "rightTail", false))
         {
-            tail->SetPosition({tail->GetPosition().x, pivotY});
+            tail->SetPosition({tail->GetPosition().x, TailStart(*dialogControl, *tail, pivotY, false)});
         }
         return;
     }
@@ -624,7 +655,7 @@ void UIHangarTutorialLayer::UpdateDialogPosition(UIControl* dialogControl)
     dialogControl->SetPosition({centre, above ? anchorOrigin.y : anchorOrigin.y + anchorSize.y});
     if (UIControl* tail = dialogControl->FindByName(above ? "bottomTail" : "topTail", false))
     {
-        tail->SetPosition({pivotX, tail->GetPosition().y});
+        tail->SetPosition({TailStart(*dialogControl, *tail, pivotX, true), tail->GetPosition().y});
     }
 }
 
@@ -667,6 +698,7 @@ void UIHangarTutorialLayer::InitDialogCommon(const std::wstring& titleText, int 
             control->SetVisible(false);
         }
     }
+    SetBubbleMargin(0);
     if (UIControl* bubble = content->FindByName("bg", false))
     {
         bubble->SetVisible(!withShadow);
@@ -684,6 +716,27 @@ void UIHangarTutorialLayer::InitDialogCommon(const std::wstring& titleText, int 
             text->SetTextColor(textColor);
         }
     }
+}
+
+void UIHangarTutorialLayer::SetBubbleMargin(float margin)
+{
+    UIControl* content = dialog->FindByName("content", false);
+    if (!content)
+    {
+        return;
+    }
+    const bool beside = dialogDirection == SIDE_RIGHT || dialogDirection == SIDE_LEFT;
+    const Vector2 before(content->GetAnchorDistance(Anchor::Left) + content->GetAnchorDistance(Anchor::Right),
+                         content->GetAnchorDistance(Anchor::Top) + content->GetAnchorDistance(Anchor::Bottom));
+    for (size_t side = 0; side < kContentSides.size(); ++side)
+    {
+        const bool across = (side % 2 == 1) == beside;
+        content->SetAnchor(kContentSides[side], contentInsets[side] + (across ? margin : 0), false);
+    }
+    const Vector2 after(content->GetAnchorDistance(Anchor::Left) + content->GetAnchorDistance(Anchor::Right),
+                        content->GetAnchorDistance(Anchor::Top) + content->GetAnchorDistance(Anchor::Bottom));
+    dialog->SetSize(dialog->GetSize() + after - before);
+    dialog->UpdateChildrenLayout();
 }
 
 float UIHangarTutorialLayer::EnsureDialogFits(int sides, float width) const
@@ -788,6 +841,8 @@ void UIHangarTutorialLayer::ShowDialogWithTitle(const std::wstring& text, const 
     }
     else
     {
+        // The dialog may stand that far beyond the screen's edge, across the side it stands on: its bubble does not.
+        SetBubbleMargin(kBubbleMargin);
         const char* tail = dialogDirection == SIDE_RIGHT   ? "leftTail"
                            : dialogDirection == SIDE_LEFT  ? "rightTail"
                            : dialogDirection == SIDE_ABOVE ? "bottomTail"

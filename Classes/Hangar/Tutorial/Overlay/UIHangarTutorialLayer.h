@@ -3,6 +3,7 @@
 #include "Engine/Core/Math/Vector4.h"
 #include "Engine/UI/UIControl.h"
 
+#include <array>
 #include <map>
 #include <memory>
 
@@ -138,6 +139,8 @@ private:
     void InitDialogCommon(const std::wstring& title, int iconFrame, bool withShadow);
     void SetDialogDescription(const std::wstring& text, const DialogSettings& settings);
     float EnsureDialogFits(int sides, float width) const;
+    /// Gives the dialog clear room around its bubble on the two sides across the one it stands on, or none.
+    void SetBubbleMargin(float margin);
     void AttachDialog(Pelma::UIControl* dialogControl);
 
     UIHangarMenuController* FindGarageMenu() const;
@@ -158,6 +161,8 @@ private:
     Pelma::RefPtr<Pelma::UIControl> dialog;
     float iconLeftAlign = 0;
     float titleLeftAlign = 0;
+    /// The distances of the dialog's "content" from its edges, left, top, right and bottom, as its layout gives them.
+    std::array<float, 4> contentInsets{};
     Pelma::RefPtr<Pelma::UIControl> customDialog;
     Pelma::RefPtr<Pelma::UIControl> dialogAnchor;
     Pelma::Vector<LockControl> lockControls;

@@ -285,3 +285,73 @@ TEST_F(UIHangarTutorialLayerTest, LockingOnAnIconInAShortListScrollsItsWholeItem
     EXPECT_FLOAT_EQ(icon->GetRect(true).GetBottom(), shown.GetBottom());
     layer->UnlockInterface();
 }
+
+TEST_F(UIHangarTutorialLayerTest, ABubbleThatOverhangsTheScreensEdgeDrawsItsPlateAndTailWithinTheMargin)
+{
+    // The dialog stands as far beyond the edge as it may, 20, while the plate drawn in it keeps the interface's margin,
+    // and the tail stands on the plate's edge, on the anchor's centre line where the plate reaches it. As the first
+    // vehicle of a tree at the left edge, a buy button at the right one, and a button beside the screen's top and
+    // bottom edges.
+    const float margin = 16;
+    const Vector2 screen = root->GetSize();
+    struct Case
+    {
+        const char* what;
+        Rect anchor;
+        int side;
+        const char* tail;
+    };
+    for (const Case& c :
+         {Case{"below, at the left edge", {48, 160, 168, 100}, UIHangarTutorialLayer::SIDE_BELOW, "topTail"},
+          Case{"above, at the right edge",
+               {screen.x - 340, screen.y - 72, 328, 56},
+               UIHangarTutorialLayer::SIDE_ABOVE,
+               "bottomTail"},
+          Case{"beside, at the top edge", {40, 0, 64, 44}, UIHangarTutorialLayer::SIDE_RIGHT, "leftTail"},
+          Case{"beside, at the bottom edge",
+               {screen.x - 104, screen.y - 44, 64, 44},
+               UIHangarTutorialLayer::SIDE_LEFT,
+               "rightTail"}})
+    {
+        SCOPED_TRACE(c.what);
+        UIControl* anchor = Button(c.anchor);
+        UIHangarTutorialLayer::DialogSettings settings;
+        settings.sides = c.side;
+        layer->ShowDialog(L"Every tree begins with a vehicle you can buy at once. Choose it.", anchor, settings);
+        Advance(2);
+        UIControl* dialog = layer->GetDialog();
+        const Rect placed = dialog->GetRect(true);
+        const bool beside = c.side == UIHangarTutorialLayer::SIDE_RIGHT || c.side == UIHangarTutorialLayer::SIDE_LEFT;
+        EXPECT_FLOAT_EQ(beside ? std::min(placed.y, screen.y - placed.GetBottom())
+                               : std::min(placed.x, screen.x - placed.GetRight()),
+                        -20)
+            << "the dialog overhangs the edge by the bubble's own margin";
+
+        const Rect plate = dialog->FindByPath("content/bg")->GetRect(true);
+        EXPECT_GE(plate.x, margin);
+        EXPECT_GE(plate.y, margin);
+        EXPECT_LE(plate.GetRight(), screen.x - margin);
+        EXPECT_LE(plate.GetBottom(), screen.y - margin);
+        EXPECT_GT(plate.dx, 300) << "the text keeps its width";
+
+        const UIControl* tail = dialog->FindByName(c.tail, false);
+        ASSERT_TRUE(tail && tail->GetVisible());
+        const Rect point = tail->GetRect(true);
+        if (beside)
+        {
+            EXPECT_GE(point.y, plate.y);
+            EXPECT_LE(point.GetBottom(), plate.GetBottom());
+            EXPECT_FLOAT_EQ(c.side == UIHangarTutorialLayer::SIDE_RIGHT ? point.GetRight() : point.x,
+                            c.side == UIHangarTutorialLayer::SIDE_RIGHT ? plate.x : plate.GetRight())
+                << "the tail stands on the plate's edge";
+        }
+        else
+        {
+            EXPECT_FLOAT_EQ(point.x + point.dx / 2, c.anchor.x + c.anchor.dx / 2) << "on the anchor's centre line";
+            EXPECT_FLOAT_EQ(c.side == UIHangarTutorialLayer::SIDE_BELOW ? point.GetBottom() : point.y,
+                            c.side == UIHangarTutorialLayer::SIDE_BELOW ? plate.y : plate.GetBottom())
+                << "the tail stands on the plate's edge";
+        }
+        layer->ClearLayer();
+    }
+}
