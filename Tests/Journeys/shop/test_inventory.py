@@ -23,6 +23,16 @@ def apply(game):
     wait_until_idle(game)
 
 
+def amber_in_the_middle(game, path):
+    """How many pixels of the middle fifth of a control are of the theme's amber, such as a slider's dot."""
+    control, picture = game.find(path), game.picture()
+    scale = picture.width / game.status().size[0]
+    x, y = control.centre
+    half = control.width / 10
+    box = [round(v * scale) for v in (x - half, y - half, x + half, y + half)]
+    return sum(1 for r, g, b in picture.crop(box).getdata() if r > 190 and 120 < g < 200 and b < 110)
+
+
 def test_equipment_is_sold_bought_and_paid_for_with_exchanged_gold(game, server, device):
     enter_garage(game, "Veteran")
     select_vehicle(game, "Goshawk")
@@ -132,6 +142,7 @@ def test_shells_are_counted_within_the_capacity(game, server, device):
     assert game.text("cell0/action") == "Sell" and not game.find("applyBtn").disabled
     assert game.text("filling/label") == f"Total ammo {carried}/{capacity}", "what the vehicle carries until it is sent"
     game.shot("shop/inventory-ammo")
+    assert amber_in_the_middle(game, "cell0/slider/thumbSpriteControl") == 0, "the count's knob has no dot"
 
     game.tap("cell0/currentItem")
     game.wait_for("backButton")
