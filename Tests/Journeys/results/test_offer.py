@@ -9,6 +9,21 @@ def digits(game, path):
     return sum(1 for root in game.tree(path) for control in root.walk() if control.type == "UIAnimatedDigit")
 
 
+def overlap(a, b):
+    return a.x < b.x + b.width and b.x < a.x + a.width and a.y < b.y + b.height and b.y < a.y + a.height
+
+
+def assert_offer_stands_apart(game):
+    """The offer lies over nothing of the page: no earnings column, figure, text or picture of it."""
+    button = game.find("PersonalPage/button")
+    page = game.tree("PersonalPage")[-1]
+    shown = [control for child in page.children if child.path != button.path for control in child.walk()
+             if control.text or control.sprite or control.type == "UIAnimatedDigit"]
+    columns = [game.find("PersonalPage/WithoutPremium"), game.find("PersonalPage/WithPremium")]
+    assert any(control.type == "UIAnimatedDigit" for control in shown), shown
+    assert [control for control in columns + shown if overlap(button, control)] == []
+
+
 def open_offer(game, server, gold):
     enter_garage(game, "Veteran")
     server.call("player", gold=gold)
@@ -18,6 +33,8 @@ def open_offer(game, server, gold):
     game.wait_for("PersonalPage/button")
     game.wait_until(lambda: game.find("PersonalPage/button").x + game.find("PersonalPage/button").width
                     <= game.find("PersonalPage").x + game.find("PersonalPage").width, "the offer to slide in")
+    game.advance(1.5)  # the rest of the slide
+    assert_offer_stands_apart(game)
     game.shot("results/offer-button")
     game.tap("PersonalPage/button")
     game.wait_for("dialog/frame")
