@@ -27,8 +27,25 @@ WideString TimeUtils::FormatDateTime(int64 timestamp)
 
 WideString TimeUtils::FormatDateTime(const DateTime::Fields& fields)
 {
-    const WideString month = LocalizedString(Format("MONTH_SHORT_%d", std::clamp(fields.month, 1, 12)));
-    return Format(L"%02d %ls %d %02d:%02d", fields.day, month, fields.year, fields.hour, fields.minute);
+    MonthNames months;
+    return FormatDateTime(fields, months);
+}
+
+const WideString& TimeUtils::MonthNames::Short(int month)
+{
+    const int number = std::clamp(month, 1, static_cast<int>(names.size()));
+    std::optional<WideString>& name = names[number - 1];
+    if (!name)
+    {
+        name = LocalizedString(Format("MONTH_SHORT_%d", number));
+    }
+    return *name;
+}
+
+WideString TimeUtils::FormatDateTime(const DateTime::Fields& fields, MonthNames& months)
+{
+    return Format(L"%02d %ls %d %02d:%02d", fields.day, months.Short(fields.month), fields.year, fields.hour,
+                  fields.minute);
 }
 
 WideString TimeUtils::FormatUnixTimestampAsLocalTime(const WideString& pattern, int64 timestamp)

@@ -23,14 +23,15 @@ constexpr int kHttpSuccessFirst = 200;
 constexpr int kHttpSuccessLast = 299;
 
 /// As the feed writes it, in the game's one form of a date.
-std::wstring FormatDate(const std::tm& time)
+std::wstring FormatDate(const std::tm& time, TimeUtils::MonthNames& months)
 {
     return TimeUtils::FormatDateTime(DateTime::Fields{.year = time.tm_year + TimeUtils::kFirstYearOfTm,
                                                       .month = time.tm_mon + 1,
                                                       .day = time.tm_mday,
                                                       .hour = time.tm_hour,
                                                       .minute = time.tm_min,
-                                                      .second = time.tm_sec});
+                                                      .second = time.tm_sec},
+                                     months);
 }
 
 /// "scheme://host" of "scheme://host/path?query".
@@ -113,6 +114,8 @@ void RSSReader::ParseFeed(const void* bytes, std::size_t size)
     std::tm local = {};
     localtime_r(&now, &local);
     localOffset = local.tm_gmtoff;
+    // Each month's name is looked up once a feed rather than once an item; the language may change between feeds.
+    months = {};
     parentName.clear();
     const bool parsed = XMLParser::ParseBytes(bytes, size, this);
     currentItem.reset();
@@ -276,7 +279,7 @@ void RSSReader::OnElementEnded(const String& elementName, const String&, const S
         std::tm time = {};
         if (DateParser::parseRFC822Date(text.c_str(), &time))
         {
-            item.date = FormatDate(time);
+            item.date = FormatDate(time, months);
             // The wall-clock time written in the feed, read in the device's present offset from UTC: the order of
             // the items is that of the feed's own clock, and a long feed is not read zone file and all per item.
             item.timestamp = static_cast<std::int64_t>(timegm(&time)) - localOffset;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Utils/Dates/TimeUtils.h"
 #include "Engine/Core/Base/BaseObject.h"
 #include "Engine/Core/Base/Singleton.h"
 #include "Engine/Core/Data/XMLParser.h"
@@ -22,7 +23,7 @@ struct RSSItem
     std::string link;
     /// The item's identity: keys its read flag, and carries the slug that other screens ask for.
     std::string guid;
-    /// Day, month, hour and minute of publication, as "dd.mm hh:mm".
+    /// Publication as the feed's clock wrote it, in the game's one form of a date and time.
     std::wstring date;
     /// Publication, read as local time; orders the items.
     std::int64_t timestamp = 0;
@@ -100,6 +101,8 @@ private:
     std::string parentName;
     /// Seconds east of UTC while a feed is read.
     long localOffset = 0;
+    /// The months' names in the game's language while a feed is read.
+    TimeUtils::MonthNames months;
     Pelma::RefPtr<FeedStore> store;
     std::set<RSSReaderDelegate*> delegates;
     Pelma::RefPtr<UrlRequestQueue> requests;

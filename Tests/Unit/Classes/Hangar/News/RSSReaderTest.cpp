@@ -5,6 +5,7 @@
 #include "DevServer/Web/HttpServer.h"
 #include "Engine/Core/Data/KeyedArchive.h"
 #include "Engine/Core/Files/FileSystem.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/ScopedTimeZone.h"
 
@@ -128,6 +129,38 @@ TEST_F(RSSReaderTest, ItemsComeNewestFirstWithoutARepeatedGuidAndWithTheirFields
     // The zone is not applied: the item is ordered by the time as written.
     EXPECT_EQ(reader->GetItems()[0]->date, L"02 Mar 2026 11:30");
     EXPECT_EQ(reader->GetUnreadCount(), 3);
+}
+
+TEST_F(RSSReaderTest, EachFeedIsDatedInTheLanguageThatTheGameSpeaksWhenItArrives)
+{
+    // March and April in Arabic.
+    WriteResource("Strings/ar.yaml",
+                  "MONTH_SHORT_3: \"\u0645\u0627\u0631\u0633\"\nMONTH_SHORT_4: \"\u0623\u0628\u0631\u064a\u0644\"");
+    feed =
+        Feed(Item("a", "March", "Mon, 02 Mar 2026 10:00:00 GMT") + Item("b", "April", "Mon, 06 Apr 2026 09:05:00 GMT") +
+             Item("c", "March again", "Tue, 03 Mar 2026 23:59:00 GMT"));
+    const auto dates = [this] {
+        std::vector<std::wstring> written;
+        for (const auto& item : reader->GetItems())
+        {
+            written.push_back(item->date);
+        }
+        return written;
+    };
+    Load(web.Url("/rss"));
+    EXPECT_THAT(dates(), ElementsAre(L"06 Apr 2026 09:05", L"03 Mar 2026 23:59", L"02 Mar 2026 10:00"));
+
+    // The same reader, after the player has chosen another language, and back.
+    LocalizationSystem::SetCurrentLocale("ar");
+    LocalizationSystem::Init();
+    Load("");
+    EXPECT_THAT(dates(),
+                ElementsAre(L"06 \u0623\u0628\u0631\u064a\u0644 2026 09:05", L"03 \u0645\u0627\u0631\u0633 2026 23:59",
+                            L"02 \u0645\u0627\u0631\u0633 2026 10:00"));
+    LocalizationSystem::SetCurrentLocale("en");
+    LocalizationSystem::Init();
+    Load("");
+    EXPECT_THAT(dates(), ElementsAre(L"06 Apr 2026 09:05", L"03 Mar 2026 23:59", L"02 Mar 2026 10:00"));
 }
 
 TEST_F(RSSReaderTest, AReadItemStaysReadAfterARestartAndEachGuidKeepsItsSerial)
