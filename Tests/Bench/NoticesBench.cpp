@@ -1,6 +1,8 @@
 #include "Classes/Hangar/News/RSSReader/RSSReader.h"
+#include "Engine/Core/Base/ContentProblems.h"
 #include "Engine/Core/Data/XMLParser.h"
 #include "Engine/Core/Files/FilePath.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
 
 #include <algorithm>
 #include <chrono>
@@ -54,11 +56,15 @@ double Seconds(const Run& run)
 }
 } // namespace
 
-/// The news reader on a long feed beside the bare parser on the same bytes: the reader's own share of the work.
+/// The news reader on a long feed beside the bare parser on the same bytes: the reader's own share of the work. The
+/// reader writes each date with the month's name in the game's language, so the English texts are loaded as the game
+/// loads them; a text that is missing fails the run rather than measuring the reader without it.
 int main()
 {
     const std::filesystem::path documents = std::filesystem::temp_directory_path() / "tarvo-notices-bench";
     FilePath::SetDocumentsFolder(FilePath(documents.string() + "/"));
+    LocalizationSystem::SetCurrentLocale("en");
+    LocalizationSystem::Init();
     const std::string feed = MakeFeed();
     {
         const auto reader = MakeRef<RSSReader>();
@@ -76,5 +82,5 @@ int main()
         reader->Clear();
     }
     std::filesystem::remove_all(documents);
-    return EXIT_SUCCESS;
+    return ContentProblems::GetAll().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
