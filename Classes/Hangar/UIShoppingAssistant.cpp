@@ -347,11 +347,18 @@ void UIShoppingAssistant::ResearchModule(int id)
         return;
     }
     const int vehicleXp = context->GetAccountRepository()->GetStatsData()->GetVehicleXP(entry->owner);
+    // On an owned vehicle the research goes on to the mounting: the dialog offers that only where the mounting's own
+    // checks pass, and otherwise says why the module will stay unmounted.
+    const char* refusal = ItemsInfo::InInventory(transaction.rules->GetVehicle())
+                              ? MountRefusal(*transaction.rules, transaction.module)
+                              : nullptr;
+    transactions.at(id)->researchOnly = refusal != nullptr;
     const auto dialog = MakeRef<ResearchDialog>(
         RectOf(transaction.where.Get()),
         Message(this, &UIShoppingAssistant::OnModuleResearchConfirmed, ToMessageData(id)),
         Message(this, &UIShoppingAssistant::OnModuleResearchCanceled, ToMessageData(id)), entry->unlock->xpCost,
-        vehicleXp, context.Get(), MountingAfterResearch(*transaction.rules, transaction.module));
+        vehicleXp, context.Get(),
+        refusal ? std::nullopt : MountingAfterResearch(*transaction.rules, transaction.module), refusal);
     transaction.where->AddControl(dialog.Get());
     if (HangarTutorial* tutorial = context->GetHangarTutorial())
     {
@@ -393,6 +400,11 @@ void UIShoppingAssistant::OnModuleResearchResponse(const CommandResponse* respon
     {
         CompleteTransaction(id, false);
     }
+    else if (found->second->researchOnly)
+    {
+        // The dialog has said why the module is not mounted: the research alone was confirmed, and it is done.
+        CompleteTransaction(id, true);
+    }
     else if (ItemsInfo::InInventory(found->second->rules->GetVehicle()))
     {
         BuyAndInstallModule(id);
@@ -403,6 +415,39 @@ void UIShoppingAssistant::OnModuleResearchResponse(const CommandResponse* respon
     }
 }
 
+const char* UIShoppingAssistant::MountRefusal(const ModulesGameLogic& rules, ItemCompactDescr module) const
+{
+    const VehicleProperties* owned =
+        context->GetAccountRepository()->GetInventoryData()->GetVehiclePropertyByCompDescr(rules.GetVehicle());
+    if (!rules.CanInstallModule(module))
+    {
+        return "#modules_tech_tree:CantInstallConfigErrDescription";
+    }
+    if (module.GetItemType() == ItemType::Gun && !rules.CanInstallGun(module))
+    {
+        return "#modules_tech_tree:CantInstallGunConfigErrDescription";
+    }
+    if (module.GetItemType() == ItemType::Turret && !rules.CanInstallTurret(module))
+    {
+        return "#modules_tech_tree:CantInstallTurretConfigErrDescription";
+    }
+    if (!owned)
+    {
+        return "#modules_tech_tree:CantInstallTankNotInInventory";
+    }
+    switch (owned->lock)
+    {
+    case LOCK_REASON::PREBATTLE:
+        return "#modules_tech_tree:CantInstallLockPrebattle";
+    case LOCK_REASON::IN_QUEUE:
+        return "#modules_tech_tree:CantInstallLockInQueue";
+    case LOCK_REASON::ON_ARENA:
+        return "#modules_tech_tree:CantInstallLockOnArena";
+    default:
+        return nullptr;
+    }
+}
+
 void UIShoppingAssistant::BuyAndInstallModule(int id)
 {
     const TransactionData& transaction = *transactions.at(id);
@@ -410,37 +455,7 @@ void UIShoppingAssistant::BuyAndInstallModule(int id)
     const ItemCompactDescr module = transaction.module;
     const VehicleProperties* owned =
         context->GetAccountRepository()->GetInventoryData()->GetVehiclePropertyByCompDescr(rules.GetVehicle());
-
-    const char* reason = nullptr;
-    if (!rules.CanInstallModule(module))
-    {
-        reason = "#modules_tech_tree:CantInstallConfigErrDescription";
-    }
-    else if (module.GetItemType() == ItemType::Gun && !rules.CanInstallGun(module))
-    {
-        reason = "#modules_tech_tree:CantInstallGunConfigErrDescription";
-    }
-    else if (module.GetItemType() == ItemType::Turret && !rules.CanInstallTurret(module))
-    {
-        reason = "#modules_tech_tree:CantInstallTurretConfigErrDescription";
-    }
-    else if (!owned)
-    {
-        reason = "#modules_tech_tree:CantInstallTankNotInInventory";
-    }
-    else if (owned->lock == LOCK_REASON::PREBATTLE)
-    {
-        reason = "#modules_tech_tree:CantInstallLockPrebattle";
-    }
-    else if (owned->lock == LOCK_REASON::IN_QUEUE)
-    {
-        reason = "#modules_tech_tree:CantInstallLockInQueue";
-    }
-    else if (owned->lock == LOCK_REASON::ON_ARENA)
-    {
-        reason = "#modules_tech_tree:CantInstallLockOnArena";
-    }
-    if (reason)
+    if (const char* reason = MountRefusal(rules, module))
     {
         ShowError(transaction.where.Get(), "#modules_tech_tree:CantInstallDescription", reason);
         CompleteTransaction(id, false);
@@ -474,7 +489,8 @@ void UIShoppingAssistant::CompleteTransaction(int id, bool success)
 // The research dialog
 
 ResearchDialog::ResearchDialog(const Rect& rect, const Message& research, const Message& cancel, int cost,
-                               int vehicleXp, HangarContext* context, const std::optional<ModuleMounting>& mounting)
+                               int vehicleXp, HangarContext* context, const std::optional<ModuleMounting>& mounting,
+                               const char* notMounted)
     : UIControl(rect)
     , researchMessage(research)
     , cancelMessage(cancel)
@@ -520,6 +536,15 @@ ResearchDialog::ResearchDialog(const Rect& rect, const Message& research, const 
     {
         ui.SetVisible("purchase", false);
     }
+    if (notMounted)
+    {
+        ui.SetText("notMountedText",
+                   Format(LocalizedString("RESEARCH_DIALOG_NOT_MOUNTED"), LocalizedString(notMounted)));
+    }
+    else
+    {
+        ui.SetVisible("notMounted", false);
+    }
     if (sells)
     {
         // The module taken off is sold, and with another gun the shells that it cannot take.
@@ -539,7 +564,7 @@ ResearchDialog::ResearchDialog(const Rect& rect, const Message& research, const 
     }
     // The rows below move up into the place of those that are hidden.
     float bottom = ui.Get("free")->GetPosition().y + ui.Get("free")->GetSize().y;
-    for (const char* row : {"purchase", "sale", "total"})
+    for (const char* row : {"purchase", "notMounted", "sale", "total"})
     {
         if (ui.Get(row)->GetVisible())
         {

@@ -54,6 +54,8 @@ private:
         Pelma::RefPtr<ModulesGameLogic> rules;
         Pelma::RefPtr<Pelma::UIControl> where;
         Pelma::Message done;
+        /// The research dialog said why the module would not be mounted, so its research is all that is asked.
+        bool researchOnly = false;
     };
 
     void OnResearchResponse(const CommandResponse* response);
@@ -61,6 +63,8 @@ private:
                          const Pelma::Message& done);
     void ResearchModule(int id);
     void BuyAndInstallModule(int id);
+    /// Why the module cannot be mounted on the rules' vehicle as it stands, as a string key; null when it can.
+    const char* MountRefusal(const ModulesGameLogic& rules, ItemCompactDescr module) const;
     void OnModuleResearchConfirmed(Pelma::BaseObject* sender, void* id, void* unused);
     void OnModuleResearchCanceled(Pelma::BaseObject* sender, void* id, void* unused);
     void OnModuleResearchResponse(const CommandResponse* response, int id);
@@ -89,9 +93,11 @@ class ResearchDialog final : public Pelma::UIControl
 {
 public:
     /// `mounting` is what buying and mounting the module right after its research takes and sells; without it the
-    /// dialog says nothing of money.
+    /// dialog says nothing of money. `notMounted`, a string key, is why the module will not be mounted after its
+    /// research, and takes the place of the purchase.
     ResearchDialog(const Pelma::Rect& rect, const Pelma::Message& research, const Pelma::Message& cancel, int cost,
-                   int vehicleXp, HangarContext* context, const std::optional<ModuleMounting>& mounting = std::nullopt);
+                   int vehicleXp, HangarContext* context, const std::optional<ModuleMounting>& mounting = std::nullopt,
+                   const char* notMounted = nullptr);
 
 private:
     void OnResearchPressed();

@@ -185,3 +185,87 @@ def test_another_turret_for_the_same_gun_keeps_the_shells_on_board(game, server)
     wait_until_idle(game)
     game.wait_for_text("Total ammo 90/90", below="filling")
     game.shot("research/turret-keeps-shells")
+
+
+def credits(server):
+    return server.call("player")["player"]["credits"]
+
+
+def reveal(game, name):
+    """The node, once the tree has been dragged along until it stands whole in the view."""
+    view = game.find("TreeScrollView")
+    for _ in range(4):
+        found = node(game, name)
+        if view.x <= found.x and found.x + found.width <= view.x + view.width:
+            return found
+        game.drag(view.centre, by=(-view.width / 3, 0))
+        game.advance(1)
+    return node(game, name)
+
+
+def research_the_plover_turret(game, server):
+    """A player with a stock Plover researches its larger turret, which is mounted for the total that the dialog
+    shows. Returns the wire."""
+    enter_garage(game)
+    server.call("vehicle", name="Plover", give="stock", researched=True, xp=100000)
+    server.call("player", free_xp=0, credits=100000)
+    open_modules(game, "Plover")
+    wire = Wire(game)
+    turret = node(game, "Plover Type B")
+    before = credits(server)
+    game.tap(f"{TREE}/{turret.name}", count=2, force=True)
+    game.wait_for(":ResearchDialog")
+    assert game.is_visible("purchase")
+    total = int(game.text("totalPriceText").replace(" ", ""))
+    assert game.text("total/label") == "You pay" and not game.is_visible("notMounted")
+    game.tap("researchButton")
+    wire.wait_for(BUY_AND_MOUNT)
+    wait_until_idle(game)
+    game.wait_until(lambda: game.is_visible(f"{TREE}/{turret.name}/CheckMark"), "the larger turret mounted")
+    assert before - credits(server) == total
+    return wire
+
+
+def test_a_gun_that_the_mounted_turret_cannot_carry_is_researched_only_as_the_dialog_says(game, server, device):
+    wire = research_the_plover_turret(game, server)
+    # The stock turret again, which carries only the stock gun.
+    small = node(game, "Plover Type A")
+    game.tap(f"{TREE}/{small.name}", count=2, force=True)
+    wire.wait_for(BUY_AND_MOUNT, count=2)
+    wait_until_idle(game)
+    game.wait_until(lambda: game.is_visible(f"{TREE}/{small.name}/CheckMark"), "the stock turret mounted")
+
+    gun = reveal(game, "47 mm P-7")
+    before = credits(server)
+    game.tap(f"{TREE}/{gun.name}", count=2, force=True)
+    game.wait_for(":ResearchDialog")
+    game.advance(0.5)
+    assert not game.is_visible("purchase") and not game.is_visible("total")
+    assert game.text("notMountedText") == ("It will be researched but not mounted. "
+                                           "The mounted turret cannot carry this gun. Mount a turret that can first.")
+    game.shot("research/dialog-not-mounted")
+    game.tap("researchButton")
+    wire.wait_for(RESEARCH, count=2)
+    wait_until_idle(game)
+    game.wait_until(lambda: not game.is_visible(f"{TREE}/{gun.name}/Price"), "the gun researched")
+    assert not game.find_all(":ErrorDialog"), "nothing is refused after the tap that the dialog did not say"
+    assert len(wire.sent(BUY_AND_MOUNT)) == 2 and credits(server) == before
+    assert not game.is_visible(f"{TREE}/{gun.name}/CheckMark")
+
+
+def test_a_gun_that_the_mounted_turret_carries_is_mounted_for_what_the_dialog_says(game, server, device):
+    wire = research_the_plover_turret(game, server)
+    gun = reveal(game, "47 mm P-7")
+    before = credits(server)
+    game.tap(f"{TREE}/{gun.name}", count=2, force=True)
+    game.wait_for(":ResearchDialog")
+    game.advance(0.5)
+    assert game.is_visible("purchase") and not game.is_visible("notMounted")
+    assert "taken off" in game.text("saleText") and game.text("total/label") == "You pay"
+    total = int(game.text("totalPriceText").replace(" ", ""))
+    game.shot("research/dialog-mounted")
+    game.tap("researchButton")
+    wire.wait_for(BUY_AND_MOUNT, count=2)
+    wait_until_idle(game)
+    game.wait_until(lambda: game.is_visible(f"{TREE}/{gun.name}/CheckMark"), "the gun mounted")
+    assert before - credits(server) == total

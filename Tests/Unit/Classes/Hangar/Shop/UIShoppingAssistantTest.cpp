@@ -96,7 +96,8 @@ TEST_F(ShoppingAssistantTest, TheResearchDialogKeepsTheSameRoomAboveItsButtonsWh
         Advance(0.1f);
         const ControlBinder ui(dialog.Get());
         float last = 0;
-        for (const char* row : {"price", "vehicle", "free", "purchase", "sale", "total", "notEnoughContainer"})
+        for (const char* row :
+             {"price", "vehicle", "free", "purchase", "notMounted", "sale", "total", "notEnoughContainer"})
         {
             if (const UIControl* shown = ui.Get(row); shown->GetVisible())
             {

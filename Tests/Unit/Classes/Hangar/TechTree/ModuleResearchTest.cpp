@@ -2,8 +2,10 @@
 #include "Classes/Hangar/TechTree/ModulesTreeInfoCache.h"
 #include "Classes/Hangar/UIShoppingAssistant.h"
 #include "Classes/NQ/Account/Inventory/InventoryData.h"
+#include "Classes/NQ/Account/Stats/StatsRequester.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/UICommon/Dialogs/ErrorDialog.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Render/RenderServices.h"
 #include "Engine/Render/Text/FontManager.h"
@@ -90,6 +92,66 @@ TEST_F(ModuleResearchTest, AConfirmedResearchOnAnOwnedVehicleIsBoughtAndMountedA
     EXPECT_TRUE(Repository().GetStatsData()->IsItemUnlocked(gun));
     EXPECT_EQ(Repository().GetStatsData()->GetVehicleXP(siskin), 1000 - entry.unlock->xpCost);
     EXPECT_TRUE(rules->IsInstalled(gun));
+}
+
+TEST_F(ModuleResearchTest, TheResearchDialogPromisesAMountOnlyWhereTheVehicleTakesTheModule)
+{
+    Begin(kRookie, "Siskin");
+    Arrange(R"({"command": "vehicle", "name": "Plover", "give": "stock", "researched": true, "xp": 100000})");
+    Arrange(R"({"command": "player", "free_xp": 0, "credits": 1000000})");
+    const ItemCompactDescr plover = VehicleNamed("Plover");
+    rules = MakeRef<ModulesGameLogic>(&Type(plover), Context());
+    const ItemCompactDescr bigGun = ModuleNamed(plover, ItemType::Gun, "P47");
+    const ItemCompactDescr engine = ModuleNamed(plover, ItemType::Engine, "K6F");
+    // The larger turret, which leads to the larger gun, is researched and left in the store.
+    const ModuleTreeInfo& bigTurret = *rules->GetTreeData()->GetModuleTreeInfoByCompDescr(TurretOf(plover, 1));
+    ASSERT_EQ(Await([&](auto& answer) {
+                  Repository().GetStatsRequester()->Unlock(plover, bigTurret.unlock->unlockIndex, answer);
+              }),
+              0);
+    Advance(0.5f);
+    TakeCommands();
+
+    // The stock turret does not carry the larger gun; the engine fits any turret.
+    const struct
+    {
+        ItemCompactDescr module;
+        const char* refusal;
+    } cases[] = {{bigGun, "#modules_tech_tree:CantInstallGunConfigErrDescription"}, {engine, nullptr}};
+    for (const auto& [module, refusal] : cases)
+    {
+        assistant->ResearchModule(rules.Get(), module, root.Get(), done);
+        ASSERT_NE(dynamic_cast<ResearchDialog*>(Shown()), nullptr) << ShownText();
+        const ControlBinder ui(Shown());
+        EXPECT_EQ(ui.Get("purchase")->GetVisible(), refusal == nullptr);
+        EXPECT_EQ(ui.Get("notMounted")->GetVisible(), refusal != nullptr);
+        if (refusal)
+        {
+            EXPECT_EQ(ui.Get<UIStaticText>("notMountedText")->GetText(),
+                      Format(LocalizedString("RESEARCH_DIALOG_NOT_MOUNTED"), LocalizedString(refusal)));
+        }
+        Press("cancelButton");
+    }
+    EXPECT_EQ(Results(), (std::vector<int>{0, 0}));
+
+    // The gun is researched as the dialog says, and nothing is bought: no refusal follows, as it was told before.
+    results.clear();
+    const int64_t credits = Repository().GetStatsData()->GetCredits();
+    assistant->ResearchModule(rules.Get(), bigGun, root.Get(), done);
+    Press("researchButton");
+    ASSERT_TRUE(RunUntil([this] { return !results.empty(); }));
+    EXPECT_EQ(Results(), std::vector<int>{1});
+    EXPECT_EQ(Shown(), nullptr) << ShownText();
+    std::vector<int> sent;
+    for (const SentCommand& command : TakeCommands())
+    {
+        sent.push_back(command.id);
+    }
+    EXPECT_EQ(sent, std::vector<int>{201});
+    Advance(0.5f);
+    EXPECT_TRUE(Repository().GetStatsData()->IsItemUnlocked(bigGun));
+    EXPECT_FALSE(rules->IsInstalled(bigGun));
+    EXPECT_EQ(Repository().GetStatsData()->GetCredits(), credits);
 }
 
 TEST_F(ModuleResearchTest, CancellingOrARefusalCompletesWithNothingAndALockedVehicleMountsNothing)
