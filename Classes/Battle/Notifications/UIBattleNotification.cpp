@@ -22,6 +22,8 @@ namespace
 constexpr char kGroup[] = "Battle notifications";
 /// Shadows are nearly black, so that a fade to alpha 0 does not darken the text first.
 const Pelma::Color kShadow(0.001f, 0.001f, 0.001f, 1.0f);
+/// A text without a second player may run this much further than a name.
+constexpr float kLoneTextExtra = 50.0f;
 constexpr float kSecondNameShift = -10.0f;
 constexpr int kTextTrack = 0;
 constexpr int kShadowTrack = 1;
@@ -172,12 +174,12 @@ void UIBattleNotification::ConfigureAction(Pelma::Sprite* sprite, int frame, con
     action->SetSprite(sprite, frame);
     action->GetBackground()->SetColor(tint ? color : Pelma::Color::White);
     float secondWidth = nickWidth;
+    float firstShift = 0.0f;
     const float height = action->GetSize().y;
     if (!text.empty())
     {
-        // The text is fitted to the room it has, then the action grows round it; the fit stays that of the room, so
-        // that a long text is cut rather than run over the names beside it.
-        const float room = secondVehicleId == 0 ? LoneTextWidth() : nickWidth;
+        // The text is fitted to the room it has, then the action grows round it.
+        const float room = secondVehicleId == 0 ? nickWidth + kLoneTextExtra : nickWidth;
         action->SetSize(Pelma::Vector2(room, height));
         action->SetTextColor(color);
         action->SetShadowColor(kShadow);
@@ -188,6 +190,15 @@ void UIBattleNotification::ConfigureAction(Pelma::Sprite* sprite, int frame, con
         secondPlayer.name->SetPivotPoint(Pelma::Vector2(kSecondNameShift, secondPlayer.name->GetPivotPoint().y));
         secondWidth = nickWidth + kSecondNameShift - textWidth;
         secondPlayer.vehicle->SetSize(Pelma::Vector2(0.0f, secondPlayer.vehicle->GetSize().y));
+        if (secondVehicleId == 0)
+        {
+            // The hidden second player takes no room, whatever the line showed before. A text longer than his place
+            // would widen the centred line to the left, and its sender would stand over the minimap beside the feed:
+            // the line keeps as much room empty before its sender, so that he stands where a killer does and the
+            // text runs on to the right instead.
+            secondPlayer.name->SetSize(Pelma::Vector2(0.0f, secondPlayer.name->GetSize().y));
+            firstShift = std::max(0.0f, textWidth - kSecondNameShift - nickWidth);
+        }
     }
     else
     {
@@ -196,6 +207,7 @@ void UIBattleNotification::ConfigureAction(Pelma::Sprite* sprite, int frame, con
         action->SetPivotPoint(Pelma::Vector2(0.0f, action->GetPivotPoint().y));
         secondPlayer.name->SetPivotPoint(Pelma::Vector2(0.0f, secondPlayer.name->GetPivotPoint().y));
     }
+    firstPlayer.name->SetPivotPoint(Pelma::Vector2(-firstShift, firstPlayer.name->GetPivotPoint().y));
     PrepareControl(false, secondVehicleId, color, secondWidth);
     Invalidate();
 }
@@ -232,12 +244,5 @@ void UIBattleNotification::StopAnimationsForChildren()
 bool UIBattleNotification::DoesTextFitAsAction(const std::wstring& text) const
 {
     const Pelma::Font* font = action->GetFont();
-    return font != nullptr && font->GetStringSize(text).x < LoneTextWidth();
-}
-
-float UIBattleNotification::LoneTextWidth()
-{
-    // A text without a second player takes that player's place, so that its line is no wider than a kill's and keeps
-    // as clear of the minimap and the buttons beside the feed.
-    return nickWidth + kSecondNameShift;
+    return font != nullptr && font->GetStringSize(text).x < nickWidth + kLoneTextExtra;
 }

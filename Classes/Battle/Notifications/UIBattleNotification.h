@@ -39,8 +39,6 @@ public:
     void StopAnimationsForChildren();
     /// Whether a typed text fits the action's place.
     bool DoesTextFitAsAction(const std::wstring& text) const;
-    /// The room of a text that names no second player.
-    static float LoneTextWidth();
 
     const Player& GetFirstPlayer() const { return firstPlayer; }
     const Player& GetSecondPlayer() const { return secondPlayer; }

@@ -545,6 +545,10 @@ def test_the_kill_feed_keeps_its_names_clear_of_the_minimaps_letters_and_cuts_a_
             drawn.append((part.text, left, left + width))
         for (one, start, end), (other, begin, finish) in zip(drawn, drawn[1:]):
             assert end <= begin + 1 or finish <= start + 1, (one, start, end, other, begin, finish)
+    # The message is cut to the room of a text without a second player, which is wider than a name's.
+    kill = next(parts for parts in lines() if len(parts) == 4)
+    message = next(parts for parts in lines() if len(parts) == 3)[-1]
+    assert min(message.text_size[0], message.width) > kill[0].width + kill[1].width, (message, kill)
 
 
 @pytest.mark.parametrize("damaged", [False, True], ids=["intact", "engine_damaged"])

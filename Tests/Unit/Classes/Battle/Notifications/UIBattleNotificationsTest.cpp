@@ -261,6 +261,39 @@ TEST_F(KillFeed, WithoutLinesNothingIsShownAndNoTypedTextFits)
     EXPECT_FALSE(feed->DoesTextFitAsAction(L"gg"));
 }
 
+TEST_F(KillFeed, ATextWithoutASecondPlayerRunsBeyondANamesRoomAndItsSenderStandsWhereAKillerDoes)
+{
+    Kill(kBob, kAnn);
+    Kill(kEve, kDan);
+    UIBattleNotification* message = Line(0);
+    const Pelma::Font* font = message->GetAction()->GetFont();
+    ASSERT_NE(font, nullptr);
+    const float nick = UIBattleNotification::nickWidth;
+    // Wider than a name's room, and short of the room a text of its own has.
+    std::wstring text = L"hold";
+    while (font->GetStringSize(text).x < nick + 20.0f)
+    {
+        text += L" hold";
+    }
+    ASSERT_LT(font->GetStringSize(text).x, nick + 50.0f);
+    EXPECT_TRUE(feed->DoesTextFitAsAction(text)) << "the player may type it";
+    EXPECT_FALSE(feed->DoesTextFitAsAction(text + L" the hill and wait"));
+
+    message->PrepareControl(true, kCid, kGreen, nick);
+    message->ConfigureAction(nullptr, 0, text, true, kGreen, 0);
+    RunFrames();
+    EXPECT_EQ(message->GetAction()->GetText(), text);
+    EXPECT_FLOAT_EQ(message->GetAction()->GetTextSize().x, font->GetStringSize(text).x) << "shown whole";
+    const auto left = [](const UIBattleNotification* line) {
+        return line->GetFirstPlayer().name->GetGeometricData().GetUnrotatedRect().x;
+    };
+    EXPECT_NEAR(left(message), left(Line(1)), 0.01f) << "no further towards the minimap than the killer's name";
+
+    message->ConfigureAction(nullptr, 0, L"gg", true, kGreen, 0);
+    RunFrames();
+    EXPECT_GT(left(message), left(Line(1))) << "a short text's line stays centred";
+}
+
 TEST_F(KillFeed, WithoutTankNamesTheNamesTakeTheNickWidth)
 {
     Kill(kBob, kAnn);
