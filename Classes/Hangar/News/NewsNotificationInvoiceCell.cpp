@@ -6,6 +6,7 @@
 #include "Engine/Core/Base/ObjectRegistrator.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/Render/2D/Sprite.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 
 #include <array>
@@ -29,7 +30,7 @@ constexpr std::array<const char*, Cell::ASSET_COUNT> kTitleKeys = {"",
 /// Wide enough for any amount, before the entry takes the width of its text.
 constexpr float kEntryMeasuringWidth = 500;
 constexpr float kEntryMargin = 2;
-constexpr std::wstring_view kSeparator = L", ";
+constexpr wchar_t kComma[] = L",";
 
 const OC::Val* Nested(const OC::Val& data, const char* key)
 {
@@ -44,6 +45,54 @@ bool HasEntries(const Cell::DataLine& line)
 void SetWidth(UIControl* control, float width)
 {
     control->SetSize({width, control->GetSize().y});
+}
+
+/// The label after an amount that shows its currency's icon, and the comma once another entry follows.
+UIStaticText* CurrencyIcon(const UIControl* entry)
+{
+    if (entry->GetChildren().empty())
+    {
+        return nullptr;
+    }
+    auto* icon = dynamic_cast<UIStaticText*>(entry->GetChildren().front().Get());
+    return icon && icon->GetBackground()->GetSprite() ? icon : nullptr;
+}
+
+/// As wide as its picture.
+float IconWidth(const UIStaticText& icon)
+{
+    const Sprite* sprite = icon.GetBackground()->GetSprite();
+    return sprite ? sprite->GetSize().x : icon.GetSize().x;
+}
+/// Closes an entry with the comma that keeps it apart from the next.
+void CloseWithComma(UIControl* last)
+{
+    if (UIStaticText* icon = CurrencyIcon(last))
+    {
+        // Right after the icon's picture, which the label that carries the comma draws at its left.
+        const float before = icon->GetSize().x;
+        SetWidth(icon, kEntryMeasuringWidth);
+        icon->SetText(kComma);
+        SetWidth(icon, IconWidth(*icon) + icon->GetTextSize().x);
+        SetWidth(last, last->GetSize().x + icon->GetSize().x - before);
+        return;
+    }
+    auto* label = dynamic_cast<UIStaticText*>(last);
+    if (!label)
+    {
+        return;
+    }
+    // A labelled value takes the comma after its value; a text alone, after its words.
+    auto* value =
+        label->GetChildren().empty() ? nullptr : dynamic_cast<UIStaticText*>(label->GetChildren().back().Get());
+    UIStaticText* closed = value ? value : label;
+    SetWidth(closed, kEntryMeasuringWidth);
+    closed->SetText(closed->GetText() + std::wstring(kComma));
+    SetWidth(closed, closed->GetTextSize().x + kEntryMargin);
+    if (value)
+    {
+        SetWidth(label, value->GetRect().x + value->GetSize().x);
+    }
 }
 } // namespace
 
@@ -249,48 +298,23 @@ void NewsNotificationInvoiceCell::AddText(UIControl* box, UIStaticText* entry, c
     entry->SetText(text);
     SetWidth(entry, entry->GetTextSize().x + kEntryMargin);
 
-    bool commaPlaced = false;
-    const bool boxHadChildren = !box->GetChildren().empty();
-    if (boxHadChildren)
+    // The comma closes the entry before, against its last figure, word or icon, so that it stands beside what it
+    // follows rather than apart from it by the box's gap.
+    if (!box->GetChildren().empty())
     {
-        UIControl* last = box->GetChildren().back().Get();
-        if (!last->GetChildren().empty())
-        {
-            auto* icon = dynamic_cast<UIStaticText*>(last->GetChildren().front().Get());
-            if (icon && icon->GetBackground()->GetSprite())
-            {
-                icon->SetText(L",");
-                commaPlaced = true;
-            }
-        }
+        CloseWithComma(box->GetChildren().back().Get());
     }
 
     UIControl* added = entry;
-    if (!entry->GetChildren().empty())
+    if (UIStaticText* icon = CurrencyIcon(entry))
     {
-        UIControl* icon = entry->GetChildren().front().Get();
-        if (auto* iconText = dynamic_cast<UIStaticText*>(icon))
-        {
-            iconText->SetText(L""); // a comma of an earlier use
-        }
+        icon->SetText(L""); // a comma of an earlier use
+        SetWidth(icon, IconWidth(*icon));
         icon->SetPosition({entry->GetSize().x + icon->GetPivotPoint().x, icon->GetPosition().y});
         SetWidth(entry, entry->GetSize().x + icon->GetSize().x);
     }
     else if (auto* label = dynamic_cast<UIStaticText*>(entry->GetParent()))
     {
-        std::wstring labelText = label->GetText();
-        if (commaPlaced || !boxHadChildren)
-        {
-            if (labelText.starts_with(L","))
-            {
-                labelText.erase(0, labelText.starts_with(kSeparator) ? kSeparator.size() : 1);
-            }
-        }
-        else if (!labelText.starts_with(L","))
-        {
-            labelText.insert(0, kSeparator);
-        }
-        label->SetText(labelText);
         AlignAfterParent(entry);
         SetWidth(label, entry->GetRect().x + entry->GetSize().x);
         added = label;

@@ -6,6 +6,7 @@
 #include "Classes/Hangar/News/NewsScreen.h"
 #include "Classes/Hangar/Notifications/HangarNotification.h"
 #include "Classes/ScreenId.h"
+#include "Classes/Utils/Text/StringFormat.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
 
@@ -43,8 +44,10 @@ int UIFinanceOperationNotification::Setup(HangarNotification* notification)
         CenterInContent(UITarvoFormat(received, "value:Credits", amount));
         break;
     case FinanceOperationNotification::OP_PREMIUM_DAYS:
-        CenterInContent(
-            UITarvoFormat(LocalizedPlural("HANGAR_NOTIFICATION_RECEIVED_PREMIUM", amount), "value:%d", amount));
+        // The same words serve the congratulations as plain text, so the days go into them as one text rather
+        // than as a part apart from the words.
+        CenterInContent(UITarvoFormat(
+            StringFormat(LocalizedPlural("HANGAR_NOTIFICATION_RECEIVED_PREMIUM", amount), "value:%d", amount)));
         break;
     case FinanceOperationNotification::OP_FREE_XP:
         CenterInContent(UITarvoFormat(received, "value:FreeXP", amount));

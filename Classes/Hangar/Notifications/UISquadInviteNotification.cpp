@@ -34,11 +34,12 @@ const PrebattleInvite::Value* FindInvite(std::uint32_t prebattleId, std::int32_t
     return invites ? invites->Find({prebattleId, peripheryId}) : nullptr;
 }
 
-/// The inviter's name before the invitation; on a line of its own when the two do not fit side by side.
+/// The inviter's name before the invitation, apart from it by the line's own gap; on a line of its own when the two
+/// do not fit side by side.
 RefPtr<UIControl> BuildText(const std::wstring& name, float width)
 {
     const std::wstring text = LocalizedString("SQUAD_NOTIFICATION_INVITE");
-    RefPtr<UIControl> line = UITarvoFormat(L"%(userName) " + text, "userName:Label", name, kNameFontSize, true);
+    RefPtr<UIControl> line = UITarvoFormat(L"%(userName)" + text, "userName:Label", name, kNameFontSize, true);
     if (line && line->GetSize().x > width)
     {
         line = UITarvoFormat(L"%(userName)\n" + text, "userName:Label", name, kNameFontSize, true);

@@ -52,6 +52,18 @@ def assert_hides_only_the_right_of_the_header(game, name):
             assert whole or not overlap(card, shown), f"the {name} panel cuts through the {part}"
 
 
+def assert_words_close(game, name):
+    """The pieces of a notice's line, its words and what they name, stand as far apart as words do, not twice that."""
+    __tracebackhide__ = True
+    # The notice's content holds the built text, whose lines hold the pieces.
+    pieces = sorted((piece for content in game.tree(f"{name}/Content") for text in content.children
+                     for line in text.children for piece in line.children if piece.visible),
+                    key=lambda piece: piece.x)
+    assert len(pieces) > 1, pieces
+    for before, after in zip(pieces, pieces[1:]):
+        assert 0 <= after.x - (before.x + before.width) <= 4, (before, after)
+
+
 def push_up(game, name):
     """Drags the panel up and waits until it has left, or has come back with another notice."""
     shown = content(game, name)
@@ -86,16 +98,17 @@ def test_an_invoice_that_comes_in_the_queue_shows_its_congratulations_and_then_a
     game.wait_gone("PremiumVehicle")
 
     wait_for_panel(game, "FinanceOperation")
-    assert game.texts("FinanceOperation/Content") == ["Received: ", "100"]
+    assert game.texts("FinanceOperation/Content") == ["Received:", "100"]
     game.shot("notices/gold_received")
     push_up(game, "FinanceOperation")
 
     wait_for_panel(game, "FinanceOperation")
-    assert game.texts("FinanceOperation/Content") == ["Received: ", "50"]
+    assert game.texts("FinanceOperation/Content") == ["Received:", "50"]
     push_up(game, "FinanceOperation")
 
     wait_for_panel(game, "TankReceivedNotification")
-    assert game.texts("TankReceivedNotification/Content") == ["New in your garage: ", "ST-15 Goshawk"]
+    assert game.texts("TankReceivedNotification/Content") == ["New in your garage:", "ST-15 Goshawk"]
+    assert_words_close(game, "TankReceivedNotification")
     game.shot("notices/vehicle_received")
     # Left alone, a panel slides out by itself, and nothing follows.
     game.wait_gone("TankReceivedNotification")
@@ -118,7 +131,8 @@ def test_a_battle_and_a_premium_account_that_ends_soon_slide_in_over_the_garage(
     # An hour and a half is told as two hours, and only once a day.
     server.call("player", premium_seconds=5400)
     wait_for_panel(game, "PremiumAccountExpiry")
-    assert game.texts("PremiumAccountExpiry/Content") == ["Your premium account ends in ", "2", " h."]
+    assert game.texts("PremiumAccountExpiry/Content") == ["Your premium account ends in", "2", "h."]
+    assert_words_close(game, "PremiumAccountExpiry")
     game.shot("notices/premium_ends_soon")
     push_up(game, "PremiumAccountExpiry")
     game.restart()

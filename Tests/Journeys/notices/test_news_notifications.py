@@ -143,7 +143,9 @@ def test_on_the_news_screen_an_invoice_slides_its_panels_in_and_its_congratulati
     game.tap("tabs/notifications")
     game.wait_for("Notification0/Accrued")
     accrued = game.texts("Notification0/Accrued")
-    assert "100" in accrued and "50" in accrued and "3" in accrued
+    # Each comma right after what it follows.
+    assert "100" in accrued and "50" in accrued and "3," in accrued and "," in accrued
+    assert not any(text.startswith(",") and text != "," for text in accrued), accrued
     assert any("Goshawk" in text for text in accrued) and any("Firebird" in text for text in accrued)
     assert not game.is_visible("Notification0/Debited")
     game.shot("news/invoice")

@@ -25,7 +25,7 @@ def test_the_tree_opens_at_the_selected_vehicle_and_switches_nations(game, serve
     select_vehicle(game, "Anvil")
     open_tree(game)
     assert game.find("germanyButton").selected and not game.find("ussrButton").selected
-    assert "Research tree: Halmark" in "".join(game.texts("CurrentTechTreeText"))
+    assert "Research tree: Halmark" in " ".join(game.texts("CurrentTechTreeText"))
     nodes = game.find_all(f"{TREE}/NationContent/:UIVehicleTechTreeNode", hidden=True)
     assert sorted(node.name for node in nodes) == sorted(f"tank_{i}" for i in range(1, 10))
     assert not game.is_visible("PremiumInfoNode")

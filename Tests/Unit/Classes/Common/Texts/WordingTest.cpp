@@ -189,3 +189,22 @@ TEST_F(WordingTest, ATextThatCountsDaysOrPiecesHasAFormForOne)
     }
 }
 } // namespace
+
+TEST_F(WordingTest, ATextLaidOutInPiecesLeavesTheGapBesideItsPartsToTheLine)
+{
+    // These texts are laid out as a line of pieces, a label for each run of words and a control for each part, with a
+    // gap between the pieces; a space beside a part would double that gap.
+    const std::wregex spaced(L"[ \\t]%\\(|%\\(\\w+\\)[ \\t]");
+    for (const char* key :
+         {"HANGAR_NOTIFICATION_PREMIUM_EXPIRE_SOON", "HANGAR_NOTIFICATION_RECEIVED",
+          "HANGAR_NOTIFICATION_RECEIVED_VEHICLE", "HANGAR_NOTIFICATION_FRIENDSHIP",
+          "#hangar:notification/bonusAvailable", "#hangar_tutorial:hangar/task_reward", "#news:notification/tankBought",
+          "#hangar:regionInfo/serverName", "#hangar:regionInfo/playersOnline", "#hangar:Info/Counter_x2/Descr",
+          "#skip_tutor:reward", "#nickname:dialog/cost", "#battle_results:Excellent_Battle/increase_reward",
+          "TREE_OF_VODUV"})
+    {
+        const std::wstring text = Of(key);
+        EXPECT_TRUE(text.find(L"%(") != std::wstring::npos && !std::regex_search(text, spaced))
+            << key << ": \"" << UTF8Utils::EncodeToUTF8(text) << "\"";
+    }
+}

@@ -6,6 +6,7 @@
 #include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/Render/2D/Sprite.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/UIControlBackground.h"
 #include "Tests/Support/UI/UITest.h"
@@ -137,10 +138,27 @@ TEST_F(NewsNotificationCellsTest, AnInvoiceSplitsWhatCameAndWhatWentEachAmountWi
     cell->SetSysMessage(Invoice({{"assetType", 4}, {"data", data}}).Get());
     ASSERT_TRUE(IsShown(cell, "Accrued") && IsShown(cell, "Debited"));
     EXPECT_LT(ControlBinder(cell).Get("Accrued")->GetPosition().y, ControlBinder(cell).Get("Debited")->GetPosition().y);
-    // The comma after a currency rides on its icon, so the labelled entry that follows takes none; the next
-    // labelled one does.
-    EXPECT_THAT(Entries(cell, "Accrued"), ElementsAre(L"100|,", L"40|,", L"premium days:|3", L", garage slots:|2"));
+    // Each comma closes the entry before it, right after its last figure or icon, rather than opening the next one
+    // a box's gap away: after a currency it rides on the icon, just past its picture.
+    EXPECT_THAT(Entries(cell, "Accrued"), ElementsAre(L"100|,", L"40|,", L"premium days:|3,", L"garage slots:|2"));
     EXPECT_THAT(Entries(cell, "Debited"), ElementsAre(L"-500|"));
+    for (const char* name : {"Accrued/Box/Gold/GoldIcon", "Accrued/Box/Xp/XpIcon"})
+    {
+        SCOPED_TRACE(name);
+        auto* icon = ControlBinder(cell).Get<UIStaticText>(name);
+        const Sprite* picture = icon->GetBackground()->GetSprite();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FLOAT_EQ(icon->GetSize().x, picture->GetSize().x + icon->GetTextSize().x);
+        EXPECT_LT(icon->GetTextSize().x, 8) << "as wide as a comma";
+    }
+    auto* days = ControlBinder(cell).Get<UIStaticText>("Accrued/Box/PremiumLabel/Premium");
+    EXPECT_FLOAT_EQ(ControlBinder(cell).Get("Accrued/Box/PremiumLabel")->GetSize().x,
+                    days->GetRect().x + days->GetTextSize().x + 2)
+        << "the labelled entry ends with its value and comma";
+
+    // Once more, so that a row used again carries no comma of the last message where it now ends.
+    cell->SetSysMessage(Invoice({{"assetType", 4}, {"data", OC::Tab{{"premium", 3}, {"gold", 5}}}}).Get());
+    EXPECT_THAT(Entries(cell, "Accrued"), ElementsAre(L"5|,", L"premium days:|3"));
 }
 
 TEST_F(NewsNotificationCellsTest, ABattleRowSumsItsIncomeAndMarksOnlyADoubledVictory)
