@@ -112,8 +112,9 @@ constexpr float kPingLabelWidth = 320.0f;
 constexpr float kLabelEdgeMargin = 8.0f;
 const Pelma::Color kLabelShadow(0.0f, 0.0f, 0.0f, 0.8f);
 const Pelma::Vector2 kLabelShadowOffset(1.0f, 1.0f);
-/// The FPS label ends short of the corner, where the shell selector stands by default (72 wide, 8 from the edge).
-constexpr float kFpsLabelCornerGap = 88.0f;
+/// The FPS label stands at the bottom edge beyond the shell selector's row unfolded from its corner: the current item
+/// and the three kinds that a gun carries at most reach 251 from the edge by default.
+constexpr float kFpsLabelCornerGap = 259.0f;
 /// The square label stands this far above the bottom edge, over the ping label.
 constexpr float kSquareLabelRise = 50.0f;
 constexpr float kSquareLabelWidth = 320.0f;
@@ -596,8 +597,8 @@ void HUDLayer::CreateLabels()
 
 void HUDLayer::PlaceCornerLabels()
 {
-    // The ping and the minimap's square keep to the joypad's corner, the frame rate to the gunner's, beside the shell
-    // button: a left-handed layout, which swaps the sides of the controls, swaps the corners too.
+    // The ping and the minimap's square keep to the joypad's corner, the frame rate to the gunner's, beyond the shell
+    // button's row: a left-handed layout, which swaps the sides of the controls, swaps the corners too.
     const bool left = Player().leftHanded;
     const int joypadSide = left ? Pelma::ALIGN_RIGHT : Pelma::ALIGN_LEFT;
     const int gunnerSide = left ? Pelma::ALIGN_LEFT : Pelma::ALIGN_RIGHT;
@@ -1450,15 +1451,7 @@ void HUDLayer::BringOverlaysToFront()
     }
     if (fpsLabel->GetParent() == this)
     {
-        // Over everything but the shell button, whose row unfolds across it and must be read over it.
-        if (shellSelector && shellSelector->GetParent() == this)
-        {
-            InsertChildBelow(fpsLabel.Get(), shellSelector.Get());
-        }
-        else
-        {
-            BringChildFront(fpsLabel.Get());
-        }
+        BringChildFront(fpsLabel.Get());
     }
     if (chart && chart->GetParent() == this)
     {

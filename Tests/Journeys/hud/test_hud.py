@@ -105,11 +105,20 @@ def test_the_corner_labels_keep_clear_of_the_shell_button_and_lie_below_its_row(
         assert not overlaps(label, ammo), (name, label, ammo)
 
     game.tap("HUDLayer/ammo/CurrentItem", force=True)
-    game.wait_for("HUDLayer/ammo/shell1")
+    game.wait_for("HUDLayer/ammo/shell2")
     game.advance(0.5)
     game.shot(f"hud/{hand}-handed")
+    # The frame rate, in front of the HUD, keeps clear of the unfolded row and of what stands beside it.
+    fps = game.find("HUDLayer/fpsLabel")
+    cards = [card for card in game.tree("HUDLayer/ammo")[0].children if card.visible]
+    assert len(cards) == 4, cards
+    others = [game.find(f"HUDLayer/{name}") for name in ("zoomButton", "rightShoot", "UIBottomHud/healthBarControl")]
+    for control in cards + others:
+        assert not overlaps(fps, control), (fps, control)
+    width, height = game.status().size
+    assert 0 <= fps.x and fps.x + fps.width <= width and fps.y + fps.height <= height, fps
     layers = [child.name for child in game.tree("HUDLayer")[0].children]
-    assert layers.index("ammo") > layers.index("fpsLabel"), "the unfolded row lies over the frame rate"
+    assert layers.index("fpsLabel") > layers.index("ammo"), layers
 
 
 def test_after_death_the_player_spectates_his_allies_from_the_hud(game, server, device):
