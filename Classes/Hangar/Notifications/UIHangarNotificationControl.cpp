@@ -11,11 +11,29 @@ UIHangarNotificationControl::UIHangarNotificationControl(const Rect& rect)
 {
 }
 
-bool UIHangarNotificationControl::SystemInput(UIEvent* event)
+void UIHangarNotificationControl::SetActive(bool isActive)
 {
+    active = isActive;
     if (active)
     {
-        return UIControl::SystemInput(event);
+        heldTouch.reset(); // a finger of its last showing
+    }
+}
+
+bool UIHangarNotificationControl::SystemInput(UIEvent* event)
+{
+    if (heldTouch == event->id && (event->phase == UIEvent::PHASE_ENDED || event->phase == UIEvent::PHASE_CANCELLED))
+    {
+        heldTouch.reset();
+    }
+    if (active)
+    {
+        const bool taken = UIControl::SystemInput(event);
+        if (taken && event->phase == UIEvent::PHASE_BEGAN)
+        {
+            heldTouch = event->id;
+        }
+        return taken;
     }
     // Sliding out, the panel and its buttons act on nothing; but a touch on its card, which is still in sight, is the
     // panel's own, and must not reach the header that lies under the card.

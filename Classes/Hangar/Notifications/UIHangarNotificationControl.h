@@ -3,6 +3,8 @@
 #include "Engine/Core/Base/Message.h"
 #include "Engine/UI/UIControl.h"
 
+#include <optional>
+
 class HangarNotification;
 
 /// A panel that slides in at the top of the hangar to show one notification. The player pushes it back up to dismiss
@@ -31,8 +33,10 @@ public:
     /// Called with the control as caller once the player wants the panel gone.
     void SetCallbackOnClose(const Pelma::Message& message) { closeCallback = message; }
     /// An inactive panel, one that slides out, ignores every touch; what lies under its card hears none of them.
-    void SetActive(bool isActive) { active = isActive; }
+    void SetActive(bool isActive);
     bool IsActive() const { return active; }
+    /// Whether a finger that came down on the panel while it was up is still on it, as on a button about to be let go.
+    bool IsHeld() const { return heldTouch.has_value(); }
 
     bool SystemInput(Pelma::UIEvent* event) override;
     void Input(Pelma::UIEvent* event) override;
@@ -46,5 +50,6 @@ protected:
 private:
     Pelma::Message closeCallback;
     Pelma::Vector2 lastTouch;
+    std::optional<int> heldTouch;
     bool active = true;
 };

@@ -27,6 +27,8 @@ constexpr float kProcessSeconds = 1.0f;
 constexpr unsigned kKnownVariants = 0x1F;
 /// How long the place of a panel that has left unasked takes no touch, counted from when it is out of sight.
 constexpr float kGuardSeconds = 1.0f;
+/// How often a panel whose time is up looks again whether the finger on it has been let go.
+constexpr float kHeldRecheckSeconds = 0.1f;
 
 float HangarOption(const char* name)
 {
@@ -353,6 +355,13 @@ void UIHangarNotificationPopup::OnProcessTimer()
 
 void UIHangarNotificationPopup::OnHideNotificationTimer()
 {
+    // A finger that came down on the panel while it was up, as on its Details, is let go on it before it leaves, so
+    // that the button does what it said rather than the panel going away under it.
+    if (currentControl && currentControl->IsHeld())
+    {
+        hideTimer.Start(kHeldRecheckSeconds, false, {this, &UIHangarNotificationPopup::OnHideNotificationTimer});
+        return;
+    }
     // Its time is up while the player may be reaching for it.
     if (currentControl)
     {

@@ -4,6 +4,8 @@ from harness.garage import CAROUSEL, enter_garage, open_menu, select_vehicle, wa
 from harness.results import figure, figures_at_rest
 
 BATTLE = 3
+# How long a notice stands in the garage, as the options ship.
+WAIT_TIME = 4
 
 
 def siskin_cell(game):
@@ -117,3 +119,29 @@ def test_the_shell_fired_in_a_battle_left_midway_is_loaded_again_when_its_result
     assert -amount("AutoLoad/Credit") > 0
     assert after["credits"] - left["credits"] == amount("Total/Credit")
     game.shot("results/left-battle-credits")
+
+
+def test_details_on_the_garage_banner_of_a_battle_left_early_open_its_results(game, server, device):
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    server.call("arena", map="salt_flats", seed=7, countdown=30)
+    enter_garage(game, "Veteran")
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: "setClientReady" in server.call("arena_report")["battle"]["calls"], "the battle")
+    game.back()
+    game.tap("GameMenuUI/exitButton")
+    game.wait_for_text("Leave the battle?")
+    game.tap("OkButton")
+    # The battle ends while the garage comes back.
+    game.wait_until(lambda: server.call("arena_finish_left", winner=1, destroy=True)["battles"] == 1,
+                    "the battle to end without him")
+    wait_for_garage(game)
+    game.wait_until(lambda: game.is_visible("BattleResults/DetailsButton") and game.find("BattleResults").y >= 0,
+                    "the results' banner with its details")
+    game.shot("results/left-battle-banner")
+    # Details pressed as the banner's time runs out: it is let go on Details, which opens the battle's results,
+    # rather than the banner leaving under the finger and the next tap reaching the header's Shop below.
+    game.tap("BattleResults/DetailsButton", hold=WAIT_TIME + 1)
+    game.wait_for_screen("BattleResultsScreen")
+    game.wait_for_text("Victory!", below="PersonalPage/ResultText")
