@@ -82,6 +82,9 @@ public:
     /// How long the camera has after the player's death to turn to the killer: the killer stays in sight that long,
     /// and the results of a battle that the death ended wait for it.
     static constexpr float kDeathCameraSeconds = 4.f;
+    /// How long the client shows a battle's end, its last state and its message, before the results that take the
+    /// player out of it.
+    static constexpr float kBattleEndSeconds = 3.f;
 
     struct Entrant
     {

@@ -73,11 +73,12 @@ void AvatarEntity::OnCreated()
     arena->OnFinished([this](const ArenaOutcome&, const ArenaVehicle&) {
         if (onResults)
         {
-            // Recorded now; a player whose own death has just ended the battle first sees the camera turn to his
-            // killer, since the results take the client out of the battle.
+            // Recorded now, sent later: the results take the client out of the battle, so it first shows the end,
+            // and a player whose own death has just ended the battle first sees the camera turn to his killer.
             pendingResults = onResults(*arena);
             const std::optional<float> destroyedAt = arena->PlayerDestroyedAt();
-            resultsDueAt = std::max(arena->Seconds(), destroyedAt ? *destroyedAt + Arena::kDeathCameraSeconds : 0.f);
+            resultsDueAt = std::max(arena->Seconds() + Arena::kBattleEndSeconds,
+                                    destroyedAt ? *destroyedAt + Arena::kDeathCameraSeconds : 0.f);
         }
     });
     arena->Enter(session->PlayerId());

@@ -365,25 +365,27 @@ def tap_battle_button(game):
     game.wait_for_screen("BattleScreen")
 
 
-def open_battle(game, server):
-    """The veteran's battle button, into a battle on SaltFlats with bots and no countdown, until its screen shows."""
+def open_battle(game, server, **arena):
+    """The veteran's battle button, into a battle on SaltFlats with bots and no countdown, until its screen shows;
+    `arena` sets the battle further."""
     enter_garage(game, "Veteran")
-    press_battle(game, server)
+    press_battle(game, server, **arena)
 
 
-def press_battle(game, server):
-    """From the garage, into a battle on SaltFlats with bots and no countdown, until its screen shows."""
+def press_battle(game, server, **arena):
+    """From the garage, into a battle on SaltFlats with bots and no countdown, until its screen shows; `arena` sets the
+    battle further."""
     # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
     game.expect_problem("base_flag")
     game.expect_error("wrong fire effect specified")
-    server.call("arena", map="salt_flats", seed=7, countdown=0)
+    server.call("arena", **{"map": "salt_flats", "seed": 7, "countdown": 0, **arena})
     game.tap("battleButton")
     game.wait_for_screen("BattleScreen")
 
 
-def enter_battle(game, server):
-    """On SaltFlats with bots, until the battle runs."""
-    open_battle(game, server)
+def enter_battle(game, server, **arena):
+    """On SaltFlats with bots, until the battle runs; `arena` sets the battle further."""
+    open_battle(game, server, **arena)
     game.wait_for("HUDLayer/rightShoot")
     game.wait_until(lambda: report(server)["period"] == 3, "the battle to run")
 

@@ -67,7 +67,8 @@ TEST_F(BattleEnd, WhenTimeRunsOutItIsADrawAndThePlayerReturnsWithItsResults)
     EXPECT_EQ(Battle().Outcome()->reason, FinishReason::Time);
     EXPECT_EQ(Battle().GetPeriod(), Period::AfterBattle);
     // The client stores the results that it is streamed and says so, once.
-    ASSERT_TRUE(RunUntil([this] { return ServerAvatar()->ConfirmedResults() > 0; }, 2.f));
+    ASSERT_TRUE(
+        RunUntil([this] { return ServerAvatar()->ConfirmedResults() > 0; }, DevServer::Arena::kBattleEndSeconds + 1.f));
     Advance(0.5f);
     EXPECT_EQ(ServerAvatar()->ConfirmedResults(), 1);
 
@@ -92,6 +93,38 @@ TEST_F(BattleEnd, WhenTimeRunsOutItIsADrawAndThePlayerReturnsWithItsResults)
     ASSERT_NE(line, cut.end());
     EXPECT_EQ((*line)[1], vehicleBattlesBefore + 1);
 }
+
+/// How the battle ends: its time runs out, or a base is captured.
+class EndShown : public BattleEnd, public testing::WithParamInterface<FinishReason>
+{
+};
+
+TEST_P(EndShown, TheClientStaysInTheBattleAWhileAfterItsEndBeforeTheResultsTakeItOut)
+{
+    const bool byTime = GetParam() == FinishReason::Time;
+    ASSERT_TRUE(EnterBattle(byTime
+                                ? R"({"command": "arena", "waiting": 1, "countdown": 1, "battle": 3, "results": 100})"
+                                : R"({"command": "arena", "waiting": 1, "countdown": 1, "results": 100})"));
+    FreezeAll();
+    ASSERT_TRUE(StartFighting());
+    if (!byTime)
+    {
+        Battle().HoldBase(1, 100, false);
+    }
+    ASSERT_TRUE(RunUntil([this] { return Battle().Outcome().has_value(); }, 5.f));
+    EXPECT_EQ(Battle().Outcome()->reason, GetParam());
+
+    Advance(DevServer::Arena::kBattleEndSeconds - 0.3f);
+    ASSERT_NE(ServerAvatar(), nullptr);
+    EXPECT_EQ(ServerAvatar()->ConfirmedResults(), 0) << "no results while the end shows";
+    EXPECT_NE(ClientAvatar(), nullptr) << "the client still in the battle";
+    EXPECT_TRUE(RunUntil([this] { return ServerAvatar() && ServerAvatar()->ConfirmedResults() > 0; }, 1.f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, EndShown, testing::Values(FinishReason::Time, FinishReason::Base),
+                         [](const testing::TestParamInfo<FinishReason>& end) {
+                             return end.param == FinishReason::Time ? "ByTime" : "ByCapture";
+                         });
 
 TEST_F(BattleEnd, EnemiesWhoStandInTheBaseUnhurtCaptureIt)
 {
