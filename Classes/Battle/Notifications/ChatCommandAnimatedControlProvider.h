@@ -6,7 +6,7 @@ class UIControl;
 }
 
 /// Answers the control over which a vehicle's chat-command animation plays: the marker over the vehicle, or its mark
-/// on the minimap. A host has no children of its own, since an animation's end removes every child of its host.
+/// on the minimap. An animation's end takes off only its own layers, so a host may hold controls of its own.
 class ChatCommandAnimatedControlProvider
 {
 public:

@@ -113,15 +113,24 @@ void UIChatCommandAnimation::StartReloadAnimation(Pelma::UIControl* newHost, con
     mainIcon->StartAnimation(dial, 0);
 }
 
-void UIChatCommandAnimation::OnEnd()
+void UIChatCommandAnimation::Detach()
 {
     mainIcon->SetAngle(0.0f);
-    if (host)
+    // Only the layers go: the host may carry controls of its own, such as the minimap's flash over an enemy just seen.
+    for (Pelma::UIControl* layer : {mainIcon.Get(), glow.Get(), blast.Get()})
     {
-        host->RemoveAllControls();
+        if (host && layer->GetParent() == host.Get())
+        {
+            host->RemoveControl(layer);
+        }
     }
     host.Reset();
     active = false;
+}
+
+void UIChatCommandAnimation::OnEnd()
+{
+    Detach();
     if (onEnd)
     {
         onEnd();
@@ -138,11 +147,5 @@ void UIChatCommandAnimation::Stop()
     {
         layer->StopAnimations();
     }
-    mainIcon->SetAngle(0.0f);
-    if (host)
-    {
-        host->RemoveAllControls();
-    }
-    host.Reset();
-    active = false;
+    Detach();
 }

@@ -41,6 +41,8 @@ public:
 
 private:
     void Attach(Pelma::UIControl* newHost);
+    /// Takes the layers off the host and forgets it.
+    void Detach();
     void OnEnd();
 
     Pelma::RefPtr<Pelma::UIControl> host;

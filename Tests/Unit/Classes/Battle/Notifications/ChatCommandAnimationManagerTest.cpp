@@ -207,4 +207,26 @@ TEST_F(CommandAnimations, NoCycleTimeNoHostOrNoVehicleAnimatesNothing)
     Command(ChatCommand::HELPME, kCid);
     EXPECT_FALSE(Playing(kCid));
 }
+
+TEST_F(CommandAnimations, AnEndOrAStopTakesOffOnlyItsOwnLayersAndLeavesTheHostsOtherChildren)
+{
+    // The minimap's flash over an enemy just seen stands on the same marker that a command naming it plays over.
+    const Pelma::RefPtr<Pelma::UIControl> flash = Pelma::MakeRef<Pelma::UIControl>();
+    markers.hosts[kBob]->AddControl(flash.Get());
+
+    Command(ChatCommand::ATTACKENEMY, kCid, kBob);
+    ASSERT_TRUE(Playing(kBob));
+    EXPECT_EQ(Layers(kBob), 4u) << "the flash, and the icon, glow and ring";
+    Advance(2.1f);
+    ASSERT_FALSE(Playing(kBob)) << "four cycles ended";
+    EXPECT_EQ(flash->GetParent(), markers.hosts[kBob]) << "the end of the cycles";
+    EXPECT_EQ(Layers(kBob), 1u);
+
+    Command(ChatCommand::ATTACKENEMY, kCid, kBob);
+    ASSERT_TRUE(Playing(kBob));
+    Command(ChatCommand::HELPME, kCid);
+    ASSERT_FALSE(Playing(kBob)) << "nothing names it any more";
+    EXPECT_EQ(flash->GetParent(), markers.hosts[kBob]) << "a stop";
+    EXPECT_EQ(Layers(kBob), 1u);
+}
 } // namespace
