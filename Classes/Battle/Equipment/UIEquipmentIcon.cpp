@@ -4,6 +4,11 @@
 #include "Engine/Render/Gpu/ShaderCache.h"
 #include "Engine/UI/UIControlBackground.h"
 
+namespace
+{
+constexpr float kGreyAlpha = 0.5f;
+}
+
 UIEquipmentIcon::UIEquipmentIcon(const Pelma::Rect& rect, bool rectInAbsoluteCoordinates)
     : UIControl(rect, rectInAbsoluteCoordinates)
     , grayscaleShader(Pelma::ShaderCache::Instance()->Get("~res:/Shaders/grayscale"))
@@ -18,7 +23,8 @@ void UIEquipmentIcon::Draw(const Pelma::UIGeometricData& geometry)
         UIControl::Draw(geometry);
         return;
     }
-    grayscaleShader->SetUniform(alphaMultiplierUniform, GetBackground()->GetColor().a * 0.5f);
+    // The shader takes the colour's alpha from the draw colour already: the uniform only halves it.
+    grayscaleShader->SetUniform(alphaMultiplierUniform, kGreyAlpha);
     Pelma::Shader* const usual = GetBackground()->GetShader();
     GetBackground()->SetShader(grayscaleShader.Get());
     UIControl::Draw(geometry);
