@@ -136,7 +136,14 @@ UIMinimap::UIMinimap(const Vector2& position, const Pelma::AABBox2& allySpawn, c
     lookDirection->SetSizeFromBg(false);
     lookDirection->SetPivotPoint({lookDirection->GetSize().x / 2.0f, lookDirection->GetSize().y});
     lookDirection->SetInputEnabled(false);
-    AddControl(lookDirection.Get());
+    // The cone reaches far beyond the followed vehicle: near an edge of the map it is cut at the picture's edge, as the
+    // health bar cuts its fill, rather than drawn over the team lists beside the minimap.
+    lookDirectionClip = Pelma::MakeRef<UIControl>(Pelma::Rect(Vector2(), GetSize()));
+    lookDirectionClip->SetName("lookDirectionClip");
+    lookDirectionClip->SetClipContents(true);
+    lookDirectionClip->SetInputEnabled(false);
+    lookDirectionClip->AddControl(lookDirection.Get());
+    AddControl(lookDirectionClip.Get());
 
     playerChatAnchor = Pelma::MakeRef<UIControl>();
     playerChatAnchor->SetName("playerChatAnchor");
@@ -434,7 +441,7 @@ void UIMinimap::ShowMarker(UIControl* marker)
 {
     if (marker->GetParent() == nullptr)
     {
-        InsertChildBelow(marker, lookDirection.Get());
+        InsertChildBelow(marker, lookDirectionClip.Get());
     }
 }
 

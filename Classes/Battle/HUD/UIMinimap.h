@@ -146,6 +146,8 @@ private:
     float respawnAtBottomAngle = 0.0f;
     std::map<std::int32_t, Entry> entries;
     Pelma::RefPtr<Pelma::UIControl> lookDirection;
+    /// The minimap's own rectangle, which cuts the look direction at the picture's edge.
+    Pelma::RefPtr<Pelma::UIControl> lookDirectionClip;
     Pelma::RefPtr<Pelma::UIControl> playerChatAnchor;
     Pelma::RefPtr<Pelma::UIControl> baseFlag;
     std::list<Pelma::RefPtr<Pelma::UIControl>> customMarkers;

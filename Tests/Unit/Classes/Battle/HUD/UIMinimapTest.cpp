@@ -6,10 +6,14 @@
 #include "Classes/Framework/Sound/SfxSystem.h"
 #include "Classes/Framework/Sound/SoundId.h"
 #include "Engine/Render/2D/Sprite.h"
+#include "Engine/Render/Gpu/Gpu.h"
+#include "Engine/Render/Image.h"
+#include "Engine/Render/RenderManager.h"
 #include "Engine/Render/VirtualCoordinatesSystem.h"
 #include "Engine/Sound/SoundEvent.h"
 #include "Engine/Sound/SoundSystem.h"
 #include "Engine/UI/UIControlBackground.h"
+#include "Tests/Support/UI/DrawingContext.h"
 #include "Tests/Unit/Classes/Battle/OwnVehicleBattle.h"
 
 #include <gmock/gmock.h>
@@ -105,6 +109,37 @@ TEST_F(Minimap, TheRespawnTurnsToTheBottomOnlyWhenAsked)
     EXPECT_EQ(minimap->GetBaseFlag()->GetAngle(), -kPi) << "what stands on the map stays upright";
     minimap->SetRespawnIsAlwaysAtBottom(false);
     EXPECT_EQ(minimap->GetAngle(), 0.0f);
+}
+
+TEST_F(Minimap, TheLookDirectionIsCutAtThePicturesEdge)
+{
+    Testing::DrawingContext context;
+    REQUIRE_DRAWING_CONTEXT(context);
+    UIMinimap* minimap = Make();
+    // The followed vehicle stands at the west edge and the view looks west: the cone points off the picture, where the
+    // team list stands beside the minimap.
+    Pelma::UIControl* cone = minimap->GetLookDirection();
+    cone->SetPosition({4.0f, 100.0f});
+    cone->SetAngle(-kPi / 2.0f);
+    ASSERT_GT(cone->GetSize().y, 20.0f) << "the cone reaches past the edge";
+
+    Pelma::RenderManager::Instance()->BeginFrame();
+    Pelma::RenderManager::Instance()->Clear(Pelma::Color::Black);
+    minimap->SystemDraw(Pelma::UIGeometricData());
+    Pelma::RenderManager::Instance()->EndFrame();
+    const Pelma::RefPtr<Pelma::Image> picture = Pelma::Gpu::Instance()->ReadScreen();
+    int outside = 0;
+    for (int y = 60; y < 140; ++y)
+    {
+        for (int x = 0; x < 110; ++x)
+        {
+            const std::uint8_t* pixel = picture->GetPixel(x, y);
+            outside += pixel[0] + pixel[1] + pixel[2] > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(outside, 0) << "pixels of the cone left of the minimap";
+    const std::uint8_t* inside = picture->GetPixel(112, 100);
+    EXPECT_GT(inside[0] + inside[1] + inside[2], 0) << "the minimap itself is drawn";
 }
 
 TEST_F(Minimap, TheFirstEnemySeenSoundsOnce)
