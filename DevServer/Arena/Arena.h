@@ -301,6 +301,7 @@ private:
         bool stopped = true;
         float progress = 0.f; ///< points, with their fractions
         bool scripted = false;
+        std::vector<EntityID> capturers; ///< those in the circle at the last tick
     };
 
     ArenaVehicle& AddVehicle(const Entrant& entrant, int team, bool isBot);

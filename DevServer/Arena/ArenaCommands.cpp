@@ -79,14 +79,17 @@ json Report(const Arena& arena)
                            {"standing", arena.Scenery().IsStanding(thing.key)},
                            {"position", {thing.foot.x, thing.foot.y, thing.foot.z}}});
     }
-    json report{{"arena", arena.Id()},
-                {"seed", arena.Seed()},
-                {"map", arena.Map().GetName()},
-                {"destructibles", scenery},
-                {"period", int(arena.GetPeriod())},
-                {"seconds", arena.Seconds()},
-                {"vehicles", vehicles},
-                {"calls", arena.CallLog()}};
+    json bases = json::array();
+    for (const int team : {1, 2})
+    {
+        const ArenaMapData::Circle& circle = arena.Map().GetTeam(team).base;
+        bases.push_back({{"team", team},
+                         {"centre", {circle.centre.x, circle.centre.y, circle.centre.z}},
+                         {"radius", circle.radius}});
+    }
+    json report{{"arena", arena.Id()},        {"seed", arena.Seed()}, {"map", arena.Map().GetName()},
+                {"destructibles", scenery},   {"bases", bases},       {"period", int(arena.GetPeriod())},
+                {"seconds", arena.Seconds()}, {"vehicles", vehicles}, {"calls", arena.CallLog()}};
     const Arena::TickCost& cost = arena.CombatCost();
     report["combat_ticks"] = cost.ticks;
     report["combat_tick_seconds"] = cost.ticks > 0 ? cost.seconds / cost.ticks : 0.0;
@@ -131,7 +134,7 @@ void AddArenaCommands(CommandRegistry& commands, BaseServer& base)
                      ChosenArena(request, base).scriptedChatBan =
                          Arena::ChatBan{request.at("reason").get<std::string>(), request.value("end", 0u)};
                  });
-    commands.Add("arena_report", "[login]. The battle: its period, vehicles and the player's calls.",
+    commands.Add("arena_report", "[login]. The battle: its period, bases, vehicles and the player's calls.",
                  [&base](const json& request, json& answer) {
                      answer["battle"] = Report(ChosenArena(request, base));
                      // Of every client: the measures of the download hold a single one.

@@ -437,6 +437,26 @@ void Arena::UpdateBases(float dt)
                 }
             }
         }
+        // A capturer destroyed in the circle takes the points with it, as a hit on it would: its wreck no longer
+        // captures, and what the capture had come to is undone.
+        for (const EntityID id : base.capturers)
+        {
+            const ArenaVehicle* was = Find(id);
+            if (was && !was->IsAlive())
+            {
+                disturbed = true;
+                ArenaVehicle* by = was->hitBy != 0 ? Find(was->hitBy) : nullptr;
+                if (!disturber && by && by->team == team)
+                {
+                    disturber = by;
+                }
+            }
+        }
+        base.capturers.clear();
+        for (const ArenaVehicle* capturer : capturers)
+        {
+            base.capturers.push_back(capturer->id);
+        }
         const bool stopped = capturers.empty() || disturbed;
         if (stopped)
         {

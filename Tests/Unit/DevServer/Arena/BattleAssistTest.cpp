@@ -1,10 +1,13 @@
 #include "Tests/Unit/DevServer/Arena/ArenaTestFixture.h"
 
+#include "Classes/Battle/Logic/BattleContext.h"
+#include "Classes/Battle/Logic/ClientArena.h"
 #include "Classes/Common/Items/Extras/ExtrasTypes.h"
 #include "Classes/NQ/Account/BattleResults/BattleResultsCache.h"
 #include "Classes/NQ/Account/BattleResults/BattleResultsStructs.h"
 #include "Classes/Utils/ValUtils.h"
 
+#include <functional>
 #include <ranges>
 
 using namespace Testing;
@@ -241,4 +244,35 @@ TEST_F(BattleAssist, TheResultsCountEveryHitCaptureAndAllyHarmedAsTheShooterAndT
     EXPECT_EQ(personal.lifeTime, results->common.duration);
     EXPECT_LE(harmed.lifeTime, results->common.duration);
     EXPECT_GE(harmed.lifeTime, 0);
+}
+
+TEST_F(BattleAssist, ACapturerDestroyedInTheCircleTakesTheCapturesPointsWithIt)
+{
+    ArenaVehicle& own = Battle().Player();
+    const ArenaVehicle& enemy = First(true);
+    ArenaVehicle& ally = First(false);
+    const NQ::Vector3 base = Battle().Map().GetTeam(enemy.team).base.centre;
+    const auto shown = [] { return *Hub().GetBattleContext()->GetClientArena()->GetBasePointsInfo(); };
+
+    // Destroyed by the script, which hits nothing, and by a hit that destroys: either way the client hears of the
+    // capture at 0, which takes its bar away, rather than of a capture that stands still at its points for ever.
+    struct Case
+    {
+        const char* death;
+        ArenaVehicle* capturer;
+        std::function<void()> destroy;
+    };
+    const Case cases[] = {
+        {"destroyed by the script", &ally, [&] { Battle().Kill(ally, enemy.id, 0); }},
+        {"destroyed by a hit", &own, [&] { Battle().Damage(own, own.health, enemy.id); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.death);
+        Battle().Teleport(*c.capturer, base, c.capturer->yaw);
+        ASSERT_TRUE(RunUntil([&] { return shown().team == enemy.team && shown().points >= 3; }, 10.f));
+        c.destroy();
+        ASSERT_FALSE(c.capturer->IsAlive());
+        EXPECT_TRUE(RunUntil([&] { return shown().points == 0; }, 2.f)) << "the capture stands at " << shown().points;
+    }
 }
