@@ -14,6 +14,7 @@
 #include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/Render/2D/Sprite.h"
 #include "Engine/Render/Align.h"
+#include "Engine/Render/Text/Font.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 
 #include <algorithm>
@@ -170,9 +171,12 @@ void UIBottomHud::PlaceTextNotifications()
 {
     // The messages stand on the stack: as damage panels push the speed up, they rise with it rather than lie over it,
     // and without panels they keep low, below the own vehicle, unless the options or the post-mortem view ask for a
-    // higher place.
-    const float offset =
-        std::min({textNotificationsOffset, Option<float>(NOTIFICATIONS_GROUP, NOTIFICATIONS_OFFSET), stack.GetTop()});
+    // higher place. They stand on the speed's words, not on the taller box that holds them.
+    const Pelma::Font* font = speedText->GetFont();
+    const float above =
+        font != nullptr ? std::max(0.0f, (speedometer->GetSize().y - font->GetFontHeight()) / 2.0f) : 0.0f;
+    const float offset = std::min(
+        {textNotificationsOffset, Option<float>(NOTIFICATIONS_GROUP, NOTIFICATIONS_OFFSET), stack.GetTop() + above});
     textNotifications->SetPosition({GetSize().x / 2.0f, offset - (tutorialBattle ? TUTORIAL_RAISE : 0.0f)});
 }
 

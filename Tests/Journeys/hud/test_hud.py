@@ -560,15 +560,46 @@ def test_the_kill_feed_keeps_its_names_clear_of_the_minimaps_letters_and_cuts_a_
     assert min(message.text_size[0], message.width) > kill[0].width + kill[1].width, (message, kill)
 
 
-@pytest.mark.parametrize("damaged", [False, True], ids=["intact", "engine_damaged"])
-def test_the_fire_message_and_the_speed_keep_below_the_own_vehicle(game, server, device, damaged):
+def own_vehicle_bottom(game):
+    """Where the own vehicle's hull and tracks end on the screen, once the view has come to rest."""
+    def bottom():
+        hull = next(v for v in game.call("battle_scene")["vehicles"] if v["player"])["on_screen"]
+        return round(hull[1] + hull[3], 1)
+
+    game.wait_until(lambda: bottom() == bottom(), "the view at rest")
+    return bottom()
+
+
+def assert_below(game, bottom, texts):
+    """The speed read-out and each message's words stand below the own vehicle, and the words above the speed's."""
+    speed = game.find("UIBottomHud/speedValueControl")
+    assert bottom <= speed.y, (bottom, speed)
+    speed_words = speed.centre[1] - speed.text_size[1] / 2
+    lines = [line for line in game.find_all(":TextNotificationControl/:UIStaticText") if line.text]
+    assert sorted(line.text for line in lines) == sorted(texts), lines
+    for line in lines:
+        words = (line.centre[0] - line.text_size[0] / 2, line.y, *line.text_size)
+        assert bottom <= words[1] and words[1] + words[3] <= speed_words + 0.01, (line.text, bottom, words, speed)
+
+
+@pytest.mark.parametrize("ground, damaged", [("flat", False), ("flat", True), ("downhill", False)],
+                         ids=["flat", "flat-engine-damaged", "downhill"])
+def test_the_messages_and_the_speed_keep_below_the_own_vehicle(game, server, device, ground, damaged):
     enter_battle(game, server)
-    me, _ = freeze_bots(server)
+    freeze_bots(server)
+    if ground == "downhill":
+        # Down the steep southern side of the hill in the north-west, where the hull stands lowest in the view.
+        server.call("arena_vehicle", action="move", x=-180, z=130, yaw=math.pi)
+        game.wait_until(lambda: math.dist(next(v for v in game.call("battle_scene")["vehicles"] if v["player"])
+                                          ["position"][:2], (-180, 130)) < 1, "the vehicle on the slope")
     game.wait_until(lambda: game.text("UIBottomHud/speedValueControl").endswith("km/h"), "the speed")
     if damaged:
         # A damaged engine: its panel stays below the health bar and lifts the speed, and the messages with it.
         server.call("arena_vehicle", action="module", extra=128, state="damaged")
+        game.wait_until(lambda: "Engine damaged" in notices(game), "the damage's message")
         game.wait_for("devicePanel")
+        game.advance(0.5)
+        assert_below(game, own_vehicle_bottom(game), ["Engine damaged"])
         game.wait_until(lambda: not any(notices(game)), "the damage's message to go")
     server.call("arena_vehicle", action="reload", seconds=60)
     game.wait_until(lambda: game.find("HUDLayer/rightShoot").color[3] == 1, "the loaded gun's button to be ready")
@@ -577,17 +608,8 @@ def test_the_fire_message_and_the_speed_keep_below_the_own_vehicle(game, server,
     game.tap("HUDLayer/rightShoot", force=True)
     game.wait_until(lambda: "Can't fire: reloading" in notices(game), "the gun's message")
     game.advance(0.5)
-    game.shot("hud/fire-message" + ("-engine-damaged" if damaged else ""))
-    hull = next(v for v in game.call("battle_scene")["vehicles"] if v["player"])["on_screen"]
-    speed = game.find("UIBottomHud/speedValueControl")
-    line = next(line for line in game.find_all(":TextNotificationControl/:UIStaticText")
-                if line.text == "Can't fire: reloading")
-    words = (line.centre[0] - line.text_size[0] / 2, line.y, *line.text_size)
-    below = hull[1] + hull[3]
-    assert below <= speed.y and words[1] + words[3] <= speed.y + 1, (hull, words, speed)
-    # On a phone the vehicle stands lower on the screen: over a damage panel the message reaches its tracks.
-    if device == "tablet" or not damaged:
-        assert below <= words[1], (hull, words, speed)
+    game.shot(f"hud/fire-message-{ground}" + ("-engine-damaged" if damaged else ""))
+    assert_below(game, own_vehicle_bottom(game), ["Can't fire: reloading"])
 
 
 def test_the_messages_rise_with_the_damage_panels_and_lie_over_none_of_the_bottom_read_outs(game, server, device):
@@ -601,13 +623,14 @@ def test_the_messages_rise_with_the_damage_panels_and_lie_over_none_of_the_botto
     game.wait_until(lambda: len([text for text in notices(game) if text]) == 2, "both messages")
     game.advance(1)
     game.shot("hud/damage-panels")
-    parts = [game.find(f"UIBottomHud/{name}") for name in ("speedValueControl", "healthBarControl")]
-    parts += [game.find(name) for name in ("devicePanel", "crewPanel")]
+    speed = game.find("UIBottomHud/speedValueControl")
+    parts = [(speed.centre[0] - speed.text_size[0] / 2, speed.centre[1] - speed.text_size[1] / 2, *speed.text_size)]
+    parts += [game.find(name).rect for name in ("UIBottomHud/healthBarControl", "devicePanel", "crewPanel")]
     for line in game.find_all(":TextNotificationControl/:UIStaticText"):
         if line.text:
             words = (line.centre[0] - line.text_size[0] / 2, line.y, *line.text_size)
             for part in parts:
                 # Edges that meet may differ in the last bits of their floats.
-                (x, y, w, h), (u, v, p, q) = words, part.rect
+                (x, y, w, h), (u, v, p, q) = words, part
                 e = 0.01
                 assert x + w <= u + e or u + p <= x + e or y + h <= v + e or v + q <= y + e, (line.text, words, part)

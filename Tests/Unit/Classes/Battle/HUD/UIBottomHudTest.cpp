@@ -111,15 +111,20 @@ TEST_F(BottomHud, TheHealthBarStandsBelowTheSpeedometerAndTheTutorialMakesRoom)
     EXPECT_EQ(hud->GetStack().GetCount(), 2u);
     const float barHeight = bar->GetFrame()->GetSize().y;
     EXPECT_EQ(bar->GetSize().y, barHeight + 10.0f);
+    // The messages stand on the speed's words, which the read-out's box centres with room above them.
+    const auto wordsTop = [](const UIBottomHud* bottom) {
+        const Pelma::UIControl* speed = bottom->GetSpeedometer();
+        const float room = speed->GetSize().y - bottom->GetSpeedText()->GetFont()->GetFontHeight();
+        return speed->GetPosition().y - speed->GetPivotPoint().y + room / 2.0f;
+    };
     const float messages = hud->GetTextNotifications()->GetPosition().y;
     const Pelma::UIControl* speed = hud->GetSpeedometer();
-    EXPECT_FLOAT_EQ(messages, speed->GetPosition().y - speed->GetPivotPoint().y) << "on the speed read-out";
+    EXPECT_FLOAT_EQ(messages, wordsTop(hud)) << "on the speed read-out";
+    EXPECT_GT(messages, speed->GetPosition().y - speed->GetPivotPoint().y);
 
     UIBottomHud* tutorial = Make(true);
     EXPECT_EQ(tutorial->GetHealthBar()->GetSize().y, barHeight + 32.0f);
-    const Pelma::UIControl* tutorialSpeed = tutorial->GetSpeedometer();
-    EXPECT_FLOAT_EQ(tutorial->GetTextNotifications()->GetPosition().y,
-                    tutorialSpeed->GetPosition().y - tutorialSpeed->GetPivotPoint().y - 22.0f);
+    EXPECT_FLOAT_EQ(tutorial->GetTextNotifications()->GetPosition().y, wordsTop(tutorial) - 22.0f);
 }
 
 TEST_F(BottomHud, TheMessagesRiseWithTheDamagePanelsUnlessTheyAreAskedHigher)
