@@ -1,7 +1,7 @@
 """What the chat server may send that the game must survive: each is handled, and bad XML ends the chat."""
 import re
 
-from harness.chat import DOMAIN, sessions
+from harness.chat import DOMAIN, sessions, wait_for_bind
 from harness.chatscreen import lines, open_chat, open_conversation
 from harness.garage import enter_garage
 
@@ -10,7 +10,7 @@ NS = "urn:tarvo:chat:extensions"
 
 def own_account(game, server):
     __tracebackhide__ = True
-    game.wait_until(lambda: any(line.startswith("bind ") for line in sessions(server)), "the chat to bind")
+    wait_for_bind(game, server)
     return next(re.match(r"bind (\d+)@", line)[1] for line in sessions(server) if line.startswith("bind "))
 
 

@@ -3,7 +3,7 @@ import re
 
 import pytest
 
-from harness.chat import DOMAIN, TOKEN, chat_logs, sessions, wait_for_session
+from harness.chat import DOMAIN, TOKEN, chat_logs, sessions, wait_for_bind, wait_for_session
 from harness.chatscreen import open_chat
 from harness.garage import enter_garage
 
@@ -14,7 +14,7 @@ def logins(server):
 
 def test_the_chat_logs_in_after_starttls_with_plain_as_the_account(game, server):
     game = enter_garage(game, "Rookie")
-    game.wait_until(lambda: any(line.startswith("bind ") for line in sessions(server)), "the chat to bind")
+    wait_for_bind(game, server)
     seen = sessions(server)
     login = next(line for line in seen if line.startswith("auth "))
     account = re.fullmatch(r"auth PLAIN (\d+) secure=true", login)
@@ -50,7 +50,7 @@ def test_two_refused_logins_ask_for_two_tokens_and_no_third(start_game, server):
 def test_the_chat_connects_again_after_its_first_connections_drop(start_game, server):
     server.call("chat_drop", count=2)
     game = enter_garage(start_game(log_level=0), "Rookie")
-    game.wait_until(lambda: any(line.startswith("bind ") for line in sessions(server)), "the chat to bind")
+    wait_for_bind(game, server)
     seen = sessions(server)
     assert seen.count("dropped") == 2, seen
     assert seen.index("dropped") < seen.index("starttls")
@@ -64,7 +64,7 @@ def test_a_token_request_left_unanswered_is_made_again(start_game, server):
     game.wait_for_log("XChatInstance::Connect - requesting token")
     assert not any(line.startswith("bind ") for line in sessions(server))
     game.advance(16)
-    game.wait_until(lambda: any(line.startswith("bind ") for line in sessions(server)), "the chat to bind")
+    wait_for_bind(game, server)
     assert game.log.count("XChatInstance::Connect - requesting token") == 2
 
 

@@ -20,6 +20,19 @@ def wait_for_session(game, server, line, count=1):
     game.wait_until(lambda: sessions(server).count(line) >= count, f"{line!r} seen {count} times by the chat server")
 
 
+def wait_for_bind(game, server):
+    """Until the chat server has bound a session. A wait in vain tells what that server saw of each connection and
+    the game's last words on its chat, which tell a connection that was never tried from one that went wrong."""
+    __tracebackhide__ = True
+
+    def story():
+        said = [line for line in game.log.splitlines() if "XChatInstance" in line or "onDisconnect" in line
+                or "ERROR:" in line]
+        return f"the chat to bind; the chat server saw {sessions(server)}, and the game logged {said[-12:]}"
+
+    game.wait_until(lambda: any(line.startswith("bind ") for line in sessions(server)), story)
+
+
 def account_of(server, nickname):
     """The account id of a player that the chat server has seen log in."""
     for line in sessions(server):
