@@ -6,6 +6,7 @@
 #include "Classes/Battle/HUD/HUDLayer.h"
 #include "Classes/Battle/HUD/ShootButton.h"
 #include "Classes/Options/GameOptions.h"
+#include "Classes/Tutorial/TutorialCamera.h"
 #include "Classes/Tutorial/TutorialContent.h"
 #include "Classes/Tutorial/TutorialController.h"
 #include "Classes/Tutorial/TutorialDialog.h"
@@ -191,6 +192,19 @@ void TutorialControlIntroductionStep::OnTap()
     {
         done = true;
     }
+}
+
+bool TutorialControlIntroductionStep::IsDone()
+{
+    // The sniper button's key turns the sniper view on as a tap on the button does, and the tip names that key: once
+    // the presentation is over, the sniper view so turned on ends the introduction as the tap would, whether the key
+    // came before the glide's end or after it.
+    if (!done && animate && control != nullptr && controlName == "sniper button" && !animations->IsAnimating() &&
+        TutorialCamera::IsSniperView(GetController()))
+    {
+        done = true;
+    }
+    return done;
 }
 
 void TutorialControlIntroductionStep::AnimateGlow(UIControl* glowing)

@@ -32,7 +32,7 @@ public:
     void Start() override;
     void Finish() override;
     void Update(float timeElapsed) override;
-    bool IsDone() override { return done; }
+    bool IsDone() override;
     /// The shoot button's own introduction unlocks the gun as it begins, and the gun fires behind it as the button
     /// does.
     bool HoldsFire() const override;

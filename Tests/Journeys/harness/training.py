@@ -2,7 +2,7 @@
 import math
 import time
 
-from .battle import drive_to, in_real_time, look_at, map_object, scene_place
+from .battle import drive_to, in_real_time, look_at, map_object, scene_place, scene_vehicle
 from .garage import enter_garage
 from .login import start_tutorial
 from .program import PATIENCE
@@ -180,6 +180,41 @@ class KeyDriver:
                 step()
         finally:
             self.release()
+
+
+SNIPER_SIGHT = "uiLayer/UISightCursor/sniperSight"
+
+
+def aim_by_keys(game, bot_id, until, what, hold=None):
+    """Turns the view with the arrow keys onto the middle of a vehicle, each key held while the view is off that way
+    and let go once it faces it, until `until()`; `hold()`, when given, must stay true all the while, such as the
+    sniper view that the lesson wants kept."""
+    held = set()
+    deadline = time.monotonic() + 2 * PATIENCE
+    try:
+        while not until():
+            assert time.monotonic() < deadline, f"{what} has not come while the arrows aim"
+            assert hold is None or hold(), f"the view let go before {what}"
+            x, y, z = scene_vehicle(game, bot_id)["position"]
+            scene = game.call("battle_scene")
+            camera, ahead = scene["camera"], scene["camera_direction"]
+            to = (x - camera[0], y - camera[1], z + 1.0 - camera[2])
+            yaw = math.remainder(math.atan2(to[0], to[1]) - math.atan2(ahead[0], ahead[1]), math.tau)
+            pitch = math.atan2(to[2], math.hypot(to[0], to[1])) - math.atan2(ahead[2], math.hypot(ahead[0], ahead[1]))
+            wanted = set()
+            if abs(yaw) > 0.004:
+                wanted.add("Right" if yaw > 0 else "Left")
+            if abs(pitch) > 0.004:
+                wanted.add("Up" if pitch > 0 else "Down")
+            for key in sorted(held - wanted):
+                game.key_up(key)
+            for key in sorted(wanted - held):
+                game.key_down(key)
+            held = wanted
+            game.advance(0.05)
+    finally:
+        for key in sorted(held):
+            game.key_up(key)
 
 
 def play_first_lessons(game, server, until=None):

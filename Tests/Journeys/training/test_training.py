@@ -7,8 +7,8 @@ from harness.garage import Wire
 from harness.battle import (aim_at, drag_view, fire_until, in_real_time, report, scene_place, shoot_until_dead,
                             vehicle)
 from harness.program import PATIENCE
-from harness.training import (CONTENT, DIALOG, enter_training, features, play_camera_lesson, play_first_lessons,
-                              tap_until_gone, task_is, tutorial_events, use_kit, wait_for_task)
+from harness.training import (CONTENT, DIALOG, SNIPER_SIGHT, aim_by_keys, enter_training, features, play_camera_lesson,
+                              play_first_lessons, tap_until_gone, task_is, tutorial_events, use_kit, wait_for_task)
 
 COMPLETE_LESSON = 1150
 BATTLE_TUTORIAL_LESSON = 0
@@ -132,13 +132,21 @@ def test_a_new_player_trains_from_driving_to_the_last_kill_and_goes_on_to_the_ga
     use_kit(game, "equipment1", key="3")
     assert vehicle(server, "Rookie")["modules"] == {}
 
-    # The sniper view and the last enemy.
+    # The sniper view and the last enemy, by the keys: Left Shift, as the tip says, turns the sniper view on and so
+    # ends the tip, as a tap on the button would, and the arrows aim in it. The lesson goes on while the view is held.
     wait_for_task(game, "Use the sniper view")
-    no_fire_behind(game, server, f"{CONTENT}/tutorialControlIntroduction")
-    tap_until_gone(game, f"{CONTENT}/tutorialControlIntroduction")
-    game.tap("HUDLayer/zoomButton", force=True)
-    aim_at(game, server, "Thistle")
-    wait_for_task(game, "Destroy the last enemy")
+    intro = f"{CONTENT}/tutorialControlIntroduction"
+    no_fire_behind(game, server, intro)
+    game.key("Left Shift")
+    game.wait_for(SNIPER_SIGHT)
+    game.wait_gone(intro)
+    aim_by_keys(game, vehicle(server, "Thistle")["id"], lambda: task_is(game, "Destroy the last enemy"),
+                "the last enemy's task", hold=lambda: game.is_visible(SNIPER_SIGHT))
+    # Leaving the sniper view undoes nothing: the task stays the last enemy's.
+    game.key("Left Shift")
+    game.wait_gone(SNIPER_SIGHT)
+    game.advance(1.5)
+    assert task_is(game, "Destroy the last enemy") and not task_is(game, "Use the sniper view"), game.texts(DIALOG)
     game.shot("training/last-enemy")
     wire = Wire(game)
     shoot_until_dead(game, server, "Thistle")
