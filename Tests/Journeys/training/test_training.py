@@ -167,7 +167,20 @@ def test_a_new_player_trains_from_driving_to_the_last_kill_and_goes_on_to_the_ga
     events = tutorial_events(game)
     # The queue tells of the start; the battle of each lesson entered and of the end.
     assert events == ["start_tutor"] + [f"step{lesson}_tutor" for lesson in range(1, 5)] + ["end_tutor"], events
+    last_words = " ".join(game.texts("tutorialFinish/finishWithMoneyDialog"))
     game.tap("tutorialFinish")
     game.wait_for_screen("GarageScreen")
     completed = wire.wait_for(COMPLETE_LESSON)
     assert completed["arguments"][:2] == [BATTLE_TUTORIAL_LESSON, USSR], completed
+    # The training's last words promise what the garage asks first: the turret's research, behind the modules'
+    # button, which the first lesson lets through while Battle waits for it.
+    game.wait_for_text("Research and mount a better turret")
+    game.wait_for("TutorialLayer/tapHookControl")
+    assert "research and mount a better turret" in last_words, last_words
+    game.advance(2)
+    game.shot("training/first-lesson")
+    game.tap("battleButton", force=True)
+    game.advance(0.5)
+    assert game.status().screen_name == "GarageScreen", "the first lesson lets Battle wait"
+    game.tap("mainControls/modulesContainer/modulesTreeButton")
+    game.wait_for_screen("ModulesTreeScreen")
