@@ -63,6 +63,7 @@
 #include "Engine/Scene/Controls/UI3DView.h"
 #include "Engine/Scene/Entity.h"
 #include "Engine/Scene/Geometry/PolygonGroup.h"
+#include "Engine/Scene/Geometry/RenderDataObject.h"
 #include "Engine/Scene/Geometry/RenderObject.h"
 #include "Engine/Sound/SoundEvent.h"
 #include "Engine/UI/Controls/UIStaticText.h"
@@ -368,6 +369,36 @@ Json DescribeOnScreen(TankVisual& visual, const GameScene& scene, const Pelma::U
     return Json::Array({box.x, box.y, box.z - box.x, box.w - box.y});
 }
 
+/// The ribbon of a death tracer as it is drawn: its segments, its brightest alpha and its half widths at the start and
+/// at the end.
+Json DescribeDeathTracerRibbon(const TracerNode::TracerGeometryBuilder* ribbon)
+{
+    if (!ribbon || !ribbon->renderData)
+    {
+        return {};
+    }
+    constexpr std::size_t kVertex = 3;
+    constexpr std::size_t kSegment = TracerNode::TracerGeometryBuilder::kVerticesPerSegment * kVertex;
+    const std::vector<float>& positions = ribbon->vertexPositions;
+    const auto halfWidth = [&](std::size_t first) {
+        const Vector3 one(positions[first], positions[first + 1], positions[first + 2]);
+        const Vector3 other(positions[first + kVertex], positions[first + kVertex + 1], positions[first + kVertex + 2]);
+        return Json((one - other).Length() / 2);
+    };
+    float alpha = 0.0f;
+    for (std::size_t c = 3; c < ribbon->vertexColors.size(); c += 4)
+    {
+        alpha = std::max(alpha, ribbon->vertexColors[c]);
+    }
+    const std::size_t segments = positions.size() / kSegment;
+    return Json::Object(
+        {{"segments", Json(static_cast<int>(ribbon->renderData->GetIndexCount() /
+                                            TracerNode::TracerGeometryBuilder::kIndicesPerSegment))},
+         {"alpha", Json(alpha)},
+         {"half_widths",
+          segments > 0 ? Json::Array({halfWidth(0), halfWidth((segments - 1) * kSegment + 2 * kVertex)}) : Json()}});
+}
+
 Json DescribeVehicle(const TankModel& model, const GameScene& scene, const Pelma::UIControl* layer)
 {
     TankVisual* visual = model.GetVisual();
@@ -571,6 +602,7 @@ Json DescribeBattleScene(const YamlNode& request)
                                    ? Json::Array({ToJson(postMortem->GetDeathTracer().front().position),
                                                   ToJson(postMortem->GetDeathTracer().back().position)})
                                    : Json()},
+         {"death_tracer_ribbon", DescribeDeathTracerRibbon(postMortem ? postMortem->GetDeathTracerRibbon() : nullptr)},
          {"last_shot_direction", postMortem ? ToJson(postMortem->GetLastShotDirection()) : Json()},
          {"kill_time", postMortem ? static_cast<double>(postMortem->GetKillTime()) : 0.0},
          {"server_time", screen->GetGameLogic() ? screen->GetGameLogic()->GetServerTime() : 0.0},
@@ -578,6 +610,8 @@ Json DescribeBattleScene(const YamlNode& request)
          {"tracers", Json::Array(tracers)},
          {"effects", Json::Object(pools)},
          {"camera", ToJson(scene->GetCurrentCamera()->GetPosition())},
+         {"camera_pivot", scene->GetCamera() ? ToJson(scene->GetCamera()->GetPivot()) : Json()},
+         {"camera_rise", scene->GetCamera() ? Json(scene->GetCamera()->GetVerticalOffset()) : Json()},
          {"camera_direction", ToJson(scene->GetCurrentCamera()->GetDirection())},
          {"arrows", DescribeArrows(scene->GetJoyDirNode())},
          {"tank_direction", DescribeTankDirection(*screen)},

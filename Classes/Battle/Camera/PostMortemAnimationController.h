@@ -55,6 +55,11 @@ public:
     const std::vector<DeathTracerPath::Point>& GetDeathTracer() const { return deathTracer; }
     /// How many death tracers have been drawn.
     std::size_t GetDeathTracerCount() const { return tracerEntities.size(); }
+    /// The ribbon of the last death tracer, while there is one.
+    const TracerNode::TracerGeometryBuilder* GetDeathTracerRibbon() const
+    {
+        return tracerUpdates.empty() ? nullptr : &tracerUpdates.back()->builder;
+    }
 
 protected:
     void OnGameLogicComes() override;
