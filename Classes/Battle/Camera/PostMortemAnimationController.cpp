@@ -58,24 +58,28 @@ void PostMortemAnimationController::FeedDeathTracer(TracerNode::TracerGeometryBu
                                                     const std::array<DeathTracerPath::Point, Count>& points)
 {
     deathTracer.assign(points.begin(), points.end());
+    // The ribbon is drawn wider the farther it lies from the camera, so that it is seen as far as the killer: each
+    // segment runs from the distance of the point that it starts at to that of the point that it reaches.
+    const Vector3 camera = cameraController->GetCamera()->GetPosition();
     for (std::size_t i = 0; i < points.size(); ++i)
     {
+        if (i > 0 && !builder.points.empty())
+        {
+            const float from = (builder.points.back().position - camera).Length();
+            const float dt = builder.accumulatedTime + points[i].time;
+            builder.cameraDistance = from;
+            builder.distanceRate = dt > 0.0f ? ((points[i].position - camera).Length() - from) / dt : 0.0f;
+        }
         builder.AddTracePoint(points[i].position, i == 0, points[i].time, points[i].alpha);
     }
 }
 
 void PostMortemAnimationController::SetupFromTracerNode(const TracerNode& node,
-                                                        TracerNode::TracerGeometryBuilder& builder,
-                                                        const Vector3& direction)
+                                                        TracerNode::TracerGeometryBuilder& builder)
 {
     const GameOptions::Postmortem& options = GameOptions::Instance()->postmortem;
     const VehicleGameLogic* player = PlayerVehicle();
-    const GameCamera* camera = cameraController->GetCamera();
-    const Vector3 victim = player ? player->GetPosition() : camera->GetPivot();
-    const Vector3 toVictim = victim - camera->GetPosition();
-    builder.cameraDistance = toVictim.Length();
-    const float lengths = toVictim.Length() * direction.Length();
-    builder.distanceRate = lengths > 0.0f ? toVictim.DotProduct(direction) / lengths : 0.0f;
+    const Vector3 victim = player ? player->GetPosition() : cameraController->GetCamera()->GetPivot();
     if (options.copyTracerColor)
     {
         builder.halfWidth = node.GetHalfWidth();
@@ -94,7 +98,7 @@ void PostMortemAnimationController::OnTracerCreated(TracerNode* node)
     }
     if (TracerNode::TracerGeometryBuilder* builder = CreateTracerBuilder())
     {
-        SetupFromTracerNode(*node, *builder, node->GetStartPos() - cameraController->GetCamera()->GetPivot());
+        SetupFromTracerNode(*node, *builder);
     }
 }
 
@@ -185,10 +189,7 @@ void PostMortemAnimationController::ShowKillerTracer(const ArenaVehicleInfo* kil
             });
             if (TracerNode::TracerGeometryBuilder* builder = CreateTracerBuilder())
             {
-                // Without a way to the killer, the shell's own start shows where it came from.
-                SetupFromTracerNode(*newest, *builder,
-                                    direction ? *direction
-                                              : newest->GetStartPos() - cameraController->GetCamera()->GetPivot());
+                SetupFromTracerNode(*newest, *builder);
             }
             return;
         }
@@ -206,10 +207,6 @@ void PostMortemAnimationController::ShowKillerTracer(const ArenaVehicleInfo* kil
                                                 GameOptions::Instance()->postmortem.invisibleEnemyTracerLength, alpha);
     if (TracerNode::TracerGeometryBuilder* builder = CreateTracerBuilder())
     {
-        const Vector3 toHit = lastShotPoint - cameraController->GetCamera()->GetPosition();
-        builder->cameraDistance = toHit.Length();
-        const float lengths = toHit.Length() * direction->Length();
-        builder->distanceRate = lengths > 0.0f ? toHit.DotProduct(*direction) / lengths : 0.0f;
         FeedDeathTracer(*builder, points);
     }
 }

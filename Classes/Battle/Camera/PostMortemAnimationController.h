@@ -82,8 +82,7 @@ private:
     /// A new ribbon in the scene, of the killer's tracer colour and life.
     TracerNode::TracerGeometryBuilder* CreateTracerBuilder();
     /// Along the flight of a real tracer, from its muzzle to the player's vehicle.
-    void SetupFromTracerNode(const TracerNode& node, TracerNode::TracerGeometryBuilder& builder,
-                             const Pelma::Vector3& direction);
+    void SetupFromTracerNode(const TracerNode& node, TracerNode::TracerGeometryBuilder& builder);
     template <std::size_t Count>
     void FeedDeathTracer(TracerNode::TracerGeometryBuilder& builder,
                          const std::array<DeathTracerPath::Point, Count>& points);
