@@ -387,6 +387,8 @@ private:
     /// The movement flags that take a bot toward `goal` round what stands in the way; `mayReverse` lets it back
     /// there, front to the enemy, when the goal lies behind it.
     std::uint16_t SteerBot(ArenaVehicle& bot, BotMind& mind, const NQ::Vector3& goal, bool mayReverse);
+    /// Whether a bot of the team's front, unhurt and not bound for the enemy's base, still hunts the enemy.
+    bool FrontHunts(int team) const;
     /// Where a bot goes next while it fights `target`: a little way round it, into the range that it fights at.
     NQ::Vector3 SkirmishStep(const ArenaVehicle& bot, BotMind& mind, const ArenaVehicle& target);
     /// A point this far from `from` toward the bot's own base, on the field.

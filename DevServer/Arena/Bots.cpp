@@ -143,6 +143,18 @@ Vector3 OnField(const ArenaMapData& field, const Vector3& point)
 }
 } // namespace
 
+bool Arena::FrontHunts(int team) const
+{
+    // Once the front is gone, the second line and the hurt hunt on their own rather than keep their distance from
+    // nobody's hunt.
+    return std::ranges::any_of(vehicles, [&](const auto& other) {
+        const auto mind = botMinds.find(other->id);
+        return other->team == team && other->isBot && other->IsAlive() && mind != botMinds.end() &&
+               mind->second.role != BotMind::Role::Support && !mind->second.capturer &&
+               float(other->health) >= kHurt * float(other->spec->maxHealth);
+    });
+}
+
 std::uint16_t Arena::SteerBot(ArenaVehicle& bot, BotMind& mind, const Vector3& goal, bool mayReverse)
 {
     const float wanted = std::atan2(goal.x - bot.position.x, goal.z - bot.position.z);
@@ -267,6 +279,7 @@ void Arena::DriveBot(ArenaVehicle& bot, float)
     float nearest = kSightRange;
     const ArenaVehicle* quarry = nullptr;
     int enemiesNear = 0;
+    int unhurtEnemiesNear = 0;
     int alliesNear = 0;
     for (const auto& other : vehicles)
     {
@@ -281,6 +294,7 @@ void Arena::DriveBot(ArenaVehicle& bot, float)
             continue;
         }
         enemiesNear += distance < kCrowdRange;
+        unhurtEnemiesNear += distance < kCrowdRange && float(other->health) >= kHurt * float(other->spec->maxHealth);
         if (!quarry || distance < (quarry->position - bot.position).length())
         {
             quarry = other.get();
@@ -304,11 +318,14 @@ void Arena::DriveBot(ArenaVehicle& bot, float)
     // Points that a capture came to stay when it stops: only one going on calls the defenders back.
     const BaseCapture& ownCapture = bases[bot.team - 1];
     const bool defending = !capturer && ownCapture.points > 0 && !ownCapture.stopped;
+    const bool frontHunts = FrontHunts(bot.team);
     const bool hurt = float(bot.health) < kHurt * float(bot.spec->maxHealth);
     const bool outnumbered = enemiesNear >= kOutnumbered * (alliesNear + 1);
     // A hurt bot keeps away from the enemy, but comes on again, warily, once none is near; a capturer in the circle
-    // holds it, however it fares.
-    const bool fallingBack = ((hurt && enemiesNear > 0) || outnumbered) && !capturing;
+    // holds it, however it fares. With its front gone there is nothing to fall back on: it keeps away only from an
+    // enemy that is not hurt too, and fights the others.
+    const int fledFrom = frontHunts ? enemiesNear : unhurtEnemiesNear;
+    const bool fallingBack = ((hurt && fledFrom > 0) || outnumbered) && !capturing;
     // On the way to its place in the opening a wing stops only for an enemy close by, and the middle for one
     // within its range; the second line fights whatever it can reach.
     const float engageRange = !opening || mind.role == BotMind::Role::Support ? kFireRange
@@ -354,7 +371,7 @@ void Arena::DriveBot(ArenaVehicle& bot, float)
                                  across * (float(mind.wing) * spread * field.size / 2.f) + around * 0.4f;
             mind.goal = OnField(field, goal);
         }
-        else if (mind.role == BotMind::Role::Support || hurt)
+        else if ((mind.role == BotMind::Role::Support || hurt) && frontHunts)
         {
             // The second line follows the hunt at a distance, and so does the hurt, farther off.
             Vector3 back = bot.position - quarry->position;

@@ -190,16 +190,18 @@ TEST_F(BattleEnd, LeftAloneTheBotsFightItOut)
 
 namespace
 {
-/// A whole battle of bots on one of the maps, the player standing still at its spawn.
-class BotsOnTheMap : public BattleEnd, public testing::WithParamInterface<const char*>
+/// A whole battle of bots on one of the maps, the player standing still at its spawn, with one of two draws of the
+/// teams: in one of them the second line and the hurt outlive the front.
+class BotsOnTheMap : public BattleEnd, public testing::WithParamInterface<std::tuple<const char*, int>>
 {
 };
 } // namespace
 
 TEST_P(BotsOnTheMap, FightWithoutGettingStuckAndFinishTheEnemyOff)
 {
-    ASSERT_TRUE(EnterBattle(std::string(R"({"command": "arena", "seed": 1, "waiting": 1, "countdown": 1, "map": ")") +
-                            GetParam() + R"(", "results": 100})"));
+    const auto& [map, seed] = GetParam();
+    ASSERT_TRUE(EnterBattle(R"({"command": "arena", "seed": )" + std::to_string(seed) +
+                            R"(, "waiting": 1, "countdown": 1, "map": ")" + map + R"(", "results": 100})"));
     ASSERT_TRUE(StartFighting());
     Battle().Player().isFrozen = true;
     std::map<EntityID, NQ::Vector3> last;
@@ -238,7 +240,13 @@ TEST_P(BotsOnTheMap, FightWithoutGettingStuckAndFinishTheEnemyOff)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, BotsOnTheMap, testing::Values("salt_flats", "pine_ridge", "old_foundry"));
+INSTANTIATE_TEST_SUITE_P(Maps, BotsOnTheMap,
+                         testing::Combine(testing::Values("salt_flats", "pine_ridge", "old_foundry"),
+                                          testing::Values(1, 4)),
+                         [](const testing::TestParamInfo<std::tuple<const char*, int>>& info) {
+                             return std::string(std::get<0>(info.param)) + "_" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 TEST_F(BattleEnd, ABotGoesBackToStopTheCaptureOfItsBase)
 {
