@@ -349,6 +349,9 @@ private:
     void PlaceOnGround(ArenaVehicle& vehicle) const;
     /// Takes back what a step from `from` to `position` goes out over the edge of the field; true when it did.
     bool KeepOffEdge(NQ::Vector3& position, const NQ::Vector3& from) const;
+    /// Takes back what a step from `before` drives into an obstacle or another hull: the vehicle slides along it,
+    /// turns, or stands, and the impact is told as it meets it.
+    void KeepClear(ArenaVehicle& vehicle, const NQ::Vector3& before, float yawBefore, float deepest);
 
     // The gun.
     void Aim(ArenaVehicle& vehicle, float dt);

@@ -151,8 +151,11 @@ struct ArenaVehicle
     float turnSpeed = 0.f; ///< radians a second
     std::uint16_t movementFlags = 0;
     bool isFrozen = false;
-    bool againstEdge = false;    ///< the field's edge held it back on its last step
-    std::optional<float> cruise; ///< the speed that a script holds it at, straight on; none while it drives itself
+    bool againstEdge = false;     ///< the field's edge held it back on its last step
+    bool againstObstacle = false; ///< an obstacle or another hull held it back on one of its last steps
+    int clearTicks = 0;           ///< steps since an obstacle or another hull last held it back
+    float movingSpeed = 0.f;      ///< the speed that the hull made on its last step; `speed` is the engine's
+    std::optional<float> cruise;  ///< the speed that a script holds it at, straight on; none while it drives itself
 
     // Its gun.
     float turretYaw = 0.f; ///< relative to the hull

@@ -62,11 +62,12 @@ struct NearestIgnoring : btCollisionWorld::ClosestRayResultCallback
     int ignored;
 };
 
-/// Tells whether anything but the tested vehicle and the ground touches the tested box.
-struct AnyContact : btCollisionWorld::ContactResultCallback
+/// Finds the deepest contact of the tested box with anything but the tested vehicle and the ground.
+struct DeepestContact : btCollisionWorld::ContactResultCallback
 {
-    explicit AnyContact(int own)
-        : own(own)
+    DeepestContact(const btCollisionObject& probe, int own)
+        : probe(probe)
+        , own(own)
     {
     }
 
@@ -79,15 +80,24 @@ struct AnyContact : btCollisionWorld::ContactResultCallback
         return object->getUserIndex() == kObstacle || isOtherHull;
     }
 
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
                              const btCollisionObjectWrapper*, int, int) override
     {
-        touched = touched || point.getDistance() < 0.f;
+        if (-point.getDistance() > depth)
+        {
+            depth = -point.getDistance();
+            // The normal on the second object points towards the first.
+            const btVector3 out =
+                first->getCollisionObject() == &probe ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+            normal = Nq(out);
+        }
         return 0.f;
     }
 
+    const btCollisionObject& probe;
     int own;
-    bool touched = false;
+    float depth = 0.f;
+    Vector3 normal;
 };
 } // namespace
 
@@ -144,10 +154,15 @@ CollisionWorld::CollisionWorld(const ArenaMap& map)
         bodies->Add(std::make_unique<btStaticPlaneShape>(btVector3(0.f, 1.f, 0.f), 0.f), btTransform::getIdentity(),
                     kGround, 0);
     }
+    // A building stands on its footing: its box goes on down into the ground, so that where the ground falls away
+    // beside it no hull drives in under its walls.
+    constexpr float kFooting = 10.f;
     for (const ArenaMapData::Obstacle& obstacle : data.obstacles)
     {
-        btTransform where(btQuaternion(btVector3(0.f, 1.f, 0.f), obstacle.yaw), Bt(obstacle.centre));
-        bodies->Add(std::make_unique<btBoxShape>(Bt(obstacle.halfExtents)), where, kObstacle, 0);
+        const Vector3 centre = obstacle.centre - Vector3(0.f, kFooting / 2.f, 0.f);
+        const Vector3 halfExtents = obstacle.halfExtents + Vector3(0.f, kFooting / 2.f, 0.f);
+        btTransform where(btQuaternion(btVector3(0.f, 1.f, 0.f), obstacle.yaw), Bt(centre));
+        bodies->Add(std::make_unique<btBoxShape>(Bt(halfExtents)), where, kObstacle, 0);
     }
 }
 
@@ -245,7 +260,7 @@ std::optional<CollisionWorld::Hit> CollisionWorld::RayTest(const Vector3& from, 
     return hit;
 }
 
-bool CollisionWorld::Blocked(const ArenaVehicle& vehicle, const Matrix& world) const
+CollisionWorld::Overlap CollisionWorld::OverlapOf(const ArenaVehicle& vehicle, const Matrix& world) const
 {
     int own = -100;
     for (std::size_t i = 0; i < bodies->vehicles.size(); ++i)
@@ -260,8 +275,8 @@ bool CollisionWorld::Blocked(const ArenaVehicle& vehicle, const Matrix& world) c
     const Vector3 lift = world.applyVector(vehicle.spec->hullPosition);
     hull.translation(world[3] + lift);
     probe.setWorldTransform(Transform(hull, Centre(box)));
-    AnyContact contact(own);
+    DeepestContact contact(probe, own);
     bodies->world.contactTest(&probe, contact);
-    return contact.touched;
+    return {contact.depth, contact.normal};
 }
 } // namespace DevServer

@@ -39,8 +39,18 @@ public:
     std::optional<Hit> RayTest(const NQ::Vector3& from, const NQ::Vector3& to,
                                const ArenaVehicle* ignored = nullptr) const;
 
+    /// How deep the vehicle's hull, placed as given, would reach into an obstacle or another vehicle's hull.
+    struct Overlap
+    {
+        float depth = 0.f;  ///< of the deepest contact; 0 where it touches nothing
+        NQ::Vector3 normal; ///< along which that contact pushes the hull out
+    };
+    Overlap OverlapOf(const ArenaVehicle& vehicle, const Matrix& world) const;
     /// Whether the vehicle's hull, placed as given, would overlap an obstacle or another vehicle's hull.
-    bool Blocked(const ArenaVehicle& vehicle, const Matrix& world) const;
+    bool Blocked(const ArenaVehicle& vehicle, const Matrix& world) const
+    {
+        return OverlapOf(vehicle, world).depth > 0.f;
+    }
 
 private:
     struct Bodies;

@@ -115,6 +115,142 @@ std::optional<Vector3> Arena::FindShore(const Vector3& from, float yaw, float ra
     return std::nullopt;
 }
 
+void Arena::KeepClear(ArenaVehicle& vehicle, const Vector3& before, float yawBefore, float deepest)
+{
+    const auto overlap = [&](const Vector3& at, float yaw) {
+        vehicle.position = at;
+        vehicle.yaw = yaw;
+        PlaceOnGround(vehicle);
+        return collisions.OverlapOf(vehicle, vehicle.World());
+    };
+    const Vector3 wanted = vehicle.position;
+    const float yawWanted = vehicle.yaw;
+    const CollisionWorld::Overlap met = overlap(wanted, yawWanted);
+    // A hull that slides along a wall leaves it by a hair now and then: it met it anew only once it has been clear of
+    // it a while.
+    constexpr int kClearTicks = 5;
+    if (met.depth == 0.f)
+    {
+        vehicle.againstObstacle = vehicle.againstObstacle && ++vehicle.clearTicks < kClearTicks;
+        return;
+    }
+    // A hull caught in another already, as where a vehicle was put down on it, may still go whichever way takes it
+    // no deeper in.
+    const float caught = overlap(before, yawBefore).depth;
+    const float depthBefore = setup.map->GetWaterDepth(before.x, before.z);
+    const auto clear = [&](const Vector3& at, float yaw) {
+        const float depth = setup.map->GetWaterDepth(at.x, at.z);
+        return !(depth > deepest && depth > depthBefore) && overlap(at, yaw).depth <= caught;
+    };
+    // Put out of what it runs into along the contact's normal, by as far as it went in: a hull that turns against a
+    // wall is pushed back as its corner swings round. Never further than the step and the turn could have taken it
+    // in, so that nothing is crossed.
+    const float stepWanted = std::hypot(wanted.x - before.x, wanted.z - before.z);
+    const float turned = std::fabs(Angle::normalise(yawWanted - yawBefore));
+    const NQ::BoundingBox& hull = vehicle.spec->boxes[int(Component::Hull)];
+    const float reach = (hull.maxBounds() - hull.minBounds()).length() / 2.f;
+    const float furthest = stepWanted + reach * turned + 0.05f;
+    const auto pushedOut = [&](const Vector3& at, float yaw) -> std::optional<Vector3> {
+        // A push out along one contact may leave the hull a hair inside, where the ground tilts it, or inside another
+        // side of a corner: a few pushes, each as deep as what is left.
+        constexpr int kPushes = 3;
+        constexpr float kClearance = 0.02f;
+        Vector3 moved = at;
+        for (int push = 0; push <= kPushes; ++push)
+        {
+            if (clear(moved, yaw))
+            {
+                return moved;
+            }
+            const CollisionWorld::Overlap in = overlap(moved, yaw);
+            Vector3 out(in.normal.x, 0.f, in.normal.z);
+            if (push == kPushes || out.length() < 0.1f || in.depth > furthest)
+            {
+                break;
+            }
+            out.normalise();
+            moved += out * ((in.depth - caught) / std::max(out.dotProduct(in.normal), 0.1f) + kClearance);
+            KeepOffEdge(moved, before);
+            if (std::hypot(moved.x - at.x, moved.z - at.z) > furthest)
+            {
+                break;
+            }
+        }
+        return std::nullopt;
+    };
+    // A slide: the step turned off toward one side or the other, shortened to its share along that way. The nearest
+    // way that is free is the one along what it met, whichever shape that has; the side that leads away from it is
+    // tried first.
+    const Vector3 step(wanted.x - before.x, 0.f, wanted.z - before.z);
+    const auto slid = [&](float yaw) -> std::optional<Vector3> {
+        constexpr int kWays = 6;
+        constexpr float kWay = kHalfTurn / 2.f / kWays;
+        const Vector3 across(step.z, 0.f, -step.x);
+        const float first = across.dotProduct(met.normal) >= 0.f ? 1.f : -1.f;
+        const auto along = [&](float angle) {
+            Vector3 at = before + (step * std::cos(angle) + across * std::sin(angle)) * std::cos(angle);
+            KeepOffEdge(at, before);
+            return at;
+        };
+        for (int way = 1; way <= kWays && stepWanted > 0.f; ++way)
+        {
+            for (const float side : {first, -first})
+            {
+                float free = side * kWay * float(way);
+                if (!clear(along(free), yaw))
+                {
+                    continue;
+                }
+                // Closer to the way that it met it, so that it keeps to the side rather than zigzag off it and back.
+                constexpr int kHalvings = 3;
+                float blocked = side * kWay * float(way - 1);
+                for (int halving = 0; halving < kHalvings; ++halving)
+                {
+                    const float middle = (free + blocked) / 2.f;
+                    (clear(along(middle), yaw) ? free : blocked) = middle;
+                }
+                return along(free);
+            }
+        }
+        return std::nullopt;
+    };
+    // Slide on as it turns; else be pushed back as it turns; else turn where it stands; else slide on without the
+    // turn; else stand.
+    std::optional<Vector3> place;
+    float yaw = yawWanted;
+    if (!(place = slid(yawWanted)) && !(place = pushedOut(wanted, yawWanted)) &&
+        !(place = pushedOut(before, yawWanted)))
+    {
+        yaw = yawBefore;
+        if (!(place = slid(yawBefore)))
+        {
+            place = before;
+        }
+    }
+    overlap(*place, yaw);
+
+    // As at the edge: meeting it costs the speed that went into it, once, and held against it the vehicle slides on
+    // at its share of the engine's speed.
+    const bool metNow = !vehicle.againstObstacle;
+    vehicle.againstObstacle = true;
+    vehicle.clearTicks = 0;
+    const Vector3 ahead =
+        stepWanted > 0.f ? Vector3(wanted.x - before.x, 0.f, wanted.z - before.z) / stepWanted : Vector3(0.f, 0.f, 0.f);
+    const float along = ahead.dotProduct(Vector3(place->x - before.x, 0.f, place->z - before.z));
+    constexpr float kLeastSlide = 0.02f;
+    const float ratio = stepWanted > 0.f ? std::max(0.f, along) / stepWanted : 0.f;
+    const float kept = ratio < kLeastSlide ? 0.f : std::min(ratio, 1.f);
+    if (metNow || kept == 0.f)
+    {
+        const float lost = vehicle.speed * std::sqrt(std::max(0.f, 1.f - kept * kept));
+        vehicle.speed *= kept;
+        if (InSight(vehicle) && lost != 0.f && metNow)
+        {
+            VehicleCalls(vehicle).onStaticCollision(0.5f * lost * lost, vehicle.position, met.normal, 0);
+        }
+    }
+}
+
 void Arena::Cruise(ArenaVehicle& vehicle, float speed)
 {
     if (speed == 0.f)
@@ -178,6 +314,7 @@ void Arena::Move(ArenaVehicle& vehicle, float dt)
 
     if (vehicle.speed == 0.f && vehicle.turnSpeed == 0.f)
     {
+        vehicle.movingSpeed = 0.f;
         return;
     }
     const Vector3 before = vehicle.position;
@@ -242,7 +379,11 @@ void Arena::Move(ArenaVehicle& vehicle, float dt)
             }
         }
     }
-    if ((heldByEdge && vehicle.cruise) || collisions.Blocked(vehicle, vehicle.World()))
+    if (!vehicle.cruise)
+    {
+        KeepClear(vehicle, before, yawBefore, deepest);
+    }
+    else if (heldByEdge || collisions.Blocked(vehicle, vehicle.World()))
     {
         const float energy = 0.5f * vehicle.speed * vehicle.speed;
         const Vector3 direction = vehicle.position - before;
@@ -250,17 +391,22 @@ void Arena::Move(ArenaVehicle& vehicle, float dt)
         vehicle.yaw = yawBefore;
         PlaceOnGround(vehicle);
         vehicle.speed = 0.f;
-        if (vehicle.cruise)
-        {
-            vehicle.cruise.reset();
-            vehicle.movementFlags = 0;
-        }
+        vehicle.cruise.reset();
+        vehicle.movementFlags = 0;
         if (InSight(vehicle) && energy > 0.f)
         {
             Vector3 normal = -direction;
             normal.normalise();
             VehicleCalls(vehicle).onStaticCollision(energy, vehicle.position, normal, 0);
         }
+    }
+
+    // The speed that the hull went at, which is what its gun feels: less than the engine's while something holds it.
+    const float made = std::hypot(vehicle.position.x - before.x, vehicle.position.z - before.z) / dt;
+    vehicle.movingSpeed = std::copysign(made, vehicle.speed);
+    if (vehicle.yaw == yawBefore)
+    {
+        vehicle.turnSpeed = 0.f;
     }
 
     vehicle.mileage += (vehicle.position - before).length();

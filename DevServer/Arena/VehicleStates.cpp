@@ -213,6 +213,9 @@ void Arena::Teleport(ArenaVehicle& vehicle, const Vector3& position, float yaw)
     vehicle.position = setup.map->ClampToField(position);
     vehicle.yaw = yaw;
     vehicle.speed = 0.f;
+    vehicle.movingSpeed = 0.f;
+    vehicle.againstEdge = false;
+    vehicle.againstObstacle = false;
     PlaceOnGround(vehicle);
 }
 

@@ -1,0 +1,136 @@
+"""Driving by the keys into what stands on the field: a building's wall and another vehicle's hull, met aslant, let the
+vehicle slide along them, and held against them head on it turns away with W and D, without reversing. What the game
+shows follows the server's slide, without jumping back."""
+import math
+import time
+
+from harness.battle import enter_battle, freeze_bots, in_real_time, look_at, player, report, scene_vehicle
+
+# SaltFlats' barn: its middle, its yaw, and half its width along its own x axis and half its depth along its z axis.
+BARN = (-40.0, 40.0, -0.26, 6.0, 4.5)
+OPEN_GROUND = (-100.0, -100.0)  # in the south-west, nothing stands within 30 m
+SLANT = 0.7  # radians off straight into the side
+RUN_UP = 9.0  # metres from the side
+
+
+def side_of(centre, yaw, half_across, half_along):
+    """The middle of a box's side that faces along its yaw, the way out of it, and the way along it."""
+    out = (math.sin(yaw), math.cos(yaw))
+    along = (math.cos(yaw), -math.sin(yaw))
+    middle = (centre[0] + out[0] * half_across, centre[1] + out[1] * half_across)
+    return middle, out, along, half_along
+
+
+def dot(a, b):
+    return a[0] * b[0] + a[1] * b[1]
+
+
+def place(game, server, at, yaw):
+    server.call("arena_vehicle", action="move", x=at[0], z=at[1], yaw=yaw)
+    me = player(server)["id"]
+    game.wait_until(lambda: math.dist(scene_vehicle(game, me)["position"][:2], at) < 1.0, "the vehicle shown there")
+
+
+def face(game, point):
+    """Turns the view round onto a point of the ground, as the player would before he drives there, keeping the
+    view's pitch."""
+    scene = game.call("battle_scene")
+    camera, ahead = scene["camera"], scene["camera_direction"]
+    pitch = math.atan2(ahead[2], math.hypot(ahead[0], ahead[1]))
+    height = camera[2] + math.dist(camera[:2], point) * math.tan(pitch)
+    look_at(game, (point[0], point[1], height), lambda: False, "the side", settle=True)
+
+
+def hold(game, server, keys, seconds, side, shot=None):
+    """Holds the keys for that long, the game running as the player's would, and gives the server's and the game's
+    places of the vehicle on the way, as (along the side, out from it), and the movement words that the game sent."""
+    middle, out, along, _ = side
+    me = player(server)["id"]
+    calls = len(report(server)["calls"])
+    samples, shown = [], []
+    step = in_real_time(game)
+    for key in keys:
+        game.key_down(key)
+    try:
+        start = time.monotonic()
+        while time.monotonic() < start + seconds:
+            step()
+            if shot and time.monotonic() > start + seconds * 0.6:
+                game.shot(shot, settle=0)
+                shot = None
+            x, _, z = player(server)["position"]
+            samples.append((dot((x - middle[0], z - middle[1]), along), dot((x - middle[0], z - middle[1]), out)))
+            sx, sy, _ = scene_vehicle(game, me)["position"]
+            shown.append(dot((sx - middle[0], sy - middle[1]), along))
+    finally:
+        for key in keys:
+            game.key_up(key)
+    words = [int(call.split()[1]) for call in report(server)["calls"][calls:] if call.startswith("vehicle_moveWith")]
+    return samples, shown, words
+
+
+def slides_along(game, server, side, what, shot):
+    """Meets the side aslant with W held, and slides along it."""
+    middle, out, along, half = side
+    heading = (-out[0] * math.cos(SLANT) + along[0] * math.sin(SLANT),
+               -out[1] * math.cos(SLANT) + along[1] * math.sin(SLANT))
+    start = (middle[0] + out[0] * RUN_UP - along[0] * RUN_UP * math.tan(SLANT),
+             middle[1] + out[1] * RUN_UP - along[1] * RUN_UP * math.tan(SLANT))
+    place(game, server, start, math.atan2(*heading))
+    face(game, middle)
+    samples, shown, words = hold(game, server, ["W"], 4.0, side, shot)
+    assert all(not word & 2 for word in words), f"{what}: W alone, never S: {words}"
+    # It came up to the side, and stood off it as long as it was beside it, nearer than where it started.
+    middle, out, along, half = side
+    beside = [sample for sample in samples if sample[0] < half - 1.0]
+    nearest = min(out_by for _, out_by in beside)
+    assert nearest > 1.0, f"{what}: the hull stays outside: {samples}"
+    met = next(index for index, (_, out_by) in enumerate(samples) if out_by < nearest + 0.05)
+    assert samples[met][1] < RUN_UP - 3, f"{what}: it came up to the side: {samples}"
+    slid = samples[-1][0] - samples[met][0]
+    assert slid > 4.0, f"{what}: it slides along, {slid:.1f} m after it met the side: {samples}"
+    wobble = max(abs(a[1] - b[1]) for a, b in zip(beside[met:], beside[met + 1:]))
+    assert wobble < 0.05, f"{what}: it keeps to the side as it slides: {samples}"
+    # The game shows it sliding on, never jumping back along the side.
+    after = shown[met:]
+    back = max((before - later for before, later in zip(after, after[1:])), default=0)
+    assert back < 0.1, f"{what}: shown jumping back by {back:.2f} m: {after}"
+
+
+def turns_away(game, server, side, what, shot):
+    """Drives head on into the side and, pressed against it, turns away with W and D held."""
+    middle, out, _, _ = side
+    place(game, server, (middle[0] + out[0] * RUN_UP, middle[1] + out[1] * RUN_UP), math.atan2(-out[0], -out[1]))
+    face(game, middle)
+    samples, _, _ = hold(game, server, ["W"], 2.5, side)
+    pressed = player(server)
+    assert samples[-1][1] < RUN_UP - 3 and abs(samples[-1][1] - samples[-2][1]) < 0.05, f"{what}: pressed: {samples}"
+    samples, _, words = hold(game, server, ["W", "D"], 4.0, side, shot)
+    now = player(server)
+    assert all(not word & 2 for word in words), f"{what}: W and D, never S: {words}"
+    turned = abs(math.remainder(now["yaw"] - pressed["yaw"], math.tau))
+    assert turned > 1.0, f"{what}: it turns away, by {turned:.2f} rad"
+    assert math.dist(now["position"], pressed["position"]) > 5.0, f"{what}: and drives off: {samples}"
+    beside = [out_by for along_by, out_by in samples if abs(along_by) < side[3] - 1.0]
+    assert min(beside) > samples[0][1] - 0.1, f"{what}: never further in: {samples}"
+
+
+def test_a_vehicle_slides_along_a_wall_and_a_hull_that_it_meets_aslant_and_turns_away_from_them(game, server):
+    enter_battle(game, server)
+    _, enemy = freeze_bots(server)
+    game.wait_until(lambda: "vehicle_moveWith 0" in report(server)["calls"], "the standing joypad's word")
+
+    centre, yaw, half_width, half_depth = BARN[:2], BARN[2], BARN[3], BARN[4]
+    barn = side_of(centre, yaw, half_depth, half_width)
+    slides_along(game, server, barn, "the barn", "battle/driving-slides-along-a-wall")
+    turns_away(game, server, barn, "the barn", "battle/driving-turns-away-from-a-wall")
+
+    # A vehicle standing broadside, facing east: its northern side is long.
+    server.call("arena_vehicle", action="move", vehicle=enemy["id"], x=OPEN_GROUND[0], z=OPEN_GROUND[1],
+                yaw=math.pi / 2)
+    hull = side_of(OPEN_GROUND, 0.0, 1.6, 3.0)
+    slides_along(game, server, hull, "the hull", "battle/driving-slides-along-a-hull")
+    turns_away(game, server, hull, "the hull", "battle/driving-turns-away-from-a-hull")
+    bot = next(v for v in report(server)["vehicles"] if v["id"] == enemy["id"])
+    assert math.dist((bot["position"][0], bot["position"][2]), OPEN_GROUND) < 0.01, "the hull stood where it was"
+    assert player(server)["health"] == player(server)["max_health"]
