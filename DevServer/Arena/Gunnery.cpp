@@ -88,7 +88,7 @@ float Arena::DispersionNow(const ArenaVehicle& vehicle, float dt) const
 {
     const VehicleSpec& spec = *vehicle.spec;
     const float turret = vehicle.isTracking ? spec.turretTurnSpeed : 0.f;
-    const float moving = spec.movementDispersionFactor * vehicle.speed;
+    const float moving = spec.movementDispersionFactor * vehicle.movingSpeed;
     const float turning = spec.rotationDispersionFactor * vehicle.turnSpeed;
     const float target = std::sqrt(1.f + moving * moving + turning * turning +
                                    (spec.turretDispersionFactor * turret) * (spec.turretDispersionFactor * turret));

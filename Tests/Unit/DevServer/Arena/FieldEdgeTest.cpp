@@ -137,6 +137,32 @@ TEST_P(FieldEdge, AVehicleHeldAslantAgainstAnEdgeSlidesAlongItAtItsShareOfItsSpe
     }
 }
 
+TEST_P(FieldEdge, AVehicleSlidingAlongAnEdgeSpreadsItsGunAsTheSpeedThatItSlidesAtAndNotAsTheEngines)
+{
+    ArenaVehicle& own = Battle().Player();
+    const ArenaMapData& field = Battle().Map().GetData();
+    const Vector3 centre(field.minX + field.size / 2.f, 0.f, field.minZ + field.size / 2.f);
+    const float full = own.spec->forwardSpeed;
+    const float spread = own.spec->movementDispersionFactor;
+    ASSERT_GT(spread, 0.f);
+    for (const float into : {kNorth, kEast, kSouth, -kEast})
+    {
+        // Turned off straight by 20 degrees: it slides along at a third of the engine's speed.
+        constexpr float kSlant = 0.35f;
+        const Vector3 out(std::sin(into), 0.f, std::cos(into));
+        Battle().Teleport(own, centre + out * (field.size / 2.f - 12.f), into + kSlant);
+        Battle().OnMoveWith(kForward);
+        // Long enough for the spread of the run up to the edge to have settled.
+        Advance(12.f);
+        EXPECT_NEAR(own.speed, full, 0.01f) << "the engine drives on at edge " << into;
+        EXPECT_NEAR(own.movingSpeed, std::sin(kSlant) * full, 0.05f * full) << "edge " << into;
+        EXPECT_LT(own.dispersion, std::sqrt(1.f + spread * spread * 0.25f * full * full))
+            << "spread as at the speed of the slide, edge " << into;
+        Battle().OnMoveWith(0);
+        Advance(1.f);
+    }
+}
+
 TEST_P(FieldEdge, AVehicleDrivenIntoACornerReversesOutOfIt)
 {
     ArenaVehicle& own = Battle().Player();
