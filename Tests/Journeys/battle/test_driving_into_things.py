@@ -1,10 +1,14 @@
 """Driving by the keys into what stands on the field: a building's wall and another vehicle's hull, met aslant, let the
 vehicle slide along them, and held against them head on it turns away with W and D, without reversing. What the game
-shows follows the server's slide, without jumping back."""
+shows follows the server's slide, without jumping back. The lake stops a vehicle with the water at its roof, and S
+backs it out again, each time."""
 import math
 import time
 
+import numpy
+
 from harness.battle import enter_battle, freeze_bots, in_real_time, look_at, player, report, scene_vehicle
+from harness.program import PATIENCE
 
 # SaltFlats' barn: its middle, its yaw, and half its width along its own x axis and half its depth along its z axis.
 BARN = (-40.0, 40.0, -0.26, 6.0, 4.5)
@@ -134,3 +138,60 @@ def test_a_vehicle_slides_along_a_wall_and_a_hull_that_it_meets_aslant_and_turns
     bot = next(v for v in report(server)["vehicles"] if v["id"] == enemy["id"])
     assert math.dist((bot["position"][0], bot["position"][2]), OPEN_GROUND) < 0.01, "the hull stood where it was"
     assert player(server)["health"] == player(server)["max_health"]
+
+
+LAKE = (60.0, 0.0)  # the middle of SaltFlats' lake
+
+
+def washed_out(picture):
+    """The share of the screen that is all but white."""
+    pixels = numpy.asarray(picture, int)
+    return float((pixels.min(axis=2) > 235).mean())
+
+
+def test_a_vehicle_that_the_lake_stops_backs_out_each_time_it_drives_in(game, server):
+    enter_battle(game, server)
+    freeze_bots(server)
+    game.wait_until(lambda: "vehicle_moveWith 0" in report(server)["calls"], "the standing joypad's word")
+    shore = server.call("arena_shore", **{"from": [LAKE[0] - 50, 0, LAKE[1]], "yaw": math.pi / 2})["shore"]
+    place(game, server, (shore[0] - 15, LAKE[1]), math.pi / 2)
+    face(game, LAKE)
+    step = in_real_time(game)
+    whitest = 0.0
+    for run, turn in enumerate([None, "A"]):
+        # W until the water stops it, the hull in up to its roof.
+        game.key_down("W")
+        try:
+            deadline = time.monotonic() + PATIENCE
+            while not (player(server)["position"][0] > shore[0] + 1 and player(server)["speed"] == 0):
+                assert time.monotonic() < deadline, f"run {run}: the water stops the vehicle: {player(server)}"
+                step()
+            stopped = player(server)
+            for _ in range(4):
+                step()
+            assert math.dist(player(server)["position"], stopped["position"]) < 0.2, "W held, it goes no further"
+        finally:
+            game.key_up("W")
+        if turn:
+            # It turns where it stands, in the water.
+            game.key_down(turn)
+            try:
+                game.wait_until(lambda: abs(math.remainder(player(server)["yaw"] - stopped["yaw"], math.tau)) > 0.3,
+                                f"run {run}: {turn} to turn the vehicle in the water")
+            finally:
+                game.key_up(turn)
+        game.shot(f"battle/driving-stopped-in-the-lake-{run + 1}", settle=0)
+        whitest = max(whitest, washed_out(game.picture()))
+        # S backs it out of the water at once.
+        game.key_down("S")
+        try:
+            backed = time.monotonic() + 2.5
+            while time.monotonic() < backed:
+                step()
+                whitest = max(whitest, washed_out(game.picture()))
+        finally:
+            game.key_up("S")
+        out = player(server)
+        assert out["position"][0] < shore[0] - 0.5, f"run {run}: 2.5 s of S back it out of the lake: {out}"
+        assert out["alive"] and out["health"] == out["max_health"]
+    assert whitest < 0.3, f"{whitest:.0%} of the screen washed white while the vehicle sat in the water"
