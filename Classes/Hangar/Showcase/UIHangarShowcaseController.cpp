@@ -122,7 +122,9 @@ std::wstring MountedUpgrades(const VehicleProperties& properties, int& count)
              {mounted->radio, stock->radio},
              {mounted->fuelTank, stock->fuelTank}})
     {
-        if (now && now != before)
+        // Each turret describes the guns that it carries apart, so the stock gun on another turret is another
+        // description of the same gun: modules are told apart by the item that they are.
+        if (now && (!before || now->compactDescr != before->compactDescr))
         {
             names += (count++ > 0 ? L", " : L"") + LocalizedString(now->userString);
         }

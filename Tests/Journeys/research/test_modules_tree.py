@@ -269,3 +269,23 @@ def test_a_gun_that_the_mounted_turret_carries_is_mounted_for_what_the_dialog_sa
     wait_until_idle(game)
     game.wait_until(lambda: game.is_visible(f"{TREE}/{gun.name}/CheckMark"), "the gun mounted")
     assert before - credits(server) == total
+
+
+def test_the_sale_of_a_vehicle_names_the_turret_mounted_and_not_the_stock_gun_on_it(game, server, device):
+    wire = research_the_plover_turret(game, server)
+    # Back to the stock turret and on to the larger one again from the store: the larger turret carries the stock
+    # gun too, which came with the vehicle as the stock turret's did.
+    for name, mounts in [("Plover Type A", 2), ("Plover Type B", 3)]:
+        turret = node(game, name)
+        game.tap(f"{TREE}/{turret.name}", count=2, force=True)
+        wire.wait_for(BUY_AND_MOUNT, count=mounts)
+        wait_until_idle(game)
+        game.wait_until(lambda: game.is_visible(f"{TREE}/{turret.name}/CheckMark"), f"the {name} mounted")
+    game.call("showcase", type=owned(server, "Plover")["type"], previous=2)
+    game.wait_for_screen("Showcase")
+    wait_until_idle(game)
+    game.wait_until(lambda: game.is_visible("lockText") and game.text("lockText").startswith("The vehicle is sold"),
+                    "the sale's words")
+    assert game.text("lockText") == ("The vehicle is sold with its shells, consumables and devices. "
+                                     "The module that you mounted goes with it for nothing: Plover Type B.")
+    game.shot("research/showcase-sale-turret")
