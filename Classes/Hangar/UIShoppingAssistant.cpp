@@ -352,13 +352,20 @@ void UIShoppingAssistant::ResearchModule(int id)
     const char* refusal = ItemsInfo::InInventory(transaction.rules->GetVehicle())
                               ? MountRefusal(*transaction.rules, transaction.module)
                               : nullptr;
+    std::optional<ModuleMounting> mounting =
+        refusal ? std::nullopt : MountingAfterResearch(*transaction.rules, transaction.module);
+    if (mounting && !MayPay(*mounting))
+    {
+        // The research takes experience only, so the money held now is what the purchase would find.
+        refusal = "#modules_tech_tree:CantInstallNoMoney";
+        mounting.reset();
+    }
     transactions.at(id)->researchOnly = refusal != nullptr;
-    const auto dialog = MakeRef<ResearchDialog>(
-        RectOf(transaction.where.Get()),
-        Message(this, &UIShoppingAssistant::OnModuleResearchConfirmed, ToMessageData(id)),
-        Message(this, &UIShoppingAssistant::OnModuleResearchCanceled, ToMessageData(id)), entry->unlock->xpCost,
-        vehicleXp, context.Get(),
-        refusal ? std::nullopt : MountingAfterResearch(*transaction.rules, transaction.module), refusal);
+    const auto dialog =
+        MakeRef<ResearchDialog>(RectOf(transaction.where.Get()),
+                                Message(this, &UIShoppingAssistant::OnModuleResearchConfirmed, ToMessageData(id)),
+                                Message(this, &UIShoppingAssistant::OnModuleResearchCanceled, ToMessageData(id)),
+                                entry->unlock->xpCost, vehicleXp, context.Get(), mounting, refusal);
     transaction.where->AddControl(dialog.Get());
     if (HangarTutorial* tutorial = context->GetHangarTutorial())
     {
@@ -446,6 +453,18 @@ const char* UIShoppingAssistant::MountRefusal(const ModulesGameLogic& rules, Ite
     default:
         return nullptr;
     }
+}
+
+bool UIShoppingAssistant::MayPay(const ModuleMounting& mounting) const
+{
+    // The purchase is paid once the module taken off and its shells are sold, so what it takes is the total.
+    const StatsData& stats = *context->GetAccountRepository()->GetStatsData();
+    const Price& price = mounting.price;
+    if (price.HasGold() && price.gold > 0 && stats.GetGold() < price.gold)
+    {
+        return false;
+    }
+    return mounting.Credits() <= stats.GetCredits();
 }
 
 void UIShoppingAssistant::BuyAndInstallModule(int id)

@@ -65,6 +65,8 @@ private:
     void BuyAndInstallModule(int id);
     /// Why the module cannot be mounted on the rules' vehicle as it stands, as a string key; null when it can.
     const char* MountRefusal(const ModulesGameLogic& rules, ItemCompactDescr module) const;
+    /// Whether the player holds what buying and mounting the module takes.
+    bool MayPay(const ModuleMounting& mounting) const;
     void OnModuleResearchConfirmed(Pelma::BaseObject* sender, void* id, void* unused);
     void OnModuleResearchCanceled(Pelma::BaseObject* sender, void* id, void* unused);
     void OnModuleResearchResponse(const CommandResponse* response, int id);

@@ -52,6 +52,29 @@ protected:
 
     std::vector<int> Results() const { return results; }
 
+    /// Confirms the module's research in its dialog: the research alone is done, and succeeds, with no refusal after
+    /// it, nothing else sent and no money gone.
+    void ExpectResearchedAlone(ItemCompactDescr module)
+    {
+        results.clear();
+        const int64_t credits = Repository().GetStatsData()->GetCredits();
+        assistant->ResearchModule(rules.Get(), module, root.Get(), done);
+        Press("researchButton");
+        ASSERT_TRUE(RunUntil([this] { return !results.empty(); }));
+        EXPECT_EQ(Results(), std::vector<int>{1});
+        EXPECT_EQ(Shown(), nullptr) << ShownText();
+        std::vector<int> sent;
+        for (const SentCommand& command : TakeCommands())
+        {
+            sent.push_back(command.id);
+        }
+        EXPECT_EQ(sent, std::vector<int>{201});
+        Advance(0.5f);
+        EXPECT_TRUE(Repository().GetStatsData()->IsItemUnlocked(module));
+        EXPECT_FALSE(rules->IsInstalled(module));
+        EXPECT_EQ(Repository().GetStatsData()->GetCredits(), credits);
+    }
+
     RenderServices render;
     UIControlSystem controls;
     RefPtr<UIControl> root = MakeRef<UIControl>(Rect(0, 0, 1024, 768));
@@ -135,23 +158,42 @@ TEST_F(ModuleResearchTest, TheResearchDialogPromisesAMountOnlyWhereTheVehicleTak
     EXPECT_EQ(Results(), (std::vector<int>{0, 0}));
 
     // The gun is researched as the dialog says, and nothing is bought: no refusal follows, as it was told before.
-    results.clear();
-    const int64_t credits = Repository().GetStatsData()->GetCredits();
-    assistant->ResearchModule(rules.Get(), bigGun, root.Get(), done);
-    Press("researchButton");
-    ASSERT_TRUE(RunUntil([this] { return !results.empty(); }));
-    EXPECT_EQ(Results(), std::vector<int>{1});
-    EXPECT_EQ(Shown(), nullptr) << ShownText();
-    std::vector<int> sent;
-    for (const SentCommand& command : TakeCommands())
+    ExpectResearchedAlone(bigGun);
+}
+
+TEST_F(ModuleResearchTest, AModuleThatThePlayerCannotPayForIsOfferedForResearchAlone)
+{
+    Begin(kRookie, "Siskin");
+    const ItemCompactDescr siskin = VehicleNamed("Siskin");
+    const ItemCompactDescr gun = Type(siskin).turrets.front()->guns.at(1)->compactDescr;
+    Arrange(R"({"command": "player", "free_xp": 0, "vehicle_xp": {"Siskin": 1000}})");
+    const std::optional<ModuleMounting> mounting = ModuleMounting::OnOwned(gun, rules->GetVehicle());
+    ASSERT_TRUE(mounting);
+    const int64_t total = mounting->Credits();
+    ASSERT_GT(total, 0) << "the gun costs more than the sale of the one taken off brings";
+
+    // The purchase waits for the sales, so the total is all that the player needs to hold.
+    for (const int64_t credits : {total, total - 1})
     {
-        sent.push_back(command.id);
+        SCOPED_TRACE(credits);
+        Arrange(R"({"command": "player", "credits": )" + std::to_string(credits) + "}");
+        assistant->ResearchModule(rules.Get(), gun, root.Get(), done);
+        ASSERT_NE(dynamic_cast<ResearchDialog*>(Shown()), nullptr) << ShownText();
+        const ControlBinder ui(Shown());
+        const bool tooDear = credits < total;
+        EXPECT_EQ(ui.Get("purchase")->GetVisible(), !tooDear);
+        EXPECT_EQ(ui.Get("total")->GetVisible(), !tooDear);
+        EXPECT_EQ(ui.Get("notMounted")->GetVisible(), tooDear);
+        if (tooDear)
+        {
+            EXPECT_EQ(ui.Get<UIStaticText>("notMountedText")->GetText(),
+                      L"It will be researched but not mounted. You do not have enough to pay for it.");
+        }
+        Press("cancelButton");
     }
-    EXPECT_EQ(sent, std::vector<int>{201});
-    Advance(0.5f);
-    EXPECT_TRUE(Repository().GetStatsData()->IsItemUnlocked(bigGun));
-    EXPECT_FALSE(rules->IsInstalled(bigGun));
-    EXPECT_EQ(Repository().GetStatsData()->GetCredits(), credits);
+
+    // Short of a credit, the research is all that goes, and it is done as the dialog said.
+    ExpectResearchedAlone(gun);
 }
 
 TEST_F(ModuleResearchTest, CancellingOrARefusalCompletesWithNothingAndALockedVehicleMountsNothing)
