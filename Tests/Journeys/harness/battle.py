@@ -354,6 +354,14 @@ def be_destroyed_by(game, server, bot, stop_at=25):
             pass  # still loading, or the player's end has just come and the joypad gone with it: the next look tells
 
 
+def leave_battle(game):
+    """Out of the battle by its menu, confirmed; the game is then on its way to the garage."""
+    game.back()
+    game.tap("GameMenuUI/exitButton")
+    game.wait_for_text("Leave the battle?")
+    game.tap("OkButton")
+
+
 def tap_battle_button(game):
     """Once it is enabled; a vehicle short of shells is asked about, and goes as it is."""
     game.wait_until(lambda: not game.find("mainControls/topPanel/battleButton").disabled, "the battle button")

@@ -1,5 +1,5 @@
 """A battle that the player leaves goes on without him, and its results find him in the garage when it ends."""
-from harness.battle import player, report
+from harness.battle import leave_battle, player, report
 from harness.garage import CAROUSEL, enter_garage, open_menu, select_vehicle, wait_for_garage
 from harness.results import figure, figures_at_rest
 
@@ -15,6 +15,13 @@ def siskin_cell(game):
     return {part.name: part for part in cell.walk()}
 
 
+def leave_the_battle_once_ready(game, server):
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: "setClientReady" in report(server)["calls"], "the battle")
+    leave_battle(game)
+
+
 def test_a_battle_left_midway_tells_its_results_in_the_garage_whose_figures_follow_at_once(game, server, device):
     game.expect_problem("base_flag")
     game.expect_error("wrong fire effect specified")
@@ -22,13 +29,7 @@ def test_a_battle_left_midway_tells_its_results_in_the_garage_whose_figures_foll
     enter_garage(game, "Veteran")
     select_vehicle(game, "Siskin")
     before = server.call("player")["player"]
-    game.tap("battleButton")
-    game.wait_for_screen("BattleScreen")
-    game.wait_until(lambda: "setClientReady" in server.call("arena_report")["battle"]["calls"], "the battle")
-    game.back()
-    game.tap("GameMenuUI/exitButton")
-    game.wait_for_text("Leave the battle?")
-    game.tap("OkButton")
+    leave_the_battle_once_ready(game, server)
     wait_for_garage(game)
     game.wait_for(f"header/@{figure(before['credits'])}")
     assert game.text("tankXp") == figure(before["vehicles"]["Siskin"]["xp"])
@@ -88,10 +89,7 @@ def test_the_shell_fired_in_a_battle_left_midway_is_loaded_again_when_its_result
         return player(server)["shots"] > 0
 
     game.wait_until(fired, "a shell fired")
-    game.back()
-    game.tap("GameMenuUI/exitButton")
-    game.wait_for_text("Leave the battle?")
-    game.tap("OkButton")
+    leave_battle(game)
     wait_for_garage(game)
     left = server.call("player")["player"]
     name, = (name for name, vehicle in left["vehicles"].items() if vehicle["shells"] != before["vehicles"][name]["shells"])
@@ -126,13 +124,7 @@ def test_details_on_the_garage_banner_of_a_battle_left_early_open_its_results(ga
     game.expect_error("wrong fire effect specified")
     server.call("arena", map="salt_flats", seed=7, countdown=30)
     enter_garage(game, "Veteran")
-    game.tap("battleButton")
-    game.wait_for_screen("BattleScreen")
-    game.wait_until(lambda: "setClientReady" in server.call("arena_report")["battle"]["calls"], "the battle")
-    game.back()
-    game.tap("GameMenuUI/exitButton")
-    game.wait_for_text("Leave the battle?")
-    game.tap("OkButton")
+    leave_the_battle_once_ready(game, server)
     # The battle ends while the garage comes back.
     game.wait_until(lambda: server.call("arena_finish_left", winner=1, destroy=True)["battles"] == 1,
                     "the battle to end without him")
