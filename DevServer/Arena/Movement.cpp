@@ -337,15 +337,35 @@ void Arena::Move(ArenaVehicle& vehicle, float dt)
         }
     }
 
-    // A hull goes no deeper into water than its roof: it still turns there, and backs out. A scripted drive keeps its
-    // pace, in water as everywhere else, so that a script may still sink a vehicle.
+    // A hull goes no deeper into water than its roof: driven on, it stops there; it still turns there, and backs out.
+    // Backing, its step keeps the part that runs along the lake bed rather than down it, as along a wall, so that a
+    // hull whose back has come round towards deeper water still backs away rather than stand for as long as S is held.
+    // A scripted drive keeps its pace, in water as everywhere else, so that a script may still sink a vehicle.
     const float depthBefore = setup.map->GetWaterDepth(before.x, before.z);
-    const float depthAfter = setup.map->GetWaterDepth(vehicle.position.x, vehicle.position.z);
-    if (!vehicle.cruise && depthAfter > deepest && depthAfter > depthBefore)
+    const auto tooDeep = [&](const Vector3& at) {
+        const float depth = setup.map->GetWaterDepth(at.x, at.z);
+        return depth > deepest && depth > depthBefore;
+    };
+    if (!vehicle.cruise && tooDeep(vehicle.position))
     {
-        vehicle.position = before;
+        const Vector3 bed = setup.map->GetNormal(before.x, before.z);
+        Vector3 down(bed.x, 0.f, bed.z);
+        const Vector3 step(vehicle.position.x - before.x, 0.f, vehicle.position.z - before.z);
+        std::optional<Vector3> along;
+        if (vehicle.speed < 0.f && down.length() > 1e-4f && step.length() > 0.f)
+        {
+            down.normalise();
+            const Vector3 kept = step - down * std::max(0.f, step.dotProduct(down));
+            // A step all but straight down the bed stops, rather than creep sideways by a hair.
+            constexpr float kLeastShare = 0.1f;
+            if (kept.length() >= kLeastShare * step.length() && !tooDeep(before + kept))
+            {
+                along = before + kept;
+            }
+        }
+        vehicle.position = along.value_or(before);
         PlaceOnGround(vehicle);
-        vehicle.speed = 0.f;
+        vehicle.speed = along ? vehicle.speed : 0.f;
     }
 
     // The edge of the field takes away only the part of a step that goes out over it: a vehicle turns, and drives

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using Testing::SaltFlatsTest;
 
@@ -13,7 +14,9 @@ namespace
 enum Drive : std::uint16_t
 {
     kForward = 0x1,
-    kBackward = 0x2
+    kBackward = 0x2,
+    kTurnLeft = 0x4,
+    kTurnRight = 0x8
 };
 } // namespace
 
@@ -56,4 +59,54 @@ TEST_F(SaltFlatsTest, WaterHoldsAHullBackToACrawlAndStopsItWithTheWaterAtItsRoof
     Advance(3.f);
     EXPECT_LT(own.position.x, stoodAt - 2.f);
     EXPECT_TRUE(own.IsAlive());
+}
+
+TEST_F(SaltFlatsTest, AHullTurnedInTheWaterUntilItsBackFacesTheDeepStillBacksOut)
+{
+    constexpr float kEast = 1.5707964f;
+    constexpr float kStep = 0.1f;
+    DevServer::ArenaVehicle& own = Battle().Player();
+    const float roof = own.spec->hullPosition.y + own.spec->boxes[int(DevServer::Component::Hull)].maxBounds().y;
+    const ArenaMap& map = Battle().Map();
+    const auto depthAt = [&](float x, float z) { return map.GetWaterDepth(x, z); };
+    const auto depth = [&] { return depthAt(own.position.x, own.position.z); };
+    const auto shore = Battle().FindShore({0.f, 0.f, 0.f}, kEast, 150.f);
+    ASSERT_TRUE(shore.has_value());
+    // Driven in aslant and turned further the same way, or turned right round: the hull's back leads down the bed.
+    for (const auto& [aslant, turn] : {std::pair{0.5f, 1.4f}, {-0.5f, -1.4f}, {0.f, 2.f}})
+    {
+        SCOPED_TRACE(testing::Message() << "in at " << aslant << ", turned " << turn);
+        Battle().Teleport(own, {shore->x - 15.f, 0.f, shore->z + 15.f * std::tan(aslant)}, kEast + aslant);
+        Battle().OnMoveWith(kForward);
+        for (float waited = 0.f; waited < 20.f && (own.speed > 0.f || depth() == 0.f); waited += kStep)
+        {
+            Advance(kStep);
+        }
+        ASSERT_EQ(own.speed, 0.f) << own.position.x << " " << own.position.z << " depth " << depth() << " yaw "
+                                  << own.yaw;
+        ASSERT_GT(depth(), roof - 0.2f) << "the water stopped it";
+        const float yaw = own.yaw + turn;
+        Battle().OnMoveWith(turn > 0.f ? kTurnRight : kTurnLeft);
+        for (float waited = 0.f; waited < 10.f && std::fabs(std::remainder(own.yaw - yaw, 6.2831853f)) > 0.03f;
+             waited += 0.02f)
+        {
+            Advance(0.02f);
+        }
+        const float backX = own.position.x - std::sin(own.yaw), backZ = own.position.z - std::cos(own.yaw);
+        ASSERT_GT(depthAt(backX, backZ), depth()) << "the water is deeper behind it";
+
+        const NQ::Vector3 stood = own.position;
+        Battle().OnMoveWith(kBackward);
+        Advance(2.5f);
+        EXPECT_GT(std::hypot(own.position.x - stood.x, own.position.z - stood.z), 1.5f) << "S moves it at once";
+        EXPECT_LE(depth(), roof);
+        for (float waited = 0.f; waited < 15.f && depth() > 0.f; waited += kStep)
+        {
+            Advance(kStep);
+        }
+        EXPECT_EQ(depth(), 0.f) << "S held backs it out of the lake";
+        EXPECT_TRUE(own.IsAlive());
+        Battle().OnMoveWith(0);
+        Advance(0.5f);
+    }
 }
