@@ -87,19 +87,14 @@ void DevFunctionsUIDialog::CreateFromYaml(const FilePath& path, const FilePath& 
     SetButtonsCount(1);
     InitButton(0, "closeButton");
 
+    // Each entry's message is bound when a delegate is set.
     options = {
-        {"Add ally bot", "addAllybotFunc", {}, false},
-        {"Add enemy bot", "addEnemyBotFunc", {}, false},
-        {"Restore health", "restoreHealthFunc"},
-        {"Reload gun", "reloadGunFunc"},
-        {"Start fire", "startFireFunc"},
-        {"Explode", "explodeFunc"},
-        {"Deactivate crew", "deactivateCrewFunc"},
-        {"Destroy self", "destroySelfFunc"},
-        {"Bullet Test", "bulletTestFunc"},
-        {"Contuse tankman", "contuseTankmanDlg"},
-        {"Destroy module", "destroyModuleDlg"},
-        {"Complete Tutor", "completeTuttorFunc"},
+        {"Add ally bot", "addAllybotFunc", {}, false}, {"Add enemy bot", "addEnemyBotFunc", {}, false},
+        {"Restore health", "restoreHealthFunc", {}},   {"Reload gun", "reloadGunFunc", {}},
+        {"Start fire", "startFireFunc", {}},           {"Explode", "explodeFunc", {}},
+        {"Deactivate crew", "deactivateCrewFunc", {}}, {"Destroy self", "destroySelfFunc", {}},
+        {"Bullet Test", "bulletTestFunc", {}},         {"Contuse tankman", "contuseTankmanDlg", {}},
+        {"Destroy module", "destroyModuleDlg", {}},    {"Complete Tutor", "completeTuttorFunc", {}},
     };
     font = CloneFontFromMostSuitablePreset(kFontSize, true, 0);
 
