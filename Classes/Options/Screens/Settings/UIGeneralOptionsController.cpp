@@ -145,7 +145,7 @@ void UIGeneralOptionsController::DoForAllChildrenOfAppropriateType(
     for (const RefPtr<UIControl>& child : children)
     {
         // Exactly the engine's class: a subclass is some other widget, to be looked into.
-        if (typeid(*child) == typeid(Control))
+        if (const UIControl& each = *child; typeid(each) == typeid(Control))
         {
             (this->*action)(static_cast<Control*>(child.Get()), root->GetName());
         }

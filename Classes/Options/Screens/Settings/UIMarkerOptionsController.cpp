@@ -70,7 +70,7 @@ void UIMarkerOptionsController::ForEach(void (UIMarkerOptionsController::*action
         const UIControl::Children children = root->GetChildren();
         for (const RefPtr<UIControl>& child : children)
         {
-            if (typeid(*child) == typeid(Control))
+            if (const UIControl& each = *child; typeid(each) == typeid(Control))
             {
                 (this->*action)(static_cast<Control*>(child.Get()), root->GetName());
             }
