@@ -149,7 +149,7 @@ void NewsNotificationBattleCell::AlignChilds(UIControl* container)
         const float width = child->GetSize().x;
         const float left = cursor - pivot * width;
         child->SetPosition({left + child->GetPivotPoint().x, child->GetPosition().y});
-        if (typeid(*child) == typeid(UIStaticText))
+        if (const UIControl& each = *child; typeid(each) == typeid(UIStaticText))
         {
             cursor += direction * (static_cast<UIStaticText&>(*child).GetTextSize().x + kGapBetweenChildren);
         }
