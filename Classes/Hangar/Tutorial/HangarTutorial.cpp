@@ -95,9 +95,9 @@ bool HasSucceeded(const char* command, const void* callerData)
 HangarTutorial::HangarTutorial(HangarContext* context, LessonSource nextLesson)
     : context(context)
     , repository(context->GetAccountRepository())
-    , voduvTreeCache(context->GetVoduvTreeInfoCache())
     , playerName(AccountSingleton::Instance()->GetPlayerName())
     , nextLesson(std::move(nextLesson))
+    , voduvTreeCache(context->GetVoduvTreeInfoCache())
     , lessonTimer(MakeRef<ScreenTimer>())
 {
     LoadState();
