@@ -38,7 +38,7 @@ public:
         bool withShadow = false;
         int sides = SIDE_ANY;
         /// Added to the text's width for a locale; "default" for those without their own.
-        std::map<std::string, float> extraWidthByLocale;
+        std::map<std::string, float> extraWidthByLocale{};
     };
 
     static constexpr Pelma::Vector2 kHighlightInitScale{1.3f, 1.3f};
