@@ -146,7 +146,7 @@ struct ChatResponse_FindUsers final : BaseChatResponse
         std::int64_t id = 0;
         std::string name;
         bool isOnline = false;
-        std::string clanAbbrev;
+        std::string clanAbbrev{};
     };
 
     void ReadFields() override;

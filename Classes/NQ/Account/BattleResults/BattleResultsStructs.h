@@ -143,7 +143,7 @@ struct PlayerInfo
 {
     std::string name;
     int64_t clanDBID = 0;
-    std::string clanAbbrev;
+    std::string clanAbbrev{};
     int32_t prebattleID = 0;
     int32_t team = 0;
 };
