@@ -13,7 +13,7 @@
 /// score of distance and off-centre error, and keeps an offset from the followed vehicle's centre so that the camera
 /// turns with it; a short magnet pulls the offset towards the centre. It also names the smart zoom's target.
 /// The camera owns it. Lengths are metres.
-class FollowAimController : public GameLogicAware, public VehiclePresenceDelegate
+class FollowAimController final : public GameLogicAware, public VehiclePresenceDelegate
 {
 public:
     static constexpr int kNone = -1;

@@ -16,7 +16,7 @@ class TankModel;
 /// one while it stays on screen. The camera's field of view glides there on a spring. Without a target it widens back
 /// to the sniper view's widest, after a pause or as soon as the player's drags show that the aim moved on. It also
 /// widens while the target hides and while the vehicle drives. The camera controller owns it and feeds it the drags.
-class SmartZoomController : public DragPinchCapture::DragListener, public GameLogicAware
+class SmartZoomController final : public DragPinchCapture::DragListener, public GameLogicAware
 {
 public:
     static constexpr float FOV_EPSILON_FOR_MOVEMENT_IN_PROGRESS_CHECK = 0.1f;
