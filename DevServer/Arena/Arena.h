@@ -94,7 +94,7 @@ public:
         OwnedVehicle::Equipment equipment{};
         std::uint32_t squad = 0; ///< 0 for none
         /// Where a training bot drives once it is bidden to, in order.
-        std::vector<NQ::Vector3> path;
+        std::vector<NQ::Vector3> path{};
     };
 
     struct Setup

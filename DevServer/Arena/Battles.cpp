@@ -712,15 +712,19 @@ std::string Battles::Settle(const Arena& arena, const AccountRecord& who, Player
         .credits = credits,
         .xp = xp,
         .dailyXPFactor = firstWinOfDay ? kDailyXPFactor : 1,
+        .upkeep = {},
         .premium = premium,
         .firstWinOfDay = firstWinOfDay,
         .finishReason = arena.Outcome() ? static_cast<std::int32_t>(arena.Outcome()->reason) : 0,
+        .medals = {},
         .squad = static_cast<std::int32_t>(own.squad),
         .damage = own.damageDealt,
         .kills = own.kills,
         .destroyed = destroyed,
         .others = std::move(others),
         .figures = PublicFigures(arena, own, duration),
+        .accountChanges = {},
+        .questsProgress = {},
     };
     if (!destroyed)
     {
