@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <string>
 #include <typeinfo>
 
 using Pelma::KeyedArchive;
@@ -68,13 +69,23 @@ TEST_F(Lessons, TheTypeNamesItsClassExactlyAndAnUnknownOneMakesNoStep)
     const auto task = MakeRef<TutorialTask>(
         TaskOf({"wait aim in sniper mode", "wait aim", "wait aim ", "Wait", "", "move", "damaged parts uber"}).Get());
     const auto make = [&](int index) { return task->CreateStep(&controller, index); };
-    EXPECT_EQ(typeid(*make(0)), typeid(TutorialWaitAimInSniperModeStep));
-    EXPECT_EQ(typeid(*make(1)), typeid(TutorialWaitAimStep));
+    // The class of the step made, by name: a missing one fails the check rather than crashing the test.
+    const auto classOf = [&](int index) -> std::string {
+        const RefPtr<TutorialStep> step = make(index);
+        if (!step)
+        {
+            return "no step";
+        }
+        const TutorialStep& made = *step;
+        return typeid(made).name();
+    };
+    EXPECT_EQ(classOf(0), typeid(TutorialWaitAimInSniperModeStep).name());
+    EXPECT_EQ(classOf(1), typeid(TutorialWaitAimStep).name());
     EXPECT_EQ(make(2), nullptr) << "a trailing space";
     EXPECT_EQ(make(3), nullptr) << "case counts";
     EXPECT_EQ(make(4), nullptr);
-    EXPECT_EQ(typeid(*make(5)), typeid(TutorialMoveStep));
-    EXPECT_EQ(typeid(*make(6)), typeid(TutorialDamagedModulesUberStep));
+    EXPECT_EQ(classOf(5), typeid(TutorialMoveStep).name());
+    EXPECT_EQ(classOf(6), typeid(TutorialDamagedModulesUberStep).name());
     EXPECT_EQ(make(7), nullptr) << "past the end";
 }
 

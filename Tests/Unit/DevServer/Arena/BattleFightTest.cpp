@@ -64,7 +64,8 @@ protected:
         Battle().Teleport(own, {0.f, 0.f, 0.f}, ownYaw);
         Battle().Teleport(bot, at, yaw);
         bot.isFrozen = false;
-        RunUntil([&] { return directions.yaws.size() >= enough; }, 40.f);
+        EXPECT_TRUE(RunUntil([&] { return directions.yaws.size() >= enough; }, 40.f))
+            << directions.yaws.size() << " hit directions";
         avatar->RemoveHitDirectionListener(&directions);
         return directions.yaws;
     }

@@ -63,7 +63,7 @@ protected:
         Advance(6.f);
         bursts.material.reset();
         Battle().OnShoot();
-        RunUntil([&] { return bursts.material.has_value(); }, 3.f);
+        EXPECT_TRUE(RunUntil([&] { return bursts.material.has_value(); }, 3.f)) << "the shell burst nowhere";
         return bursts.material;
     }
 

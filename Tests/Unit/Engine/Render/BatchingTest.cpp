@@ -25,7 +25,7 @@ struct Shape
 {
     int material;
     Rect rect;
-    std::optional<Rect> clip;
+    std::optional<Rect> clip{};
 };
 
 /// Shapes drawn in a real OpenGL ES context, batched and then each in a call of its own: batching may only save calls,

@@ -143,7 +143,7 @@ TEST(MeshUtils, AVolumeKeepsEveryFaceApartAndClosesEachSharedEdge)
         for (const int corner : face)
         {
             indices.push_back(uint16(vertices.size()));
-            vertices.push_back({corners[corner]});
+            vertices.emplace_back().position = corners[corner];
         }
     }
     auto solid = MakeRef<PolygonGroup>();
