@@ -408,7 +408,11 @@ void Arena::Finish(int winner, FinishReason reason)
     }
     outcome = ArenaOutcome{winner, reason, Seconds()};
     Avatar().onRoundFinished(static_cast<std::int8_t>(winner), std::uint8_t(reason));
-    SetPeriod(Period::AfterBattle, setup.times.results);
+    resultsDueAt =
+        std::max(Seconds() + kBattleEndSeconds, playerDestroyedAt ? *playerDestroyedAt + kDeathCameraSeconds : 0.f);
+    // The client's clock shows what is left of the period: in a battle with results, the time until they take the
+    // player out; a training battle has none and keeps him until he leaves or goes back to the garage.
+    SetPeriod(Period::AfterBattle, setup.training ? setup.times.results : resultsDueAt - Seconds());
     for (const auto& vehicle : vehicles)
     {
         vehicle->movementFlags = 0;

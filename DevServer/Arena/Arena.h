@@ -162,6 +162,9 @@ public:
     float Seconds() const { return float(ticks) / 10.f; }
     /// When the player's vehicle was destroyed, in `Seconds`; none while it lives.
     std::optional<float> PlayerDestroyedAt() const { return playerDestroyedAt; }
+    /// When the results of a battle that has ended go out, in `Seconds`: once the client has shown its end, and once
+    /// the camera has turned to the killer of a player whose death ended it. The after-battle period ends then.
+    float ResultsDueAt() const { return resultsDueAt; }
     std::vector<ArenaVehicle*> Vehicles() const;
     ArenaVehicle* Find(EntityID id) const;
     ArenaVehicle& Player() const { return *vehicles.front(); }
@@ -420,6 +423,7 @@ private:
     TickCost combatCost;
     std::int64_t resultsAt = 0;
     std::optional<float> playerDestroyedAt;
+    float resultsDueAt = 0;
     EntityID playerKiller = 0;
     std::vector<std::string> callLog;
     /// What a bot has in mind between its ticks.

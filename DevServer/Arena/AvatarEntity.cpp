@@ -76,9 +76,6 @@ void AvatarEntity::OnCreated()
             // Recorded now, sent later: the results take the client out of the battle, so it first shows the end,
             // and a player whose own death has just ended the battle first sees the camera turn to his killer.
             pendingResults = onResults(*arena);
-            const std::optional<float> destroyedAt = arena->PlayerDestroyedAt();
-            resultsDueAt = std::max(arena->Seconds() + Arena::kBattleEndSeconds,
-                                    destroyedAt ? *destroyedAt + Arena::kDeathCameraSeconds : 0.f);
         }
     });
     arena->Enter(session->PlayerId());
@@ -95,7 +92,7 @@ void AvatarEntity::Tick()
         recorder->SetTime(static_cast<double>(session->Now()) / Session::kTicksPerSecond);
     }
     arena->Tick();
-    if (pendingResults && arena->Seconds() >= resultsDueAt)
+    if (pendingResults && arena->Seconds() >= arena->ResultsDueAt())
     {
         session->SendStream(kResultsStream, "", *std::exchange(pendingResults, std::nullopt));
         resultsSentAt = arena->Seconds();

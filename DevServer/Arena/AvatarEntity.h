@@ -92,9 +92,8 @@ private:
     AbandonHandler onAbandon;
     Economy* economy;
     int confirmedResults = 0;
-    /// The results, recorded at the battle's end, until they go out to the client at `resultsDueAt`.
+    /// The results, recorded at the battle's end, until they go out to the client at the arena's `ResultsDueAt`.
     std::optional<std::string> pendingResults;
-    float resultsDueAt = 0;
     std::optional<float> resultsSentAt; ///< in the arena's seconds
     int botsAdded = 0;
     bool isReturning = false;

@@ -8,10 +8,18 @@ from harness.server import ServerError
 BATTLE = 3
 # Long enough to load into, short enough to wait out.
 BATTLE_SECONDS = 12
+# How long the end shows before the results.
+END_HOLD_SECONDS = 3
 
 
 def shown_text(game, path):
     return game.text(path) if game.is_visible(path) else None
+
+
+def clock_seconds(game):
+    """What the battle's clock reads, in seconds."""
+    minutes, seconds = game.find("UIBattleTimer").text.split(":")
+    return int(minutes) * 60 + int(seconds)
 
 
 def left_or_later_than(game, server, seconds):
@@ -51,5 +59,7 @@ def test_the_battle_shows_its_end_and_says_it_is_finished_before_its_results(gam
     assert game.status().screen_name == "BattleScreen"
     assert game.is_visible("UIBeforeBattleCountdown/@Battle finished.")
     assert not last_state or last_state(game), "the battle's last state beside its message"
+    # The clock tells what is left of the hold, not a time that reads as more battle to come.
+    assert clock_seconds(game) <= END_HOLD_SECONDS, game.find("UIBattleTimer").text
     game.shot(f"battle/end-{end.__name__}", settle=0)
     game.wait_for_screen("BattleResultsScreen")

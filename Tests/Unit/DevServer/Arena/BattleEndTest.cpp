@@ -3,6 +3,7 @@
 #include "Classes/Battle/Logic/AvatarGameLogic.h"
 #include "Classes/Battle/Logic/Battle.h"
 #include "Classes/Battle/Logic/BattleContext.h"
+#include "Classes/Battle/Logic/ClientArena.h"
 #include "Classes/Common/AccountProtocol/LockReason.h"
 #include "Classes/Common/Maps/ArenaMap.h"
 #include "Classes/NQ/Account/BattleResults/BattleResultsCache.h"
@@ -94,36 +95,57 @@ TEST_F(BattleEnd, WhenTimeRunsOutItIsADrawAndThePlayerReturnsWithItsResults)
     EXPECT_EQ((*line)[1], vehicleBattlesBefore + 1);
 }
 
-/// How the battle ends: its time runs out, or a base is captured.
+/// How the battle ends: its time runs out, a base is captured, or the last of a team, the player, is destroyed.
 class EndShown : public BattleEnd, public testing::WithParamInterface<FinishReason>
 {
 };
 
 TEST_P(EndShown, TheClientStaysInTheBattleAWhileAfterItsEndBeforeTheResultsTakeItOut)
 {
-    const bool byTime = GetParam() == FinishReason::Time;
-    ASSERT_TRUE(EnterBattle(byTime
-                                ? R"({"command": "arena", "waiting": 1, "countdown": 1, "battle": 3, "results": 100})"
-                                : R"({"command": "arena", "waiting": 1, "countdown": 1, "results": 100})"));
+    const FinishReason reason = GetParam();
+    const std::map<FinishReason, const char*> arena = {
+        {FinishReason::Time, R"({"command": "arena", "waiting": 1, "countdown": 1, "battle": 3, "results": 100})"},
+        {FinishReason::Base, R"({"command": "arena", "waiting": 1, "countdown": 1, "results": 100})"},
+        {FinishReason::Destroyed, R"({"command": "arena", "waiting": 1, "countdown": 1, "results": 100, "team": 1})"},
+    };
+    ASSERT_TRUE(EnterBattle(arena.at(reason)));
     FreezeAll();
     ASSERT_TRUE(StartFighting());
-    if (!byTime)
+    if (reason == FinishReason::Base)
     {
         Battle().HoldBase(1, 100, false);
     }
+    else if (reason == FinishReason::Destroyed)
+    {
+        Battle().Kill(Battle().Player(), Bots(3 - Battle().Player().team).front()->id, DevServer::kByShot);
+    }
     ASSERT_TRUE(RunUntil([this] { return Battle().Outcome().has_value(); }, 5.f));
-    EXPECT_EQ(Battle().Outcome()->reason, GetParam());
+    EXPECT_EQ(Battle().Outcome()->reason, reason);
+    const float hold =
+        reason == FinishReason::Destroyed ? DevServer::Arena::kDeathCameraSeconds : DevServer::Arena::kBattleEndSeconds;
 
-    Advance(DevServer::Arena::kBattleEndSeconds - 0.3f);
+    // The client's clock counts down what is left of the period that the server announces: after the battle, the
+    // time until the results take the player out, not how long he may stay with them.
+    const auto shown = [] { return *Hub().GetBattleContext()->GetClientArena()->GetPeriodInfo(); };
+    ASSERT_TRUE(RunUntil([&] { return shown().period == ArenaPeriodInfo::PERIOD_AFTERBATTLE; }, 1.f));
+    const ArenaPeriodInfo announced = shown();
+    EXPECT_EQ(announced.length, int(hold));
+
+    Advance(hold - 0.3f);
     ASSERT_NE(ServerAvatar(), nullptr);
     EXPECT_EQ(ServerAvatar()->ConfirmedResults(), 0) << "no results while the end shows";
     EXPECT_NE(ClientAvatar(), nullptr) << "the client still in the battle";
     EXPECT_TRUE(RunUntil([this] { return ServerAvatar() && ServerAvatar()->ConfirmedResults() > 0; }, 1.f));
+    const double resultsAt = double(Session().Now()) / DevServer::Session::kTicksPerSecond;
+    EXPECT_NEAR(announced.endTime, resultsAt, 0.3) << "the period ends as the results go out";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, EndShown, testing::Values(FinishReason::Time, FinishReason::Base),
+INSTANTIATE_TEST_SUITE_P(Ends, EndShown,
+                         testing::Values(FinishReason::Time, FinishReason::Base, FinishReason::Destroyed),
                          [](const testing::TestParamInfo<FinishReason>& end) {
-                             return end.param == FinishReason::Time ? "ByTime" : "ByCapture";
+                             return end.param == FinishReason::Time   ? "ByTime"
+                                    : end.param == FinishReason::Base ? "ByCapture"
+                                                                      : "ByThePlayersDeath";
                          });
 
 TEST_F(BattleEnd, EnemiesWhoStandInTheBaseUnhurtCaptureIt)
