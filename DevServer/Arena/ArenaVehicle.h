@@ -22,6 +22,19 @@ struct Shot;
 
 namespace DevServer
 {
+/// The movement flag word that a client sends with `moveWith`: a bit for each way, and above them the sixteenths of
+/// full speed and of a full turn, where a level of 0 is the full one.
+namespace MovementFlags
+{
+constexpr std::uint16_t kForward = 0x1;
+constexpr std::uint16_t kBackward = 0x2;
+constexpr std::uint16_t kTurnLeft = 0x4;
+constexpr std::uint16_t kTurnRight = 0x8;
+constexpr int kSpeedLevelShift = 4;
+constexpr int kTurnLevelShift = 8;
+constexpr int kLevels = 16;
+} // namespace MovementFlags
+
 /// The parts of a vehicle that shells hit, each a box of its own: their numbers are those of the damage segments.
 enum class Component : std::uint8_t
 {

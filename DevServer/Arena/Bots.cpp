@@ -76,10 +76,7 @@ constexpr int kStuckTicks = 10;        // bidden to move and not moving for this
 constexpr int kBackOffTicks = 20;      // and backs away, turning, for this long
 constexpr float kReverseBearing = 2.f; // a goal this far off the bow, in radians, a fighting bot backs toward
 
-constexpr std::uint16_t kForward = 0x1;
-constexpr std::uint16_t kBackward = 0x2;
-constexpr std::uint16_t kTurnLeft = 0x4;
-constexpr std::uint16_t kTurnRight = 0x8;
+using namespace MovementFlags;
 
 std::uint16_t Steer(float bearing, bool forward)
 {

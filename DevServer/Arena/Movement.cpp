@@ -15,14 +15,7 @@ namespace DevServer
 {
 namespace
 {
-// The bits of the movement flag word.
-constexpr std::uint16_t kForward = 0x1;
-constexpr std::uint16_t kBackward = 0x2;
-constexpr std::uint16_t kTurnLeft = 0x4;
-constexpr std::uint16_t kTurnRight = 0x8;
-constexpr int kSpeedLevelShift = 4;
-constexpr int kTurnLevelShift = 8;
-constexpr int kLevels = 16; // a level of 0 is the full speed
+using namespace MovementFlags;
 
 constexpr float kAcceleration = 5.f; // metres a second, each second
 constexpr float kBraking = 10.f;

@@ -18,9 +18,7 @@ constexpr float kWaypointReached = 6.f; // metres
 constexpr float kSteerTolerance = 0.12f;
 constexpr float kAimTolerance = 0.02f; // radians between the gun and the player's bearing
 
-constexpr std::uint16_t kForward = 0x1;
-constexpr std::uint16_t kTurnLeft = 0x4;
-constexpr std::uint16_t kTurnRight = 0x8;
+using namespace MovementFlags;
 } // namespace
 
 void Arena::OnTutorialFeature(EntityID from, const std::string& name, std::int32_t value)

@@ -8,17 +8,7 @@
 
 using Testing::SaltFlatsTest;
 
-namespace
-{
-/// W and S, as the client's movement word holds them.
-enum Drive : std::uint16_t
-{
-    kForward = 0x1,
-    kBackward = 0x2,
-    kTurnLeft = 0x4,
-    kTurnRight = 0x8
-};
-} // namespace
+using namespace DevServer::MovementFlags;
 
 TEST_F(SaltFlatsTest, WaterHoldsAHullBackToACrawlAndStopsItWithTheWaterAtItsRoofAndTheTurretAbove)
 {

@@ -12,9 +12,7 @@ using NQ::Vector3;
 
 namespace
 {
-constexpr std::uint16_t kForward = 0x1;
-constexpr std::uint16_t kBackward = 0x2;
-constexpr std::uint16_t kTurnRight = 0x8;
+using namespace DevServer::MovementFlags;
 constexpr float kNorth = 0.f; // a yaw along +z
 constexpr float kEast = 1.5707964f;
 constexpr float kSouth = 3.1415927f;

@@ -13,8 +13,7 @@ using NQ::Vector3;
 
 namespace
 {
-constexpr std::uint16_t kForward = 0x1;
-constexpr std::uint16_t kTurnRight = 0x8;
+using namespace DevServer::MovementFlags;
 constexpr float kQuarter = 1.5707964f;
 
 /// One side of a box standing on the ground: a point in its middle, the way out of it, and the way along it.
