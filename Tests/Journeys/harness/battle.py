@@ -319,12 +319,17 @@ def be_destroyed_by(game, server, bot, stop_at=25):
     """The bot waits a short drive ahead, facing the player, and loads fast: the player drives up to `stop_at` metres
     from it, where its gun still comes down onto him, and never fires; the bot, bidden to fire as soon as its gun is
     loaded, shoots along its aim, which it keeps on the player once it sees him. (Pressed against the bot, the player
-    would stand below its gun, whose shells then mostly strike him too steeply to go through.)"""
+    would stand below its gun, whose shells then mostly strike him too steeply to go through.) The bot has worn the
+    player down beforehand to what one shell that goes through takes: it skirmishes round him between shots, so most of
+    them miss, and a whole vehicle's worth of hits could take minutes on a busy machine."""
     me = player(server)
     x, _, z = me["position"]
     server.call("arena_vehicle", action="move", vehicle=bot["id"], x=x + 60 * math.sin(me["yaw"]),
                 z=z + 60 * math.cos(me["yaw"]), yaw=me["yaw"] + math.pi)
     server.call("arena_vehicle", action="reload", vehicle=bot["id"], seconds=1.0)
+    left = max(1, me["max_health"] // 10)
+    if me["health"] > left:
+        server.call("arena_vehicle", action="damage", vehicle=me["id"], points=me["health"] - left, by=bot["id"])
 
     def destroyed():
         try:
