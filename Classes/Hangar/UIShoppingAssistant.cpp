@@ -508,8 +508,8 @@ void UIShoppingAssistant::CompleteTransaction(int id, bool success)
 // The research dialog
 
 ResearchDialog::ResearchDialog(const Rect& rect, const Message& research, const Message& cancel, int cost,
-                               int vehicleXp, HangarContext* context, const std::optional<ModuleMounting>& mounting,
-                               const char* notMounted)
+                               int vehicleXp, HangarContext* context, const std::optional<ModuleMounting>& offered,
+                               const char* offeredNotMounted)
     : UIControl(rect)
     , researchMessage(research)
     , cancelMessage(cancel)
@@ -536,6 +536,10 @@ ResearchDialog::ResearchDialog(const Rect& rect, const Message& research, const 
     ui.SetText("researchPriceText", ConversionUtils::CurrencyFormat(cost));
     ui.SetText("tankExperienceText", ConversionUtils::CurrencyFormat(vehicleXp));
     ui.SetText("freeExperienceText", ConversionUtils::CurrencyFormat(freeXp));
+    // Short of experience the dialog can only be cancelled, so it tells nothing of what would follow the research.
+    const bool researchable = std::int64_t{vehicleXp} + freeXp >= cost;
+    const std::optional<ModuleMounting> mounting = researchable ? offered : std::nullopt;
+    const char* notMounted = researchable ? offeredNotMounted : nullptr;
     UIControl* dialog = ui.Get("DialogControl");
     const Price purchase = mounting ? mounting->price : Price::None;
     const bool gold = purchase.HasGold() && purchase.gold > 0;
@@ -595,9 +599,9 @@ ResearchDialog::ResearchDialog(const Rect& rect, const Message& research, const 
     // Through its anchor, as the layout puts the row back wherever that says.
     missing->SetAnchorDistance(Anchor::Top, missing->GetAnchorDistance(Anchor::Top) - shift);
     dialog->SetSize({dialog->GetSize().x, dialog->GetSize().y - shift});
-    const std::int64_t available = std::int64_t{vehicleXp} + freeXp;
-    if (available < cost)
+    if (!researchable)
     {
+        const std::int64_t available = std::int64_t{vehicleXp} + freeXp;
         ui.SetText("youNeedText", ConversionUtils::CurrencyFormat(static_cast<int>(cost - available)));
         ui.SetVisible("researchButton", false);
         ui.SetVisible("spacer", false);

@@ -94,12 +94,12 @@ private:
 class ResearchDialog final : public Pelma::UIControl
 {
 public:
-    /// `mounting` is what buying and mounting the module right after its research takes and sells; without it the
-    /// dialog says nothing of money. `notMounted`, a string key, is why the module will not be mounted after its
-    /// research, and takes the place of the purchase.
+    /// `offered` is what buying and mounting the module right after its research takes and sells; without it the
+    /// dialog says nothing of money. `offeredNotMounted`, a string key, is why the module will not be mounted after
+    /// its research, and takes the place of the purchase. Neither is shown when experience falls short of the cost.
     ResearchDialog(const Pelma::Rect& rect, const Pelma::Message& research, const Pelma::Message& cancel, int cost,
-                   int vehicleXp, HangarContext* context, const std::optional<ModuleMounting>& mounting = std::nullopt,
-                   const char* notMounted = nullptr);
+                   int vehicleXp, HangarContext* context, const std::optional<ModuleMounting>& offered = std::nullopt,
+                   const char* offeredNotMounted = nullptr);
 
 private:
     void OnResearchPressed();

@@ -90,17 +90,24 @@ def test_a_stock_vehicle_offers_its_upgrades_for_experience(game, server, device
     game.shot("research/modules-research")
 
 
+def open_research_dialog(game, name):
+    """Double-taps the module's node and waits for its research dialog at rest. Returns the node, its research cost
+    and the wire from before the tap."""
+    found = node(game, name)
+    cost = int(game.text(f"{TREE}/{found.name}/Price/Value").replace(" ", ""))
+    wire = Wire(game)
+    game.tap(f"{TREE}/{found.name}", count=2, force=True)
+    game.wait_for(":ResearchDialog")
+    game.advance(0.5)
+    return found, cost, wire
+
+
 def test_a_module_is_researched_and_mounted_with_a_double_tap(game, server, device):
     enter_garage(game)
     server.call("player", free_xp=0, vehicle_xp={"Siskin": 1000})
     open_modules(game, "Siskin")
     game.wait_for_text("1 000", below="TankXP")
-    gun = node(game, "42 mm P-3")
-    cost = int(game.text(f"{TREE}/{gun.name}/Price/Value").replace(" ", ""))
-    wire = Wire(game)
-    game.tap(f"{TREE}/{gun.name}", count=2, force=True)
-    game.wait_for(":ResearchDialog")
-    game.advance(0.5)
+    gun, cost, wire = open_research_dialog(game, "42 mm P-3")
     game.shot("research/dialog")
     game.tap("researchButton")
     wire.wait_for(BUY_AND_MOUNT)
@@ -119,6 +126,20 @@ def test_a_module_is_researched_and_mounted_with_a_double_tap(game, server, devi
     wait_for_garage(game)
     open_modules(game, "Siskin")
     assert game.is_visible(f"{TREE}/{node(game, '42 mm P-3').name}/CheckMark")
+
+
+def test_a_module_short_of_experience_is_offered_with_nothing_after_its_research(game, server, device):
+    enter_garage(game)
+    server.call("player", free_xp=10, credits=1000000, vehicle_xp={"Siskin": 20})
+    open_modules(game, "Siskin")
+    gun, cost, wire = open_research_dialog(game, "42 mm P-3")
+    assert game.text("youNeedText") == f"{cost - 30:,}".replace(",", " ")
+    assert not game.is_visible("researchButton")
+    assert not [row for row in ["purchase", "notMounted", "sale", "total"] if game.is_visible(row)]
+    game.shot("research/dialog-short-of-experience")
+    game.tap("cancelButton")
+    game.wait_until(lambda: not game.find_all(":ResearchDialog"), "the dialog closed")
+    assert not wire.sent(RESEARCH) and not wire.sent(BUY_AND_MOUNT)
 
 
 def test_a_damaged_vehicle_is_repaired_before_a_module_is_mounted(game, server, device):

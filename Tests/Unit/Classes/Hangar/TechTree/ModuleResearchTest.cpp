@@ -196,6 +196,44 @@ TEST_F(ModuleResearchTest, AModuleThatThePlayerCannotPayForIsOfferedForResearchA
     ExpectResearchedAlone(gun);
 }
 
+TEST_F(ModuleResearchTest, TheResearchDialogPromisesNothingAfterAResearchThatExperienceCannotPayFor)
+{
+    Begin(kRookie, "Siskin");
+    const ItemCompactDescr siskin = VehicleNamed("Siskin");
+    const ItemCompactDescr gun = Type(siskin).turrets.front()->guns.at(1)->compactDescr;
+    const int cost = rules->GetTreeData()->GetModuleTreeInfoByCompDescr(gun)->unlock->xpCost;
+    const int vehicleXp = cost - 150;
+    Arrange(R"({"command": "player", "free_xp": 50, "vehicle_xp": {"Siskin": )" + std::to_string(vehicleXp) + "}}");
+    const std::optional<ModuleMounting> mounting = ModuleMounting::OnOwned(gun, siskin);
+    ASSERT_TRUE(mounting);
+    ASSERT_NE(mounting->takenOff, ItemCompactDescr::INVALID_VALUE) << "the mounting would sell the stock gun";
+    // The same dialog, with nothing after the research, is what the player is to see.
+    const auto bare =
+        MakeRef<ResearchDialog>(Rect(0, 0, 1024, 768), Message([] {}), Message([] {}), cost, vehicleXp, Context());
+    const float bareHeight = ControlBinder(bare.Get()).Get("DialogControl")->GetSize().y;
+
+    // With the money the purchase and the sale would follow; without it the module would stay unmounted.
+    for (const int64_t credits : {int64_t{1000000}, int64_t{0}})
+    {
+        SCOPED_TRACE(credits);
+        Arrange(R"({"command": "player", "credits": )" + std::to_string(credits) + "}");
+        assistant->ResearchModule(rules.Get(), gun, root.Get(), done);
+        ASSERT_NE(dynamic_cast<ResearchDialog*>(Shown()), nullptr) << ShownText();
+        const ControlBinder ui(Shown());
+        EXPECT_FALSE(ui.Get("researchButton")->GetVisible());
+        EXPECT_TRUE(ui.Get("notEnoughContainer")->GetVisible());
+        EXPECT_EQ(ui.Get<UIStaticText>("youNeedText")->GetText(), L"100");
+        for (const char* row : {"purchase", "notMounted", "sale", "total"})
+        {
+            EXPECT_FALSE(ui.Get(row)->GetVisible()) << row;
+        }
+        EXPECT_FLOAT_EQ(ui.Get("DialogControl")->GetSize().y, bareHeight);
+        Press("cancelButton");
+    }
+    EXPECT_EQ(Results(), (std::vector<int>{0, 0}));
+    EXPECT_THAT(TakeCommands(), testing::IsEmpty());
+}
+
 TEST_F(ModuleResearchTest, CancellingOrARefusalCompletesWithNothingAndALockedVehicleMountsNothing)
 {
     Begin(kVeteran, "Mallet");
