@@ -20,12 +20,13 @@ def feed(game):
     return [control.text for control in game.find_all(":UIBattleNotifications/:UIStaticText") if control.text]
 
 
-def enter_battle(game, server, countdown=0, kind=0):
+def enter_battle(game, server, countdown=0, kind=0, hand="right"):
     # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
     game.expect_problem("base_flag")
     game.expect_error("wrong fire effect specified")
     server.call("arena", map="salt_flats", seed=7, countdown=countdown, kind=kind)
     enter_garage(game, "Veteran")
+    choose_hand(game, hand)
     game.tap("battleButton")
     game.wait_for_screen("BattleScreen")
     game.wait_for("HUDLayer/rightShoot")
@@ -77,17 +78,22 @@ def overlaps(one, other):
             one.y < other.y + other.height and other.y < one.y + one.height)
 
 
-@pytest.mark.parametrize("hand", ["right", "left"])
-def test_the_corner_labels_keep_clear_of_the_shell_button_and_lie_below_its_row(game, server, device, hand):
-    game.expect_problem("base_flag")
-    game.expect_error("wrong fire effect specified")
-    enter_garage(game, "Veteran")
+def choose_hand(game, hand):
+    """From the garage: the left-handed layout for "left"; the right-handed one is the default."""
     if hand == "left":
         open_settings(game)
         game.tap("Layout/buttonPrevious")
         game.wait_for_text("Left-handed", below="Layout")
         game.back()
         game.wait_gone("PlayerOptionsDialog")
+
+
+@pytest.mark.parametrize("hand", ["right", "left"])
+def test_the_corner_labels_keep_clear_of_the_shell_button_and_lie_below_its_row(game, server, device, hand):
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    enter_garage(game, "Veteran")
+    choose_hand(game, hand)
     server.call("arena", map="salt_flats", seed=7, countdown=0)
     game.tap("battleButton")
     game.wait_for_screen("BattleScreen")
@@ -119,6 +125,54 @@ def test_the_corner_labels_keep_clear_of_the_shell_button_and_lie_below_its_row(
     assert 0 <= fps.x and fps.x + fps.width <= width and fps.y + fps.height <= height, fps
     layers = [child.name for child in game.tree("HUDLayer")[0].children]
     assert layers.index("fpsLabel") > layers.index("ammo"), layers
+
+
+ZOOM = "HUDLayer/zoomButton"
+SNIPER_SIGHT, ARCADE_SIGHT = "uiLayer/UISightCursor/sniperSight", "uiLayer/UISightCursor/arcadeSight"
+
+
+def zoom_look(game):
+    button = game.find(ZOOM)
+    return {key: getattr(button, key) for key in ("rect", "state", "disabled", "selected", "color", "sprite", "frame")}
+
+
+def zoom_plate(game):
+    """How much the button's round plate darkens the ground: its mean brightness between the ring and the cross,
+    over that of the ground just beyond the ring, both along the upper half, clear of the cross's arms."""
+    x, y, width, _ = game.find(ZOOM).rect
+    picture = game.picture().convert("L")
+    scale = width / 80
+
+    def brightness(radius):
+        points = [(x + width / 2 + radius * scale * math.cos(math.radians(angle)),
+                   y + width / 2 + radius * scale * math.sin(math.radians(angle)))
+                  for angle in range(200, 345, 10) if angle != 270]
+        return sum(picture.getpixel((int(px), int(py))) for px, py in points) / len(points)
+
+    return brightness(26) / brightness(44)
+
+
+@pytest.mark.parametrize("hand", ["right", "left"])
+def test_the_zoom_button_looks_as_before_after_the_sniper_view_by_the_key_and_by_taps(game, server, device, hand):
+    enter_battle(game, server, hand=hand)
+    freeze_bots(server)
+    game.wait_until(lambda: not game.find(ZOOM).disabled, "the zoom to work in the battle")
+    game.advance(1)
+    before = zoom_look(game)
+    # A plate drawn darkens the ground under it to about 0.6 of the ground beside it; the faint disabled look, or a
+    # ring without its plate, leaves it above 0.8.
+    assert zoom_plate(game) < 0.72, "the plate before the sniper view"
+    for way in ("key", "tap"):
+        for sight in (SNIPER_SIGHT, ARCADE_SIGHT):
+            if way == "key":
+                game.key("Left Shift")
+            else:
+                game.tap(ZOOM, force=True)
+            game.wait_for(sight)
+        game.advance(1)
+        assert zoom_look(game) == before, way
+        assert zoom_plate(game) < 0.72, f"the plate after the sniper view by {way}"
+    game.shot(f"hud/zoom-after-sniper-{hand}-handed")
 
 
 def test_after_death_the_player_spectates_his_allies_from_the_hud(game, server, device):
