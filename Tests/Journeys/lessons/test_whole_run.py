@@ -17,14 +17,41 @@ def lessons_completed(game):
 
 SCREENS = {"tablet": (1024, 768), "phone": (960, 640)}
 MARGIN = 16
+TAILS = ["leftTail", "rightTail", "topTail", "bottomTail"]
 
 
-def shot(game, name):
-    """A picture of the lesson's dialog, whose bubble or card keeps the interface's margin from every screen edge."""
+def drawn_at(game, *controls):
+    """Where each control comes among all those visible, in the order in which they are drawn; the game runs on
+    between two questions, so a control is known again by its path and by where it stands."""
+    order = [control for root in game.tree() for control in root.walk()]
+    return [next(index for index, other in enumerate(order) if other.path == control.path
+                 and all(abs(a - b) <= 1 for a, b in zip(other.rect, control.rect))) for control in controls]
+
+
+def check_tail(game, name, target):
+    """The bubble's one tail lies beside what it points at, its point on that control's edge, and is drawn over it."""
+    tails = [tail for side in TAILS for tail in game.find_all(f"TutorialLayer/dialog/{side}")]
+    assert len(tails) == 1, (name, tails)
+    tail = tails[0]
+    across = min(tail.x + tail.width, target.x + target.width) - max(tail.x, target.x)
+    along = min(tail.y + tail.height, target.y + target.height) - max(tail.y, target.y)
+    assert across <= 0.5 or along <= 0.5, (name, "the tail lies on what it points at", tail, target)
+    gap = {"leftTail": tail.x - (target.x + target.width), "rightTail": target.x - (tail.x + tail.width),
+           "topTail": tail.y - (target.y + target.height), "bottomTail": target.y - (tail.y + tail.height)}[tail.name]
+    assert abs(gap) <= 1, (name, "the tail's point stops short of what it points at", tail, target)
+    above, below = drawn_at(game, tail, target)
+    assert above > below, (name, "the tail is drawn under what it points at", tail, target)
+
+
+def shot(game, name, points_at=None):
+    """A picture of the lesson's dialog, whose bubble or card keeps the interface's margin from every screen edge; a
+    bubble's tail points at `points_at()`."""
     width, height = SCREENS[game.device]
     for plate in game.find_all("TutorialLayer/dialog/content/bg") + game.find_all("TutorialLayer/dialog/content/card"):
         assert MARGIN <= plate.x and plate.x + plate.width <= width - MARGIN, (name, plate)
         assert MARGIN <= plate.y and plate.y + plate.height <= height - MARGIN, (name, plate)
+    if points_at:
+        check_tail(game, name, points_at())
     game.shot(f"lessons/run/{name}")
 
 
@@ -130,7 +157,7 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
         game.advance(step)
     assert max(places) > slider.x + slider.width * 0.9 and min(places) < slider.x + slider.width * 0.2
     assert len(restarts) >= 2 and all(abs(later - earlier - 2.0) < 0.25 for earlier, later in zip(restarts, restarts[1:]))
-    shot(game, "ammo-slider")
+    shot(game, "ammo-slider", points_at=lambda: game.find("cell0/slider/highlight"))
     game.drag((slider.x + 14, slider.centre[1]), to=(slider.x + slider.width + 40, slider.centre[1]), seconds=0.5)
     game.tap("applyBtn")
     assert marked(4) == 5
@@ -152,7 +179,7 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
     game.wait_for_screen("InventoryScreen")
     game.wait_for_text("A recovery kit mends the modules")
     game.advance(2)
-    shot(game, "equipment")
+    shot(game, "equipment", points_at=lambda: game.find("equipment_cell_20/icon"))
     game.tap("equipment_cell_20/icon")
     game.tap("applyBtn")
     assert marked(6) == 8
@@ -167,7 +194,7 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
     assert marked(7) == 9
     game.wait_for_text("One more battle brings the experience for the new vehicle.")
     game.advance(2)
-    shot(game, "third-battle")
+    shot(game, "third-battle", points_at=lambda: game.find("mainControls/topPanel/battleButton"))
     fight(game, server)
     back_to_garage(game)
 
@@ -180,11 +207,11 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
     game.wait_for_screen("ShowcaseScreen")
     game.wait_for_text("Research the new vehicle")
     game.advance(2)
-    shot(game, "showcase-research")
+    shot(game, "showcase-research", points_at=lambda: game.find("showcase/getTankButton"))
     game.tap("showcase/getTankButton")
     game.wait_for_text("Now buy it with credits.")
     game.advance(2)
-    shot(game, "showcase-buy")
+    shot(game, "showcase-buy", points_at=lambda: game.find("showcase/getTankButton"))
     game.tap("showcase/getTankButton")
     assert marked(8) == 11
     game.tap("showcase/congratsDialog/toHangarButton")
@@ -205,7 +232,7 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
     go_on(game, "This bar shows how well", "mastery-progress")
     game.wait_for_text("A school trains the crew at once.")
     game.advance(2)
-    shot(game, "mastery-school")
+    shot(game, "mastery-school", points_at=lambda: game.find("Content/LeftPart/Content/Train/SchoolType/School[0]"))
     game.tap("@Regiment school")
     game.tap("Footer/TrainAvatarButton")
     assert marked(9) == 12
@@ -231,7 +258,8 @@ def test_a_new_player_is_taught_every_lesson_in_turn_and_the_server_marks_the_ba
                      "destroyers": "Tank destroyers"}[tour], f"nation-{tour}")
     game.wait_for_text("Every tree begins with a vehicle you can buy at once.")
     game.advance(2)
-    shot(game, "nation-first")
+    shot(game, "nation-first", points_at=lambda: next(
+        node for node in game.tree(":UIVehicleTechTreeNode") if any(control.text == "Rivet" for control in node.walk())))
     game.tap("@Rivet")
     game.wait_for_screen("ModulesTreeScreen")
     game.tap("ModuleInfo/StateControl/VehiclelPanel/ButtonContainer/BuyButton")

@@ -94,6 +94,34 @@ float TailStart(const UIControl& dialog, const UIControl& tail, float line, bool
     return start + pivot;
 }
 
+/// The tail of a bubble that stands on this side of what it points at: on the bubble's edge towards it.
+const char* TailOf(int direction)
+{
+    switch (direction)
+    {
+    case UIHangarTutorialLayer::SIDE_RIGHT:
+        return "leftTail";
+    case UIHangarTutorialLayer::SIDE_LEFT:
+        return "rightTail";
+    case UIHangarTutorialLayer::SIDE_ABOVE:
+        return "bottomTail";
+    default:
+        return "topTail";
+    }
+}
+
+/// How far the tail reaches out from the bubble towards what it points at.
+float TailDepth(const UIControl& dialog, int direction)
+{
+    const UIControl* tail = dialog.FindByName(TailOf(direction), false);
+    if (!tail)
+    {
+        return 0;
+    }
+    const bool beside = direction == UIHangarTutorialLayer::SIDE_RIGHT || direction == UIHangarTutorialLayer::SIDE_LEFT;
+    return beside ? tail->GetSize().x : tail->GetSize().y;
+}
+
 /// Lessons pass keys, and now and then a text that they have formatted themselves; only what reads like a key and is
 /// missing from the strings is reported.
 WideString Resolved(const WideString& text)
@@ -698,7 +726,7 @@ void UIHangarTutorialLayer::InitDialogCommon(const std::wstring& titleText, int 
             control->SetVisible(false);
         }
     }
-    SetBubbleMargin(0);
+    SetBubbleMargin(0, 0);
     if (UIControl* bubble = content->FindByName("bg", false))
     {
         bubble->SetVisible(!withShadow);
@@ -718,7 +746,7 @@ void UIHangarTutorialLayer::InitDialogCommon(const std::wstring& titleText, int 
     }
 }
 
-void UIHangarTutorialLayer::SetBubbleMargin(float margin)
+void UIHangarTutorialLayer::SetBubbleMargin(float margin, float tailRoom)
 {
     UIControl* content = dialog->FindByName("content", false);
     if (!content)
@@ -726,12 +754,18 @@ void UIHangarTutorialLayer::SetBubbleMargin(float margin)
         return;
     }
     const bool beside = dialogDirection == SIDE_RIGHT || dialogDirection == SIDE_LEFT;
+    // The side of the content that faces what the dialog points at, in the order of the content's sides.
+    const size_t facing = dialogDirection == SIDE_RIGHT   ? 0
+                          : dialogDirection == SIDE_LEFT  ? 2
+                          : dialogDirection == SIDE_ABOVE ? 3
+                                                          : 1;
     const Vector2 before(content->GetAnchorDistance(Anchor::Left) + content->GetAnchorDistance(Anchor::Right),
                          content->GetAnchorDistance(Anchor::Top) + content->GetAnchorDistance(Anchor::Bottom));
     for (size_t side = 0; side < kContentSides.size(); ++side)
     {
         const bool across = (side % 2 == 1) == beside;
-        content->SetAnchor(kContentSides[side], contentInsets[side] + (across ? margin : 0), false);
+        const float room = across ? margin : side == facing ? tailRoom : 0;
+        content->SetAnchor(kContentSides[side], contentInsets[side] + room, false);
     }
     const Vector2 after(content->GetAnchorDistance(Anchor::Left) + content->GetAnchorDistance(Anchor::Right),
                         content->GetAnchorDistance(Anchor::Top) + content->GetAnchorDistance(Anchor::Bottom));
@@ -739,7 +773,7 @@ void UIHangarTutorialLayer::SetBubbleMargin(float margin)
     dialog->UpdateChildrenLayout();
 }
 
-float UIHangarTutorialLayer::EnsureDialogFits(int sides, float width) const
+float UIHangarTutorialLayer::EnsureDialogFits(int sides, float width, bool withShadow) const
 {
     if (!dialogAnchor || (sides != SIDE_RIGHT && sides != SIDE_LEFT))
     {
@@ -749,7 +783,9 @@ float UIHangarTutorialLayer::EnsureDialogFits(int sides, float width) const
     const Rect anchor = AbsoluteRect(dialogAnchor.Get());
     const UIControl* content = dialog->FindByName("content", false);
     const UIControl* description = content ? content->FindByName("description") : nullptr;
-    const float around = description ? dialog->GetSize().x - description->GetSize().x : 0;
+    // A bubble leaves its tail's depth beside the text as well.
+    const float around = (description ? dialog->GetSize().x - description->GetSize().x : 0) +
+                         (withShadow ? 0 : TailDepth(*dialog, sides));
     const float room =
         (sides == SIDE_RIGHT ? TutorialUtils::GetVirtualScreenSize().x - anchor.GetRight() : anchor.x) - kEdgeMargin;
     return width + around > room ? room - around : width;
@@ -787,7 +823,7 @@ void UIHangarTutorialLayer::SetDialogDescription(const std::wstring& text, const
     if (settings.sides == SIDE_RIGHT || settings.sides == SIDE_LEFT || settings.sides == SIDE_ABOVE ||
         settings.sides == SIDE_BELOW)
     {
-        width = EnsureDialogFits(settings.sides, width);
+        width = EnsureDialogFits(settings.sides, width, settings.withShadow);
     }
 
     description->SetVisible(true);
@@ -842,12 +878,9 @@ void UIHangarTutorialLayer::ShowDialogWithTitle(const std::wstring& text, const 
     else
     {
         // The dialog may stand that far beyond the screen's edge, across the side it stands on: its bubble does not.
-        SetBubbleMargin(kBubbleMargin);
-        const char* tail = dialogDirection == SIDE_RIGHT   ? "leftTail"
-                           : dialogDirection == SIDE_LEFT  ? "rightTail"
-                           : dialogDirection == SIDE_ABOVE ? "bottomTail"
-                                                           : "topTail";
-        if (UIControl* control = dialog->FindByName(tail, false))
+        // Towards its anchor it holds its tail, whose point meets the anchor's edge.
+        SetBubbleMargin(kBubbleMargin, TailDepth(*dialog, dialogDirection));
+        if (UIControl* control = dialog->FindByName(TailOf(dialogDirection), false))
         {
             control->SetVisible(true);
         }

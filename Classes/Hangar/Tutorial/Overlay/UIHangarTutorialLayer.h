@@ -138,9 +138,10 @@ private:
     void UpdateDialogPosition(Pelma::UIControl* dialogControl);
     void InitDialogCommon(const std::wstring& title, int iconFrame, bool withShadow);
     void SetDialogDescription(const std::wstring& text, const DialogSettings& settings);
-    float EnsureDialogFits(int sides, float width) const;
-    /// Gives the dialog clear room around its bubble on the two sides across the one it stands on, or none.
-    void SetBubbleMargin(float margin);
+    float EnsureDialogFits(int sides, float width, bool withShadow) const;
+    /// Gives the dialog clear room around its bubble on the two sides across the one it stands on, and room for its
+    /// tail on the side towards its anchor, or none.
+    void SetBubbleMargin(float margin, float tailRoom);
     void AttachDialog(Pelma::UIControl* dialogControl);
 
     UIHangarMenuController* FindGarageMenu() const;

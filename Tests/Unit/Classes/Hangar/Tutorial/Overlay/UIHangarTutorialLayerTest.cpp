@@ -286,10 +286,11 @@ TEST_F(UIHangarTutorialLayerTest, LockingOnAnIconInAShortListScrollsItsWholeItem
     layer->UnlockInterface();
 }
 
-TEST_F(UIHangarTutorialLayerTest, ABubbleThatOverhangsTheScreensEdgeDrawsItsPlateAndTailWithinTheMargin)
+TEST_F(UIHangarTutorialLayerTest, ABubbleThatOverhangsTheScreensEdgeDrawsItsPlateWithinTheMarginAndItsTailUpToItsAnchor)
 {
     // The dialog stands as far beyond the edge as it may, 20, while the plate drawn in it keeps the interface's margin,
-    // and the tail stands on the plate's edge, on the anchor's centre line where the plate reaches it. As the first
+    // and the tail stands on the plate's edge, on the anchor's centre line where the plate reaches it, its point on the
+    // anchor's edge: a tail that lay on the anchor would be lost in a button of the bubble's colour. As the first
     // vehicle of a tree at the left edge, a buy button at the right one, and a button beside the screen's top and
     // bottom edges.
     const float margin = 16;
@@ -352,6 +353,18 @@ TEST_F(UIHangarTutorialLayerTest, ABubbleThatOverhangsTheScreensEdgeDrawsItsPlat
                             c.side == UIHangarTutorialLayer::SIDE_BELOW ? plate.y : plate.GetBottom())
                 << "the tail stands on the plate's edge";
         }
+        const Rect target = anchor->GetRect(true);
+        const Rect overlap = point.Intersection(target);
+        EXPECT_TRUE(overlap.dx <= 0 || overlap.dy <= 0) << "the tail lies beside the anchor, not on it";
+        const float tip = c.side == UIHangarTutorialLayer::SIDE_RIGHT   ? point.x
+                          : c.side == UIHangarTutorialLayer::SIDE_LEFT  ? point.GetRight()
+                          : c.side == UIHangarTutorialLayer::SIDE_BELOW ? point.y
+                                                                        : point.GetBottom();
+        const float edge = c.side == UIHangarTutorialLayer::SIDE_RIGHT   ? target.GetRight()
+                           : c.side == UIHangarTutorialLayer::SIDE_LEFT  ? target.x
+                           : c.side == UIHangarTutorialLayer::SIDE_BELOW ? target.GetBottom()
+                                                                         : target.y;
+        EXPECT_FLOAT_EQ(tip, edge) << "its point meets the anchor's edge";
         layer->ClearLayer();
     }
 }
