@@ -20,6 +20,11 @@ MARGIN = 16
 TAILS = ["leftTail", "rightTail", "topTail", "bottomTail"]
 
 
+def frames(game):
+    """The frames with which the lessons mark what they speak of, on the layer or inside the screen's controls."""
+    return [frame for frame in game.find_all("highlight") if frame.sprite and "HighlightTile" in frame.sprite]
+
+
 def drawn_at(game, *controls):
     """Where each control comes among all those visible, in the order in which they are drawn; the game runs on
     between two questions, so a control is known again by its path and by where it stands."""
@@ -44,8 +49,10 @@ def check_tail(game, name, target):
 
 
 def shot(game, name, points_at=None):
-    """A picture of the lesson's dialog, whose bubble or card keeps the interface's margin from every screen edge; a
-    bubble's tail points at `points_at()`."""
+    """A picture of the lesson's dialog, once the frames that mark what it speaks of have blinked and stay lit, whose
+    bubble or card keeps the interface's margin from every screen edge; a bubble's tail points at `points_at()`."""
+    game.wait_until(lambda: all(frame.color[3] == 1 for frame in frames(game)),
+                    lambda: f"the frames of {name} to stay lit: {[frame.color for frame in frames(game)]}")
     width, height = SCREENS[game.device]
     for plate in game.find_all("TutorialLayer/dialog/content/bg") + game.find_all("TutorialLayer/dialog/content/card"):
         assert MARGIN <= plate.x and plate.x + plate.width <= width - MARGIN, (name, plate)
