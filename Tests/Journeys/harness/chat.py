@@ -33,6 +33,23 @@ def wait_for_bind(game, server):
     game.wait_until(lambda: any(line.startswith("bind ") for line in sessions(server)), story)
 
 
+def token_rounds(game):
+    """The game's chat attempts as its log tells them, in order: "ask" for each token request, "lost" for each request
+    given up unanswered, and "connect" for each connection opened with the token that came."""
+    marks = {"XChatInstance::Connect - requesting token": "ask", "the token request went unanswered": "lost",
+             "XChatInstance::DoConnect ": "connect"}
+    return [mark for line in game.log.splitlines() for text, mark in marks.items() if text in line]
+
+
+def assert_a_token_for_each_connection(game, connections):
+    """The chat opened that many connections, each with a token asked for it alone: none is opened again with the
+    token of one before it. A request that goes unanswered too long, as on a busy machine, is asked again."""
+    __tracebackhide__ = True
+    rounds = token_rounds(game)
+    assert rounds.count("connect") == connections, rounds
+    assert re.fullmatch(r"((ask lost )*ask connect )*", "".join(f"{mark} " for mark in rounds)), rounds
+
+
 def account_of(server, nickname):
     """The account id of a player that the chat server has seen log in."""
     for line in sessions(server):
