@@ -18,7 +18,7 @@ def every_vehicle(game):
 
 
 @pytest.mark.parametrize("quest, vehicles", [
-    # Two descriptions at once: German, and heavy of level 5 or 6.
+    # Two descriptions at once: Halmark, and heavy of level 5 or 6.
     ("heavy_metal", {"Anvil", "Crucible"}),
     ("old_friends", {"Siskin", "Rivet", "Tenderfoot"}),
 ])
@@ -45,7 +45,7 @@ def test_levels_and_nations_narrow_the_table(game, server, device):
     game.tap("Content/Quests/Quest1")
     game.wait_for("QuestDescription")
     names = every_vehicle(game)
-    assert {"Siskin", "Tenderfoot"} <= names and not names & {"Rivet", "Anvil"}, "Soviet and American only"
+    assert {"Siskin", "Tenderfoot"} <= names and not names & {"Rivet", "Anvil"}, "Dravonia and Westmere only"
 
 
 @pytest.mark.parametrize("quest, counters, shown", [

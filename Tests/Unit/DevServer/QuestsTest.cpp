@@ -23,7 +23,7 @@ protected:
     {
         ItemsTest::SetUp();
         siskin = Cache().GetVehicle(VehicleNamed("ussr:Siskin"))->tank;  // a light tank of a low level
-        anvil = Cache().GetVehicle(VehicleNamed("germany:Anvil"))->tank; // a German heavy tank
+        anvil = Cache().GetVehicle(VehicleNamed("germany:Anvil"))->tank; // a heavy tank of Halmark
     }
 
     /// The quest alone in the first slot, afresh.
