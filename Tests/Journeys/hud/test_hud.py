@@ -304,18 +304,25 @@ def test_while_the_own_base_is_being_captured_follow_me_calls_the_team_back(game
     server.call("arena_base", team=me["team"], points=80)
     game.wait_until(lambda: game.text("ownBase/points") == "80", "the own base's points")
     assert (game.find("ownBase").rect, game.find("enemyBase").rect) == (own.rect, enemy.rect)
+    # The minimap slides from the middle into its corner as the battle starts, and on a busy machine it may still be
+    # on its way: it is at rest once it and its letters stand where they stood a few frames before.
+    def marks():
+        return [(part.centre[0] - part.text_size[0] / 2, part.centre[1] - part.text_size[1] / 2, *part.text_size)
+                for part in game.tree("HUDLayer/UIMinimap")[0].children if part.visible and part.text]
+
+    def at_rest():
+        before = (game.find("HUDLayer/UIMinimap").rect, marks())
+        game.advance(0.1)
+        return before == (game.find("HUDLayer/UIMinimap").rect, marks())
+
+    game.wait_until(at_rest, "the minimap at rest")
     # The bars' tracks keep clear of the minimap's square letters, one letter wide beyond its right and bottom edges.
     minimap, letter = game.find("HUDLayer/UIMinimap"), 16
     for track in (game.find("ownBase/track"), game.find("enemyBase/track")):
         beside = track.x >= minimap.x + minimap.width + letter
         below = track.y >= minimap.y + minimap.height + letter
         assert beside or below, (track, minimap)
-    # Nor do the titles' words reach the letters and numbers themselves, once the minimap has come to rest.
-    def marks():
-        return [(part.centre[0] - part.text_size[0] / 2, part.centre[1] - part.text_size[1] / 2, *part.text_size)
-                for part in game.tree("HUDLayer/UIMinimap")[0].children if part.visible and part.text]
-
-    game.wait_until(lambda: marks() == marks(), "the minimap at rest")
+    # Nor do the titles' words reach the letters and numbers themselves.
     for title in (game.find("ownBase/title"), game.find("enemyBase/title")):
         words = (title.centre[0] - title.text_size[0] / 2, title.y + title.height - title.text_size[1],
                  *title.text_size)
