@@ -627,7 +627,14 @@ def own_vehicle_bottom(game):
         hull = next(v for v in game.call("battle_scene")["vehicles"] if v["player"])["on_screen"]
         return round(hull[1] + hull[3], 1)
 
-    game.wait_until(lambda: bottom() == bottom(), "the view at rest")
+    # The view may still be swinging after the vehicle's last move: it is at rest once the hull stands where it stood a
+    # few frames before, as two reads with no frame between them would agree at any time.
+    def at_rest():
+        before = bottom()
+        game.advance(0.1)
+        return before == bottom()
+
+    game.wait_until(at_rest, "the view at rest")
     return bottom()
 
 
