@@ -8,6 +8,8 @@ LIGHT, MEDIUM, HEAVY, AT_SPG = 0, 1, 2, 4
 PATHFINDER = 2  # of the medium tanks, at level 0 for the veteran
 ACQUIRE = "CrewScreen/Footer/TrainButton"
 HAND_OUT = "CrewScreen/Footer/DistributeXp"
+WARNING = "CrewScreen/Footer/Description"
+MEDIUM_MARK = "CrewScreen/mediumTank/UndistributedIcon"
 
 
 
@@ -39,6 +41,7 @@ def test_collected_experience_is_handed_to_the_skills_and_sent_class_by_class(ga
     game.tap("CrewScreen/DistributionIntroDialog/Footer/Button")
     game.wait_gone("CrewScreen/DistributionIntroDialog")
     game.tap("CrewScreen/pathfinder")
+    assert "before you train again" in game.text(WARNING) and game.is_visible(MEDIUM_MARK)
     game.shot("crew_distribution")
 
     # Back from the hand-out hands out nothing.
@@ -68,6 +71,9 @@ def test_collected_experience_is_handed_to_the_skills_and_sent_class_by_class(ga
     game.wait_for("CrewScreen/DistributionFinishDialog")
     assert [command["arguments"] for command in wire.sent(DISTRIBUTE)] == [
         [0, 0, 0, 0, 0, 0, 0], [1, PATHFINDER, 0, 0, 2, 0, 0], [2, 0, 0, 0, 0, 0, 0], [4, 0, 0, 0, 0, 0, 0]]
+    # Nothing waits any longer: neither the warning below nor the mark on the medium row stays.
+    assert game.text(WARNING) == ""
+    assert not game.is_visible(MEDIUM_MARK)
     game.shot("crew_distribution_finish")
     game.tap("CrewScreen/DistributionFinishDialog/Footer/Button")
     game.wait_gone("CrewScreen/DistributionFinishDialog")

@@ -187,6 +187,9 @@ void CrewXpDistributionController::UpdateClassIndicators()
 {
     if (UICrewSkillsControl* page = GetSkillsControl())
     {
+        // The warning holds only while some experience still waits for a skill to take it.
+        page->SetScreenDescriptionText(IsAllXpDistributed() ? std::string() : "#crew:skills/distribution/tip",
+                                       UIHangarHelpers::UI_COLOR_RED);
         for (int index = 0; index < Tank::CLASS_COUNT; ++index)
         {
             const auto tankClass = static_cast<Tank::eTankClass>(index);
@@ -260,7 +263,6 @@ void CrewXpDistributionController::Activate(UIControl* content)
     SetHeaderTitleLocalizeKey("#crew:skills/distribution/header");
     if (UICrewSkillsControl* page = GetSkillsControl())
     {
-        page->SetScreenDescriptionText("#crew:skills/distribution/tip", UIHangarHelpers::UI_COLOR_RED);
         page->SetTrainButtonText("#crew:skills/distribution/acquireSkills");
     }
     contentControl = content;
