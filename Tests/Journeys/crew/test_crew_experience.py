@@ -130,6 +130,10 @@ def test_free_experience_buys_crew_experience_for_the_skill_in_training(game, se
     game.wait_until(lambda: game.text(free) == "201", "the most that the level needs")
     assert game.text(crew) == "1 005"
     assert "12 279" in game.texts("CrewScreen/Footer/Balance") and "1 005" in game.texts("CrewScreen/Footer/Balance")
+    # The rate reads as an equation: one free experience on the left, the crew experience it buys on the right.
+    rate_line = game.tree("CrewScreen/exchangeRateContainer")[0]
+    parts = sorted((part for part in rate_line.walk() if not part.children), key=lambda part: part.x)
+    assert [part.text or part.name for part in parts] == ["Rate: 1", "FreeXpIcon", "=", "5", "icon"]
     game.shot("crew_exchange")
     game.tap("CrewScreen/Footer/ConvertButton")
     wire.wait_for(FREE_XP_TO_SKILL)
