@@ -23,6 +23,26 @@ def apply(game):
     wait_until_idle(game)
 
 
+def assert_price_stands_close(game, below):
+    """On the line that names a price, each piece stands a word's gap from the one before, and the closing stop or
+    question mark right against the currency's picture."""
+    __tracebackhide__ = True
+
+    def holds_picture(piece):
+        return any(inner.sprite for inner in piece.walk() if inner is not piece)
+    lines = [line for root in game.tree(below) for line in root.walk()
+             if any(holds_picture(piece) for piece in line.children) and any(piece.text for piece in line.children)]
+    assert lines, f"no price below {below}"
+    for line in lines:
+        pieces = sorted((piece for piece in line.children if piece.visible), key=lambda piece: piece.x)
+        assert len(pieces) == 3, pieces
+        # A space at a label's edge lies inside its box, and would widen the gap that the boxes leave.
+        assert all(piece.text == piece.text.strip() for piece in pieces if piece.text), pieces
+        for before, after in zip(pieces, pieces[1:]):
+            widest = 1 if after.text in (".", "?") else 4
+            assert 0 <= after.x - (before.x + before.width) <= widest, (before, after)
+
+
 def amber_in_the_middle(game, path):
     """How many pixels of the middle fifth of a control are of the theme's amber, such as a slider's dot."""
     control, picture = game.find(path), game.picture()
@@ -108,6 +128,7 @@ def test_a_device_is_bought_after_a_question_and_sold_for_half(game, server, dev
     wire = Wire(game)
     game.tap("applyBtn")
     game.wait_for(":WarningDialog")
+    assert_price_stands_close(game, ":WarningDialog/DialogTextBottom")
     game.shot("shop/inventory-device-purchase")
     game.tap(":WarningDialog/OkButton")
     bought = wire.wait_for(BUY_AND_EQUIP)["arguments"]
@@ -119,6 +140,7 @@ def test_a_device_is_bought_after_a_question_and_sold_for_half(game, server, dev
     assert game.text("applyBtn") == "Sell"
     game.tap("applyBtn")
     game.wait_for_text("sell it for")
+    assert_price_stands_close(game, ":WarningDialog/DialogText")
     game.shot("shop/inventory-device-sale")
     game.tap(":WarningDialog/OkButton")
     assert wire.wait_for(SELL_DEVICE)["arguments"][1:] == [inventory_id, 0, 1]

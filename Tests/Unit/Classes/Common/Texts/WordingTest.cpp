@@ -201,7 +201,8 @@ TEST_F(WordingTest, ATextLaidOutInPiecesLeavesTheGapBesideItsPartsToTheLine)
           "#hangar:notification/bonusAvailable", "#hangar_tutorial:hangar/task_reward", "#news:notification/tankBought",
           "#hangar:regionInfo/serverName", "#hangar:regionInfo/playersOnline", "#hangar:Info/Counter_x2/Descr",
           "#skip_tutor:reward", "#nickname:dialog/cost", "#battle_results:Excellent_Battle/increase_reward",
-          "TREE_OF_VODUV"})
+          "TREE_OF_VODUV", "INVENTORY_OPTIONAL_DEVICE_PURCHASE_CONFIRM", "INVENTORY_OPTIONAL_DEVICE_SELL_CONFIRM",
+          "#account:Blocks/Korvex/Title"})
     {
         const std::wstring text = Of(key);
         EXPECT_TRUE(text.find(L"%(") != std::wstring::npos && !std::regex_search(text, spaced))
