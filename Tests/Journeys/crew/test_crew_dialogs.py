@@ -30,6 +30,9 @@ def test_each_dialog_closes_on_either_button(game, server, button, device):
         game.wait_for(name)
         # Dimmed behind, as every dialog is: the dialog spans the screen, its panel the middle of it.
         assert [round(side) for side in game.find(name).rect[2:]] == list(game.status().size), name
+        # Where nothing is left to learn, the buttons offer no skill: one opens the crew, the other closes.
+        words = ["To the crew", "Close"] if "AllSkills" in name else ["Choose a skill", "Keep training"]
+        assert game.texts(f"{name}/Footer") == words, name
         if name == "SkillTrainedDialog":
             texts = game.texts(f"{name}/Content")
             assert "Steady hand" in texts and "Smooth ride" in texts
