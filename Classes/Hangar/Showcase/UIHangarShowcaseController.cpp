@@ -618,9 +618,8 @@ void UIHangarShowcaseController::SetupSale()
         messageLine->SetText(LocalizedString("#hangar_showcase:SellDescription") + L" " +
                              Format(LocalizedPlural("#hangar_showcase:SellMountedModules", upgrades), upgraded));
     }
-    // The item types' own names speak of a single item; these lines add up all that goes with the vehicle.
-    SetupValue(info1.Get(), "#hangar_showcase:SellEquipment", sale.equipment, false, kCredit);
-    SetupValue(info2.Get(), "#hangar_showcase:SellOptionalDevices", sale.optionalDevices, false, kCredit);
+    SetupValue(info1.Get(), "equipment", sale.equipment, false, kCredit);
+    SetupValue(info2.Get(), "optionalDevice", sale.optionalDevices, false, kCredit);
     SetupButton("#hangar_showcase:SellButton", UIHangarHelpers::BUTTON_SMALL_FRAME_RED,
                 {this, &UIHangarShowcaseController::OnSellVehicle});
 }

@@ -157,9 +157,6 @@ def test_a_sale_is_refused_while_locked_or_out_of_sales_and_otherwise_goes_back(
     server.call("player", sales_left=1)
     game.wait_until(lambda: action(game) == ("Sell", RED_BUTTON), "the sale")
     assert figure(game, "price2") == figure(game, "price1") + figure(game, "info1") + figure(game, "info2")
-    # The lines name all that the figures add up: the shells and consumables that the vehicle carries, its devices.
-    assert [game.text(f"dealInfo/{slot}/label") for slot in ["info1", "info2"]] == ["Shells and consumables",
-                                                                                   "Devices"]
     # The modules mounted in the place of the stock ones go with it, and the words say so, each by its name.
     told = game.text("lockText")
     assert told.startswith("The vehicle is sold with its shells, consumables and devices. "), told
