@@ -186,35 +186,41 @@ SNIPER_SIGHT = "uiLayer/UISightCursor/sniperSight"
 
 
 def aim_by_keys(game, bot_id, until, what, hold=None):
-    """Turns the view with the arrow keys onto the middle of a vehicle, each key held while the view is off that way
-    and let go once it faces it, until `until()`; `hold()`, when given, must stay true all the while, such as the
-    sniper view that the lesson wants kept."""
-    held = set()
+    """Turns the view with the arrow keys onto the middle of a vehicle until `until()`; `hold()`, when given, must stay
+    true all the while, such as the sniper view that the lesson wants kept. Each look presses the key of each way that
+    the view is off for a moment of the game's time, the longer the farther off, and lets it go within the same
+    command: a key kept down across commands would turn the view on through a busy machine's pauses between them and
+    carry it past the vehicle, again and again. How far a moment turns the view is learnt from the moments before."""
     deadline = time.monotonic() + 2 * PATIENCE
-    try:
-        while not until():
-            assert time.monotonic() < deadline, f"{what} has not come while the arrows aim"
-            assert hold is None or hold(), f"the view let go before {what}"
-            x, y, z = scene_vehicle(game, bot_id)["position"]
-            scene = game.call("battle_scene")
-            camera, ahead = scene["camera"], scene["camera_direction"]
-            to = (x - camera[0], y - camera[1], z + 1.0 - camera[2])
-            yaw = math.remainder(math.atan2(to[0], to[1]) - math.atan2(ahead[0], ahead[1]), math.tau)
-            pitch = math.atan2(to[2], math.hypot(to[0], to[1])) - math.atan2(ahead[2], math.hypot(ahead[0], ahead[1]))
-            wanted = set()
-            if abs(yaw) > 0.004:
-                wanted.add("Right" if yaw > 0 else "Left")
-            if abs(pitch) > 0.004:
-                wanted.add("Up" if pitch > 0 else "Down")
-            for key in sorted(held - wanted):
-                game.key_up(key)
-            for key in sorted(wanted - held):
-                game.key_down(key)
-            held = wanted
-            game.advance(0.05)
-    finally:
-        for key in sorted(held):
-            game.key_up(key)
+    # Radians a second that a key turns the view, each way: a guess at first, then what the last press did.
+    rates = {"yaw": 0.5, "pitch": 0.5}
+    last = {}
+
+    def offsets():
+        x, y, z = scene_vehicle(game, bot_id)["position"]
+        scene = game.call("battle_scene")
+        camera, ahead = scene["camera"], scene["camera_direction"]
+        to = (x - camera[0], y - camera[1], z + 1.0 - camera[2])
+        yaw = math.remainder(math.atan2(to[0], to[1]) - math.atan2(ahead[0], ahead[1]), math.tau)
+        pitch = math.atan2(to[2], math.hypot(to[0], to[1])) - math.atan2(ahead[2], math.hypot(ahead[0], ahead[1]))
+        return {"yaw": yaw, "pitch": pitch}
+
+    while not until():
+        assert time.monotonic() < deadline, f"{what} has not come while the arrows aim"
+        assert hold is None or hold(), f"the view let go before {what}"
+        off = offsets()
+        for way, (before, seconds) in last.items():
+            turned = abs(before - off[way])
+            if turned > 0.001 and seconds > 0:
+                rates[way] = min(max(turned / seconds, 0.01), 10.0)
+        last.clear()
+        for way, keys in (("yaw", ("Right", "Left")), ("pitch", ("Up", "Down"))):
+            if abs(off[way]) > 0.004:
+                seconds = min(0.8 * abs(off[way]) / rates[way], 0.2)
+                game.key(keys[0] if off[way] > 0 else keys[1], hold=seconds)
+                last[way] = (off[way], seconds)
+        # The view eases on to where the keys sent it.
+        game.advance(0.1)
 
 
 def play_first_lessons(game, server, until=None):
