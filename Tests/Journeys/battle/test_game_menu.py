@@ -5,7 +5,7 @@ import pytest
 
 from harness.program import PATIENCE
 
-from harness.garage import enter_garage, select_vehicle, wait_for_garage
+from harness.garage import enter_garage, notices_standing, select_vehicle, wait_for_garage
 from harness.server import ServerError
 
 ROOT = pathlib.Path(__file__).resolve().parents[3]
@@ -165,7 +165,9 @@ def test_with_touches_highlighted_a_finger_is_marked_where_it_rests_and_the_mark
     game.wait_gone("touchHighlight")
 
 
-def test_a_battle_left_by_its_menu_pays_its_results_in_the_garage_once_it_ends(game, server):
+def test_a_battle_left_by_its_menu_pays_its_results_in_the_garage_once_it_ends(start_game, server):
+    # The notice is tapped after a shot and a look at the account, which a busy machine can make outlast its time.
+    game = start_game(files=notices_standing(20))
     game.expect_problem("base_flag")
     game.expect_error("wrong fire effect specified")
     server.call("arena", map="salt_flats", seed=7, countdown=0, battle=20, results=30)

@@ -1,11 +1,12 @@
 """A battle that the player leaves goes on without him, and its results find him in the garage when it ends."""
 from harness.battle import leave_battle, player, report
-from harness.garage import CAROUSEL, enter_garage, open_menu, select_vehicle, wait_for_garage
+from harness.garage import CAROUSEL, enter_garage, notices_standing, open_menu, select_vehicle, wait_for_garage
 from harness.results import figure, figures_at_rest
 
 BATTLE = 3
-# How long a notice stands in the garage, as the options ship.
-WAIT_TIME = 4
+# How long a notice stands in the garage in the journeys that tap one: longer than the options ship, so that the
+# steps between its arrival and the tap fit in it however busy the machine.
+WAIT_TIME = 20
 
 
 def siskin_cell(game):
@@ -68,7 +69,8 @@ def test_a_battle_left_midway_tells_its_results_in_the_garage_whose_figures_foll
     game.shot("results/left-battle-results")
 
 
-def test_the_shell_fired_in_a_battle_left_midway_is_loaded_again_when_its_results_come(game, server, device):
+def test_the_shell_fired_in_a_battle_left_midway_is_loaded_again_when_its_results_come(start_game, server, device):
+    game = start_game(files=notices_standing(WAIT_TIME))
     game.expect_problem("base_flag")
     game.expect_error("wrong fire effect specified")
     server.call("arena", map="salt_flats", seed=3, countdown=0, team=1)
@@ -119,7 +121,8 @@ def test_the_shell_fired_in_a_battle_left_midway_is_loaded_again_when_its_result
     game.shot("results/left-battle-credits")
 
 
-def test_details_on_the_garage_banner_of_a_battle_left_early_open_its_results(game, server, device):
+def test_details_on_the_garage_banner_of_a_battle_left_early_open_its_results(start_game, server, device):
+    game = start_game(files=notices_standing(WAIT_TIME))
     game.expect_problem("base_flag")
     game.expect_error("wrong fire effect specified")
     server.call("arena", map="salt_flats", seed=7, countdown=30)
