@@ -3,10 +3,15 @@ import pytest
 
 from harness import BUILD
 from harness.chat import account_of, bot, sessions
-from harness.garage import enter_garage, wait_for_garage
+from harness.garage import enter_garage, notices_standing, wait_for_garage
 
 # How long a notice stands, as the options ship.
 WAIT_TIME = 4
+# How long it stands in the journeys that look at it and push it away a few steps after it comes, which a busy
+# machine's pauses between the steps could make outlast the shipped time; and how long one that asks the player to act
+# stands in those that wait past a mere notice's time before they look again.
+STANDING = 20
+ASKING = 30
 PANELS = ("FinanceOperation", "TankReceivedNotification", "BattleResults", "PremiumAccountExpiry", "SquadCreated")
 
 
@@ -72,9 +77,9 @@ def push_up(game, name):
 
 
 def test_an_invoice_that_comes_in_the_queue_shows_its_congratulations_and_then_a_panel_for_each_asset(
-    game, server, device
+    start_game, server, device
 ):
-    enter_garage(game)
+    game = enter_garage(start_game(files=notices_standing(STANDING)))
     game.tap("battleButton")
     game.wait_for_screen("RandomPrebattleScreen")
     answer = server.call("invoice", gold=100, credits=0, free_xp=50, premium_days=3, vehicles=["Firebird", "Goshawk"])
@@ -111,13 +116,14 @@ def test_an_invoice_that_comes_in_the_queue_shows_its_congratulations_and_then_a
     assert_words_close(game, "TankReceivedNotification")
     game.shot("notices/vehicle_received")
     # Left alone, a panel slides out by itself, and nothing follows.
+    game.advance(STANDING)
     game.wait_gone("TankReceivedNotification")
     game.advance(2)
     assert shown_panel(game) is None and not game.is_visible("PremiumBought")
 
 
-def test_a_battle_and_a_premium_account_that_ends_soon_slide_in_over_the_garage(game, server, device):
-    enter_garage(game)
+def test_a_battle_and_a_premium_account_that_ends_soon_slide_in_over_the_garage(start_game, server, device):
+    game = enter_garage(start_game(files=notices_standing(STANDING)))
     server.call("battle_result", vehicle="Siskin", won=True, credits=1250, xp=320)
     wait_for_panel(game, "BattleResults")
     texts = game.texts("BattleResults/Content")
@@ -141,8 +147,8 @@ def test_a_battle_and_a_premium_account_that_ends_soon_slide_in_over_the_garage(
     assert shown_panel(game) is None
 
 
-def test_a_teammate_who_joins_is_announced_away_from_the_garage_until_the_squad_breaks_up(game, server, device):
-    enter_garage(game, "Veteran")
+def test_a_teammate_who_joins_is_announced_away_from_the_garage_until_the_squad_breaks_up(start_game, server, device):
+    game = enter_garage(start_game(files=notices_standing(WAIT_TIME, asking=ASKING)), "Veteran")
     game.tap("header/shopButton")
     game.wait_for_screen("ShopScreen")
     server.call("squad", action="form")
