@@ -1,7 +1,7 @@
 """Squads from the chat and the side menu: the teammate is a friend online, invited, inviting, and in a squad."""
 from harness.chat import WINGMAN, bot
 from harness.chatscreen import befriend_wingman
-from harness.garage import Wire, enter_garage, open_menu, wait_for_garage, wait_until_idle
+from harness.garage import Wire, enter_garage, notices_standing, open_menu, wait_for_garage, wait_until_idle
 
 WARNING = [0.7686, 0.0235, 0.0431]
 READY = 402
@@ -128,7 +128,11 @@ def form_squad_from_the_chat(game, server):
     game.wait_for_text("Leave the squad", below="squadButton")
 
 
-def test_the_banners_way_to_the_garage_taken_in_its_time_leads_there_and_not_out_of_the_squad(game, server, device):
+def test_the_banners_way_to_the_garage_taken_in_its_time_leads_there_and_not_out_of_the_squad(start_game, server,
+                                                                                              device):
+    # A notice stands 4 s, as the options ship. One that asks the player to act stands longer: here so long that the
+    # steps between its coming and the tap fit in it, however busy the machine.
+    game = start_game(files=notices_standing(4, asking=30))
     form_squad_from_the_chat(game, server)
     # It asks the player to act, and stands long past a mere notice's time.
     game.advance(8)
