@@ -5,7 +5,19 @@ import pytest
 
 from harness.battle import freeze_bots
 from harness.garage import enter_garage
+from harness.options import options_with
 from harness.settings import open_settings
+
+# How long the battle's text lines stand, those under the sight and those of the kill feed, and how long the arc of a
+# hit fades, in the journeys that measure one a few steps after it comes: on a busy machine the pauses between the
+# steps could outlast the few seconds that the options ship.
+STANDING = 20
+
+
+def messages_standing():
+    return options_with({("Battle notifications", "Text message wait time"): STANDING,
+                         ("Damaged modules", "Text message wait time"): STANDING,
+                         ("General", "Damage indicator fade time"): STANDING})
 
 
 def report(server):
@@ -468,7 +480,8 @@ def test_in_a_squad_a_typed_message_goes_to_the_squad_and_the_squadmate_is_heard
     assert "not for you" not in feed(game), "an enemy has no say in the player's squad"
 
 
-def test_the_messages_under_the_sight_keep_clear_of_the_arc_of_a_hit_from_behind(game, server, device):
+def test_the_messages_under_the_sight_keep_clear_of_the_arc_of_a_hit_from_behind(start_game, server, device):
+    game = start_game(files=messages_standing())
     enter_battle(game, server)
     me, shooter = freeze_bots(server)
     # The shooter stands 25 m behind the player, where the arc of its hit points down the screen, at the messages.
@@ -577,7 +590,9 @@ def test_on_a_slope_the_gun_marker_stands_by_the_sight_clear_of_the_kill_feed_an
         assert not overlaps(marker, control), (marker, control)
 
 
-def test_the_kill_feed_keeps_its_names_clear_of_the_minimaps_letters_and_cuts_a_long_message(game, server, device):
+def test_the_kill_feed_keeps_its_names_clear_of_the_minimaps_letters_and_cuts_a_long_message(start_game, server,
+                                                                                              device):
+    game = start_game(files=messages_standing())
     # Two allies of the longest names on the sample teams: one sends a message longer than a line can hold, the other
     # destroys an enemy.
     game.expect_problem("base_flag")
@@ -652,7 +667,8 @@ def assert_below(game, bottom, texts):
 
 @pytest.mark.parametrize("ground, damaged", [("flat", False), ("flat", True), ("downhill", False)],
                          ids=["flat", "flat-engine-damaged", "downhill"])
-def test_the_messages_and_the_speed_keep_below_the_own_vehicle(game, server, device, ground, damaged):
+def test_the_messages_and_the_speed_keep_below_the_own_vehicle(start_game, server, device, ground, damaged):
+    game = start_game(files=messages_standing())
     enter_battle(game, server)
     freeze_bots(server)
     if ground == "downhill":
@@ -668,6 +684,7 @@ def test_the_messages_and_the_speed_keep_below_the_own_vehicle(game, server, dev
         game.wait_for("devicePanel")
         game.advance(0.5)
         assert_below(game, own_vehicle_bottom(game), ["Engine damaged"])
+        game.advance(STANDING)
         game.wait_until(lambda: not any(notices(game)), "the damage's message to go")
     server.call("arena_vehicle", action="reload", seconds=60)
     game.wait_until(lambda: game.find("HUDLayer/rightShoot").color[3] == 1, "the loaded gun's button to be ready")
