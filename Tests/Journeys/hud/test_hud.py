@@ -394,12 +394,14 @@ def test_the_training_battle_leaves_the_controls_to_the_tutorial(game, server):
 def test_the_waiting_layout_slides_into_the_battle_layout_when_the_battle_starts(game, server):
     game.expect_problem("base_flag")
     game.expect_error("wrong fire effect specified")
-    # The wait ends when the client is ready, however long its loading takes: a slow build still sees it.
-    server.call("arena", map="salt_flats", seed=7, waiting=600, countdown=2)
+    # The wait ends when the client is ready, however long its loading takes: a slow build still sees it. The layout
+    # stays through the countdown, which is long enough for the looks at it to end before the battle starts, however
+    # busy the machine; and the client may be ready, and the countdown on, by the time the battle screen is seen.
+    server.call("arena", map="salt_flats", seed=7, waiting=600, countdown=10)
     enter_garage(game, "Veteran")
     game.tap("battleButton")
     game.wait_for_screen("BattleScreen")
-    game.wait_until(lambda: report(server)["period"] == 1, "the wait for players")
+    game.wait_until(lambda: report(server)["period"] in (1, 2), "the wait for players or the countdown")
     game.wait_until(lambda: game.find_all("HUDLayer/menuButton", hidden=True)[-1].rect[1] < 0,
                     "the menu button out of sight above the full lists")
     width = game.status().size[0]
