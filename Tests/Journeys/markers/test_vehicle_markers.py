@@ -88,18 +88,48 @@ def test_a_hit_from_a_visible_bot_turns_the_damage_indicator_towards_it(game, se
     game.wait_until(lambda: game.is_visible(f"uiLayer/vehicle{shooter['id']}/VehicleUIObjectMarker"),
                     "the shooter's marker")
     assert not game.is_visible("uiLayer/damageIndicator")
-    server.call("arena_vehicle", action="freeze", vehicle=shooter["id"], on=False)
-    server.call("arena_vehicle", action="fire", vehicle=shooter["id"])
-    server.call("arena_vehicle", action="freeze", vehicle=shooter["id"])
-    game.wait_until(lambda: game.is_visible("uiLayer/damageIndicator"), "the damage indicator")
-    # Seen from behind the player's vehicle, the shooter lies a quarter turn to the right, and the arc points there.
-    angle = game.find("uiLayer/damageIndicator").angle
-    assert abs(angle - math.pi / 2) < 0.35, angle
-    # It holds for 0.7 s and fades for 2 s more.
-    game.advance(2.4)
-    assert game.is_visible("uiLayer/damageIndicator")
-    game.advance(0.5)
-    assert not game.is_visible("uiLayer/damageIndicator")
+    arc = "uiLayer/damageIndicator"
+    # Loaded again at once, for another look.
+    server.call("arena_vehicle", action="reload", vehicle=shooter["id"], seconds=1.0)
+
+    def clock():
+        return game.status().seconds
+
+    def hit():
+        """The shooter fires once. Returns the arc, and the game's times after which and by which it came."""
+        server.call("arena_vehicle", action="freeze", vehicle=shooter["id"], on=False)
+        server.call("arena_vehicle", action="fire", vehicle=shooter["id"])
+        server.call("arena_vehicle", action="freeze", vehicle=shooter["id"])
+        not_yet = [clock()]
+
+        def came():
+            before = clock()
+            found = game.find_all(arc)
+            if not found:
+                not_yet[0] = before
+            return found
+
+        shown = game.wait_until(came, "the damage indicator")[-1]
+        return shown, not_yet[0], clock()
+
+    # It holds for 0.7 s and fades for 2 s more. Between commands the game's clock runs with the wall's, so each look
+    # is timed by the clock read before and after it, and a look that a busy machine's pause leaves in doubt is made
+    # again with the next shell.
+    for _ in range(3):
+        shown, came_after, came_by = hit()
+        # Seen from behind the player's vehicle, the shooter lies a quarter turn to the right, and the arc points there.
+        assert abs(shown.angle - math.pi / 2) < 0.35, shown.angle
+        game.advance(2.4)
+        if not game.is_visible(arc):
+            continue  # gone at 2.4 s, or in a pause after it came
+        game.advance(0.5)
+        still = game.is_visible(arc)
+        gone_by = clock()
+        assert not still, "the arc still there 2.9 s after it came"
+        if gone_by - came_after <= 3.0:
+            break
+    else:
+        raise AssertionError("the arc gone within 2.4 s of its coming, or each look at it spoilt by a pause")
 
 
 def test_the_bottom_of_the_screen_shows_the_players_health_and_speed(game, server, device):
