@@ -5,9 +5,13 @@ import time
 from harness.chat import account_of, bot
 from harness.chatscreen import lines, open_chat, open_conversation
 from harness.garage import enter_garage
+from harness.options import options_with
 
 KEPT = 200
 COOLDOWN = 10  # seconds, as the chat's settings ship
+# The seconds of the wall's clock within which the sixth post after the third is too many: the chat's settings ship 3,
+# counted in whole seconds, which leaves as little as two for six quick commands that a busy machine can outlast.
+THRESHOLD = 30
 
 
 def numbers_shown(game):
@@ -30,8 +34,8 @@ def stranger_heard(server):
     return bot(server, "stranger", "status")["heard"]
 
 
-def test_the_newest_200_lines_are_kept_and_a_flood_of_posts_is_held_back(game, server):
-    enter_garage(game, "Rookie")
+def test_the_newest_200_lines_are_kept_and_a_flood_of_posts_is_held_back(start_game, server):
+    game = enter_garage(start_game(files=options_with({("XChat", "Cooldown threshold"): THRESHOLD})), "Rookie")
     player = game.wait_until(lambda: account_of(server, "Rookie"), "Rookie in the chat")
     bot(server, "stranger", "online")
     game.wait_until(lambda: bot(server, "stranger", "status")["online"], "the stranger online")
@@ -44,7 +48,7 @@ def test_the_newest_200_lines_are_kept_and_a_flood_of_posts_is_held_back(game, s
     # The 201st line has pushed out the first one, and only that.
     assert scroll_to_the_oldest(game) == set(range(2, KEPT + 2))
 
-    # Three posts open the count; the sixth within three seconds of the third is refused and stays in the field.
+    # Three posts open the count; the sixth within the threshold of the third is refused and stays in the field.
     game.tap("chatMsg")
     for number in range(1, 7):
         game.type(f"post {number}")
