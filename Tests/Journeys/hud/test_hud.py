@@ -3,21 +3,9 @@ import math
 
 import pytest
 
-from harness.battle import freeze_bots
+from harness.battle import MESSAGES_STANDING, freeze_bots, messages_standing
 from harness.garage import enter_garage
-from harness.options import options_with
 from harness.settings import open_settings
-
-# How long the battle's text lines stand, those under the sight and those of the kill feed, and how long the arc of a
-# hit fades, in the journeys that measure one a few steps after it comes: on a busy machine the pauses between the
-# steps could outlast the few seconds that the options ship.
-STANDING = 20
-
-
-def messages_standing():
-    return options_with({("Battle notifications", "Text message wait time"): STANDING,
-                         ("Damaged modules", "Text message wait time"): STANDING,
-                         ("General", "Damage indicator fade time"): STANDING})
 
 
 def report(server):
@@ -686,7 +674,7 @@ def test_the_messages_and_the_speed_keep_below_the_own_vehicle(start_game, serve
         game.wait_for("devicePanel")
         game.advance(0.5)
         assert_below(game, own_vehicle_bottom(game), ["Engine damaged"])
-        game.advance(STANDING)
+        game.advance(MESSAGES_STANDING)
         game.wait_until(lambda: not any(notices(game)), "the damage's message to go")
     server.call("arena_vehicle", action="reload", seconds=60)
     game.wait_until(lambda: game.find("HUDLayer/rightShoot").color[3] == 1, "the loaded gun's button to be ready")

@@ -1,5 +1,5 @@
 """The battle's chat in the kill feed: commands and messages of other players, and numbers that name no command."""
-from harness.battle import enter_battle, report
+from harness.battle import enter_battle, messages_standing, report
 
 
 def feed(game):
@@ -17,7 +17,9 @@ def bots(server, allied):
     return [vehicle for vehicle in battle["vehicles"] if vehicle["bot"] and (vehicle["team"] == team) == allied]
 
 
-def test_an_allys_call_for_help_and_an_enemys_message_to_all_show_in_the_feed(game, server):
+def test_an_allys_call_for_help_and_an_enemys_message_to_all_show_in_the_feed(start_game, server):
+    # The lines are looked at again after the later ones have come, which a busy machine can make outlast their time.
+    game = start_game(files=messages_standing())
     enter_battle(game, server)
     ally, enemy = bots(server, True)[0], bots(server, False)[0]
     server.call("arena_chat", vehicle=ally["id"], shortcut=22)
