@@ -107,7 +107,7 @@ void TutorialControlIntroductionStep::Start()
     layoutRect = layout->GetControlRect(type);
     if (control->GetParent() != nullptr)
     {
-        control->GetParent()->BringChildFront(control);
+        control->GetParent()->BringChildFront(control.Get());
     }
     control->SetInputEnabled(false, false);
     if (!animate)
@@ -135,7 +135,7 @@ void TutorialControlIntroductionStep::Start()
         circle->SetPivotPoint(circle->GetSize() * 0.5f);
     }
     control->GetBackground()->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
-    UIControl* shown = control;
+    UIControl* shown = control.Get();
     animations->CallAnimation([shown] { shown->ColorAnimation(Color::White, FADE_IN); });
     animations->WaitAnimation(FADE_IN);
     animations->WaitAnimation(PAUSE);

@@ -39,7 +39,7 @@ public:
 
     /// The control's place at this share of the glide.
     Pelma::Rect GlideRect(float progress) const;
-    Pelma::UIControl* GetControl() const { return control; }
+    Pelma::UIControl* GetControl() const { return control.Get(); }
     Pelma::UIControl* GetContent() const { return content.Get(); }
     const Pelma::Rect& GetStartRect() const { return startRect; }
     const Pelma::Rect& GetLayoutRect() const { return layoutRect; }
@@ -55,7 +55,8 @@ private:
     static void AnimateGlow(Pelma::UIControl* circle);
 
     Pelma::RefPtr<Pelma::UIControl> content;
-    Pelma::UIControl* control = nullptr; // the HUD's
+    /// The HUD's; held, since the battle lets its HUD go before its training and so before this step.
+    Pelma::RefPtr<Pelma::UIControl> control;
     Pelma::RefPtr<Pelma::UIControl> circle;
     float glideProgress = 0.0f;
     Pelma::Rect startRect;

@@ -8,8 +8,10 @@
 #include "Classes/Battle/Screens/BattleScreen.h"
 #include "Classes/Framework/Sound/SfxSystem.h"
 #include "Classes/Options/Graphics/GraphicsDetect.h"
+#include "Classes/Tutorial/Steps/TutorialControlIntroductionStep.h"
 #include "Classes/Tutorial/TutorialController.h"
 #include "Classes/UICommon/Layout/UIVerticalBox.h"
+#include "Engine/Core/Data/KeyedArchive.h"
 #include "Libs/pickle/PickleWriter.h"
 #include "Tests/Support/CapturedLog.h"
 #include "Tests/Unit/Classes/Battle/Screens/BattleOnScreen.h"
@@ -90,5 +92,23 @@ TEST_F(TrainingBattleScreen, ALessonHearsOfAShotOnlyWhenItWentOut)
     tutorial->ResetPlayerShoot();
     battle->OnPlayerShoot();
     EXPECT_FALSE(tutorial->WasPlayerShoot()) << "the gun waits for the server's answer to the first shot";
+}
+
+TEST_F(TrainingBattleScreen, AControlInTheMiddleOfItsPresentationIsLetGoSafelyAfterTheHUD)
+{
+    // The game is closed while the sniper button is being presented: the battle lets its HUD go before its training,
+    // whose step then takes its tap off the button.
+    auto archive = Pelma::MakeRef<Pelma::KeyedArchive>();
+    archive->SetString("control", "sniper button");
+    auto step = Pelma::MakeRef<TutorialControlIntroductionStep>(battleScreen->GetTutorialController(), archive.Get());
+    step->Start();
+    ASSERT_NE(step->GetControl(), nullptr);
+    ASSERT_FALSE(step->IsDone());
+    const Pelma::UIControl* button = step->GetControl();
+
+    battleScreen->UnloadResources();
+    EXPECT_EQ(step->GetControl(), button);
+    EXPECT_EQ(button->GetParent(), nullptr) << "the HUD has let it go";
+    step = nullptr;
 }
 } // namespace
