@@ -173,13 +173,23 @@ def test_a_vehicle_that_the_lake_stops_backs_out_each_time_it_drives_in(game, se
         finally:
             game.key_up("W")
         if turn:
-            # It turns where it stands, in the water.
-            game.key_down(turn)
-            try:
-                game.wait_until(lambda: abs(math.remainder(player(server)["yaw"] - stopped["yaw"], math.tau)) > 0.3,
-                                f"run {run}: {turn} to turn the vehicle in the water")
-            finally:
-                game.key_up(turn)
+            # It turns where it stands, in the water, by 0.3 rad or more, in presses of a moment. The server turns it
+            # for as long as a key is down by the wall's clock, so a busy machine's pause before the key is let go
+            # turns it on past where S would back it out across the shore: the other key then turns it back to within
+            # 0.8 rad.
+            back = {"A": "D", "D": "A"}[turn]
+
+            def turned():
+                return abs(math.remainder(player(server)["yaw"] - stopped["yaw"], math.tau))
+
+            deadline = time.monotonic() + PATIENCE
+            while not 0.3 < (now := turned()) < 0.8:
+                assert time.monotonic() < deadline, f"run {run}: {turn} turns the vehicle in the water, by {now:.2f}"
+                game.key_down(turn if now <= 0.3 else back)
+                try:
+                    step()
+                finally:
+                    game.key_up(turn if now <= 0.3 else back)
         game.shot(f"battle/driving-stopped-in-the-lake-{run + 1}", settle=0)
         whitest = max(whitest, washed_out(game.picture()))
         # S backs it out of the water at once.
