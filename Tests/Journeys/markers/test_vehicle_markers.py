@@ -7,6 +7,7 @@ import pytest
 from harness.battle import open_battle, press_battle
 from harness.garage import enter_garage, select_vehicle
 from harness.program import PATIENCE
+from harness.server import ServerError
 
 BATTLE = 3
 
@@ -96,21 +97,28 @@ def test_a_hit_from_a_visible_bot_turns_the_damage_indicator_towards_it(game, se
         return game.status().seconds
 
     def hit():
-        """The shooter fires once. Returns the arc, and the game's times after which and by which it came."""
-        server.call("arena_vehicle", action="freeze", vehicle=shooter["id"], on=False)
-        server.call("arena_vehicle", action="fire", vehicle=shooter["id"])
-        server.call("arena_vehicle", action="freeze", vehicle=shooter["id"])
-        not_yet = [clock()]
+        """The shooter fires, once it is loaded, until a shell hits. Returns the arc, and the game's times after which
+        and by which it came."""
+        not_yet, by = [clock()], [None]
 
         def came():
             before = clock()
-            found = game.find_all(arc)
-            if not found:
-                not_yet[0] = before
-            return found
+            if found := game.find_all(arc):
+                by[0] = clock()
+                return found
+            not_yet[0] = before
+            # A frozen bot holds its fire; loaded again only a second after its last shell, which may have missed.
+            server.call("arena_vehicle", action="freeze", vehicle=shooter["id"], on=False)
+            try:
+                server.call("arena_vehicle", action="fire", vehicle=shooter["id"])
+            except ServerError:
+                pass
+            finally:
+                server.call("arena_vehicle", action="freeze", vehicle=shooter["id"])
+            return None
 
         shown = game.wait_until(came, "the damage indicator")[-1]
-        return shown, not_yet[0], clock()
+        return shown, not_yet[0], by[0]
 
     # It holds for 0.7 s and fades for 2 s more. Between commands the game's clock runs with the wall's, so each look
     # is timed by the clock read before and after it, and a look that a busy machine's pause leaves in doubt is made
@@ -119,10 +127,10 @@ def test_a_hit_from_a_visible_bot_turns_the_damage_indicator_towards_it(game, se
         shown, came_after, came_by = hit()
         # Seen from behind the player's vehicle, the shooter lies a quarter turn to the right, and the arc points there.
         assert abs(shown.angle - math.pi / 2) < 0.35, shown.angle
-        game.advance(2.4)
+        game.advance(max(0.0, came_by + 2.4 - clock()))
         if not game.is_visible(arc):
             continue  # gone at 2.4 s, or in a pause after it came
-        game.advance(0.5)
+        game.advance(max(0.0, came_by + 2.9 - clock()))
         still = game.is_visible(arc)
         gone_by = clock()
         assert not still, "the arc still there 2.9 s after it came"
