@@ -63,17 +63,38 @@ def test_progress_plays_first_then_the_new_cards_burn_in_one_after_the_other(gam
     settle(game, server, 200_003)
 
     open_quests(game)
-    fire = [f"{card(game, slot)}/Clip/ContentAnimationHolder/ContentDisappear/FireLine" for slot in (0, 1)]
-    game.wait_until(lambda: game.find_all(fire[0]), "the old bodies start to burn")
-    assert "4 / 8" in game.texts(card(game, 2)), "the progress came first"
-    start = [game.find(line).x for line in fire]
-    game.wait_until(lambda: game.find(fire[0]).x > start[0], "the first card burns")
-    assert game.find(fire[1]).x == start[1], "the second one waits its turn"
-    game.wait_until(lambda: game.find(fire[1]).x > start[1], "the second card burns")
-    game.advance(0.2)
-    game.shot("quests/home-burning", settle=0)
 
-    game.wait_until(lambda: not game.find_all(fire[1]), "the fire has passed")
+    def fires():
+        """Where the fire line of each of the first two cards stands across its card, both seen in one frame; None
+        for a card that does not burn."""
+        shown = {control.path: control for root in game.tree(CARDS) for control in root.walk()}
+        lines = [next((line for path, line in shown.items() if f"/Quest{slot}/" in path and path.endswith(
+            "/Clip/ContentAnimationHolder/ContentDisappear/FireLine")), None) for slot in (0, 1)]
+        return [line and line.x - shown[next(path for path in shown if path.endswith(f"/Quest{slot}"))].x
+                for slot, line in enumerate(lines)]
+
+    # The fires take a second of the game's clock, which runs with the wall's between commands: each look sees both
+    # cards in one frame, so that a busy machine's pause between two looks may thin out what is seen, but cannot
+    # make the cards seem to burn otherwise than they do.
+    seen, progress, pictured = [], [], []
+
+    def burnt():
+        now = fires()
+        if any(place is not None for place in now):
+            if not progress:
+                progress.append("4 / 8" in game.texts(card(game, 2)))
+            started = [second for _, second in seen if second is not None]
+            if not pictured and now[1] is not None and started and now[1] > started[0]:
+                pictured.append(game.shot("quests/home-burning", settle=0))
+            seen.append(now)
+        return bool(seen) and now[1] is None
+
+    game.wait_until(burnt, "the fire to pass")
+    assert progress == [True], "the progress came first"
+    assert any(first is not None and second is not None and first > second for first, second in seen), \
+        f"the first card burns ahead of the second: {seen}"
+    second = [place for _, place in seen if place is not None]
+    assert second and max(second) > second[0], f"the second card burns: {seen}"
     assert game.sounds().count("gui/menu/quests_refresh") >= 2
     assert game.text(f"{card(game, 0)}/Title") == "School Run" and game.is_visible(f"{card(game, 0)}/Title")
     assert game.text(f"{card(game, 1)}/Title") == "Veteran Eye" and game.is_visible(f"{card(game, 1)}/Clip/Content")
