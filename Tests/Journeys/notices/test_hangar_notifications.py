@@ -184,13 +184,14 @@ def test_a_tap_on_a_friend_request_stays_with_it_even_while_it_slides_out(start_
     bot(server, "wingman", "ask", to=player)
     game.wait_until(lambda: game.is_visible("NewFriendship") and game.find("NewFriendship").y >= 0, "the request")
     game.shot("notices/friend-request")
-    accept = game.find("NewFriendship/AcceptButton").centre
     text = game.find("NewFriendship/Content")
     assert overlap(text, game.find("CurrencyPanel/gold")), "the header's gold lies under the request's text"
 
     game.tap(text.centre, force=True)
     game.wait_until(lambda: game.find("NewFriendship").y < 0, "the request to slide out")
-    game.tap(accept, force=True)
+    # On its accept button where it is by then: where the button stood at rest, a busy machine's pause before the tap
+    # could let the panel slide off, and leave the tap to the header.
+    game.tap("NewFriendship/AcceptButton", force=True)
     game.wait_gone("NewFriendship/AcceptButton")
     assert game.status().screen_name == "GarageScreen", "a tap on the request reached the header under it"
     assert not [line for line in sessions(server) if line.startswith("subscribed ")], "accepted on its way out"
