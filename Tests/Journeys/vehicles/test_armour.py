@@ -2,6 +2,11 @@
 import math
 
 from harness.battle import enter_battle, report
+from harness.options import options_with
+
+# How long the armour takes to fade in, where the journey looks at it on its way: the options ship 0.3 s, which a busy
+# machine's pause between the look that finds it shown and the next could pass.
+APPEARING = 3.0
 
 
 def battle_scene(game):
@@ -38,7 +43,8 @@ def under_aim(game, vehicle):
     return battle_scene(game)["under_aim"] == vehicle["id"]
 
 
-def test_the_enemy_under_the_sight_fades_its_armour_in_and_a_new_shell_recolours_it(game, server, device):
+def test_the_enemy_under_the_sight_fades_its_armour_in_and_a_new_shell_recolours_it(start_game, server, device):
+    game = start_game(files=options_with({("Armor visualization", '"10) Time to appear"'): APPEARING}))
     enter_battle(game, server)
     me, bots = stopped_bots(server)
     enemy = next(bot for bot in bots if bot["team"] != me["team"])
@@ -54,7 +60,7 @@ def test_the_enemy_under_the_sight_fades_its_armour_in_and_a_new_shell_recolours
     game.wait_for("uiLayer/UISightCursor/sniperSight")
     game.wait_until(lambda: armour(game, enemy["id"])["shown"], "the armour over the enemy")
     assert armour(game, enemy["id"])["fade"] < 1.0, "it fades in"
-    game.advance(0.35)
+    game.advance(APPEARING + 0.05)
     shown = armour(game, enemy["id"])
     assert shown["fade"] == 1.0 and shown["alpha_total"] > 0, shown
     game.shot("vehicles/armour")
