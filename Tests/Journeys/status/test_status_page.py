@@ -1,7 +1,9 @@
 """The own vehicle's status, the consumables, the shells and the kill feed together, on a page of the gallery."""
+import math
 
 
 def test_the_status_widgets_show_a_battle_in_progress(gallery, device):
+    opened = gallery.status().seconds
     gallery.open("Status")
     gallery.advance(0.5)
     texts = gallery.texts()
@@ -9,7 +11,11 @@ def test_the_status_widgets_show_a_battle_in_progress(gallery, device):
         assert any(shown in text for text in texts), (shown, texts)
     # The used-up first-aid kit shows the unusable frame; the running ones count their seconds down.
     assert gallery.find("equipment_panel/equipment0").frame == 1
-    assert gallery.text("equipment_panel/equipment1/seconds") == "45"
+    # Its 45 s began as the page opened, and it shows the whole seconds begun; between commands the clock runs with
+    # the wall's, so a busy machine may have counted a second or more off them by the look.
+    seconds = int(gallery.text("equipment_panel/equipment1/seconds"))
+    elapsed = gallery.status().seconds - opened
+    assert math.ceil(45 - elapsed) <= seconds <= 45, (seconds, elapsed)
     # The row of shells stands open to the left of the current kind.
     current = gallery.find("CurrentItem")
     row = [gallery.find(f"shell{index}") for index in range(3)]
