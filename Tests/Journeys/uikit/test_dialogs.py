@@ -70,20 +70,23 @@ def test_leaving_the_game_needs_a_yes(start_gallery, locale, device):
 
 
 def test_busy_overlays_block_what_they_cover(page, device):
+    # Each overlay stands 3 s, of a clock that runs with the wall's between commands: it is looked at and tapped
+    # through at once, and photographed last, so that a busy machine's pauses and the picture's second do not use up
+    # its time before the taps.
     open_dialog(page, "fade")
-    page.shot("dialogs/fade")
     assert page.text("FadePopup/DescriptionControl") == "Synchronising"
     page.back()
     page.tap("Page/error", force=True)
     assert page.notes() == [] and page.status().screen_name == "Dialogs"
+    page.shot("dialogs/fade")
     page.advance(3)
 
     open_dialog(page, "loading")
-    page.shot("dialogs/loading")
     assert page.find("LoadingControl").rect == page.find("form").rect
     page.back()
     page.tap("check", force=True)
     assert page.notes() == [] and page.status().screen_name == "Dialogs"
+    page.shot("dialogs/loading")
     page.advance(3)
     assert not page.is_visible("LoadingControl")
 
