@@ -62,10 +62,17 @@ def test_the_figures_tab_counts_the_shells_fired_in_the_battle(game, server, dev
     server.call("arena_vehicle", action="move", vehicle=bot["id"], x=x + 25 * math.sin(aim),
                 z=z + 25 * math.cos(aim), yaw=aim + math.pi / 2)
     server.call("arena_vehicle", action="reload", vehicle=me["id"], seconds=0.5)
-    for fired in range(1, 4):
-        game.wait_until(lambda: fires(server, me["id"]), "the gun to be loaded")
-        game.wait_until(lambda: player(server)["hits"] == fired, "the shell to strike the enemy")
-    damage = player(server)["damage"]
+
+    # Until three shells have struck. The gun follows the player's view, which comes round some seconds into the
+    # battle and may then lift the shells over the enemy: a shell that misses is fired, and counted, all the same.
+    def struck_three_times():
+        if player(server)["hits"] < 3 and fires(server, me["id"]):
+            game.advance(0.5)
+        return player(server)["hits"] >= 3
+
+    game.wait_until(struck_three_times, "three shells to strike the enemy")
+    shots, damage = player(server)["shots"], player(server)["damage"]
+    assert player(server)["hits"] == 3
     assert damage > 0, "the shells went through the enemy's side"
     server.call("arena_vehicle", action="kill", vehicle=bot["id"], by=me["id"])
     game.wait_for_screen("BattleResultsScreen")
@@ -73,7 +80,7 @@ def test_the_figures_tab_counts_the_shells_fired_in_the_battle(game, server, dev
     game.wait_gone(OVERLAY)
 
     game.tap("Tabs/Details")
-    game.wait_until(lambda: game.text("StatisticsPage/Shots/Value") == "3", "the three shells fired")
+    game.wait_until(lambda: game.text("StatisticsPage/Shots/Value") == str(shots), "the shells fired")
     hits, pierced = (int(n) for n in game.text("StatisticsPage/HitsAndPierced/Value").split("/"))
     assert hits == 3 and 0 < pierced <= hits
     assert game.text("StatisticsPage/DamagedAndKills/Value") == "1/1"
