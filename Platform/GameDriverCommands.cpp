@@ -331,7 +331,9 @@ Vector3 Ahead(const Entity& visual, float metres)
 
 /// Where the drawn hull, tracks and chassis show on the screen, as x, y, width and height in UI units; null when
 /// no corner of them shows.
-Json DescribeOnScreen(TankVisual& visual, const GameScene& scene, const Pelma::UIControl* layer)
+/// Where the hull, tracks and chassis lie on the screen: round the corners of their boxes, or with `drawn` round the
+/// vertices of the batches drawn now, the outline that the player sees.
+Json DescribeOnScreen(TankVisual& visual, const GameScene& scene, const Pelma::UIControl* layer, bool drawn = false)
 {
     const Pelma::Camera* camera = scene.GetCurrentCamera();
     if (!layer || !camera)
@@ -340,6 +342,17 @@ Json DescribeOnScreen(TankVisual& visual, const GameScene& scene, const Pelma::U
     }
     const Pelma::Rect viewport(Vector2(), layer->GetSize());
     Pelma::Vector4 box{1000000.0f, 1000000.0f, -1000000.0f, -1000000.0f};
+    const auto take = [&](const Vector3& world) {
+        Vector2 point;
+        if ((world - camera->GetPosition()).DotProduct(camera->GetDirection()) > 0 &&
+            camera->GetOnScreenPosition(world, viewport, point))
+        {
+            box.x = std::min(box.x, point.x);
+            box.y = std::min(box.y, point.y);
+            box.z = std::max(box.z, point.x);
+            box.w = std::max(box.w, point.y);
+        }
+    };
     for (const char* part : {"hull", "track_L", "track_R", "chassis_L", "chassis_R"})
     {
         const Entity* entity = visual.FindByName(part);
@@ -348,17 +361,22 @@ Json DescribeOnScreen(TankVisual& visual, const GameScene& scene, const Pelma::U
         {
             continue;
         }
-        for (const Vector3& corner : mesh->GetBoundingBox().GetCorners())
+        if (!drawn)
         {
-            const Vector3 world = corner * entity->GetWorldTransform();
-            Vector2 point;
-            if ((world - camera->GetPosition()).DotProduct(camera->GetDirection()) > 0 &&
-                camera->GetOnScreenPosition(world, viewport, point))
+            for (const Vector3& corner : mesh->GetBoundingBox().GetCorners())
             {
-                box.x = std::min(box.x, point.x);
-                box.y = std::min(box.y, point.y);
-                box.z = std::max(box.z, point.x);
-                box.w = std::max(box.w, point.y);
+                take(corner * entity->GetWorldTransform());
+            }
+            continue;
+        }
+        for (const RenderBatch& batch : mesh->GetRenderBatches())
+        {
+            if (batch.polygons && mesh->IsShown(batch))
+            {
+                for (const PolygonGroup::Vertex& vertex : batch.polygons->GetVertices())
+                {
+                    take(vertex.position * entity->GetWorldTransform());
+                }
             }
         }
     }
@@ -424,6 +442,7 @@ Json DescribeVehicle(const TankModel& model, const GameScene& scene, const Pelma
         {"player", model.IsPlayer()},
         {"position", ToJson(visual->GetWorldTransform().GetTranslationVector())},
         {"on_screen", DescribeOnScreen(*visual, scene, layer)},
+        {"drawn_on_screen", DescribeOnScreen(*visual, scene, layer, true)},
         // Where the hull stands and where it heads, as the view shows them: 10 m ahead of it.
         {"ground_on_screen", OnScreen(scene.GetCurrentCamera(), ViewportOf(layer), Origin(*visual))},
         {"ahead_on_screen", OnScreen(scene.GetCurrentCamera(), ViewportOf(layer), Ahead(*visual, 10.0f))},

@@ -627,20 +627,21 @@ def test_the_kill_feed_keeps_its_names_clear_of_the_minimaps_letters_and_cuts_a_
 
 
 def own_vehicle_bottom(game):
-    """Where the own vehicle's hull and tracks end on the screen, once the view has come to rest."""
-    def bottom():
-        hull = next(v for v in game.call("battle_scene")["vehicles"] if v["player"])["on_screen"]
-        return round(hull[1] + hull[3], 1)
+    """Where the own vehicle's hull and tracks end on the screen as they are drawn, once the view has come to rest."""
+    def view():
+        own = next(v for v in game.call("battle_scene")["vehicles"] if v["player"])
+        return round(own["drawn_on_screen"][1] + own["drawn_on_screen"][3], 1), round(own["turret_yaw"], 3)
 
-    # The view may still be swinging after the vehicle's last move: it is at rest once the hull stands where it stood a
-    # few frames before, as two reads with no frame between them would agree at any time.
+    # The view may still be swinging after the vehicle's last move, and the turret coming round to it some seconds
+    # later swings it again: it is at rest once the hull and the turret stand where they stood half a second before,
+    # as two reads with no frame between them would agree at any time.
     def at_rest():
-        before = bottom()
-        game.advance(0.1)
-        return before == bottom()
+        before = view()
+        game.advance(0.5)
+        return before == view()
 
     game.wait_until(at_rest, "the view at rest")
-    return bottom()
+    return view()[0]
 
 
 def assert_below(game, bottom, texts):
