@@ -87,6 +87,20 @@ def frame_by_frame(game, what, limit=5.0):
         assert latest - begun < limit, "nothing came within the frames"
 
 
+def between_frames(game, what, limit=5.0):
+    """Runs short frames until `what()` gives something, and answers when it came as a span of the game's clock: after
+    the last frame in which it was not there, and by the frame in which it was seen (or, where the game ran a frame of
+    its own among the readings, by the later of the two)."""
+    begun = game.status().seconds
+    after = begun
+    while True:
+        found, seconds, latest = sight(game, what)
+        if found:
+            return found, after, latest if seconds is None else seconds
+        after = latest
+        assert latest - begun < limit, "nothing came within the frames"
+
+
 def ease_out(u):
     """The kit's way along its flight, at a share of its time."""
     return 3 * 0.83 * (1 - u) ** 2 * u + 3 * 0.96 * (1 - u) * u * u + u ** 3
@@ -182,11 +196,13 @@ def test_the_enemy_answers_the_later_of_two_shots_and_the_kit_flies_into_its_slo
     damaged = game.find(PICTURE).frame
     game.advance(0.7)
     game.tap(KIT_SLOT)
-    _, healed = frame_by_frame(game, lambda: game.find(PICTURE).frame == damaged + 2)
-    _, gone = frame_by_frame(game, lambda: game.find(TIP).color[3] < 1)
+    _, healed_after, healed_by = between_frames(game, lambda: game.find(PICTURE).frame == damaged + 2)
+    _, gone_after, gone_by = between_frames(game, lambda: game.find(TIP).color[3] < 1)
     assert str(ENGINE) not in vehicle(server, "Rookie")["modules"]
-    # The healed picture comes 0.15 s after the cure is seen.
-    assert abs(gone - healed - 1.85) < 0.15, gone - healed
+    # The healed picture comes 0.15 s after the cure is seen. A busy machine's frame between two looks widens the span
+    # in which either came, and the time between them may lie anywhere in it.
+    shortest, longest = gone_after - healed_by, gone_by - healed_after
+    assert shortest < 2.0 and longest > 1.7, (shortest, longest)
     wait_for_task(game, "Heal your crew")
 
 
