@@ -11,6 +11,7 @@
 #include "Tests/Support/PumpUntil.h"
 #include "Tests/Unit/Classes/Battle/Ground/GroundFixtures.h"
 
+#include <cmath>
 #include <random>
 
 using namespace Pelma;
@@ -158,13 +159,18 @@ TEST_F(CollisionWorldTest, ASwitchedStateLosesItsCollisionAndASecondBuildChanges
 TEST_F(CollisionWorldTest, TheRayTesterAnswersTheLatestRequestOnItsOwnThreadUntilItIsStopped)
 {
     auto* tester = new RayTester(&manager);
-    // Asked twice before its first test: the later request counts. The start offset skips the near plane.
+    // Asked twice: the later request counts from then on. A busy machine may let a test begin before it, and answer
+    // the earlier one first. The start offset skips the near plane.
     tester->Setup({0, 14, 31}, {0, 1, 0}, 2.0f);
     tester->Setup({0, 14, 31}, {1, 0, 0}, 2.0f);
     RayTester::Result result;
-    ASSERT_TRUE(Testing::PumpUntil([&] { return (result = tester->GetResultAndClear()).valid != 0; }));
-    EXPECT_NEAR(result.point.x, 10.3f, 0.001f) << "the building's wall";
+    const auto wall = [&] {
+        return (result = tester->GetResultAndClear()).valid != 0 && std::fabs(result.point.x - 10.3f) < 0.001f;
+    };
+    ASSERT_TRUE(Testing::PumpUntil(wall)) << "the building's wall";
     EXPECT_EQ(result.model, nullptr) << "scenery is no vehicle";
+    ASSERT_TRUE(Testing::PumpUntil([&] { return (result = tester->GetResultAndClear()).valid != 0; }));
+    EXPECT_NEAR(result.point.x, 10.3f, 0.001f) << "the next test asks the latest request again";
     {
         // The tester tests again every tenth of a second: while the world is held, none can end, so a read that
         // takes whatever a test already under way left is followed by one that finds nothing.
