@@ -64,6 +64,16 @@ def largest_jumps(game, server, seconds):
     return {vehicle_id: ratios.get(vehicle_id, 0.0) for vehicle_id in watched or ()}
 
 
+def jumps_in_view(game, server, seconds=10):
+    """`largest_jumps` over a watch in which some vehicle stayed in view and some look fell between two frames: on a
+    busy machine, with slow frames, a watch may see the vehicles leave the view or catch no frame between two looks,
+    and is then made again."""
+    given_up = time.monotonic() + PATIENCE
+    while not (jumps := largest_jumps(game, server, seconds)):
+        assert time.monotonic() < given_up, "no vehicle watched in view"
+    return jumps
+
+
 def test_a_battle_through_loss_duplicates_and_delay_plays_to_its_results(game, server):
     # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
     game.expect_problem("base_flag")
@@ -80,13 +90,13 @@ def test_a_battle_through_loss_duplicates_and_delay_plays_to_its_results(game, s
 
     # Other vehicles move on smoothly: a lost position holds back only itself.
     game.wait_until(lambda: a_bot_in_sight(game, server), "a bot in sight")
-    jumps = largest_jumps(game, server, seconds=10)
-    assert jumps and max(jumps.values()) <= 1.0, jumps
+    jumps = jumps_in_view(game, server)
+    assert max(jumps.values()) <= 1.0, jumps
 
     # Other vehicles move on smoothly: a lost position delays only itself.
     game.wait_until(lambda: len(others_in_scene(game)) >= 3, "bots in sight")
-    jumps = largest_jumps(game, server, seconds=10)
-    assert jumps and max(jumps.values()) <= 1.0, jumps
+    jumps = jumps_in_view(game, server)
+    assert max(jumps.values()) <= 1.0, jumps
 
     # Each shot of a bot shows its tracer, and each kill its wreck. The others stand and hold their fire meanwhile,
     # so that none of them kills the bot or the player first, however long a loaded machine makes this take.
