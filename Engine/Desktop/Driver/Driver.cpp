@@ -204,13 +204,20 @@ void Driver::RunUntilQuit()
 void Driver::Answer(const std::string& line)
 {
     const GameLock::Hold hold;
+    // Every answer is dated by the last frame run, whose state it shows, and by the game's clock when that frame began.
+    const auto dated = [](std::string key, Json value) {
+        return Json::Object({{std::move(key), std::move(value)},
+                             {"frame", Core::Instance()->GetFrameCount()},
+                             {"seconds", double(SystemTimer::stampTime) / 1000.0}});
+    };
     try
     {
-        channel.Send(Json::Object({{"result", DriverCommand::Execute(YamlParser::Parse(line))}}));
+        Json result = DriverCommand::Execute(YamlParser::Parse(line));
+        channel.Send(dated("result", std::move(result)));
     }
     catch (const DriverError& error)
     {
-        channel.Send(Json::Object({{"error", error.what()}}));
+        channel.Send(dated("error", error.what()));
     }
     SystemTimer::ResumeClock();
 }

@@ -83,6 +83,7 @@ class Client:
         self.wrapper = ()  # a command that runs the game in its own place, from the next start on
         self._program = None
         self._sounds = []
+        self.frame, self.seconds = 0, 0.0  # of the latest answer; see `call`
 
         self.overlay.mkdir(parents=True)
         for name, content in (files or {}).items():
@@ -167,10 +168,14 @@ class Client:
     # Commands
 
     def call(self, command, /, **arguments):
-        """Any command of the driver, or one that the game offers through a DriverCommand."""
+        """Any command of the driver, or one that the game offers through a DriverCommand. Its answer, or its refusal,
+        is dated: `frame` is then the number of the last frame run, whose state it shows, and `seconds` the game's
+        clock when that frame began."""
         __tracebackhide__ = True
         self._program.send({"command": command, **{key: value for key, value in arguments.items() if value is not None}})
         while (message := self._program.receive()) is not None:
+            if "frame" in message:
+                self.frame, self.seconds = message["frame"], message["seconds"]
             if "result" in message:
                 return message["result"]
             if "error" in message:
