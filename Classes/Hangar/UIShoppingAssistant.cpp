@@ -426,6 +426,10 @@ const char* UIShoppingAssistant::MountRefusal(const ModulesGameLogic& rules, Ite
 {
     const VehicleProperties* owned =
         context->GetAccountRepository()->GetInventoryData()->GetVehiclePropertyByCompDescr(rules.GetVehicle());
+    if (!owned)
+    {
+        return "#modules_tech_tree:CantInstallTankNotInInventory";
+    }
     if (!rules.CanInstallModule(module))
     {
         return "#modules_tech_tree:CantInstallConfigErrDescription";
@@ -437,10 +441,6 @@ const char* UIShoppingAssistant::MountRefusal(const ModulesGameLogic& rules, Ite
     if (module.GetItemType() == ItemType::Turret && !rules.CanInstallTurret(module))
     {
         return "#modules_tech_tree:CantInstallTurretConfigErrDescription";
-    }
-    if (!owned)
-    {
-        return "#modules_tech_tree:CantInstallTankNotInInventory";
     }
     switch (owned->lock)
     {

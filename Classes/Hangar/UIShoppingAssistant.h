@@ -46,6 +46,9 @@ public:
     /// Buys and mounts a researched module on the owned vehicle.
     void PurchaseModule(ModulesGameLogic* rules, ItemCompactDescr module, Pelma::UIControl* where,
                         const Pelma::Message& done);
+    /// Why the module cannot be mounted on the rules' vehicle as it stands, as a string key; null when it can. A
+    /// vehicle that is not owned is named first, as nothing can be mounted on it.
+    const char* MountRefusal(const ModulesGameLogic& rules, ItemCompactDescr module) const;
 
 private:
     struct TransactionData
@@ -63,8 +66,6 @@ private:
                          const Pelma::Message& done);
     void ResearchModule(int id);
     void BuyAndInstallModule(int id);
-    /// Why the module cannot be mounted on the rules' vehicle as it stands, as a string key; null when it can.
-    const char* MountRefusal(const ModulesGameLogic& rules, ItemCompactDescr module) const;
     /// Whether the player holds what buying and mounting the module takes.
     bool MayPay(const ModuleMounting& mounting) const;
     void OnModuleResearchConfirmed(Pelma::BaseObject* sender, void* id, void* unused);

@@ -165,6 +165,7 @@ void ModulesTreeScreen::LoadResources()
     infoController->SetRepairVehicleMessage({this, &ModulesTreeScreen::OnRepairVehicle});
     infoController->SetUnlockModuleMessage({this, &ModulesTreeScreen::OnUnlockModule});
     infoController->SetInstallModuleMessage({this, &ModulesTreeScreen::OnInstallModule});
+    infoController->SetShoppingAssistant(shoppingAssistant.Get());
 
     LoadVehicleModulesTree();
     refreshInfo = false;

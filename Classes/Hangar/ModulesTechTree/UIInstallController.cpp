@@ -4,6 +4,7 @@
 #include "Classes/Hangar/TechTree/ItemsInfo.h"
 #include "Classes/Hangar/TechTree/ModuleMounting.h"
 #include "Classes/Hangar/TechTree/ModulesGameLogic.h"
+#include "Classes/Hangar/UIShoppingAssistant.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Classes/Utils/Gameplay/GameplayUtils.h"
 #include "Classes/Utils/Text/ConversionUtils.h"
@@ -30,6 +31,17 @@ void UIInstallController::Init()
     const ModulesGameLogic* rules = GetOwner()->GetModulesGameLogic();
     const ItemCompactDescr item = rules ? rules->GetSelectedItem() : ItemCompactDescr::INVALID_VALUE;
     auto* value = ui.Get<UIStaticText>("Price/Value");
+
+    // Where the mounting would be refused, the button stays and its tap says why: the panel says it first, in place
+    // of a sum that would never be paid.
+    const UIShoppingAssistant* assistant = GetOwner()->GetShoppingAssistant();
+    if (const char* refusal =
+            item != ItemCompactDescr::INVALID_VALUE && assistant ? assistant->MountRefusal(*rules, item) : nullptr)
+    {
+        ui.SetText("DescriptionControl", LocalizedString(refusal));
+        ui.SetVisible("Price", false);
+        return;
+    }
 
     // On an owned vehicle the module taken off is sold, and with another gun the shells that it cannot take: the
     // panel says so, and shows what the mounting takes in all.

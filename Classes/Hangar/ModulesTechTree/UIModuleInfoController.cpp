@@ -35,6 +35,11 @@ void UIModuleInfoController::SetModulesGameLogic(ModulesGameLogic* rules)
     state->SetModulesGameLogic(rules);
 }
 
+void UIModuleInfoController::SetShoppingAssistant(UIShoppingAssistant* assistant)
+{
+    state->SetShoppingAssistant(assistant);
+}
+
 void UIModuleInfoController::UpdateTankParams(const VehicleDescr* current, const VehicleDescr* shown)
 {
     if (!contentUpdate || !shown)

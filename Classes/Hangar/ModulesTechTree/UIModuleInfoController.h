@@ -11,6 +11,7 @@ class HangarContext;
 class ModulesGameLogic;
 class UIHangarTankParamsController;
 class UIModuleStateController;
+class UIShoppingAssistant;
 class VehicleComponent;
 class VehicleDescr;
 class VoduvGameLogic;
@@ -29,6 +30,8 @@ public:
     ~UIModuleInfoController() override;
 
     void SetModulesGameLogic(ModulesGameLogic* rules);
+    /// The screen's, whose refusals the install panel shows before its button is pressed.
+    void SetShoppingAssistant(UIShoppingAssistant* assistant);
     /// `shown` against the vehicle as it is fitted now.
     void UpdateTankParams(const VehicleDescr* current, const VehicleDescr* shown);
     void UpdateModuleInfo(const VehicleDescr* current, const VehicleComponent* module);

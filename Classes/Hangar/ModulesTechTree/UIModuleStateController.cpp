@@ -8,6 +8,7 @@
 #include "Classes/Hangar/ModulesTechTree/UIVehiclePanelController.h"
 #include "Classes/Hangar/TechTree/ItemsInfo.h"
 #include "Classes/Hangar/TechTree/ModulesGameLogic.h"
+#include "Classes/Hangar/UIShoppingAssistant.h"
 #include "Classes/UICommon/ControlBinder.h"
 
 using namespace Pelma;
@@ -40,6 +41,11 @@ UIModuleStateController::UIModuleStateController(UIControl* stateControl, VoduvG
 }
 
 UIModuleStateController::~UIModuleStateController() = default;
+
+void UIModuleStateController::SetShoppingAssistant(UIShoppingAssistant* assistant)
+{
+    shoppingAssistant = assistant;
+}
 
 void UIModuleStateController::HideAll()
 {

@@ -9,6 +9,7 @@ class ModulesGameLogic;
 class UIInstallController;
 class UIInstalledModuleController;
 class UIResearchController;
+class UIShoppingAssistant;
 class UIVehiclePanelController;
 class VehicleComponent;
 class VoduvGameLogic;
@@ -40,6 +41,9 @@ public:
     void SetModulesGameLogic(ModulesGameLogic* rules) { moduleRules = rules; }
     ModulesGameLogic* GetModulesGameLogic() const { return moduleRules; }
     VoduvGameLogic* GetVoduvGameLogic() const { return vehicleRules; }
+    void SetShoppingAssistant(UIShoppingAssistant* assistant);
+    /// Null until the screen gives its own.
+    const UIShoppingAssistant* GetShoppingAssistant() const { return shoppingAssistant.Get(); }
     Pelma::UIControl* GetStateControl() const { return stateControl.Get(); }
     ItemCompactDescr GetCurrentItem() const { return currentItem; }
 
@@ -62,6 +66,7 @@ private:
     VoduvGameLogic* vehicleRules;
     ItemCompactDescr currentItem;
     Pelma::RefPtr<Pelma::UIControl> stateControl;
+    Pelma::RefPtr<UIShoppingAssistant> shoppingAssistant;
     Pelma::RefPtr<UIResearchController> researchPanel;
     Pelma::RefPtr<UIInstallController> installPanel;
     Pelma::RefPtr<UIInstalledModuleController> installedPanel;

@@ -247,7 +247,7 @@ def research_the_plover_turret(game, server):
     return wire
 
 
-def test_a_gun_that_the_mounted_turret_cannot_carry_is_researched_only_as_the_dialog_says(game, server, device):
+def test_a_gun_that_the_mounted_turret_cannot_carry_is_researched_only_and_its_panel_says_why(game, server, device):
     wire = research_the_plover_turret(game, server)
     # The stock turret again, which carries only the stock gun.
     small = node(game, "Plover Type A")
@@ -272,6 +272,38 @@ def test_a_gun_that_the_mounted_turret_cannot_carry_is_researched_only_as_the_di
     assert not game.find_all(":ErrorDialog"), "nothing is refused after the tap that the dialog did not say"
     assert len(wire.sent(BUY_AND_MOUNT)) == 2 and credits(server) == before
     assert not game.is_visible(f"{TREE}/{gun.name}/CheckMark")
+
+    # Its panel says why it stays off where a sum would stand, as the button's tap then does.
+    reason = "The mounted turret cannot carry this gun. Mount a turret that can first."
+    select(game, "47 mm P-7")
+    assert panel(game) == "InstallPanel"
+    assert game.text("InstallPanel/DescriptionControl") == reason
+    assert not game.is_visible("InstallPanel/Price")
+    game.shot("research/panel-not-mounted")
+    game.tap("InstallPanel/InstallButton")
+    game.wait_for_text(reason, below=":ErrorDialog")
+    game.tap(":ErrorDialog/OkButton")
+    game.wait_gone(":ErrorDialog")
+    assert len(wire.sent(BUY_AND_MOUNT)) == 2 and credits(server) == before
+
+    # With the larger turret on again the gun fits: the panel shows what mounting it takes, and the tap takes that.
+    large = node(game, "Plover Type B")
+    game.tap(f"{TREE}/{large.name}", count=2, force=True)
+    wire.wait_for(BUY_AND_MOUNT, count=3)
+    wait_until_idle(game)
+    game.wait_until(lambda: game.is_visible(f"{TREE}/{large.name}/CheckMark"), "the larger turret mounted")
+    select(game, "47 mm P-7")
+    assert panel(game) == "InstallPanel"
+    assert game.text("InstallPanel/DescriptionControl").startswith("It costs ")
+    assert game.text("InstallPanel/Price/label") == "You pay"
+    total = int(game.text("InstallPanel/Price/Value").replace(" ", ""))
+    game.shot("research/panel-mounted")
+    before = credits(server)
+    game.tap("InstallPanel/InstallButton")
+    wire.wait_for(BUY_AND_MOUNT, count=4)
+    wait_until_idle(game)
+    game.wait_until(lambda: game.is_visible(f"{TREE}/{gun.name}/CheckMark"), "the gun mounted")
+    assert before - credits(server) == total
 
 
 def test_a_gun_that_the_mounted_turret_carries_is_mounted_for_what_the_dialog_says(game, server, device):
