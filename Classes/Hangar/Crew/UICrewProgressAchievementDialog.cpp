@@ -8,6 +8,7 @@
 #include "Classes/Lobby/LobbyBaseScreen.h"
 #include "Classes/UICommon/ControlBinder.h"
 #include "Engine/Core/Base/ObjectRegistrator.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
 #include "Engine/UI/Controls/UIStaticText.h"
 #include "Engine/UI/Screens/UIScreenManager.h"
 
@@ -69,6 +70,21 @@ void UICrewProgressAchievementDialog::LoadFromYamlNodeCompleted()
 {
     UIControl::LoadFromYamlNodeCompleted();
     SetupButtonCallbacks();
+}
+
+void UICrewProgressAchievementDialog::WillAppear()
+{
+    UIControl::WillAppear();
+    const ControlBinder ui(this);
+    if (ui.Find("Content/RecommendedSkill") || !UIScreenManager::Instance())
+    {
+        return;
+    }
+    const int32_t screen = UIScreenManager::Instance()->GetScreenId();
+    ui.SetText("Footer/BtnSelectSkill",
+               LocalizedString(screen == SCREEN_GARAGE ? "#crew:dialog/toCrew" : "#crew:dialog/close"));
+    ui.SetText("Footer/BtnRecommendedSkill",
+               LocalizedString(screen == SCREEN_CREW ? "#crew:dialog/toGarage" : "#crew:dialog/close"));
 }
 
 void UICrewProgressAchievementDialog::CopyDataFrom(UIControl* source)

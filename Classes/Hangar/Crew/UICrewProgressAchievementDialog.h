@@ -6,7 +6,9 @@
 class ConfiguredSkill;
 
 /// Congratulates on a crew's progress over the garage. Select-skill leads from the garage to the crew screen; the
-/// recommended skill keeps the one in training. Either button takes the dialog away and then sends its close message.
+/// recommended skill keeps the one in training, and leads from the crew screen to the garage. Either button takes the
+/// dialog away and then sends its close message. Where nothing is left to learn, and so no skill is recommended, the
+/// buttons are named for what each does on the screen under the dialog.
 class UICrewProgressAchievementDialog : public Pelma::UIControl
 {
 public:
@@ -22,6 +24,7 @@ public:
     virtual void SetupButtonCallbacks();
 
     void LoadFromYamlNodeCompleted() override;
+    void WillAppear() override;
     void CopyDataFrom(Pelma::UIControl* source) override;
 
 private:
