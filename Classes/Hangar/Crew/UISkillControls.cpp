@@ -340,6 +340,8 @@ void UISkillDescriptionControl::UpdateLayout()
     {
         holder->Invalidate();
     }
+    // Each description is read from its top, whatever the one before it was scrolled to.
+    view->SetPadding({0, 0});
     view->RecalculateContentSize();
 }
 

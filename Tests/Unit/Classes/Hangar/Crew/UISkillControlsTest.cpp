@@ -234,6 +234,26 @@ TEST_F(SkillControls, ADescriptionHidesASectionWithoutText)
     TakeProblems();
 }
 
+TEST_F(SkillControls, ADescriptionScrolledDownShowsTheNextSkillFromItsTop)
+{
+    LoadLayout(kDescription);
+    auto* description = Find<UISkillDescriptionControl>("description");
+    auto* view = description->FindByPath<UIScrollView>("DescriptionView");
+    description->SetDescription(SmoothRide(3, true, 100).Get());
+    ASSERT_GT(view->GetContainer()->GetSize().y, view->GetSize().y + 40) << "the description runs past its view";
+
+    const Vector2 centre = CentreOf(view);
+    Drag(centre, centre - Vector2(0, 60), 0.2f, 0.2f);
+    Advance(1);
+    ASSERT_LT(view->GetScrollPosition().y, -20);
+
+    // Another skill, as the skills page shows it when its cell is tapped.
+    const Crew& crew = *items.GetCrew();
+    const auto other = MakeRef<ConfiguredSkill>(crew.GetSkillByID(crew.GetSkillIDByName("steadyHand")), &avatar);
+    description->SetDescription(other.Get());
+    EXPECT_EQ(view->GetScrollPosition(), Vector2(0, 0));
+}
+
 TEST_F(SkillControls, TheUndistributedExperienceNamesItsClass)
 {
     LoadLayout(kDescription);
