@@ -199,6 +199,8 @@ void UIHangarVoduvListController::SetSelectedForSquad(ItemCompactDescr vehicle)
     Refresh();
 }
 
+// The filter button tells of the player's own filter: a filter laid over it for a while leaves the button as it is,
+// while one put in its place is the player's from then on, and the button tells of that one.
 void UIHangarVoduvListController::ReplaceFilter(HangarFilter* newFilter, bool permanent)
 {
     if (permanent)
@@ -210,7 +212,11 @@ void UIHangarVoduvListController::ReplaceFilter(HangarFilter* newFilter, bool pe
         savedFilter = filter;
     }
     filter = newFilter;
-    OnFilterRefreshed();
+    Refresh();
+    if (permanent)
+    {
+        RefreshFilterText();
+    }
     strip->ResetScrollPosition();
 }
 
@@ -219,7 +225,7 @@ void UIHangarVoduvListController::RestoreFilter()
     if (savedFilter)
     {
         filter = std::exchange(savedFilter, nullptr);
-        OnFilterRefreshed();
+        Refresh();
     }
 }
 

@@ -4,7 +4,10 @@
 #include "Classes/Hangar/Carousel/HangarFilter.h"
 #include "Classes/Hangar/Carousel/UIBigVehicleCell.h"
 #include "Classes/Hangar/Format/UITarvoFormat.h"
+#include "Engine/Core/Strings/LocalizationSystem.h"
+#include "Engine/Core/Strings/UTF8Utils.h"
 #include "Engine/UI/Controls/UIList.h"
+#include "Engine/UI/Controls/UIStaticText.h"
 #include "Tests/Unit/Classes/Hangar/GarageWidgetTest.h"
 
 using namespace Pelma;
@@ -90,6 +93,46 @@ TEST_F(CarouselTest, TheSelectionIsScrolledToAndAFilterCanStandInForThePlayers)
 
     carousel->RestoreFilter();
     EXPECT_THAT(CellsWith("icon"), SizeIs(11));
+}
+
+TEST_F(CarouselTest, TheFilterButtonTellsOfThePlayersOwnFilterWhileALessonsFilterStandsIn)
+{
+    HangarContext* context = Hub().GetHangarContext();
+    const auto own = MakeRef<HangarFilter>(context);
+    own->SetLevelEnabled(1, true);
+    own->Save();
+    carousel.Reset();
+    carousel = MakeRef<UIHangarVoduvListController>(root.Get(), context);
+    carousel->Refresh();
+    const auto button = [this] {
+        return UTF8Utils::EncodeToUTF8(root->FindByName<UIStaticText>("filterOnOffText")->GetText());
+    };
+    const std::string on = UTF8Utils::EncodeToUTF8(LocalizedString("hangar filter on"));
+    const std::string off = UTF8Utils::EncodeToUTF8(LocalizedString("hangar filter off"));
+    ASSERT_EQ(button(), on);
+
+    // A hint shows every vehicle for a while: the player's filter still stands, and the button says so.
+    const auto every = MakeRef<HangarFilter>(context);
+    every->Clear();
+    carousel->ReplaceFilter(every.Get(), false);
+    EXPECT_THAT(CellsWith("icon"), SizeIs(11));
+    EXPECT_EQ(button(), on);
+    carousel->RestoreFilter();
+    EXPECT_THAT(CellsWith("icon"), ElementsAre("Siskin"));
+    EXPECT_EQ(button(), on);
+
+    // A lesson that puts its filter in the player's place changes what the button tells of; and a hint's filter laid
+    // over an empty one leaves the button off.
+    carousel->ReplaceFilter(every.Get(), true);
+    EXPECT_EQ(button(), off);
+    const auto beginners = MakeRef<HangarFilter>(context);
+    beginners->Clear();
+    beginners->SetLevelEnabled(1, true);
+    carousel->ReplaceFilter(beginners.Get(), false);
+    EXPECT_THAT(CellsWith("icon"), ElementsAre("Siskin"));
+    EXPECT_EQ(button(), off);
+    carousel->RestoreFilter();
+    EXPECT_EQ(button(), off);
 }
 
 TEST_F(CarouselTest, ABeginnerHasNoButtonsNoPremiumVehiclesAndNoBonus)
