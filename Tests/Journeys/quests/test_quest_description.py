@@ -3,6 +3,7 @@ from harness.garage import Wire, enter_garage, wait_until_idle
 from harness.quests import COLUMN, open_description
 
 SKIP = 124
+SWAP_QUESTION = "Swap this quest for another? Its progress will be lost. You can do this once a day."
 
 
 def test_the_page_lists_owned_vehicles_first_and_skips_once(game, server, device):
@@ -19,7 +20,7 @@ def test_the_page_lists_owned_vehicles_first_and_skips_once(game, server, device
 
     wire = Wire(game)
     game.tap("SkipButton")
-    game.wait_for_text("Swap this quest for another? You can do this once a day.")
+    game.wait_for_text(SWAP_QUESTION)
     game.shot("quests/description-skip")
     game.tap(":WarningDialog/OkButton")
     skip = wire.wait_for(SKIP)
@@ -31,6 +32,25 @@ def test_the_page_lists_owned_vehicles_first_and_skips_once(game, server, device
     game.tap("Content/Quests/Quest1")
     game.wait_for("QuestDescription")
     assert not game.is_visible("SkipButton")
+
+
+def test_a_swap_says_that_the_quest_s_progress_is_lost_as_it_then_is(game, server, device):
+    enter_garage(game)
+    server.call("quest", slot=0, id="sprint")
+    server.call("quest_counters", slot=0, counters={"vehicleKills": 2})
+    open_description(game, 0)
+    game.wait_until(lambda: game.text(f"{COLUMN}/Progress/Value") == "2 / 3", "the quest's progress")
+    game.tap("SkipButton")
+    game.wait_for_text(SWAP_QUESTION)
+    game.tap(":WarningDialog/OkButton")
+    game.wait_gone("QuestDescription")
+    wait_until_idle(game)
+
+    # The quest dealt in its place starts from nothing, as the question said.
+    game.advance(3)
+    assert "Sprint" not in game.texts("Content/Quests")
+    card = game.texts("Content/Quests/Quest0")
+    assert card[-1].startswith("0 / "), card
 
 
 def test_the_table_sorts_by_a_pressed_column_and_the_box_shows_every_vehicle(game, server, device):
