@@ -247,6 +247,19 @@ def research_the_plover_turret(game, server):
     return wire
 
 
+def expect_refused_by_panel(game, name, reason, shot):
+    """Selects the researched module: its panel gives the reason and no sum, and its button's tap gives the same."""
+    select(game, name)
+    assert panel(game) == "InstallPanel"
+    assert game.text("InstallPanel/DescriptionControl") == reason
+    assert not game.is_visible("InstallPanel/Price")
+    game.shot(shot)
+    game.tap("InstallPanel/InstallButton")
+    game.wait_for_text(reason, below=":ErrorDialog")
+    game.tap(":ErrorDialog/OkButton")
+    game.wait_gone(":ErrorDialog")
+
+
 def test_a_gun_that_the_mounted_turret_cannot_carry_is_researched_only_and_its_panel_says_why(game, server, device):
     wire = research_the_plover_turret(game, server)
     # The stock turret again, which carries only the stock gun.
@@ -274,16 +287,9 @@ def test_a_gun_that_the_mounted_turret_cannot_carry_is_researched_only_and_its_p
     assert not game.is_visible(f"{TREE}/{gun.name}/CheckMark")
 
     # Its panel says why it stays off where a sum would stand, as the button's tap then does.
-    reason = "The mounted turret cannot carry this gun. Mount a turret that can first."
-    select(game, "47 mm P-7")
-    assert panel(game) == "InstallPanel"
-    assert game.text("InstallPanel/DescriptionControl") == reason
-    assert not game.is_visible("InstallPanel/Price")
-    game.shot("research/panel-not-mounted")
-    game.tap("InstallPanel/InstallButton")
-    game.wait_for_text(reason, below=":ErrorDialog")
-    game.tap(":ErrorDialog/OkButton")
-    game.wait_gone(":ErrorDialog")
+    expect_refused_by_panel(game, "47 mm P-7",
+                            "The mounted turret cannot carry this gun. Mount a turret that can first.",
+                            "research/panel-not-mounted")
     assert len(wire.sent(BUY_AND_MOUNT)) == 2 and credits(server) == before
 
     # With the larger turret on again the gun fits: the panel shows what mounting it takes, and the tap takes that.
@@ -342,3 +348,40 @@ def test_the_sale_of_a_vehicle_names_the_turret_mounted_and_not_the_stock_gun_on
     assert game.text("lockText") == ("The vehicle is sold with its shells, consumables and devices. "
                                      "The module that you mounted goes with it for nothing: Plover Type B.")
     game.shot("research/showcase-sale-turret")
+
+
+def test_a_module_of_a_vehicle_not_owned_says_that_the_vehicle_is_bought_first(game, server, device):
+    # The veteran has researched the Plover and not bought it.
+    enter_garage(game, "Veteran")
+    server.call("player", vehicle_xp={"Plover": 1000})
+    select_vehicle(game, "Bustard")
+    game.tap("voduvTreeButton", force=True)
+    game.wait_for_screen("VoduvTechTreeScreen")
+    wait_until_idle(game)
+    view = game.find("TreeScrollView")
+    nodes_of_tree = "TreeScrollView/scrollContainerControl/NationContent"
+    plover = [f"{nodes_of_tree}/{found.name}" for found in game.find_all(f"{nodes_of_tree}/:UIVehicleTechTreeNode",
+                                                                          hidden=True)
+              if game.find_all(f"{nodes_of_tree}/{found.name}/Name", hidden=True)[0].text == "Plover"][0]
+    game.drag(view.centre, by=(view.width, 0))
+    game.advance(1)
+    game.tap(plover)
+    game.wait_for_screen("ModulesTechTreeScreen")
+    wait_until_idle(game)
+
+    # The larger turret is researched for experience alone, as nothing can be mounted on a vehicle not owned.
+    wire = Wire(game)
+    turret = node(game, "Plover Type B")
+    game.tap(f"{TREE}/{turret.name}", count=2, force=True)
+    game.wait_for(":ResearchDialog")
+    assert not game.is_visible("purchase")
+    game.tap("researchButton")
+    wire.wait_for(RESEARCH)
+    wait_until_idle(game)
+    game.wait_until(lambda: not game.is_visible(f"{TREE}/{turret.name}/Price"), "the turret researched")
+
+    # Its panel says so where a price would stand, and the button's tap says the same.
+    expect_refused_by_panel(game, "Plover Type B",
+                            "Buy the vehicle first: only a vehicle in your garage can be fitted.",
+                            "research/panel-not-owned")
+    assert wire.sent(BUY_AND_MOUNT) == []
