@@ -529,7 +529,9 @@ void CameraController::Update(float dt)
         FinishDrag();
         isGamepadLooking = false;
     }
-    dragDelta += gamepadRate;
+    // The stick's rate is points a sixtieth of a second: a frame's worth at sixty frames a second, and as much a
+    // second at any other rate, so that a key held as long turns the view as far.
+    dragDelta += gamepadRate * (dt * kStickRateFramesASecond);
 
     if (isPostMortemAnimation)
     {

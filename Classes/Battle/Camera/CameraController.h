@@ -38,6 +38,8 @@ public:
 
     /// Stick deflections below this count as at rest.
     static constexpr float kStickRest = 0.01f;
+    /// The stick's sensitivity is points of turn in a sixtieth of a second.
+    static constexpr float kStickRateFramesASecond = 60.0f;
     /// Seconds that particles may lose detail after the sniper view is entered.
     static constexpr float kParticleDetailSeconds = 1.0f;
     /// Metres a second at which the post-mortem pivot goes down again.

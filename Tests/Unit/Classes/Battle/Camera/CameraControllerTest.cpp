@@ -77,15 +77,29 @@ protected:
     }
 
     /// The battle screen's order: the controller, then the scene and its camera.
-    void Frames(float seconds)
+    void Frames(float seconds, float frame = kFrameSeconds)
     {
-        for (float waited = 0.0f; waited < seconds - 1e-4f; waited += kFrameSeconds)
+        for (float waited = 0.0f; waited < seconds - 1e-4f; waited += frame)
         {
-            controller->Update(kFrameSeconds);
-            input.joypadController->Update(kFrameSeconds);
-            Wait(kFrameSeconds);
+            controller->Update(frame);
+            input.joypadController->Update(frame);
+            SystemTimer::realFrameDelta = frame;
+            scheduler.Update();
+            scene->Update(frame);
             RunFrames();
         }
+    }
+
+    /// Degrees that the view turns to the right while the right stick is held over so many seconds of frames so long,
+    /// until it has come to rest.
+    float StickTurn(float seconds, float frame)
+    {
+        const float before = camera->GetXAngle();
+        Key(GamepadDevice::ELEMENT_RIGHT_STICK_X, 1);
+        Frames(seconds, frame);
+        Key(GamepadDevice::ELEMENT_RIGHT_STICK_X, 0);
+        Frames(1.0f, frame);
+        return camera->GetXAngle() - before;
     }
 
     /// A drag to the right that the controller sees frame by frame.
@@ -148,6 +162,20 @@ TEST_F(Controls, ADragToTheRightAndTheRightArrowBothTurnTheCameraRight)
     Key(GamepadDevice::ELEMENT_RIGHT_STICK_X, 0);
     Frames(kFrameSeconds);
     EXPECT_GT(camera->GetXAngleDest(), fromHere);
+}
+
+TEST_F(Controls, TheRightStickTurnsTheViewAsFarAtTwentyFramesASecondAsAtSixty)
+{
+    layer->SetDelegate(input.dragPinchCapture.Get());
+    camera->SetXAngle(10, true);
+    const float atSixty = StickTurn(1.5f, 1.0f / 60);
+    // About 140 degrees a second with the shipped options, the stick's acceleration included.
+    EXPECT_GT(atSixty, 180);
+    for (const float framesASecond : {30.0f, 20.0f, 15.0f})
+    {
+        camera->SetXAngle(10, true);
+        EXPECT_NEAR(StickTurn(1.5f, 1 / framesASecond), atSixty, atSixty * 0.03f) << framesASecond;
+    }
 }
 
 TEST_F(Controls, TheJoypadsStripTurnsNoCameraOnItsSideOfTheLayoutUntilThePlayerIsDead)
