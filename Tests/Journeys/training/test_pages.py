@@ -1,5 +1,6 @@
 """What the training's pages and its task panel show stands clear of the HUD below them, and holds its text."""
-from harness.training import CONTENT, enter_training, tap_until_gone
+from harness.battle import drive_to, map_object
+from harness.training import CONTENT, DIALOG, enter_training, tap_until_gone, task_is
 
 INTRODUCTION = f"{CONTENT}/tutorialControlIntroduction"
 
@@ -29,3 +30,19 @@ def test_the_prompt_to_tap_on_a_control_s_page_leaves_the_speed_and_the_health_i
         assert not overlap(game.find(f"{INTRODUCTION}/tapToContinue"), joypad), joypad
     game.shot("training/control-introduction")
     tap_until_gone(game, INTRODUCTION)
+
+
+def test_a_task_of_two_lines_stays_within_its_panel(game, server, device):
+    enter_training(game, server)
+    tap_until_gone(game, f"{CONTENT}/welcome")
+    tap_until_gone(game, INTRODUCTION)
+    first = game.wait_for(f"{DIALOG}/task/descriptionText")
+    assert "joypad" in first.text, first
+    one_line = first.text_size[1]
+    drive_to(game, server, map_object(game, "select01.sc2"), lambda: task_is(game, "Turn and drive on"))
+    game.advance(1)
+    panel, text = game.find(f"{DIALOG}/bg"), game.find(f"{DIALOG}/task/descriptionText")
+    assert text.text_size[1] > 1.5 * one_line, ("two lines, where the first task's took one", text, one_line)
+    assert text.text_size[1] <= text.height, (text.text_size, text.rect)
+    assert text.y + text.height <= panel.y + panel.height, (text.rect, panel.rect)
+    game.shot("training/two-lines")
