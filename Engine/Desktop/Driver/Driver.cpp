@@ -222,16 +222,18 @@ void Driver::Answer(const std::string& line)
     SystemTimer::ResumeClock();
 }
 
-void Driver::Step(float seconds, bool needsPixels)
+void Driver::Step(float seconds, bool needsPixels, float frameSeconds)
 {
     if (!application.IsLaunched())
     {
         throw DriverError("the game has not been launched");
     }
-    int millisecondsLeft = std::max(int(std::lround(seconds * 1000)), kGestureFrameMilliseconds);
+    const int longest = frameSeconds > 0 ? std::clamp(int(std::lround(frameSeconds * 1000)), 1, kLongFrameMilliseconds)
+                                         : kLongFrameMilliseconds;
+    int millisecondsLeft = std::max(int(std::lround(seconds * 1000)), std::min(kGestureFrameMilliseconds, longest));
     while (millisecondsLeft > 0 && !Core::Instance()->IsQuitRequested())
     {
-        const int frame = std::min(millisecondsLeft, kLongFrameMilliseconds);
+        const int frame = std::min(millisecondsLeft, longest);
         millisecondsLeft -= frame;
         SystemTimer::SetAbsoluteMS(SystemTimer::AbsoluteMS() + frame);
 
@@ -301,7 +303,7 @@ Json Driver::Advance(const YamlNode& request)
     }
     else
     {
-        Step(request["seconds"].AsFloat());
+        Step(request["seconds"].AsFloat(), false, request["frame"].AsFloat());
     }
     return {};
 }
@@ -475,14 +477,14 @@ Json Driver::Key(const YamlNode& request)
     for (int press = 0; press < request["count"].AsInt32(1); ++press)
     {
         SendKeyEvent(SDL_KEYDOWN, key, modifiers);
-        Step(request["hold"].AsFloat());
+        Step(request["hold"].AsFloat(), false, request["frame"].AsFloat());
         SendKeyEvent(SDL_KEYUP, key, modifiers);
     }
     if (held != SDLK_UNKNOWN)
     {
         SendKeyEvent(SDL_KEYUP, held, modifiers);
     }
-    Step();
+    Step(request["frame"].AsFloat(), false, request["frame"].AsFloat());
     return {};
 }
 

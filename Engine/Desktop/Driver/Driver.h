@@ -28,8 +28,9 @@ public:
 
 private:
     void Answer(const std::string& line);
-    /// Runs frames that together take this much game time; at least one.
-    void Step(float seconds = 0.0f, bool needsPixels = false);
+    /// Runs frames that together take this much game time; at least one. Each takes `frameSeconds` of it where that
+    /// is given, else as long as it may.
+    void Step(float seconds = 0.0f, bool needsPixels = false, float frameSeconds = 0.0f);
     /// One frame of the game, kept in the log of recent frames.
     void RunFrame(bool needsPixels = false);
     RefPtr<UIControl> FindAtRest(const std::string& path);
