@@ -185,42 +185,58 @@ class KeyDriver:
 SNIPER_SIGHT = "uiLayer/UISightCursor/sniperSight"
 
 
-def aim_by_keys(game, bot_id, until, what, hold=None):
-    """Turns the view with the arrow keys onto the middle of a vehicle until `until()`; `hold()`, when given, must stay
-    true all the while, such as the sniper view that the lesson wants kept. Each look presses the key of each way that
-    the view is off for a moment of the game's time, the longer the farther off, and lets it go within the same
-    command: a key kept down across commands would turn the view on through a busy machine's pauses between them and
-    carry it past the vehicle, again and again. How far a moment turns the view is learnt from the moments before."""
+def whole_frames(seconds, frame):
+    """As near to so many seconds as whole frames so long come."""
+    return seconds if frame is None else max(round(seconds / frame), 1) * frame
+
+
+def aim_by_keys(game, target, until, what, hold=None, frame=None, seconds=None):
+    """Turns the view with the arrow keys onto a place of the scene (x, y, z), or onto the middle of a vehicle by its
+    id, until `until()`; `hold()`, when given, must stay true all the while, such as the sniper view that the lesson
+    wants kept. Each look presses the key of each way that the view is off for a moment of the game's time, the longer
+    the farther off, and lets it go within the same command: a key kept down across commands would turn the view on
+    through a busy machine's pauses between them and carry it past the target, again and again. How far a moment turns
+    the view is learnt from the moments before. `frame`: the seconds of game time of each frame while the keys are
+    down and the view eases on, so that the game runs as on a device of that frame rate; `seconds`: the game time in
+    which `until()` must come. Answers the radians a second that a key turned the view, each way, as last seen."""
     deadline = time.monotonic() + 2 * PATIENCE
+    began = game.status().seconds
     # Radians a second that a key turns the view, each way: a guess at first, then what the last press did.
     rates = {"yaw": 0.5, "pitch": 0.5}
     last = {}
 
     def offsets():
-        x, y, z = scene_vehicle(game, bot_id)["position"]
+        if isinstance(target, int):
+            x, y, z = scene_vehicle(game, target)["position"]
+            z += 1.0
+        else:
+            x, y, z = target
         scene = game.call("battle_scene")
         camera, ahead = scene["camera"], scene["camera_direction"]
-        to = (x - camera[0], y - camera[1], z + 1.0 - camera[2])
+        to = (x - camera[0], y - camera[1], z - camera[2])
         yaw = math.remainder(math.atan2(to[0], to[1]) - math.atan2(ahead[0], ahead[1]), math.tau)
         pitch = math.atan2(to[2], math.hypot(to[0], to[1])) - math.atan2(ahead[2], math.hypot(ahead[0], ahead[1]))
         return {"yaw": yaw, "pitch": pitch}
 
     while not until():
         assert time.monotonic() < deadline, f"{what} has not come while the arrows aim"
+        assert seconds is None or game.status().seconds - began < seconds, \
+            f"{what} has not come in {seconds} s of play while the arrows aim, at {rates} radians a second"
         assert hold is None or hold(), f"the view let go before {what}"
         off = offsets()
-        for way, (before, seconds) in last.items():
+        for way, (before, held) in last.items():
             turned = abs(before - off[way])
-            if turned > 0.001 and seconds > 0:
-                rates[way] = min(max(turned / seconds, 0.01), 10.0)
+            if turned > 0.001 and held > 0:
+                rates[way] = min(max(turned / held, 0.01), 10.0)
         last.clear()
         for way, keys in (("yaw", ("Right", "Left")), ("pitch", ("Up", "Down"))):
             if abs(off[way]) > 0.004:
-                seconds = min(0.8 * abs(off[way]) / rates[way], 0.2)
-                game.key(keys[0] if off[way] > 0 else keys[1], hold=seconds)
-                last[way] = (off[way], seconds)
+                held = whole_frames(min(0.8 * abs(off[way]) / rates[way], 0.2), frame)
+                game.call("key", name=keys[0] if off[way] > 0 else keys[1], hold=held, frame=frame)
+                last[way] = (off[way], held)
         # The view eases on to where the keys sent it.
-        game.advance(0.1)
+        game.call("advance", seconds=whole_frames(0.1, frame), frame=frame)
+    return rates
 
 
 def play_first_lessons(game, server, until=None):
