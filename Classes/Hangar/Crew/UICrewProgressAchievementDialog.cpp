@@ -75,16 +75,31 @@ void UICrewProgressAchievementDialog::LoadFromYamlNodeCompleted()
 void UICrewProgressAchievementDialog::WillAppear()
 {
     UIControl::WillAppear();
-    const ControlBinder ui(this);
-    if (ui.Find("Content/RecommendedSkill") || !UIScreenManager::Instance())
+    if (!UIScreenManager::Instance())
     {
         return;
     }
+    const ControlBinder ui(this);
     const int32_t screen = UIScreenManager::Instance()->GetScreenId();
-    ui.SetText("Footer/BtnSelectSkill",
-               LocalizedString(screen == SCREEN_GARAGE ? "#crew:dialog/toCrew" : "#crew:dialog/close"));
-    ui.SetText("Footer/BtnRecommendedSkill",
-               LocalizedString(screen == SCREEN_CREW ? "#crew:dialog/toGarage" : "#crew:dialog/close"));
+    // A recommended skill means the crews still have something to learn, and so a skill to choose.
+    const bool toLearn = ui.Find("Content/RecommendedSkill") != nullptr;
+    const char* select = "#crew:dialog/close";
+    if (screen == SCREEN_GARAGE)
+    {
+        select = toLearn ? "#crew:dialog/selectSkill" : "#crew:dialog/toCrew";
+    }
+    else if (screen == SCREEN_CREW && toLearn)
+    {
+        // Closing uncovers the skills page, where the choice is made.
+        select = "#crew:dialog/selectSkill";
+    }
+    const char* keep = toLearn ? "#crew:dialog/keepSkill" : "#crew:dialog/close";
+    if (screen == SCREEN_CREW)
+    {
+        keep = "#crew:dialog/toGarage";
+    }
+    ui.SetText("Footer/BtnSelectSkill", LocalizedString(select));
+    ui.SetText("Footer/BtnRecommendedSkill", LocalizedString(keep));
 }
 
 void UICrewProgressAchievementDialog::CopyDataFrom(UIControl* source)

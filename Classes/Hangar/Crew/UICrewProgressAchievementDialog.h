@@ -7,8 +7,8 @@ class ConfiguredSkill;
 
 /// Congratulates on a crew's progress over the garage. Select-skill leads from the garage to the crew screen; the
 /// recommended skill keeps the one in training, and leads from the crew screen to the garage. Either button takes the
-/// dialog away and then sends its close message. Where nothing is left to learn, and so no skill is recommended, the
-/// buttons are named for what each does on the screen under the dialog.
+/// dialog away and then sends its close message. The buttons are named as the dialog appears, for what each does on the
+/// screen under it.
 class UICrewProgressAchievementDialog : public Pelma::UIControl
 {
 public:

@@ -8,6 +8,7 @@ MEDIUM, HEAVY = 1, 2
 # Steady hand trains while smooth ride reaches a level; the heavy crews know everything.
 SMOOTH_RIDE, STEADY_HAND = 0, 1
 SKILL_TRAINED = 28
+CLASSES = {"mediumTank": MEDIUM, "heavyTank": HEAVY}
 SCHOOLS = "CrewScreen/Train/SchoolType"
 TRAIN = "CrewScreen/Footer/TrainAvatarButton"
 CASES = {
@@ -50,30 +51,52 @@ def test_each_dialog_closes_on_either_button(game, server, button, device):
             wait_for_garage(game)
 
 
-def test_where_nothing_is_left_to_learn_each_button_says_what_it_does_over_the_crew_screen(game, server, device):
+# Over the skills page, where the congratulations also come, the crew's button of a dialog with a skill to choose
+# uncovers the page where it is chosen, and the other button leads back to the garage.
+OVER_THE_CREW_SCREEN = {
+    "nothing left to learn": {
+        "heavy": {"active": -1, "levels": [5, 5, 5, 5, 5]},
+        "mastery": ("MasteryAchievedWithAllSkillsDialog", ["Close", "To the garage"]),
+        # The medium crews' last skill reaches its top level: every crew then knows everything.
+        "trained": ("mediumTank", 4, [5, 5, 5, 5, 5], "AllSkillsTrainedDialog", ["Close", "To the garage"]),
+    },
+    "a skill in training": {
+        "heavy": {"active": STEADY_HAND, "levels": [4, 2, 0, 0, 0]},
+        "mastery": ("MasteryAchievedDialog", ["Choose a skill", "To the garage"]),
+        "trained": ("heavyTank", STEADY_HAND, [4, 3, 0, 0, 0],
+                    "SkillTrainedDialog", ["Choose a skill", "To the garage"]),
+    },
+}
+
+
+@pytest.mark.parametrize("case", OVER_THE_CREW_SCREEN)
+def test_over_the_crew_screen_each_button_says_what_it_does(game, server, case, device):
+    case = OVER_THE_CREW_SCREEN[case]
     enter_garage(game, "Veteran")
-    server.call("crew", **{"class": "heavyTank", "active": -1, "levels": [5, 5, 5, 5, 5], "mastery": {"Crucible": 75}})
+    server.call("crew", **{"class": "heavyTank", **case["heavy"], "mastery": {"Crucible": 75}})
     server.call("crew", **{"class": "mediumTank", "active": 4, "levels": [5, 5, 5, 5, 4]})
     server.call("player", gold=1000)
     open_crew_screen(game, "Crucible")
-    # The crew reaches full mastery at the war college: the congratulation comes over the skills page, where the
-    # crew's button would lead nowhere, so it only closes, and the other one leads back to the garage.
+    # The crew reaches full mastery at the war college, and the skills page takes the training page's place.
     game.tap(f"{SCHOOLS}/@100%", force=True)
     game.tap(TRAIN)
-    game.wait_for("MasteryAchievedWithAllSkillsDialog")
-    assert game.texts("MasteryAchievedWithAllSkillsDialog/Footer") == ["Close", "To the garage"]
-    game.shot("crew_MasteryAchievedWithAllSkillsDialog_on_crew")
-    game.tap("MasteryAchievedWithAllSkillsDialog/Footer/BtnSelectSkill")
-    game.wait_gone("MasteryAchievedWithAllSkillsDialog")
+    name, words = case["mastery"]
+    game.wait_for(name)
+    assert game.texts(f"{name}/Footer") == words
+    game.shot(f"crew_{name}_on_crew")
+    game.tap(f"{name}/Footer/BtnSelectSkill")
+    game.wait_gone(name)
     game.advance(1)
     assert game.status().screen_name == "CrewScreen"
+    assert game.is_visible("CrewScreen/SkillDescription")
 
-    # A battle brings the medium crews' last skill to its top level, as the server tells it.
-    server.call("system_message", type=SKILL_TRAINED, data={str(MEDIUM): 4}, numbered_keys=True)
-    server.call("crew", **{"class": "mediumTank"}, levels=[5, 5, 5, 5, 5])
-    game.wait_for("AllSkillsTrainedDialog")
-    assert game.texts("AllSkillsTrainedDialog/Footer") == ["Close", "To the garage"]
-    game.shot("crew_AllSkillsTrainedDialog_on_crew")
-    game.tap("AllSkillsTrainedDialog/Footer/BtnRecommendedSkill")
-    game.wait_gone("AllSkillsTrainedDialog")
+    # A battle brings a skill a level up, as the server tells it.
+    tank_class, skill, levels, name, words = case["trained"]
+    server.call("system_message", type=SKILL_TRAINED, data={str(CLASSES[tank_class]): skill}, numbered_keys=True)
+    server.call("crew", **{"class": tank_class}, levels=levels)
+    game.wait_for(name)
+    assert game.texts(f"{name}/Footer") == words
+    game.shot(f"crew_{name}_on_crew")
+    game.tap(f"{name}/Footer/BtnRecommendedSkill")
+    game.wait_gone(name)
     wait_for_garage(game)
