@@ -160,7 +160,8 @@ void SetVehicle(const json& request, PlayerState& state, const Shop& shop)
     const ItemCompactDescr type(VehicleNamed(request.at("name"), shop));
     if (request.value("researched", false))
     {
-        state.unlocks.insert(type.GetValue());
+        // As research gives it: with its stock modules.
+        Wallet(state, shop).Unlock(type.GetValue());
         const bool owned = std::ranges::any_of(
             state.vehicles, [&type](const auto& entry) { return TypeKey(entry.second) == type.GetValue(); });
         if (!owned && !request.contains("give"))
@@ -533,8 +534,8 @@ void AddPlayerCommands(CommandRegistry& commands, BaseServer& base)
     commands.Add(
         "vehicle",
         "name, [login], [researched], [give: stock or top], [top_modules], [remove], [damage], [shells], [lock], "
-        "[settings], [xp], [equipment: consumable names, slot by slot]. Only marks it researched when the account does "
-        "not own it and it is not given.",
+        "[settings], [xp], [equipment: consumable names, slot by slot]. Only marks it researched, with its stock "
+        "modules, when the account does not own it and it is not given.",
         [=](const json& request, json&) {
             Player& player = playerOf(request);
             player.Change([&](PlayerState& state) { SetVehicle(request, state, player.GetShop()); });

@@ -115,6 +115,25 @@ TEST_F(PurchasesTest, ResearchBuyEquipAndSellSurviveARestartOfBothSides)
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+TEST_F(PurchasesTest, AVehicleMarkedResearchedComesWithItsStockModules)
+{
+    const ItemCompactDescr plover = VehicleNamed("Plover");
+    const std::vector<ItemCompactDescr>& stock = VehicleCache::Instance()->GetVehicle(plover)->defaultUnlocks;
+    ASSERT_FALSE(Stats().IsItemUnlocked(plover));
+    ASSERT_FALSE(stock.empty());
+    // The starter shares a module or so with it, no more.
+    ASSERT_FALSE(std::ranges::all_of(stock, [](auto module) { return Stats().IsItemUnlocked(module); }));
+
+    // As research itself gives them: a researched vehicle stands in the tree with its stock modules, never without.
+    Arrange(R"({"command": "vehicle", "name": "Plover", "researched": true})");
+    ASSERT_TRUE(RunUntil([&] { return Stats().IsItemUnlocked(plover); }));
+    for (const ItemCompactDescr module : stock)
+    {
+        EXPECT_TRUE(Stats().IsItemUnlocked(module)) << module.GetValue();
+    }
+    EXPECT_EQ(Owned(plover), nullptr);
+}
+
 TEST_F(PurchasesTest, ARefusedCommandChangesNothing)
 {
     EXPECT_LT(Buy(VehicleNamed("Bustard")), 0);
