@@ -3,8 +3,8 @@ quick succession, and the enemy answers the later shot; the repair kit then flie
 
 The game's clock runs on between the commands of a journey, so the timings are read in frames of its own: the
 moments of the client's calls from marks that the journey makes among them, and the kit's flight from the clock of
-each frame in which it is seen. Between two commands the game may run a frame of its own, so a sight is dated only
-when the clock read before it and after it is that of one frame."""
+each frame in which it is seen: every look is dated by the frame whose state it shows, whatever frames the game ran
+of its own between two commands."""
 import math
 
 from harness.battle import report, vehicle
@@ -67,38 +67,34 @@ def with_marks(entries):
 
 
 def sight(game, what):
-    """One short frame, and what `what()` gives in it with the clock of that frame; the clock is None where the game
-    ran a frame of its own between the two readings of it, so that the sight may belong to either frame."""
+    """One short frame, and what `what()`, a single look, gives with the clock of the frame that it saw."""
     game.advance(SHORT_FRAME)
-    before = game.status()
     found = what()
-    after = game.status()
-    return found, before.seconds if after.frames == before.frames else None, after.seconds
+    return found, game.seconds
 
 
 def frame_by_frame(game, what, limit=5.0):
-    """Runs short frames until `what()` gives something, and answers it with the clock of the frame it came in: where
-    the game ran a frame of its own among the readings, the later of the two, as what came was there by then."""
+    """Runs short frames until `what()` gives something, and answers it with the clock of the frame it came in."""
     begun = game.status().seconds
     while True:
-        found, seconds, latest = sight(game, what)
+        found, seconds = sight(game, what)
         if found:
-            return found, latest if seconds is None else seconds
-        assert latest - begun < limit, "nothing came within the frames"
+            return found, seconds
+        assert seconds - begun < limit, "nothing came within the frames"
 
 
 def between_frames(game, what, limit=5.0):
     """Runs short frames until `what()` gives something, and answers when it came as a span of the game's clock: after
-    the last frame in which it was not there, and by the frame in which it was seen (or, where the game ran a frame of
-    its own among the readings, by the later of the two)."""
+    the clock of the last frame in which it was not seen, and by that of the first in which it was."""
     begun = game.status().seconds
-    after = begun
+    after = None
     while True:
-        found, seconds, latest = sight(game, what)
+        found, seconds = sight(game, what)
         if found:
-            return found, after, latest if seconds is None else seconds
-        after = latest
-        assert latest - begun < limit, "nothing came within the frames"
+            assert after is not None, "seen at the first look, with no frame before it to date its coming"
+            return found, after, seconds
+        after = seconds
+        assert seconds - begun < limit, "nothing came within the frames"
 
 
 def ease_out(u):
@@ -162,19 +158,17 @@ def test_the_enemy_answers_the_later_of_two_shots_and_the_kit_flies_into_its_slo
     kit, _ = frame_by_frame(game, lambda: game.find_all(KIT))
     assert kit[-1].color[3] < 1, "seen as it fades in"
     start = kit[-1].rect
-    # Every sight that a frame of the game's own leaves undated is passed over; the kit landed after the last one and
-    # by the first frame without it.
+    # The kit landed after the last frame in which it was seen and by the first without it.
     sights = []
     while True:
-        found, seconds, latest = sight(game, lambda: game.find_all(KIT))
+        found, seconds = sight(game, lambda: game.find_all(KIT))
         if not found:
-            gone = latest if seconds is None else seconds
+            gone = seconds
             break
-        if seconds is not None:
-            sights.append((seconds, found[-1]))
-        assert not sights or latest - sights[0][0] < 2.5, "the kit to land"
+        sights.append((seconds, found[-1]))
+        assert seconds - sights[0][0] < 2.5, "the kit to land"
     fading = [seconds - node.color[3] * 0.2 for seconds, node in sights if node.color[3] < 1 and node.rect == start]
-    assert fading, "the kit seen fading in, in a frame of its own clock"
+    assert fading, "the kit seen fading in"
     shown_at = fading[0]
     landed = (sights[-1][0] - shown_at, gone - shown_at)
     flight = [(seconds - shown_at, node.rect) for seconds, node in sights]
@@ -199,10 +193,10 @@ def test_the_enemy_answers_the_later_of_two_shots_and_the_kit_flies_into_its_slo
     _, healed_after, healed_by = between_frames(game, lambda: game.find(PICTURE).frame == damaged + 2)
     _, gone_after, gone_by = between_frames(game, lambda: game.find(TIP).color[3] < 1)
     assert str(ENGINE) not in vehicle(server, "Rookie")["modules"]
-    # The healed picture comes 0.15 s after the cure is seen. A busy machine's frame between two looks widens the span
-    # in which either came, and the time between them may lie anywhere in it.
+    # The healed picture comes 0.15 s after the cure is seen. Each of the two came between two frames, and the time
+    # between them may lie anywhere that those frames leave: all of it is held to the figure.
     shortest, longest = gone_after - healed_by, gone_by - healed_after
-    assert shortest < 2.0 and longest > 1.7, (shortest, longest)
+    assert 1.7 < shortest and longest < 2.0, (shortest, longest)
     wait_for_task(game, "Heal your crew")
 
 
