@@ -1,5 +1,6 @@
 """A whole battle while the server loses, repeats and holds back its packets: it plays to its results, and every
 shot and kill arrives."""
+import math
 import time
 
 from harness.battle import fires, freeze_bots, report
@@ -29,48 +30,55 @@ def tracers_of(game, shooter):
     return [tracer for tracer in game.call("battle_scene")["tracers"] if tracer["shooter"] == shooter]
 
 
+# Steps are measured only between looks at frames this close: the allowance grows with the time between the looks, and
+# over a longer gap it would swallow a leap.
+NEAR_FRAMES = 2
+# The fewest steps of one vehicle that make a watch a measure of it.
+FEWEST_STEPS = 10
+
+
 def largest_jumps(game, server, seconds):
-    """Watches the other vehicles in view for that long and gives for each that stays in view the largest step it took
-    between two of the game's frames over the most that its speed allows in the time between them, by the game's own
-    clock. The game runs on its own meanwhile, its clock kept to the wall's as a player's is: frames driven on top of
-    that would run it ahead of the server, beyond the last positions that it has, and it would carry its vehicles on
-    past them and then pull them back."""
-    ratios, fastest = {}, {}
-    watched, before, since = None, {}, 0.0
-    last = game.status()
+    """Watches the other vehicles in view for that long and gives for each that stays in view and is measured often
+    enough the largest step it took between two looks a frame or two apart over the most that its speed allows in the
+    time between them, by the game's own clock. The game runs on its own meanwhile, its clock kept to the wall's as a
+    player's is: frames driven on top of that would run it ahead of the server, beyond the last positions that it has,
+    and it would carry its vehicles on past them and then pull them back."""
+    ratios, steps, fastest = {}, {}, {}
+    watched, before = None, None
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         time.sleep(0.02)
         for vehicle in report(server)["vehicles"]:
             fastest[vehicle["id"]] = max(fastest.get(vehicle["id"], 0.0), abs(vehicle["speed"]))
-        opened = game.status()
+        # A look shows the last frame that ran before it, and is dated by it; one that shows the frame of the look
+        # before tells nothing new.
         seen = others_in_scene(game)
-        closed = game.status()
-        # A look shows the last frame that ran before it. One that ran after the look before and none during this one
-        # ran between the two, however long the frames take; any other look tells nothing new or nothing sure.
-        fresh = last.frames < opened.frames == closed.frames
-        earliest, latest, last = last.seconds, opened.seconds, closed
-        if not fresh:
+        look = (game.frame, game.seconds, seen)
+        if before is not None and look[0] == before[0]:
             continue
         watched = set(seen) if watched is None else watched & set(seen)
-        for vehicle_id in watched & set(before):
-            step = sum((a - b) ** 2 for a, b in zip(seen[vehicle_id]["position"], before[vehicle_id]["position"])) ** 0.5
-            # The smoothing may hurry a vehicle along at a few times its speed to catch up with the server, and a lost
-            # update or two costs a short catch-up; a vehicle held back until a lost packet is resent leaps much
-            # further.
-            allowed = (4.0 * fastest.get(vehicle_id, 0.0) + 2.0) * (latest - since) + 0.8
-            ratios[vehicle_id] = max(ratios.get(vehicle_id, 0.0), step / allowed)
-        before, since = seen, earliest
-    return {vehicle_id: ratios.get(vehicle_id, 0.0) for vehicle_id in watched or ()}
+        if before is not None and look[0] - before[0] <= NEAR_FRAMES:
+            _, since, earlier = before
+            for vehicle_id in watched & set(earlier):
+                step = math.dist(seen[vehicle_id]["position"], earlier[vehicle_id]["position"])
+                # The smoothing may hurry a vehicle along at a few times its speed to catch up with the server, and a
+                # lost update or two costs a short catch-up; a vehicle held back until a lost packet is resent leaps
+                # much further.
+                allowed = (4.0 * fastest.get(vehicle_id, 0.0) + 2.0) * (look[1] - since) + 0.8
+                ratios[vehicle_id] = max(ratios.get(vehicle_id, 0.0), step / allowed)
+                steps[vehicle_id] = steps.get(vehicle_id, 0) + 1
+        before = look
+    return {vehicle_id: ratios[vehicle_id] for vehicle_id in watched or ()
+            if steps.get(vehicle_id, 0) >= FEWEST_STEPS}
 
 
 def jumps_in_view(game, server, seconds=10):
-    """`largest_jumps` over a watch in which some vehicle stayed in view and some look fell between two frames: on a
-    busy machine, with slow frames, a watch may see the vehicles leave the view or catch no frame between two looks,
-    and is then made again."""
+    """`largest_jumps` over a watch in which some vehicle stayed in view and was measured often enough: on a busy
+    machine, with slow frames, a watch may see the vehicles leave the view or catch too few looks a frame or two
+    apart, and is then made again."""
     given_up = time.monotonic() + PATIENCE
     while not (jumps := largest_jumps(game, server, seconds)):
-        assert time.monotonic() < given_up, "no vehicle watched in view"
+        assert time.monotonic() < given_up, "no vehicle measured in view"
     return jumps
 
 
