@@ -42,6 +42,10 @@ def overlap(a, b):
     return a.x < b.x + b.width and b.x < a.x + a.width and a.y < b.y + b.height and b.y < a.y + a.height
 
 
+def holds(control, point):
+    return control.x < point[0] < control.x + control.width and control.y < point[1] < control.y + control.height
+
+
 def assert_hides_only_the_right_of_the_header(game, name):
     """A panel at rest leaves the menu and the garage below in sight, and hides each of the header's amounts and its
     shop button whole or not at all."""
@@ -189,9 +193,15 @@ def test_a_tap_on_a_friend_request_stays_with_it_even_while_it_slides_out(start_
 
     game.tap(text.centre, force=True)
     game.wait_until(lambda: game.find("NewFriendship").y < 0, "the request to slide out")
-    # On its accept button where it is by then: where the button stood at rest, a busy machine's pause before the tap
-    # could let the panel slide off, and leave the tap to the header.
-    game.tap("NewFriendship/AcceptButton", force=True)
+    # On its accept button where it is by then, and on the part of it still on the screen: the panel slides up, so
+    # a point just below the top of what shows stays on the button longest. Seen there again after the tap, the button
+    # held the point all along.
+    button = game.find("NewFriendship/AcceptButton")
+    point = (button.centre[0], max(button.y, 0) + 2)
+    assert point[1] > 0 and holds(button, point), f"the accept button has slid off the screen: {button}"
+    game.tap(point, force=True)
+    after = game.find_all("NewFriendship/AcceptButton")
+    assert after and holds(after[-1], point), f"the tap at {point} fell off the accept button: {after}"
     game.wait_gone("NewFriendship/AcceptButton")
     assert game.status().screen_name == "GarageScreen", "a tap on the request reached the header under it"
     assert not [line for line in sessions(server) if line.startswith("subscribed ")], "accepted on its way out"
