@@ -1,7 +1,12 @@
 """The quests screen's first page: the three slots, and the news played one kind at a time."""
 from harness.garage import enter_garage, wait_until_idle
+from harness.program import PATIENCE
 
 CARDS = "Content/Quests"
+# A frame of a gesture, the shortest the game runs.
+SHORT_FRAME = 0.016
+# How long each card's fire waits for the one before it.
+STAGGER = 1 / 3
 
 
 def card(game, slot):
@@ -62,8 +67,6 @@ def test_progress_plays_first_then_the_new_cards_burn_in_one_after_the_other(gam
     server.call("quest_counters", slot=2, counters={"spotted": 4})
     settle(game, server, 200_003)
 
-    open_quests(game)
-
     def fires():
         """Where the fire line of each of the first two cards stands across its card, both seen in one frame; None
         for a card that does not burn."""
@@ -73,28 +76,55 @@ def test_progress_plays_first_then_the_new_cards_burn_in_one_after_the_other(gam
         return [line and line.x - shown[next(path for path in shown if path.endswith(f"/Quest{slot}"))].x
                 for slot, line in enumerate(lines)]
 
-    # The fires take a second of the game's clock, which runs with the wall's between commands: each look sees both
-    # cards in one frame, so that a busy machine's pause between two looks may thin out what is seen, but cannot
-    # make the cards seem to burn otherwise than they do.
-    seen, progress, pictured = [], [], []
-
-    def burnt():
+    # From the tap on, each look runs a short frame and sees both cards in one frame, dated by the game's clock when
+    # that frame began.
+    game.tap("questsButton", force=True)
+    looks, progress, pictured = [], [], []
+    begun = game.status().seconds
+    while True:
+        game.advance(SHORT_FRAME)
         now = fires()
+        looks.append((game.seconds, now))
         if any(place is not None for place in now):
             if not progress:
                 progress.append("4 / 8" in game.texts(card(game, 2)))
-            started = [second for _, second in seen if second is not None]
-            if not pictured and now[1] is not None and started and now[1] > started[0]:
+            waiting = next((second for _, (_, second) in looks if second is not None), None)
+            if not pictured and now[1] is not None and now[1] > waiting:
                 pictured.append(game.shot("quests/home-burning", settle=0))
-            seen.append(now)
-        return bool(seen) and now[1] is None
-
-    game.wait_until(burnt, "the fire to pass")
+        elif progress:
+            break
+        assert looks[-1][0] - begun < 2 * PATIENCE, f"the fires to pass: {looks}"
+    game.wait_for_screen("QuestsScreen")
     assert progress == [True], "the progress came first"
-    assert any(first is not None and second is not None and first > second for first, second in seen), \
-        f"the first card burns ahead of the second: {seen}"
-    second = [place for _, place in seen if place is not None]
-    assert second and max(second) > second[0], f"the second card burns: {seen}"
+
+    # Both lines wait at one place across their cards, and pass the middle of the card alike once they start.
+    start = min(place for _, now in looks for place in now if place is not None)
+    middle = start + game.find(card(game, 0)).width / 2
+
+    def crossing(slot):
+        """The span of the game's clock in which the card's fire line passed the middle of its card: after the frame
+        of the last look that saw it short of there, and by that of the first that saw it past."""
+        short = [seconds for seconds, now in looks if now[slot] is not None and now[slot] < middle]
+        past = [seconds for seconds, now in looks if now[slot] is not None and now[slot] >= middle]
+        assert short and past, f"card {slot} seen on both sides of its middle: {looks}"
+        return short[-1], past[0]
+
+    def lag(slot):
+        """The most by which the card's fire may have started late: the game starts it in the frame after its wait
+        ends, which ran between two looks after the last one that saw the line wait (or after the tap, where the
+        screen was still coming in as it waited) and by the first that saw it move."""
+        moved = next(index for index, (_, now) in enumerate(looks) if now[slot] is not None and now[slot] > start)
+        waited = [index for index in range(moved) if looks[index][1][slot] == start]
+        since = max(waited[-1], 1) if waited else 1
+        return max(looks[index][0] - looks[index - 1][0] for index in range(since, moved + 1))
+
+    # The second card's fire starts a third of a second after the first's, give or take the frames in which each
+    # started; frames too long to tell that make no measure.
+    first, second = crossing(0), crossing(1)
+    shortest, longest = second[0] - first[1], second[1] - first[0]
+    late = lag(0), lag(1)
+    assert longest - shortest + sum(late) < STAGGER / 2, f"frames too long for a measure: {(shortest, longest, late)}"
+    assert STAGGER - late[0] < longest and shortest < STAGGER + late[1], (shortest, longest, late)
     assert game.sounds().count("gui/menu/quests_refresh") >= 2
     assert game.text(f"{card(game, 0)}/Title") == "School Run" and game.is_visible(f"{card(game, 0)}/Title")
     assert game.text(f"{card(game, 1)}/Title") == "Veteran Eye" and game.is_visible(f"{card(game, 1)}/Clip/Content")
