@@ -3,8 +3,8 @@ import re
 
 import pytest
 
-from harness.chat import (DOMAIN, TOKEN, assert_a_token_for_each_connection, chat_logs, sessions, token_rounds,
-                          wait_for_bind, wait_for_session)
+from harness.chat import (DOMAIN, TOKEN, assert_a_token_for_each_connection, chat_logs, sessions, wait_for_bind,
+                          wait_for_session)
 from harness.chatscreen import open_chat
 from harness.garage import enter_garage
 
@@ -44,7 +44,7 @@ def test_two_refused_logins_ask_for_two_tokens_and_no_third(start_game, server):
     wait_for_session(game, server, "refused " + logins_account(game, server), count=2)
     game.wait_until(lambda: game.log.count("XChatInstance::onDisconnect by authentication.") == 2, "two refusals")
     game.advance(3)
-    assert_a_token_for_each_connection(game, 2)
+    assert_a_token_for_each_connection(game, server, 2)
     assert len(logins(server)) == 2, sessions(server)
 
 
@@ -56,7 +56,7 @@ def test_the_chat_connects_again_after_its_first_connections_drop(start_game, se
     assert seen.count("dropped") == 2, seen
     assert seen.index("dropped") < seen.index("starttls"), seen
     # Each attempt asks for a token of its own: the one of a dropped connection is not used again.
-    assert_a_token_for_each_connection(game, 3)
+    assert_a_token_for_each_connection(game, server, 3)
 
 
 def test_a_token_request_left_unanswered_is_made_again(start_game, server):
@@ -66,8 +66,7 @@ def test_a_token_request_left_unanswered_is_made_again(start_game, server):
     assert not any(line.startswith("bind ") for line in sessions(server))
     game.advance(16)
     wait_for_bind(game, server)
-    assert "lost" in token_rounds(game)
-    assert_a_token_for_each_connection(game, 1)
+    assert_a_token_for_each_connection(game, server, 1, lost=1)
 
 
 def logins_account(game, server):

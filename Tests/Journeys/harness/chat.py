@@ -41,13 +41,24 @@ def token_rounds(game):
     return [mark for line in game.log.splitlines() for text, mark in marks.items() if text in line]
 
 
-def assert_a_token_for_each_connection(game, connections):
-    """The chat opened that many connections, each with a token asked for it alone: none is opened again with the
-    token of one before it. A request that goes unanswered too long, as on a busy machine, is asked again."""
+# What the development server logs when its chat server has been away: the token requests that came meanwhile are
+# answered only once it is back, and may outlast the game's patience.
+CHAT_SERVER_AWAY = ("The chat server has ended; it is started again.", "The chat server has taken the component again.")
+
+
+def assert_a_token_for_each_connection(game, server, connections, lost=0):
+    """The chat opened that many connections, each with a token asked for it alone, and gave up on just the `lost`
+    requests that the server was told to leave unanswered: none is opened again with the token of one before it, and
+    no other request is given up on. Only where the server's log shows its chat server away may more go unanswered."""
     __tracebackhide__ = True
     rounds = token_rounds(game)
     assert rounds.count("connect") == connections, rounds
-    assert re.fullmatch(r"((ask lost )*ask connect )*", "".join(f"{mark} " for mark in rounds)), rounds
+    assert re.fullmatch(r"(ask (lost|connect) )*", "".join(f"{mark} " for mark in rounds)), rounds
+    away = [line for line in server.log.splitlines() if line in CHAT_SERVER_AWAY]
+    if away:
+        assert rounds.count("lost") >= lost, (rounds, away)
+    else:
+        assert rounds.count("lost") == lost, rounds
 
 
 def account_of(server, nickname):
