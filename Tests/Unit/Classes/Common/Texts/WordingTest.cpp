@@ -146,6 +146,23 @@ TEST_F(WordingTest, AButtonAndWhatItOpensNameTheThingAlike)
     EXPECT_TRUE(Of("#quests:DescrScreen/SkipDialog/Descr1").starts_with(swap + L" ")) << UTF8Utils::EncodeToUTF8(swap);
 }
 
+TEST_F(WordingTest, AQueuesFiguresAreNamedAlikeOnEveryScreenThatShowsThem)
+{
+    // The battle queue's screen, the chat's strip above it and the training's queue.
+    const std::vector<std::vector<std::string>> alike = {
+        {"queue/total", "XChatQueueTotal", "tutorialQueue/count"},
+        {"queue/time", "XChatQueueWait", "tutorialQueue/waited"},
+    };
+    for (const std::vector<std::string>& keys : alike)
+    {
+        for (const std::string& key : keys)
+        {
+            EXPECT_EQ(UTF8Utils::EncodeToUTF8(Of(key)), UTF8Utils::EncodeToUTF8(Of(keys.front())))
+                << key << " and " << keys.front();
+        }
+    }
+}
+
 TEST_F(WordingTest, ANameOfSeveralWordsIsWrittenOneWayWhereverItStandsAlone)
 {
     std::map<std::wstring, std::map<std::wstring, std::string>> spellings; // lower case to spelling to a place
