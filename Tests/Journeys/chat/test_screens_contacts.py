@@ -78,7 +78,7 @@ def test_an_invitation_links_the_account_to_the_social_network_once(game, server
     if device == "phone":
         game.tap("searchUserBtn")  # the invitations stand on the search page
     invite_from_the_social_network(game)
-    game.wait_for_text("Your account is now linked to Big Tank (social network).", below=":ErrorDialog")
+    game.wait_for_text("Your account is now bound to the social network profile of Big Tank.", below=":ErrorDialog")
     game.wait_for_text("Warning", below=":ErrorDialog")
     assert "Error" not in game.find(":ErrorDialog/Icon").sprite, "a binding done is no failure"
     game.shot("chat/linked")

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <string>
@@ -161,6 +162,36 @@ TEST_F(WordingTest, AQueuesFiguresAreNamedAlikeOnEveryScreenThatShowsThem)
                 << key << " and " << keys.front();
         }
     }
+}
+
+TEST_F(WordingTest, AnOutsideServiceIsNamedInASentenceAsAProfileOfYoursOrAsTheService)
+{
+    // The services' names are plain nouns, "game centre" and "social network" beside "Google", so a sentence that
+    // takes one gives it a "your" or a "the" of its own: "bound to game centre" reads as no sentence does.
+    const std::wregex determined(L"\\b(your|the) %\\(service_name\\)", std::regex::icase | std::regex::ECMAScript);
+    for (const char* service : {"#socialNetwork:FB", "#socialNetwork:GC", "#socialNetwork:GG"})
+    {
+        const std::wstring name = Of(service);
+        EXPECT_FALSE(name.starts_with(L"the ") || name.starts_with(L"your ")) << service;
+    }
+    std::size_t sentences = 0;
+    for (const auto& [key, text] : strings)
+    {
+        std::size_t slots = 0;
+        for (std::size_t at = text.find(L"%(service_name)"); at != std::wstring::npos;
+             at = text.find(L"%(service_name)", at + 1))
+        {
+            ++slots;
+        }
+        if (slots == 0)
+        {
+            continue;
+        }
+        ++sentences;
+        const auto named = std::distance(std::wsregex_iterator(text.begin(), text.end(), determined), {});
+        EXPECT_EQ(static_cast<std::size_t>(named), slots) << key << ": \"" << UTF8Utils::EncodeToUTF8(text) << "\"";
+    }
+    EXPECT_GE(sentences, 8U);
 }
 
 TEST_F(WordingTest, ANameOfSeveralWordsIsWrittenOneWayWhereverItStandsAlone)
