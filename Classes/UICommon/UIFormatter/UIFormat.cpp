@@ -18,7 +18,8 @@ constexpr std::wstring_view kPlaceholderStart = L"%(";
 
 using Parts = Map<std::wstring, UIControl*>;
 
-/// A stop or a comma right after a part belongs to it, and stands against it with no gap.
+/// A stop or a comma right after a part belongs to it, and stands against it with no gap: its mark against the part's
+/// edge, over the blank that its label keeps beside the text for overhanging glyphs.
 constexpr std::wstring_view kClosingPunctuation = L".,;:!?";
 
 void AddRun(UIFlowLayoutBuilder& builder, std::wstring_view run, const TextStyle& style, bool closesPart)
@@ -29,7 +30,8 @@ void AddRun(UIFlowLayoutBuilder& builder, std::wstring_view run, const TextStyle
     }
     if (closesPart && kClosingPunctuation.find(run.front()) != kClosingPunctuation.npos)
     {
-        builder.AddControl(UIFlowLayoutBuilder::CreateLabel(std::wstring(run), style).Get(), 0);
+        const RefPtr<UIStaticText> label = UIFlowLayoutBuilder::CreateLabel(std::wstring(run), style);
+        builder.AddControl(label.Get(), -label->GetTextSpriteOffset().x / 2);
         return;
     }
     builder.AddLabel(std::wstring(run), style);

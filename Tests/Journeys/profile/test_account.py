@@ -6,6 +6,7 @@ import pytest
 
 from harness.garage import Wire, enter_garage, open_menu, wait_for_garage_of, wait_until_idle
 from harness.login import open_entry, start_tutorial, tap_to_play
+from harness.pieces import STOP_BLANK, blank_before_stops
 
 
 @pytest.fixture
@@ -137,6 +138,8 @@ def test_a_paid_rename_needs_2500_gold(game, server, device):
     game.wait_for("NicknameTextField/TextField")
     wait_until_idle(game)
     game.wait_for_text("2 500", below="DialogBackground/CostInfo")
+    blanks = blank_before_stops(game, "DialogBackground/CostInfo")
+    assert max(blanks) <= STOP_BLANK, f"the stop stands {blanks} units after the gold"
     game.shot("account/rename_dialog")
     game.fill("NicknameTextField/TextField", "Rookie_Two")
     game.tap("Dialog/@Confirm")

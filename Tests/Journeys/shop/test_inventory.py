@@ -1,5 +1,6 @@
 """The inventory: equipment, devices and shells of the selected vehicle."""
 from harness.garage import Wire, enter_garage, owned, select_vehicle, wait_for_garage, wait_until_idle
+from harness.pieces import STOP_BLANK, blank_before_stops
 
 EXCHANGE, SET_SHELLS, SET_EQUIPMENT, BUY_AND_EQUIP, SELL_DEVICE = 202, 109, 111, 308, 309
 
@@ -39,8 +40,12 @@ def assert_price_stands_close(game, below):
         # A space at a label's edge lies inside its box, and would widen the gap that the boxes leave.
         assert all(piece.text == piece.text.strip() for piece in pieces if piece.text), pieces
         for before, after in zip(pieces, pieces[1:]):
-            widest = 1 if after.text in (".", "?") else 4
-            assert 0 <= after.x - (before.x + before.width) <= widest, (before, after)
+            # A stop's box may lie over the part by the blank that a label keeps beside its text.
+            least, widest = (-3, 1) if after.text in (".", "?") else (0, 4)
+            assert least <= after.x - (before.x + before.width) <= widest, (before, after)
+    # A stop or question mark stands as close to the currency's picture as to a letter, whatever blank either keeps.
+    blanks = blank_before_stops(game, below)
+    assert max(blanks) <= STOP_BLANK, blanks
 
 
 def amber_in_the_middle(game, path):

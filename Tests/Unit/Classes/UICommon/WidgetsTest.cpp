@@ -296,8 +296,11 @@ TEST_F(Widgets, FormattedTextCanBeSetAgain)
     EXPECT_EQ(DynamicRefCast<UIStaticText>(items[1])->GetText(), L"Pike");
     EXPECT_EQ(items[1]->GetPosition().x, items[0]->GetSize().x + 3);
     EXPECT_THAT(items[1]->GetChildren(), testing::IsEmpty());
-    // The stop after the part stands against it.
-    EXPECT_EQ(items[2]->GetPosition().x, items[1]->GetPosition().x + items[1]->GetSize().x);
+    // The stop after the part stands against it: its label lies over the part by the blank that it keeps beside its
+    // text, so that the mark itself comes right after the part.
+    const float blank = DynamicRefCast<UIStaticText>(items[2])->GetTextSpriteOffset().x / 2;
+    EXPECT_GT(blank, 0.0f);
+    EXPECT_EQ(items[2]->GetPosition().x, items[1]->GetPosition().x + items[1]->GetSize().x - blank);
 }
 
 TEST_F(Widgets, ChildrenAreMirroredInArabicOnlyWhateverTheirPivotsAndAnchors)
