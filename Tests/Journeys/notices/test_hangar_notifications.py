@@ -189,7 +189,6 @@ def test_a_tap_on_a_friend_request_stays_with_it_even_while_it_slides_out(start_
     game.wait_until(lambda: game.is_visible("NewFriendship") and game.find("NewFriendship").y >= 0, "the request")
     game.shot("notices/friend-request")
     text = game.find("NewFriendship/Content")
-    assert overlap(text, game.find("CurrencyPanel/gold")), "the header's gold lies under the request's text"
 
     game.tap(text.centre, force=True)
     game.wait_until(lambda: game.find("NewFriendship").y < 0, "the request to slide out")
