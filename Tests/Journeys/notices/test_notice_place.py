@@ -29,7 +29,7 @@ def assert_clear(game, card, paths):
 MONEY = [f"CurrencyPanel/{part}" for part in ("experience", "gold", "credits", "shopButton")]
 
 
-def test_after_a_battle_the_results_leave_the_money_the_menu_and_the_garage_in_sight(start_game, server, device):
+def test_after_a_battle_the_results_leave_the_money_the_menu_and_the_garage_in_reach(start_game, server, device):
     game = enter_garage(start_game(files=notices_standing(STANDING)))
     server.call("battle_result", vehicle="Siskin", won=True, credits=1250, xp=320)
     card = card_at_rest(game, "BattleResults")
@@ -38,6 +38,9 @@ def test_after_a_battle_the_results_leave_the_money_the_menu_and_the_garage_in_s
                                       "mainControls/:UIButton"])
     assert game.find("BattleResults/DetailsButton").visible
     game.shot("notices/battle_won-money")
+    # What it leaves in sight it leaves to the touch as well.
+    game.tap("menuButton")
+    game.wait_until(lambda: game.is_visible("hangarMenu/menu") and game.find("hangarMenu/menu").x == 0, "the menu")
 
 
 def test_on_the_shop_a_notice_leaves_the_balance_in_sight(start_game, server, device):
