@@ -144,26 +144,30 @@ def test_the_banners_way_to_the_garage_taken_in_its_time_leads_there_and_not_out
 
 
 def test_a_banner_gone_unasked_keeps_its_place_from_touches_for_a_moment(game, server, device):
-    form_squad_from_the_chat(game, server)
-    game.wait_until(lambda: game.find("SquadCreated").y == 0, "the banner at rest")
+    # On the shop the banner's button comes to rest over a premium package, which a tap would choose.
+    enter_garage(game, "Rookie")
+    game.tap("header/shopButton")
+    game.wait_for_screen("ShopScreen")
+    wait_until_idle(game)
+    price = game.text("premiumPriceText")
+    server.call("squad", action="form")
+    game.wait_until(lambda: game.is_visible("SquadCreated") and game.find("SquadCreated").y == 0, "the banner at rest")
     place = game.find("SquadCreated/HangarButton").centre
-    leave = game.find("squadButton")
-    assert leave.x <= place[0] <= leave.x + leave.width and leave.y <= place[1] <= leave.y + leave.height, \
-        "the banner's button lies over the leave button"
+    under = [cell for days in (1, 3, 7, 30, 180) for cell in game.find_all(f"PremiumCell_{days}")
+             if cell.x <= place[0] <= cell.x + cell.width and cell.y <= place[1] <= cell.y + cell.height]
+    assert under, "the banner's button lies over a premium package"
     for _ in range(200):
         if not game.is_visible("SquadCreated"):
             break
         game.advance(0.1)
-    # A tap meant for the button that has just gone leaves the squad alone.
+    # A tap meant for the button that has just gone leaves the package alone.
     game.tap(place, force=True)
     game.advance(0.5)
-    assert not game.is_visible(":WarningDialog")
-    # A moment later the leave button answers again.
+    assert game.text("premiumPriceText") == price
+    # A moment later the package answers again.
     game.advance(1)
-    game.tap("squadButton")
-    game.wait_for_text("Leave your squad with Wingman?")
-    game.back()
-    game.wait_gone(":WarningDialog")
+    game.tap(under[0].path)
+    game.wait_until(lambda: game.text("premiumPriceText") != price, "the package chosen")
 
 
 def enter_garage_with_its_hints_to_come(game, server):
