@@ -49,7 +49,7 @@ TEST_F(TextLines, ARaisedMessageShowsInItsLevelsColourWaitsFadesAndFreesItsLine)
     queue->AddNotification(NotificationQueue::VEHICLE_ON_FIRE);
     RunFrames();
     EXPECT_TRUE(Line(0)->GetVisible());
-    EXPECT_EQ(Line(0)->GetText(), L"Fire!");
+    EXPECT_EQ(Line(0)->GetText(), L"The vehicle is burning") << "it says that it burns, not that the gun may fire";
     EXPECT_EQ(Line(0)->GetTextColor(), kCritical);
     EXPECT_EQ(Line(0)->GetTag(), NotificationQueue::VEHICLE_ON_FIRE);
     EXPECT_FALSE(Line(1)->GetVisible()) << "a message on screen is not shown twice";
