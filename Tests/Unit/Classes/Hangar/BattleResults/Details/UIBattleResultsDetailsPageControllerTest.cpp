@@ -133,6 +133,8 @@ TEST_F(UIBattleResultsDetailsPageTest, TheFiguresTellTheClockTheDistanceAndTheTe
     EXPECT_EQ(Text("RightPanel/Mileage/Value"), L"1.23");
     EXPECT_EQ(Text("RightPanel/ArenaCreationTime/Value"), L"09:05");
     EXPECT_EQ(Text("LeftPanel/TeamDamageDealt/Value"), L"1/1 250") << "team kills first";
+    EXPECT_EQ(Text("LeftPanel/TeamDamageDealt/Caption"), L"Allies destroyed / damage to allies")
+        << "the caption names a count and then hit points";
     EXPECT_EQ(Text("LeftPanel/HitsAndPierced/Value"), L"7/5");
 
     // A survivor has no time alive, and the table closes at the duration's split line.
