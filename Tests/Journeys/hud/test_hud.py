@@ -78,6 +78,11 @@ def overlaps(one, other):
             one.y < other.y + other.height and other.y < one.y + one.height)
 
 
+# The HUD's names of the controls that the battle controls layout places.
+LAYOUT_CONTROLS = {"zoomButton", "leftShoot", "rightShoot", "UIFollowAimSwitchButton", "UIFreeCameraZone",
+                   "equipment_panel", "chatCommands"}
+
+
 def choose_hand(game, hand):
     """From the garage: the left-handed layout for "left"; the right-handed one is the default."""
     if hand == "left":
@@ -118,6 +123,13 @@ def test_the_corner_labels_keep_clear_of_the_shell_button_and_lie_below_its_row(
     fps = game.find("HUDLayer/fpsLabel")
     cards = [card for card in game.tree("HUDLayer/ammo")[0].children if card.visible]
     assert len(cards) == 4, cards
+    # No control of the default layout lies under the unfolded row, where a tap on a card would reach it.
+    controls = [child for child in game.tree("HUDLayer")[0].children
+                if child.visible and (child.name in LAYOUT_CONTROLS or child.name.startswith("joypad"))]
+    assert {"zoomButton", "rightShoot", "equipment_panel"} <= {control.name for control in controls}, controls
+    for control in controls:
+        for card in cards:
+            assert not overlaps(card, control), (card, control)
     others = [game.find(f"HUDLayer/{name}") for name in ("zoomButton", "rightShoot", "UIBottomHud/healthBarControl")]
     for control in cards + others:
         assert not overlaps(fps, control), (fps, control)
