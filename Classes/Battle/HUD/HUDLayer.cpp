@@ -658,7 +658,9 @@ void HUDLayer::CreateMinimap(const std::string& mapName, const Vector2& baseFlag
         Vector2(GetSize().x / 2.0f, minimap->GetSize().y + kCountdownGap), GetSize().x);
     if (!training)
     {
-        AddControl(countdown.Get());
+        // The box's dark band reaches across the HUD and down from above its heading: it lies below the team lists
+        // and the controls attached after them, so that it dims none of their rows or buttons.
+        InsertChildBelow(countdown.Get(), playerTeamPanel.Get());
     }
 }
 

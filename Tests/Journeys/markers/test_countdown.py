@@ -27,6 +27,19 @@ def test_the_countdown_counts_to_the_battle_and_then_goes(game, server, device):
     minutes, seconds = clock.text.split(":")
     assert int(minutes) == 0 and 0 <= int(seconds) <= 9, clock.text
     game.shot("markers/countdown")
+    # The box's band lies over none of the team lists' rows: no living vehicle's row is dimmed. Every name in the rows
+    # is white, so the brightest pixel of each is as bright as that of any other.
+    picture = game.picture().convert("L")
+
+    def dimmest(texts):
+        return min(max(picture.crop((int(text.x), int(text.y), int(text.x + text.width),
+                                     int(text.y + text.height))).getdata()) for text in texts)
+
+    for name in ("playerTeamPanel", "enemyTeamPanel"):
+        rows = [row for row in game.tree(f"HUDLayer/{name}")[0].children if row.type == "UITankPanel" and row.visible]
+        assert len(rows) == 7, rows
+        names = [dimmest([text for text in row.children if text.visible and text.text]) for row in rows]
+        assert min(names) >= 0.95 * max(names), (name, names)
     assert BATTLE_STARTS not in game.sounds(), "the call waits for the battle"
     game.wait_until(lambda: not game.is_visible("UIBeforeBattleCountdown"), "the box to go as the battle starts")
     status = game.find_all("UIBeforeBattleCountdown/status", hidden=True)[-1]
