@@ -139,6 +139,28 @@ def test_the_corner_labels_keep_clear_of_the_shell_button_and_lie_below_its_row(
     assert layers.index("fpsLabel") > layers.index("ammo"), layers
 
 
+def test_the_free_look_strip_lets_the_field_show_through_its_marks(game, server, device):
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    enter_garage(game, "Veteran")
+    open_settings(game)
+    game.tap("LookBack/Switch")
+    game.wait_until(lambda: game.find("LookBack/Switch").frame == 1, "free look switched on")
+    game.back()
+    game.wait_gone("PlayerOptionsDialog")
+    server.call("arena", map="salt_flats", seed=7, countdown=0)
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_until(lambda: report(server)["period"] == 3, "the battle to run")
+    zone = game.wait_for("HUDLayer/UIFreeCameraZone")
+    game.shot("hud/free-look")
+    # The marks are slim ticks across a faint band: most of the strip is the field behind it, with no bright bars.
+    picture = game.picture().convert("L")
+    strip = picture.crop((int(zone.x), int(zone.y), int(zone.x + zone.width), int(zone.y + zone.height)))
+    bright = sum(1 for value in strip.getdata() if value >= 200)
+    assert bright <= 0.03 * zone.width * zone.height, (bright, zone)
+
+
 ZOOM = "HUDLayer/zoomButton"
 SNIPER_SIGHT, ARCADE_SIGHT = "uiLayer/UISightCursor/sniperSight", "uiLayer/UISightCursor/arcadeSight"
 
