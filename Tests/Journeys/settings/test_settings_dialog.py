@@ -155,3 +155,45 @@ def test_the_controls_tab_says_what_it_is_and_shows_every_control_whole(game, de
     for text in words + [game.find("PlayerOptionsDialog/resetButton")]:
         assert not overlaps(panel, text), (panel, text)
     game.shot("settings/controls_words")
+
+
+def test_the_editor_shows_each_control_with_the_battles_own_picture(game, server, device):
+    # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
+    game.expect_problem("base_flag")
+    game.expect_error("wrong fire effect specified")
+    enter_garage(game, "Veteran")
+    open_settings(game)
+    # With free look on, the battle shows its strip too.
+    game.tap("LookBack/Switch")
+    game.wait_until(lambda: game.find("LookBack/Switch").frame == 1, "free look switched on")
+    game.tap("PlayerOptionsDialog/controlsTab")
+    game.wait_for("battleControlsField/rightShoot")
+    game.shot("settings/controls-pictures")
+
+    def picture(control):
+        return control.type, control.sprite, control.frame
+
+    def shown(path):
+        # Some controls stand hidden until an option shows them; they are drawn the same way then.
+        return picture(game.find_all(path, hidden=True)[-1])
+
+    edited = {name: shown(f"battleControlsField/{name}/control")
+              for name in ("leftShoot", "rightShoot", "zoomButton", "freeCameraArea", "followAimSwitch")}
+    game.back()
+    game.wait_gone("PlayerOptionsDialog")
+
+    server.call("arena", map="salt_flats", seed=7, countdown=0)
+    game.tap("battleButton")
+    game.wait_for_screen("BattleScreen")
+    game.wait_for("HUDLayer/UIFreeCameraZone")
+    game.wait_until(lambda: server.call("arena_report")["battle"]["period"] == 3, "the battle to run")
+    game.shot("settings/controls-pictures-battle")
+
+    # The fire buttons and the free-look strip are drawn by the battle's own controls; the sniper button and the
+    # follow-aim switch show the battle's sprites (the switch in arcade view, with follow aim on).
+    # (The left one is in the battle only where the option asks for it; both are drawn alike.)
+    for name in ("leftShoot", "rightShoot"):
+        assert edited[name] == shown("HUDLayer/rightShoot"), name
+    assert edited["freeCameraArea"][:2] == shown("HUDLayer/UIFreeCameraZone")[:2]
+    assert edited["zoomButton"][1:] == shown("HUDLayer/zoomButton")[1:]
+    assert edited["followAimSwitch"][1] == shown("HUDLayer/UIFollowAimSwitchButton")[1]
