@@ -94,7 +94,7 @@ def choose_hand(game, hand):
 
 
 @pytest.mark.parametrize("hand", ["right", "left"])
-def test_the_corner_labels_keep_clear_of_the_shell_button_and_lie_below_its_row(game, server, device, hand):
+def test_the_unfolded_shell_row_covers_no_control_and_the_corner_labels_keep_clear_of_it(game, server, device, hand):
     game.expect_problem("base_flag")
     game.expect_error("wrong fire effect specified")
     enter_garage(game, "Veteran")
