@@ -9,6 +9,12 @@ def open_settings(game):
     game.wait_gone("hangarMenu/menu")
 
 
+def switch_free_look_on(game):
+    """In the open dialog's general tab: the strip from which a drag looks around in battle."""
+    game.tap("LookBack/Switch")
+    game.wait_until(lambda: game.find("LookBack/Switch").frame == 1, "free look switched on")
+
+
 def place_in_editor(game, name):
     """Where a control of the editor stands on the battle's screen."""
     field = game.find("battleControlsField")

@@ -3,9 +3,9 @@ import math
 
 import pytest
 
-from harness.battle import MESSAGES_STANDING, freeze_bots, messages_standing
+from harness.battle import MESSAGES_STANDING, freeze_bots, messages_standing, press_battle
 from harness.garage import enter_garage
-from harness.settings import open_settings
+from harness.settings import open_settings, switch_free_look_on
 
 
 def report(server):
@@ -140,17 +140,12 @@ def test_the_unfolded_shell_row_covers_no_control_and_the_corner_labels_keep_cle
 
 
 def test_the_free_look_strip_lets_the_field_show_through_its_marks(game, server, device):
-    game.expect_problem("base_flag")
-    game.expect_error("wrong fire effect specified")
     enter_garage(game, "Veteran")
     open_settings(game)
-    game.tap("LookBack/Switch")
-    game.wait_until(lambda: game.find("LookBack/Switch").frame == 1, "free look switched on")
+    switch_free_look_on(game)
     game.back()
     game.wait_gone("PlayerOptionsDialog")
-    server.call("arena", map="salt_flats", seed=7, countdown=0)
-    game.tap("battleButton")
-    game.wait_for_screen("BattleScreen")
+    press_battle(game, server)
     game.wait_until(lambda: report(server)["period"] == 3, "the battle to run")
     zone = game.wait_for("HUDLayer/UIFreeCameraZone")
     game.shot("hud/free-look")

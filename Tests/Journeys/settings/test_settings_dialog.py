@@ -1,6 +1,7 @@
 """The settings dialog from the garage's side menu: its tabs, the legal notices and the reset."""
+from harness.battle import press_battle, report
 from harness.garage import enter_garage, wait_for_garage
-from harness.settings import open_settings
+from harness.settings import open_settings, switch_free_look_on
 
 
 def test_the_dialog_stands_over_the_hangar_with_its_tabs(game, device):
@@ -158,14 +159,10 @@ def test_the_controls_tab_says_what_it_is_and_shows_every_control_whole(game, de
 
 
 def test_the_editor_shows_each_control_with_the_battles_own_picture(game, server, device):
-    # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
-    game.expect_problem("base_flag")
-    game.expect_error("wrong fire effect specified")
     enter_garage(game, "Veteran")
     open_settings(game)
     # With free look on, the battle shows its strip too.
-    game.tap("LookBack/Switch")
-    game.wait_until(lambda: game.find("LookBack/Switch").frame == 1, "free look switched on")
+    switch_free_look_on(game)
     game.tap("PlayerOptionsDialog/controlsTab")
     game.wait_for("battleControlsField/rightShoot")
     game.shot("settings/controls-pictures")
@@ -182,11 +179,9 @@ def test_the_editor_shows_each_control_with_the_battles_own_picture(game, server
     game.back()
     game.wait_gone("PlayerOptionsDialog")
 
-    server.call("arena", map="salt_flats", seed=7, countdown=0)
-    game.tap("battleButton")
-    game.wait_for_screen("BattleScreen")
+    press_battle(game, server)
     game.wait_for("HUDLayer/UIFreeCameraZone")
-    game.wait_until(lambda: server.call("arena_report")["battle"]["period"] == 3, "the battle to run")
+    game.wait_until(lambda: report(server)["period"] == 3, "the battle to run")
     game.shot("settings/controls-pictures-battle")
 
     # The fire buttons and the free-look strip are drawn by the battle's own controls; the sniper button and the
