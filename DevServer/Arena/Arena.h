@@ -353,8 +353,8 @@ private:
     /// Takes back what a step from `from` to `position` goes out over the edge of the field; true when it did.
     bool KeepOffEdge(NQ::Vector3& position, const NQ::Vector3& from) const;
     /// Takes back what a step from `before` drives into an obstacle or another hull: the vehicle slides along it,
-    /// turns, or stands, and the impact is told as it meets it.
-    void KeepClear(ArenaVehicle& vehicle, const NQ::Vector3& before, float yawBefore, float deepest);
+    /// turns, or stands, and the impact is told as it meets it. A corner turns it by at most `turn`.
+    void KeepClear(ArenaVehicle& vehicle, const NQ::Vector3& before, float yawBefore, float deepest, float turn);
 
     // The gun.
     void Aim(ArenaVehicle& vehicle, float dt);

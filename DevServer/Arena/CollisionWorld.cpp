@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <btBulletCollisionCommon.h>
 
+#include <cmath>
 #include <vector>
 
 using NQ::Vector3;
@@ -81,15 +82,28 @@ struct DeepestContact : btCollisionWorld::ContactResultCallback
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
-                             const btCollisionObjectWrapper*, int, int) override
+                             const btCollisionObjectWrapper* second, int, int) override
     {
         if (-point.getDistance() > depth)
         {
             depth = -point.getDistance();
             // The normal on the second object points towards the first.
-            const btVector3 out =
-                first->getCollisionObject() == &probe ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+            const bool probeFirst = first->getCollisionObject() == &probe;
+            const btVector3 out = probeFirst ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
             normal = Nq(out);
+            at = probeFirst ? point.getPositionWorldOnA() : point.getPositionWorldOnB();
+            // Whether the point of the other box lies on one of its upright edges.
+            const btCollisionObjectWrapper& other = probeFirst ? *second : *first;
+            const btVector3 onOther = probeFirst ? point.getPositionWorldOnB() : point.getPositionWorldOnA();
+            atCorner = false;
+            if (other.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE)
+            {
+                constexpr float kNearEdge = 0.05f;
+                const btVector3 half =
+                    static_cast<const btBoxShape*>(other.getCollisionShape())->getHalfExtentsWithMargin();
+                const btVector3 local = other.getWorldTransform().invXform(onOther);
+                atCorner = std::fabs(local.x()) > half.x() - kNearEdge && std::fabs(local.z()) > half.z() - kNearEdge;
+            }
         }
         return 0.f;
     }
@@ -98,6 +112,8 @@ struct DeepestContact : btCollisionWorld::ContactResultCallback
     int own;
     float depth = 0.f;
     Vector3 normal;
+    btVector3 at{0.f, 0.f, 0.f};
+    bool atCorner = false;
 };
 } // namespace
 
@@ -274,9 +290,10 @@ CollisionWorld::Overlap CollisionWorld::OverlapOf(const ArenaVehicle& vehicle, c
     Matrix hull = world;
     const Vector3 lift = world.applyVector(vehicle.spec->hullPosition);
     hull.translation(world[3] + lift);
-    probe.setWorldTransform(Transform(hull, Centre(box)));
+    const btTransform where = Transform(hull, Centre(box));
+    probe.setWorldTransform(where);
     DeepestContact contact(probe, own);
     bodies->world.contactTest(&probe, contact);
-    return {contact.depth, contact.normal};
+    return {contact.depth, contact.normal, Nq(where.invXform(contact.at)), contact.atCorner};
 }
 } // namespace DevServer

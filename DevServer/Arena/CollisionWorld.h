@@ -42,8 +42,10 @@ public:
     /// How deep the vehicle's hull, placed as given, would reach into an obstacle or another vehicle's hull.
     struct Overlap
     {
-        float depth = 0.f;  ///< of the deepest contact; 0 where it touches nothing
-        NQ::Vector3 normal; ///< along which that contact pushes the hull out
+        float depth = 0.f;     ///< of the deepest contact; 0 where it touches nothing
+        NQ::Vector3 normal;    ///< along which that contact pushes the hull out
+        NQ::Vector3 local;     ///< where that contact lies on the hull, from its box's middle along the box's own axes
+        bool atCorner = false; ///< that contact lies on an upright edge of what the hull met
     };
     Overlap OverlapOf(const ArenaVehicle& vehicle, const Matrix& world) const;
     /// Whether the vehicle's hull, placed as given, would overlap an obstacle or another vehicle's hull.

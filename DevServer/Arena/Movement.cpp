@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 using NQ::Vector3;
 
@@ -108,7 +109,7 @@ std::optional<Vector3> Arena::FindShore(const Vector3& from, float yaw, float ra
     return std::nullopt;
 }
 
-void Arena::KeepClear(ArenaVehicle& vehicle, const Vector3& before, float yawBefore, float deepest)
+void Arena::KeepClear(ArenaVehicle& vehicle, const Vector3& before, float yawBefore, float deepest, float turn)
 {
     const auto overlap = [&](const Vector3& at, float yaw) {
         vehicle.position = at;
@@ -119,6 +120,7 @@ void Arena::KeepClear(ArenaVehicle& vehicle, const Vector3& before, float yawBef
     const Vector3 wanted = vehicle.position;
     const float yawWanted = vehicle.yaw;
     const CollisionWorld::Overlap met = overlap(wanted, yawWanted);
+    const Vector3 hullAcross = vehicle.World().applyVector(Vector3(1.f, 0.f, 0.f));
     // A hull that slides along a wall leaves it by a hair now and then: it met it anew only once it has been clear of
     // it a while.
     constexpr int kClearTicks = 5;
@@ -207,12 +209,73 @@ void Arena::KeepClear(ArenaVehicle& vehicle, const Vector3& before, float yawBef
         }
         return std::nullopt;
     };
-    // Slide on as it turns; else be pushed back as it turns; else turn where it stands; else slide on without the
-    // turn; else stand.
+    // A corner, an upright edge of what it met, pressed into the face that leads the hull refuses every step that
+    // keeps some of its way ahead, however far it is turned off. Met off the hull's axis, it turns the hull away from
+    // the side that it holds, the corner going along the face until it is past its edge, and the hull drives on beside
+    // it as beside a side. Met square, it holds the hull. A hull that the player turns turns as he has it, and is
+    // pushed back as it turns against the corner.
+    const auto offCorner = [&]() -> std::optional<std::pair<Vector3, float>> {
+        if (yawWanted != yawBefore)
+        {
+            return std::nullopt;
+        }
+        const Vector3 half = (hull.maxBounds() - hull.minBounds()) / 2.f;
+        const Vector3 nose(std::sin(yawWanted), 0.f, std::cos(yawWanted));
+        Vector3 across(hullAcross.x, 0.f, hullAcross.z);
+        Vector3 against(met.normal.x, 0.f, met.normal.z);
+        if (!met.atCorner || stepWanted == 0.f || across.length() < 0.1f || against.length() < 0.1f)
+        {
+            return std::nullopt;
+        }
+        across.normalise();
+        against.normalise();
+        // +1 as it drives on, -1 as it backs.
+        const float leading = nose.dotProduct(step) >= 0.f ? 1.f : -1.f;
+        constexpr float kAlongAxis = 0.9f; // the contact pushes it straight back along its own axis
+        constexpr float kOnFace = 0.25f;   // metres inside the leading face that its contact may lie
+        constexpr float kEdge = 0.02f;     // metres from the face's edge at which the corner is past it
+        constexpr float kSquare = 0.1f;    // the share of the half width about the axis where a corner holds it
+        const float off = met.local.x;
+        if (against.dotProduct(nose) * leading > -kAlongAxis || met.local.z * leading < half.z - kOnFace ||
+            std::fabs(off) > half.x - kEdge || std::fabs(off) < kSquare * half.x)
+        {
+            return std::nullopt;
+        }
+        const Vector3 away = across * (off > 0.f ? -1.f : 1.f);
+        // The way the nose goes as the yaw grows: the leading face swings away, the nose with it as it drives on.
+        const Vector3 turning(std::cos(yawWanted), 0.f, -std::sin(yawWanted));
+        const float swing = (turning.dotProduct(away) > 0.f ? 1.f : -1.f) * leading;
+        // Turned as far as the step would swing its corners, though no faster than its tracks turn it, the face that
+        // swings forward at the corner pushed back off it, so that the corner goes along the face as the hull turns;
+        // else that and sideways by the step; else sideways alone; else as much of the step as goes.
+        for (const float share : {1.f, 0.5f, 0.25f})
+        {
+            const float by = stepWanted * share;
+            const float yaw = Angle::normalise(yawWanted + swing * std::min(by / reach, turn * share));
+            for (const auto& [turnedTo, sideways] : {std::pair{yaw, 0.f}, {yaw, by}, {yawWanted, by}})
+            {
+                Vector3 at = before + away * sideways;
+                KeepOffEdge(at, before);
+                if (const auto out = pushedOut(at, turnedTo))
+                {
+                    return std::pair{*out, turnedTo};
+                }
+            }
+        }
+        return std::nullopt;
+    };
+    // Off a corner; else slide on as it turns; else be pushed back as it turns; else turn where it stands; else slide
+    // on without the turn; else stand.
     std::optional<Vector3> place;
     float yaw = yawWanted;
-    if (!(place = slid(yawWanted)) && !(place = pushedOut(wanted, yawWanted)) &&
-        !(place = pushedOut(before, yawWanted)))
+    const auto corner = offCorner();
+    if (corner)
+    {
+        place = corner->first;
+        yaw = corner->second;
+    }
+    else if (!(place = slid(yawWanted)) && !(place = pushedOut(wanted, yawWanted)) &&
+             !(place = pushedOut(before, yawWanted)))
     {
         yaw = yawBefore;
         if (!(place = slid(yawBefore)))
@@ -223,7 +286,7 @@ void Arena::KeepClear(ArenaVehicle& vehicle, const Vector3& before, float yawBef
     overlap(*place, yaw);
 
     // As at the edge: meeting it costs the speed that went into it, once, and held against it the vehicle slides on
-    // at its share of the engine's speed.
+    // at its share of the engine's speed. Going off a corner, it keeps what the engine gives.
     const bool metNow = !vehicle.againstObstacle;
     vehicle.againstObstacle = true;
     vehicle.clearTicks = 0;
@@ -233,7 +296,7 @@ void Arena::KeepClear(ArenaVehicle& vehicle, const Vector3& before, float yawBef
     constexpr float kLeastSlide = 0.02f;
     const float ratio = stepWanted > 0.f ? std::max(0.f, along) / stepWanted : 0.f;
     const float kept = ratio < kLeastSlide ? 0.f : std::min(ratio, 1.f);
-    if (metNow || kept == 0.f)
+    if (metNow || (kept == 0.f && !corner))
     {
         const float lost = vehicle.speed * std::sqrt(std::max(0.f, 1.f - kept * kept));
         vehicle.speed *= kept;
@@ -394,7 +457,7 @@ void Arena::Move(ArenaVehicle& vehicle, float dt)
     }
     if (!vehicle.cruise)
     {
-        KeepClear(vehicle, before, yawBefore, deepest);
+        KeepClear(vehicle, before, yawBefore, deepest, spec.hullTurnSpeed * dt);
     }
     else if (heldByEdge || collisions.Blocked(vehicle, vehicle.World()))
     {

@@ -1,5 +1,6 @@
 """Driving by the keys into what stands on the field: a building's wall and another vehicle's hull, met aslant, let the
-vehicle slide along them, and held against them head on it turns away with W and D, without reversing. What the game
+vehicle slide along them, and held against them head on it turns away with W and D, without reversing. A building's
+corner that meets the front off its axis turns the vehicle off it, and it drives on by W alone. What the game
 shows follows the server's slide, without jumping back. The lake stops a vehicle with the water at its roof, and S
 backs it out again, each time."""
 import math
@@ -117,6 +118,62 @@ def turns_away(game, server, side, what, shot):
     assert math.dist(now["position"], pressed["position"]) > 5.0, f"{what}: and drives off: {samples}"
     beside = [out_by for along_by, out_by in samples if abs(along_by) < side[3] - 1.0]
     assert min(beside) > samples[0][1] - 0.1, f"{what}: never further in: {samples}"
+
+
+OFF_AXIS = 0.25  # metres right of the hull's axis at which a corner meets its front
+
+
+def held_for(game, server, keys, seconds):
+    """Holds the keys for that many seconds of the battle's own time, the game running as the player's would, and
+    gives the server's views of the player's vehicle on the way and the movement words that the game sent."""
+    calls = len(report(server)["calls"])
+    step = in_real_time(game)
+    seen = [report(server)]
+    for key in keys:
+        game.key_down(key)
+    try:
+        while seen[-1]["seconds"] < seen[0]["seconds"] + seconds:
+            step()
+            seen.append(report(server))
+    finally:
+        for key in keys:
+            game.key_up(key)
+    words = [int(call.split()[1]) for call in report(server)["calls"][calls:] if call.startswith("vehicle_moveWith")]
+    return [next(v for v in battle["vehicles"] if not v["bot"]) for battle in seen], words
+
+
+def off_a_corner(game, server, side, slant, what, shot):
+    """Comes from beyond the end of the side, `slant` off straight into it, by W alone, so that the corner at that end
+    meets the hull's front right of its axis: the hull turns off it, leftwards, and drives on past it."""
+    middle, out, along, half = side
+    corner = (middle[0] + along[0] * half, middle[1] + along[1] * half)
+    heading = (-out[0] * math.cos(slant) - along[0] * math.sin(slant),
+               -out[1] * math.cos(slant) - along[1] * math.sin(slant))
+    yaw = math.atan2(*heading)
+    right = (math.cos(yaw), -math.sin(yaw))
+    start = (corner[0] - right[0] * OFF_AXIS - heading[0] * RUN_UP, corner[1] - right[1] * OFF_AXIS - heading[1] * RUN_UP)
+    place(game, server, start, yaw)
+    face(game, corner)
+    path, words = held_for(game, server, ["W"], 6.0)
+    game.shot(shot, settle=0)
+    assert words and all(not word & 14 for word in words), f"{what}: W alone, never S nor a turn: {words}"
+    now = path[-1]
+    ahead = dot((now["position"][0] - corner[0], now["position"][2] - corner[1]), heading)
+    trail = [(round(v["position"][0], 2), round(v["position"][2], 2), round(v["yaw"], 3)) for v in path]
+    turned = math.remainder(yaw - now["yaw"], math.tau)
+    assert turned > 0.1, f"{what}: it turns off the corner, leftwards, by {turned:.2f} rad: {trail}"
+    assert ahead > 3.0, f"{what}: and drives on past it, {ahead:.1f} m: {trail}"
+
+
+def test_a_vehicle_that_meets_a_buildings_corner_off_its_axis_turns_off_it_and_drives_on(game, server):
+    enter_battle(game, server)
+    freeze_bots(server)
+    game.wait_until(lambda: "vehicle_moveWith 0" in report(server)["calls"], "the standing joypad's word")
+    centre, yaw, half_width, half_depth = BARN[:2], BARN[2], BARN[3], BARN[4]
+    barn = side_of(centre, yaw, half_depth, half_width)
+    for degrees in (20, 45):
+        off_a_corner(game, server, barn, math.radians(degrees), f"the barn's corner at {degrees} degrees",
+                     f"battle/driving-off-a-corner-at-{degrees}-degrees")
 
 
 def test_a_vehicle_slides_along_a_wall_and_a_hull_that_it_meets_aslant_and_turns_away_from_them(game, server):

@@ -122,6 +122,54 @@ protected:
         EXPECT_GT(std::fabs(std::remainder(Own().yaw - yaw, 4.f * kQuarter)), 1.f) << what << ": it turns";
         EXPECT_GT((Own().position - at).length(), 5.f) << what << ": and drives off";
     }
+
+    /// How a run into a building's corner by W alone went in the four seconds after the corner met the hull.
+    struct CornerRun
+    {
+        bool entered = false;
+        float turnedAway = 0.f; ///< radians, away from the side of the hull's front that the corner met
+        float driven = 0.f;     ///< metres from where it met it
+    };
+    /// Has the vehicle come from beyond the end of a side, `slant` off straight into it, so that the corner at that
+    /// end meets its front `share` of its half width off its axis, on its right for a share above 0. Nothing where
+    /// the way there is not open or something else meets the hull first.
+    std::optional<CornerRun> MeetCorner(const Side& side, float slant, float share)
+    {
+        const Vector3 corner = side.middle + side.along * side.halfLength;
+        const Vector3 heading = side.out * -std::cos(slant) - side.along * std::sin(slant);
+        const float yaw = Heading(heading);
+        const Vector3 right(std::cos(yaw), 0.f, -std::sin(yaw));
+        const auto& hull = Own().spec->boxes[int(DevServer::Component::Hull)];
+        const float front = Own().spec->hullPosition.z + hull.maxBounds().z;
+        constexpr float kRunUp = 6.f;
+        const Vector3 start =
+            corner - right * (share * (hull.maxBounds().x - hull.minBounds().x) / 2.f) - heading * (kRunUp + front);
+        Battle().Teleport(Own(), start, yaw);
+        Advance(0.1f);
+        if (Battle().World().Blocked(Own(), Own().World()) || Own().position.x != start.x ||
+            Own().position.z != start.z)
+        {
+            return std::nullopt;
+        }
+        Battle().OnMoveWith(kForward);
+        for (float waited = 0.f; waited < 6.f && !Own().againstObstacle; waited += 0.1f)
+        {
+            Advance(0.1f);
+        }
+        const Vector3 nose = Own().position + heading * front;
+        if (!Own().againstObstacle || std::hypot(nose.x - corner.x, nose.z - corner.z) > 2.f)
+        {
+            Battle().OnMoveWith(0);
+            Advance(1.f);
+            return std::nullopt;
+        }
+        const Vector3 met = Own().position;
+        CornerRun run;
+        run.entered = DriveFor(4.f, kForward).entered;
+        run.turnedAway = std::remainder(Own().yaw - yaw, 4.f * kQuarter) * (share > 0.f ? -1.f : 1.f);
+        run.driven = std::hypot(Own().position.x - met.x, Own().position.z - met.z);
+        return run;
+    }
 };
 } // namespace
 
@@ -207,6 +255,47 @@ TEST_P(ObstacleContact, AVehicleThatMeetsAnotherHullOrAWreckAslantSlidesAlongItA
         EXPECT_LT(std::hypot(other.position.x - open->x, other.position.z - open->z), 0.01f)
             << "it stood where it was, its engine off";
     }
+}
+
+TEST_P(ObstacleContact, AVehicleThatMeetsABuildingsCornerOffItsAxisTurnsOffItAndDrivesOnAndOneMetSquareStaysOutside)
+{
+    const auto& obstacles = Battle().Map().GetData().obstacles;
+    int runs = 0;
+    for (std::size_t index = 0; index < obstacles.size(); ++index)
+    {
+        const auto& obstacle = obstacles[index];
+        const auto sides = SidesOf(obstacle.centre, obstacle.halfExtents, obstacle.yaw);
+        for (std::size_t number = 0; number < sides.size(); ++number)
+        {
+            const Side& side = sides[number];
+            if (side.halfLength < 2.f)
+            {
+                continue;
+            }
+            // 20 and 45 degrees off straight into the side, the corner on either half of the hull's front.
+            for (const float slant : {0.35f, 0.785f})
+            {
+                for (const float share : {0.5f, -0.5f})
+                {
+                    const std::string what = "obstacle " + std::to_string(index) + ", side " + std::to_string(number) +
+                                             ", slant " + std::to_string(slant) + ", off by " + std::to_string(share);
+                    const auto run = MeetCorner(side, slant, share);
+                    if (!run)
+                    {
+                        continue;
+                    }
+                    ++runs;
+                    EXPECT_FALSE(run->entered) << what << ": it stays outside";
+                    EXPECT_GT(run->turnedAway, 0.1f) << what << ": it turns off the corner";
+                    EXPECT_GT(run->driven, 5.f) << what << ": and drives on";
+                }
+            }
+            // Straight at the corner, half way between its two sides: it may stop, but never goes in.
+            const auto square = MeetCorner(side, kQuarter / 2.f, 0.f);
+            EXPECT_FALSE(square && square->entered) << "obstacle " << index << ", side " << number << ", square";
+        }
+    }
+    EXPECT_GE(runs, 8) << "runs into corners with open ground before them";
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, ObstacleContact, testing::Values("salt_flats", "pine_ridge", "old_foundry"),
