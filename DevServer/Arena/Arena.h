@@ -172,6 +172,8 @@ public:
     /// which it has bound itself since.
     const ArenaVehicle& Viewer() const;
     const ArenaMap& Map() const { return *setup.map; }
+    /// The map's id in the arena list.
+    int MapId() const { return setup.mapId; }
     const CollisionWorld& World() const { return collisions; }
     std::mt19937& Chance() { return chance; }
     const std::vector<std::string>& CallLog() const { return callLog; }

@@ -705,6 +705,7 @@ std::string Battles::Settle(const Arena& arena, const AccountRecord& who, Player
     BattleResult result{
         .arenaId = arena.Id(),
         .startedAt = arena.StartedAt(),
+        .map = arena.MapId(),
         .player = who,
         .vehicle = vehicleType,
         .won = won,

@@ -12,7 +12,6 @@ namespace DevServer
 {
 namespace
 {
-constexpr int kMap = 1;
 constexpr int kPlayersTeam = 1;
 constexpr int kOtherTeam = 2;
 constexpr int kNoTeam = 0; ///< the winner of a draw
@@ -136,7 +135,7 @@ OC::Val BattleResult::FullRecord() const
         {"dossierChanges", recordsChanged ? OC::Val(OC::Tup{vehicleChanges, accountRecordChanges}) : OC::Val(OC::None)},
         {"excellentBattleData", offersPremium ? offer : OC::Tab()},
         {"questsProgress", questsProgress},
-        {"arenaTypeID", kMap},
+        {"arenaTypeID", map},
         {"arenaCreateTime", startedAt},
         {"winnerTeam", won ? kPlayersTeam : (draw ? kNoTeam : kOtherTeam)},
         {"finishReason", finishReason},
@@ -173,7 +172,7 @@ OC::Val BattleResult::FullRecord() const
 OC::Val BattleResult::ShortRecord() const
 {
     return OC::Tab{{"arenaUniqueID", arenaId},
-                   {"arenaTypeID", kMap},
+                   {"arenaTypeID", map},
                    {"vehTypeCompDescr", vehicle},
                    {"arenaCreateTime", startedAt},
                    {"isWinner", won ? 1 : (draw ? 0 : -1)},

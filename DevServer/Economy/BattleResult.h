@@ -74,6 +74,7 @@ struct BattleResult
 
     std::uint64_t arenaId = 0;
     std::int64_t startedAt = 0; ///< Unix time
+    std::int32_t map = 1;       ///< the map that it was fought on, by the arena list's id
     AccountRecord player;
     ItemKey vehicle = 0;
     bool won = false;

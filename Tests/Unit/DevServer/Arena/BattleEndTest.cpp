@@ -488,6 +488,28 @@ TEST_F(BattleEnd, APremiumAccountEarnsHalfAsMuchAgainAndItsResultsSaySo)
     EXPECT_EQ(basicPaid, basic.credits);
 }
 
+TEST_F(BattleEnd, TheResultsAndTheirMessageNameTheMapThatTheBattleWasFoughtOn)
+{
+    // By the arena list's ids.
+    for (const auto& [map, id] : {std::pair{"salt_flats", 1}, {"pine_ridge", 2}, {"old_foundry", 3}})
+    {
+        SCOPED_TRACE(map);
+        ASSERT_TRUE(EnterBattle(
+            std::string(R"({"command": "arena", "seed": 7, "waiting": 1, "countdown": 1, "results": 0, "map": ")") +
+            map + "\"}"));
+        FreezeAll();
+        Battle().FinishNow(0);
+        const std::uint64_t arenaId = Battle().Id();
+        ASSERT_TRUE(RunUntil([] { return Hub().GetAccountGameLogic() != nullptr; }));
+        OC::Val record;
+        ASSERT_TRUE(ValUtils::TarvoLoadValFromString(State().battleResults.at(arenaId), record));
+        EXPECT_EQ(BattleResultsCache::BuildResultData(record, false)->common.arenaTypeID, id) << "the full record";
+        ASSERT_TRUE(
+            RunUntil([arenaId] { return Repository().GetBattleResultsCache()->GetShortResult(arenaId) != nullptr; }));
+        EXPECT_EQ(Repository().GetBattleResultsCache()->GetShortResult(arenaId)->arenaTypeID, id) << "the message";
+    }
+}
+
 TEST_F(BattleEnd, TheResultsTellHowThePlayersVehicleWasDestroyed)
 {
     const auto personalAfter = [this](std::uint8_t reason) {
