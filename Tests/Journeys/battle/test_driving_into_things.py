@@ -1,8 +1,8 @@
 """Driving by the keys into what stands on the field: a building's wall and another vehicle's hull, met aslant, let the
 vehicle slide along them, and held against them head on it turns away with W and D, without reversing. A building's
-corner that meets the front off its axis turns the vehicle off it, and it drives on by W alone. What the game
-shows follows the server's slide, without jumping back. The lake stops a vehicle with the water at its roof, and S
-backs it out again, each time."""
+corner that meets the front off its axis turns the vehicle off it, and it drives on by W alone. What the game shows
+follows the server's slide, without jumping back. The lake stops a vehicle with the water at its roof, and S backs it
+out again, each time, even once it has been turned in the water until its back leads down the lake bed."""
 import math
 import time
 
@@ -198,6 +198,9 @@ def test_a_vehicle_slides_along_a_wall_and_a_hull_that_it_meets_aslant_and_turns
 
 
 LAKE = (60.0, 0.0)  # the middle of SaltFlats' lake
+ASLANT = 0.5  # radians off straight into the lake
+# As far as the vehicle is turned in the water before it backs out: its back then leads along the lake bed or down it.
+TURNED = (math.radians(60), math.radians(110))
 
 
 def washed_out(picture):
@@ -206,16 +209,23 @@ def washed_out(picture):
     return float((pixels.min(axis=2) > 235).mean())
 
 
+def in_water(server, position):
+    return server.call("arena_shore", **{"from": position, "yaw": 0.0, "range": 0.0})["shore"] is not None
+
+
 def test_a_vehicle_that_the_lake_stops_backs_out_each_time_it_drives_in(game, server):
     enter_battle(game, server)
     freeze_bots(server)
     game.wait_until(lambda: "vehicle_moveWith 0" in report(server)["calls"], "the standing joypad's word")
+    me = player(server)["id"]
     shore = server.call("arena_shore", **{"from": [LAKE[0] - 50, 0, LAKE[1]], "yaw": math.pi / 2})["shore"]
-    place(game, server, (shore[0] - 15, LAKE[1]), math.pi / 2)
-    face(game, LAKE)
     step = in_real_time(game)
     whitest = 0.0
-    for run, turn in enumerate([None, "A"]):
+    # Straight in, and backed straight out; then in aslant, turned on the same way, and backed out with its back
+    # leading down the lake bed.
+    for run, (aslant, turn) in enumerate([(0.0, None), (ASLANT, "D")]):
+        place(game, server, (shore[0] - 15, shore[2] + 15 * math.tan(aslant)), math.pi / 2 + aslant)
+        face(game, LAKE)
         # W until the water stops it, the hull in up to its roof.
         game.key_down("W")
         try:
@@ -230,35 +240,44 @@ def test_a_vehicle_that_the_lake_stops_backs_out_each_time_it_drives_in(game, se
         finally:
             game.key_up("W")
         if turn:
-            # It turns where it stands, in the water, by 0.3 rad or more, in presses of a moment. The server turns it
-            # for as long as a key is down by the wall's clock, so a busy machine's pause before the key is let go
-            # turns it on past where S would back it out across the shore: the other key then turns it back to within
-            # 0.8 rad.
+            # It turns where it stands, in the water, by presses of a moment, until its back leads along the lake bed
+            # or down it. The server turns it for as long as a key is down, and a busy machine's pause before the key
+            # is let go turns it on: the other key then turns it back.
             back = {"A": "D", "D": "A"}[turn]
+            low, high = TURNED
 
             def turned():
                 return abs(math.remainder(player(server)["yaw"] - stopped["yaw"], math.tau))
 
             deadline = time.monotonic() + PATIENCE
-            while not 0.3 < (now := turned()) < 0.8:
+            while not low < (now := turned()) < high:
                 assert time.monotonic() < deadline, f"run {run}: {turn} turns the vehicle in the water, by {now:.2f}"
-                game.key_down(turn if now <= 0.3 else back)
+                key = turn if now <= low else back
+                game.key_down(key)
                 try:
                     step()
                 finally:
-                    game.key_up(turn if now <= 0.3 else back)
+                    game.key_up(key)
         game.shot(f"battle/driving-stopped-in-the-lake-{run + 1}", settle=0)
         whitest = max(whitest, washed_out(game.picture()))
-        # S backs it out of the water at once.
+        # S moves it at once: the game shows it gone back a second after the press, by the game's clock. Held, it
+        # brings it out of the water.
+        stood = player(server)["position"]
+        assert in_water(server, stood), f"run {run}: it stood in the water: {stood}"
         game.key_down("S")
         try:
-            backed = time.monotonic() + 2.5
-            while time.monotonic() < backed:
+            pressed, looked = game.seconds, False
+            while in_water(server, player(server)["position"]):
+                assert game.seconds < pressed + 15, f"run {run}: S held brings it out of the lake: {player(server)}"
                 step()
+                shown = scene_vehicle(game, me)["position"]
+                if not looked and game.seconds >= pressed + 1.0:
+                    gone = math.dist(shown[:2], (stood[0], stood[2]))
+                    assert gone > 0.5, f"run {run}: S moves it at once, {gone:.2f} m in a second: {player(server)}"
+                    looked = True
                 whitest = max(whitest, washed_out(game.picture()))
         finally:
             game.key_up("S")
         out = player(server)
-        assert out["position"][0] < shore[0] - 0.5, f"run {run}: 2.5 s of S back it out of the lake: {out}"
         assert out["alive"] and out["health"] == out["max_health"]
     assert whitest < 0.3, f"{whitest:.0%} of the screen washed white while the vehicle sat in the water"
