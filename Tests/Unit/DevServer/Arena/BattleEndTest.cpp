@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 using namespace Testing;
@@ -39,6 +40,23 @@ protected:
         {
             vehicle->isFrozen = true;
         }
+    }
+
+    /// Ends the battle at once, everything in it frozen, and gives its full record once the player is back in the
+    /// garage; none where it does not come.
+    std::optional<OC::Val> FinishedRecord()
+    {
+        FreezeAll();
+        Battle().FinishNow(0);
+        const std::uint64_t arenaId = Battle().Id();
+        OC::Val record;
+        if (!RunUntil([] { return Hub().GetAccountGameLogic() != nullptr; }) ||
+            !State().battleResults.contains(arenaId) ||
+            !ValUtils::TarvoLoadValFromString(State().battleResults.at(arenaId), record))
+        {
+            return std::nullopt;
+        }
+        return record;
     }
 };
 } // namespace
@@ -467,13 +485,12 @@ TEST_F(BattleEnd, APremiumAccountEarnsHalfAsMuchAgainAndItsResultsSaySo)
             return std::pair{personal, std::int64_t{0}};
         }
         const std::int64_t creditsBefore = server->GetEconomy().Load(Session().Who().account).credits;
-        FreezeAll();
-        Battle().FinishNow(0);
-        const std::uint64_t arenaId = Battle().Id();
-        EXPECT_TRUE(RunUntil([] { return Hub().GetAccountGameLogic() != nullptr; }));
-        OC::Val record;
-        EXPECT_TRUE(ValUtils::TarvoLoadValFromString(State().battleResults.at(arenaId), record));
-        personal = BattleResultsCache::BuildResultData(record, false)->personal;
+        const auto record = FinishedRecord();
+        EXPECT_TRUE(record);
+        if (record)
+        {
+            personal = BattleResultsCache::BuildResultData(*record, false)->personal;
+        }
         return std::pair{personal, State().credits - creditsBefore};
     };
     const auto [basic, basicPaid] = fight();
@@ -497,13 +514,10 @@ TEST_F(BattleEnd, TheResultsAndTheirMessageNameTheMapThatTheBattleWasFoughtOn)
         ASSERT_TRUE(EnterBattle(
             std::string(R"({"command": "arena", "seed": 7, "waiting": 1, "countdown": 1, "results": 0, "map": ")") +
             map + "\"}"));
-        FreezeAll();
-        Battle().FinishNow(0);
         const std::uint64_t arenaId = Battle().Id();
-        ASSERT_TRUE(RunUntil([] { return Hub().GetAccountGameLogic() != nullptr; }));
-        OC::Val record;
-        ASSERT_TRUE(ValUtils::TarvoLoadValFromString(State().battleResults.at(arenaId), record));
-        EXPECT_EQ(BattleResultsCache::BuildResultData(record, false)->common.arenaTypeID, id) << "the full record";
+        const auto record = FinishedRecord();
+        ASSERT_TRUE(record);
+        EXPECT_EQ(BattleResultsCache::BuildResultData(*record, false)->common.arenaTypeID, id) << "the full record";
         ASSERT_TRUE(
             RunUntil([arenaId] { return Repository().GetBattleResultsCache()->GetShortResult(arenaId) != nullptr; }));
         EXPECT_EQ(Repository().GetBattleResultsCache()->GetShortResult(arenaId)->arenaTypeID, id) << "the message";
@@ -519,14 +533,10 @@ TEST_F(BattleEnd, TheResultsTellHowThePlayersVehicleWasDestroyed)
         {
             return personal;
         }
-        FreezeAll();
         Battle().Kill(Battle().Player(), 0, reason);
-        Battle().FinishNow(0);
-        const std::uint64_t arenaId = Battle().Id();
-        EXPECT_TRUE(RunUntil([] { return Hub().GetAccountGameLogic() != nullptr; }));
-        OC::Val record;
-        EXPECT_TRUE(ValUtils::TarvoLoadValFromString(State().battleResults.at(arenaId), record));
-        return BattleResultsCache::BuildResultData(record, false)->personal;
+        const auto record = FinishedRecord();
+        EXPECT_TRUE(record);
+        return record ? BattleResultsCache::BuildResultData(*record, false)->personal : personal;
     };
     // The results' own codes: 1 fire, 5 drowning, 0 an enemy's attack.
     EXPECT_EQ(personalAfter(DevServer::kByFire).deathReason, 1);
