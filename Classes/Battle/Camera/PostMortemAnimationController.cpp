@@ -74,31 +74,42 @@ void PostMortemAnimationController::FeedDeathTracer(TracerNode::TracerGeometryBu
     }
 }
 
-void PostMortemAnimationController::SetupFromTracerNode(const TracerNode& node,
-                                                        TracerNode::TracerGeometryBuilder& builder)
+PostMortemAnimationController::Flight PostMortemAnimationController::FlightOf(const TracerNode& node) const
+{
+    return {node.GetStartPos(),  node.GetStartVelocity(), node.GetGravity(),
+            node.GetHalfWidth(), node.GetColor(),         gameLogic ? gameLogic->GetServerTime() : 0.0};
+}
+
+void PostMortemAnimationController::SetupFromFlight(const Flight& flight, TracerNode::TracerGeometryBuilder& builder)
 {
     const GameOptions::Postmortem& options = GameOptions::Instance()->postmortem;
     const VehicleGameLogic* player = PlayerVehicle();
     const Vector3 victim = player ? player->GetPosition() : cameraController->GetCamera()->GetPivot();
     if (options.copyTracerColor)
     {
-        builder.halfWidth = node.GetHalfWidth();
-        builder.color = node.GetColor();
+        builder.halfWidth = flight.halfWidth;
+        builder.color = flight.color;
     }
-    FeedDeathTracer(builder, DeathTracerPath::FromFlight(node.GetStartPos(), node.GetStartVelocity(), node.GetGravity(),
-                                                         victim, options.visibleEnemyTracerPart, AlphaFromOptions()));
+    FeedDeathTracer(builder, DeathTracerPath::FromFlight(flight.start, flight.velocity, flight.gravity, victim,
+                                                         options.visibleEnemyTracerPart, AlphaFromOptions()));
 }
 
 void PostMortemAnimationController::OnTracerCreated(TracerNode* node)
 {
-    if (!gameLogic || killerId == 0 || node->GetShooterId() != killerId ||
+    if (!gameLogic)
+    {
+        return;
+    }
+    const Flight flight = FlightOf(*node);
+    newestFlights[node->GetShooterId()] = flight;
+    if (killerId == 0 || node->GetShooterId() != killerId ||
         static_cast<std::int64_t>(gameLogic->GetServerTime()) - killTime >= kLateTracerSeconds)
     {
         return;
     }
     if (TracerNode::TracerGeometryBuilder* builder = CreateTracerBuilder())
     {
-        SetupFromTracerNode(*node, *builder);
+        SetupFromFlight(flight, *builder);
     }
 }
 
@@ -128,6 +139,7 @@ void PostMortemAnimationController::OnGameLogicComes()
 
 void PostMortemAnimationController::OnGameLogicLeaves()
 {
+    newestFlights.clear();
     gameLogic->GetClientArena()->RemoveDelegate(this);
     if (damageSource && damageSource == PlayerVehicle())
     {
@@ -189,10 +201,20 @@ void PostMortemAnimationController::ShowKillerTracer(const ArenaVehicleInfo* kil
             });
             if (TracerNode::TracerGeometryBuilder* builder = CreateTracerBuilder())
             {
-                SetupFromTracerNode(*newest, *builder);
+                SetupFromFlight(FlightOf(*newest), *builder);
             }
             return;
         }
+    }
+    // The killer's shell may have flown and faded before the news of the kill came: its flight is drawn all the same.
+    const auto flown = newestFlights.find(killer->vehicleId);
+    if (flown != newestFlights.end() && gameLogic->GetServerTime() - flown->second.seenAt < kLateTracerSeconds)
+    {
+        if (TracerNode::TracerGeometryBuilder* builder = CreateTracerBuilder())
+        {
+            SetupFromFlight(flown->second, *builder);
+        }
+        return;
     }
     const bool seen = gameLogic->GetVehiclesInBattle()->GetVisibleVehiclesById(killer->vehicleId) != nullptr;
     if (seen || lastShotDirection == Vector3() || !direction)

@@ -10,6 +10,7 @@
 #include "Classes/Battle/Scene/TracerNode.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class CameraController;
@@ -17,7 +18,8 @@ class GameScene;
 
 /// At the player's death turns the camera to the vehicle that made the kill, raises it, shows the killer's silhouette
 /// and draws the killer's shell as a fading ribbon. Acts once a battle; a tracer of the killer that starts within
-/// `kLateTracerSeconds` of the kill is still drawn.
+/// `kLateTracerSeconds` of the kill is still drawn, and so is one that started as long before it, when the kill comes
+/// after its tracer has flown and faded.
 class PostMortemAnimationController final : public ClientArenaDelegate,
                                             public GameLogicAware,
                                             public VehicleDamageListener,
@@ -30,6 +32,17 @@ public:
     static constexpr std::int64_t kLateTracerSeconds = 3;
     /// Tracers of the killer looked at when the kill comes.
     static constexpr int kTracersLookedAt = 25;
+
+    /// The flight of a tracer as it started, kept after its node has finished or gone to another shell.
+    struct Flight
+    {
+        Pelma::Vector3 start;
+        Pelma::Vector3 velocity;
+        Pelma::Vector3 gravity;
+        float halfWidth = 0.0f;
+        Pelma::Color color;
+        double seenAt = 0.0; ///< server time at which the tracer came
+    };
 
     PostMortemAnimationController(GameScene* scene, CameraController* cameraController);
     ~PostMortemAnimationController();
@@ -82,7 +95,8 @@ private:
     /// A new ribbon in the scene, of the killer's tracer colour and life.
     TracerNode::TracerGeometryBuilder* CreateTracerBuilder();
     /// Along the flight of a real tracer, from its muzzle to the player's vehicle.
-    void SetupFromTracerNode(const TracerNode& node, TracerNode::TracerGeometryBuilder& builder);
+    void SetupFromFlight(const Flight& flight, TracerNode::TracerGeometryBuilder& builder);
+    Flight FlightOf(const TracerNode& node) const;
     template <std::size_t Count>
     void FeedDeathTracer(TracerNode::TracerGeometryBuilder& builder,
                          const std::array<DeathTracerPath::Point, Count>& points);
@@ -100,6 +114,9 @@ private:
     CameraController* cameraController;
     VehicleGameLogic* damageSource = nullptr; ///< the vehicle listened to
     std::vector<DeathTracerPath::Point> deathTracer;
+    /// The newest tracer of each shooter: the tracer manager frees a node once its ribbon has faded, which a kill
+    /// that comes late over the network may outlast.
+    std::unordered_map<std::int32_t, Flight> newestFlights;
     std::vector<Pelma::RefPtr<Pelma::Entity>> tracerEntities;
     std::vector<std::unique_ptr<DeathTracerUpdate>> tracerUpdates;
 };

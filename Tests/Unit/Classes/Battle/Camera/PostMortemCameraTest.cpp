@@ -66,6 +66,28 @@ TEST_F(DeathCamera, AnUnseenKillerThatNeverHitBeforeLeavesTheViewAloneAndItsNext
     EXPECT_EQ(controller.GetDeathTracer().size(), 51u);
 }
 
+TEST_F(DeathCamera, AKillThatComesAfterTheKillersTracerHasFadedStillDrawsThatShell)
+{
+    // The shell lands and its tracer fades out before the news of the kill arrives, as over a slow network.
+    Shoots(kEnemy, 7);
+    scene->GetTracerManager()->OnStopTracer(7, {0, 2, -100});
+    std::array<TracerNode*, 1> live{};
+    for (int frame = 0; frame < 100 && scene->GetTracerManager()->GetTracerNodesByShooter(kEnemy, 1, live.data()) > 0;
+         ++frame)
+    {
+        scene->Update(0.1f);
+    }
+    ASSERT_EQ(scene->GetTracerManager()->GetTracerNodesByShooter(kEnemy, 1, live.data()), 0)
+        << "the tracer's node is free again";
+
+    KilledBy(kEnemy);
+    ASSERT_EQ(controller.GetDeathTracerCount(), 1u);
+    ASSERT_EQ(controller.GetDeathTracer().size(), 51u);
+    // From that shell's muzzle, along its flight (scene axes, z up).
+    EXPECT_EQ(controller.GetDeathTracer().front().position, Vector3(0, -200, 2));
+    EXPECT_GT(controller.GetDeathTracer().back().position.y, -200);
+}
+
 TEST_F(DeathCamera, WatchingAnAllyHidesTheOutlinesAndTheEndOfItGivesThePlayerControllerThemBack)
 {
     constexpr EntityID kAlly = 54;
