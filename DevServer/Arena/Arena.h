@@ -224,6 +224,8 @@ public:
         int ticks = 0;
     };
     const TickCost& CombatCost() const { return combatCost; }
+    /// The shells that fly, and those that a burst under way is still to fire.
+    int ShellsInFlight() const;
     void SetDevelopmentFeature(const std::string& name, std::int32_t value);
 
     /// A bidding of the tutorial's script, from the cell of a vehicle of this battle.

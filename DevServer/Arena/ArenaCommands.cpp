@@ -87,9 +87,16 @@ json Report(const Arena& arena)
                          {"centre", {circle.centre.x, circle.centre.y, circle.centre.z}},
                          {"radius", circle.radius}});
     }
-    json report{{"arena", arena.Id()},        {"seed", arena.Seed()}, {"map", arena.Map().GetName()},
-                {"destructibles", scenery},   {"bases", bases},       {"period", int(arena.GetPeriod())},
-                {"seconds", arena.Seconds()}, {"vehicles", vehicles}, {"calls", arena.CallLog()}};
+    json report{{"arena", arena.Id()},
+                {"seed", arena.Seed()},
+                {"map", arena.Map().GetName()},
+                {"destructibles", scenery},
+                {"bases", bases},
+                {"period", int(arena.GetPeriod())},
+                {"seconds", arena.Seconds()},
+                {"vehicles", vehicles},
+                {"calls", arena.CallLog()},
+                {"shells", arena.ShellsInFlight()}};
     const Arena::TickCost& cost = arena.CombatCost();
     report["combat_ticks"] = cost.ticks;
     report["combat_tick_seconds"] = cost.ticks > 0 ? cost.seconds / cost.ticks : 0.0;
@@ -134,7 +141,8 @@ void AddArenaCommands(CommandRegistry& commands, BaseServer& base)
                      ChosenArena(request, base).scriptedChatBan =
                          Arena::ChatBan{request.at("reason").get<std::string>(), request.value("end", 0u)};
                  });
-    commands.Add("arena_report", "[login]. The battle: its period, bases, vehicles and the player's calls.",
+    commands.Add("arena_report",
+                 "[login]. The battle: its period, bases, vehicles, the player's calls and the shells still in flight.",
                  [&base](const json& request, json& answer) {
                      answer["battle"] = Report(ChosenArena(request, base));
                      // Of every client: the measures of the download hold a single one.

@@ -237,6 +237,16 @@ void Arena::LaunchShell(ArenaVehicle& vehicle)
     shells.push_back(std::move(shell));
 }
 
+int Arena::ShellsInFlight() const
+{
+    int count = static_cast<int>(shells.size());
+    for (const auto& vehicle : vehicles)
+    {
+        count += std::max(vehicle->burstLeft, 0);
+    }
+    return count;
+}
+
 void Arena::FlyShells(float dt)
 {
     const float step = dt / kFlightSteps;

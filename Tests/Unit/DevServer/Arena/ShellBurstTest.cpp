@@ -85,4 +85,19 @@ TEST_F(ShellBurst, AShellThatMeetsAHouseBurstsOnStoneAndOneInTheFieldOnTheGround
     ASSERT_TRUE(onTheGround.has_value());
     EXPECT_EQ(named(*onTheGround), "ground");
 }
+
+TEST_F(ShellBurst, AShellIsInFlightFromItsShotUntilItBursts)
+{
+    ArenaVehicle& own = Battle().Player();
+    own.spec->dispersionAngle = 0.f;
+    Battle().Teleport(own, {0.f, 0.f, -150.f}, 3.14159f);
+    Battle().OnTrackPoint({0.f, own.position.y - 1.f, -170.f});
+    Advance(6.f);
+    ASSERT_EQ(Battle().ShellsInFlight(), 0) << "every bot stands frozen";
+
+    Battle().OnShoot();
+    EXPECT_EQ(Battle().ShellsInFlight(), 1);
+    ASSERT_TRUE(RunUntil([&] { return bursts.material.has_value(); }, 3.f)) << "the shell burst nowhere";
+    EXPECT_EQ(Battle().ShellsInFlight(), 0);
+}
 } // namespace
