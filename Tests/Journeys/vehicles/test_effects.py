@@ -24,6 +24,17 @@ def in_battle(game, server):
                     "every vehicle of the battle in the scene")
 
 
+def no_shell_in_flight(game, server):
+    """Until every shell fired so far has struck or gone, and the game has heard of each. The server knows them all,
+    those whose tracer the game has yet to see or never sees too; it sends what its last tick did after answering
+    the call that finds none in flight, but before answering the next, and the game reads it in its next frame."""
+    game.wait_until(lambda: report(server)["shells"] == 0, "no shell in flight")
+    report(server)
+    game.status()
+    last = game.frame
+    game.wait_until(lambda: game.status() and game.frame > last, "a frame after the last shell's news")
+
+
 def explode(server, point, material, velocity=(0, -100, 0)):
     server.call("arena_shot", effects=3, point=list(point), material=material, velocity=list(velocity))
 
@@ -56,13 +67,13 @@ def test_a_hit_shows_its_result_and_an_unknown_group_shows_nothing(game, server)
     vehicles = report(server)["vehicles"]
     me = next(vehicle for vehicle in vehicles if not vehicle["bot"])
     bots = [vehicle for vehicle in vehicles if vehicle["bot"]]
-    # Nobody else fires, so that every hit shown is one of these.
+    # Nobody else fires, so that every hit shown is one of these: not even a shell that a bot fired before it stood.
     for bot in bots:
         server.call("arena_vehicle", action="freeze", vehicle=bot["id"])
     # An ally, whom the player always sees.
     target = next(bot for bot in bots if bot["team"] == me["team"])
     effects = ("hits/armor_hit.sc2", "hits/armor_resisted.sc2")
-    game.wait_until(lambda: not any(tracer["flying"] for tracer in scene(game)["tracers"]), "no shell in flight")
+    no_shell_in_flight(game, server)
 
     def uses():
         return tuple(effect_uses(game, name) for name in effects)
