@@ -328,20 +328,26 @@ def shoot_until_dead(game, server, name):
     fire_until(game, server, name, destroyed, f"{name} to be destroyed")
 
 
-def be_destroyed_by(game, server, bot, stop_at=25):
+# Shots within which a bot that skirmishes round the player, missing most of them, destroys a vehicle that it found
+# whole.
+SHOTS_TO_WEAR_DOWN = 150
+
+
+def be_destroyed_by(game, server, bot, stop_at=25, worn_down=True):
     """The bot waits a short drive ahead, facing the player, and loads fast: the player drives up to `stop_at` metres
     from it, where its gun still comes down onto him, and never fires; the bot, bidden to fire as soon as its gun is
     loaded, shoots along its aim, which it keeps on the player once it sees him. (Pressed against the bot, the player
-    would stand below its gun, whose shells then mostly strike him too steeply to go through.) The bot has worn the
-    player down beforehand to what one shell that goes through takes: it skirmishes round him between shots, so most of
-    them miss, and a whole vehicle's worth of hits could take minutes on a busy machine."""
+    would stand below its gun, whose shells then mostly strike him too steeply to go through.) `worn_down`: the bot has
+    worn the player down beforehand to what one shell that goes through takes, as it skirmishes round him between
+    shots, so that most of them miss, and a whole vehicle's worth of hits could take minutes on a busy machine;
+    otherwise its shells do it all, shot by shot."""
     me = player(server)
     x, _, z = me["position"]
     server.call("arena_vehicle", action="move", vehicle=bot["id"], x=x + 60 * math.sin(me["yaw"]),
                 z=z + 60 * math.cos(me["yaw"]), yaw=me["yaw"] + math.pi)
     server.call("arena_vehicle", action="reload", vehicle=bot["id"], seconds=1.0)
     left = max(1, me["max_health"] // 10)
-    if me["health"] > left:
+    if worn_down and me["health"] > left:
         server.call("arena_vehicle", action="damage", vehicle=me["id"], points=me["health"] - left, by=bot["id"])
 
     def destroyed():
@@ -351,9 +357,18 @@ def be_destroyed_by(game, server, bot, stop_at=25):
             # A lone player's end ends the battle, which the game may have left before this look.
             return gone_to_results(game)
 
+    # Worn down beforehand, the player lasts a few shots. Otherwise the bot is given as many shots as a vehicle's
+    # worth of hits takes with most of them missing, however long a busy machine makes each, so long as it goes on
+    # firing.
     end = time.monotonic() + 4 * PATIENCE
+    first_shot = shots = vehicle(server, bot["name"])["shots"]
+    last_shot = time.monotonic()
     while not destroyed():
-        assert time.monotonic() < end, "the player to be destroyed"
+        if worn_down:
+            assert time.monotonic() < end, "the player to be destroyed"
+        else:
+            assert shots - first_shot < SHOTS_TO_WEAR_DOWN, f"the player to be destroyed by {shots - first_shot} shots"
+            assert time.monotonic() - last_shot < PATIENCE, f"{bot['name']} to fire again"
         try:
             where = vehicle(server, bot["name"])["position"]
             until = time.monotonic() + 1.0
@@ -370,6 +385,11 @@ def be_destroyed_by(game, server, bot, stop_at=25):
             server.call("arena_vehicle", action="fire", vehicle=bot["id"])
         except (ServerError, DriverError):
             pass  # still loading, or the player's end has just come and the joypad gone with it: the next look tells
+        try:
+            if (fired := vehicle(server, bot["name"])["shots"]) != shots:
+                shots, last_shot = fired, time.monotonic()
+        except ServerError:
+            pass  # the battle has ended with the player
 
 
 def leave_battle(game):

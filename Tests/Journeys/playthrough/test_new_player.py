@@ -175,9 +175,9 @@ def win(game, server):
 
 def lose(game, server):
     """The lone enemy waits a short drive ahead and fires as soon as it has loaded; the player drives at it and never
-    shoots."""
+    shoots, and its shells wear his vehicle down from whole."""
     enemy = to_battle(game, server)
-    be_destroyed_by(game, server, enemy)
+    be_destroyed_by(game, server, enemy, worn_down=False)
     results_say(game, "Defeat", "All allied vehicles destroyed")
     game.wait_for_text(f"Destroyed by {enemy['name']}")
     game.shot("play/results-lost")
