@@ -628,10 +628,12 @@ std::string Battles::Record(const Arena& arena, const AccountRecord& who, std::o
     const auto settle = [&](PlayerState& state) {
         record = Settle(arena, who, state, server.GetEconomy().GetShop(), lesson);
     };
-    // A player who left the battle may be in the garage by now: his client hears of the change there.
+    // A player who left the battle may be in the garage by now: his client hears of the change there. The garage may
+    // also be on its way to him, its state read already: that state takes the change, which would otherwise be saved
+    // beside it and lost to it.
     for (Session* session : server.Base().Sessions())
     {
-        auto* account = dynamic_cast<AccountEntity*>(session->Player());
+        auto* account = dynamic_cast<AccountEntity*>(session->Player() ? session->Player() : session->NextPlayer());
         if (account && session->Who().account.id == who.id)
         {
             account->Find<Player>()->Change(settle);

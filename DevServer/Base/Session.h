@@ -31,6 +31,8 @@ public:
 
     /// Null while the client has none, which includes the moment between two players.
     PlayerEntity* Player() const { return player.get(); }
+    /// The player that the client gets once it has dropped its entities; null unless one is on its way.
+    PlayerEntity* NextPlayer() const { return nextPlayer.get(); }
 
     EntityID PlayerId() const { return playerId; }
 

@@ -385,6 +385,40 @@ TEST_P(BattleLeft, MidwayTheBattleRunsOnAndItsResultsAndCreditsComeToTheGarageWh
     EXPECT_TRUE(Hub().GetAccountGameLogic() != nullptr) << "still in the garage";
 }
 
+TEST_F(BattleEnd, ABattleLeftThatEndsAsTheGarageComesBackLeavesItsResultsAndCreditsInTheGarage)
+{
+    ASSERT_TRUE(EnterBattle(R"({"command": "arena", "waiting": 1, "countdown": 1, "battle": 60, "results": 30})"));
+    FreezeAll();
+    Battle().OnClientReady();
+    ASSERT_TRUE(RunUntil([this] { return Battle().GetPeriod() == Period::Battle; }));
+    const std::uint64_t arenaId = Battle().Id();
+    AccountSingleton::Instance()->GetBattleContext()->GetBattle()->GetPlayerAvatar()->LeaveArena();
+
+    // The garage is on its way, its state read, when the battle ends: the server runs on while the client, busy,
+    // has yet to take it.
+    ASSERT_TRUE(RunUntil([this] { return Session().NextPlayer() != nullptr; }));
+    const std::int32_t creditsAtLeaving = server->GetEconomy().Load(Session().Who().account).credits;
+    Script(R"({"command": "arena_finish_left", "winner": 1})");
+    const auto recorded = [&] {
+        return server->GetEconomy().Load(Session().Who().account).battleResults.contains(arenaId);
+    };
+    for (int tick = 0; tick < 50 && !recorded(); ++tick)
+    {
+        clock.advanceSeconds(kFrameSeconds);
+        server->Process();
+    }
+    ASSERT_TRUE(recorded());
+    ASSERT_NE(Session().NextPlayer(), nullptr) << "the garage still on its way";
+    ASSERT_TRUE(RunUntil([] { return Hub().GetAccountGameLogic() != nullptr; }));
+    Advance(1.f);
+
+    EXPECT_TRUE(State().battleResults.contains(arenaId)) << "the results that the garage is told of";
+    EXPECT_GT(State().credits, creditsAtLeaving);
+    const DevServer::PlayerState stored = server->GetEconomy().Load(Session().Who().account);
+    EXPECT_TRUE(stored.battleResults.contains(arenaId));
+    EXPECT_EQ(stored.credits, State().credits);
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, BattleLeft, testing::Values(true, false),
                          [](const testing::TestParamInfo<bool>& way) { return way.param ? "ByMenu" : "ByConnection"; });
 
