@@ -185,6 +185,14 @@ class KeyDriver:
 SNIPER_SIGHT = "uiLayer/UISightCursor/sniperSight"
 
 
+# Metres from a place, there, within which the arrows count the view as on it, and the coarsest angle that may be.
+ON_TARGET = 0.4
+ON_TARGET_RADIANS = 0.004
+# The view is at rest once a look a moment after the last turns it less than this; it is given so many looks to.
+AT_REST_RADIANS = 0.0002
+AT_REST_LOOKS = 10
+
+
 def whole_frames(seconds, frame):
     """As near to so many seconds as whole frames so long come."""
     return seconds if frame is None else max(round(seconds / frame), 1) * frame
@@ -195,15 +203,38 @@ def aim_by_keys(game, target, until, what, hold=None, frame=None, seconds=None):
     id, until `until()`; `hold()`, when given, must stay true all the while, such as the sniper view that the lesson
     wants kept. Each look presses the key of each way that the view is off for a moment of the game's time, the longer
     the farther off, and lets it go within the same command: a key kept down across commands would turn the view on
-    through a busy machine's pauses between them and carry it past the target, again and again. How far a moment turns
-    the view is learnt from the moments before. `frame`: the seconds of game time of each frame while the keys are
-    down and the view eases on, so that the game runs as on a device of that frame rate; `seconds`: the game time in
-    which `until()` must come. Answers the radians a second that a key turned the view, each way, as last seen."""
+    through a busy machine's pauses between them and carry it past the target, again and again. The view is then let
+    come to rest before the next look, so that how far a moment turns it is learnt from the whole of the last turn, and
+    not from as much of it as a busy machine's pauses let the view ease on by. The view counts as on a place once it is
+    within `ON_TARGET` metres of it there, or within `ON_TARGET_RADIANS`, whichever is the finer: a far vehicle, as
+    the sniper view's, stands only a metre or so either side of its middle. `frame`: the seconds of game time of each
+    frame while the keys are down and the view eases on, so that the game runs as on a device of that frame rate;
+    `seconds`: the game time of the frames that the arrows run, in which `until()` must come; the frames that the game
+    runs on the wall's clock between commands, as many as the machine is slow, are not counted. Answers the radians a
+    second that a key turned the view, each way, as last seen."""
     deadline = time.monotonic() + 2 * PATIENCE
-    began = game.status().seconds
+    played = 0.0
     # Radians a second that a key turns the view, each way: a guess at first, then what the last press did.
     rates = {"yaw": 0.5, "pitch": 0.5}
     last = {}
+
+    def run(command, length, **arguments):
+        nonlocal played
+        game.call(command, frame=frame, **arguments)
+        played += length
+
+    def view():
+        x, y, z = game.call("battle_scene")["camera_direction"]
+        return math.atan2(x, y), math.atan2(z, math.hypot(x, y))
+
+    def come_to_rest():
+        before = view()
+        for _ in range(AT_REST_LOOKS):
+            run("advance", whole_frames(0.1, frame), seconds=whole_frames(0.1, frame))
+            now = view()
+            if max(abs(math.remainder(now[0] - before[0], math.tau)), abs(now[1] - before[1])) < AT_REST_RADIANS:
+                return
+            before = now
 
     def offsets():
         if isinstance(target, int):
@@ -211,31 +242,31 @@ def aim_by_keys(game, target, until, what, hold=None, frame=None, seconds=None):
             z += 1.0
         else:
             x, y, z = target
-        scene = game.call("battle_scene")
-        camera, ahead = scene["camera"], scene["camera_direction"]
+        camera = game.call("battle_scene")["camera"]
         to = (x - camera[0], y - camera[1], z - camera[2])
-        yaw = math.remainder(math.atan2(to[0], to[1]) - math.atan2(ahead[0], ahead[1]), math.tau)
-        pitch = math.atan2(to[2], math.hypot(to[0], to[1])) - math.atan2(ahead[2], math.hypot(ahead[0], ahead[1]))
-        return {"yaw": yaw, "pitch": pitch}
+        heading, pitch = view()
+        yaw = math.remainder(math.atan2(to[0], to[1]) - heading, math.tau)
+        return {"yaw": yaw, "pitch": math.atan2(to[2], math.hypot(to[0], to[1])) - pitch}, math.hypot(*to)
 
     while not until():
         assert time.monotonic() < deadline, f"{what} has not come while the arrows aim"
-        assert seconds is None or game.status().seconds - began < seconds, \
+        assert seconds is None or played < seconds, \
             f"{what} has not come in {seconds} s of play while the arrows aim, at {rates} radians a second"
         assert hold is None or hold(), f"the view let go before {what}"
-        off = offsets()
+        off, distance = offsets()
+        within = min(ON_TARGET_RADIANS, ON_TARGET / max(distance, 1.0))
         for way, (before, held) in last.items():
             turned = abs(before - off[way])
-            if turned > 0.001 and held > 0:
+            if turned > 0.0001 and held > 0:
                 rates[way] = min(max(turned / held, 0.01), 10.0)
         last.clear()
         for way, keys in (("yaw", ("Right", "Left")), ("pitch", ("Up", "Down"))):
-            if abs(off[way]) > 0.004:
+            if abs(off[way]) > within:
                 held = whole_frames(min(0.8 * abs(off[way]) / rates[way], 0.2), frame)
-                game.call("key", name=keys[0] if off[way] > 0 else keys[1], hold=held, frame=frame)
+                # The frame after the key's release is run within the same command.
+                run("key", held + (frame or 0.016), name=keys[0] if off[way] > 0 else keys[1], hold=held)
                 last[way] = (off[way], held)
-        # The view eases on to where the keys sent it.
-        game.call("advance", seconds=whole_frames(0.1, frame), frame=frame)
+        come_to_rest()
     return rates
 
 
