@@ -110,6 +110,7 @@ TEST_F(WordingTest, NoTextCallsAThingByAnotherNameThanTheGameDoes)
         {L"\\b(war college|regiment\\b(?! school))", "the school's name"},
         {L"(^|[^0-9 ])1 (days|hours|pieces|slots|vehicles|battles)\\b", "the singular"},
         {L"\\btraining grounds?\\b", "proving ground, the training's map"},
+        {L"\\bburnt\\b", "burned"},
     };
     for (const auto& [refused, word] : refusals)
     {
