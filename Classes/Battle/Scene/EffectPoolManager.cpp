@@ -162,11 +162,15 @@ void ParticleEffectPool::Resize(int count)
         {
             break;
         }
-        if (auto* particles = GetParticles(from.back().Get()))
+        // A running one given up goes out of the scene too: stopped, it would never tell its end, and would stay
+        // where it hangs for the rest of the battle.
+        RefPtr<Entity> effect = std::move(from.back());
+        from.pop_back();
+        if (auto* particles = GetParticles(effect.Get()))
         {
             particles->Stop(true);
         }
-        from.pop_back();
+        effect->RemoveFromParent();
     }
     size = target;
 }

@@ -54,6 +54,34 @@ TEST_F(EffectPoolManagerTest, AFullPoolTakesOverItsOldestEffectAndAFinishedOneCo
     EXPECT_EQ(pool->GetActiveCount(), 0u);
 }
 
+TEST_F(EffectPoolManagerTest, AShrunkPoolTakesTheRunningEffectsItGivesUpOutOfTheScene)
+{
+    ParticleEffectPool* pool = Pools().GetEffectPool(kEarth);
+    pool->Resize(3);
+    std::vector<WeakPtr<Entity>> fired;
+    for (int shot = 0; shot < 3; ++shot)
+    {
+        Entity* effect = pool->StartEffect();
+        scene->AddNode(RefPtr<Entity>(effect));
+        fired.emplace_back(effect);
+    }
+    // A gun's flash hangs on the vehicle rather than in the scene itself; it takes over the oldest.
+    RefPtr<Entity> joint = MakeRef<Entity>();
+    scene->AddNode(joint);
+    joint->AddNode(RefPtr<Entity>(pool->StartEffect()));
+
+    pool->Resize(1);
+    EXPECT_EQ(pool->GetActiveCount(), 1u);
+    EXPECT_EQ(pool->GetFreeCount(), 0u);
+    Wait(3.0f);
+    for (const WeakPtr<Entity>& effect : fired)
+    {
+        EXPECT_EQ(effect ? effect->GetParent() : nullptr, nullptr) << "left behind, stopped, for good";
+    }
+    EXPECT_TRUE(joint->GetChildren().empty());
+    EXPECT_EQ(pool->GetFreeCount(), 1u) << "the one kept comes back once it has finished";
+}
+
 TEST_F(EffectPoolManagerTest, AMissingEffectIsLoggedEveryTimeAndNeverRegistered)
 {
     EXPECT_EQ(Pools().GetEffectPool("~res:/3d/FX/none.sc2"), nullptr);
