@@ -194,11 +194,23 @@ void Driver::RunUntilQuit()
         {
             if (application.IsLaunched())
             {
-                RunFrame();
+                RunIdleFrame();
             }
             nextFrame = steady_clock::now() + milliseconds(kIdleFrameMilliseconds);
         }
     }
+}
+
+void Driver::RunIdleFrame()
+{
+    using namespace std::chrono;
+
+    // The clock stands between frames and moves on with the wall's at each, but never by more than the engine lets a
+    // frame take: a slow machine then plays the game slower, and the clock still tells what the frames have played.
+    const auto wall = duration_cast<milliseconds>(steady_clock::now() - lastFrameStart).count();
+    const auto step = std::clamp<int64>(wall, 0, std::lround(SystemTimer::kMaxFrameDelta * 1000));
+    SystemTimer::SetAbsoluteMS(SystemTimer::AbsoluteMS() + uint64(step));
+    RunFrame();
 }
 
 void Driver::Answer(const std::string& line)
@@ -219,7 +231,11 @@ void Driver::Answer(const std::string& line)
     {
         channel.Send(dated("error", error.what()));
     }
-    SystemTimer::ResumeClock();
+    // Until the game is launched there are no frames, and the clock runs as the wall's.
+    if (!application.IsLaunched())
+    {
+        SystemTimer::ResumeClock();
+    }
 }
 
 void Driver::Step(float seconds, bool needsPixels, float frameSeconds)
@@ -247,6 +263,7 @@ void Driver::RunFrame(bool needsPixels)
 {
     constexpr std::size_t kFramesKept = 600;
 
+    lastFrameStart = std::chrono::steady_clock::now();
     application.RunFrame(needsPixels);
     const UIScreen* screen = UIControlSystem::Instance()->GetScreen();
     const auto& counters = Gpu::Instance()->GetCounters();
@@ -300,6 +317,11 @@ Json Driver::Advance(const YamlNode& request)
     {
         SystemTimer::AdvanceMS(uint64(std::max(request["seconds"].AsDouble(), 0.0) * 1000));
         Step();
+    }
+    else if (request["until"])
+    {
+        // Up to a moment of the game's clock, whatever time has passed since the answer that named it.
+        Step(float(std::max(request["until"].AsDouble() - SystemTimer::AbsoluteSeconds(), 0.0)));
     }
     else
     {

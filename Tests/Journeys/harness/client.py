@@ -13,9 +13,9 @@ from .program import PATIENCE, POLL_SECONDS, Program, isolated_environment, wait
 
 SHOTS = os.environ.get("TARVO_SHOTS")
 
-# A wait first hurries through this much game time, which ends animations. Then it goes at the pace of the real clock,
-# so that the game's time-outs do not run ahead of a server that is short of processor time. Each hurried step waits a
-# moment first, so that an answer on its way does not find the hurry spent.
+# A wait first hurries through this much game time, which ends animations. Then it goes at the pace of the frames that
+# the game runs between commands, so that the game's time-outs do not run ahead of a server that is short of processor
+# time. Each hurried step waits a moment first, so that an answer on its way does not find the hurry spent.
 HURRIED_SECONDS = 1.5
 HURRIED_STEP = 0.05
 HURRIED_PAUSE = 0.002
@@ -135,6 +135,10 @@ class Client:
         self._program.kill()
         self._program = None
 
+    def stall(self, seconds):
+        """Stops the game for this long of the wall's time, as a busy machine may."""
+        self._program.stall(seconds)
+
     def restart(self, launch=True):
         self.quit()
         self.start(launch)
@@ -200,6 +204,11 @@ class Client:
     def advance(self, seconds=0):
         """Runs the frames of this much game time as fast as they go; at least one."""
         self.call("advance", seconds=seconds)
+
+    def advance_to(self, seconds):
+        """The same, until the game's clock reads `seconds`, such as an answer's date and a span after it: the frames
+        that the game ran on its own since then count, however long the wall took."""
+        self.call("advance", until=seconds)
 
     def skip(self, seconds):
         """Moves the game's clock on at one blow, and runs one frame: for minutes and hours."""

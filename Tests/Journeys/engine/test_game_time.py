@@ -1,0 +1,31 @@
+"""The game's time as the driver keeps it and dates its answers, on a machine that may stop the game at any moment."""
+import time
+
+import pytest
+
+# The most game time that the engine lets one frame take.
+LONGEST_FRAME = 0.1
+
+
+def test_a_stalled_game_plays_no_more_time_than_its_frames_take(gallery):
+    gallery.open("Buttons")
+    before = gallery.status()
+    assert before.frames == gallery.frame and before.seconds == pytest.approx(gallery.seconds, abs=1e-4), (
+        "a look is dated by its frame, and the clock stands between frames")
+
+    gallery.stall(0.6)
+    gallery.wait_until(lambda: gallery.status().frames >= before.frames + 3, "frames after the stall")
+    after = gallery.status()
+    played = after.seconds - before.seconds
+    assert 0 < played <= LONGEST_FRAME * (after.frames - before.frames) + 1e-6, (played, after.frames - before.frames)
+
+
+def test_a_span_counted_from_an_answer_leaves_out_the_walls_pauses(gallery):
+    gallery.open("Buttons")
+    gallery.advance(0.2)
+    begun = gallery.seconds
+    time.sleep(0.3)  # the journey's own pause, while the game runs frames of its own
+    gallery.advance_to(begun + 1)
+    assert gallery.seconds == pytest.approx(begun + 1, abs=0.001)
+    gallery.advance_to(begun)  # a moment gone by runs one frame
+    assert gallery.seconds == pytest.approx(begun + 1.016, abs=0.001)
