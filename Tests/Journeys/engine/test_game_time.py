@@ -29,3 +29,35 @@ def test_a_span_counted_from_an_answer_leaves_out_the_walls_pauses(gallery):
     assert gallery.seconds == pytest.approx(begun + 1, abs=0.001)
     gallery.advance_to(begun)  # a moment gone by runs one frame
     assert gallery.seconds == pytest.approx(begun + 1.016, abs=0.001)
+
+
+@pytest.mark.parametrize("within, late", [(0.5, True), (1.5, False)])
+def test_a_wait_within_a_span_of_game_time_holds_the_condition_to_it(gallery, within, late):
+    gallery.open("Buttons")
+    begun = gallery.seconds
+
+    def one_second_on():
+        return gallery.status().seconds >= begun + 1
+
+    if late:
+        with pytest.raises(AssertionError, match="of game time"):
+            gallery.wait_until(one_second_on, "a second on", within=within)
+    else:
+        gallery.wait_until(one_second_on, "a second on", within=within)
+        assert gallery.seconds <= begun + within
+
+
+def test_a_look_is_made_again_until_all_its_answers_come_from_one_frame(gallery):
+    gallery.open("Buttons")
+    attempts = []
+
+    def both():
+        first = gallery.status()
+        if not attempts:
+            time.sleep(0.2)  # long enough for the game to run frames of its own between the two
+        attempts.append(first.frames)
+        return first, gallery.status()
+
+    first, second = gallery.look(both)
+    assert len(attempts) == 2
+    assert first.frames == second.frames == gallery.frame

@@ -84,6 +84,7 @@ class Client:
         self._program = None
         self._sounds = []
         self.frame, self.seconds = 0, 0.0  # of the latest answer; see `call`
+        self._look_frames = None
 
         self.overlay.mkdir(parents=True)
         for name, content in (files or {}).items():
@@ -180,6 +181,8 @@ class Client:
         while (message := self._program.receive()) is not None:
             if "frame" in message:
                 self.frame, self.seconds = message["frame"], message["seconds"]
+                if self._look_frames is not None:
+                    self._look_frames.add(self.frame)
             if "result" in message:
                 return message["result"]
             if "error" in message:
@@ -214,10 +217,16 @@ class Client:
         """Moves the game's clock on at one blow, and runs one frame: for minutes and hours."""
         self.call("advance", seconds=seconds, jump=True)
 
-    def wait_until(self, condition, what=None, timeout=PATIENCE):
-        """Lets the game run until `condition()` is true, and returns its value."""
+    def wait_until(self, condition, what=None, timeout=PATIENCE, within=None, since=None):
+        """Lets the game run until `condition()` is true, and returns its value. With `within` it must come true in that
+        many seconds of game time from `since`, by default the date of the latest answer: as the answers of the looks
+        date them, it fails once a look after that has found it false, or found it true in the frame after one that
+        found it false. `timeout` is the wall's limit, for a game that hangs."""
         __tracebackhide__ = True
         hurried_steps = iter(range(round(HURRIED_SECONDS / HURRIED_STEP)))
+        if within is not None:
+            condition = self._in_time(condition, (self.seconds if since is None else since) + within,
+                                      lambda: explain())
 
         def pause():
             if next(hurried_steps, None) is None:
@@ -230,6 +239,45 @@ class Client:
             return f"{what() if callable(what) else what or 'a condition'}\non {self.screen}, showing {self.texts()}"
 
         return wait_until(condition, explain, timeout, pause)
+
+    def _in_time(self, condition, deadline, explain):
+        """`condition`, held to come true by this moment of the game's clock."""
+        last_false = []
+
+        def timed():
+            __tracebackhide__ = True
+            value = condition()
+            frame, seconds = self.frame, self.seconds
+            late = seconds > deadline + 1e-6
+            if not value and late:
+                raise AssertionError(f"{explain()}\nstill not there at {seconds:.3f} s of game time, "
+                                     f"{seconds - deadline:.3f} s after its time")
+            if value and late and last_false and last_false[-1] == frame - 1:
+                raise AssertionError(f"{explain()}\ncame only in the frame of {seconds:.3f} s of game time, "
+                                     f"{seconds - deadline:.3f} s after its time")
+            if not value:
+                last_false[:] = [frame]
+            return value
+
+        return timed
+
+    def look(self, function):
+        """What `function()` finds with looks that all come from one frame: it is asked again until they do. Its date is
+        then that of the frame, as `frame` and `seconds` tell."""
+        __tracebackhide__ = True
+        outer = self._look_frames
+
+        def once():
+            self._look_frames = set()
+            try:
+                value = function()
+                return (value,) if len(self._look_frames) <= 1 else None
+            finally:
+                if outer is not None:
+                    outer.update(self._look_frames)
+                self._look_frames = outer
+
+        return wait_until(once, "looks that all come from one frame", pause=lambda: None)[0]
 
     def wait_unanswered(self, condition, what=None, timeout=PATIENCE):
         """The same, for a game that waits on peers that cannot answer, such as a stopped or silent server: time goes
