@@ -158,6 +158,7 @@ Driver::Driver(DesktopApplication& application, DriverChannel& channel)
         {"release_free_memory", &Driver::ReleaseFreeMemory},
         {"recent_frames", &Driver::GetRecentFrames},
         {"browser", &Driver::SetBrowser},
+        {"hold", &Driver::Hold},
     };
     for (const auto& [name, handler] : handlers)
     {
@@ -192,7 +193,7 @@ void Driver::RunUntilQuit()
         }
         if (steady_clock::now() >= nextFrame)
         {
-            if (application.IsLaunched())
+            if (application.IsLaunched() && !held)
             {
                 RunIdleFrame();
             }
@@ -302,6 +303,14 @@ Json Driver::Launch(const YamlNode& request)
     }
     application.Launch(options);
     Step();
+    return {};
+}
+
+Json Driver::Hold(const YamlNode& request)
+{
+    held = request["on"].AsBool();
+    // The time held counts for nothing, in the first frame after it too.
+    lastFrameStart = std::chrono::steady_clock::now();
     return {};
 }
 

@@ -17,8 +17,8 @@ class UIControl;
 /// Docs/Testing.md lists the commands.
 ///
 /// Between requests the game runs in real time, at a low frame rate, though no frame takes more game time than the
-/// engine lets one take, and the clock stands between frames. During a request, every frame is a fixed step of game
-/// time, so that a gesture has the same effect however busy the machine is.
+/// engine lets one take, and the clock stands between frames; while the test holds it, it runs none. During a request,
+/// every frame is a fixed step of game time, so that a gesture has the same effect however busy the machine is.
 class Driver
 {
 public:
@@ -70,6 +70,8 @@ private:
     Json GetRecentFrames(const YamlNode& request);
     /// Whether the system has a browser to open addresses in; it has one unless told otherwise.
     Json SetBrowser(const YamlNode& request);
+    /// With `on`, the game runs no frames between requests, and its clock stands until one runs them.
+    Json Hold(const YamlNode& request);
 
     struct FrameRecord
     {
@@ -83,6 +85,7 @@ private:
     std::list<DriverCommand> commands;
     std::vector<std::string> openedUrls;
     bool hasBrowser = true;
+    bool held = false;
     std::deque<FrameRecord> recentFrames;
     std::chrono::steady_clock::time_point lastFrameStart = std::chrono::steady_clock::now();
 };

@@ -3,6 +3,8 @@ import time
 
 import pytest
 
+from harness import wait_until
+
 # The most game time that the engine lets one frame take.
 LONGEST_FRAME = 0.1
 
@@ -61,3 +63,16 @@ def test_a_look_is_made_again_until_all_its_answers_come_from_one_frame(gallery)
     first, second = gallery.look(both)
     assert len(attempts) == 2
     assert first.frames == second.frames == gallery.frame
+
+
+def test_a_held_game_plays_only_the_time_of_its_commands_and_waits(gallery):
+    gallery.open("Buttons")
+    with gallery.held():
+        before = gallery.status()
+        time.sleep(0.3)  # the journey's own pause, which plays nothing
+        assert (gallery.status().frames, gallery.seconds) == (before.frames, before.seconds)
+        gallery.advance(0.5)
+        assert gallery.seconds == pytest.approx(before.seconds + 0.5, abs=0.001)
+        gallery.wait_until(lambda: gallery.status().seconds >= before.seconds + 2.5, "the clock stepped on by a wait")
+    held = gallery.status()
+    wait_until(lambda: gallery.status().frames > held.frames, "frames of its own again")  # none that a wait runs

@@ -3,6 +3,7 @@
 A path is steps joined by "/", each looked for anywhere below the one before: a name, ":Class" or "@text", with "[n]"
 for the n-th visible match. A place is a path or a point (x, y).
 """
+import contextlib
 import os
 import pathlib
 import re
@@ -19,6 +20,8 @@ SHOTS = os.environ.get("TARVO_SHOTS")
 HURRIED_SECONDS = 1.5
 HURRIED_STEP = 0.05
 HURRIED_PAUSE = 0.002
+# While the game is held, a wait steps it on by this much at each look, after as long a pause of the wall's.
+HELD_STEP = 0.02
 # While nobody can answer, the transport's clock and the game's go on together by this much at each look.
 UNANSWERED_STEP = 0.25
 
@@ -85,6 +88,7 @@ class Client:
         self._sounds = []
         self.frame, self.seconds = 0, 0.0  # of the latest answer; see `call`
         self._look_frames = None
+        self._held = False
 
         self.overlay.mkdir(parents=True)
         for name, content in (files or {}).items():
@@ -213,6 +217,18 @@ class Client:
         that the game ran on its own since then count, however long the wall took."""
         self.call("advance", until=seconds)
 
+    @contextlib.contextmanager
+    def held(self):
+        """Within it the game runs no frames of its own between commands: only commands play its time, and a wait
+        steps it on a little at each look, so that no pause of the wall's, however long, comes between two of them."""
+        self.call("hold", on=True)
+        self._held = True
+        try:
+            yield
+        finally:
+            self._held = False
+        self.call("hold", on=False)
+
     def skip(self, seconds):
         """Moves the game's clock on at one blow, and runs one frame: for minutes and hours."""
         self.call("advance", seconds=seconds, jump=True)
@@ -230,7 +246,9 @@ class Client:
 
         def pause():
             if next(hurried_steps, None) is None:
-                time.sleep(POLL_SECONDS)
+                time.sleep(HELD_STEP if self._held else POLL_SECONDS)
+                if self._held:
+                    self.advance(HELD_STEP)
             else:
                 time.sleep(HURRIED_PAUSE)
                 self.advance(HURRIED_STEP)
@@ -391,7 +409,7 @@ class Client:
         self.call("key", name=name, count=count, hold=hold, shift=shift, **({"with": held} if held else {}))
 
     def key_down(self, name):
-        """Presses a key and keeps it down, while the game runs in real time, until `key_up`."""
+        """Presses a key and keeps it down, while the game runs in real time (unless it is held), until `key_up`."""
         self.call("key", name=name, phase="down")
 
     def key_up(self, name):
