@@ -117,20 +117,13 @@ def test_panels_resize_and_stay_within_reach(page, device):
 
 
 def test_tasks_and_screens_give_way_to_the_next(page):
-    # The switch takes 0.3 s, of a clock that runs with the wall's between commands: a look that came later, as a
-    # busy machine's pause can make it, is made again with the next task.
-    for task in range(2, 5):
-        tapped = page.status().seconds
+    # The switch takes 0.3 s, and the game is held, so that the look in the frame after the tap sees it under way,
+    # however long the wall takes between them.
+    with page.held():
         page.tap("nextTask")
-        shown = sorted(page.texts("tasks"))
-        if page.status().seconds - tapped < 0.3:
-            assert shown == [f"Task {task - 1}", f"Task {task}"]
-            break
-        page.advance(0.5)
-    else:
-        raise AssertionError("no look came within a switch")
+        assert sorted(page.texts("tasks")) == ["Task 1", "Task 2"]
     page.advance(0.5)
-    assert page.texts("tasks") == [f"Task {task}"]
+    assert page.texts("tasks") == ["Task 2"]
     assert page.find("task").centre == pytest.approx(page.find("tasks").centre)
 
     for opener in ["crossFade", "waitScreen"]:
