@@ -54,29 +54,27 @@ def test_the_garage_hints_come_one_at_a_time_until_each_is_seen(game, server):
 
     game.tap("modulesTreeButton")
     game.wait_for_screen("ModulesTreeScreen")
-    # A tap 1 s after the hint came. Between commands the game's clock runs with the wall's, so the hint is looked for
-    # from the moment the garage is asked for, rather than once it is idle, which the hint may have outrun, and the
-    # tap's moment is told by the clock read before the last look without the hint and after the tap: a busy
-    # machine's pauses have a second to take before they would carry the tap past the hint's 2 s.
+    # A tap 1 s after the hint came, by the game's clock, which is held: only the commands and the wait's steps play
+    # its time, so the hint came after the last look without it, and the tap follows the first look with it by a
+    # second, however long the wall takes between them.
     hint = "Buy gold, premium days and more experience in the shop."
     not_yet = []
 
     def shown():
-        before = game.status().seconds
         if any(hint in text for text in game.texts()):
             return True
-        not_yet[:] = [before]
+        not_yet[:] = [game.seconds]
 
-    game.back()
-    game.wait_until(shown, f"the text {hint!r}")
-    assert not_yet, "the hint up before the garage"
-    game.advance(1)
-    game.tap((512, 384))
-    tapped = game.status().seconds - not_yet[0]
+    with game.held():
+        game.back()
+        game.wait_until(shown, f"the text {hint!r}")
+        assert not_yet, "the hint up before the garage"
+        game.advance(1)
+        game.tap((512, 384))
+        tapped = game.seconds - not_yet[0]
     game.advance(0.3)
-    assert len(wire.sent(COMPLETE_TUTORIAL)) == 1, (
-        f"a tap at most {tapped:.2f} s after the hint came, before it has stood 2 s, is not taken" if tapped < 2 else
-        f"the tap came up to {tapped:.2f} s after the hint: too late, on this busy machine, to tell")
+    assert tapped < 2, f"the tap came up to {tapped:.2f} s after the hint"
+    assert len(wire.sent(COMPLETE_TUTORIAL)) == 1, f"a tap {tapped:.2f} s after the hint came is not taken"
     game.advance(1)
     # The shadow's hole is over the shop's button, and the hint's dialog beside it.
     shop, picture = game.find("shopButton"), game.picture()
