@@ -3,7 +3,8 @@ import math
 
 
 def test_the_status_widgets_show_a_battle_in_progress(gallery, device):
-    opened = gallery.status().seconds
+    gallery.status()
+    opened = gallery.seconds
     gallery.open("Status")
     gallery.advance(0.5)
     texts = gallery.texts()
@@ -11,10 +12,10 @@ def test_the_status_widgets_show_a_battle_in_progress(gallery, device):
         assert any(shown in text for text in texts), (shown, texts)
     # The used-up first-aid kit shows the unusable frame; the running ones count their seconds down.
     assert gallery.find("equipment_panel/equipment0").frame == 1
-    # Its 45 s began as the page opened, and it shows the whole seconds begun; between commands the clock runs with
-    # the wall's, so a busy machine may have counted a second or more off them by the look.
+    # Its 45 s began as the page opened, and it shows the whole seconds begun by the frame of the look, as the look is
+    # dated: the frames that the game runs between commands count off their time.
     seconds = int(gallery.text("equipment_panel/equipment1/seconds"))
-    elapsed = gallery.status().seconds - opened
+    elapsed = gallery.seconds - opened
     assert math.ceil(45 - elapsed) <= seconds <= 45, (seconds, elapsed)
     # The row of shells stands open to the left of the current kind.
     current = gallery.find("CurrentItem")
