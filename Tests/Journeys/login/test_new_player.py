@@ -227,7 +227,7 @@ def test_a_bearable_wait_can_be_skipped_only_after_a_while(start_game, server, s
     game.kit("gameCenter", available=True, signedIn=signed_in)
     game.launch()
     tap_to_play(game)
-    before = game.status().seconds
+    before = game.seconds
     start_tutorial(game)
     assert game.text("WaitTimeHolder/Value") == shown
 
@@ -235,7 +235,7 @@ def test_a_bearable_wait_can_be_skipped_only_after_a_while(start_game, server, s
         game.advance(1)
         # Not merely hidden: until it is offered, nothing can find the panel.
         offered = bool(game.find_all("SkipTutorialPanel", hidden=True))
-        assert not offered or game.status().seconds - before >= patience
+        assert not offered or game.seconds - before >= patience, f"offered after {game.seconds - before:.2f} s"
     assert game.is_visible("SkipButton")
 
 
