@@ -200,6 +200,8 @@ void Driver::RunUntilQuit()
             nextFrame = steady_clock::now() + milliseconds(kIdleFrameMilliseconds);
         }
     }
+    // What the game does as it ends runs on the wall's clock, as it would without the driver.
+    SystemTimer::ResumeClock();
 }
 
 void Driver::RunIdleFrame()
