@@ -195,25 +195,13 @@ void Driver::RunUntilQuit()
         {
             if (application.IsLaunched() && !held)
             {
-                RunIdleFrame();
+                RunFrame();
             }
             nextFrame = steady_clock::now() + milliseconds(kIdleFrameMilliseconds);
         }
     }
-    // What the game does as it ends runs on the wall's clock, as it would without the driver.
+    // What the game does as it ends runs on the wall's clock, held or not.
     SystemTimer::ResumeClock();
-}
-
-void Driver::RunIdleFrame()
-{
-    using namespace std::chrono;
-
-    // The clock stands between frames and moves on with the wall's at each, but never by more than the engine lets a
-    // frame take: a slow machine then plays the game slower, and the clock still tells what the frames have played.
-    const auto wall = duration_cast<milliseconds>(steady_clock::now() - lastFrameStart).count();
-    const auto step = std::clamp<int64>(wall, 0, std::lround(SystemTimer::kMaxFrameDelta * 1000));
-    SystemTimer::SetAbsoluteMS(SystemTimer::AbsoluteMS() + uint64(step));
-    RunFrame();
 }
 
 void Driver::Answer(const std::string& line)
@@ -234,8 +222,8 @@ void Driver::Answer(const std::string& line)
     {
         channel.Send(dated("error", error.what()));
     }
-    // Until the game is launched there are no frames, and the clock runs as the wall's.
-    if (!application.IsLaunched())
+    // Between commands the clock runs with the wall's, unless the game is held.
+    if (!held)
     {
         SystemTimer::ResumeClock();
     }
@@ -266,7 +254,6 @@ void Driver::RunFrame(bool needsPixels)
 {
     constexpr std::size_t kFramesKept = 600;
 
-    lastFrameStart = std::chrono::steady_clock::now();
     application.RunFrame(needsPixels);
     const UIScreen* screen = UIControlSystem::Instance()->GetScreen();
     const auto& counters = Gpu::Instance()->GetCounters();
@@ -310,9 +297,12 @@ Json Driver::Launch(const YamlNode& request)
 
 Json Driver::Hold(const YamlNode& request)
 {
+    // The clock stands from this request until the one that lets go, but for the frames that requests run.
     held = request["on"].AsBool();
-    // The time held counts for nothing, in the first frame after it too.
-    lastFrameStart = std::chrono::steady_clock::now();
+    if (held)
+    {
+        SystemTimer::SetAbsoluteMS(SystemTimer::AbsoluteMS());
+    }
     return {};
 }
 
@@ -332,7 +322,8 @@ Json Driver::Advance(const YamlNode& request)
     else if (request["until"])
     {
         // Up to a moment of the game's clock, whatever time has passed since the answer that named it.
-        Step(float(std::max(request["until"].AsDouble() - SystemTimer::AbsoluteSeconds(), 0.0)));
+        Step(float(std::max(request["until"].AsDouble() - SystemTimer::AbsoluteSeconds(), 0.0)), false,
+             request["frame"].AsFloat());
     }
     else
     {

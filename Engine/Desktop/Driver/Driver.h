@@ -3,7 +3,6 @@
 #include "Engine/Application/Driver/DriverCommand.h"
 #include "Engine/Core/Base/RefPtr.h"
 
-#include <chrono>
 #include <deque>
 #include <list>
 
@@ -16,9 +15,9 @@ class UIControl;
 /// Plays the game for a test: it does only what a player or the phone could do, and reports what they could see.
 /// Docs/Testing.md lists the commands.
 ///
-/// Between requests the game runs in real time, at a low frame rate, though no frame takes more game time than the
-/// engine lets one take, and the clock stands between frames; while the test holds it, it runs none. During a request,
-/// every frame is a fixed step of game time, so that a gesture has the same effect however busy the machine is.
+/// Between requests the game runs in real time, at a low frame rate, unless the test holds it: then it runs no frames
+/// and its clock stands. During a request, every frame is a fixed step of game time, so that a gesture has the same
+/// effect however busy the machine is.
 class Driver
 {
 public:
@@ -35,9 +34,6 @@ private:
     void Step(float seconds = 0.0f, bool needsPixels = false, float frameSeconds = 0.0f);
     /// One frame of the game, kept in the log of recent frames.
     void RunFrame(bool needsPixels = false);
-    /// A frame between requests, whose step of game time is that of the wall since the frame before, up to the engine's
-    /// limit.
-    void RunIdleFrame();
     RefPtr<UIControl> FindAtRest(const std::string& path);
 
     Json Launch(const YamlNode& request);
@@ -87,6 +83,5 @@ private:
     bool hasBrowser = true;
     bool held = false;
     std::deque<FrameRecord> recentFrames;
-    std::chrono::steady_clock::time_point lastFrameStart = std::chrono::steady_clock::now();
 };
 } // namespace Pelma

@@ -14,9 +14,9 @@ from .program import PATIENCE, POLL_SECONDS, Program, isolated_environment, wait
 
 SHOTS = os.environ.get("TARVO_SHOTS")
 
-# A wait first hurries through this much game time, which ends animations. Then it goes at the pace of the frames that
-# the game runs between commands, so that the game's time-outs do not run ahead of a server that is short of processor
-# time. Each hurried step waits a moment first, so that an answer on its way does not find the hurry spent.
+# A wait first hurries through this much game time, which ends animations. Then it goes at the pace of the real clock,
+# so that the game's time-outs do not run ahead of a server that is short of processor time. Each hurried step waits a
+# moment first, so that an answer on its way does not find the hurry spent.
 HURRIED_SECONDS = 1.5
 HURRIED_STEP = 0.05
 HURRIED_PAUSE = 0.002
@@ -139,10 +139,6 @@ class Client:
             self.status()
         self._program.kill()
         self._program = None
-
-    def stall(self, seconds):
-        """Stops the game for this long of the wall's time, as a busy machine may."""
-        self._program.stall(seconds)
 
     def restart(self, launch=True):
         self.quit()

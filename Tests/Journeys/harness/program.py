@@ -102,14 +102,6 @@ class Program:
         line, _, self._received = self._received.partition(b"\n")
         return json.loads(line)
 
-    def stall(self, seconds):
-        """Stops it for this long of the wall's time, as a busy machine may, and lets it go on."""
-        self._process.send_signal(signal.SIGSTOP)
-        try:
-            time.sleep(seconds)
-        finally:
-            self._process.send_signal(signal.SIGCONT)
-
     def close_input(self):
         self._process.stdin.close()
 
