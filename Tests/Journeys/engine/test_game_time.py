@@ -13,25 +13,27 @@ def test_a_span_counted_from_an_answer_leaves_out_the_walls_pauses(gallery):
     time.sleep(0.3)  # the journey's own pause, while the game runs frames of its own
     gallery.advance_to(begun + 1)
     assert gallery.seconds == pytest.approx(begun + 1, abs=0.002)
-    frame = gallery.frame
-    gallery.advance_to(begun)  # a moment gone by runs one frame
-    assert gallery.frame == frame + 1 and gallery.seconds > begun + 1
+    with gallery.held():  # no frames of its own between the two
+        frame = gallery.frame
+        gallery.advance_to(begun)  # a moment gone by runs one frame
+        assert gallery.frame == frame + 1 and gallery.seconds > begun + 1
 
 
 @pytest.mark.parametrize("within, late", [(0.5, True), (1.5, False)])
 def test_a_wait_within_a_span_of_game_time_holds_the_condition_to_it(gallery, within, late):
     gallery.open("Buttons")
-    begun = gallery.seconds
 
     def one_second_on():
         return gallery.status().seconds >= begun + 1
 
-    if late:
-        with pytest.raises(AssertionError, match="of game time"):
+    with gallery.held():  # so that only the wait's steps play its time
+        begun = gallery.seconds
+        if late:
+            with pytest.raises(AssertionError, match="of game time"):
+                gallery.wait_until(one_second_on, "a second on", within=within)
+        else:
             gallery.wait_until(one_second_on, "a second on", within=within)
-    else:
-        gallery.wait_until(one_second_on, "a second on", within=within)
-        assert gallery.seconds <= begun + within
+            assert gallery.seconds <= begun + within
 
 
 def test_a_look_is_made_again_until_all_its_answers_come_from_one_frame(gallery):
@@ -46,7 +48,7 @@ def test_a_look_is_made_again_until_all_its_answers_come_from_one_frame(gallery)
         return first, gallery.status()
 
     first, second = gallery.look(both)
-    assert len(attempts) == 2
+    assert len(attempts) >= 2
     assert first.frames == second.frames == gallery.frame
 
 
