@@ -156,12 +156,20 @@ public:
 
     void requestToken(const std::uint16_t& requestID, const std::uint8_t& tokenType) override
     {
-        if (tokenType != kChatToken || chat.LoseTokenAnswer())
+        if (tokenType != kChatToken)
         {
             return;
         }
+        // The log tells each request and its fate, never the token, so that a journey can tell an answer that came
+        // late from a request that the game gave up too soon.
         const auto& who = account.GetSession().Who().account;
         const std::int64_t id = who.id;
+        LogToken(requestID, id, "received");
+        if (chat.LoseTokenAnswer())
+        {
+            LogToken(requestID, id, "lost, as told");
+            return;
+        }
         // The answer goes out once the chat server knows the token.
         chat.IssueToken(id, who.nickname, [this, alive = alive, requestID, id](const std::string& token) {
             if (!*alive)
@@ -172,6 +180,9 @@ public:
             reply["databaseID"] = std::to_string(id);
             reply["token"] = token;
             account.Client().onTokenReceived(requestID, kChatToken, OC::Dumps(reply));
+            // At once rather than with the next tick, so that the line below follows the answer onto the wire.
+            account.GetSession().SendPending();
+            LogToken(requestID, id, "answered");
         });
     }
 
@@ -190,6 +201,12 @@ public:
     }
 
 private:
+    static void LogToken(std::uint16_t requestID, std::int64_t accountId, const char* what)
+    {
+        std::cerr << "Chat token request " << requestID << " of account " << accountId << ' ' << what << ".\n"
+                  << std::flush;
+    }
+
     void Answer(std::int64_t requestID, std::uint8_t action, std::uint8_t result, const OC::Val& data) const
     {
         ChatActionData answer{};
