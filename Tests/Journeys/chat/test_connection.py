@@ -3,8 +3,7 @@ import re
 
 import pytest
 
-from harness.chat import (DOMAIN, TOKEN, assert_a_token_for_each_connection, chat_logs, sessions, wait_for_bind,
-                          wait_for_session)
+from harness.chat import DOMAIN, TOKEN, TokenWatch, chat_logs, sessions, token_rounds, wait_for_bind, wait_for_session
 from harness.chatscreen import open_chat
 from harness.garage import enter_garage
 
@@ -40,33 +39,40 @@ def test_a_certificate_that_is_not_ours_gets_no_login(start_game, server, kind):
 
 def test_two_refused_logins_ask_for_two_tokens_and_no_third(start_game, server):
     server.call("chat_refuse_logins", count=5)
-    game = enter_garage(start_game(log_level=0), "Rookie")
+    game = start_game(log_level=0)
+    tokens = TokenWatch(game, server)
+    enter_garage(game, "Rookie")
     wait_for_session(game, server, "refused " + logins_account(game, server), count=2)
     game.wait_until(lambda: game.log.count("XChatInstance::onDisconnect by authentication.") == 2, "two refusals")
     game.advance(3)
-    assert_a_token_for_each_connection(game, server, 2)
+    tokens.assert_a_token_for_each_connection(2)
     assert len(logins(server)) == 2, sessions(server)
 
 
 def test_the_chat_connects_again_after_its_first_connections_drop(start_game, server):
     server.call("chat_drop", count=2)
-    game = enter_garage(start_game(log_level=0), "Rookie")
+    game = start_game(log_level=0)
+    tokens = TokenWatch(game, server)
+    enter_garage(game, "Rookie")
     wait_for_bind(game, server)
     seen = sessions(server)
     assert seen.count("dropped") == 2, seen
     assert seen.index("dropped") < seen.index("starttls"), seen
     # Each attempt asks for a token of its own: the one of a dropped connection is not used again.
-    assert_a_token_for_each_connection(game, server, 3)
+    tokens.assert_a_token_for_each_connection(3)
 
 
 def test_a_token_request_left_unanswered_is_made_again(start_game, server):
     server.call("chat_lose_tokens", count=1)
-    game = enter_garage(start_game(log_level=0), "Rookie")
+    game = start_game(log_level=0)
+    tokens = TokenWatch(game, server)
+    enter_garage(game, "Rookie")
     game.wait_for_log("XChatInstance::Connect - requesting token")
     assert not any(line.startswith("bind ") for line in sessions(server))
-    game.advance(16)
+    # A quarter of a second at a time, so that the give-up is dated closely on the game's clock.
+    game.wait_until(lambda: game.advance(0.25) or "lost" in token_rounds(game), "the request to be given up")
     wait_for_bind(game, server)
-    assert_a_token_for_each_connection(game, server, 1, lost=1)
+    tokens.assert_a_token_for_each_connection(1)
 
 
 def logins_account(game, server):
