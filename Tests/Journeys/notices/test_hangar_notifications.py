@@ -46,9 +46,10 @@ def holds(control, point):
     return control.x < point[0] < control.x + control.width and control.y < point[1] < control.y + control.height
 
 
-def assert_hides_only_the_right_of_the_header(game, name):
-    """A panel at rest leaves the menu and the garage below in sight, and hides each of the header's amounts and its
-    shop button whole or not at all."""
+def assert_clears_the_menu_and_cuts_no_header_part(game, name):
+    """A panel at rest lies over neither the menu button nor the battle button, and cuts through none of the header's
+    amounts and its shop button: each is hidden whole or not at all. That the card rests clear of the header
+    altogether is held by the journeys of the notice's place."""
     __tracebackhide__ = True
     card = game.find(f"{name}/Card")
     for control in ("menuButton", "battleButton"):
@@ -134,7 +135,7 @@ def test_a_battle_and_a_premium_account_that_ends_soon_slide_in_over_the_garage(
     assert texts[:2] == ["Victory!", "LT-1 Siskin"] and "1 250" in texts and "320" in texts
     assert game.find("BattleResults/Content/icon").frame == 8
     assert game.is_visible("BattleResults/DetailsButton")
-    assert_hides_only_the_right_of_the_header(game, "BattleResults")
+    assert_clears_the_menu_and_cuts_no_header_part(game, "BattleResults")
     game.shot("notices/battle_won")
     push_up(game, "BattleResults")
 
@@ -158,7 +159,7 @@ def test_a_teammate_who_joins_is_announced_away_from_the_garage_until_the_squad_
     server.call("squad", action="form")
     wait_for_panel(game, "SquadCreated")
     assert game.text("SquadCreated/Text/PlayerName") == "Wingman"
-    assert_hides_only_the_right_of_the_header(game, "SquadCreated")
+    assert_clears_the_menu_and_cuts_no_header_part(game, "SquadCreated")
     game.shot("notices/squad_formed")
     # It asks the player to act, and stays well past the time that a mere notice stands.
     game.advance(WAIT_TIME + 2)
