@@ -1,6 +1,9 @@
 """The fixtures of all journeys. Whatever they start is stopped at the end, and must have run without a fault."""
 import contextlib
 import itertools
+import os
+import pathlib
+import tempfile
 
 import pytest
 
@@ -13,10 +16,15 @@ def pytest_addoption(parser):
 
 
 def pytest_collection_finish(session):
+    # Every CTest run collects anew, and another run in the same build may be reading the list at that moment: it is
+    # written beside it and put in its place at once, so that a reader finds the old list or the new one, never a
+    # part of one.
     if path := session.config.getoption("--ctest-file"):
-        with open(path, "w") as file:
+        path = pathlib.Path(path)
+        with tempfile.NamedTemporaryFile("w", dir=path.parent, prefix=path.name, delete=False) as file:
             for case in session.items:
                 print(f"add_journey([==[{case.nodeid}]==] {case.path.parent.name})", file=file)
+        os.replace(file.name, path)
 
 
 @pytest.fixture
