@@ -77,24 +77,26 @@ def test_progress_plays_first_then_the_new_cards_burn_in_one_after_the_other(gam
                 for slot, line in enumerate(lines)]
 
     # From the tap on, each look runs a short frame and sees both cards in one frame, dated by the game's clock when
-    # that frame began.
-    game.tap("questsButton", force=True)
+    # that frame began. The game is held meanwhile, so that the frames between two looks are only the one the journey
+    # runs, however slow the wall.
     looks, progress, pictured = [], [], []
-    begun = game.status().seconds
-    while True:
-        game.advance(SHORT_FRAME)
-        now = fires()
-        looks.append((game.seconds, now))
-        if any(place is not None for place in now):
-            if not progress:
-                progress.append("4 / 8" in game.texts(card(game, 2)))
-            waiting = next((second for _, (_, second) in looks if second is not None), None)
-            if not pictured and now[1] is not None and now[1] > waiting:
-                pictured.append(game.shot("quests/home-burning", settle=0))
-        elif progress:
-            break
-        assert looks[-1][0] - begun < 2 * PATIENCE, f"the fires to pass: {looks}"
-    game.wait_for_screen("QuestsScreen")
+    with game.held():
+        game.tap("questsButton", force=True)
+        begun = game.status().seconds
+        while True:
+            game.advance(SHORT_FRAME)
+            now = fires()
+            looks.append((game.seconds, now))
+            if any(place is not None for place in now):
+                if not progress:
+                    progress.append("4 / 8" in game.texts(card(game, 2)))
+                waiting = next((second for _, (_, second) in looks if second is not None), None)
+                if not pictured and now[1] is not None and now[1] > waiting:
+                    pictured.append(game.shot("quests/home-burning", settle=0))
+            elif progress:
+                break
+            assert looks[-1][0] - begun < 2 * PATIENCE, f"the fires to pass: {looks}"
+        game.wait_for_screen("QuestsScreen")
     assert progress == [True], "the progress came first"
 
     # Both lines wait at one place across their cards, and pass the middle of the card alike once they start.
