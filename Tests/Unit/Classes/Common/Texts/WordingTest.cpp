@@ -111,6 +111,7 @@ TEST_F(WordingTest, NoTextCallsAThingByAnotherNameThanTheGameDoes)
         {L"(^|[^0-9 ])1 (days|hours|pieces|slots|vehicles|battles)\\b", "the singular"},
         {L"\\btraining grounds?\\b", "proving ground, the training's map"},
         {L"\\bburnt\\b", "burned"},
+        {L"\\barmor(s|ed)?\\b", "armour, as it writes centre"},
     };
     for (const auto& [refused, word] : refusals)
     {
