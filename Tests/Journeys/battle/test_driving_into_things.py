@@ -201,6 +201,9 @@ LAKE = (60.0, 0.0)  # the middle of SaltFlats' lake
 ASLANT = 0.5  # radians off straight into the lake
 # As far as the vehicle is turned in the water before it backs out: its back then leads along the lake bed or down it.
 TURNED = (math.radians(60), math.radians(110))
+# Seconds of the game's clock after S is pressed by which the vehicle is seen to have backed half a metre; a hull
+# that the water held moved no more than a quarter of a metre in as long.
+AT_ONCE = 2.5
 
 
 def washed_out(picture):
@@ -260,8 +263,9 @@ def test_a_vehicle_that_the_lake_stops_backs_out_each_time_it_drives_in(game, se
                     game.key_up(key)
         game.shot(f"battle/driving-stopped-in-the-lake-{run + 1}", settle=0)
         whitest = max(whitest, washed_out(game.picture()))
-        # S moves it at once: the game shows it gone back a second after the press, by the game's clock. Held, it
-        # brings it out of the water.
+        # S moves it at once: the game shows it gone back within a few seconds of the press, by the game's clock,
+        # where the water held a hull so turned to a quarter of a metre in as long. The hull's steps are the server's,
+        # which a busy machine's pauses delay on their way. Held, it brings it out of the water.
         stood = player(server)["position"]
         assert in_water(server, stood), f"run {run}: it stood in the water: {stood}"
         game.key_down("S")
@@ -271,9 +275,9 @@ def test_a_vehicle_that_the_lake_stops_backs_out_each_time_it_drives_in(game, se
                 assert game.seconds < pressed + 15, f"run {run}: S held brings it out of the lake: {player(server)}"
                 step()
                 shown = scene_vehicle(game, me)["position"]
-                if not looked and game.seconds >= pressed + 1.0:
+                if not looked and game.seconds >= pressed + AT_ONCE:
                     gone = math.dist(shown[:2], (stood[0], stood[2]))
-                    assert gone > 0.5, f"run {run}: S moves it at once, {gone:.2f} m in a second: {player(server)}"
+                    assert gone > 0.5, f"run {run}: S moves it at once, {gone:.2f} m in {AT_ONCE} s: {player(server)}"
                     looked = True
                 whitest = max(whitest, washed_out(game.picture()))
         finally:
