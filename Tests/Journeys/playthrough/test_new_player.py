@@ -179,7 +179,10 @@ def lose(game, server):
     enemy = to_battle(game, server)
     be_destroyed_by(game, server, enemy, worn_down=False)
     results_say(game, "Defeat", "All allied vehicles destroyed")
-    game.wait_for_text(f"Destroyed by {enemy['name']}")
+    # A shell that sets the vehicle on fire may leave the rest to the fire, and the results then tell that it burned.
+    told = (f"Destroyed by {enemy['name']}", "Burned out")
+    game.wait_until(lambda: any(words in shown for shown in game.texts() for words in told),
+                    f"the results to tell how the vehicle was lost: {told}")
     game.shot("play/results-lost")
     game.back()
     wait_for_garage(game)
