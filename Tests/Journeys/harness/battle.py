@@ -6,21 +6,8 @@ import time
 
 from .client import DriverError
 from .garage import Wire, enter_garage, wait_for_garage
-from .options import options_with
 from .program import PATIENCE
 from .server import ServerError
-
-# How long the battle's text lines stand, those under the sight and those of the kill feed, and how long the arc of a
-# hit fades, in the journeys that look at one a few steps after it comes: on a busy machine the pauses between the
-# steps could outlast the few seconds that the options ship.
-MESSAGES_STANDING = 20
-
-
-def messages_standing():
-    """The files of a game under whose options the battle's messages and the arc of a hit stand that long."""
-    return options_with({("Battle notifications", "Text message wait time"): MESSAGES_STANDING,
-                         ("Damaged modules", "Text message wait time"): MESSAGES_STANDING,
-                         ("General", "Damage indicator fade time"): MESSAGES_STANDING})
 
 
 def report(server):

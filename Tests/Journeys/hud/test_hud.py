@@ -3,7 +3,7 @@ import math
 
 import pytest
 
-from harness.battle import MESSAGES_STANDING, freeze_bots, messages_standing, press_battle
+from harness.battle import freeze_bots, press_battle
 from harness.garage import enter_garage
 from harness.settings import open_settings, switch_free_look_on
 
@@ -499,8 +499,7 @@ def test_in_a_squad_a_typed_message_goes_to_the_squad_and_the_squadmate_is_heard
     assert "not for you" not in feed(game), "an enemy has no say in the player's squad"
 
 
-def test_the_messages_under_the_sight_keep_clear_of_the_arc_of_a_hit_from_behind(start_game, server, device):
-    game = start_game(files=messages_standing())
+def test_the_messages_under_the_sight_keep_clear_of_the_arc_of_a_hit_from_behind(game, server, device):
     enter_battle(game, server)
     me, shooter = freeze_bots(server)
     # The shooter stands 25 m behind the player, where the arc of its hit points down the screen, at the messages.
@@ -513,23 +512,26 @@ def test_the_messages_under_the_sight_keep_clear_of_the_arc_of_a_hit_from_behind
     game.wait_until(lambda: game.find("HUDLayer/rightShoot").color[3] == 1, "the loaded gun's button to be ready")
     game.tap("HUDLayer/rightShoot", force=True)
     game.wait_for("HUDLayer/rightShoot/CooldownTimerControl")
-    server.call("arena_shot", effects=3, target=me["id"], result=2, shooter=shooter["id"])
-    game.wait_until(lambda: game.is_visible("uiLayer/damageIndicator"), "the arc of the hit")
-    # Two messages at once: the gun that cannot fire yet, and a fire.
-    game.tap("HUDLayer/rightShoot", force=True)
-    server.call("arena_vehicle", action="ignite")
 
     def lines():
         return [line for line in game.find_all(":TextNotificationControl/:UIStaticText") if line.text]
 
-    game.wait_until(lambda: len(lines()) == 2 and "Can't fire: reloading" in [line.text for line in lines()],
-                    "both messages")
-    arc = game.find("uiLayer/damageIndicator")
-    assert abs(abs(arc.angle) - math.pi) < 0.3, arc.angle
-    game.shot("hud/arc-and-messages", settle=0)
-    # Whichever way the arc turns it stays within its square about the sight, and no message reaches into that.
-    for line in lines():
-        assert not overlaps(line, arc), (line, arc)
+    # The arc is gone less than three seconds after the hit, and the messages soon after they came, by the game's
+    # clock: it is held from the hit to the last look, so that no pause of the wall's between the looks counts.
+    with game.held():
+        server.call("arena_shot", effects=3, target=me["id"], result=2, shooter=shooter["id"])
+        game.wait_until(lambda: game.is_visible("uiLayer/damageIndicator"), "the arc of the hit")
+        # Two messages at once: the gun that cannot fire yet, and a fire.
+        game.tap("HUDLayer/rightShoot", force=True)
+        server.call("arena_vehicle", action="ignite")
+        game.wait_until(lambda: len(lines()) == 2 and "Can't fire: reloading" in [line.text for line in lines()],
+                        "both messages")
+        arc = game.find("uiLayer/damageIndicator")
+        assert abs(abs(arc.angle) - math.pi) < 0.3, arc.angle
+        game.shot("hud/arc-and-messages", settle=0)
+        # Whichever way the arc turns it stays within its square about the sight, and no message reaches into that.
+        for line in lines():
+            assert not overlaps(line, arc), (line, arc)
 
 
 def test_near_captured_bases_the_aimed_vehicle_its_distance_the_bars_and_the_gun_marker_stand_apart(game, server,
@@ -609,9 +611,7 @@ def test_on_a_slope_the_gun_marker_stands_by_the_sight_clear_of_the_kill_feed_an
         assert not overlaps(marker, control), (marker, control)
 
 
-def test_the_kill_feed_keeps_its_names_clear_of_the_minimaps_letters_and_cuts_a_long_message(start_game, server,
-                                                                                              device):
-    game = start_game(files=messages_standing())
+def test_the_kill_feed_keeps_its_names_clear_of_the_minimaps_letters_and_cuts_a_long_message(game, server, device):
     # Two allies of the longest names on the sample teams: one sends a message longer than a line can hold, the other
     # destroys an enemy.
     game.expect_problem("base_flag")
@@ -624,19 +624,23 @@ def test_the_kill_feed_keeps_its_names_clear_of_the_minimaps_letters_and_cuts_a_
     vehicles = report(server)["vehicles"]
     sender, killer = (next(v for v in vehicles if v["name"] == name) for name in ("Casimir", "Cecilie"))
     victim = next(v for v in vehicles if v["team"] != sender["team"])
-    server.call("arena_chat", vehicle=sender["id"], text="right behind you, hold the hill and wait for us there")
-    server.call("arena_vehicle", action="kill", vehicle=victim["id"], by=killer["id"])
 
     def lines():
         return [[part for part in line.children if part.visible and part.text]
                 for feed in game.tree("HUDLayer/:UIBattleNotifications") for line in feed.children if line.visible]
 
-    game.wait_until(lambda: sum(1 for line in lines() if line) == 2, "the message and the kill")
-    game.advance(1)
-    game.shot("hud/kill-feed-long")
-    minimap = game.tree("HUDLayer/UIMinimap")[0]
+    # The lines of the feed stand a few seconds of the game's clock, which is held from the message and the kill to
+    # the last look at them, so that no pause of the wall's between the looks counts.
+    with game.held():
+        server.call("arena_chat", vehicle=sender["id"], text="right behind you, hold the hill and wait for us there")
+        server.call("arena_vehicle", action="kill", vehicle=victim["id"], by=killer["id"])
+        game.wait_until(lambda: sum(1 for line in lines() if line) == 2, "the message and the kill")
+        game.advance(1)
+        game.shot("hud/kill-feed-long")
+        minimap = game.tree("HUDLayer/UIMinimap")[0]
+        shown = list(filter(None, lines()))
     letters = max(part.x + part.width for part in minimap.children if part.visible and part.text)
-    for parts in filter(None, lines()):
+    for parts in shown:
         # The sender's or the killer's name ends at the right of the column that holds the longest name.
         column = parts[0]
         assert column.x >= letters, (column, letters)
@@ -650,8 +654,8 @@ def test_the_kill_feed_keeps_its_names_clear_of_the_minimaps_letters_and_cuts_a_
         for (one, start, end), (other, begin, finish) in zip(drawn, drawn[1:]):
             assert end <= begin + 1 or finish <= start + 1, (one, start, end, other, begin, finish)
     # The message is cut to the room of a text without a second player, which is wider than a name's.
-    kill = next(parts for parts in lines() if len(parts) == 4)
-    message = next(parts for parts in lines() if len(parts) == 3)[-1]
+    kill = next(parts for parts in shown if len(parts) == 4)
+    message = next(parts for parts in shown if len(parts) == 3)[-1]
     assert min(message.text_size[0], message.width) > kill[0].width + kill[1].width, (message, kill)
 
 
@@ -673,13 +677,21 @@ def own_vehicle_bottom(game):
     return view()[0]
 
 
-def assert_below(game, bottom, texts):
-    """The speed read-out and each message's words stand below the own vehicle, and the words above the speed's."""
+def messages_and_speed(game, texts):
+    """The messages, which must be these, and the speed read-out, read at once while the messages stand."""
     speed = game.find("UIBottomHud/speedValueControl")
-    assert bottom <= speed.y, (bottom, speed)
-    speed_words = speed.centre[1] - speed.text_size[1] / 2
     lines = [line for line in game.find_all(":TextNotificationControl/:UIStaticText") if line.text]
     assert sorted(line.text for line in lines) == sorted(texts), lines
+    return speed, lines
+
+
+def assert_below(game, speed, lines):
+    """The speed read-out and each message's words stand below the own vehicle, and the words above the speed's. The
+    own vehicle is read once the view is at rest, which may take longer than the messages stand: neither the read-out
+    nor the messages move with the view. The view follows the server's steps, so the game is not held meanwhile."""
+    bottom = own_vehicle_bottom(game)
+    assert bottom <= speed.y, (bottom, speed)
+    speed_words = speed.centre[1] - speed.text_size[1] / 2
     for line in lines:
         words = (line.centre[0] - line.text_size[0] / 2, line.y, *line.text_size)
         assert bottom <= words[1] and words[1] + words[3] <= speed_words + 0.01, (line.text, bottom, words, speed)
@@ -687,8 +699,7 @@ def assert_below(game, bottom, texts):
 
 @pytest.mark.parametrize("ground, damaged", [("flat", False), ("flat", True), ("downhill", False)],
                          ids=["flat", "flat-engine-damaged", "downhill"])
-def test_the_messages_and_the_speed_keep_below_the_own_vehicle(start_game, server, device, ground, damaged):
-    game = start_game(files=messages_standing())
+def test_the_messages_and_the_speed_keep_below_the_own_vehicle(game, server, device, ground, damaged):
     enter_battle(game, server)
     freeze_bots(server)
     if ground == "downhill":
@@ -697,24 +708,29 @@ def test_the_messages_and_the_speed_keep_below_the_own_vehicle(start_game, serve
         game.wait_until(lambda: math.dist(next(v for v in game.call("battle_scene")["vehicles"] if v["player"])
                                           ["position"][:2], (-180, 130)) < 1, "the vehicle on the slope")
     game.wait_until(lambda: game.text("UIBottomHud/speedValueControl").endswith("km/h"), "the speed")
+    # A message stands a few seconds of the game's clock, which is held from the moment that brings it to the look
+    # at it, so that no pause of the wall's between the looks counts.
     if damaged:
         # A damaged engine: its panel stays below the health bar and lifts the speed, and the messages with it.
-        server.call("arena_vehicle", action="module", extra=128, state="damaged")
-        game.wait_until(lambda: "Engine damaged" in notices(game), "the damage's message")
-        game.wait_for("devicePanel")
-        game.advance(0.5)
-        assert_below(game, own_vehicle_bottom(game), ["Engine damaged"])
-        game.advance(MESSAGES_STANDING)
+        with game.held():
+            server.call("arena_vehicle", action="module", extra=128, state="damaged")
+            game.wait_until(lambda: "Engine damaged" in notices(game), "the damage's message")
+            game.wait_for("devicePanel")
+            game.advance(0.5)
+            shown = messages_and_speed(game, ["Engine damaged"])
+        assert_below(game, *shown)
         game.wait_until(lambda: not any(notices(game)), "the damage's message to go")
     server.call("arena_vehicle", action="reload", seconds=60)
     game.wait_until(lambda: game.find("HUDLayer/rightShoot").color[3] == 1, "the loaded gun's button to be ready")
     game.tap("HUDLayer/rightShoot", force=True)
     game.wait_for("HUDLayer/rightShoot/CooldownTimerControl")
-    game.tap("HUDLayer/rightShoot", force=True)
-    game.wait_until(lambda: "Can't fire: reloading" in notices(game), "the gun's message")
-    game.advance(0.5)
-    game.shot(f"hud/fire-message-{ground}" + ("-engine-damaged" if damaged else ""))
-    assert_below(game, own_vehicle_bottom(game), ["Can't fire: reloading"])
+    with game.held():
+        game.tap("HUDLayer/rightShoot", force=True)
+        game.wait_until(lambda: "Can't fire: reloading" in notices(game), "the gun's message")
+        game.advance(0.5)
+        game.shot(f"hud/fire-message-{ground}" + ("-engine-damaged" if damaged else ""))
+        shown = messages_and_speed(game, ["Can't fire: reloading"])
+    assert_below(game, *shown)
 
 
 def test_the_messages_rise_with_the_damage_panels_and_lie_over_none_of_the_bottom_read_outs(game, server, device):

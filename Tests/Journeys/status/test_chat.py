@@ -1,5 +1,5 @@
 """The battle's chat in the kill feed: commands and messages of other players, and numbers that name no command."""
-from harness.battle import enter_battle, messages_standing, report
+from harness.battle import enter_battle, report
 
 
 def feed(game):
@@ -17,30 +17,32 @@ def bots(server, allied):
     return [vehicle for vehicle in battle["vehicles"] if vehicle["bot"] and (vehicle["team"] == team) == allied]
 
 
-def test_an_allys_call_for_help_and_an_enemys_message_to_all_show_in_the_feed(start_game, server):
-    # The lines are looked at again after the later ones have come, which a busy machine can make outlast their time.
-    game = start_game(files=messages_standing())
+def test_an_allys_call_for_help_and_an_enemys_message_to_all_show_in_the_feed(game, server):
     enter_battle(game, server)
     ally, enemy = bots(server, True)[0], bots(server, False)[0]
-    server.call("arena_chat", vehicle=ally["id"], shortcut=22)
-    game.wait_until(lambda: "Help me!" in feed(game), "the call for help")
-    assert any(ally["name"] in text for text in feed(game)), feed(game)
-    server.call("arena_chat", vehicle=ally["id"], shortcut=29, target=enemy["id"])
-    game.wait_until(lambda: "Attacking" in feed(game), "the attack on a named enemy")
-    server.call("arena_chat", vehicle=ally["id"], text="on my way")
-    game.wait_until(lambda: "on my way" in feed(game), "the ally's message to the team")
-    server.call("arena_chat", vehicle=enemy["id"], text="gg", to="all")
-    game.wait_until(lambda: "gg" in feed(game), "the enemy's message")
-    # The team's icon on the ally's line; the common channel's on the enemy's, in red.
-    team, common = line(game, "on my way"), line(game, "gg")
+    # A line of the feed stands a few seconds of the game's clock, and the lines are looked at again after the later
+    # ones have come: the game is held from the first call to the last look, so that no pause of the wall's between
+    # the looks counts.
+    with game.held():
+        server.call("arena_chat", vehicle=ally["id"], shortcut=22)
+        game.wait_until(lambda: "Help me!" in feed(game), "the call for help")
+        assert any(ally["name"] in text for text in feed(game)), feed(game)
+        server.call("arena_chat", vehicle=ally["id"], shortcut=29, target=enemy["id"])
+        game.wait_until(lambda: "Attacking" in feed(game), "the attack on a named enemy")
+        server.call("arena_chat", vehicle=ally["id"], text="on my way")
+        game.wait_until(lambda: "on my way" in feed(game), "the ally's message to the team")
+        server.call("arena_chat", vehicle=enemy["id"], text="gg", to="all")
+        game.wait_until(lambda: "gg" in feed(game), "the enemy's message")
+        # The team's icon on the ally's line; the common channel's on the enemy's, in red.
+        team, common = line(game, "on my way"), line(game, "gg")
+        heard = game.sounds()
+        game.shot("status/kill-feed-chat")
     assert (team.frame, common.frame) == (1, 2), (team, common)
     red, green, blue = common.text_color[:3]
     assert red > 0.8 and green < 0.5 and blue < 0.5, common
     # Heard as from the team, then as from all.
-    heard = game.sounds()
     allies, everyone = "gui/battle/chat_from_allies", "gui/battle/chat_from_all"
     assert allies in heard and everyone in heard and heard.index(allies) < heard.index(everyone), heard
-    game.shot("status/kill-feed-chat")
 
 
 def test_commands_that_name_nothing_show_nothing_and_lose_nothing(game, server):
