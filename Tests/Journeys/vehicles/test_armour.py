@@ -2,11 +2,8 @@
 import math
 
 from harness.battle import enter_battle, report
-from harness.options import options_with
 
-# How long the armour takes to fade in, where the journey looks at it on its way: the options ship 0.3 s, which a busy
-# machine's pause between the look that finds it shown and the next could pass.
-APPEARING = 3.0
+APPEARING = 0.3  # seconds that the armour takes to fade in, as the options ship
 
 
 def battle_scene(game):
@@ -43,8 +40,7 @@ def under_aim(game, vehicle):
     return battle_scene(game)["under_aim"] == vehicle["id"]
 
 
-def test_the_enemy_under_the_sight_fades_its_armour_in_and_a_new_shell_recolours_it(start_game, server, device):
-    game = start_game(files=options_with({("Armor visualization", '"10) Time to appear"'): APPEARING}))
+def test_the_enemy_under_the_sight_fades_its_armour_in_and_a_new_shell_recolours_it(game, server, device):
     enter_battle(game, server)
     me, bots = stopped_bots(server)
     enemy = next(bot for bot in bots if bot["team"] != me["team"])
@@ -56,12 +52,15 @@ def test_the_enemy_under_the_sight_fades_its_armour_in_and_a_new_shell_recolours
     assert armour(game, enemy["id"])["parts"] == 3
     assert not armour(game, enemy["id"])["shown"], "the arcade view shows no armour"
 
-    game.key("Left Shift")
-    game.wait_for("uiLayer/UISightCursor/sniperSight")
-    game.wait_until(lambda: armour(game, enemy["id"])["shown"], "the armour over the enemy")
-    assert armour(game, enemy["id"])["fade"] < 1.0, "it fades in"
-    game.advance(APPEARING + 0.05)
-    shown = armour(game, enemy["id"])
+    # The armour is looked at on its way in, by the game's clock, which is held from the key to the look after the
+    # fade, so that no pause of the wall's between the looks counts against its fraction of a second.
+    with game.held():
+        game.key("Left Shift")
+        game.wait_for("uiLayer/UISightCursor/sniperSight")
+        game.wait_until(lambda: armour(game, enemy["id"])["shown"], "the armour over the enemy")
+        assert armour(game, enemy["id"])["fade"] < 1.0, "it fades in"
+        game.advance(APPEARING + 0.05)
+        shown = armour(game, enemy["id"])
     assert shown["fade"] == 1.0 and shown["alpha_total"] > 0, shown
     game.shot("vehicles/armour")
 
