@@ -3,15 +3,11 @@ import pytest
 
 from harness import BUILD
 from harness.chat import account_of, bot, sessions
-from harness.garage import enter_garage, notices_standing, wait_for_garage
+from harness.garage import enter_garage, wait_for_garage
 
-# How long a notice stands, as the options ship.
+# How long a notice stands, as the options ship. The journeys hold the game from a notice's coming to the last look at
+# it, so that only their own steps spend that time, however long the machine pauses between them.
 WAIT_TIME = 4
-# How long it stands in the journeys that look at it and push it away a few steps after it comes, which a busy
-# machine's pauses between the steps could make outlast the shipped time; and how long one that asks the player to act
-# stands in those that wait past a mere notice's time before they look again.
-STANDING = 20
-ASKING = 30
 PANELS = ("FinanceOperation", "TankReceivedNotification", "BattleResults", "PremiumAccountExpiry", "SquadCreated")
 
 
@@ -82,9 +78,9 @@ def push_up(game, name):
 
 
 def test_an_invoice_that_comes_in_the_queue_shows_its_congratulations_and_then_a_panel_for_each_asset(
-    start_game, server, device
+    game, server, device
 ):
-    game = enter_garage(start_game(files=notices_standing(STANDING)))
+    enter_garage(game)
     game.tap("battleButton")
     game.wait_for_screen("RandomPrebattleScreen")
     answer = server.call("invoice", gold=100, credits=0, free_xp=50, premium_days=3, vehicles=["Firebird", "Goshawk"])
@@ -92,86 +88,90 @@ def test_an_invoice_that_comes_in_the_queue_shows_its_congratulations_and_then_a
     game.advance(2)
     assert not game.is_visible("PremiumBought") and shown_panel(game) is None
 
-    game.back()
-    wait_for_garage(game)
-    game.wait_for("PremiumBought")
-    assert game.find("PremiumBought/Card/premiumIcon").frame == 6
-    assert "Premium account: 3 days" in game.texts("PremiumBought")
-    game.shot("notices/premium_bought")
-    game.back()
-    game.wait_gone("PremiumBought")
+    # Held from the garage's return on, so that each panel stands through the looks at it for as long as it ships to.
+    with game.held():
+        game.back()
+        wait_for_garage(game)
+        game.wait_for("PremiumBought")
+        assert game.find("PremiumBought/Card/premiumIcon").frame == 6
+        assert "Premium account: 3 days" in game.texts("PremiumBought")
+        game.shot("notices/premium_bought")
+        game.back()
+        game.wait_gone("PremiumBought")
 
-    game.wait_for("PremiumVehicle")
-    assert "ST-15K Firebird is yours!" in game.texts("PremiumVehicle")
-    game.shot("notices/premium_vehicle")
-    game.tap("PremiumVehicle/Card/MenuButton")
-    game.wait_gone("PremiumVehicle")
+        game.wait_for("PremiumVehicle")
+        assert "ST-15K Firebird is yours!" in game.texts("PremiumVehicle")
+        game.shot("notices/premium_vehicle")
+        game.tap("PremiumVehicle/Card/MenuButton")
+        game.wait_gone("PremiumVehicle")
 
-    wait_for_panel(game, "FinanceOperation")
-    assert game.texts("FinanceOperation/Content") == ["Received:", "100"]
-    game.shot("notices/gold_received")
-    push_up(game, "FinanceOperation")
+        wait_for_panel(game, "FinanceOperation")
+        assert game.texts("FinanceOperation/Content") == ["Received:", "100"]
+        game.shot("notices/gold_received")
+        push_up(game, "FinanceOperation")
 
-    wait_for_panel(game, "FinanceOperation")
-    assert game.texts("FinanceOperation/Content") == ["Received:", "50"]
-    push_up(game, "FinanceOperation")
+        wait_for_panel(game, "FinanceOperation")
+        assert game.texts("FinanceOperation/Content") == ["Received:", "50"]
+        push_up(game, "FinanceOperation")
 
-    wait_for_panel(game, "TankReceivedNotification")
-    assert game.texts("TankReceivedNotification/Content") == ["New in your garage:", "ST-15 Goshawk"]
-    assert_words_close(game, "TankReceivedNotification")
-    game.shot("notices/vehicle_received")
-    # Left alone, a panel slides out by itself, and nothing follows.
-    game.advance(STANDING)
-    game.wait_gone("TankReceivedNotification")
-    game.advance(2)
-    assert shown_panel(game) is None and not game.is_visible("PremiumBought")
+        wait_for_panel(game, "TankReceivedNotification")
+        assert game.texts("TankReceivedNotification/Content") == ["New in your garage:", "ST-15 Goshawk"]
+        assert_words_close(game, "TankReceivedNotification")
+        game.shot("notices/vehicle_received")
+        # Left alone, a panel slides out by itself, and nothing follows.
+        game.advance(WAIT_TIME)
+        game.wait_gone("TankReceivedNotification")
+        game.advance(2)
+        assert shown_panel(game) is None and not game.is_visible("PremiumBought")
 
 
-def test_a_battle_and_a_premium_account_that_ends_soon_slide_in_over_the_garage(start_game, server, device):
-    game = enter_garage(start_game(files=notices_standing(STANDING)))
-    server.call("battle_result", vehicle="Siskin", won=True, credits=1250, xp=320)
-    wait_for_panel(game, "BattleResults")
-    texts = game.texts("BattleResults/Content")
-    assert texts[:2] == ["Victory!", "LT-1 Siskin"] and "1 250" in texts and "320" in texts
-    assert game.find("BattleResults/Content/icon").frame == 8
-    assert game.is_visible("BattleResults/DetailsButton")
-    assert_clears_the_menu_and_cuts_no_header_part(game, "BattleResults")
-    game.shot("notices/battle_won")
-    push_up(game, "BattleResults")
+def test_a_battle_and_a_premium_account_that_ends_soon_slide_in_over_the_garage(game, server, device):
+    enter_garage(game)
+    with game.held():
+        server.call("battle_result", vehicle="Siskin", won=True, credits=1250, xp=320)
+        wait_for_panel(game, "BattleResults")
+        texts = game.texts("BattleResults/Content")
+        assert texts[:2] == ["Victory!", "LT-1 Siskin"] and "1 250" in texts and "320" in texts
+        assert game.find("BattleResults/Content/icon").frame == 8
+        assert game.is_visible("BattleResults/DetailsButton")
+        assert_clears_the_menu_and_cuts_no_header_part(game, "BattleResults")
+        game.shot("notices/battle_won")
+        push_up(game, "BattleResults")
 
-    # An hour and a half is told as two hours, and only once a day.
-    server.call("player", premium_seconds=5400)
-    wait_for_panel(game, "PremiumAccountExpiry")
-    assert game.texts("PremiumAccountExpiry/Content") == ["Your premium account ends in", "2", "h."]
-    assert_words_close(game, "PremiumAccountExpiry")
-    game.shot("notices/premium_ends_soon")
-    push_up(game, "PremiumAccountExpiry")
+        # An hour and a half is told as two hours, and only once a day.
+        server.call("player", premium_seconds=5400)
+        wait_for_panel(game, "PremiumAccountExpiry")
+        assert game.texts("PremiumAccountExpiry/Content") == ["Your premium account ends in", "2", "h."]
+        assert_words_close(game, "PremiumAccountExpiry")
+        game.shot("notices/premium_ends_soon")
+        push_up(game, "PremiumAccountExpiry")
     game.restart()
     wait_for_garage(game)
     game.advance(3)
     assert shown_panel(game) is None
 
 
-def test_a_teammate_who_joins_is_announced_away_from_the_garage_until_the_squad_breaks_up(start_game, server, device):
-    game = enter_garage(start_game(files=notices_standing(WAIT_TIME, asking=ASKING)), "Veteran")
+def test_a_teammate_who_joins_is_announced_away_from_the_garage_until_the_squad_breaks_up(game, server, device):
+    enter_garage(game, "Veteran")
     game.tap("header/shopButton")
     game.wait_for_screen("ShopScreen")
-    server.call("squad", action="form")
-    wait_for_panel(game, "SquadCreated")
-    assert game.text("SquadCreated/Text/PlayerName") == "Wingman"
-    assert_clears_the_menu_and_cuts_no_header_part(game, "SquadCreated")
-    game.shot("notices/squad_formed")
-    # It asks the player to act, and stays well past the time that a mere notice stands.
-    game.advance(WAIT_TIME + 2)
-    assert shown_panel(game) == "SquadCreated"
-    server.call("squad", action="leave")
-    game.wait_gone("SquadCreated")
+    with game.held():
+        server.call("squad", action="form")
+        wait_for_panel(game, "SquadCreated")
+        assert game.text("SquadCreated/Text/PlayerName") == "Wingman"
+        assert_clears_the_menu_and_cuts_no_header_part(game, "SquadCreated")
+        game.shot("notices/squad_formed")
+        # It asks the player to act, and stays well past the time that a mere notice stands.
+        game.advance(WAIT_TIME + 2)
+        assert shown_panel(game) == "SquadCreated"
+        server.call("squad", action="leave")
+        game.wait_gone("SquadCreated")
 
-    server.call("squad", action="disband")
-    server.call("squad", action="form")
-    wait_for_panel(game, "SquadCreated")
-    game.tap("SquadCreated/HangarButton")
-    game.wait_gone("SquadCreated")
+        server.call("squad", action="disband")
+        server.call("squad", action="form")
+        wait_for_panel(game, "SquadCreated")
+        game.tap("SquadCreated/HangarButton")
+        game.wait_gone("SquadCreated")
     wait_for_garage(game)
 
 

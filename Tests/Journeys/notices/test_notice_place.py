@@ -2,10 +2,7 @@
 import re
 
 from harness.chatscreen import befriend_wingman
-from harness.garage import enter_garage, notices_standing, wait_until_idle
-
-STANDING = 20
-ASKING = 30
+from harness.garage import enter_garage, wait_until_idle
 
 
 def overlap(a, b):
@@ -29,43 +26,49 @@ def assert_clear(game, card, paths):
 MONEY = [f"CurrencyPanel/{part}" for part in ("experience", "gold", "credits", "shopButton")]
 
 
-def test_after_a_battle_the_results_leave_the_money_the_menu_and_the_garage_in_reach(start_game, server, device):
-    game = enter_garage(start_game(files=notices_standing(STANDING)))
-    server.call("battle_result", vehicle="Siskin", won=True, credits=1250, xp=320)
-    card = card_at_rest(game, "BattleResults")
-    assert 0 <= card.x and card.x + card.width <= game.find("header").width, card
-    assert_clear(game, card, MONEY + ["menuButton", "battleButton", "questsButton", "chatButton",
-                                      "mainControls/:UIButton"])
-    assert game.find("BattleResults/DetailsButton").visible
-    game.shot("notices/battle_won-money")
-    # What it leaves in sight it leaves to the touch as well.
-    game.tap("menuButton")
-    game.wait_until(lambda: game.is_visible("hangarMenu/menu") and game.find("hangarMenu/menu").x == 0, "the menu")
+def test_after_a_battle_the_results_leave_the_money_the_menu_and_the_garage_in_reach(game, server, device):
+    enter_garage(game)
+    # Held from its coming to the tap, so that the card stands through the looks for as long as it ships to.
+    with game.held():
+        server.call("battle_result", vehicle="Siskin", won=True, credits=1250, xp=320)
+        card = card_at_rest(game, "BattleResults")
+        assert 0 <= card.x and card.x + card.width <= game.find("header").width, card
+        assert_clear(game, card, MONEY + ["menuButton", "battleButton", "questsButton", "chatButton",
+                                          "mainControls/:UIButton"])
+        assert game.find("BattleResults/DetailsButton").visible
+        game.shot("notices/battle_won-money")
+        # What it leaves in sight it leaves to the touch as well, while the card still rests there.
+        assert game.find("BattleResults").y >= 0
+        game.tap("menuButton")
+        game.wait_until(lambda: game.is_visible("hangarMenu/menu") and game.find("hangarMenu/menu").x == 0, "the menu")
 
 
-def test_on_the_shop_a_notice_leaves_the_balance_in_sight(start_game, server, device):
-    game = enter_garage(start_game(files=notices_standing(STANDING, asking=ASKING)), "Veteran")
+def test_on_the_shop_a_notice_leaves_the_balance_in_sight(game, server, device):
+    enter_garage(game, "Veteran")
     game.tap("header/shopButton")
     game.wait_for_screen("ShopScreen")
     wait_until_idle(game)
-    server.call("squad", action="form")
-    card = card_at_rest(game, "SquadCreated")
-    assert_clear(game, card, MONEY + ["tabsContainer"])
-    game.shot("notices/squad_formed-shop")
+    with game.held():
+        server.call("squad", action="form")
+        card = card_at_rest(game, "SquadCreated")
+        assert_clear(game, card, MONEY + ["tabsContainer"])
+        game.shot("notices/squad_formed-shop")
 
 
-def test_in_a_conversation_a_notice_leaves_the_newest_messages_time_in_sight(start_game, server, device):
-    game = enter_garage(start_game(files=notices_standing(STANDING, asking=ASKING)), "Rookie")
+def test_in_a_conversation_a_notice_leaves_the_newest_messages_time_in_sight(game, server, device):
+    enter_garage(game, "Rookie")
     befriend_wingman(game, server)
     game.tap("contactsList/@Wingman")
     game.wait_for("squadButton")
     if game.is_visible("contactMenu"):
         game.back()
-    server.call("squad", action="form")
-    game.wait_for_text("You are in a squad with Wingman.", below="chatBg")
-    card = card_at_rest(game, "SquadCreated")
-    times = [shown for shown in game.tree("chatBg")[0].walk() if shown.text and re.fullmatch(r"\d\d:\d\d", shown.text)]
-    assert times, "the message's time"
-    for shown in times:
-        assert not overlap(card, shown), f"the card {card.rect} covers {shown}"
-    game.shot("notices/squad_formed-chat")
+    with game.held():
+        server.call("squad", action="form")
+        game.wait_for_text("You are in a squad with Wingman.", below="chatBg")
+        card = card_at_rest(game, "SquadCreated")
+        times = [shown for shown in game.tree("chatBg")[0].walk()
+                 if shown.text and re.fullmatch(r"\d\d:\d\d", shown.text)]
+        assert times, "the message's time"
+        for shown in times:
+            assert not overlap(card, shown), f"the card {card.rect} covers {shown}"
+        game.shot("notices/squad_formed-chat")
