@@ -1,7 +1,7 @@
 """Squads from the chat and the side menu: the teammate is a friend online, invited, inviting, and in a squad."""
 from harness.chat import WINGMAN, bot
 from harness.chatscreen import befriend_wingman
-from harness.garage import Wire, enter_garage, notices_standing, open_menu, wait_for_garage, wait_until_idle
+from harness.garage import Wire, enter_garage, open_menu, wait_for_garage, wait_until_idle
 
 WARNING = [0.7686, 0.0235, 0.0431]
 READY = 402
@@ -117,26 +117,19 @@ def test_a_squad_with_the_teammate_who_follows_the_player_reaches_a_battle(start
     game.wait_for_screen("BattleScreen")
 
 
-def form_squad_from_the_chat(game, server):
-    """Invites Wingman from his conversation, and waits for the banner that says the squad is formed."""
+def test_the_banners_way_to_the_garage_taken_in_its_time_leads_there_and_not_out_of_the_squad(game, server, device):
     enter_garage(game, "Rookie")
     befriend_wingman(game, server)
     open_wingman(game)
     game.wait_for_text("Invite into a squad", below="squadButton")
-    game.tap("squadButton")
-    game.wait_for_text("Wingman", below="SquadCreated/Text")
-    game.wait_for_text("Leave the squad", below="squadButton")
-
-
-def test_the_banners_way_to_the_garage_taken_in_its_time_leads_there_and_not_out_of_the_squad(start_game, server,
-                                                                                              device):
-    # A notice stands 4 s, as the options ship. One that asks the player to act stands longer: here so long that the
-    # steps between its coming and the tap fit in it, however busy the machine.
-    game = start_game(files=notices_standing(4, asking=30))
-    form_squad_from_the_chat(game, server)
-    # It asks the player to act, and stands long past a mere notice's time.
-    game.advance(8)
-    game.tap("SquadCreated/HangarButton")
+    # Held from the invitation to the tap on the banner, so that only these steps spend the time it stands.
+    with game.held():
+        game.tap("squadButton")
+        game.wait_for_text("Wingman", below="SquadCreated/Text")
+        game.wait_for_text("Leave the squad", below="squadButton")
+        # It asks the player to act, and stands long past a mere notice's time of 4 s.
+        game.advance(8)
+        game.tap("SquadCreated/HangarButton")
     game.wait_for_screen("GarageScreen")
     game.wait_for("squadDialog")
     game.advance(1)
