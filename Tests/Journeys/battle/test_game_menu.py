@@ -5,7 +5,7 @@ import pytest
 
 from harness.program import PATIENCE
 
-from harness.garage import enter_garage, notices_standing, select_vehicle, wait_for_garage
+from harness.garage import enter_garage, select_vehicle, wait_for_garage
 from harness.server import ServerError
 
 ROOT = pathlib.Path(__file__).resolve().parents[3]
@@ -165,9 +165,7 @@ def test_with_touches_highlighted_a_finger_is_marked_where_it_rests_and_the_mark
     game.wait_gone("touchHighlight")
 
 
-def test_a_battle_left_by_its_menu_pays_its_results_in_the_garage_once_it_ends(start_game, server):
-    # The notice is tapped after a shot and a look at the account, which a busy machine can make outlast its time.
-    game = start_game(files=notices_standing(20))
+def test_a_battle_left_by_its_menu_pays_its_results_in_the_garage_once_it_ends(game, server):
     game.expect_problem("base_flag")
     game.expect_error("wrong fire effect specified")
     server.call("arena", map="salt_flats", seed=7, countdown=0, battle=20, results=30)
@@ -184,10 +182,13 @@ def test_a_battle_left_by_its_menu_pays_its_results_in_the_garage_once_it_ends(s
     wait_for_garage(game)
     assert server.call("player", login=login)["player"]["credits"] == credits, "the battle goes on without him"
 
-    # It ends on its own, and the garage tells him how it went; its credits are his.
-    game.wait_until(lambda: game.find_all(":UIBattleResultsNotification/DetailsButton"), "the results' notice",
-                    timeout=3 * PATIENCE)
-    game.shot("garage/results-of-a-left-battle")
-    assert server.call("player", login=login)["player"]["credits"] > credits
-    game.tap(":UIBattleResultsNotification/DetailsButton")
+    # It ends on its own, and the garage tells him how it went; its credits are his. The notice is tapped after a
+    # shot and a look at the account: the game in the garage is held while the server plays the rest of the battle
+    # out, so that only those steps spend the time the notice stands.
+    with game.held():
+        game.wait_until(lambda: game.find_all(":UIBattleResultsNotification/DetailsButton"), "the results' notice",
+                        timeout=3 * PATIENCE)
+        game.shot("garage/results-of-a-left-battle")
+        assert server.call("player", login=login)["player"]["credits"] > credits
+        game.tap(":UIBattleResultsNotification/DetailsButton")
     game.wait_for_screen("BattleResultsScreen")

@@ -1,12 +1,12 @@
 """A battle that the player leaves goes on without him, and its results find him in the garage when it ends."""
 from harness.battle import leave_battle, player, report
-from harness.garage import CAROUSEL, enter_garage, notices_standing, open_menu, select_vehicle, wait_for_garage
+from harness.garage import CAROUSEL, enter_garage, open_menu, select_vehicle, wait_for_garage
 from harness.results import figure, figures_at_rest
 
 BATTLE = 3
-# How long a notice stands in the garage in the journeys that tap one: longer than the options ship, so that the
-# steps between its arrival and the tap fit in it however busy the machine.
-WAIT_TIME = 20
+# How long a notice stands in the garage, as the options ship. The journeys that tap one hold the game from the
+# battle's end to the tap, so that only their own steps spend that time.
+WAIT_TIME = 4
 
 
 def siskin_cell(game):
@@ -69,8 +69,7 @@ def test_a_battle_left_midway_tells_its_results_in_the_garage_whose_figures_foll
     game.shot("results/left-battle-results")
 
 
-def test_the_shell_fired_in_a_battle_left_midway_is_loaded_again_when_its_results_come(start_game, server, device):
-    game = start_game(files=notices_standing(WAIT_TIME))
+def test_the_shell_fired_in_a_battle_left_midway_is_loaded_again_when_its_results_come(game, server, device):
     game.expect_problem("base_flag")
     game.expect_error("wrong fire effect specified")
     server.call("arena", map="salt_flats", seed=3, countdown=0, team=1)
@@ -101,13 +100,14 @@ def test_the_shell_fired_in_a_battle_left_midway_is_loaded_again_when_its_result
 
     # When the battle ends without him, its results load the shell again and say what it cost; the garage's credits
     # change by the results' total.
-    assert server.call("arena_finish_left", winner=2)["battles"] == 1
-    game.wait_until(lambda: game.is_visible("BattleResults") and game.find("BattleResults").y >= 0,
-                    "the results' panel")
-    after = server.call("player")["player"]
-    assert after["vehicles"][name]["shells"] == carried, "its shells loaded again"
-    game.wait_for(f"header/@{figure(after['credits'])}")
-    game.tap("BattleResults/DetailsButton")
+    with game.held():
+        assert server.call("arena_finish_left", winner=2)["battles"] == 1
+        game.wait_until(lambda: game.is_visible("BattleResults") and game.find("BattleResults").y >= 0,
+                        "the results' panel")
+        after = server.call("player")["player"]
+        assert after["vehicles"][name]["shells"] == carried, "its shells loaded again"
+        game.wait_for(f"header/@{figure(after['credits'])}")
+        game.tap("BattleResults/DetailsButton")
     game.wait_for_screen("BattleResultsScreen")
     game.tap("Tabs/Details")
     game.tap("DetailsTabs/Credits")
@@ -121,22 +121,22 @@ def test_the_shell_fired_in_a_battle_left_midway_is_loaded_again_when_its_result
     game.shot("results/left-battle-credits")
 
 
-def test_details_on_the_garage_banner_of_a_battle_left_early_open_its_results(start_game, server, device):
-    game = start_game(files=notices_standing(WAIT_TIME))
+def test_details_on_the_garage_banner_of_a_battle_left_early_open_its_results(game, server, device):
     game.expect_problem("base_flag")
     game.expect_error("wrong fire effect specified")
     server.call("arena", map="salt_flats", seed=7, countdown=30)
     enter_garage(game, "Veteran")
     leave_the_battle_once_ready(game, server)
-    # The battle ends while the garage comes back.
-    game.wait_until(lambda: server.call("arena_finish_left", winner=1, destroy=True)["battles"] == 1,
-                    "the battle to end without him")
-    wait_for_garage(game)
-    game.wait_until(lambda: game.is_visible("BattleResults/DetailsButton") and game.find("BattleResults").y >= 0,
-                    "the results' banner with its details")
-    game.shot("results/left-battle-banner")
-    # Details pressed as the banner's time runs out: it is let go on Details, which opens the battle's results,
-    # rather than the banner leaving under the finger and the next tap reaching the header's Shop below.
-    game.tap("BattleResults/DetailsButton", hold=WAIT_TIME + 1)
+    # The battle ends while the garage comes back, out of it and held from then to the press on the banner.
+    with game.held():
+        game.wait_until(lambda: server.call("arena_finish_left", winner=1, destroy=True)["battles"] == 1,
+                        "the battle to end without him")
+        wait_for_garage(game)
+        game.wait_until(lambda: game.is_visible("BattleResults/DetailsButton") and game.find("BattleResults").y >= 0,
+                        "the results' banner with its details")
+        game.shot("results/left-battle-banner")
+        # Details pressed as the banner's time runs out: it is let go on Details, which opens the battle's results,
+        # rather than the banner leaving under the finger and the next tap reaching the header's Shop below.
+        game.tap("BattleResults/DetailsButton", hold=WAIT_TIME + 1)
     game.wait_for_screen("BattleResultsScreen")
     game.wait_for_text("Victory!", below="PersonalPage/ResultText")

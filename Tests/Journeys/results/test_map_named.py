@@ -1,16 +1,12 @@
 """The results of a battle name the map that it was fought on: on the garage's banner and in the news, after a battle
 on each of the random battles' maps."""
 from harness.battle import leave_battle, report
-from harness.garage import enter_garage, notices_standing, open_menu, wait_for_garage
+from harness.garage import enter_garage, open_menu, wait_for_garage
 
-# How long a notice stands in the garage: longer than the options ship, so that the steps between its arrival and the
-# look at it fit in it however busy the machine.
-WAIT_TIME = 20
 MAPS = [("salt_flats", "Salt Flats"), ("pine_ridge", "Pine Ridge"), ("old_foundry", "Old Foundry")]
 
 
-def test_the_banner_and_the_news_name_the_map_of_each_battle(start_game, server, device):
-    game = start_game(files=notices_standing(WAIT_TIME))
+def test_the_banner_and_the_news_name_the_map_of_each_battle(game, server, device):
     # The base flag's model is not built yet, and the vehicles' definitions name no fire effects.
     game.expect_problem("base_flag")
     game.expect_error("wrong fire effect specified")
@@ -24,14 +20,16 @@ def test_the_banner_and_the_news_name_the_map_of_each_battle(start_game, server,
         assert report(server)["map"] == key
         leave_battle(game)
         wait_for_garage(game)
-        # The battle goes on without the player, and its results find him in the garage.
-        assert server.call("arena_finish_left", winner=1)["battles"] == 1
-        game.wait_until(lambda: game.is_visible("BattleResults") and game.find("BattleResults").y >= 0,
-                        "the results' banner")
-        game.wait_for_text(name, below="BattleResults")
-        others = [other for _, other in MAPS if other != name]
-        assert not any(other in text for text in game.texts("BattleResults") for other in others)
-        game.shot(f"results/map-named-banner-{key}")
+        # The battle goes on without the player, and its results find him in the garage. The game is held from its
+        # end to the last look at the banner, so that the banner stands through the looks for as long as it ships to.
+        with game.held():
+            assert server.call("arena_finish_left", winner=1)["battles"] == 1
+            game.wait_until(lambda: game.is_visible("BattleResults") and game.find("BattleResults").y >= 0,
+                            "the results' banner")
+            game.wait_for_text(name, below="BattleResults")
+            others = [other for _, other in MAPS if other != name]
+            assert not any(other in text for text in game.texts("BattleResults") for other in others)
+            game.shot(f"results/map-named-banner-{key}")
 
         open_menu(game)
         game.tap("hangarMenu/@News", force=True)
