@@ -1,19 +1,7 @@
 """What journeys share about the garage."""
 from .login import log_in, wait_for_account
-from .options import options_with
 
 CAROUSEL = "voduvList/list"
-
-
-def notices_standing(seconds, asking=None):
-    """The options file under which a garage notice stands this long before it leaves by itself, and one that asks
-    the player to act (as the squad's does) `asking` seconds, for the files of a game that taps or reads one a few
-    steps after it arrives: on a busy machine those steps can outlast the few seconds that the options ship, and a
-    notice on its way out takes no tap."""
-    numbers = {("Hangar", "Notification wait time"): seconds}
-    if asking is not None:
-        numbers[("Hangar", "Notification answer time")] = asking
-    return options_with(numbers)
 
 
 def wait_for_garage(game):
