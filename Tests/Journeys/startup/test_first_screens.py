@@ -100,19 +100,21 @@ def test_with_every_server_down_an_automatic_log_on_ends_in_a_question(start_pla
 def test_the_hidden_taps_switch_to_the_development_regions_and_back(game):
     def enter_sequence(pause=0):
         game.wait_for_screen("LoginScreen")
-        game.advance(TIME_LIMIT)
-        game.tap("Panel/Top", count=2)
-        game.tap((200, 400), count=2)
-        game.advance(pause)
-        game.tap("RegionButton")
+        # The sequence's time limit runs on the game's clock from its first tap, and the game is held through it, so
+        # that only the taps and the pause count against it and no pause of the wall's between two taps does.
+        with game.held():
+            game.advance(TIME_LIMIT)
+            game.tap("Panel/Top", count=2)
+            game.tap((200, 400), count=2)
+            game.advance(pause)
+            game.tap("RegionButton")
         offered = regions_on_offer(game)
         game.back()
         return offered
 
     open_login_form(game)
     published = ["North America", "Europe"]
-    assert enter_sequence(pause=TIME_LIMIT) == published
-    # A busy machine can be too slow for the sequence, which then does nothing.
-    for expected in [["AUTOTESTS_TRUNK"], published]:
-        game.wait_until(lambda: enter_sequence() == expected, f"the regions {expected}")
+    assert enter_sequence(pause=TIME_LIMIT) == published, "a sequence that outlasts its limit does nothing"
+    assert enter_sequence() == ["AUTOTESTS_TRUNK"]
+    assert enter_sequence() == published
     log_in(game)
