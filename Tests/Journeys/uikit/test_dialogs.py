@@ -70,23 +70,24 @@ def test_leaving_the_game_needs_a_yes(start_gallery, locale, device):
 
 
 def test_busy_overlays_block_what_they_cover(page, device):
-    # Each overlay stands 3 s, of a clock that runs with the wall's between commands: it is looked at and tapped
-    # through at once, and photographed last, so that a busy machine's pauses and the picture's second do not use up
-    # its time before the taps.
-    open_dialog(page, "fade")
-    assert page.text("FadePopup/DescriptionControl") == "Synchronising"
-    page.back()
-    page.tap("Page/error", force=True)
-    assert page.notes() == [] and page.status().screen_name == "Dialogs"
-    page.shot("dialogs/fade")
+    # Each overlay stands 3 s of the game's clock, which is held from its opening to its picture, taken after the taps
+    # through it, so that no pause of the wall's between the looks uses up its time before them.
+    with page.held():
+        open_dialog(page, "fade")
+        assert page.text("FadePopup/DescriptionControl") == "Synchronising"
+        page.back()
+        page.tap("Page/error", force=True)
+        assert page.notes() == [] and page.status().screen_name == "Dialogs"
+        page.shot("dialogs/fade")
     page.advance(3)
 
-    open_dialog(page, "loading")
-    assert page.find("LoadingControl").rect == page.find("form").rect
-    page.back()
-    page.tap("check", force=True)
-    assert page.notes() == [] and page.status().screen_name == "Dialogs"
-    page.shot("dialogs/loading")
+    with page.held():
+        open_dialog(page, "loading")
+        assert page.find("LoadingControl").rect == page.find("form").rect
+        page.back()
+        page.tap("check", force=True)
+        assert page.notes() == [] and page.status().screen_name == "Dialogs"
+        page.shot("dialogs/loading")
     page.advance(3)
     assert not page.is_visible("LoadingControl")
 
