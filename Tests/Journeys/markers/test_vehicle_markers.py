@@ -93,51 +93,31 @@ def test_a_hit_from_a_visible_bot_turns_the_damage_indicator_towards_it(game, se
     # Loaded again at once, for another look.
     server.call("arena_vehicle", action="reload", vehicle=shooter["id"], seconds=1.0)
 
-    def clock():
-        return game.status().seconds
+    def came():
+        """The shooter fires, once it is loaded, until a shell hits."""
+        if found := game.find_all(arc):
+            return found
+        # A frozen bot holds its fire; loaded again only a second after its last shell, which may have missed.
+        server.call("arena_vehicle", action="freeze", vehicle=shooter["id"], on=False)
+        try:
+            server.call("arena_vehicle", action="fire", vehicle=shooter["id"])
+        except ServerError:
+            pass
+        finally:
+            server.call("arena_vehicle", action="freeze", vehicle=shooter["id"])
+        return None
 
-    def hit():
-        """The shooter fires, once it is loaded, until a shell hits. Returns the arc, and the game's times after which
-        and by which it came."""
-        not_yet, by = [clock()], [None]
-
-        def came():
-            before = clock()
-            if found := game.find_all(arc):
-                by[0] = clock()
-                return found
-            not_yet[0] = before
-            # A frozen bot holds its fire; loaded again only a second after its last shell, which may have missed.
-            server.call("arena_vehicle", action="freeze", vehicle=shooter["id"], on=False)
-            try:
-                server.call("arena_vehicle", action="fire", vehicle=shooter["id"])
-            except ServerError:
-                pass
-            finally:
-                server.call("arena_vehicle", action="freeze", vehicle=shooter["id"])
-            return None
-
+    # It holds for 0.7 s and fades for 2 s more. The game is held from the first shot to the last look at the arc, so
+    # that the look that finds it is dated within a step of its coming, and the looks after it by the game's clock.
+    with game.held():
         shown = game.wait_until(came, "the damage indicator")[-1]
-        return shown, not_yet[0], by[0]
-
-    # It holds for 0.7 s and fades for 2 s more. Between commands the game's clock runs with the wall's, so each look
-    # is timed by the clock read before and after it, and a look that a busy machine's pause leaves in doubt is made
-    # again with the next shell.
-    for _ in range(3):
-        shown, came_after, came_by = hit()
+        came_by = game.seconds
         # Seen from behind the player's vehicle, the shooter lies a quarter turn to the right, and the arc points there.
         assert abs(shown.angle - math.pi / 2) < 0.35, shown.angle
-        game.advance(max(0.0, came_by + 2.4 - clock()))
-        if not game.is_visible(arc):
-            continue  # gone at 2.4 s, or in a pause after it came
-        game.advance(max(0.0, came_by + 2.9 - clock()))
-        still = game.is_visible(arc)
-        gone_by = clock()
-        assert not still, "the arc still there 2.9 s after it came"
-        if gone_by - came_after <= 3.0:
-            break
-    else:
-        raise AssertionError("the arc gone within 2.4 s of its coming, or each look at it spoilt by a pause")
+        game.advance_to(came_by + 2.4)
+        assert game.is_visible(arc), "the arc gone within 2.4 s of its coming"
+        game.advance_to(came_by + 2.9)
+        assert not game.is_visible(arc), "the arc still there 2.9 s after it came"
 
 
 def test_the_bottom_of_the_screen_shows_the_players_health_and_speed(game, server, device):
