@@ -8,6 +8,7 @@
 #include "DevServer/Script/ChosenAccount.h"
 #include "DevServer/Server.h"
 #include "DevServer/Support/Files.h"
+#include "DevServer/Support/FreePorts.h"
 #include "DevServer/Support/Secrets.h"
 #include "DevServer/Xmpp/ChatBot.h"
 #include "DevServer/Xmpp/ChatComponent.h"
@@ -92,27 +93,6 @@ std::string LastLines(const std::string& text, std::size_t from, std::size_t cou
         last += lines[i] + "\n";
     }
     return last;
-}
-
-/// A port that is free on loopback now.
-int FreePort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-    {
-        if (fd >= 0)
-        {
-            close(fd);
-        }
-        throw std::runtime_error("no free port for the chat server");
-    }
-    close(fd);
-    return ntohs(address.sin_port);
 }
 
 std::string Quoted(const std::string& text)
@@ -300,8 +280,6 @@ ChatServer::ChatServer(Server& server)
     : server(server)
     , folder(CreatePrivateFolder(server.DataFolder() + "/chat"))
     , componentSecret(RandomHex(16))
-    , clientPort(FreePort())
-    , componentPort(FreePort())
     , retryTimer(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC))
 {
     const std::string authorityPath = folder + "/authority.pem";
@@ -320,6 +298,7 @@ ChatServer::ChatServer(Server& server)
     server.WriteResource(kAuthorityResource, authority.certificate);
     WriteCertificate(CertificateKind::Proper);
     WriteFile(folder + "/sessions.log", "");
+    ChoosePorts();
     StartAndConnect();
 
     const std::string caFile = server.ResourcesFolder() + "/" + kAuthorityResource;
@@ -471,6 +450,13 @@ void ChatServer::StartProsody()
     }
 }
 
+void ChatServer::ChoosePorts()
+{
+    const std::vector<int> ports = FreeLoopbackPorts(2);
+    clientPort = ports[0];
+    componentPort = ports[1];
+}
+
 void ChatServer::StartAndConnect()
 {
     // The ports are free when chosen, but another program may listen on one before the chat server does; the chat
@@ -520,8 +506,7 @@ void ChatServer::StartAndConnect()
         {
             throw std::runtime_error("the chat server found no free ports");
         }
-        clientPort = FreePort();
-        componentPort = FreePort();
+        ChoosePorts();
     }
 }
 

@@ -75,6 +75,9 @@ private:
     void StopProsody();
     /// Whether the chat server's process still runs; reaps it once it has ended.
     bool ProsodyRuns();
+    /// Two free ports, one for the players and one for the component: a chat server told to listen twice on one port
+    /// opens it for the players alone, and the component, turned away there, would try it again and again.
+    void ChoosePorts();
     /// Starts the chat server and connects the component to it, on other ports when another program took one.
     void StartAndConnect();
     /// Whether the chat server's log, from byte `from` on, says it could not listen on one of its ports.
