@@ -393,6 +393,9 @@ private:
     bool IsWayClear(const ArenaVehicle& bot, float heading) const;
     /// Along its path when bidden, and at the player when bidden.
     void DriveTrainingBot(ArenaVehicle& bot);
+    /// Whether what the attacker does to the vehicle must leave it alive: a training bot's shells, and the fires
+    /// that they light, only teach the player, who goes on to repair and heal what they broke.
+    bool IsSparedInTraining(const ArenaVehicle& victim, EntityID attacker) const;
     struct BotMind;
     /// The movement flags that take a bot toward `goal` round what stands in the way; `mayReverse` lets it back
     /// there, front to the enemy, when the goal lies behind it.

@@ -483,7 +483,13 @@ void Arena::ApplyDamage(ArenaVehicle& victim, int points, ArenaVehicle* attacker
     {
         return;
     }
-    points = std::min(points, victim.health);
+    // A training bot wears the player's vehicle down, but never out.
+    points =
+        std::min(points, IsSparedInTraining(victim, attacker ? attacker->id : 0) ? victim.health - 1 : victim.health);
+    if (points <= 0)
+    {
+        return;
+    }
     victim.health -= points;
     victim.wasHitRecently = true;
     CountDamage(victim, points, attacker);
@@ -562,7 +568,7 @@ void Arena::RollCriticals(ArenaVehicle& victim, ArenaVehicle* attacker, Componen
     const int extra = candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(chance)];
     const bool isCrew = extra >= EXTRA_COMMANDER;
     const bool destroy = isCrew || roll(chance) < kDestroyChance || victim.StateOf(extra) == ModuleState::Damaged;
-    if (extra == EXTRA_AMMO_BAY && destroy)
+    if (extra == EXTRA_AMMO_BAY && destroy && !IsSparedInTraining(victim, attacker ? attacker->id : 0))
     {
         // The ammunition goes up: the health that was left is the attacker's damage, and it goes below zero, which
         // the client shows as an explosion.

@@ -60,6 +60,12 @@ void Arena::OnTutorialFeature(EntityID from, const std::string& name, std::int32
     }
 }
 
+bool Arena::IsSparedInTraining(const ArenaVehicle& victim, EntityID attacker) const
+{
+    const ArenaVehicle* by = Find(attacker);
+    return setup.training && &victim == &Player() && by != nullptr && by->isBot;
+}
+
 void Arena::DriveTrainingBot(ArenaVehicle& bot)
 {
     bot.movementFlags = 0;

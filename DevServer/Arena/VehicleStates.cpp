@@ -62,14 +62,22 @@ void Arena::UpdateStates(ArenaVehicle& vehicle, float dt)
     if (vehicle.isBurning)
     {
         vehicle.fireLeft -= dt;
-        const int burnt = std::max(1, int(std::lround(vehicle.spec->maxHealth * kFireShare * dt)));
+        int burnt = std::max(1, int(std::lround(vehicle.spec->maxHealth * kFireShare * dt)));
+        if (IsSparedInTraining(vehicle, vehicle.lastAttacker))
+        {
+            // A fire that a training bot's shell lit burns the player's vehicle down to its last point, not out.
+            burnt = std::min(burnt, vehicle.health - 1);
+        }
         if (vehicle.health <= burnt)
         {
             Kill(vehicle, vehicle.lastAttacker, kByFire);
             return;
         }
-        vehicle.health -= burnt;
-        SendHealth(vehicle, vehicle.lastAttacker, kByFire);
+        if (burnt > 0)
+        {
+            vehicle.health -= burnt;
+            SendHealth(vehicle, vehicle.lastAttacker, kByFire);
+        }
         if (vehicle.fireLeft <= 0.f)
         {
             vehicle.isBurning = false;
