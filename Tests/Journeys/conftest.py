@@ -3,6 +3,7 @@ import contextlib
 import itertools
 import os
 import pathlib
+import shutil
 import tempfile
 
 import pytest
@@ -25,6 +26,13 @@ def pytest_collection_finish(session):
             for case in session.items:
                 print(f"add_journey([==[{case.nodeid}]==] {case.path.parent.name})", file=file)
         os.replace(file.name, path)
+
+
+def pytest_sessionfinish(session, exitstatus):
+    # A run given a folder of its own, as each case of the suite is, keeps it only when it fails, for what its
+    # programs wrote there.
+    if (folder := session.config.option.basetemp) and exitstatus == 0:
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 @pytest.fixture
