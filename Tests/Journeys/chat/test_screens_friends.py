@@ -1,4 +1,5 @@
 """Friendship between two games: found by name, asked, counted, accepted; and then blocked."""
+from harness import DriverError
 from harness.chat import DOMAIN, account_of, bot, sessions
 from harness.chatscreen import (CHAT_SCREEN, back_to_contacts, choose_result, lines, open_chat, open_conversation,
                                 search, show_all_contacts, write)
@@ -11,16 +12,23 @@ def contact_row(game, name):
     return f"contactsList/@{name}"
 
 
-def open_contact_menu(game, showing="blockBtn"):
-    """The menu of the open conversation, from its title, once it shows that button."""
+def choose_in_contact_menu(game, button):
+    """Taps one of the buttons of the open conversation's menu, which its title opens. On a tablet every change of the
+    roster, which the chat server may send at any moment, closes that menu; it is then opened again. The title's tap
+    toggles the menu, so it is tapped only while the game shows the menu shut."""
+    refusals = []
 
-    def menu_open():
-        if not game.is_visible(f"contactMenu/{showing}"):
-            game.tap("contactActionsBtn")
-            game.advance(0.2)
-        return game.is_visible(f"contactMenu/{showing}")
+    def chosen():
+        try:
+            if not game.is_visible("contactPopupBackground"):
+                game.tap("contactActionsBtn", wait=False)
+            game.tap(f"contactMenu/{button}", wait=False)
+            return True
+        except DriverError as refusal:
+            refusals.append(refusal)
+            return False
 
-    game.wait_until(menu_open, "the conversation's menu")
+    game.wait_until(chosen, lambda: f"{button} in the conversation's menu: {refusals[-1] if refusals else ''}")
 
 
 def test_a_player_found_by_name_is_asked_and_accepts_from_his_own_game(start_game, server, device):
@@ -65,8 +73,7 @@ def test_a_player_found_by_name_is_asked_and_accepts_from_his_own_game(start_gam
     # Blocking a friend ends the friendship both ways and takes him off the roster before the block.
     # The friend's conversation has a menu that offers the block.
     rookie.tap(contact_row(rookie, "Veteran"))
-    open_contact_menu(rookie)
-    rookie.tap("contactMenu/blockBtn")
+    choose_in_contact_menu(rookie, "blockBtn")
     ending = ("unsubscribe", "unsubscribed", "roster-remove", "block")
 
     def ended():
@@ -142,8 +149,7 @@ def test_a_friend_who_dropped_the_friendship_and_asks_again_after_restarts_is_ta
     # Veteran drops the friendship; Rookie's game still remembers him as a friend.
     back_to_contacts(veteran)
     veteran.tap(contact_row(veteran, "Rookie"))
-    open_contact_menu(veteran, showing="removeFriendBtn")
-    veteran.tap("contactMenu/removeFriendBtn")
+    choose_in_contact_menu(veteran, "removeFriendBtn")
     rookie.wait_for_log("unsubscribe! from")
 
     for game, nickname in ((rookie, "Rookie"), (veteran, "Veteran")):
@@ -173,8 +179,7 @@ def test_a_chat_players_profile_opens_and_his_block_is_shown_and_keeps_him_from_
     open_chat(game)
     open_conversation(game, "Stranger")
 
-    open_contact_menu(game)
-    game.tap("contactMenu/profileBtn")
+    choose_in_contact_menu(game, "profileBtn")
     game.wait_for_screen("profileScreen")
     wait_until_idle(game)
     assert game.text("PlayerInfo/Nickname") == "Stranger"
@@ -184,8 +189,7 @@ def test_a_chat_players_profile_opens_and_his_block_is_shown_and_keeps_him_from_
 
     # The block moves him to the block list, which the chat then shows.
     open_conversation(game, "Stranger")
-    open_contact_menu(game)
-    game.tap("contactMenu/blockBtn")
+    choose_in_contact_menu(game, "blockBtn")
     game.wait_for_text("Blocked players", below="listName")
     if device == "phone":
         game.wait_for(contact_row(game, "Stranger"))
