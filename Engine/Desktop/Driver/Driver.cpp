@@ -30,6 +30,7 @@
 #include <cmath>
 #include <ctime>
 #include <map>
+#include <thread>
 #include <utility>
 
 namespace Pelma
@@ -42,6 +43,8 @@ constexpr int kIdleFrameMilliseconds = 40;
 constexpr int kGestureFrameMilliseconds = 16;
 /// Time that merely passes does so in longer frames, which are still short of the engine's limit.
 constexpr int kLongFrameMilliseconds = 50;
+/// A frame on the wall's clock plays no more than the engine lets one.
+constexpr int kLongestRealFrameMilliseconds = int(SystemTimer::kMaxFrameDelta * 1000);
 /// A control that slides in is given this many frames to come to rest before it is tapped.
 constexpr int kFramesToRest = 120;
 /// Far above the ids that the mouse uses.
@@ -229,8 +232,10 @@ void Driver::Answer(const std::string& line)
     }
 }
 
-void Driver::Step(float seconds, bool needsPixels, float frameSeconds)
+Driver::Played Driver::Step(float seconds, bool needsPixels, float frameSeconds, bool real)
 {
+    using namespace std::chrono;
+
     if (!application.IsLaunched())
     {
         throw DriverError("the game has not been launched");
@@ -238,16 +243,37 @@ void Driver::Step(float seconds, bool needsPixels, float frameSeconds)
     const int longest = frameSeconds > 0 ? std::clamp(int(std::lround(frameSeconds * 1000)), 1, kLongFrameMilliseconds)
                                          : kLongFrameMilliseconds;
     int millisecondsLeft = std::max(int(std::lround(seconds * 1000)), std::min(kGestureFrameMilliseconds, longest));
+    Played played;
+    if (real)
+    {
+        // The clock stands where it is, so that the wall's time of the first frame is not counted twice.
+        SystemTimer::SetAbsoluteMS(SystemTimer::AbsoluteMS());
+    }
+    steady_clock::time_point frameBegan = steady_clock::now();
     while (millisecondsLeft > 0 && !Core::Instance()->IsQuitRequested())
     {
-        const int frame = std::min(millisecondsLeft, longest);
+        int frame = std::min(millisecondsLeft, longest);
+        if (real)
+        {
+            {
+                const GameLock::Pause pause;
+                std::this_thread::sleep_until(frameBegan + milliseconds(frame));
+            }
+            const steady_clock::time_point now = steady_clock::now();
+            frame = std::clamp(int(duration_cast<milliseconds>(now - frameBegan).count()), 1,
+                               kLongestRealFrameMilliseconds);
+            frameBegan = now;
+        }
         millisecondsLeft -= frame;
+        played.frames += 1;
+        played.milliseconds += frame;
         SystemTimer::SetAbsoluteMS(SystemTimer::AbsoluteMS() + frame);
 
         // A loading thread gets its turn between frames.
         const GameLock::Pause pause;
         RunFrame(needsPixels);
     }
+    return played;
 }
 
 void Driver::RunFrame(bool needsPixels)
@@ -312,24 +338,32 @@ Json Driver::SetBrowser(const YamlNode& request)
     return {};
 }
 
+Json Driver::Describe(const Played& played)
+{
+    return Json::Object({{"frames", played.frames}, {"seconds", double(played.milliseconds) / 1000.0}});
+}
+
 Json Driver::Advance(const YamlNode& request)
 {
     if (request["jump"].AsBool())
     {
         SystemTimer::AdvanceMS(uint64(std::max(request["seconds"].AsDouble(), 0.0) * 1000));
         Step();
+        return {};
     }
-    else if (request["until"])
+    const bool real = request["real"].AsBool();
+    Played played;
+    if (request["until"])
     {
         // Up to a moment of the game's clock, whatever time has passed since the answer that named it.
-        Step(float(std::max(request["until"].AsDouble() - SystemTimer::AbsoluteSeconds(), 0.0)), false,
-             request["frame"].AsFloat());
+        played = Step(float(std::max(request["until"].AsDouble() - SystemTimer::AbsoluteSeconds(), 0.0)), false,
+                      request["frame"].AsFloat(), real);
     }
     else
     {
-        Step(request["seconds"].AsFloat(), false, request["frame"].AsFloat());
+        played = Step(request["seconds"].AsFloat(), false, request["frame"].AsFloat(), real);
     }
-    return {};
+    return real ? Describe(played) : Json();
 }
 
 Json Driver::Tap(const YamlNode& request)
@@ -498,18 +532,24 @@ Json Driver::Key(const YamlNode& request)
     {
         SendKeyEvent(SDL_KEYDOWN, held, modifiers);
     }
+    const bool real = request["real"].AsBool();
+    Played played;
+    const auto add = [&played](const Played& more) {
+        played.frames += more.frames;
+        played.milliseconds += more.milliseconds;
+    };
     for (int press = 0; press < request["count"].AsInt32(1); ++press)
     {
         SendKeyEvent(SDL_KEYDOWN, key, modifiers);
-        Step(request["hold"].AsFloat(), false, request["frame"].AsFloat());
+        add(Step(request["hold"].AsFloat(), false, request["frame"].AsFloat(), real));
         SendKeyEvent(SDL_KEYUP, key, modifiers);
     }
     if (held != SDLK_UNKNOWN)
     {
         SendKeyEvent(SDL_KEYUP, held, modifiers);
     }
-    Step(request["frame"].AsFloat(), false, request["frame"].AsFloat());
-    return {};
+    add(Step(request["frame"].AsFloat(), false, request["frame"].AsFloat(), real));
+    return real ? Describe(played) : Json();
 }
 
 Json Driver::Gamepad(const YamlNode& request)

@@ -17,7 +17,7 @@ class UIControl;
 ///
 /// Between requests the game runs in real time, at a low frame rate, unless the test holds it: then it runs no frames
 /// and its clock stands. During a request, every frame is a fixed step of game time, so that a gesture has the same
-/// effect however busy the machine is.
+/// effect however busy the machine is; unless the request asks for `real` frames, which keep to the wall's clock.
 class Driver
 {
 public:
@@ -29,9 +29,20 @@ public:
 
 private:
     void Answer(const std::string& line);
+    /// What a stretch of frames played: how many, and the milliseconds of game time that they took together.
+    struct Played
+    {
+        int frames = 0;
+        int milliseconds = 0;
+    };
+
     /// Runs frames that together take this much game time; at least one. Each takes `frameSeconds` of it where that
-    /// is given, else as long as it may.
-    void Step(float seconds = 0.0f, bool needsPixels = false, float frameSeconds = 0.0f);
+    /// is given, else as long as it may. With `real`, each frame begins once the wall's clock has gone on by that
+    /// much since the one before, or at once if the machine was slower, and takes the time that the wall took, up to
+    /// what the engine lets a frame play: the game keeps the pace of a device of that frame rate, as the server does.
+    Played Step(float seconds = 0.0f, bool needsPixels = false, float frameSeconds = 0.0f, bool real = false);
+    /// The answer of a request that ran frames on the wall's clock: how many, and the seconds that they played.
+    static Json Describe(const Played& played);
     /// One frame of the game, kept in the log of recent frames.
     void RunFrame(bool needsPixels = false);
     RefPtr<UIControl> FindAtRest(const std::string& path);

@@ -66,3 +66,17 @@ def test_a_held_game_plays_only_the_time_of_its_commands_and_waits(gallery):
         gallery.wait_until(lambda: gallery.status().seconds >= before.seconds + 2.5, "the clock stepped on by a wait")
     held = gallery.status()
     wait_until(lambda: gallery.status().frames > held.frames, "frames of its own again")  # none that a wait runs
+
+
+@pytest.mark.parametrize("frame", [0.05, 0.017])
+def test_real_frames_keep_the_walls_pace_at_the_rate_asked_for(gallery, frame):
+    gallery.open("Buttons")
+    with gallery.held():
+        begun, wall = gallery.seconds, time.monotonic()
+        played = gallery.call("advance", seconds=1.0, frame=frame, real=True)
+        took = time.monotonic() - wall
+    # A second of play takes a second of the wall's, in frames no shorter than asked for and no more of them; a busy
+    # machine's frames only come further apart, each then playing the longer time that it took.
+    assert played["seconds"] == pytest.approx(gallery.seconds - begun, abs=0.002)
+    assert 1.0 <= played["seconds"] < 1.0 + 0.1 and took >= 1.0, (played, took)
+    assert played["frames"] <= round(1.0 / frame) + 1, played
