@@ -339,3 +339,147 @@ def resume_at(game, lesson, **switches):
     write_checkpoint(path, {"finished": False, "lesson": lesson, "task": 0, "step": 0, **switches})
     game.start()
     game.wait_for_screen("BattleScreen")
+
+
+FIRE_KEY = "Space"
+GUN_MARKER = "uiLayer/gunAim"
+# The ring about the gun's marker: its pieces show whether the gun is loaded, as the game last heard from the server.
+LOADED_PIECE = f"{GUN_MARKER}/aimSpread0"
+LOADED = 2
+RELOAD_SECONDS = "HUDLayer/rightShoot/CooldownTimerControl"
+
+
+class KeyGunner:
+    """A player on the keyboard who fights a moving enemy: he turns the view onto it by the arrow keys, a little ahead
+    of where it drives, as far as a shell flies meanwhile, and presses the fire key once the game shows the gun loaded,
+    the enemy under the sight and the gun's marker on it. Every frame runs on the wall's clock, at the pace of a device
+    of `frame` seconds a frame, as the server's traverse and reload do. What he did is counted in the game's time:
+    the seconds of play, the shots, and the seconds that the reloads showed and took."""
+
+    # Each look presses an arrow for at most this long, so that the view never swings far past a target that moves.
+    LONGEST_PRESS = 0.15
+    # Metres a second that a shell flies, for the lead: near enough for a target that drives at a walking pace.
+    SHELL_SPEED = 600.0
+
+    def __init__(self, game, bot_id, frame):
+        self.game, self.bot, self.frame = game, bot_id, frame
+        # Of play, by the game's clock, from the first look; and the frames that the keys ran and their seconds.
+        self.began = game.status().seconds
+        self.played = 0.0
+        self.real_seconds = 0.0
+        self.frames = 0
+        self.rates = {"yaw": 0.5, "pitch": 0.5}
+        self.last_press = {}
+        self.track = []  # (game seconds, bot position) of the latest looks
+        self.shots = 0
+        self.lately = []  # the view's offsets, whether the gun was on the enemy and the ring's piece, at each look
+        self.reloads = []  # (seconds shown as the reload began, seconds of play until the gun was loaded)
+
+    def run(self, command, **arguments):
+        answer = self.game.call(command, frame=self.frame, real=True, **arguments)
+        self.real_seconds += answer["seconds"]
+        self.frames += answer["frames"]
+        self.played = self.game.seconds - self.began
+
+    def loaded_piece(self):
+        pieces = self.game.find_all(LOADED_PIECE, hidden=True)
+        # Gone with the player's controls, as the lesson ends.
+        return pieces[-1].frame if pieces else None
+
+    def loaded(self):
+        return self.loaded_piece() == LOADED
+
+    def reloading(self):
+        return self.loaded_piece() != LOADED
+
+    def reload_seconds(self):
+        """The seconds of the reload that the fire button shows, refreshed a few times a second."""
+        if not self.game.is_visible(RELOAD_SECONDS):
+            return []
+        return [float(text) for text in self.game.texts(RELOAD_SECONDS) if text.replace(".", "", 1).isdigit()]
+
+    def look(self):
+        """The offsets of the view from the lead point, and whether the gun is ready to hit."""
+        scene = self.game.call("battle_scene")
+        seen = next((v for v in scene["vehicles"] if v["id"] == self.bot), None)
+        if seen is None or not seen["alive"]:
+            return None
+        x, y, z = seen["position"]
+        z += 1.0
+        now = self.game.seconds
+        self.track = [(t, p) for t, p in self.track if now - t < 1.0] + [(now, (x, y, z))]
+        camera = scene["camera"]
+        distance = math.dist(camera, (x, y, z))
+        if len(self.track) >= 2 and self.track[-1][0] - self.track[0][0] > 0.2:
+            (t0, p0), (t1, p1) = self.track[0], self.track[-1]
+            ahead = distance / self.SHELL_SPEED
+            x, y = (c1 + (c1 - c0) / (t1 - t0) * ahead for c0, c1 in zip(p0[:2], p1[:2]))
+        to = (x - camera[0], y - camera[1], z - camera[2])
+        dx, dy, dz = scene["camera_direction"]
+        heading, pitch = math.atan2(dx, dy), math.atan2(dz, math.hypot(dx, dy))
+        off = {"yaw": math.remainder(math.atan2(to[0], to[1]) - heading, math.tau),
+               "pitch": math.atan2(to[2], math.hypot(to[0], to[1])) - pitch}
+        box = seen["on_screen"]
+        markers = self.game.find_all(GUN_MARKER)
+        # The marker's point is the middle of its top edge, round which its ring turns.
+        point = markers and (markers[-1].x + markers[-1].width / 2, markers[-1].y)
+        on_it = bool(point and box and box[0] <= point[0] <= box[0] + box[2] and box[1] <= point[1] <= box[1] + box[3])
+        return off, distance, scene["under_aim"] == self.bot and on_it
+
+    def turn(self, off, distance):
+        """Presses the arrow of each way that the view is off, the longer the farther; answers whether it pressed."""
+        within = min(0.004, 0.4 / max(distance, 1.0))
+        for way, (before, held) in self.last_press.items():
+            turned = abs(before - off[way])
+            if turned > 0.0001 and held > 0:
+                self.rates[way] = min(max(turned / held, 0.05), 10.0)
+        self.last_press.clear()
+        pressed = False
+        for way, keys in (("yaw", ("Right", "Left")), ("pitch", ("Up", "Down"))):
+            if abs(off[way]) > within:
+                held = whole_frames(min(0.6 * abs(off[way]) / self.rates[way], self.LONGEST_PRESS), self.frame)
+                self.run("key", name=keys[0] if off[way] > 0 else keys[1], hold=held)
+                self.last_press[way] = (off[way], held)
+                pressed = True
+        return pressed
+
+    def fight(self, until, seconds, shots):
+        """Aims and fires until `until()`; fails once `seconds` of play or `shots` have gone by without it. A press of
+        the fire key while the game shows the gun loaded must fire: the reload that the shot begins is waited for as
+        long as the game plays, with the wall's patience only as the limit for one that hangs."""
+        deadline = time.monotonic() + 4 * PATIENCE
+        pressed, reload_shown, reload_from = None, 0.0, None
+        while not until():
+            assert time.monotonic() < deadline, f"the fight hangs: {self.figures()}"
+            assert pressed is None or time.monotonic() < pressed, \
+                f"the fire key, pressed while the gun showed loaded, fired nothing: {self.figures()}"
+            assert self.played < seconds, f"not won in {seconds} s of play: {self.figures()}"
+            assert self.shots <= shots, f"not won in {shots} shots: {self.figures()}"
+            seen = self.look()
+            if seen is None:
+                self.run("advance", seconds=self.frame)
+                continue
+            off, distance, on_target = seen
+            self.lately = [*self.lately[-7:], (round(off["yaw"], 4), round(off["pitch"], 4), on_target,
+                                               self.loaded_piece())]
+            if pressed is not None and self.reloading():
+                # The shot went: the server began the reload, whose seconds the fire button counts down.
+                self.shots += 1
+                pressed, reload_shown, reload_from = None, 0.0, self.played
+            elif reload_from is not None:
+                if self.loaded():
+                    self.reloads.append((reload_shown, round(self.played - reload_from, 2)))
+                    reload_from = None
+                else:
+                    reload_shown = max([reload_shown, *self.reload_seconds()])
+            if on_target and pressed is None and reload_from is None and self.loaded():
+                self.run("key", name=FIRE_KEY, hold=self.frame)
+                pressed = time.monotonic() + PATIENCE
+            elif not self.turn(off, distance):
+                self.run("advance", seconds=self.frame)
+        return self.figures()
+
+    def figures(self):
+        return {"seconds": round(self.played, 1), "frames": self.frames,
+                "fps": round(self.frames / self.real_seconds, 1) if self.real_seconds else None, "shots": self.shots,
+                "reloads": self.reloads, "rates": self.rates, "lately": self.lately}

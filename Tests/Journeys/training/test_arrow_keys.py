@@ -4,11 +4,12 @@ import math
 
 import pytest
 
-from harness.battle import scene_place, vehicle
-from harness.training import (CONTENT, SNIPER_SIGHT, aim_by_keys, enter_training, resume_at, tap_until_gone, task_is,
-                              wait_for_task)
+from harness.battle import aim_report, report, scene_place, vehicle
+from harness.training import (CONTENT, GUN_MARKER, SNIPER_SIGHT, KeyGunner, aim_by_keys, enter_training, resume_at,
+                              tap_until_gone, task_is, wait_for_task)
 
 CAMERA_LESSON = 1
+DUEL_LESSON = 3
 SNIPER_LESSON = 4
 # As the lesson of the first enemy leaves it.
 FOLLOW_AIM_ALWAYS = 2
@@ -18,6 +19,9 @@ FRAMES = {20: 0.05, 60: 0.017}
 SECONDS = 20
 # Seconds that a key is held to see how fast it turns the view.
 HELD = 1.0
+# Of play and of shots, for the duel: a careful player wins it in well under half of each.
+DUEL_SECONDS = 120
+DUEL_SHOTS = 24
 
 
 def heading(game):
@@ -77,3 +81,29 @@ def test_the_sniper_view_s_lesson_aims_at_the_last_enemy_by_the_arrow_keys_alone
                 "the last enemy's task", hold=lambda: game.is_visible(SNIPER_SIGHT), frame=FRAMES[fps],
                 seconds=SECONDS)
 
+
+
+@pytest.mark.parametrize("fps", sorted(FRAMES))
+def test_the_duel_is_won_by_the_arrow_keys_and_the_fire_key(game, server, fps):
+    enter_training(game, server)
+    resume_at(game, DUEL_LESSON, joypad=True, shootButtons=True, aim=FOLLOW_AIM_ALWAYS)
+    wait_for_task(game, "Win the duel")
+    game.wait_until(lambda: "setTutorialFeature start_move" in " ".join(report(server)["calls"]),
+                    "the enemy to drive up")
+    gunner = KeyGunner(game, vehicle(server, "Bramble")["id"], FRAMES[fps])
+
+    def won():
+        if vehicle(server, "Bramble")["alive"]:
+            # The controls go only with the player's vehicle or the battle's end; until the duel is won neither may.
+            assert game.find_all(GUN_MARKER, hidden=True), \
+                ("the player's controls gone before the duel was won", gunner.figures(), aim_report(game, server, "Bramble"))
+            return False
+        return True
+
+    figures = gunner.fight(won, DUEL_SECONDS, DUEL_SHOTS)
+    print(f"the duel at {fps} frames a second: {figures}")
+    own = vehicle(server, "Rookie")
+    # Every shot that the game showed the reload of is one that the server heard, and the last of them won.
+    assert own["shots"] in (figures["shots"], figures["shots"] + 1), (own["shots"], figures)
+    assert own["kills"] >= 1, "the enemy destroyed in the player's name"
+    wait_for_task(game, "Repair your vehicle")
