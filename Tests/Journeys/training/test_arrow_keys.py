@@ -4,7 +4,7 @@ import math
 
 import pytest
 
-from harness.battle import aim_report, report, scene_place, vehicle
+from harness.battle import aim_report, player, report, scene_place, vehicle
 from harness.training import (CONTENT, GUN_MARKER, SNIPER_SIGHT, KeyGunner, aim_by_keys, enter_training, resume_at,
                               tap_until_gone, task_is, wait_for_task)
 
@@ -95,14 +95,19 @@ def test_the_duel_is_won_by_the_arrow_keys_and_the_fire_key(game, server, fps):
     def won():
         if vehicle(server, "Bramble")["alive"]:
             # The controls go only with the player's vehicle or the battle's end; until the duel is won neither may.
-            assert game.find_all(GUN_MARKER, hidden=True), \
-                ("the player's controls gone before the duel was won", gunner.figures(), aim_report(game, server, "Bramble"))
+            if not game.find_all(GUN_MARKER, hidden=True):
+                battle = report(server)
+                pytest.fail("the player's controls gone before the duel was won\n"
+                            f"the player's vehicle: {player(server)}\nthe enemy: {vehicle(server, 'Bramble')}\n"
+                            f"the battle's period {battle['period']}, its last calls {battle['calls'][-12:]}\n"
+                            f"the gunner: {gunner.figures()}\n{aim_report(game, server, 'Bramble')}", pytrace=False)
             return False
         return True
 
     figures = gunner.fight(won, DUEL_SECONDS, DUEL_SHOTS)
-    print(f"the duel at {fps} frames a second: {figures}")
-    own = vehicle(server, "Rookie")
+    own, enemy = vehicle(server, "Rookie"), vehicle(server, "Bramble")
+    print(f"the duel at {fps} frames a second: {figures}; the player's vehicle: health {own['health']} of "
+          f"{own['max_health']}, modules {own['modules']}; the enemy's shots {enemy['shots']}, hits {enemy['hits']}")
     # Every shot that the game showed the reload of is one that the server heard, and the last of them won.
     assert own["shots"] in (figures["shots"], figures["shots"] + 1), (own["shots"], figures)
     assert own["kills"] >= 1, "the enemy destroyed in the player's name"
