@@ -43,6 +43,8 @@ json Report(const Arena& arena)
         {
             modules[std::to_string(extra)] = state.state == ModuleState::Destroyed ? "destroyed" : "damaged";
         }
+        const ShellStock* loaded = vehicle->CurrentAmmunition();
+        const json shellsLeft = loaded ? json(loaded->count) : json();
         vehicles.push_back({{"id", vehicle->id},
                             {"name", vehicle->playerName},
                             {"team", vehicle->team},
@@ -58,6 +60,11 @@ json Report(const Arena& arena)
                             {"cruise", vehicle->cruise ? json(*vehicle->cruise) : json()},
                             {"turret_yaw", vehicle->turretYaw},
                             {"gun_pitch", vehicle->gunPitch},
+                            {"tracking", vehicle->isTracking},
+                            {"reload_left", vehicle->reloadLeft},
+                            {"clip_left", vehicle->clipLeft},
+                            {"burst_left", vehicle->burstLeft},
+                            {"shells_left", shellsLeft},
                             {"burning", vehicle->isBurning},
                             {"fire_left", vehicle->isBurning ? json(vehicle->fireLeft) : json()},
                             {"last_attacker", vehicle->lastAttacker},
