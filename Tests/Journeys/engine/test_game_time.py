@@ -72,6 +72,9 @@ def test_a_held_game_plays_only_the_time_of_its_commands_and_waits(gallery):
 def test_real_frames_keep_the_walls_pace_at_the_rate_asked_for(gallery, frame):
     gallery.open("Buttons")
     with gallery.held():
+        # A frame first, so that the clock stands where that frame began: the hold stops it where the wall had run
+        # on to since the last frame, which is a pause of the journey's own.
+        gallery.advance(frame)
         begun, wall = gallery.seconds, time.monotonic()
         played = gallery.call("advance", seconds=1.0, frame=frame, real=True)
         took = time.monotonic() - wall
