@@ -346,6 +346,7 @@ GUN_MARKER = "uiLayer/gunAim"
 # The ring about the gun's marker: its pieces show whether the gun is loaded, as the game last heard from the server.
 LOADED_PIECE = f"{GUN_MARKER}/aimSpread0"
 LOADED = 2
+RING_PIECES = 32
 RELOAD_SECONDS = "HUDLayer/rightShoot/CooldownTimerControl"
 
 
@@ -360,19 +361,32 @@ class KeyGunner:
     LONGEST_PRESS = 0.15
     # Metres a second that a shell flies, for the lead: near enough for a target that drives at a walking pace.
     SHELL_SPEED = 600.0
+    # Where the view rests off the enemy so long, as where the ground hides the part of him aimed at, he aims a press
+    # of each way beside that, one after another of these (yaw, pitch), the higher first.
+    SETTLE = 0.5
+    NUDGES = [(0, 0), (0, 1), (1, 0), (-1, 0), (0, -1), (1, 1), (-1, 1), (0, 2)]
 
     def __init__(self, game, bot_id, frame):
         self.game, self.bot, self.frame = game, bot_id, frame
+        self.width = game.status().size[0]
         # Of play, by the game's clock, from the first look; and the frames that the keys ran and their seconds.
         self.began = game.status().seconds
         self.played = 0.0
         self.real_seconds = 0.0
         self.frames = 0
+        # Radians a second that the last press of each way turned the view, and in how many frames; and the radians
+        # that the last press of a frame turned it: a guess at first.
         self.rates = {"yaw": 0.5, "pitch": 0.5}
-        self.last_press = {}
+        self.last_frames = {"yaw": 1, "pitch": 1}
+        self.shortest = {way: rate * frame for way, rate in self.rates.items()}
+        self.nudge = 0  # of NUDGES, that he aims by now
+        self.nudges = 0  # times that he aimed beside where he had
         self.track = []  # (game seconds, bot position) of the latest looks
+        self.sight = {}  # the gun's marker, the enemy's box on the screen and what the view aims at, as last seen
         self.shots = 0
-        self.lately = []  # the view's offsets, whether the gun was on the enemy and the ring's piece, at each look
+        # At each look: the seconds of play, the view's offsets from where he aims, half the enemy's width, the
+        # nudge, whether the gun was on the enemy, and the ring's piece.
+        self.lately = []
         self.reloads = []  # (seconds shown as the reload began, seconds of play until the gun was loaded)
 
     def run(self, command, **arguments):
@@ -424,44 +438,85 @@ class KeyGunner:
         # The marker's point is the middle of its top edge, round which its ring turns.
         point = markers and (markers[-1].x + markers[-1].width / 2, markers[-1].y)
         on_it = bool(point and box and box[0] <= point[0] <= box[0] + box[2] and box[1] <= point[1] <= box[1] + box[3])
-        return off, distance, scene["under_aim"] == self.bot and on_it
+        # Half the enemy's width and height as the screen shows them, in radians of the view: the field of view is
+        # the screen's width, and its points are square.
+        per_point = 2 * math.tan(math.radians(scene["fov"]) / 2) / self.width
+        size = {"yaw": box[2] / 2 * per_point, "pitch": box[3] / 2 * per_point} if box else {"yaw": 0.0, "pitch": 0.0}
+        self.sight = {"marker": point and [round(c) for c in point], "box": box and [round(c) for c in box],
+                      "under_aim": scene["under_aim"], "distance": round(distance, 1)}
+        return off, size, scene["under_aim"] == self.bot and on_it
 
-    def turn(self, off, distance):
-        """Presses the arrow of each way that the view is off, the longer the farther; answers whether it pressed."""
-        within = min(0.004, 0.4 / max(distance, 1.0))
-        for way, (before, held) in self.last_press.items():
-            turned = abs(before - off[way])
-            if turned > 0.0001 and held > 0:
-                self.rates[way] = min(max(turned / held, 0.05), 10.0)
-        self.last_press.clear()
-        pressed = False
+    def view(self):
+        x, y, z = self.game.call("battle_scene")["camera_direction"]
+        return {"yaw": math.atan2(x, y), "pitch": math.atan2(z, math.hypot(x, y))}
+
+    def come_to_rest(self):
+        """Lets the view ease on after a press until it stands, and answers the radians that it turned each way from
+        before the press, the whole turn: a look taken while it still eases on sees only part of it."""
+        for _ in range(AT_REST_LOOKS):
+            before = self.view()
+            self.run("advance", seconds=whole_frames(0.05, self.frame))
+            now = self.view()
+            if max(abs(math.remainder(now[way] - before[way], math.tau)) for way in now) < AT_REST_RADIANS:
+                break
+        return now
+
+    def turn(self, off, size, on_target):
+        """Presses the arrow of each way that the view is off, the longer the farther, and lets the view come to rest;
+        answers whether it pressed. The view is near enough once it is nearer than the shortest press, a frame's,
+        could bring it, which would carry it as far past on the other side; or, while the game shows the gun on the
+        enemy, once it lies within the middle half of him as the screen shows him. A key turns the view the faster
+        the longer it is held, so a press is at most twice as long as the last of that way: the rate that a short
+        one showed would carry a long one far past."""
+        pressed = {}
+        before = self.view()
         for way, keys in (("yaw", ("Right", "Left")), ("pitch", ("Up", "Down"))):
-            if abs(off[way]) > within:
-                held = whole_frames(min(0.6 * abs(off[way]) / self.rates[way], self.LONGEST_PRESS), self.frame)
-                self.run("key", name=keys[0] if off[way] > 0 else keys[1], hold=held)
-                self.last_press[way] = (off[way], held)
-                pressed = True
-        return pressed
+            if abs(off[way]) > max(size[way] / 2 if on_target else 0.0, self.shortest[way] / 2):
+                frames = min(round(0.6 * abs(off[way]) / self.rates[way] / self.frame),
+                             2 * self.last_frames[way], round(self.LONGEST_PRESS / self.frame))
+                frames = max(frames, 1)
+                self.run("key", name=keys[0] if off[way] > 0 else keys[1], hold=frames * self.frame)
+                pressed[way] = frames
+        for way in self.last_frames:
+            self.last_frames[way] = pressed.get(way, 1)
+        if not pressed:
+            return False
+        after = self.come_to_rest()
+        for way, frames in pressed.items():
+            turned = abs(math.remainder(after[way] - before[way], math.tau))
+            if turned > 0.0001:
+                self.rates[way] = min(max(turned / (frames * self.frame), 0.05), 10.0)
+                if frames == 1:
+                    self.shortest[way] = turned
+        return True
 
-    def fight(self, until, seconds, shots):
-        """Aims and fires until `until()`; fails once `seconds` of play or `shots` have gone by without it. A press of
-        the fire key while the game shows the gun loaded must fire: the reload that the shot begins is waited for as
-        long as the game plays, with the wall's patience only as the limit for one that hangs."""
+    def fight(self, until, seconds, shots, tell=lambda: ""):
+        """Aims and fires until `until()`; fails once `seconds` of play or `shots` have gone by without it, telling
+        what `tell()` does of the battle besides what the game showed. A press of the fire key while the game shows
+        the gun loaded must fire: the reload that the shot begins is waited for as long as the game plays, with the
+        wall's patience only as the limit for one that hangs."""
         deadline = time.monotonic() + 4 * PATIENCE
         pressed, reload_shown, reload_from = None, 0.0, None
+        resting = None  # since when, in seconds of play, the view has rested off the enemy
+
+        def failed(why):
+            return f"{why}: {self.figures()}\nthe game shows {self.shown()}\n{tell()}"
+
         while not until():
-            assert time.monotonic() < deadline, f"the fight hangs: {self.figures()}"
+            assert time.monotonic() < deadline, failed("the fight hangs")
             assert pressed is None or time.monotonic() < pressed, \
-                f"the fire key, pressed while the gun showed loaded, fired nothing: {self.figures()}"
-            assert self.played < seconds, f"not won in {seconds} s of play: {self.figures()}"
-            assert self.shots <= shots, f"not won in {shots} shots: {self.figures()}"
+                failed("the fire key, pressed while the gun showed loaded, fired nothing")
+            assert self.played < seconds, failed(f"not won in {seconds} s of play")
+            assert self.shots <= shots, failed(f"not won in {shots} shots")
             seen = self.look()
             if seen is None:
                 self.run("advance", seconds=self.frame)
                 continue
-            off, distance, on_target = seen
-            self.lately = [*self.lately[-7:], (round(off["yaw"], 4), round(off["pitch"], 4), on_target,
-                                               self.loaded_piece())]
+            off, size, on_target = seen
+            nudge = dict(zip(("yaw", "pitch"), self.NUDGES[self.nudge]))
+            aim = {way: off[way] + nudge[way] * self.shortest[way] for way in off}
+            self.lately = [*self.lately[-7:], (round(self.played, 2), round(aim["yaw"], 4), round(aim["pitch"], 4),
+                                               round(size["yaw"], 4), self.nudge, on_target, self.loaded_piece())]
             if pressed is not None and self.reloading():
                 # The shot went: the server began the reload, whose seconds the fire button counts down.
                 self.shots += 1
@@ -475,11 +530,28 @@ class KeyGunner:
             if on_target and pressed is None and reload_from is None and self.loaded():
                 self.run("key", name=FIRE_KEY, hold=self.frame)
                 pressed = time.monotonic() + PATIENCE
-            elif not self.turn(off, distance):
-                self.run("advance", seconds=self.frame)
+                continue
+            if self.turn(aim, size, on_target):
+                resting = None
+                continue
+            if on_target:
+                resting = None
+            else:
+                resting = self.played if resting is None else resting
+                if self.played - resting >= self.SETTLE:
+                    self.nudge, resting = (self.nudge + 1) % len(self.NUDGES), None
+                    self.nudges += 1
+            self.run("advance", seconds=self.frame)
         return self.figures()
+
+    def shown(self):
+        """The gun's state as the game shows it: the first and the last piece of the ring, and the seconds of the
+        reload on the fire button."""
+        ring = [[piece.frame for piece in self.game.find_all(f"{GUN_MARKER}/aimSpread{i}", hidden=True)]
+                for i in (0, RING_PIECES - 1)]
+        return {"ring": ring, "reload": self.reload_seconds(), "seconds": self.game.seconds, **self.sight}
 
     def figures(self):
         return {"seconds": round(self.played, 1), "frames": self.frames,
                 "fps": round(self.frames / self.real_seconds, 1) if self.real_seconds else None, "shots": self.shots,
-                "reloads": self.reloads, "rates": self.rates, "lately": self.lately}
+                "nudges": self.nudges, "reloads": self.reloads, "rates": self.rates, "lately": self.lately}

@@ -92,22 +92,26 @@ def test_the_duel_is_won_by_the_arrow_keys_and_the_fire_key(game, server, fps):
                     "the enemy to drive up")
     gunner = KeyGunner(game, vehicle(server, "Bramble")["id"], FRAMES[fps])
 
+    def server_view():
+        battle = report(server)
+        return (f"the server's view: the player's vehicle {player(server)}\nthe enemy {vehicle(server, 'Bramble')}\n"
+                f"the battle's period {battle['period']} at {battle['seconds']:.2f} s, shells in flight "
+                f"{battle['shells']}, its last calls {battle['calls'][-12:]}\n{aim_report(game, server, 'Bramble')}")
+
     def won():
         if vehicle(server, "Bramble")["alive"]:
             # The controls go only with the player's vehicle or the battle's end; until the duel is won neither may.
             if not game.find_all(GUN_MARKER, hidden=True):
-                battle = report(server)
-                pytest.fail("the player's controls gone before the duel was won\n"
-                            f"the player's vehicle: {player(server)}\nthe enemy: {vehicle(server, 'Bramble')}\n"
-                            f"the battle's period {battle['period']}, its last calls {battle['calls'][-12:]}\n"
-                            f"the gunner: {gunner.figures()}\n{aim_report(game, server, 'Bramble')}", pytrace=False)
+                pytest.fail(f"the player's controls gone before the duel was won\n{server_view()}\n"
+                            f"the gunner: {gunner.figures()}", pytrace=False)
             return False
         return True
 
-    figures = gunner.fight(won, DUEL_SECONDS, DUEL_SHOTS)
+    figures = gunner.fight(won, DUEL_SECONDS, DUEL_SHOTS, tell=server_view)
     own, enemy = vehicle(server, "Rookie"), vehicle(server, "Bramble")
-    print(f"the duel at {fps} frames a second: {figures}; the player's vehicle: health {own['health']} of "
-          f"{own['max_health']}, modules {own['modules']}; the enemy's shots {enemy['shots']}, hits {enemy['hits']}")
+    print(f"the duel at {fps} frames a second: {figures}; the player's vehicle: hits {own['hits']}, health "
+          f"{own['health']} of {own['max_health']}, modules {own['modules']}; the enemy's shots {enemy['shots']}, "
+          f"hits {enemy['hits']}")
     # Every shot that the game showed the reload of is one that the server heard, and the last of them won.
     assert own["shots"] in (figures["shots"], figures["shots"] + 1), (own["shots"], figures)
     assert own["kills"] >= 1, "the enemy destroyed in the player's name"
