@@ -19,9 +19,10 @@ FRAMES = {20: 0.05, 60: 0.017}
 SECONDS = 20
 # Seconds that a key is held to see how fast it turns the view.
 HELD = 1.0
-# Of play and of shots, for the duel: a careful player wins it in well under half of each.
+# Of play and of shots, for the duel: a fight that outlasts either has gone wrong. A player who aims by the keys wins
+# it in well under both, though at twenty frames a second his view settles in coarser steps and he misses more.
 DUEL_SECONDS = 120
-DUEL_SHOTS = 24
+DUEL_SHOTS = 30
 
 
 def heading(game):
